@@ -1,0 +1,17 @@
+#include "base/BuildPaths.h"
+
+namespace buildpaths {
+
+std::string sourceDir() {
+    return TARSA_SOURCE_DIR;
+}
+
+std::string programDir() {
+    return TARSA_BINARY_DIR "/bin";
+}
+
+std::string contentDir() {
+    return TARSA_SOURCE_DIR "/build/content";
+}
+
+}  // namespace buildpaths

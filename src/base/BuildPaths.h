@@ -1,0 +1,17 @@
+// Where this build lies, for defaults and tests. No path ends in "/".
+#pragma once
+
+#include <string>
+
+namespace buildpaths {
+
+/// The root of the checkout.
+std::string sourceDir();
+
+/// The folder of the programs and the shared library.
+std::string programDir();
+
+/// The folder that the starter pack is built into.
+std::string contentDir();
+
+}  // namespace buildpaths

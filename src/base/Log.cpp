@@ -1,0 +1,40 @@
+#include "base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+#include "base/Singleton.h"
+
+namespace {
+
+struct LogState {
+    std::recursive_mutex lock;
+    LogSink sink;
+};
+
+const char* nameOf(LogLevel level) {
+    if (level == LogLevel::Info) return "info";
+    return level == LogLevel::Warning ? "warning" : "error";
+}
+
+}  // namespace
+
+void setLogSink(LogSink sink) {
+    LogState& state = singleton<LogState>();
+    const std::lock_guard lock(state.lock);
+    state.sink = std::move(sink);
+}
+
+void logMessage(LogLevel level, std::string message) {
+    std::ranges::replace_if(
+        message, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+
+    LogState& state = singleton<LogState>();
+    const std::lock_guard lock(state.lock);
+    if (state.sink) {
+        state.sink(level, message);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", nameOf(level), message.c_str());
+    }
+}
