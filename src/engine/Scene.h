@@ -1,0 +1,18 @@
+// Window-sized nodes: placed by their lower-left corner, scaled and turned about their centre.
+#pragma once
+
+#include "engine/Node.h"
+
+// The visible area in design units: the height is fixed, the width follows the window's shape.
+Size winSize();
+
+class Layer : public Node {
+public:
+    Layer();
+};
+
+// The root of one screen on the stage's stack.
+class Scene : public Layer {};
+
+// A new scene that holds `content`, or null when that is null.
+Ref<Scene> sceneWith(const Ref<Node>& content);
