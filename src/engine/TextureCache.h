@@ -1,0 +1,34 @@
+// Keeps one texture for each picture file. A missing or damaged file gives null and is reported
+// through `files::reportMissing`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Texture.h"
+
+class TextureCache {
+public:
+    using Completion = std::function<void(const Ref<Texture>&)>;
+
+    Ref<Texture> load(std::string_view path);
+    // `done` runs on the main thread, once for each request, also after a failure; at once when the
+    // texture is cached. Without a window nothing is decoded and it runs in the next frame.
+    void loadInBackground(std::string_view path, Completion done = {});
+    bool contains(std::string_view path) const;
+
+    void remove(std::string_view path);
+    // Lets go of the textures that no sprite or frame uses.
+    void removeUnused();
+
+private:
+    void complete(const Ref<Texture>& texture);
+
+    std::unordered_map<std::string, Ref<Texture>> byFullPath_;
+    std::unordered_map<const Texture*, std::vector<Completion>> waiting_;
+};
+
+TextureCache& textureCache();
