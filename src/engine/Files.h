@@ -48,7 +48,7 @@ void setMissingObserver(MissingObserver observer);
 
 /// Lays a folder over the pack: its files are added, and win over those with the same path.
 void overlay(std::string_view folder);
-/// Takes the file or folder that `path` finds out of the index; the disk is left alone.
+/// Takes whatever `path` could find out of the index; the disk is left alone.
 /// Like an overlay, this lasts until the next setRoot().
 void hide(std::string_view path);
 
