@@ -55,6 +55,7 @@ private:
     bool takesInput() const;
     Entries entriesInOrder() const;
     void begin(int finger, Vec2 location);
+    bool followsAFinger(const std::shared_ptr<Registration>& entry) const;
     void deliver(TouchPhase phase, const Finger& finger);
     void deliverKey(Key key, std::function<void(Key)> KeyListener::*handler);
 

@@ -194,6 +194,7 @@ private:
     void startExit();
     void exit();
     void cleanUp();
+    void freeze();
     void tellChildren(void (Node::*event)());
 
     void transformChanged();

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <utility>
 
@@ -32,6 +33,8 @@ private:
     mutable int owners_ = 0;
     mutable std::shared_ptr<const void> lifeToken_;
 };
+
+std::string className(const std::type_info& type);
 
 // Throws `ContentError`: what could not be created nearly always lacks a file of the pack.
 [[noreturn]] void throwMissingObject(const std::type_info& type);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -44,7 +45,7 @@ public:
 
     void setDesignHeight(float height);
     void setWindowAspect(float widthOverHeight);
-    Size size() const { return {designHeight_ * aspect_, designHeight_}; }
+    Size size() const;
 
     // What to draw: a scene, then black of this opacity (0 to 1), then the overlay.
     Scene* shownScene() const;
@@ -52,8 +53,9 @@ public:
     // Always on stage, above every scene, and first to hear input: for dialogs.
     Node& overlay() const { return *overlay_; }
 
-    // With a handler, an exception that leaves a callback stops the running scene and is handed
-    // over at the end of the frame. Without one it passes on to the caller.
+    // With a handler, an exception that leaves a callback freezes the running scene and is
+    // handed over at the end of the frame; the handler must replace that scene or end the engine.
+    // Without a handler the exception passes on to the caller.
     void setFailureHandler(std::function<void(const std::exception&)> handler);
     template <class Callback>
     void guard(Callback&& callback) {
@@ -64,6 +66,8 @@ public:
             noteFailure(std::current_exception());
         }
     }
+
+    bool hasFailed(const Node& node) const;
 
     void keepUntilFrameEnd(Ref<Node> node) { removed_.push_back(std::move(node)); }
     // Takes every scene off the stage, as the app ends.
@@ -82,7 +86,6 @@ private:
     void advanceFade(Seconds frameTime);
     void finishFade();
     void retire(const Ref<Scene>& scene);
-    void welcome();
     void noteFailure(std::exception_ptr failure);
     void reportFailure();
 

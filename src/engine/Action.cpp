@@ -1,0 +1,29 @@
+#include "engine/Action.h"
+
+#include "engine/Actions.h"
+#include "engine/Task.h"
+
+std::unique_ptr<Step> Action::instantiate() const {
+    return step_ ? step_->copy() : wait(0).instantiate();
+}
+
+Action Action::calling(std::function<void()> function) {
+    if (!function) return {};
+    return withNode([function = std::move(function)](Node&) { function(); });
+}
+
+RunningAction::RunningAction(Node& node, Action action, int tag)
+    : Task(Actions, &node), action(action), tag(tag), playback_{node}, step_(action.instantiate()) {}
+
+void RunningAction::tick(Seconds frameTime) {
+    if (!std::exchange(begun_, true)) step_->begin(playback_);
+    elapsed_ += frameTime;
+    const bool isOver = elapsed_ + kTimeTolerance >= step_->duration();
+    step_->seek(playback_, isOver ? step_->duration() : elapsed_);
+    if (isOver || playback_.lastTick) end();
+}
+
+void RunningAction::end() {
+    Task::end();
+    playback_.stopped = true;
+}
