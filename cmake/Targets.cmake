@@ -13,7 +13,8 @@ set(TARSA_EMPTY_SOURCE ${CMAKE_CURRENT_LIST_DIR}/Empty.cpp)
 set(common_headers
     <algorithm> <array> <atomic> <cmath> <cstdint> <deque> <functional> <map> <memory> <numeric>
     <optional> <random> <set> <span> <sstream> <stdexcept> <string> <string_view> <tuple>
-    <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h> <json/value.h>)
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h> <json/value.h>
+    <glm/mat4x4.hpp>)
 
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -13,7 +13,11 @@ Action Action::calling(std::function<void()> function) {
 }
 
 RunningAction::RunningAction(Node& node, Action action, int tag)
-    : Task(Actions, &node), action(action), tag(tag), playback_{node}, step_(action.instantiate()) {}
+    : Task(Actions, &node),
+      action(action),
+      tag(tag),
+      playback_{node},
+      step_(action.instantiate()) {}
 
 void RunningAction::tick(Seconds frameTime) {
     if (!std::exchange(begun_, true)) step_->begin(playback_);

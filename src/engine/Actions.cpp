@@ -88,9 +88,13 @@ Change::Update turn(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-Action moveTo(Seconds duration, Vec2 position) { return jumpTo(duration, position, 0); }
+Action moveTo(Seconds duration, Vec2 position) {
+    return jumpTo(duration, position, 0);
+}
 
-Action moveBy(Seconds duration, Vec2 offset) { return jumpBy(duration, offset, 0); }
+Action moveBy(Seconds duration, Vec2 offset) {
+    return jumpBy(duration, offset, 0);
+}
 
 Action jumpTo(Seconds duration, Vec2 position, float height, int jumps) {
     return travel(duration, [=](Vec2 start) { return jumpPath(start, position, height, jumps); });
@@ -112,17 +116,22 @@ Action bezierBy(Seconds duration, Vec2 control1, Vec2 control2, Vec2 offset) {
     });
 }
 
-Action scaleTo(Seconds duration, float scale) { return scaleTo(duration, scale, scale); }
+Action scaleTo(Seconds duration, float scale) {
+    return scaleTo(duration, scale, scale);
+}
 
 Action scaleTo(Seconds duration, float scaleX, float scaleY) {
     return rescale(duration, [=](Vec2) { return Vec2{scaleX, scaleY}; });
 }
 
-Action scaleBy(Seconds duration, float factor) { return scaleBy(duration, factor, factor); }
+Action scaleBy(Seconds duration, float factor) {
+    return scaleBy(duration, factor, factor);
+}
 
 Action scaleBy(Seconds duration, float factorX, float factorY) {
-    return rescale(duration,
-                   [=](Vec2 start) { return Vec2{start.x * factorX, start.y * factorY}; });
+    return rescale(duration, [=](Vec2 start) {
+        return Vec2{start.x * factorX, start.y * factorY};
+    });
 }
 
 Action rotateTo(Seconds duration, float degrees) {
@@ -168,9 +177,13 @@ Action fadeTo(Seconds duration, int opacity) {
     });
 }
 
-Action fadeIn(Seconds duration) { return fadeTo(duration, kOpaque); }
+Action fadeIn(Seconds duration) {
+    return fadeTo(duration, kOpaque);
+}
 
-Action fadeOut(Seconds duration) { return fadeTo(duration, 0); }
+Action fadeOut(Seconds duration) {
+    return fadeTo(duration, 0);
+}
 
 Action tintTo(Seconds duration, Color color) {
     return Change(duration, [=](const Node& node) {

@@ -118,7 +118,8 @@ public:
     }
 
     void seek(Playback& playback, double time) override {
-        while (roundsLeft_ > 0 && !playback.stopped && round_.playTo(playback, time - roundStart_)) {
+        while (roundsLeft_ > 0 && !playback.stopped &&
+               round_.playTo(playback, time - roundStart_)) {
             --roundsLeft_;
             roundStart_ += round_.duration();
             round_ = Voice(action_);
@@ -172,7 +173,8 @@ private:
 }  // namespace
 
 Action withNode(std::function<void(Node&)> function) {
-    return Instant([function = std::move(function)](Playback& playback) { function(playback.node); });
+    return Instant(
+        [function = std::move(function)](Playback& playback) { function(playback.node); });
 }
 
 Action removeSelf() {
@@ -183,22 +185,38 @@ Action removeSelf() {
     });
 }
 
-Action sequence(std::vector<Action> steps) { return Sequence(steps); }
+Action sequence(std::vector<Action> steps) {
+    return Sequence(steps);
+}
 
-Action together(std::vector<Action> steps) { return Together(steps); }
+Action together(std::vector<Action> steps) {
+    return Together(steps);
+}
 
 Action repeat(Action action, int times) {
     return times > 0 ? Action(Repeat(std::move(action), times)) : wait(0);
 }
 
-Action forever(Action action) { return Repeat(std::move(action), kEndless); }
+Action forever(Action action) {
+    return Repeat(std::move(action), kEndless);
+}
 
-Action onNode(Node* node, Action action) { return Redirected(node, action); }
+Action onNode(Node* node, Action action) {
+    return Redirected(node, action);
+}
 
-Action ease(Action action, Curve curve) { return Eased(action, std::move(curve)); }
+Action ease(Action action, Curve curve) {
+    return Eased(action, std::move(curve));
+}
 
-Action easeIn(Action action, float rate) { return ease(std::move(action), curve::in(rate)); }
+Action easeIn(Action action, float rate) {
+    return ease(std::move(action), curve::in(rate));
+}
 
-Action easeOut(Action action, float rate) { return ease(std::move(action), curve::out(rate)); }
+Action easeOut(Action action, float rate) {
+    return ease(std::move(action), curve::out(rate));
+}
 
-Action easeInOut(Action action, float rate) { return ease(std::move(action), curve::inOut(rate)); }
+Action easeInOut(Action action, float rate) {
+    return ease(std::move(action), curve::inOut(rate));
+}

@@ -111,7 +111,9 @@ void Input::keyDown(Key key) {
     deliverKey(key, &KeyListener::pressed);
 }
 
-void Input::keyUp(Key key) { deliverKey(key, &KeyListener::released); }
+void Input::keyUp(Key key) {
+    deliverKey(key, &KeyListener::released);
+}
 
 void Input::typeText(const std::string& text) {
     if (textReceiver_ && takesInput()) textReceiver_->insertText(text);
@@ -125,9 +127,13 @@ Listening Input::listenFirst(int priority, TouchListener listener) {
     return Listening(entry);
 }
 
-void Input::setEnabled(bool enabled) { enabled_ = enabled; }
+void Input::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
 
-bool Input::takesInput() const { return enabled_ && !stage().isFading(); }
+bool Input::takesInput() const {
+    return enabled_ && !stage().isFading();
+}
 
 Input::Entries Input::entriesInOrder() const {
     std::vector<Node*> nodes;
@@ -196,4 +202,6 @@ void Input::deliverKey(Key key, std::function<void(Key)> KeyListener::*handler) 
     }
 }
 
-Input& input() { return singleton<Input>(); }
+Input& input() {
+    return singleton<Input>();
+}

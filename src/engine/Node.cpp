@@ -9,7 +9,9 @@
 
 namespace {
 
-int multiplyBytes(int a, int b) { return a * b / 255; }
+int multiplyBytes(int a, int b) {
+    return a * b / 255;
+}
 
 template <class T>
 T* findFirst(const std::vector<Ref<T>>& objects, const auto& matches) {
@@ -102,7 +104,9 @@ bool Node::isVisibleWithAncestors() const {
     return visible_ && (!parent_ || parent_->isVisibleWithAncestors());
 }
 
-void Node::setOpacity(int opacity) { opacity_ = std::clamp(opacity, 0, kOpaque); }
+void Node::setOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, kOpaque);
+}
 
 Color Node::displayedColor() const {
     const Color own = color_.withAlpha(opacity_);
@@ -110,7 +114,8 @@ Color Node::displayedColor() const {
 
     const Color above = parent_->displayedColor();
     const Color tint = parent_->cascadesColor_ ? above : Color::White;
-    return {multiplyBytes(own.r, tint.r), multiplyBytes(own.g, tint.g), multiplyBytes(own.b, tint.b),
+    return {multiplyBytes(own.r, tint.r), multiplyBytes(own.g, tint.g),
+            multiplyBytes(own.b, tint.b),
             multiplyBytes(own.a, parent_->cascadesOpacity_ ? above.a : kOpaque)};
 }
 
@@ -140,8 +145,9 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasAction(const Action& action) const {
-    return std::ranges::any_of(
-        actions_, [&](const auto& running) { return !running->ended && running->action == action; });
+    return std::ranges::any_of(actions_, [&](const auto& running) {
+        return !running->ended && running->action == action;
+    });
 }
 
 bool Node::hasAction(int tag) const {
@@ -153,13 +159,17 @@ int Node::actionCount() const {
     return std::ranges::count_if(actions_, [](const auto& running) { return !running->ended; });
 }
 
-Listening Node::listen(TouchListener listener) { return keepListener({std::move(listener)}); }
+Listening Node::listen(TouchListener listener) {
+    return keepListener({std::move(listener)});
+}
 
 Listening Node::listenToAllTouches(MultiTouchListener listener) {
     return keepListener({std::move(listener)});
 }
 
-Listening Node::listenToKeys(KeyListener listener) { return keepListener({std::move(listener)}); }
+Listening Node::listenToKeys(KeyListener listener) {
+    return keepListener({std::move(listener)});
+}
 
 Listening Node::keepListener(Registration registration) {
     std::erase_if(listeners_, [](const auto& entry) { return entry->removed; });

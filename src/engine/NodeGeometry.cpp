@@ -14,7 +14,9 @@ struct Eye {
     float distance = winSize().height * kEyeDistanceInHeights;
 };
 
-Vec2 flat(const glm::vec4& point) { return {point.x, point.y}; }
+Vec2 flat(const glm::vec4& point) {
+    return {point.x, point.y};
+}
 
 Rect boxAround(Size size, const auto& convert) {
     Rect box{convert(Vec2{}), Size{}};

@@ -12,11 +12,17 @@ namespace {
 std::atomic<int> liveObjects = 0;
 }  // namespace
 
-Object::Object() { ++liveObjects; }
+Object::Object() {
+    ++liveObjects;
+}
 
-Object::~Object() { --liveObjects; }
+Object::~Object() {
+    --liveObjects;
+}
 
-int Object::liveCount() { return liveObjects; }
+int Object::liveCount() {
+    return liveObjects;
+}
 
 void Object::release() const {
     if (--owners_ > 0) return;

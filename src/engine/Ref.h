@@ -48,8 +48,7 @@ public:
     Ref(const Ref& other) : object_(other.object_), counted_(other.counted_) { retain(); }
     Ref(Ref&& other) noexcept { swap(other); }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
     ~Ref() {
         if (counted_) counted_->release();
     }

@@ -2,7 +2,9 @@
 
 #include "engine/Stage.h"
 
-Size winSize() { return stage().size(); }
+Size winSize() {
+    return stage().size();
+}
 
 Layer::Layer() {
     setContentSize(winSize());

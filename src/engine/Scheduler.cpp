@@ -58,7 +58,9 @@ bool isDue(const Task& task) {
 
 }  // namespace
 
-Timers::~Timers() { cancelAllTimers(); }
+Timers::~Timers() {
+    cancelAllTimers();
+}
 
 void Timers::after(Seconds delay, std::function<void()> function, std::string key) {
     every(delay, std::move(function), std::move(key), {.repeats = 0});
@@ -76,7 +78,9 @@ void Timers::everyFrame(std::function<void(Seconds)> function, std::string key) 
     keep(std::make_shared<FrameTimer>(node_, std::move(function)), std::move(key));
 }
 
-bool Timers::hasTimer(const std::string& key) const { return pending(key) != nullptr; }
+bool Timers::hasTimer(const std::string& key) const {
+    return pending(key) != nullptr;
+}
 
 void Timers::cancelTimer(const std::string& key) {
     if (Task* timer = pending(key)) timer->end();
@@ -101,7 +105,9 @@ void Timers::keep(std::shared_ptr<Task> timer, std::string key) {
     timers_.push_back(std::move(timer));
 }
 
-void Scheduler::add(const std::shared_ptr<Task>& task) { phases_[task->phase].push_back(task); }
+void Scheduler::add(const std::shared_ptr<Task>& task) {
+    phases_[task->phase].push_back(task);
+}
 
 void Scheduler::tick(Seconds frameTime) {
     // What is scheduled during this frame starts with the next one.
@@ -122,4 +128,6 @@ void Scheduler::tick(Seconds frameTime) {
     }
 }
 
-Scheduler& scheduler() { return singleton<Scheduler>(); }
+Scheduler& scheduler() {
+    return singleton<Scheduler>();
+}

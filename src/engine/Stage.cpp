@@ -65,7 +65,9 @@ void Stage::dropTop() {
     if (!top->isOnStage()) retire(top);
 }
 
-void Stage::requestChange(Seconds fade) { pendingFade_ = fade; }
+void Stage::requestChange(Seconds fade) {
+    pendingFade_ = fade;
+}
 
 void Stage::step(Seconds frameTime) {
     for (const auto& call : singleton<PostedCalls>().take()) guard(call);
@@ -138,11 +140,17 @@ void Stage::clear() {
     removed_.clear();
 }
 
-void Stage::setDesignHeight(float height) { designHeight_ = height; }
+void Stage::setDesignHeight(float height) {
+    designHeight_ = height;
+}
 
-void Stage::setWindowAspect(float widthOverHeight) { aspect_ = widthOverHeight; }
+void Stage::setWindowAspect(float widthOverHeight) {
+    aspect_ = widthOverHeight;
+}
 
-Size Stage::size() const { return {std::round(designHeight_ * aspect_), designHeight_}; }
+Size Stage::size() const {
+    return {std::round(designHeight_ * aspect_), designHeight_};
+}
 
 Scene* Stage::shownScene() const {
     const bool isDarkening = fade_ && fade_->elapsed < fade_->length / 2;
@@ -180,6 +188,10 @@ void Stage::reportFailure() {
     }
 }
 
-Stage& stage() { return singleton<Stage>(); }
+Stage& stage() {
+    return singleton<Stage>();
+}
 
-void runOnMainThread(std::function<void()> call) { singleton<PostedCalls>().add(std::move(call)); }
+void runOnMainThread(std::function<void()> call) {
+    singleton<PostedCalls>().add(std::move(call));
+}
