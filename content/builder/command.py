@@ -41,7 +41,7 @@ def _find_illustrations(words: list[str], sheet: Path | None) -> None:
         folder = sheet.with_suffix("")
         folder.mkdir(parents=True, exist_ok=True)
         for name in names:
-            (folder / f"{name}.png").write_bytes(emoji(name, 256).encode(".png"))
+            (folder / f"{name}.png").write_bytes(emoji(name, 256).asset().encode(".png"))
         _write_sheets([folder / f"{name}.png" for name in names], sheet)
 
 

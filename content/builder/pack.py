@@ -3,10 +3,20 @@
 from collections.abc import Iterable
 from dataclasses import dataclass, field
 from pathlib import Path, PurePosixPath
+from typing import Protocol, runtime_checkable
 
 from content.builder.asset import Asset, Data, fingerprint
 
-Content = Asset | str | bytes | Path
+
+@runtime_checkable
+class Work(Protocol):
+    """Something that an author composes, such as a drawing or a film, and that gives an asset."""
+
+    def asset(self) -> Asset:
+        ...
+
+
+Content = Asset | Work | str | bytes | Path
 
 
 @dataclass(frozen=True)
@@ -75,6 +85,8 @@ def _as_asset(content: Content) -> Asset:
         return Data(content.encode())
     if isinstance(content, bytes):
         return Data(content)
+    if isinstance(content, Work):
+        return content.asset()
     if not isinstance(content, Asset):
         raise TypeError(f"a {type(content).__name__} cannot be written to a file")
     return content

@@ -1,0 +1,64 @@
+"""Text in pictures, in the pack's own fonts and any of its five languages."""
+
+from functools import cache
+from xml.sax.saxutils import escape
+
+from PIL import ImageFont
+
+from content.kit import typefaces
+from content.kit.art import Art, column
+from content.kit.palette import INK
+
+LINE_HEIGHT = 1.25
+CAPITAL_HEIGHT = 0.725
+MEASURING_SIZE = 200
+
+#: Unicode blocks that Andika lacks, and the family that has them.
+SCRIPTS = (
+    ("\u0600", "\u06ff", "NotoNaskhArabic"),
+    ("\u0900", "\u097f", "NotoSansDevanagari"),
+    ("\u0980", "\u09ff", "NotoSansBengali"),
+)
+
+
+def text(
+    words: object,
+    size: float,
+    colour: str = INK,
+    bold: bool = True,
+    max_width: float | None = None,
+    outline: str | None = None,
+) -> Art:
+    """Centred lines, with capitals and digits in the middle of the box; shrunk to `max_width`."""
+    art = column(_line(line, size, colour, bold, outline) for line in str(words).split("\n"))
+    return art.scaled(max_width / art.width) if max_width and art.width > max_width else art
+
+
+def _line(words: str, size: float, colour: str, bold: bool, outline: str | None) -> Art:
+    font = _font(_family(words), bold)
+    rim = size * 0.09 if outline else 0
+    width, height = font.getlength(words) * size / MEASURING_SIZE + 2 * rim, size * LINE_HEIGHT
+    style = (
+        f'x="{width / 2:g}" y="{(height + size * CAPITAL_HEIGHT) / 2:g}" font-size="{size:g}" '
+        f'font-family="{font.getname()[0]}, Andika" font-weight="{700 if bold else 400}" '
+        'text-anchor="middle" xml:space="preserve"'
+    )
+    paints = [f'fill="{colour}"']
+    if outline:
+        paints.insert(0, f'stroke="{outline}" stroke-width="{2 * rim:g}" stroke-linejoin="round"')
+    elements = "".join(f"<text {style} {paint}>{escape(words)}</text>" for paint in paints)
+    return Art(elements, max(width, 1), height)
+
+
+def _family(words: str) -> str:
+    for first, last, family in SCRIPTS:
+        if any(first <= letter <= last for letter in words):
+            return family
+    return "Andika"
+
+
+@cache
+def _font(family: str, bold: bool) -> ImageFont.FreeTypeFont:
+    stem = f"{family}-{'Bold' if bold else 'Regular'}"
+    files = (typefaces.REGULAR, typefaces.BOLD, *typefaces.FALLBACKS)
+    return ImageFont.truetype(str(next(f for f in files if f.stem == stem)), MEASURING_SIZE)

@@ -1,0 +1,60 @@
+"""The school's colours, as "#rrggbb", and ways to vary them."""
+
+SKY = "#6ec6f0"
+HAZE = "#d5effb"
+GRASS = "#93cf5a"
+LEAF = "#55a843"
+WOOD = "#c8935a"
+BARK = "#8d6238"
+SAND = "#f3dca6"
+CREAM = "#fff8e7"
+INK = "#4a3428"
+CORAL = "#e2574c"
+AMBER = "#f6b04a"
+SUN = "#ffd23f"
+INDIGO = "#5566b8"
+TEAL = "#2fb1a5"
+WATER = "#3fa9dd"
+PLUM = "#9a62b8"
+PINK = "#f58fb1"
+NIGHT = "#26305f"
+STONE = "#a9a39b"
+WHITE = "#ffffff"
+BLACK = "#000000"
+
+#: Colours that a child tells apart, for sets of things.
+RAINBOW = (CORAL, AMBER, SUN, GRASS, TEAL, SKY, INDIGO, PLUM, PINK)
+
+
+def rgb(red: float, green: float, blue: float) -> str:
+    return f"#{round(red):02x}{round(green):02x}{round(blue):02x}"
+
+
+def channels(colour: str) -> tuple[int, ...]:
+    return tuple(bytes.fromhex(colour[1:]))
+
+
+def blend(colour: str, other: str, amount: float = 0.5) -> str:
+    """`colour` moved `amount` of the way to `other`."""
+    return rgb(*(a + (b - a) * amount for a, b in zip(channels(colour), channels(other))))
+
+
+def lighter(colour: str, amount: float = 0.3) -> str:
+    return blend(colour, WHITE, amount)
+
+
+def darker(colour: str, amount: float = 0.22) -> str:
+    """A shade that stays warm: it leans to brown, not to grey."""
+    return blend(colour, "#3a1c00", amount)
+
+
+def contrast(colour: str, other: str) -> float:
+    """The contrast ratio, 1 to 21. Text needs 4.5."""
+    dark, light = sorted((_luminance(colour), _luminance(other)))
+    return (light + 0.05) / (dark + 0.05)
+
+
+def _luminance(colour: str) -> float:
+    shares = (channel / 255 for channel in channels(colour))
+    linear = (s / 12.92 if s <= 0.04045 else ((s + 0.055) / 1.055) ** 2.4 for s in shares)
+    return sum(weight * share for weight, share in zip((0.2126, 0.7152, 0.0722), linear))
