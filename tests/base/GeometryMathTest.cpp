@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "base/AARect.h"
+#include "base/DarkMagicMath.h"
+
+namespace {
+
+using Math = zavedorovu::DarkMagicMath;
+
+TEST(AARect, ANegativeSizeReachesBackFromTheOrigin) {
+    const AARect rect(10, 10, -4, 6);
+    EXPECT_EQ(rect.area(), 24);
+    EXPECT_TRUE(rect.contains({6, 16}));
+    EXPECT_FALSE(rect.contains({11, 12}));
+    EXPECT_EQ(rect.intersection({0, 0, 8, 12}), AARect(6, 10, 2, 2));
+    EXPECT_EQ(rect.intersection({10, 10, 5, 5}), AARect::zero());
+    EXPECT_EQ(rect.union_(AARect::zero()), Rect(0, 0, 10, 16));
+    EXPECT_EQ(rect.__repr__(),
+              "AARect(origin: Vec2(x: 10, y: 10), size: Size(width: -4, height: 6))");
+}
+
+TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    EXPECT_NEAR(Math::NormalizedAngle(7, 0), 0.7168, 1e-4);
+    EXPECT_NEAR(Math::NormalizedAngle(kPi, 0), -kPi, 1e-4);
+    EXPECT_NEAR(Math::NormalizedAngle(0, 10), 12.566, 1e-3);
+}
+
+TEST(DarkMagicMath, Curves) {
+    EXPECT_FLOAT_EQ(Math::CatmullRom(0.f, 1.f, 2.f, 3.f, 0.25f), 1.25f);
+    EXPECT_FLOAT_EQ(Math::CubicBezier(0.f, 0.f, 1.f, 1.f, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Math::CubicBezierTangential(0.f, 0.f, 1.f, 1.f, 0.5f), 1.5f);
+    EXPECT_EQ(Math::CatmullRomNormal({0, 0}, {6, 0}, {12, 6}, {30, 6}, 0), Vec2(3, -6));
+    EXPECT_EQ(Math::MidpointWithAlpha({8, 0}, {0, 4}, 0.25f), Vec2(2, 3));
+}
+
+}  // namespace
