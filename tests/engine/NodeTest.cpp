@@ -12,8 +12,9 @@ void expectNear(Vec2 actual, Vec2 expected) {
 TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorAndConvertsOffStage) {
     const auto parent = create<Node>();
     parent->apply({.at = {1000, 0}, .scale = 2});
-    Node* node = parent->add(
-        create<Node>(), {.at = {100, 100}, .anchor = Anchor::Middle, .size = {40, 20}, .rotation = 90});
+    Node* node =
+        parent->add(create<Node>(),
+                    {.at = {100, 100}, .anchor = Anchor::Middle, .size = {40, 20}, .rotation = 90});
 
     expectNear(node->boundingBox().origin, {90, 80});
     expectNear(node->toWorld({40, 10}), {1200, 160});

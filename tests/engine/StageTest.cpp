@@ -80,7 +80,8 @@ TEST_F(StageTest, EnteringMayAddChildrenAndAnOverriddenResumeStillRuns) {
     parent->after(0, note("timer"));
     scene->add(parent);
     stage().step();
-    EXPECT_EQ(read(), (Diary{"parent enter", "child enter", "child shown", "parent shown", "timer"}));
+    EXPECT_EQ(read(),
+              (Diary{"parent enter", "child enter", "child shown", "parent shown", "timer"}));
 }
 
 TEST_F(StageTest, CoveredSceneWaitsAndNothingIsLeftSwitchedOff) {
