@@ -9,6 +9,7 @@
 #include "core/StrictLogManager.h"
 #include "core/UserManager.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
@@ -116,7 +117,7 @@ bool CCAppController::startGame(Text gameName, int level, Text parameter, bool d
     if (dryRun) return isKnown;
 
     sounds().stopBGM();
-    //RELEASE
+    textureCache().removeUnused();
     if (gameName == kBook) {
         startBookScene(kDefaultBookFolder);
     } else if (gameName == kBookWithQuiz) {
@@ -210,7 +211,8 @@ void CCAppController::startBookScene(Text folder, bool replace, bool completesPl
 void CCAppController::startBookWithQuizScene(Text folder) {
     eventLog().book_Begin(folder);
     beginPlay({.game = Play::kBookWithQuiz, .subName = folder});
-    stage().push(buildOrExplain([&] { return screens().bookWithQuiz(folder, kBookQuizProblemSet); }));
+    stage().push(
+        buildOrExplain([&] { return screens().bookWithQuiz(folder, kBookQuizProblemSet); }));
 }
 
 void CCAppController::startComprehensionScene(Text folder, int problemSet, bool replace,
@@ -306,5 +308,9 @@ void CCAppController::leave(Seconds fade) {
 }
 
 void CCAppController::onFailure(const std::exception& failure) {
-    stage().replace(errorScreenFor(failure.what()));
+    if (isLeaving() && stage().isChangePending()) {
+        logError("after the end of a play: {}", failure.what());
+    } else {
+        stage().replace(errorScreenFor(failure.what()));
+    }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/PlayTimer.h"
+#include "core/Curriculum.h"
 #include "core/GameCatalog.h"
 #include "core/Play.h"
 
@@ -59,7 +60,7 @@ private:
         int day = 0;
     };
 
-    void startCurriculumEntry(const struct GameDescription& entry);
+    void startCurriculumEntry(const GameDescription& entry);
     void startKnownGame(Text gameName, const GameLevel& level, const SceneCreator& creator);
     void beginPlay(Play newPlay, bool isInnerStep = false);
     void show(SceneCreator creator, bool replace = false);

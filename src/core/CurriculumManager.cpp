@@ -9,6 +9,7 @@
 #include "core/Screens.h"
 #include "core/UserManager.h"
 #include "engine/Files.h"
+#include "engine/MessageBox.h"
 #include "locale/LanguageManager.h"
 
 namespace {

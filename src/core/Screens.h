@@ -1,5 +1,5 @@
-// The screens that the launcher shows without knowing their classes. The app fills these in at
-// start-up. A maker that throws, answers null or is not set gives the "Error" screen.
+// The screens that start-up and the launcher show without knowing their classes. The app fills
+// these in at start-up. A maker that throws, answers null or is not set gives the "Error" screen.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,13 @@ struct Screens {
     template <class... Args>
     using Maker = std::function<Ref<Scene>(Args...)>;
     using Test = std::function<bool(Text)>;
+
+    /// Marks the layer in the title scene that is resumed when the app returns to the foreground.
+    static constexpr int kTitleTag = 250;
+    Maker<> title;
+    /// Loads the title's pictures in the background, then calls `done`, also when there are none.
+    std::function<void(std::function<void()> done)> preloadTitle = [](auto done) { done(); };
+    Maker<> welcomeVideo;
 
     /// Builds the next scene after its own entrance, and fades to it once `delay` has passed.
     Maker<SceneCreator /*next*/, Seconds /*delay*/, Seconds /*fade*/> loading;

@@ -92,8 +92,10 @@ void StrictLogManager::dayChoice_CloseFreeChoiceMenu() {
     send(__func__);
 }
 
-void StrictLogManager::dayChoice_OpenFreeChoiceLevelPopup(Text gameName, int openCount, int targetCount) {
-    send(__func__, {{"gameName", gameName}, {"openCount", openCount}, {"targetCount", targetCount}});
+void StrictLogManager::dayChoice_OpenFreeChoiceLevelPopup(Text gameName, int openCount,
+                                                          int targetCount) {
+    send(__func__,
+         {{"gameName", gameName}, {"openCount", openCount}, {"targetCount", targetCount}});
 }
 
 void StrictLogManager::dayChoice_CloseFreeChoiceLevelPopup() {
@@ -128,12 +130,20 @@ void StrictLogManager::game_End_Quit(Text gameName, int gameLevel, double durati
     send(__func__, {{"gameName", gameName}, {"gameLevel", gameLevel}, {"duration", duration}});
 }
 
-void StrictLogManager::game_End_Complete(Text gameName, int gameLevel, double duration, int result) {
-    send(__func__, {{"gameName", gameName}, {"gameLevel", gameLevel}, {"duration", duration}, {"result", result}});
+void StrictLogManager::game_End_Complete(Text gameName, int gameLevel, double duration,
+                                         int result) {
+    send(__func__, {{"gameName", gameName},
+                    {"gameLevel", gameLevel},
+                    {"duration", duration},
+                    {"result", result}});
 }
 
-void StrictLogManager::game_Peek_Answer(Text gameName, Text workPath, Text userAnswer, Text correctAnswer) {
-    send(__func__, {{"gameName", gameName}, {"workPath", workPath}, {"userAnswer", userAnswer}, {"correctAnswer", correctAnswer}});
+void StrictLogManager::game_Peek_Answer(Text gameName, Text workPath, Text userAnswer,
+                                        Text correctAnswer) {
+    send(__func__, {{"gameName", gameName},
+                    {"workPath", workPath},
+                    {"userAnswer", userAnswer},
+                    {"correctAnswer", correctAnswer}});
 }
 
 void StrictLogManager::gameTutorialVideo_Begin() {
@@ -145,11 +155,16 @@ void StrictLogManager::gameTutorialVideo_End() {
 }
 
 void StrictLogManager::eggQuiz_CorrectAnswer(int problemIndex, Text answer, int answerIndex) {
-    send(__func__, {{"problemIndex", problemIndex}, {"answer", answer}, {"answerIndex", answerIndex}});
+    send(__func__,
+         {{"problemIndex", problemIndex}, {"answer", answer}, {"answerIndex", answerIndex}});
 }
 
-void StrictLogManager::eggQuiz_WrongAnswer(int problemIndex, Text correctAnswer, Text myAnswer, int answerIndex) {
-    send(__func__, {{"problemIndex", problemIndex}, {"correctAnswer", correctAnswer}, {"myAnswer", myAnswer}, {"answerIndex", answerIndex}});
+void StrictLogManager::eggQuiz_WrongAnswer(int problemIndex, Text correctAnswer, Text myAnswer,
+                                           int answerIndex) {
+    send(__func__, {{"problemIndex", problemIndex},
+                    {"correctAnswer", correctAnswer},
+                    {"myAnswer", myAnswer},
+                    {"answerIndex", answerIndex}});
 }
 
 void StrictLogManager::video_Begin(Text videoName) {
@@ -196,12 +211,17 @@ void StrictLogManager::comprehension_End_Quit(Text bookName, int problemSet, dou
     send(__func__, {{"bookName", bookName}, {"problemSet", problemSet}, {"duration", duration}});
 }
 
-void StrictLogManager::comprehension_End_Complete(Text bookName, int problemSet, double duration, int result) {
-    send(__func__, {{"bookName", bookName}, {"problemSet", problemSet}, {"duration", duration}, {"result", result}});
+void StrictLogManager::comprehension_End_Complete(Text bookName, int problemSet, double duration,
+                                                  int result) {
+    send(__func__, {{"bookName", bookName},
+                    {"problemSet", problemSet},
+                    {"duration", duration},
+                    {"result", result}});
 }
 
 void StrictLogManager::comprehension_Solve(Text bookName, int problemSet, int problemIndex) {
-    send(__func__, {{"bookName", bookName}, {"problemSet", problemSet}, {"problemIndex", problemIndex}});
+    send(__func__,
+         {{"bookName", bookName}, {"problemSet", problemSet}, {"problemIndex", problemIndex}});
 }
 
 void StrictLogManager::starStat_UpdateStarsInVorVinSchool(int oldStars, int newStars) {

@@ -181,14 +181,16 @@ bool UserManager::checkIfNextDayIsAvailable(LevelID level, int day) const {
     const DayCurriculum* found = curriculum ? curriculum->findDay(day) : nullptr;
     if (!found) return false;
     int gamesLeft = 0;
-    for (int game = 0; game < found->numGames; ++game) gamesLeft += !isGameCleared(level, day, game);
+    for (int game = 0; game < found->numGames; ++game)
+        gamesLeft += !isGameCleared(level, day, game);
     return gamesLeft <= 1;
 }
 
 void UserManager::setPretestProgressType(LevelID level, PretestProgressType type) {
     const LevelCurriculum* found = findLevel(level);
     if (!found) return;
-    if (found->levelNumber < kFirstPlacementLevel || found->levelNumber > kLastPlacementLevel) return;
+    if (found->levelNumber < kFirstPlacementLevel || found->levelNumber > kLastPlacementLevel)
+        return;
     store::setInt(keyPrefix + kPretestKey + level, int(type));
 }
 
