@@ -1,0 +1,165 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <gmock/gmock.h>
+#include <json/reader.h>
+
+#include "base/Log.h"
+#include "base/MavoUtil.h"
+#include "base/Singleton.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "support/KillTrial.h"
+#include "support/TempFolder.h"
+
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+namespace {
+
+Json::Value parse(const std::string& text) {
+    Json::Value value;
+    EXPECT_TRUE(Json::Reader().parse(text, value)) << text;
+    return value;
+}
+
+class DesktopHostTest : public testing::Test {
+protected:
+    DesktopHostTest() { resetSingletons(); }
+    ~DesktopHostTest() override { resetSingletons(); }
+
+    DesktopHost start(const std::string& user = "ada", Modes modes = {}) const {
+        return DesktopHost({.user = user, .stateFolder = disk / "state", .modes = modes});
+    }
+
+    TempFolder disk;
+};
+
+TEST_F(DesktopHostTest, EachUserKeepsOwnCoinsAndFishWhateverTheName) {
+    const std::vector<std::string> users = {"ada", "Ada", "x' OR '1'='1", "../../up", "आशा \"😀\""};
+    int coins = 0;
+    for (const std::string& user : users) {
+        DesktopHost host = start(user);
+        EXPECT_EQ(host.getStars(), 0) << user;
+        host.updateStars(++coins);
+        host.addFish("d05", 2, "", "left");
+    }
+
+    coins = 0;
+    for (const std::string& user : users) {
+        DesktopHost host = start(user);
+        EXPECT_EQ(host.getStars(), ++coins);
+        const Json::Value fishes = parse(host.getFishes());
+        ASSERT_EQ(fishes.size(), 1u) << user;
+        const Json::Value& fish = fishes[0];
+        EXPECT_EQ(fish["_userName"], user);
+        EXPECT_EQ(fish["_fishID"], "d05");
+        EXPECT_EQ(fish["_skinNo"], "2");
+        EXPECT_EQ(fish["_position"], "left");
+        EXPECT_THAT(fish["_createTime"].asString(), MatchesRegex("[0-9]{14}"));
+
+        EXPECT_FALSE(host.deleteFish(fish["_id"].asInt() + 1)) << "the next user's fish";
+        EXPECT_TRUE(host.deleteFish(fish["_id"].asInt()));
+        EXPECT_EQ(parse(host.getFishes()).size(), 0u);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path), {}), 1);
+}
+
+TEST_F(DesktopHostTest, TheModesOutliveAResetButNotTheRun) {
+    DesktopHost host = start("ada", {.signLanguage = true, .review = true});
+    store::setInt("ada_day", 3);
+    host.deleteAllUserDefault();
+    EXPECT_EQ(store::all(),
+              (store::Values{{"review_mode_on", true}, {"sign_language_mode_on", true}}));
+    start();
+    EXPECT_EQ(store::all(),
+              (store::Values{{"review_mode_on", false}, {"sign_language_mode_on", false}}));
+}
+
+TEST_F(DesktopHostTest, RecordsAreWholeLinesWithAnalyticsApart) {
+    disk.write("state/events.jsonl", "{\"old\":1}\n{\"torn\":");
+    DesktopHost host = start();
+    EXPECT_TRUE(host.logEvent("{\"a\":1}\n"));
+    EXPECT_TRUE(host.logEvent("{\n\"b\":2}"));
+    host.logFirebaseEvent_playGame("Counting", 3, 1.5, false, true);
+
+    EXPECT_EQ(disk.read("state/events.jsonl"), "{\"old\":1}\n{\"a\":1}\n{ \"b\":2}\n");
+    const Json::Value play = parse(disk.read("state/analytics.jsonl"));
+    EXPECT_EQ(play["game"], "Counting");
+    EXPECT_EQ(play["completed"], true);
+}
+
+TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {
+    const std::string lesson = disk.write("pack/videos/counting.mp4");
+    const std::string outside = disk.write("private.mp4");
+    files::setRoot(disk / "pack");
+    DesktopHost host = start();
+    EXPECT_EQ(host.getResourceUri("Counting"), lesson);
+    EXPECT_EQ(host.getResourceUri("Videos/counting.mp4"), lesson);
+    for (const std::string& name : {outside, std::string("../private"), std::string("absent")}) {
+        EXPECT_EQ(host.getResourceUri(name), "");
+    }
+}
+
+/// Taps a button of the topmost dialog.
+void press(const std::string& text) {
+    const Node* panel = stage().overlay().children().back()->children().front().get();
+    const Vec2 place = panel->child(text)->worldBox().middle();
+    input().touch(TouchPhase::Began, 0, place);
+    input().touch(TouchPhase::Ended, 0, place);
+    stage().step();
+}
+
+TEST_F(DesktopHostTest, EachAlertReportsItsOwnButtonAndShieldsWhatLiesBeneath) {
+    std::vector<std::pair<std::string, int>> reports;
+    setAlertDismissHandler([&](auto id, int button) { reports.emplace_back(id, button); });
+    stage().run(create<Scene>());
+    stage().step();
+
+    DesktopHost host = start();
+    const std::string lower = host.showNativeAlert({"Title", "Message", "Yes", "", "Later"});
+    const std::string upper = host.showNativeAlert({"Title", "Message", "Yes", "No", ""});
+    EXPECT_NE(lower, upper);
+    press("No");
+    press("Later");
+    EXPECT_THAT(reports, testing::ElementsAre(std::pair{upper, -2}, std::pair{lower, -3}));
+    EXPECT_THAT(stage().overlay().children(), IsEmpty());
+}
+
+TEST_F(DesktopHostTest, TwoHundredKillsLoseNothingThatWasSaved) {
+    const auto writer = [this](SavedStep& saved) {
+        DesktopHost host = start();
+        for (int step = store::getInt("day") + 1;; ++step) {
+            store::setInt("day", step);
+            store::setString("note", std::string(step % 5000, 'x'));
+            if (!store::flush()) return;
+            host.updateStars(step);
+            host.logEvent(fmt::format("{{\"step\":{}}}\n", step));
+            saved = step;
+        }
+    };
+    std::vector<std::string> complaints;
+    setLogSink([&](LogLevel, const std::string& message) { complaints.push_back(message); });
+    std::mt19937 random(1);
+    int lastSaved = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        const std::chrono::microseconds delay(random() % 5000);
+        const int saved = killWhileWriting(writer, delay, /*waitForFirstStep=*/trial % 4 != 0);
+        ASSERT_GE(saved, 0);
+        lastSaved = std::max(lastSaved, saved);
+
+        ASSERT_GE(start().getStars(), lastSaved);
+        ASSERT_GE(store::getInt("day"), lastSaved);
+        ASSERT_EQ(store::getString("note").size(), store::getInt("day") % 5000u);
+        store::openInMemory();  // a connection must not be carried into the next child
+        const std::string record = fmt::format("{{\"step\":{}}}\n", saved);
+        ASSERT_TRUE(saved == 0 || MavoUtil::contains(disk.read("state/events.jsonl"), record));
+    }
+    for (const std::string& line : MavoUtil::split(disk.read("state/events.jsonl"), '\n')) {
+        parse(line);
+    }
+    EXPECT_THAT(complaints, IsEmpty());
+}
+
+}  // namespace
