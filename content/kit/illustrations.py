@@ -20,8 +20,8 @@ SIDE = 128
 
 
 def body(name: str) -> str:
-    """The SVG elements of an illustration."""
-    return (_folder() / name).read_text()
+    """An illustration as SVG, cut to its square: some have sketches lying outside it."""
+    return f'<svg width="{SIDE}" height="{SIDE}">{(_folder() / name).read_text()}</svg>'
 
 
 def exists(name: str) -> bool:

@@ -184,7 +184,9 @@ def rays(size: float, colour: str = SUN, count: int = 12) -> Art:
     centre = (size / 2, size / 2)
     rim = ring_points(2 * count, size / 2, centre)
     beams = "".join(_joined((centre, *rim[index : index + 2])) for index in range(0, len(rim), 2))
-    return canvas(size, size, path(beams, radial(colour, clear(colour, 0.7), clear(colour))))
+    reach = f'gradientUnits="userSpaceOnUse" cx="{size / 2}" cy="{size / 2}" r="{size / 2}"'
+    fading = replace(radial(colour, clear(colour, 0.7), clear(colour)), attributes=reach)
+    return canvas(size, size, path(beams, fading))
 
 
 def shadow(width: float, height: float | None = None, opacity: float = 0.22) -> Art:

@@ -1,0 +1,61 @@
+"""The effects and music that several screens share."""
+
+from content.kit import *
+
+CARD_HIT_NOTES = ("C5", "D5", "E5", "G5", "A5")
+
+EFFECTS = {
+    # Buttons and panels
+    "SFX_Button": effect("touch"),
+    "SFX_GUIBack": effect("back"),
+    "SFX_EggSelect": effect("pop"),
+    "SFX_SelectHut": chain(effect("knock"), effect("open")),
+    "SFX_Wood_SlideOut": effect("slide"),
+    "Card_Move_Right": effect("whoosh"),
+    "panelput": effect("snap"),
+    "Light_on": mix(effect("tick"), (0.05, effect("chime"), 0.5)),
+    "tokenappear": effect("pop", 5),
+    "Help": melody("E4 G4 E4", 0.14, ring=0.2).softer(0.8),
+    # The title and the birds
+    "LogoFall": chain(effect("fall", 3), effect("knock")),
+    "SFX_TitleFall": effect("fall"),
+    "SFX_TitleBounceLand": mix(effect("thud"), (0.08, effect("boing"), 0.6)),
+    "SFX_Jump": effect("jump"),
+    "SFX_Grow": effect("magic"),
+    "SFX_Hatch": chain(effect("crack"), 0.1, effect("crack", 2), effect("pop"), effect("chirp")),
+    "SFX_Twinkle": effect("sparkle"),
+    # Praise and rewards
+    "SFX_ChildrenCheerNew": effect("cheer"),
+    "SFX_Fanfare1": effect("fanfare"),
+    "SFX_Fanfare3": melody("C5 C5 C5 E5 - G5 - E5+G5+C6 - - - -", 0.11, "horn", 0.08),
+    "pretest_success": effect("success"),
+    "pretest_fail1": effect("failure"),
+    "UI_Star_Collected": effect("star"),
+    "UI_StarAdded": effect("coin"),
+    "UI_Treasure_Reward2": mix(effect("magic", 5), (0.5, effect("coin")), (0.7, effect("coin", 3))),
+    # The tracing games: a trace ends, the right thing is touched, a wrong one, all is done
+    "Cards_1": effect("right"),
+    "Cards_2": Tone("E5", 0.3),
+    "Cards_3": effect("wrong"),
+    "Cards_4": effect("success", 2),
+}
+
+
+def card_hit(number: int) -> Sound:
+    """A card landing in its place; each number rings a step higher."""
+    octave, step = divmod(number, len(CARD_HIT_NOTES))
+    return mix(
+        effect("knock"), (0.03, Tone(CARD_HIT_NOTES[step], 0.6, "bell").pitched(12 * octave))
+    )
+
+
+def recipe(pack: Pack) -> None:
+    effects = pack.folder("Common/Sounds/Effect")
+    for name, sound in EFFECTS.items():
+        effects[f"{name}.m4a"] = sound
+    effects.add_frames("card_hit_{}.m4a", map(card_hit, range(len(CARD_HIT_NOTES))))
+
+    music = pack.folder("Common/Music")
+    music["BGM1_TitleScreen_intro.m4a"] = tune("morning")
+    music["BGM2_DailySelection.m4a"] = tune("playtime")
+    music["SFX_AllAnimals_IncAmbience.m4a"] = ambience()

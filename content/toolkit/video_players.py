@@ -1,0 +1,43 @@
+"""What the video players show around, and in place of, their videos."""
+
+from content.kit import *
+
+#: Wide enough for a 16:9 screen, on which the lesson leaves a strip free at each side.
+STAGE_WIDTH = 3200
+BAND = 180
+CURTAIN = darker(CORAL, 0.12)
+SIGN_CLIP_SIZE = (500, 668)
+
+
+def _curtain(width: float, height: float) -> Art:
+    fold = rect(80, height, horizontal(darker(CURTAIN, 0.25), CURTAIN, darker(CURTAIN, 0.1)))
+    return rect(width, height, CURTAIN).holding(row([fold] * round(width / 80)))
+
+
+def _stage() -> Art:
+    swags = (ellipse(340, 300, CORAL, SUN, 12).at(x, 10) for x in range(160, STAGE_WIDTH, 320))
+    return _curtain(STAGE_WIDTH, HEIGHT).holding(
+        rect(WIDTH + 48, HEIGHT - 2 * BAND + 48, INK, 24),
+        scenery.boards(STAGE_WIDTH, BAND, BARK, 2).at(0, HEIGHT, BOTTOM_LEFT),
+        swags,
+    )
+
+
+def _signed_applause(phase: float) -> Art:
+    """Both hands raised and twisting, which is how signers clap."""
+    skin, twist = "medium-dark-skin-tone", 18 * posing.wave(phase)
+    palm = emoji(f"hand-with-fingers-splayed-{skin}", 170).rotated(twist, BOTTOM)
+    arm = line([(170, 560), (70, 470), (85, 290)], TEAL, 62)
+    side = canvas(*SIGN_CLIP_SIZE, arm, palm.at(88, 290, BOTTOM))
+    return rect(*SIGN_CLIP_SIZE, HAZE).holding(
+        side,
+        side.flipped(),
+        rect(250, 300, TEAL, 90).at(250, 470, TOP),
+        emoji(f"girl-{skin}", 270).at(250, 365),
+    )
+
+
+def recipe(pack: Pack) -> None:
+    pack["TutorialVideo/video_frame.jpg"] = _stage()
+    pack["LetterTrace/BonusVideos/empty.m4v"] = flip_book([rect(64, 64, BLACK)])
+    pack["common/temp_video_short.mp4"] = flip_book(posing.frames(8, _signed_applause) * 3, 16)
