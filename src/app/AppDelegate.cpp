@@ -1,0 +1,69 @@
+#include "app/AppDelegate.h"
+
+#include "app/GameTable.h"
+#include "app/ScreenTable.h"
+#include "app/SplashScene.h"
+#include "core/CCAppController.h"
+#include "core/Screens.h"
+#include "core/UserManager.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/Stage.h"
+#include "host/Host.h"
+
+namespace {
+
+constexpr float kDesignHeight = 1800;  // the width follows the window; layouts are drawn for 2560
+
+void runSplash() {
+    const Ref<SplashScene> splash = create<SplashScene>();
+    const Ref<Scene> scene = sceneWith(splash);
+    scene->setName("SplashScene");
+    stage().run(screens().withTouchLogger(scene));
+    screens().preloadTitle([splash = Weak(splash)] {
+        if (splash) splash->onTitleLoaded();
+    });
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() {
+    for (const GameEntry& game : gameTable()) GameCatalog::shared().add(game);
+    screens() = screenTable();
+}
+
+AppDelegate::~AppDelegate() {
+    audio::shutDown();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    stage().setDesignHeight(kDesignHeight);
+    files::setRoot(host().getApplicationDataDirectory());
+    CCAppController::sharedAppController();
+    runSplash();
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    stage().stopFrames();
+    audio::pauseMusic();
+    audio::pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    stage().restartFrames();
+    audio::resumeMusic();
+    audio::resumeAllEffects();
+    currentUser().refreshUsername();
+    if (!SplashScene::getLaunchString().empty()) stage().replace(SplashScene::createScene());
+    if (Node* title = findMainScene()) title->resume();
+}
+
+Node* findMainScene() {
+    const Scene* scene = stage().runningScene();
+    if (!scene) return nullptr;
+    if (Node* title = scene->child(Screens::kTitleTag)) return title;
+    for (const Ref<Node>& child : scene->children()) {
+        if (Node* title = child->child(Screens::kTitleTag)) return title;
+    }
+    return nullptr;
+}

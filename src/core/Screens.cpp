@@ -1,0 +1,7 @@
+#include "core/Screens.h"
+
+#include "base/Singleton.h"
+
+Screens& screens() {
+    return singleton<Screens>();
+}

@@ -1,0 +1,43 @@
+// A game's player finishes the running play through real touches. It may read the scene and the
+// current problem, and never calls the game's handlers. Every file under tests/ whose name ends in
+// "Player.cpp" is built into the rig, and registers its players:
+//
+//     const Player counting({.name = "Counting", .play = playCounting});
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class Rig;
+
+// With `ErrFirst` the player gives a wrong answer first wherever a retry is allowed.
+enum class Manner { Right, ErrFirst };
+
+// What a curriculum entry gives besides the name.
+struct PlayableLevel {
+    int level = 0;
+    std::string parameter;
+};
+
+class Player {
+public:
+    struct Description {
+        std::string name;  // as the curriculum writes it
+        // Called once the game is on screen. It may return as soon as it has given the last answer:
+        // the rig waits for the closing popup and dismisses it.
+        std::function<void(Rig&, Manner)> play;
+        // What the pack holds, where the table of games does not say: books, quizzes, videos.
+        std::function<std::vector<PlayableLevel>()> levels;
+        // For the levels that end as quit although they were won.
+        std::function<bool(const PlayableLevel&)> endsAsQuit;
+    };
+
+    explicit Player(Description description);
+
+    static const std::map<std::string, Description>& all();
+};
+
+// Each name that a curriculum can start, with its levels in the pack. Needs a running app.
+std::map<std::string, std::vector<PlayableLevel>> playableLevels();

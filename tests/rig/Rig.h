@@ -1,0 +1,146 @@
+// The whole real app in a test: the real engine, pack and touch dispatch, on a virtual clock, with
+// one seed and a host that records. Nothing is drawn until a picture is asked for. One at a time.
+//
+//     Rig rig;
+//     rig.start("Counting", 2);
+//     rig.play(Manner::ErrFirst);
+//     EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"), ...);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "base/BuildPaths.h"
+#include "rig/Journal.h"
+#include "rig/Player.h"
+#include "rig/RecordingHost.h"
+#include "rig/Search.h"
+
+class Window;
+struct Screenshot;
+
+struct RigOptions {
+    std::string data = buildpaths::contentDir();
+    std::string state;  // a folder for the store; without one it stays in memory
+    std::string language = "en";
+    std::string user = "child";
+    std::string launch;
+    int width = 1280;
+    int height = 900;
+    bool signLanguage = false;
+    bool review = false;
+    bool debug = false;
+    std::uint32_t seed = 1;
+
+    // A fixture: texts laid over the pack by path, and files taken out of it.
+    std::map<std::string, std::string> files;
+    std::vector<std::string> hidden;
+    // Otherwise a file that fails to load fails the test, unless it is hidden or optional.
+    bool toleratesMissingFiles = false;
+    // Runs when the host and the store are ready, just before the app is launched.
+    std::function<void()> beforeLaunch;
+    Journal::Sink sink;
+};
+
+// Thrown when what the rig waits for does not come, or what it is to touch is not there.
+class Stuck : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+class Rig {
+public:
+    static constexpr Seconds kPatience = 30;
+
+    // Launches the app; the splash is on screen.
+    explicit Rig(RigOptions options = {});
+    ~Rig();
+
+    // Time.
+
+    void step();
+    void wait(Seconds time);
+    // `what` completes "waited in vain for ...".
+    void waitUntil(const std::function<bool()>& holds, std::string_view what,
+                   Seconds patience = kPatience);
+    // Until no scene change is pending or fading.
+    void settle();
+    // Waits for a visible node of this class and keeps it alive until the next play is over.
+    template <class T>
+    T& waitFor() {
+        waitUntil([] { return find<T>() != nullptr; }, className(typeid(T)));
+        return static_cast<T&>(*held_.emplace_back(find<T>()));
+    }
+    // Until the node has stood still on screen for a moment.
+    void waitUntilStill(const Node& node);
+    double now() const;
+
+    // Gestures, in world coordinates. A node stands for the middle of its box.
+
+    void down(int finger, Vec2 point);
+    void move(int finger, Vec2 point);
+    void up(int finger);
+    void cancel(int finger);
+    void tap(Vec2 point);
+    void tap(const Node& node) { tap(&node); }
+    void tap(const Node* node);
+    void drag(Vec2 from, Vec2 to);
+    void drag(const Node& node, const Node& target);
+    // Presses at the first point, moves to each of the others in a frame, and lifts.
+    void trace(const std::vector<Vec2>& path);
+    void back();
+    void type(const std::string& text);
+    // Random taps, drags, second fingers, cancels, back keys and trips to the background. It stops
+    // early once `until` holds.
+    void monkey(Seconds time, const std::function<bool()>& until = {});
+
+    // The app.
+
+    void background();
+    void foreground();
+    void waitForTitle();
+    // Starts a game, book, quiz or video as a curriculum entry would, once the title is up.
+    void launch(const std::string& name, int level, const std::string& parameter = {});
+    // Sits through the loading screen and the tutorial, until the play itself takes touches.
+    void waitForGame();
+    void start(const std::string& name, int level, const std::string& parameter = {});
+    // The running play's player finishes it, tutorial and closing popup included.
+    void play(Manner manner = Manner::Right);
+    // Waits for the closing popup and taps its button.
+    void dismissCompletePopup();
+    bool isPlaying() const;
+    bool showsErrorScreen() const;
+    std::string sceneName() const;
+
+    // What happened.
+
+    Journal& journal() { return journal_; }
+    RecordingHost& host() { return *host_; }
+    // The app's warnings and errors, such as a skipped row's "file:line: cause".
+    const std::vector<std::string>& complaints() const { return complaints_; }
+    Screenshot screenshot();
+    bool shot(const std::string& file);
+    Window& window();
+
+    // Takes the place of the bare `stage().step()` in every frame, for those who measure frames.
+    void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+
+private:
+    struct Fixture;
+
+    void observe();
+    void noteMissing(const std::string& path);
+    void noteScene();
+
+    RigOptions options_;
+    Journal journal_;
+    std::shared_ptr<RecordingHost> host_;
+    std::unique_ptr<Fixture> fixture_;
+    std::unique_ptr<Window> window_;
+    std::function<void()> stepper_;
+    std::vector<Ref<Node>> held_;
+    std::map<int, Vec2> fingers_;
+    std::vector<std::string> complaints_;
+    Weak<Node> lastScene_;
+    long frames_ = 0;
+};

@@ -1,0 +1,47 @@
+#include "rig/Search.h"
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+
+namespace {
+
+void collect(Node* node, std::vector<Node*>& found) {
+    if (!node || !node->isVisible()) return;
+    found.push_back(node);
+    for (const auto& child : node->children()) collect(child.get(), found);
+}
+
+}  // namespace
+
+std::vector<Node*> visibleNodes(Node* root) {
+    std::vector<Node*> found;
+    collect(root ? root : stage().runningScene(), found);
+    if (root) return found;
+    for (const auto& dialog : stage().overlay().children()) collect(dialog.get(), found);
+    return found;
+}
+
+Node* findText(std::string_view text, Node* root) {
+    return findIf<Label>([&](const Label& label) { return label.text() == text; }, root);
+}
+
+Node* findPicture(std::string_view part, Node* root) {
+    return findIf<Sprite>(
+        [&](const Sprite& sprite) { return sprite.picture().find(part) != std::string::npos; },
+        root);
+}
+
+Node* findNamed(std::string_view name, Node* root) {
+    return findIf<Node>([&](const Node& node) { return node.name() == name; }, root);
+}
+
+std::string textOf(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label ? label->text() : std::string();
+}
+
+std::string pictureOf(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite ? sprite->picture() : std::string();
+}
