@@ -1,0 +1,149 @@
+#include "games/eggquiz/bank/ProblemFaults.h"
+
+#include "base/Ascii.h"
+#include "base/MavoUtil.h"
+#include "games/eggquiz/bank/Patterns.h"
+#include "games/eggquiz/bank/ProblemTypes.h"
+
+namespace EggQuiz {
+namespace {
+
+constexpr int kLargestNumber = 99999;     // what the pad holds
+constexpr int kLargestSpokenNumber = 999;
+constexpr int kLargestInAGap = 999;  // three slots fit its box
+constexpr int kLargestDigit = 9;
+constexpr int kMostObjects = 999;
+constexpr int kMostPicturedObjects = 99;  // on one answer card
+constexpr std::size_t kMostLiteracyOptions = 3;
+
+bool isNumberUpTo(const std::string& text, int largest) {
+    if (text.empty() || !zavedorovu::isDigit(text)) return false;
+    const int value = MavoUtil::stoi(text);
+    return value <= largest && MavoUtil::itos(value) == text;
+}
+
+bool holds(const Texts& texts, const std::string& text) {
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+Fault faultOfRange(const std::string& text, int largest = kLargestNumber) {
+    const auto range = parseRange(text);
+    if (range && 0 <= range->low && range->low <= range->high && range->high <= largest) return {};
+    return fmt::format("the answer must be a range within 0~{}", largest);
+}
+
+Fault faultOfSteppedRange(const std::string& step, const std::string& range) {
+    if (!isNumberUpTo(step, kLargestNumber)) return fmt::format("\"{}\" is no step", step);
+    return faultOfRange(range);
+}
+
+Fault faultOfPair(const Problem& pattern) {
+    const bool mayBePictured =
+        pattern.param2.empty() || MavoUtil::contains(pattern.param2, "image");
+    return faultOfRange(pattern.answer, mayBePictured ? kMostPicturedObjects : kLargestNumber);
+}
+
+Fault faultOfSequence(const Problem& pattern) {
+    const int gap = gapIndexOf(pattern);
+    if (!pattern.param2.empty() && (gap < 0 || gap >= kNumbersInARow)) {
+        return fmt::format("the gap's position must be 1 to {}", kNumbersInARow);
+    }
+    return faultOfSteppedRange(pattern.param1, pattern.answer);
+}
+
+Fault faultOfFormula(const Problem& pattern) {
+    const std::size_t tokenCount = parseFomula(pattern.param1).size();
+    if (tokenCount < 3) return "the formula needs two operands";
+    if (pattern.type == "operations_with_objects") return {};
+    if (pattern.param3 != "vertical" && pattern.param3 != "horizontal") {
+        return "the layout must be \"vertical\" or \"horizontal\"";
+    }
+    if (pattern.type == "operations_without_objects" && pattern.param3 == "vertical" &&
+        tokenCount != kTokensOfSimpleFormula) {
+        return "a vertical formula must read like 12+3=?";
+    }
+    return {};
+}
+
+Fault faultOfNumber(const std::string& text, int largest) {
+    if (isNumberUpTo(text, largest)) return {};
+    return fmt::format("\"{}\" is not a number from 0 to {}", text, largest);
+}
+
+Fault faultOfObjects(const Problem& problem) {
+    const Texts tokens = parseFomula(problem.param1);
+    for (const std::string& operand : {tokens.at(0), tokens.at(2)}) {
+        if (Fault fault = faultOfNumber(MavoUtil::trim(operand), kMostObjects)) return fault;
+    }
+    return faultOfNumber(problem.answer, kLargestNumber);
+}
+
+Fault faultOfOptions(const Problem& problem) {
+    const Texts options = splitTrimmed(problem.choices, kOptionSeparator);
+    if (options.size() > kMostLiteracyOptions) {
+        return fmt::format("there is room for {} choices", kMostLiteracyOptions);
+    }
+    const bool ordering = problem.type == "ordering_sentence";
+    const Texts needed =
+        ordering ? MavoUtil::split(problem.answer, kOptionSeparator) : Texts{problem.answer};
+    if (needed.empty()) return "there is no answer";
+    for (const std::string& text : needed) {
+        if (!holds(options, text)) return fmt::format("\"{}\" is not among the choices", text);
+        if (std::ranges::count(needed, text) > 1) return "a sentence is needed twice";
+    }
+    return {};
+}
+
+}  // namespace
+
+Fault faultOfTemplate(const EggQuizTemplateStruct& pattern) {
+    const auto rule = ruleOf(pattern.type);
+    if (!rule) return fmt::format("unknown type \"{}\"", pattern.type);
+
+    switch (*rule) {
+        case Rule::BiggerOrSmaller:
+            return faultOfPair(pattern);
+        case Rule::BiggestOrSmallest:
+            return faultOfRange(pattern.answer);
+        case Rule::NumbersInOrder:
+            return faultOfSteppedRange(pattern.choices.empty() ? "0" : pattern.choices,
+                                       pattern.answer);
+        case Rule::Sequence:
+            return faultOfSequence(pattern);
+        case Rule::Formula:
+            return faultOfFormula(pattern);
+        case Rule::Shape:
+            return pattern.answer.empty() ? Fault("there is no answer") : Fault();
+        default:
+            return {};
+    }
+}
+
+Fault faultOfProblem(const Problem& problem) {
+    const std::string& type = problem.type;
+    const std::string answer = correctAnswerOf(problem);
+
+    if (type == "single_digit_numbers") return faultOfNumber(answer, kLargestDigit);
+    if (type == "2digit_numbers" || type == "3digit_numbers") {
+        return faultOfNumber(answer, kMostObjects);
+    }
+    if (type == "recognize_number" || type == "number_identification") {
+        return faultOfNumber(answer, kLargestSpokenNumber);
+    }
+    if (type == "missing_number_drag") return faultOfNumber(answer, kLargestInAGap);
+    if (type == "operations_with_objects") return faultOfObjects(problem);
+
+    switch (ruleOf(type).value()) {
+        case Rule::Formula:
+        case Rule::WordProblem:
+            return faultOfNumber(answer, kLargestNumber);
+        case Rule::Shape:
+            return answer == MavoUtil::trim(answer) ? Fault() : Fault("blanks around the answer");
+        case Rule::ShuffledOptions:
+            return faultOfOptions(problem);
+        default:
+            return {};
+    }
+}
+
+}  // namespace EggQuiz
