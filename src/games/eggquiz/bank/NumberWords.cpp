@@ -6,9 +6,9 @@ namespace EggQuiz {
 namespace {
 
 const std::array<std::string, 20> smallerNumberWords = {
-    "", "one ", "two ", "three ", "four ", "five ", "six ", "seven ", "eight ", "nine ", "ten ",
-    "eleven ", "twelve ", "thirteen ", "fourteen ", "fifteen ", "sixteen ", "seventeen ",
-    "eighteen ", "nineteen "};
+    "",          "one ",     "two ",     "three ",     "four ",     "five ",    "six ",
+    "seven ",    "eight ",   "nine ",    "ten ",       "eleven ",   "twelve ",  "thirteen ",
+    "fourteen ", "fifteen ", "sixteen ", "seventeen ", "eighteen ", "nineteen "};
 
 const std::array<std::string, 10> largerNumberWords = {
     "", "", "twenty ", "thirty ", "forty ", "fifty ", "sixty ", "seventy ", "eighty ", "ninety "};

@@ -1,5 +1,5 @@
-// One row of an egg-quiz table: a pattern while it is a template, a concrete problem once its values
-// are drawn. docs/formats/egg-quiz.md says what each type makes of the fields.
+// One row of an egg-quiz table: a pattern while it is a template, a concrete problem once its
+// values are drawn. docs/formats/egg-quiz.md says what each type makes of the fields.
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@
 namespace EggQuiz {
 namespace {
 
-constexpr int kLargestNumber = 99999;     // what the pad holds
+constexpr int kLargestNumber = 99999;  // what the pad holds
 constexpr int kLargestSpokenNumber = 999;
 constexpr int kLargestInAGap = 999;  // three slots fit its box
 constexpr int kLargestDigit = 9;

@@ -37,7 +37,7 @@ Range resultBounds(const std::string& text) {
 void makeOperandsSumToTen(Texts& tokens) {
     const int first = randomInt(1, 9);
     tokens[0] = itos(first);
-    tokens[1] = "+";
+    tokens[1] = '+';
     tokens[2] = itos(10 - first);
 }
 

@@ -17,7 +17,8 @@ public:
     /// `file` must outlive the generator.
     ProblemGenerator(const LevelFile& file, OnReviewFail onReviewFail);
 
-    /// Adds one problem for each reference of the row, in order. Bad ones are reported and left out.
+    /// Adds one problem for each reference of the row, in order. Bad ones are reported and left
+    /// out.
     void addSet(const EggQuizLevelStruct& row);
     const std::vector<Problem>& problems() const { return problems_; }
 

@@ -1,0 +1,82 @@
+#include "games/eggquiz/bank/ProblemBank.h"
+
+#include "base/Ascii.h"
+#include "base/MavoUtil.h"
+#include "base/Random.h"
+#include "base/Singleton.h"
+#include "core/NativeAlert.h"
+#include "core/UserManager.h"
+#include "engine/Files.h"
+#include "games/eggquiz/bank/ProblemGenerator.h"
+#include "locale/LanguageManager.h"
+
+namespace EggQuiz {
+namespace {
+
+constexpr auto kDurationsSheet = "eggquiz/sounds/durations.tsv";
+constexpr auto kSoundExtension = ".m4a";
+constexpr Seconds kUnlistedDuration = 1;
+
+LevelFile readLevelFile(const std::string& course) {
+    const std::string path = fmt::format("eggquiz/eggquiz{}_levels_{}.tsv", course,
+                                         LanguageManager::getInstance().languageCode);
+    return LevelFile::parse(path, files::read(path));
+}
+
+void showReviewAlert(const Problem& problem) {
+    NativeAlert::show(
+        "problem review failed",
+        fmt::format("{},{},{},{},{},{},{}", problem.templateId, problem.type, problem.param1,
+                    problem.param2, problem.param3, problem.answer, problem.choices));
+}
+
+// The digits count hundredths, so a length needs exactly two decimals.
+Seconds parseLength(const std::string& text) {
+    std::string digits = text.substr(0, text.find(':'));
+    std::erase(digits, '.');
+    return Seconds(std::max(MavoUtil::stoi(digits), 0)) / 100;
+}
+
+}  // namespace
+
+ProblemBank& ProblemBank::getInstance() {
+    return singleton<ProblemBank>();
+}
+
+std::vector<Problem> ProblemBank::loadProblemData(const std::string& course,
+                                                  const std::string& level, int* setNumber) const {
+    const LevelFile file = readLevelFile(course);
+    const std::string name = zavedorovu::toLower(level);
+    const int set = randomInt(1, std::max(file.setCount(name), 1));
+    if (setNumber) *setNumber = set;
+    const bool takesAllSets = currentUser().debugMode && currentUser().worksheetAllMode;
+
+    ProblemGenerator generator(file, showReviewAlert);
+    for (const EggQuizLevelStruct& row : file.levels) {
+        if (row.levelName == name && (takesAllSets || row.setNumber == set)) generator.addSet(row);
+    }
+    return generator.problems();
+}
+
+Texts ProblemBank::getLevels(const std::string& course) const {
+    return readLevelFile(course).levelNames();
+}
+
+const std::map<std::string, Seconds>& ProblemBank::loadDurationsheet() {
+    if (!durations_.empty()) return durations_;
+    for (const TableRow& row : MavoUtil::readTSV(files::read(kDurationsSheet))) {
+        if (row.size() < 2 || MavoUtil::trim(row[0]).empty()) continue;
+        durations_[row[0]] = parseLength(row[1]);
+    }
+    return durations_;
+}
+
+Seconds ProblemBank::getDuration(const std::string& fileName) const {
+    const auto lastSeparator = fileName.find_last_of("/\\");
+    std::string name = fileName.substr(lastSeparator == std::string::npos ? 0 : lastSeparator + 1);
+    if (!MavoUtil::contains(name, kSoundExtension)) name += kSoundExtension;
+    const auto found = durations_.find(name);
+    return found == durations_.end() ? kUnlistedDuration : found->second;
+}
+
+}  // namespace EggQuiz
