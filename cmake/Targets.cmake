@@ -79,6 +79,9 @@ endfunction()
 function(tarsa_tests name)
     add_executable(test_${name})
     tarsa_set_up_target(test_${name} testing ${ARGN})
+    get_target_property(sources test_${name} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "Player\\.cpp$")  # the rig has them
+    set_target_properties(test_${name} PROPERTIES SOURCES "${sources};${TARSA_EMPTY_SOURCE}")
     target_link_libraries(test_${name} PRIVATE GTest::gmock_main)
     gtest_discover_tests(test_${name}
         TEST_PREFIX ${name}.

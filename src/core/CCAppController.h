@@ -28,6 +28,8 @@ public:
     bool gameExists(Text gameName) { return startGame(gameName, 0, "", /*dryRun=*/true); }
     /// Days count from 1 and a day's games from 0. A place that does not exist starts nothing.
     void startCurriculumGame(Text levelID, int day, int gameIndex);
+    /// Starts what such an entry names, without a place in the curriculum.
+    void startCurriculumEntry(const struct GameDescription& entry);
     /// Completing such a play earns a coin.
     void startFreeChoiceGame(Text gameName, int level);
     /// Opens the developer's chooser of that game's levels, or of the books.
@@ -60,7 +62,6 @@ private:
         int day = 0;
     };
 
-    void startCurriculumEntry(const GameDescription& entry);
     void startKnownGame(Text gameName, const GameLevel& level, const SceneCreator& creator);
     void beginPlay(Play newPlay, bool isInnerStep = false);
     void show(SceneCreator creator, bool replace = false);

@@ -106,7 +106,9 @@ std::vector<std::string> listFromDisk(const std::string& folder) {
 
 void setRoot(std::string_view folder) {
     const LockedPack pack;
-    pack->root = folder.empty() ? "" : fullPathOf(folder) / "";
+    const std::string root = folder.empty() ? "" : fullPathOf(folder) / "";
+    if (root == pack->root) return;
+    pack->root = root;
     pack->index = {};
     if (!folder.empty()) pack->index.add(pack->root);
 }

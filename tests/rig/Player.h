@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/GameCatalog.h"
+
 class Rig;
 
 // With `ErrFirst` the player gives a wrong answer first wherever a retry is allowed.
 enum class Manner { Right, ErrFirst };
 
-// What a curriculum entry gives besides the name.
-struct PlayableLevel {
-    int level = 0;
-    std::string parameter;
-};
+using PlayableLevel = GameLevel;
 
 class Player {
 public:

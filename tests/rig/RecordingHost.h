@@ -5,6 +5,7 @@
 #include <map>
 
 #include "host/Host.h"
+#include "host/StateFolder.h"
 #include "rig/Journal.h"
 
 class RecordingHost : public Host {
@@ -16,13 +17,9 @@ public:
     std::string user;
     std::string launchString;
     std::string version = "rig";
-    bool signLanguage = false;
-    bool review = false;
+    Modes modes;
     std::map<std::string, int> coins;  // by user
     Json::Value fishes{Json::arrayValue};
-
-    // Writes the two switches that a host keeps in the store.
-    void storeSwitches() const;
 
     std::string getApplicationDataDirectory() override { return dataDirectory; }
     std::string getLaunchString() override { return launchString; }

@@ -7,8 +7,10 @@
 //     EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"), ...);
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include "base/BuildPaths.h"
@@ -17,6 +19,7 @@
 #include "rig/RecordingHost.h"
 #include "rig/Search.h"
 
+class AppDelegate;
 class Window;
 struct Screenshot;
 
@@ -38,7 +41,7 @@ struct RigOptions {
     std::vector<std::string> hidden;
     // Otherwise a file that fails to load fails the test, unless it is hidden or optional.
     bool toleratesMissingFiles = false;
-    // Runs when the host and the store are ready, just before the app is launched.
+    // Runs just before the launch, when the host, the store and the app's tables are ready.
     std::function<void()> beforeLaunch;
     Journal::Sink sink;
 };
@@ -131,16 +134,20 @@ private:
     void observe();
     void noteMissing(const std::string& path);
     void noteScene();
+    std::string runningPlayName() const;
 
     RigOptions options_;
     Journal journal_;
     std::shared_ptr<RecordingHost> host_;
     std::unique_ptr<Fixture> fixture_;
+    std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<Window> window_;
     std::function<void()> stepper_;
     std::vector<Ref<Node>> held_;
     std::map<int, Vec2> fingers_;
     std::vector<std::string> complaints_;
     Weak<Node> lastScene_;
-    long frames_ = 0;
+    std::mt19937 monkeyRandom_;
+    int menuDepth_ = 0;  // of the scene stack when no play was last seen running
+    std::atomic<long> frames_ = 0;
 };

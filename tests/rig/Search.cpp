@@ -32,6 +32,10 @@ Node* findPicture(std::string_view part, Node* root) {
         root);
 }
 
+Node* findClass(std::string_view name, Node* root) {
+    return findIf<Node>([&](const Node& node) { return className(typeid(node)) == name; }, root);
+}
+
 Node* findNamed(std::string_view name, Node* root) {
     return findIf<Node>([&](const Node& node) { return node.name() == name; }, root);
 }

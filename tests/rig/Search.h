@@ -38,6 +38,7 @@ T* findIf(Predicate fits, Node* root = nullptr) {
 Node* findText(std::string_view text, Node* root = nullptr);
 // A sprite whose path or frame name contains `part`, a button's face included.
 Node* findPicture(std::string_view part, Node* root = nullptr);
+Node* findClass(std::string_view name, Node* root = nullptr);
 Node* findNamed(std::string_view name, Node* root = nullptr);
 
 // Empty for a node that is not a label, or not a sprite.

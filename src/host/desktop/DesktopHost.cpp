@@ -59,6 +59,10 @@ void DesktopHost::firebase_setCurrentScreen(Text screenName, Text screenClass) {
 }
 
 std::string DesktopHost::getResourceUri(Text name) {
+    return findVideoInPack(name);
+}
+
+std::string findVideoInPack(const std::string& name) {
     for (const char* folder : kVideoFolders) {
         for (const char* extension : kVideoExtensions) {
             std::string path = files::find(folder + name + extension);

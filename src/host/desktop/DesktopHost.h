@@ -62,3 +62,6 @@ private:
     std::string defaultLocale = "en-US";
     int alertCount = 0;
 };
+
+/// The full path of a video lesson or a sign-language clip; empty when the pack has none.
+std::string findVideoInPack(const std::string& name);

@@ -1,0 +1,82 @@
+// Starting a play, and seeing it through to its end.
+#include "core/CCAppController.h"
+#include "core/Curriculum.h"
+#include "core/Screens.h"
+#include "engine/Stage.h"
+#include "engine/ui/Button.h"
+#include "rig/Rig.h"
+
+namespace {
+
+constexpr Seconds kLongestVideo = 300;
+constexpr int kLaterAppearance = 3;  // from which a tutorial has its close button
+
+}  // namespace
+
+bool Rig::isPlaying() const {
+    return !launcher().currentPlay().game.empty();
+}
+
+bool Rig::showsErrorScreen() const {
+    return findClass("ErrorScene");
+}
+
+void Rig::waitForTitle() {
+    waitUntil([] { return !findClass("SplashScene") || !screens().title; }, "the title");
+    settle();
+}
+
+void Rig::launch(const std::string& name, int level, const std::string& parameter) {
+    waitForTitle();
+    launcher().startCurriculumEntry({.gameName = name,
+                                     .gameLevel = level,
+                                     .gameParameter = parameter,
+                                     .level1Ordinal = kLaterAppearance});
+}
+
+void Rig::waitForGame() {
+    const auto isPastTheWayIn = [] {
+        return !stage().isChangePending() && !stage().isFading() &&
+               !findClass("MavoLoadingScene") && !findClass("TutorialVideoScene");
+    };
+    waitUntil(isPastTheWayIn, "the game", kLongestVideo);
+}
+
+void Rig::start(const std::string& name, int level, const std::string& parameter) {
+    launch(name, level, parameter);
+    waitForGame();
+}
+
+std::string Rig::runningPlayName() const {
+    const std::string& game = launcher().currentPlay().game;
+    if (game == Play::kVideo) return "Video";
+    if (game == Play::kComprehension) return "Comprehension";
+    if (game == Play::kBookWithQuiz) return "BookWithQuiz";
+    if (game != Play::kBook) return game;
+    // A book that comes with its quiz lies above the scene that leads from one to the other.
+    return stage().depth() > menuDepth_ + 1 ? "BookWithQuiz" : "Book";
+}
+
+void Rig::play(Manner manner) {
+    waitForGame();
+    if (showsErrorScreen()) throw Stuck("the play shows the error screen");
+    const auto player = Player::all().find(runningPlayName());
+    if (player == Player::all().end()) throw Stuck("no player for '" + runningPlayName() + "'");
+
+    const int menuDepth = menuDepth_;
+    const auto isOver = [=] { return stage().depth() <= menuDepth; };
+    player->second.play(*this, manner);
+    waitUntil([&] { return isOver() || findClass("CompletePopup"); }, "the play to end");
+    if (!isOver()) dismissCompletePopup();
+    waitUntil(isOver, "the play to be left");
+    settle();
+    held_.clear();
+}
+
+void Rig::dismissCompletePopup() {
+    waitUntil([] { return findClass("CompletePopup"); }, "the closing popup");
+    const auto* done = find<ui::Button>(findClass("CompletePopup"));
+    if (!done) throw Stuck("the closing popup has no button");
+    waitUntilStill(*done);
+    tap(done);
+}

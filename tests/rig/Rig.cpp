@@ -1,0 +1,210 @@
+// The rig's life, its clock and what it observes. Gestures.cpp and Plays.cpp have the rest.
+#include "rig/Rig.h"
+
+#include <fnmatch.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/AppDelegate.h"
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Singleton.h"
+#include "core/UserManager.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/MessageBox.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "engine/Window.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr double kStartOfTime = 1767268800;  // noon on 1 January 2026
+constexpr int kFramesPerSecond = 60;
+constexpr int kStillFrames = 6;
+
+Json::Value entryWith(const char* field, const std::string& text) {
+    Json::Value entry;
+    entry[field] = text;
+    return entry;
+}
+
+}  // namespace
+
+// The test's changes to the pack, and the files that may be missing from it.
+struct Rig::Fixture {
+    explicit Fixture(const RigOptions& options) {
+        std::ifstream list(options.data + "/optional.txt");
+        for (std::string line; std::getline(list, line);) optional.push_back(line);
+        optional.insert(optional.end(), options.hidden.begin(), options.hidden.end());
+        for (const auto& [path, text] : options.files) folder.write(path, text);
+    }
+
+    bool isOptional(const std::string& path) const {
+        return std::ranges::any_of(optional, [&](const std::string& pattern) {
+            return fnmatch(("*" + pattern).c_str(), path.c_str(), FNM_CASEFOLD) == 0;
+        });
+    }
+
+    TempFolder folder;
+    std::vector<std::string> optional;
+};
+
+Rig::Rig(RigOptions options)
+    : options_(std::move(options)),
+      journal_(options_.sink),
+      host_(std::make_shared<RecordingHost>(journal_)),
+      fixture_(std::make_unique<Fixture>(options_)),
+      monkeyRandom_(options_.seed) {
+    resetSingletons();
+    zavedorovu::Random::seed(options_.seed);
+    Clock::setSource([this] { return kStartOfTime + now(); });
+    observe();
+
+    host_->dataDirectory = options_.data;
+    host_->language = options_.language;
+    host_->user = options_.user;
+    host_->launchString = options_.launch;
+    host_->modes = {.signLanguage = options_.signLanguage, .review = options_.review};
+    setHost(host_);
+    if (options_.state.empty()) {
+        resetStore(host_->modes);
+    } else {
+        openStateFolder(options_.state, host_->modes);
+    }
+
+    files::setRoot(options_.data);
+    for (const std::string& path : options_.hidden) files::hide(path);
+    if (!options_.files.empty()) files::overlay(fixture_->folder.path);
+    stage().setWindowAspect(float(options_.width) / options_.height);
+
+    app_ = std::make_unique<AppDelegate>();
+    if (options_.beforeLaunch) options_.beforeLaunch();
+    app_->applicationDidFinishLaunching();
+    if (options_.debug) UserManager::getInstance().debugMode = true;
+    step();
+}
+
+Rig::~Rig() {
+    held_.clear();
+    stage().clear();
+    store::flush();
+    app_.reset();
+    window_.reset();
+    resetSingletons();
+}
+
+void Rig::observe() {
+    // Worker threads have no place in the journal's order, so their reports join the next frame.
+    const auto onMainThread = [main = std::this_thread::get_id()](std::function<void()> call) {
+        std::this_thread::get_id() == main ? call() : runOnMainThread(std::move(call));
+    };
+    files::setMissingObserver(
+        [=, this](const std::string& path) { onMainThread([=, this] { noteMissing(path); }); });
+    setLogSink([=, this](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Info) return;
+        fmt::print(stderr, "{}\n", message);
+        onMainThread([=, this] { complaints_.push_back(message); });
+    });
+    audio::setObserver([this](const audio::Started& sound) {
+        if (sound.options.gain > 0) journal_.add("sound", entryWith("file", sound.path));
+    });
+    setMessageBoxHandler([this](const std::string& message, const std::string& title) {
+        Json::Value entry = entryWith("method", "showMessageBox");
+        entry["args"].append(message);
+        entry["args"].append(title);
+        journal_.add("host", std::move(entry));
+    });
+}
+
+void Rig::noteMissing(const std::string& path) {
+    const bool isOptional = fixture_->isOptional(path);
+    Json::Value entry = entryWith("file", path);
+    entry["optional"] = isOptional;
+    journal_.add("missing", std::move(entry));
+    if (!isOptional && !options_.toleratesMissingFiles) ADD_FAILURE() << "missing file: " << path;
+}
+
+void Rig::noteScene() {
+    if (stage().runningScene() == lastScene_.get()) return;
+    lastScene_ = stage().runningScene();
+    journal_.add("scene", entryWith("name", sceneName()));
+}
+
+// A scene without a name goes by the class of what it holds.
+std::string Rig::sceneName() const {
+    const Node* node = stage().runningScene();
+    while (node && node->name().empty() && typeid(*node) == typeid(Scene) &&
+           !node->children().empty()) {
+        node = node->children().front().get();
+    }
+    if (!node) return {};
+    return node->name().empty() ? className(typeid(*node)) : node->name();
+}
+
+double Rig::now() const {
+    return double(frames_) / kFramesPerSecond;
+}
+
+void Rig::step() {
+    ++frames_;
+    journal_.setTime(now());
+    if (stage().isEnding()) return;
+    stepper_ ? stepper_() : stage().step();
+    noteScene();
+    if (!isPlaying()) menuDepth_ = stage().depth();
+}
+
+void Rig::wait(Seconds time) {
+    for (long frames = std::lround(time * kFramesPerSecond); frames > 0; --frames) step();
+}
+
+void Rig::waitUntil(const std::function<bool()>& holds, std::string_view what, Seconds patience) {
+    for (const double end = now() + patience; !holds(); step()) {
+        if (now() > end) throw Stuck(fmt::format("waited in vain for {} in {}", what, sceneName()));
+    }
+}
+
+void Rig::settle() {
+    waitUntil([] { return !stage().isChangePending() && !stage().isFading(); }, "a fade to end");
+}
+
+void Rig::waitUntilStill(const Node& node) {
+    const Ref<const Node> held = &node;
+    Rect last = node.worldBox();
+    int stillFor = 0;
+    const auto isStill = [&] {
+        stillFor = node.worldBox() == std::exchange(last, node.worldBox()) ? stillFor + 1 : 0;
+        return stillFor > kStillFrames && Rect({}, winSize()).contains(last.middle());
+    };
+    waitUntil(isStill, fmt::format("a {} to come to rest", className(typeid(node))));
+}
+
+void Rig::background() {
+    app_->applicationDidEnterBackground();
+}
+
+void Rig::foreground() {
+    app_->applicationWillEnterForeground();
+}
+
+Window& Rig::window() {
+    if (!window_) {
+        window_ = std::make_unique<Window>(WindowOptions{.width = options_.width,
+                                                         .height = options_.height,
+                                                         .offscreen = true,
+                                                         .decodeAhead = false});
+    }
+    return *window_;
+}
+
+Screenshot Rig::screenshot() {
+    return window().screenshot();
+}
+
+bool Rig::shot(const std::string& file) {
+    return screenshot().savePng(file);
+}
