@@ -38,7 +38,7 @@ def _block(face: str, colour: str, x: float, ground: float) -> Art:
 def _splash(name: str) -> Art:
     """Screens of other shapes crop its edges, so all that matters lies in the middle."""
     title = panel(1640, 380, WOOD, text(name, 210, max_width=1400))
-    return scenery.meadow(horizon=0.62, seed=4).holding(
+    return scenery.meadow(horizon=0.62, seed=0).holding(
         emoji("sun", 330).at(250, 400),
         scenery.tree(720, 420, 1330),
         scenery.tree(520, 2220, 1260),

@@ -5,7 +5,7 @@ from content.kit import posing, scenery
 from content.kit.art import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIGHT, TOP, TOP_LEFT
 from content.kit.art import TOP_RIGHT, Art, Layers, Point, canvas, column, grid, group, row
 from content.kit.effects import ambience, effect, scale_note, tune
-from content.kit.film import Film
+from content.kit.film import Actor, Film
 from content.kit.lettering import text
 from content.kit.palette import *
 from content.kit.scenery import HEIGHT, WIDTH

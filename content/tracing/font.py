@@ -62,7 +62,10 @@ class StrokeFont(Asset):
         builder.setupHorizontalHeader(ascent=ascent, descent=-BASELINE)
         builder.setupNameTable({"familyName": FAMILY, "styleName": "Regular"})
         builder.setupOS2(
-            sTypoAscender=ascent, sTypoDescender=-BASELINE, usWinAscent=ascent, usWinDescent=BASELINE
+            sTypoAscender=ascent,
+            sTypoDescender=-BASELINE,
+            usWinAscent=ascent,
+            usWinDescent=BASELINE,
         )
         builder.setupPost()
         file = io.BytesIO()
