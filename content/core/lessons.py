@@ -1,0 +1,87 @@
+"""How a game takes its place in the curriculum: it lists these under `LESSONS` in any of its
+modules. See docs/formats/curriculum.md."""
+
+from collections.abc import Iterable
+from dataclasses import dataclass
+
+__all__ = ["LITERACY", "MATH", "book", "comprehension", "egg_quizzes", "game", "video"]
+
+NO_PARAMETER = "-"  # A field of the file cannot be empty.
+
+
+@dataclass(frozen=True)
+class Course:
+    name: str
+    letter: str
+
+
+LITERACY = Course("Literacy", "L")
+MATH = Course("Math", "M")
+
+ORDINARY_LEVELS = range(10)
+
+#: The first and the last of the curriculum's levels that something is taught in.
+Span = tuple[int, int]
+
+
+@dataclass(frozen=True)
+class Lesson:
+    """One entry of a day."""
+
+    game: str
+    level: int = 0
+    parameter: str = NO_PARAMETER
+
+    @property
+    def is_free_choice(self) -> bool:
+        return self.level > 0 and self.game != "Comprehension"
+
+
+@dataclass(frozen=True)
+class Strand:
+    """Lessons in teaching order, and the curriculum levels that they may be spread over."""
+
+    course: Course
+    levels: tuple[int, ...]
+    lessons: tuple[Lesson, ...]
+
+    def __post_init__(self) -> None:
+        if not self.lessons or not self.levels or not set(self.levels) <= set(ORDINARY_LEVELS):
+            raise ValueError(f"a strand needs lessons, and levels from 0 to 9: {self}")
+
+
+@dataclass(frozen=True)
+class Quizzes:
+    """A course's egg quizzes. In `mini` and `final`, "{}" stands for the curriculum level."""
+
+    course: Course
+    game: str
+    mini: str
+    final: str
+    special: tuple[str, ...]
+
+
+def game(name: str, course: Course, span: Span, levels: Iterable[int]) -> Strand:
+    """These levels of a game, spread in this order over the curriculum levels of `span`."""
+    first, last = span
+    lessons = tuple(Lesson(name, level) for level in levels)
+    return Strand(course, tuple(range(first, last + 1)), lessons)
+
+
+def book(folder: str, level: int, with_quiz: bool = False, course: Course = LITERACY) -> Strand:
+    return Strand(course, (level,), (Lesson("BookWithQuiz" if with_quiz else "Book", 0, folder),))
+
+
+def comprehension(folder: str, level: int, problem_set: int = 1) -> Strand:
+    return Strand(LITERACY, (level,), (Lesson("Comprehension", problem_set, folder),))
+
+
+def video(name: str, course: Course, level: int) -> Strand:
+    return Strand(course, (level,), (Lesson("Video", 0, name),))
+
+
+def egg_quizzes(
+    name: str, course: Course, mini: str, final: str, special: Iterable[str] = ()
+) -> Quizzes:
+    """A mini test half-way through each level, a test at its end, and the special course's."""
+    return Quizzes(course, name, mini, final, tuple(special))
