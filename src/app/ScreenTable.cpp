@@ -1,6 +1,9 @@
 #include "app/ScreenTable.h"
 
 // Toolkit
+#include "toolkit/MavoLoadingScene.h"
+#include "toolkit/touch/TouchEventLogger.h"
+#include "toolkit/video/GameVideoScene.h"
 
 // Title
 
@@ -16,6 +19,10 @@ Screens screenTable() {
     Screens table;
 
     // Toolkit
+    table.loading = MavoLoadingScene::createScene;
+    table.withTouchLogger = TouchEventLogger::wrapScene;
+    table.video = GameVideoScene::createScene;
+    table.videoExists = GameVideoScene::videoExists;
 
     // Title
 

@@ -46,6 +46,9 @@ public:
     void setDesignHeight(float height);
     void setWindowAspect(float widthOverHeight);
     Size size() const;
+    // The window's size in pixels; without a window, the design size.
+    Size pixelSize() const { return pixelSize_.value_or(size()); }
+    void setPixelSize(Size pixels) { pixelSize_ = pixels; }
 
     // What to draw: a scene, then black of this opacity (0 to 1), then the overlay.
     Scene* shownScene() const;
@@ -102,6 +105,7 @@ private:
 
     float designHeight_ = 1800;
     float aspect_ = 2560.0f / 1800;
+    std::optional<Size> pixelSize_;
     float timeScale_ = 1;
     bool stopped_ = false;
     bool ending_ = false;

@@ -1,0 +1,140 @@
+#include "toolkit/CompletePopup.h"
+
+#include "base/Random.h"
+#include "engine/Actions.h"
+#include "engine/ColorLayer.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "engine/ui/Button.h"
+#include "locale/GameSoundManager.h"
+#include "locale/SoundEffect.h"
+#include "toolkit/DeviceSpec.h"
+#include "toolkit/HostPhrase.h"
+
+namespace {
+
+constexpr char kCheerSound[] = "Common/Sounds/Effect/SFX_ChildrenCheerNew.m4a";
+constexpr char kButtonSound[] = "Common/Sounds/Effect/SFX_Button.m4a";
+
+constexpr HostPhrase kPraise{.en = "Great!",
+                             .hi = "बहुत अच्छे!",
+                             .ur = "بہت اچھا",
+                             .bn = "খুব ভালো",
+                             .sw = "Vizuri!",
+                             .other = "Great!"};
+const TextStyle kTitleStyle{.size = 75,
+                            .color = {255, 252, 236},
+                            .align = Align::Center,
+                            .verticalAlign = VerticalAlign::Center};
+
+// From the middle of the popup.
+constexpr Vec2 kTitleOffset{0, -250};
+constexpr Vec2 kDoneButtonOffset{0, -450};
+constexpr Vec2 kSparkleOffsets[] = {{-230, 130}, {-150, 190}, {130, -30}};
+
+constexpr int kDimOpacity = 128;
+constexpr float kRayTurn = 30;  // degrees
+constexpr Seconds kRayTurnTime = 0.5f;
+constexpr Seconds kSparkleTime = 0.3f;
+constexpr Seconds kSlideTime = 0.2f;
+constexpr Vec2 kDip{0, -30};
+constexpr Seconds kDipTime = 0.1f;
+constexpr Seconds kCheerLag = 0.1f;
+constexpr float kRate = 2;
+
+std::string picture(std::string_view name) {
+    return fmt::format("Common/Controls/CompletePopup/game_effect_{}.png", name);
+}
+
+}  // namespace
+
+std::string CompletePopupNS::labelText() {
+    return kPraise.text();
+}
+
+bool CompletePopup::isUp() {
+    const Scene* scene = stage().runningScene();
+    return scene && scene->child(kTag);
+}
+
+void CompletePopup::init() {
+    const float scale = winSize().height / kGameSize.height;
+    apply({.size = winSize() / scale, .scale = scale});
+
+    dimLayer_ = add(ColorLayer::create(Color::Black, contentSize()), {.opacity = 0});
+    dimLayer_->listen({.began = [](const Touch&) { return true; }});
+    panel_ = add(create<Node>(), {.size = contentSize()});
+    addMedal();
+    addSparkles();
+    title_ = panel_->add(Label::create(CompletePopupNS::labelText(), kTitleStyle),
+                         {.at = middle() + kTitleOffset});
+    addDoneButton();
+    listenToKeys({.released = [this](Key key) { onKeyReleased(key); }});
+
+    // Played silently, so that it is loaded when it is due.
+    sounds().playEffectSound(kCheerSound, /*loop=*/false, /*pitch=*/1,
+                             /*pan=*/0, /*gain=*/0);
+}
+
+void CompletePopup::addMedal() {
+    const auto addCentred = [this](std::string_view name) {
+        return panel_->add(Sprite::create(picture(name)), {.at = middle()});
+    };
+    addCentred("glow");
+    addCentred("rotatingright")->run(forever(rotateBy(kRayTurnTime, kRayTurn)));
+    addCentred("rotatingleft")->run(forever(rotateBy(kRayTurnTime, -kRayTurn)));
+
+    Sprite* medal = addCentred("starmedal");
+    medal->listen({.began = [this, medal](const Touch& touch) {
+        const bool isHit = medal->contains(touch.location);
+        if (isHit) accept();
+        return isHit;
+    }});
+}
+
+void CompletePopup::addSparkles() {
+    for (const Vec2 offset : kSparkleOffsets) {
+        panel_->add(Sprite::create(picture("sparkle_1")), {.at = middle() + offset, .scale = 0})
+            ->run(forever(sequence(wait(randomFloat(0, kSparkleTime)), scaleTo(kSparkleTime, 1),
+                                   scaleTo(kSparkleTime, 0))));
+    }
+}
+
+void CompletePopup::addDoneButton() {
+    ui::Button* done =
+        panel_->add(ui::Button::create(picture("done_normal"), picture("done_touch")),
+                    {.at = middle() + kDoneButtonOffset, .name = "done"});
+    done->setOnClick([this] { accept(); });
+}
+
+void CompletePopup::show(Seconds delay, std::function<void()> callback) {
+    callback_ = std::move(callback);
+    stage().runningScene()->add(this, {.tag = kTag});
+
+    panel_->setY(height());
+    panel_->run(sequence(wait(delay), easeOut(moveTo(kSlideTime, {}), kRate),
+                         easeIn(moveBy(kDipTime, kDip), kRate),
+                         easeOut(moveBy(kDipTime, -kDip), kRate)));
+    dimLayer_->run(sequence(wait(delay), fadeTo(kSlideTime, kDimOpacity)));
+    after(
+        delay + kCheerLag, [] { SoundEffect(kCheerSound).play(); }, "wowSound");
+}
+
+void CompletePopup::dismiss() {
+    if (std::exchange(isDismissed_, true)) return;
+    panel_->run(sequence(easeIn(moveBy(kDipTime, kDip), kRate),
+                         easeOut(moveTo(kSlideTime, {0, height()}), kRate),
+                         [this] { removeFromParent(); }));
+    dimLayer_->run(sequence(wait(kDipTime + kSlideTime), fadeOut(kSlideTime)));
+    if (callback_) callback_();
+}
+
+void CompletePopup::onKeyReleased(Key key) {
+    if (key == Key::Back) accept();
+}
+
+void CompletePopup::accept() {
+    if (isDismissed_) return;
+    SoundEffect(kButtonSound).play();
+    dismiss();
+}

@@ -1,0 +1,50 @@
+#include "toolkit/DottedRect.h"
+
+#include "engine/Sprite.h"
+
+namespace {
+
+constexpr char kHorizontalEdge[] = "Common/Controls/dotted_line_16_hori.png";
+constexpr char kVerticalEdge[] = "Common/Controls/dotted_line_16_vert.png";
+constexpr char kCorners[] = "Common/Controls/dotted_line_16_corner.png";
+
+constexpr float kDotPeriod = 16;
+constexpr float kThickness = 8;
+constexpr Size kCornerSize{11, 11};
+constexpr Size kBothCorners = kCornerSize * 2;
+
+float inWholeDots(float length) {
+    return std::max(std::ceil(length / kDotPeriod), 0.0f) * kDotPeriod;
+}
+
+}  // namespace
+
+void DottedRect::init(Size size) {
+    const Size wanted = size - kBothCorners;
+    const Size inner{inWholeDots(wanted.width), inWholeDots(wanted.height)};
+    setContentSize(inner + kBothCorners);
+    frame_ = add(::create<Node>(), {.size = contentSize()});
+
+    for (const Vec2 corner :
+         {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopLeft, Anchor::TopRight}) {
+        addCorner(corner);
+    }
+    const float inset = kThickness / 2;
+    for (const float y : {inset, height() - inset}) {
+        addEdge(kHorizontalEdge, {inner.width, kThickness}, {width() / 2, y});
+    }
+    for (const float x : {inset, width() - inset}) {
+        addEdge(kVerticalEdge, {kThickness, inner.height}, {x, height() / 2});
+    }
+}
+
+void DottedRect::addCorner(Vec2 corner) {
+    const Rect quarter{kCornerSize.at({corner.x, 1 - corner.y}), kCornerSize};
+    frame_->add(Sprite::create(kCorners, quarter),
+                {.at = contentSize().at(corner), .anchor = corner});
+}
+
+void DottedRect::addEdge(const char* picture, Size size, Vec2 centre) {
+    if (size.width == 0 || size.height == 0) return;
+    frame_->add(Sprite::create(picture, {{}, size}), {.at = centre})->setRepeating(true);
+}

@@ -1,0 +1,32 @@
+#include "toolkit/DurationSheet.h"
+
+#include "toolkit/Row.h"
+
+namespace {
+
+constexpr std::size_t kSecondsPart = 2;
+constexpr float kHundredths = 100;
+
+Seconds secondsOf(const std::string& timeCode) {
+    auto parts = MavoUtil::split(timeCode, ':');
+    Row::require(parts.size() > kSecondsPart, "the length is not a time code");
+    MavoUtil::replaceAll(parts[kSecondsPart], ".", "");
+    const int hundredths = MavoUtil::stoi(parts[kSecondsPart]);
+    Row::require(hundredths >= 0, "the length has no seconds");
+    return hundredths / kHundredths;
+}
+
+}  // namespace
+
+void DurationSheet::loadDurationsheet() {
+    if (!durations_.empty()) return;
+    forEachRow(path_, [this](const Row& row) {
+        if (row.size() < 2 || row.text(0).empty()) return;
+        durations_[row.cells()[0]] = secondsOf(row.cells()[1]);
+    });
+}
+
+Seconds DurationSheet::getDuration(const std::string& name) const {
+    const auto found = durations_.find(name);
+    return found == durations_.end() ? fallback_ : found->second;
+}

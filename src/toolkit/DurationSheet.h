@@ -1,0 +1,29 @@
+// The lengths of spoken sounds, for games that wait exactly as long as a voice speaks. Each row of
+// a sheet is a name and a time code such as 00:00:01.50, of which only the last part counts.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Geometry.h"
+
+class DurationSheet {
+public:
+    static constexpr Seconds kUsualDuration = 2.5f;
+
+    /// `fallback` is the answer for a name that the sheet lacks.
+    explicit DurationSheet(std::string path, Seconds fallback = kUsualDuration)
+        : path_(std::move(path)), fallback_(fallback) {}
+
+    /// Reads the sheet, unless that has been done with success.
+    void loadDurationsheet();
+
+    /// Names are compared exactly.
+    Seconds getDuration(const std::string& name) const;
+    bool contains(const std::string& name) const { return durations_.contains(name); }
+
+private:
+    std::string path_;
+    Seconds fallback_;
+    std::map<std::string, Seconds> durations_;
+};

@@ -1,0 +1,33 @@
+// Feedback on the running scene: bursts of coloured rays for a right answer, a red flash and a
+// shake for a wrong one. An instance is one burst, which removes itself when its rays come to rest.
+#pragma once
+
+#include "engine/DrawNode.h"
+
+class FireworksEffect : public Node {
+public:
+    /// One burst in each of the upper quarters of the window.
+    static void fire();
+    static void fire(Vec2 position);
+    static void miss();
+
+    void init() { canvas_ = add(create<DrawNode>()); }
+
+    /// Draws new rays and speeds, and takes the colours of that number, from 0 to 3.
+    void preset(int number);
+    void start();
+    void stop();
+
+private:
+    void update(Seconds frameTime);
+    void drawRay(Vec2 direction, Color color);
+    Color currentColor() const;
+
+    DrawNode* canvas_ = nullptr;
+    int rays_ = 20;
+    int colors_ = 0;
+    float startSpeed_ = 2500;
+    float acceleration_ = -5000;
+    float speed_ = 0;
+    float radius_ = 0;
+};

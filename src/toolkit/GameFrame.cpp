@@ -1,0 +1,71 @@
+#include "toolkit/GameFrame.h"
+
+#include "core/CCAppController.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+constexpr float kCornerMargin = 25;
+constexpr float kSkipFontSize = 100;
+constexpr int kCompleted = 1;
+
+}  // namespace
+
+Ref<Sprite> createBackgroundSprite(std::string_view picture) {
+    const Ref<Sprite> background = Sprite::create(picture);
+    background->setPosition(winSize().middle());
+    background->setScale(background->contentSize().scaleToCover(winSize()));
+    background->setBlend(Blend::Opaque);
+    return background;
+}
+
+Ref<Node> createGameNode(Vec2 anchor) {
+    const Ref<Node> gameNode = create<Node>();
+    gameNode->apply({.at = winSize().at(anchor),
+                     .anchor = anchor,
+                     .size = kGameSize,
+                     .scale = kGameSize.scaleToFit(winSize())});
+    return gameNode;
+}
+
+ZaveDorovuBackButton* addBackButton(Node& screen) {
+    const Vec2 corner{kCornerMargin, winSize().height - kCornerMargin};
+    return screen.add(create<ZaveDorovuBackButton>(), {.at = corner, .anchor = Anchor::TopLeft});
+}
+
+ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor) {
+    const Ref<ProgressIndicator> dots = create<ProgressIndicator>();
+    const Vec2 place = winSize().at(Anchor::MiddleTop) - Vec2{0, dots->height()};
+    return screen.add(dots, {.at = place, .anchor = anchor});
+}
+
+ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {
+    if (!CCAppController::isDebug()) return nullptr;
+    const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{kCornerMargin, kCornerMargin};
+    ui::Button* skip = screen.add(ui::Button::createWithTitle("Skip", {.size = kSkipFontSize}),
+                                  {.at = corner, .anchor = Anchor::TopRight});
+    skip->setOnClick(std::move(onSkip));
+    return skip;
+}
+
+GameFrame addGameFrame(Node& screen, const GameFrameOptions& options) {
+    GameFrame frame;
+    if (!options.background.empty()) {
+        frame.background = screen.add(createBackgroundSprite(options.background));
+    }
+    frame.gameNode = screen.add(createGameNode(options.gameAnchor));
+    frame.backButton = addBackButton(screen);
+    frame.backButton->onBack = options.onBack;
+    frame.backButton->setOnClick(options.onBackClick);
+    if (options.hasDots) frame.progress = addProgressIndicator(screen, options.dotsAnchor);
+    if (options.onSkip) frame.skipButton = addSkipButton(screen, options.onSkip);
+    return frame;
+}
+
+void completeGameAfter(Seconds delay, std::function<void()> onSuccess) {
+    if (CompletePopup::isUp()) return;
+    create<CompletePopup>()->show(delay, [onSuccess = std::move(onSuccess)] {
+        if (onSuccess) onSuccess();
+        launcher().handleGameComplete(kCompleted);
+    });
+}

@@ -1,0 +1,13 @@
+// Reads a JSON file of the pack. Comments are allowed in it.
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+namespace zavedorovu {
+
+/// False when the file is missing or malformed; `value` then holds what could be read.
+bool jsonFromFile(const std::string& path, Json::Value& value);
+
+}  // namespace zavedorovu

@@ -1,0 +1,92 @@
+// A level table that is read token by token. "#" starts a comment, and each record is
+//
+//     language  level  worksheet  problem  <what Problem::fromInputStream reads>
+//
+// Records come in any order, and a later one replaces an earlier one with the same numbers. One
+// that cannot be read, or whose `fault()` is not empty, is reported and left out.
+//
+//     struct Problem {
+//         static Problem fromInputStream(std::istream& in);
+//         std::string fault() const;  // optional: why it cannot be played
+//     };
+//     inline constexpr TableFormat kTable{"Games/Counting/Counting_Levels.tsv"};
+//     using LevelData = LevelTable<Problem, kTable>;
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <iterator>
+#include <optional>
+
+#include "toolkit/Levels.h"
+
+struct TableFormat {
+    const char* path;
+    Languages languages = Languages::Own;  ///< a shared table has no language column
+    bool hasWorksheets = true;             ///< without that column, every level is worksheet 1
+    bool blanksInTokens = false;           ///< only tabs and line ends separate the tokens
+};
+
+/// The columns with which a record begins.
+struct RecordHead {
+    std::string languageTag;
+    int level = 0;
+    long long sheetID = 1;
+    long long problemID = 0;
+};
+
+/// Reads the rest of a record, and answers why it is left out or else an empty text.
+using RecordReader = std::function<std::string(const RecordHead&, std::istream&)>;
+void forEachRecord(const TableFormat& format, std::string_view text, const RecordReader& read);
+
+template <class Problem, const TableFormat& format>
+class LevelTable : public Levels<Problem> {
+public:
+    /// Reads the game's file anew. When that is missing, the table is empty.
+    static LevelTable defaultData() { return LevelTable(readLevelFile(format.path)); }
+
+    /// Throws std::range_error for a worksheet or problem ID of 0.
+    explicit LevelTable(std::string_view text = {}) : Levels<Problem>(format.languages) {
+        Draft draft;
+        forEachRecord(format, text, [&](const RecordHead& head, std::istream& in) {
+            Slot& slot = draft[this->keyOf(head.languageTag, head.level)]
+                             .growTo(head.sheetID)
+                             .growTo(head.problemID);
+            return slot.read(in);
+        });
+        keepPlayable(draft);
+    }
+
+    friend std::istream& operator>>(std::istream& in, LevelTable& table) {
+        table = LevelTable(std::string(std::istreambuf_iterator<char>(in), {}));
+        return in;
+    }
+
+private:
+    // A problem ID that no record names stands for a default problem.
+    struct Slot {
+        std::optional<Problem> problem;
+        bool wasRejected = false;
+
+        std::string read(std::istream& in) {
+            Problem next = Problem::fromInputStream(in);
+            const std::string fault = in ? faultOf(next) : "the problem cannot be read";
+            if (fault.empty()) problem = std::move(next);
+            wasRejected = !problem;
+            return fault;
+        }
+    };
+    using Slots = zavedorovu::SkewedVector<Slot>;
+    using Draft = std::map<typename Levels<Problem>::Key, zavedorovu::SkewedVector<Slots>>;
+
+    void keepPlayable(const Draft& draft) {
+        for (const auto& [key, sheets] : draft) {
+            for (int id = sheets.beginIndex(); id < sheets.endIndex(); ++id) {
+                for (const Slot& slot : sheets.at(id)) {
+                    const Problem problem = slot.problem.value_or(Problem());
+                    if (!slot.wasRejected && faultOf(problem).empty()) this->add(key, id, problem);
+                }
+            }
+        }
+    }
+};

@@ -1,0 +1,70 @@
+#include "toolkit/Row.h"
+
+#include <charconv>
+
+#include "base/ContentError.h"
+#include "toolkit/Levels.h"
+
+namespace {
+
+template <class Value>
+Value parse(const std::string& cell, int column) {
+    Value value{};
+    const char* end = cell.data() + cell.size();
+    const auto [stop, error] = std::from_chars(cell.data(), end, value);
+    if (error != std::errc() || stop != end) {
+        throw ContentError("column {} holds \"{}\" in place of a number", column + 1, cell);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string Row::text(int column) const {
+    if (column >= size()) throw ContentError("column {} is missing", column + 1);
+    return MavoUtil::trim(cells_[column]);
+}
+
+int Row::number(int column) const {
+    return parse<int>(text(column), column);
+}
+
+int Row::numberWithin(int column, int lowest, int highest) const {
+    const int value = number(column);
+    if (value < lowest || value > highest) {
+        throw ContentError("column {} holds {}, not {} to {}", column + 1, value, lowest, highest);
+    }
+    return value;
+}
+
+float Row::decimal(int column) const {
+    return parse<float>(text(column), column);
+}
+
+std::string Row::textOr(int column, std::string fallback) const {
+    const std::string cell = column < size() ? text(column) : std::string();
+    return cell.empty() ? fallback : cell;
+}
+
+int Row::numberOr(int column, int fallback) const {
+    return textOr(column).empty() ? fallback : number(column);
+}
+
+void Row::require(bool condition, std::string_view cause) {
+    if (!condition) throw ContentError(std::string(cause));
+}
+
+void forEachRow(std::string_view file, std::string_view text,
+                const std::function<void(const Row&)>& use) {
+    for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {
+        try {
+            use(Row(std::move(cells)));
+        } catch (const ContentError& error) {
+            reportSkippedRow(file, line, error.what());
+        }
+    }
+}
+
+void forEachRow(std::string_view file, const std::function<void(const Row&)>& use) {
+    forEachRow(file, readLevelFile(file), use);
+}

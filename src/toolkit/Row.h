@@ -1,0 +1,40 @@
+// One row of a tab-separated table. Whatever is wrong with it throws `ContentError`, which
+// `forEachRow` turns into a report of file, line and cause before it goes on with the next row.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/MavoUtil.h"
+
+class Row {
+public:
+    explicit Row(TableRow cells) : cells_(std::move(cells)) {}
+
+    int size() const { return int(cells_.size()); }
+    const TableRow& cells() const { return cells_; }
+
+    // Columns count from 0, and cells are trimmed.
+    std::string text(int column) const;
+    /// The whole cell must be a whole number.
+    int number(int column) const;
+    int numberWithin(int column, int lowest, int highest) const;
+    float decimal(int column) const;
+
+    // For cells that may be empty or absent.
+    std::string textOr(int column, std::string fallback = {}) const;
+    int numberOr(int column, int fallback) const;
+
+    /// Gives the row up for `cause` unless the condition holds.
+    static void require(bool condition, std::string_view cause);
+
+private:
+    TableRow cells_;
+};
+
+/// Hands `use` each row of `text` but empty ones and comments; `file` names the table in reports.
+void forEachRow(std::string_view file, std::string_view text,
+                const std::function<void(const Row&)>& use);
+/// The same for a file of the pack.
+void forEachRow(std::string_view file, const std::function<void(const Row&)>& use);

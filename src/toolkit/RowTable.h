@@ -1,0 +1,73 @@
+// A level table with one problem in each tab-separated row, played in the order of the file. A row
+// that cannot be read, or whose `fault()` is not empty, is reported and left out.
+//
+//     struct Problem {
+//         static Problem fromRow(const Row& row) { return {row.numberWithin(4, 1, 9)}; }
+//         std::string fault() const;  // optional: why it cannot be played
+//     };
+//     inline constexpr RowFormat kTable{.path = "Games/Lamps/levels.tsv", .worksheetColumn = 3};
+//     using LevelData = RowTable<Problem, kTable>;
+//
+//     const auto [sheetID, worksheet] = LevelData::defaultData().draw(level);
+#pragma once
+
+#include <algorithm>
+
+#include "toolkit/Levels.h"
+#include "toolkit/Row.h"
+
+struct RowFormat {
+    static constexpr int kNoColumn = -1;
+
+    const char* path;
+    Languages languages = Languages::Own;
+    int languageColumn = 0;  ///< not read when the languages are shared
+    int levelColumn = 1;
+    int worksheetColumn = 2;  ///< with `kNoColumn`, every level is worksheet 0
+};
+
+/// Whether a developer has asked to play all the worksheets of a level in one go.
+bool playsAllWorksheets();
+
+/// "1" to `maxLevel`, as the level chooser wants them.
+std::vector<std::string> levelIDsUpTo(int maxLevel);
+
+template <class Problem, const RowFormat& format>
+class RowTable : public Levels<Problem> {
+public:
+    /// Reads the game's file anew. When that is missing, the table is empty.
+    static RowTable defaultData() { return RowTable(readLevelFile(format.path)); }
+
+    explicit RowTable(std::string_view text = {}) : Levels<Problem>(format.languages) {
+        forEachRow(format.path, text, [this](const Row& row) { addRow(row); });
+    }
+
+    /// The highest level of any language, and at least 1.
+    int maxLevel() const {
+        int highest = 1;
+        for (const auto& [key, sheets] : *this) highest = std::max(highest, key.second);
+        return highest;
+    }
+
+    /// Like `draw`, for the games that heed `playsAllWorksheets`. The ID is a drawn one even then.
+    DrawnSheet<Problem> drawOneOrAll(int level) const {
+        DrawnSheet<Problem> drawn = this->draw(level);
+        if (!playsAllWorksheets()) return drawn;
+        drawn.worksheet = {};
+        for (const auto& [id, sheet] : this->sheetsFor(currentLanguageTag(), level)) {
+            for (const Problem& problem : sheet) drawn.worksheet.add(problem);
+        }
+        return drawn;
+    }
+
+private:
+    void addRow(const Row& row) {
+        const bool hasSheets = format.worksheetColumn != RowFormat::kNoColumn;
+        const int level = row.number(format.levelColumn);
+        const int sheetID = hasSheets ? row.number(format.worksheetColumn) : 0;
+        Problem problem = Problem::fromRow(row);
+        const std::string fault = faultOf(problem);
+        Row::require(fault.empty(), fault);
+        this->add(this->keyOf(row.text(format.languageColumn), level), sheetID, std::move(problem));
+    }
+};

@@ -1,0 +1,26 @@
+// The back arrow of games and menus. A tap on it, or the back key, quits the screen through the
+// launcher. `addBackButton` of "GameFrame.h" puts one in its usual corner.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+
+class ZaveDorovuBackButton : public ui::Button {
+public:
+    /// Plays the back sound and quits, once until a back button next enters the stage.
+    static void popGameScene();
+
+    void init();
+
+    /// The owner's own step before the quit. (A click handler runs after it, and only for a tap.)
+    std::function<void()> onBack;
+
+protected:
+    void onEnter() override;
+
+private:
+    void onTouched(TouchPhase phase);
+    void onKeyReleased(Key key);
+    void goBack();
+};

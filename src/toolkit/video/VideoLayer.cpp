@@ -1,0 +1,46 @@
+#include "toolkit/video/VideoLayer.h"
+
+#include "engine/Actions.h"
+#include "engine/Files.h"
+#include "host/Host.h"
+
+namespace {
+
+constexpr Seconds kFadeTime = 3;
+
+}  // namespace
+
+std::string VideoLayer::getResourceUri(const std::string& name) {
+    return host().getResourceUri(name);
+}
+
+void VideoLayer::handleVideoComplete() {
+    run(sequence(fadeOut(kFadeTime), [this] {
+        removeFromParent();
+        if (onVideoComplete) onVideoComplete();
+    }));
+}
+
+void VideoLayer::addVideo(const Placement& placement) {
+    video_ = add(create<VorvinVideoPlayer>(), placement);
+    video_->setCompletionListener([this] { handleVideoComplete(); });
+}
+
+void VideoLayer::playFile(const std::string& path) {
+    playOrComplete(files::exists(path) ? path : std::string());
+}
+
+void VideoLayer::playResource(const std::string& name) {
+    playOrComplete(getResourceUri(name));
+}
+
+void VideoLayer::playOrComplete(const std::string& source) {
+    if (source.empty() || !video_) return handleVideoComplete();
+    video_->setSource(source);
+    video_->play();
+}
+
+void VideoLayer::onExitStarted() {
+    if (video_) video_->removeFromParent();
+    stopAllActions();
+}
