@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 
 // Toolkit
+#include "app/ErrorScene.h"
 #include "toolkit/MavoLoadingScene.h"
 #include "toolkit/touch/TouchEventLogger.h"
 #include "toolkit/video/GameVideoScene.h"
@@ -21,6 +22,7 @@ Screens screenTable() {
     // Toolkit
     table.loading = MavoLoadingScene::createScene;
     table.withTouchLogger = TouchEventLogger::wrapScene;
+    table.error = [] { return create<ErrorScene>(); };
     table.video = GameVideoScene::createScene;
     table.videoExists = GameVideoScene::videoExists;
 
