@@ -4,7 +4,7 @@ modules. See docs/formats/curriculum.md."""
 from collections.abc import Iterable
 from dataclasses import dataclass
 
-__all__ = ["LITERACY", "MATH", "book", "comprehension", "egg_quizzes", "game", "video"]
+__all__ = ["LITERACY", "MATH", "book", "comprehension", "egg_quizzes", "game", "video_lesson"]
 
 NO_PARAMETER = "-"  # A field of the file cannot be empty.
 
@@ -76,7 +76,7 @@ def comprehension(folder: str, level: int, problem_set: int = 1) -> Strand:
     return Strand(LITERACY, (level,), (Lesson("Comprehension", problem_set, folder),))
 
 
-def video(name: str, course: Course, level: int) -> Strand:
+def video_lesson(name: str, course: Course, level: int) -> Strand:
     return Strand(course, (level,), (Lesson("Video", 0, name),))
 
 

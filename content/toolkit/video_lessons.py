@@ -1,7 +1,13 @@
 """One short video lesson for each course, with its subtitles."""
 
 from content.common.vocabulary import WORDS
+from content.core.lessons import LITERACY, MATH, video_lesson
 from content.kit import *
+
+LESSONS = [
+    video_lesson("letter_sounds.mp4", LITERACY, 2),
+    video_lesson("count_to_five.mp4", MATH, 0),
+]
 
 LESSON_SIZE = (2560, 1440)
 MIDDLE = LESSON_SIZE[0] / 2

@@ -1,0 +1,55 @@
+"""The dealing of lessons into levels and days."""
+
+import unittest
+
+from content.core import dealing
+from content.core.curriculum import declared_lessons, levels_of
+from content.core.lessons import LITERACY, MATH, ORDINARY_LEVELS, book, egg_quizzes, game
+
+QUIZZES = egg_quizzes("EggQuizLiteracy", LITERACY, "MiniTest_{}", "Post_{}", ["specialtest_1"])
+CROWD = [
+    game(f"Game{number}", LITERACY, (number % 3, 7 + number % 3), range(1, 5 + number))
+    for number in range(25)
+]
+
+
+class CurriculumTest(unittest.TestCase):
+    def assert_within_limits(self, levels: dict) -> None:
+        for number, days in levels.items():
+            games = {lesson.game for day in days for lesson in day if lesson.is_free_choice}
+            self.assertLessEqual(len(days), dealing.MOST_DAYS)
+            self.assertTrue(all(len(day) <= dealing.MOST_GAMES_A_DAY for day in days))
+            if number in ORDINARY_LEVELS:
+                self.assertLessEqual(len(games), dealing.MOST_FREE_CHOICE_GAMES)
+                self.assertGreaterEqual(sum(len(day) >= 2 for day in days), 6)
+
+    def test_the_starter_curriculum_is_within_the_limits(self) -> None:
+        for course in (LITERACY, MATH):
+            self.assert_within_limits(levels_of(course, list(declared_lessons())))
+
+    def test_a_crowd_of_games_is_taught_whole_in_order_and_within_its_spans(self) -> None:
+        levels = levels_of(LITERACY, [*CROWD, QUIZZES])
+        self.assert_within_limits(levels)
+        for strand in CROWD:
+            places = [
+                (number, lesson)
+                for number in ORDINARY_LEVELS
+                for day in levels[number]
+                for lesson in day
+                if lesson in strand.lessons
+            ]
+            self.assertEqual(tuple(dict.fromkeys(lesson for _, lesson in places)), strand.lessons)
+            self.assertLessEqual({number for number, _ in places}, set(strand.levels))
+
+    def test_a_thin_course_is_filled_with_review_between_its_quizzes(self) -> None:
+        levels = levels_of(LITERACY, [game("A", LITERACY, (1, 2), [1, 2]), book("b", 1), QUIZZES])
+        self.assert_within_limits(levels)
+        quizzes = [(at, day[0].parameter) for at, day in enumerate(levels[4], 1) if len(day) == 1]
+        self.assertEqual(quizzes, [(4, "MiniTest_4"), (8, "Post_4")])
+        self.assertEqual(levels[10][-1][0].parameter, "specialtest_1")
+
+    def test_what_cannot_fit_is_refused(self) -> None:
+        too_many_games = [game(f"Game{number}", MATH, (3, 3), [1]) for number in range(13)]
+        too_many_lessons = [game("Long", MATH, (3, 3), range(1, 200))]
+        for strands in (too_many_games, too_many_lessons):
+            self.assertRaises(ValueError, levels_of, MATH, strands)
