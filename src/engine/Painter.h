@@ -5,10 +5,8 @@
 
 #include <functional>
 #include <glm/mat3x3.hpp>
-#include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "engine/Brush.h"
 #include "engine/Vertex.h"
@@ -61,10 +59,11 @@ private:
 
     void visit(const Node& node);
     void paintStencil(const Node& node, const Node& stencil);
+    void drawTiles(const Node& node, const std::shared_ptr<Image>& image, const ImagePatch& patch,
+                   Brush brush);
     glm::mat3 toPixels(const Node& node) const;
     DrawCommand commandFor(const Node& node, Color color) const;
     void record(DrawCommand&& command);
-    void recordStencilFill(const Rect& pixels, int fromLevel, int toLevel);
 
     std::unique_ptr<State> state_;
 };

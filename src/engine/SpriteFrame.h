@@ -34,6 +34,8 @@ public:
     bool hasSheet(std::string_view plist) const;
     // Null, and nothing is reported, when no sheet has the frame.
     Ref<SpriteFrame> find(std::string_view name) const;
+    // The same, but a missing frame is reported.
+    Ref<SpriteFrame> require(std::string_view name) const;
 
     void removeSheet(std::string_view plist);
     // Lets go of the sheets of which no frame is in use.

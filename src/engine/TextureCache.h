@@ -25,10 +25,10 @@ public:
     void removeUnused();
 
 private:
-    void complete(const Ref<Texture>& texture);
+    void complete(const std::string& fullPath);
 
     std::unordered_map<std::string, Ref<Texture>> byFullPath_;
-    std::unordered_map<const Texture*, std::vector<Completion>> waiting_;
+    std::unordered_map<std::string, std::vector<Completion>> waiting_;
 };
 
 TextureCache& textureCache();

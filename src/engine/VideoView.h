@@ -22,7 +22,6 @@ public:
     // A path of the pack or of an allowed folder, or a "file://" address of one.
     const std::string& source() const { return source_; }
     void setSource(std::string source) { source_ = std::move(source); }
-    void setKeepsAspect(bool keeps) { keepsAspect_ = keeps; }
     void setListener(std::function<void(VideoEvent)> listener) { listener_ = std::move(listener); }
 
     // From the start. A video that is missing or cannot be decoded completes in the next frame.
@@ -47,11 +46,10 @@ private:
 
     void advance(Seconds frameTime);
     void change(State state, VideoEvent event);
-    void updateSound();
+    void followState();
 
     int index_;
     std::string source_;
-    bool keepsAspect_ = false;
     std::function<void(VideoEvent)> listener_;
     State state_ = State::Stopped;
     double played_ = 0;

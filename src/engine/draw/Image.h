@@ -1,0 +1,40 @@
+// Whatever can be turned into pixels: a picture file, a text or a video. Its space has its origin
+// at the top-left corner, with y pointing down.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // premultiplied RGBA bytes, row by row from the top
+    Rect area;                          // what the pixels cover of the image; the rest is clear
+    Rect opaque;                        // a part of the image that hides all beneath it
+};
+
+class Image {
+public:
+    enum class Kind {
+        File,   // slow to render, on any thread, and never finer than one pixel for each unit
+        Text,   // quick to render at any density
+        Video,  // changes by itself
+    };
+
+    Image(Kind kind, Size size) : kind_(kind), size_(size) {}
+    virtual ~Image() = default;
+
+    Kind kind() const { return kind_; }
+    Size size() const { return size_; }
+
+    // With about `density` pixels for each unit. A failure gives an empty bitmap.
+    virtual Bitmap render(float density) = 0;
+    // Brings a changing image up to date; true when it has to be rendered again.
+    virtual bool refresh() { return false; }
+
+private:
+    Kind kind_;
+    Size size_;
+};

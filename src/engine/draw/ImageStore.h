@@ -1,0 +1,63 @@
+// Keeps a texture for each image that a window draws, no finer than the window needs, and lets go
+// of those longest unused when they take too much memory. Files are decoded in the background.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/GpuTexture.h"
+#include "engine/draw/Workers.h"
+
+class ImageStore {
+public:
+    // Whether a frame may show a picture too coarsely while a finer one is being made.
+    enum class Haste { Hurried, Exact };
+
+    explicit ImageStore(bool decodesAhead);
+    ~ImageStore();
+
+    // The open window's store if it decodes ahead, else null.
+    static ImageStore* decodingAhead();
+    // Starts decoding a file that has no texture. `then` is posted to the main thread afterwards.
+    void decodeAhead(const std::shared_ptr<Image>& image, std::function<void()> then = {});
+
+    void setWindow(const PixelRect& window, float pixelsPerUnit);
+    // Gives every image of the list a texture, and notes its revision in the commands.
+    void prepare(DrawList& list, Haste haste);
+    const GpuTexture& textureOf(const Image& image) const;
+
+private:
+    struct Job;
+    struct Entry {
+        std::weak_ptr<Image> image;
+        std::unique_ptr<GpuTexture> texture;
+        std::shared_ptr<Job> job;
+        float density = 0;  // of the texture
+        float finestUse = 0;
+        float coarsestUse = 0;
+        float previousFinestUse = 0;
+        long lastFrame = -1;
+        int revision = 0;
+    };
+
+    Entry& entryFor(const std::shared_ptr<Image>& image);
+    void noteUses(const DrawList& list, std::vector<Entry*>& used);
+    void noteRevisions(DrawList& list) const;
+    float usualDensity(const Image& image) const;
+    void orderFile(Entry& entry, const Image& image, Haste haste);
+    void startJob(Entry& entry, float density, Workers::Turn turn);
+    void finishJob(Entry& entry);
+    void update(Entry& entry, Image& image, Haste haste);
+    void upload(Entry& entry, const Bitmap& bitmap, float density);
+    void tidy();
+    void keepWithinBudget(std::size_t bytes);
+
+    std::unordered_map<const Image*, Entry> entries_;
+    float pixelsPerUnit_ = 1;
+    std::size_t budget_ = 0;
+    long frame_ = 0;
+    int lastRevision_ = 0;
+    Workers workers_;
+};

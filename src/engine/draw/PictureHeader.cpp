@@ -1,0 +1,86 @@
+#include "engine/draw/PictureHeader.h"
+
+#include <fstream>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr float kLongestSide = 16384;
+constexpr float kMostPixels = 8192.0f * 8192;
+constexpr std::streamoff kTailLength = 4096;  // some editors append a little after the end mark
+
+constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr auto kPngEnd = "IEND"sv;
+constexpr auto kJpegStart = "\xff\xd8"sv;
+constexpr auto kJpegEnd = "\xff\xd9"sv;
+constexpr int kJpegMarker = 0xff;
+constexpr int kJpegLengthBytes = 2;
+
+std::string readBytes(std::istream& file, std::size_t count) {
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), std::streamsize(count));
+    bytes.resize(file.gcount());
+    return bytes;
+}
+
+std::uint32_t readBigEndian(std::istream& file, int byteCount) {
+    std::uint32_t value = 0;
+    for (unsigned char byte : readBytes(file, byteCount)) value = value << 8 | byte;
+    return value;
+}
+
+bool startsWith(std::istream& file, std::string_view start) {
+    file.clear();
+    file.seekg(0);
+    return readBytes(file, start.size()) == start;
+}
+
+bool endsNear(std::istream& file, std::string_view end) {
+    const std::streamoff length = file.seekg(0, std::ios::end).tellg();
+    file.seekg(std::max<std::streamoff>(0, length - kTailLength));
+    return readBytes(file, kTailLength).find(end) != std::string::npos;
+}
+
+Size readPngSize(std::istream& file) {
+    const std::uint32_t width = readBigEndian(file, 4);
+    return {width, readBigEndian(file, 4)};
+}
+
+// The markers from C0 to CF start a frame, but for three that hold tables.
+bool startsJpegFrame(int marker) {
+    return (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+Size readJpegSize(std::istream& file) {
+    while (file.get() == kJpegMarker) {
+        while (file.peek() == kJpegMarker) file.ignore();
+        const int marker = file.get();
+        const int length = int(readBigEndian(file, kJpegLengthBytes));
+        if (startsJpegFrame(marker)) {
+            file.ignore();  // the bits for each sample
+            const std::uint32_t height = readBigEndian(file, 2);
+            return {readBigEndian(file, 2), height};
+        }
+        file.seekg(std::max(0, length - kJpegLengthBytes), std::ios::cur);
+    }
+    return {};
+}
+
+bool isPlausible(Size size) {
+    return std::min(size.width, size.height) >= 1 &&
+           std::max(size.width, size.height) <= kLongestSide &&
+           size.width * size.height <= kMostPixels;
+}
+
+}  // namespace
+
+std::optional<Size> readPictureSize(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary);
+    const bool isPng = startsWith(file, kPngStart);
+    if (!isPng && !startsWith(file, kJpegStart)) return std::nullopt;
+
+    const Size size = isPng ? readPngSize(file) : readJpegSize(file);
+    if (!isPlausible(size) || !endsNear(file, isPng ? kPngEnd : kJpegEnd)) return std::nullopt;
+    return size;
+}

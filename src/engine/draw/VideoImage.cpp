@@ -1,0 +1,59 @@
+#include "engine/draw/VideoImage.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/Files.h"
+
+namespace {
+constexpr int kSparePixels = 64;  // the converter writes in blocks, a little past the last row
+}  // namespace
+
+VideoImage::VideoImage(std::unique_ptr<MediaReader> reader, std::string path)
+    : Image(Kind::Video, {1, 1}),
+      reader_(std::move(reader)),
+      path_(std::move(path)),
+      frame_(av_frame_alloc()) {}
+
+VideoImage::~VideoImage() {
+    sws_freeContext(converter_);
+    av_frame_free(&frame_);
+}
+
+bool VideoImage::refresh() {
+    bool changed = false;
+    while (!hasEnded_ && frameTime_ < time_) {
+        const AVFrame* next = reader_->nextFrame();
+        hasEnded_ = !next;
+        if (hasEnded_) {
+            if (frame_->width == 0) files::reportMissing(path_, "its picture cannot be decoded");
+            break;
+        }
+        av_frame_unref(frame_);
+        av_frame_ref(frame_, next);
+        frameTime_ = reader_->frameTime();
+        changed = true;
+    }
+    return changed;
+}
+
+Bitmap VideoImage::render(float) {
+    const int width = frame_->width;
+    const int height = frame_->height;
+    if (width == 0) return {};
+    converter_ =
+        sws_getCachedContext(converter_, width, height, AVPixelFormat(frame_->format), width,
+                             height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!converter_) return {};
+
+    const Rect whole{{}, size()};
+    Bitmap bitmap{width, height, {}, whole, whole};
+    bitmap.pixels.resize(std::size_t(width) * height + kSparePixels);
+    std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {
+        reinterpret_cast<std::uint8_t*>(bitmap.pixels.data())};
+    const int strides[AV_NUM_DATA_POINTERS] = {width * int(sizeof(std::uint32_t))};
+    sws_scale(converter_, frame_->data, frame_->linesize, 0, height, planes, strides);
+    return bitmap;
+}

@@ -1,0 +1,32 @@
+// The picture of a video at a given time, as an image one unit square. Frames are decoded only when
+// a window asks for them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Image.h"
+#include "engine/media/MediaReader.h"
+
+struct SwsContext;
+
+class VideoImage : public Image {
+public:
+    VideoImage(std::unique_ptr<MediaReader> reader, std::string path);
+    ~VideoImage() override;
+
+    // In seconds; it only goes forward.
+    void setTime(double time) { time_ = time; }
+
+    bool refresh() override;
+    Bitmap render(float density) override;
+
+private:
+    std::unique_ptr<MediaReader> reader_;
+    std::string path_;
+    AVFrame* frame_;  // the newest
+    SwsContext* converter_ = nullptr;
+    double time_ = 0;
+    double frameTime_ = -1;
+    bool hasEnded_ = false;
+};

@@ -1,0 +1,25 @@
+#include "engine/draw/Workers.h"
+
+Workers::Workers(int count) {
+    for (int i = 0; i < count; ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+void Workers::add(std::function<void()> task, Turn turn) {
+    const std::lock_guard lock(mutex_);
+    tasks_.insert(turn == Turn::Next ? tasks_.begin() : tasks_.end(), std::move(task));
+    taskAdded_.notify_one();
+}
+
+void Workers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (taskAdded_.wait(lock, stop, [this] { return !tasks_.empty(); }) &&
+           !stop.stop_requested()) {
+        const auto task = std::move(tasks_.front());
+        tasks_.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
