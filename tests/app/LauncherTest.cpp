@@ -1,0 +1,189 @@
+#include "app/TinyApp.h"
+#include "engine/Store.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr auto kSpecialCourse = "en-US_L_10";
+constexpr auto kProgressKey = "child_SCCurrentProgress_en-US_L_10_1";
+
+struct Launcher : TinyApp {
+    Launcher() { openTitle(); }
+
+    /// Ends the running play, which began at `begin`, so that it has lasted ten seconds.
+    void endAfterTenSeconds(double begin, const std::function<void()>& end) {
+        rig->wait(float(begin + 10 - rig->now()));
+        end();
+        rig->settle();
+    }
+
+    std::vector<std::string> analytics() {
+        std::vector<std::string> plays;
+        for (const auto& args : rig->journal().hostCalls("logFirebaseEvent_playGame")) {
+            plays.push_back(toLine(args));
+        }
+        return plays;
+    }
+
+    const store::Values& keys() { return store::all(); }
+};
+
+TEST_F(Launcher, ACompletedCurriculumPlayIsLoggedAndCountsForTheSpecialCourse) {
+    store::Values expected = keys();
+    launcher().startCurriculumGame(kSpecialCourse, 1, 0);
+    endAfterTenSeconds(rig->now(), [] { launcher().handleGameComplete(1); });
+
+    EXPECT_THAT(rig->journal().scenes(), ElementsAre("MavoLoadingScene", "TinyScene", "Title"));
+    EXPECT_THAT(rig->journal().recordLines(),
+                ElementsAre("game_Begin(Tiny, 2, )", "game_End_Complete(Tiny, 2, 10, 1)"));
+    EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",2,10.0,false,true])"));
+    expected[kProgressKey] = 1;
+    EXPECT_EQ(keys(), expected);
+    EXPECT_EQ(rig->host().getStars(), 0);
+}
+
+TEST_F(Launcher, APlayThatIsQuitStoresNothing) {
+    const store::Values before = keys();
+    launcher().startCurriculumGame(kSpecialCourse, 1, 0);
+    endAfterTenSeconds(rig->now(), [] { launcher().handleGameQuit(); });
+
+    EXPECT_THAT(rig->journal().recordLines(),
+                ElementsAre("game_Begin(Tiny, 2, )", "game_End_Quit(Tiny, 2, 10)"));
+    EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",2,10.0,false,false])"));
+    EXPECT_EQ(keys(), before);
+}
+
+TEST_F(Launcher, OnlyACompletedFreeChoicePlayEarnsACoin) {
+    launcher().startFreeChoiceGame("Tiny", 3);
+    goBack();
+    launcher().startGame("Tiny", 3);
+    touch();
+
+    rig->journal().clear();
+    launcher().startFreeChoiceGame("Tiny", 3);
+    endAfterTenSeconds(rig->now(), [] { launcher().handleGameComplete(1); });
+    EXPECT_THAT(rig->journal().recordLines(),
+                ElementsAre("game_Begin(Tiny, 3, )", "game_End_Complete(Tiny, 3, 10, 1)",
+                            "starStat_UpdateStarInVorVinSchool(0, 1)"));
+    EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",3,10.0,true,true])"));
+    EXPECT_EQ(rig->host().getStars(), 1);
+}
+
+TEST_F(Launcher, PlaysStartedOtherwiseNeverCountForTheSpecialCourse) {
+    const std::function<void()> otherStarts[] = {
+        [] { launcher().startFreeChoiceGame("Tiny", 2); },
+        [] { launcher().startGame("Tiny", 2); },
+        [] { launcher().startBookScene("story"); },
+        [] { launcher().startQuiz("", 0, "Pre-Test"); },
+    };
+    for (const auto& start : otherStarts) {
+        launcher().startCurriculumGame(kSpecialCourse, 1, 0);
+        goBack();
+        start();
+        rig->waitForGame();
+        launcher().handleGameComplete(1);
+        rig->settle();
+    }
+    EXPECT_FALSE(store::contains(kProgressKey));
+}
+
+TEST_F(Launcher, ABookWithItsQuizCountsOnceAtItsVeryEnd) {
+    launcher().startCurriculumGame(kSpecialCourse, 1, 1);
+    rig->settle();
+    launcher().startBookScene("story/", /*replace=*/false, /*completesPlay=*/false);
+    rig->waitForGame();
+    EXPECT_EQ(rig->sceneName(), "Books/BookData/story/");
+    goBack();
+    launcher().handleGameComplete(1);
+    rig->settle();
+
+    EXPECT_THAT(recordNames(),
+                ElementsAre("book_Begin", "book_Begin", "book_End_Quit", "game_End_Complete"));
+    EXPECT_EQ(store::getInt(kProgressKey), 1);
+    EXPECT_EQ(rig->sceneName(), "Title");
+}
+
+TEST_F(Launcher, APlayEndsOnceThoughItsTimersRunOnDuringTheFade) {
+    launcher().startFreeChoiceGame("Tiny", 2);
+    rig->waitForGame();
+    launcher().handleGameQuit();
+    launcher().handleGameQuit();
+    rig->wait(0.2f);
+    launcher().handleGameComplete(1);
+    rig->settle();
+    EXPECT_THAT(recordNames(), ElementsAre("game_Begin", "game_End_Quit"));
+    EXPECT_EQ(rig->sceneName(), "Title");
+    EXPECT_FALSE(stage().isEnding());
+}
+
+TEST_F(Launcher, ATutorialComesAtLevelOneAndCanBeClosedFromTheThirdTime) {
+    screens().tutorialExists = [](auto&&) { return true; };
+    screens().tutorial = [](auto&&, auto&&, bool closable) {
+        return tinyScene(closable ? "closable" : "compulsory");
+    };
+    std::vector<std::string> shown;
+    const auto note = [&] {
+        rig->waitForGame();
+        shown.push_back(rig->sceneName());
+        goBack();
+    };
+    for (const int gameIndex : {0, 2, 3, 4}) {
+        launcher().startCurriculumGame(kSpecialCourse, 1, gameIndex);
+        note();
+    }
+    launcher().startGame("Tiny", 0, "01");
+    note();
+    EXPECT_THAT(shown,
+                ElementsAre("TinyScene", "compulsory", "compulsory", "closable", "closable"));
+}
+
+TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit) {
+    for (const int level : {kUnbuildableLevel, kEmptyLevel, kThrowingLevel}) {
+        SCOPED_TRACE(level);
+        rig->journal().clear();
+        launcher().startFreeChoiceGame("Tiny", level);
+        touch();
+        EXPECT_TRUE(rig->showsErrorScreen());
+        goBack();
+        EXPECT_EQ(rig->sceneName(), "Title");
+        EXPECT_THAT(recordNames(), ElementsAre("game_Begin", "game_End_Quit"));
+    }
+    EXPECT_THAT(rig->complaints(),
+                ElementsAre(HasSubstr("no level 7"), HasSubstr("nothing to show"),
+                            HasSubstr("no such problem")));
+}
+
+TEST_F(Launcher, AnUnknownNameShowsAnEmptyChooserAndAnAlert) {
+    EXPECT_FALSE(launcher().gameExists("CompMatching"));
+    EXPECT_FALSE(stage().isChangePending());
+    EXPECT_FALSE(launcher().startGame("CompMatching", 1));
+    rig->settle();
+    EXPECT_EQ(rig->sceneName(), "0 levels of ''");
+    ASSERT_EQ(rig->journal().hostCalls("showNativeAlert").size(), 1u);
+    EXPECT_THAT(toLine(rig->journal().hostCalls("showNativeAlert")[0]),
+                HasSubstr(R"("Wrong GameName","CompMatching does not exist","OK")"));
+    EXPECT_THAT(recordNames(), IsEmpty());
+}
+
+TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
+    std::vector<std::string> given;
+    const auto createScene = [&](const std::string& levelID) {
+        given.push_back(levelID);
+        return tinyScene("");
+    };
+    GameCatalog::shared().add(registered("Own", createScene, [] {
+        return std::vector<std::string>{"a", "b"};
+    }));
+    CCAppController::getGameCreator("Own", 3, "ignored")();
+    EXPECT_EQ(CCAppController::getGameCreator("Own", 0, "b")()->name(), "OwnScene");
+    EXPECT_THAT(given, ElementsAre("3", "b"));
+
+    launcher().startGameWithLevelChoice("Own");
+    rig->waitForGame();
+    EXPECT_EQ(rig->sceneName(), "2 levels of 'Own'");
+}
+
+}  // namespace

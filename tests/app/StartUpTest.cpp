@@ -1,0 +1,74 @@
+#include "app/TinyApp.h"
+#include "core/UserManager.h"
+
+namespace {
+
+using StartUp = TinyApp;
+using testing::ElementsAre;
+
+TEST_F(StartUp, TheSplashWarmsUpSpeechAndStaysUntilTheTitleIsLoaded) {
+    launchApp();
+    rig->wait(2);
+    EXPECT_EQ(rig->sceneName(), "SplashScene");
+    finishPreload();
+    finishPreload();
+    rig->wait(1);
+    EXPECT_EQ(rig->sceneName(), "Title");
+    EXPECT_EQ(titlesMade, 1);
+
+    std::vector<std::string> calls;
+    for (const auto& call : rig->journal().ofKind("host"))
+        calls.push_back(call["method"].asString());
+    EXPECT_THAT(calls, ElementsAre("secureVoiceData", "warmup"));
+}
+
+TEST_F(StartUp, ALaunchStringStartsTheQuizAndLeavingItBringsTheTitleOnce) {
+    launchApp({.launch = "Pre-Test"});
+    rig->waitForGame();
+    finishPreload();
+    rig->wait(1);
+    EXPECT_EQ(rig->sceneName(), "PreTest");
+    EXPECT_EQ(rig->host().launchString, "");
+    EXPECT_THAT(rig->journal().recordLines(), ElementsAre("game_Begin(, 0, )"));
+
+    goBack();
+    rig->wait(1);
+    EXPECT_EQ(rig->sceneName(), "Title");
+    EXPECT_EQ(stage().depth(), 1);
+    EXPECT_EQ(titlesMade, 1);
+}
+
+TEST_F(StartUp, AQuizLaunchedOverAGameLeadsBackToTheSceneBeneath) {
+    openTitle();
+    rig->start("Tiny", 2);
+    rig->background();
+    rig->host().launchString = "pre-test";
+    rig->foreground();
+    rig->waitForGame();
+    EXPECT_EQ(rig->sceneName(), "PostTest");
+
+    goBack();
+    rig->wait(1);
+    EXPECT_EQ(rig->sceneName(), "Title");
+    EXPECT_EQ(titlesMade, 1);
+}
+
+TEST_F(StartUp, ReturningToTheForegroundResumesTheTitleForTheNewUser) {
+    struct Title : Layer {
+        void resume() override { keysSeen.push_back(currentUser().getCurrentLevelIDKey()); }
+        std::vector<std::string> keysSeen;
+    };
+    launchApp();
+    const Ref<Title> title = create<Title>();
+    title->setTag(Screens::kTitleTag);
+    screens().title = [&] { return sceneWith(title); };
+    finishPreload();
+    rig->waitForTitle();
+
+    rig->background();
+    rig->host().user = "guest";
+    rig->foreground();
+    EXPECT_THAT(title->keysSeen, ElementsAre("child_currentLevelID", "guest_currentLevelID"));
+}
+
+}  // namespace
