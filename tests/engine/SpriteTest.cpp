@@ -1,0 +1,205 @@
+#include "engine/Animation.h"
+#include "engine/DrawingFixture.h"
+#include "engine/NineSlice.h"
+#include "engine/TextureCache.h"
+#include "support/Eventually.h"
+
+using testing::ElementsAre;
+
+class SpriteTest : public DrawingFixture {
+protected:
+    Sprite* centred(const Ref<Sprite>& sprite) { return scene->add(sprite, {.at = {100, 100}}); }
+
+    std::string addSheet() {
+        addQuarters("sheet.png");
+        return addFile("sheet.plist", R"(<plist><dict><key>frames</key><dict>
+            <key>trimmed</key><dict>
+                <key>frame</key><string>{{0,0},{40,20}}</string>
+                <key>offset</key><string>{10,20}</string>
+                <key>sourceSize</key><string>{100,100}</string></dict>
+            <key>turned</key><dict>
+                <key>textureRect</key><string>{{0,0},{40,20}}</string>
+                <key>textureRotated</key><true/></dict>
+            <key>absurd</key><dict><key>frame</key><string>{{0,0},{1e30,20}}</string></dict>
+            </dict></dict></plist>)");
+    }
+};
+
+TEST_F(SpriteTest, WhatIsMissingOrDamagedGivesNullAndIsReported) {
+    const std::string whole = pack.read(addQuarters());
+    std::string huge = whole;
+    huge[16] = '\x7f';
+    addFile("cut.png", whole.substr(0, whole.size() / 2));
+    addFile("huge.png", huge);
+    addFile("folder/text.png", "no picture");
+
+    const Diary bad{"none.png", "cut.png", "huge.png", "folder/text.png", "folder"};
+    for (const std::string& path : bad) EXPECT_FALSE(Sprite::create(path)) << path;
+    EXPECT_EQ(missing, bad);
+    EXPECT_FALSE(Sprite::create(""));
+    EXPECT_FALSE(Sprite::createFromFrame("none"));
+
+    const auto container = create<Sprite>();
+    EXPECT_TRUE(container->setPicture("Quarters.PNG"));
+    EXPECT_FALSE(container->setPicture("none.png"));
+    EXPECT_EQ(container->picture(), "Quarters.PNG");
+    EXPECT_EQ(container->contentSize(), Size(40, 40));
+}
+
+TEST_F(SpriteTest, PixelsAreDecodedOnlyForAWindowWhichSurvivesTheirDamage) {
+    std::string bytes = pack.read(addQuarters());
+    bytes.replace(bytes.find("IDAT") + 4, 16, 16, 'x');
+    centred(Sprite::create(addFile("rotten.png", bytes)));
+    play(1);
+    EXPECT_THAT(missing, ElementsAre());
+
+    expectPixels({{{100, 100}, Color::Black}});
+    EXPECT_THAT(missing, ElementsAre(pack / "rotten.png"));
+}
+
+TEST_F(SpriteTest, IsCutStretchedFlippedAndRepeated) {
+    Sprite* sprite = centred(Sprite::create(addQuarters()));
+    expectPixels({{{90, 110}, Color::Red}, {{110, 90}, Color::Yellow}, {{79, 110}, Color::Black}});
+
+    sprite->setContentSize({160, 160});
+    sprite->setFlippedX(true);
+    expectPixels({{{30, 170}, Color::Green}, {{170, 30}, Color::Blue}});
+
+    sprite->setFlippedX(false);
+    sprite->setTextureRect({20, 0, 20, 40});
+    expectPixels({{{100, 110}, Color::Green}, {{100, 90}, Color::Yellow}, {{85, 90}, Color::Black}});
+
+    sprite->setRepeating(true);
+    sprite->setTextureRect({0, 0, 100, 20});
+    expectPixels({{{100, 100}, Color::Red}, {{120, 100}, Color::Green}, {{145, 100}, Color::Red}});
+}
+
+TEST_F(SpriteTest, BlendsInEveryMode) {
+    fill(scene, {0, 0, 200});
+    Sprite* sprite = centred(Sprite::create(
+        addPicture("glass.png", 20, 20, [](int, int) { return Color::Red.withAlpha(128); })));
+    const std::pair<Blend, Color> cases[] = {{Blend::Normal, {128, 0, 100}},
+                                             {Blend::Opaque, {128, 0, 0}},
+                                             {Blend::Additive, {128, 0, 200}},
+                                             {Blend::Silhouette, {0, 0, 100}}};
+    for (const auto& [blend, expected] : cases) {
+        sprite->setBlend(blend);
+        expectPixels({{{100, 100}, expected}});
+    }
+    sprite->setBlend(Blend::Normal);
+    sprite->setOpacity(128);
+    expectPixels({{{100, 100}, {64, 0, 150}}});
+}
+
+TEST_F(SpriteTest, UsesItsShaderOrElseIsDrawnWithoutIt) {
+    addFile("swap.vsh", R"(attribute vec4 aPosition; attribute vec2 aTexCoord; varying vec2 at;
+                           void main() { gl_Position = aPosition; at = aTexCoord; })");
+    addFile("swap.fsh", R"(precision mediump float; uniform sampler2D uPicture; varying vec2 at;
+                           void main() { gl_FragColor = texture2D(uPicture, at).bgra; })");
+    addFile("broken.fsh", "nonsense");
+    Sprite* sprite = centred(Sprite::create(addQuarters()));
+    sprite->setGrey(true);
+
+    sprite->setShader(Shader::load("swap.vsh", "swap.fsh"));
+    expectPixels({{{90, 110}, Color::Blue}});
+    sprite->setShader(Shader::load("swap.vsh", "broken.fsh"));
+    expectPixels({{{90, 110}, {54, 54, 54}}});
+    EXPECT_THAT(missing, ElementsAre("broken.fsh"));
+}
+
+TEST_F(SpriteTest, NineSliceKeepsItsCorners) {
+    const auto picture = addPicture("frame.png", 30, 30, [](int x, int y) {
+        const int edges = (x < 10 || x >= 20) + (y < 6 || y >= 20);
+        return std::array{Color::White, Color::Green, Color::Red}[edges];
+    });
+    centred(NineSlice::create(picture, {.size = {200, 200}, .centre = {10, 6, 10, 14}}));
+    expectPixels({{{8, 8}, Color::Red},
+                  {{191, 195}, Color::Red},
+                  {{8, 30}, Color::Green},
+                  {{100, 195}, Color::Green},
+                  {{25, 180}, Color::White}});
+}
+
+TEST_F(SpriteTest, SheetFramesMayBeTrimmedOrTurned) {
+    ASSERT_TRUE(frameCache().addSheet(addSheet()));
+    EXPECT_FALSE(frameCache().find("absurd"));
+    EXPECT_FALSE(frameCache().addSheet(addFile("cut.plist", "<plist><dict>")));
+
+    Sprite* sprite = centred(Sprite::createFromFrame("trimmed"));
+    EXPECT_EQ(sprite->contentSize(), Size(100, 100));
+    expectPixels({{{95, 120}, Color::Red}, {{125, 120}, Color::Green}, {{100, 100}, Color::Black}});
+
+    sprite->setFrame("turned");
+    expectPixels({{{90, 100}, Color::Red}, {{110, 100}, Color::Blue}});
+}
+
+TEST_F(SpriteTest, OnlyWhatIsUnusedIsReleased) {
+    const auto releaseUnused = [] {
+        frameCache().removeUnused();
+        textureCache().removeUnused();
+    };
+    frameCache().addSheet(addSheet());
+    Ref<Sprite> user = Sprite::createFromFrame("turned");
+    releaseUnused();
+    EXPECT_TRUE(frameCache().find("trimmed"));
+
+    user = nullptr;
+    releaseUnused();
+    EXPECT_FALSE(textureCache().contains("sheet.png"));
+    EXPECT_FALSE(frameCache().find("trimmed"));
+    frameCache().addSheet("sheet.plist");
+    EXPECT_TRUE(frameCache().find("trimmed"));
+}
+
+TEST_F(SpriteTest, AnimationShowsEachFrameForItsTime) {
+    for (const char* name : {"still.png", "1.png", "2.png"}) addQuarters(name);
+    Sprite* sprite = centred(Sprite::create("still.png"));
+    sprite->run(animate(framesFromFiles("{}.png", 1, 3), 0.1f, AfterAnimation::RestorePicture));
+    play(0.05f);
+    for (const char* expected : {"1.png", "2.png", "still.png"}) {
+        EXPECT_EQ(sprite->picture(), expected);
+        play(0.1f);
+    }
+    EXPECT_THAT(missing, ElementsAre("3.png"));
+}
+
+TEST_F(SpriteTest, EveryBackgroundLoadCompletesOnceWithOrWithoutAWindow) {
+    const auto tell = [this](const Ref<Texture>& texture) { diary.push_back(texture ? "ok" : "null"); };
+    for (const std::string name : {"without.png", "with.png"}) {
+        addQuarters(name);
+        if (name == "with.png") window();
+        for (const std::string& path : Diary{name, name, "none.png"}) {
+            textureCache().loadInBackground(path, tell);
+        }
+        textureCache().removeUnused();
+        EXPECT_THAT(diary, ElementsAre());
+        ASSERT_TRUE(eventually([&] { return stage().step(), diary.size() >= 3; }));
+        play(0.1f);
+        EXPECT_THAT(read(), testing::UnorderedElementsAre("ok", "ok", "null"));
+
+        textureCache().loadInBackground(name, tell);
+        EXPECT_THAT(read(), ElementsAre("ok"));
+    }
+}
+
+TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTiny) {
+    stage().setDesignHeight(2 * kSide);
+    scene->setContentSize(winSize());
+    const auto stripes = addPicture(
+        "stripes.png", 400, 400, [](int x, int) { return x % 2 ? Color::White : Color::Black; });
+    Sprite* sprite = scene->add(Sprite::create(stripes), {.anchor = Anchor::BottomLeft});
+    const Color grey{128, 128, 128};
+    expectPixels({{{10, 10}, grey}});
+    sprite->setScale(2);
+    expectPixels({{{10, 10}, Color::Black}, {{11, 10}, Color::White}});
+    sprite->setScale(0.4f);
+    expectPixels({{{10, 10}, grey}, {{11, 10}, grey}});
+}
+
+TEST_F(SpriteTest, APictureFileMayBeAJpeg) {
+    const auto command = "ffmpeg -v error -f lavfi -i color=red:64x48 -frames:v 1 " + pack / "a.jpg";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    files::setRoot(pack.path);
+    EXPECT_EQ(scene->add(Sprite::create("a.jpg"))->contentSize(), Size(64, 48));
+    expectPixels({{{10, 10}, Color::Red}});
+}

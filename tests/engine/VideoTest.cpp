@@ -1,0 +1,56 @@
+#include <fmt/format.h>
+
+#include "engine/DrawingFixture.h"
+#include "engine/VideoView.h"
+
+class VideoTest : public DrawingFixture {
+protected:
+    // Red for a second, then blue for a second.
+    std::string addFilm(const std::string& name) {
+        const auto command = fmt::format(
+            "ffmpeg -v error -filter_complex 'color=red:64x48:d=1[a];color=blue:64x48:d=1[b];"
+            "[a][b]concat' -pix_fmt yuv420p '{}'",
+            pack / name);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        files::setRoot(pack.path);
+        return name;
+    }
+
+    VideoView* start(const std::string& source) {
+        auto* view = scene->add(create<VideoView>(), {.at = {100, 100}, .size = {100, 100}});
+        view->setListener([this](VideoEvent event) {
+            if (event == VideoEvent::Completed) diary.push_back("completed");
+        });
+        view->setSource(source);
+        view->play();
+        return view;
+    }
+};
+
+TEST_F(VideoTest, LastsItsLengthWithoutAWindow) {
+    VideoView* view = start("file://" + pack / addFilm("film.mp4"));
+    play(1);
+    view->pauseVideo();
+    play(5);
+    view->resumeVideo();
+    play(0.9f);
+    EXPECT_EQ(read(), Diary{});
+    play(5);
+    EXPECT_EQ(read(), Diary{"completed"});
+}
+
+TEST_F(VideoTest, ShowsTheFrameThatIsDueAboveLaterNodes) {
+    start(addFilm("film.mp4"));
+    fill(scene, Color::Green);
+    expectPixels({{{100, 100}, Color::Red}, {{40, 100}, Color::Green}});
+    play(1.5f);
+    expectPixels({{{100, 100}, Color::Blue}});
+}
+
+TEST_F(VideoTest, WhatCannotBePlayedIsReportedAndCompletes) {
+    const Diary sources{"none.mp4", addFile("bad.mp4", "no film")};
+    EXPECT_NE(start(sources[0])->index(), start(sources[1])->index());
+    play(0.1f);
+    EXPECT_EQ(read(), Diary(2, "completed"));
+    EXPECT_EQ(missing, sources);
+}
