@@ -43,6 +43,7 @@ struct Window::Parts {
     void giveStageItsShape() {
         const PixelRect pixels = display.pixels();
         stage().setWindowAspect(float(pixels.width()) / pixels.height());
+        stage().setPixelSize({pixels.width(), pixels.height()});
     }
 
     void followSize() {

@@ -33,6 +33,7 @@ protected:
 
     void SetUp() override {
         StageFixture::SetUp();
+        files::setRoot(pack.path);
         stage().setDesignHeight(kSide);
         stage().setWindowAspect(1);
         scene->setContentSize(winSize());
@@ -45,22 +46,24 @@ protected:
     }
 
     Window& window() {
-        if (!window_) window_.emplace(WindowOptions{.width = kSide, .height = kSide, .offscreen = true});
+        if (!window_)
+            window_.emplace(WindowOptions{.width = kSide, .height = kSide, .offscreen = true});
         return *window_;
     }
 
     std::string addFile(const std::string& name, const std::string& bytes) {
         pack.write(name, bytes);
-        files::setRoot(pack.path);
+        files::overlay(pack.path);
         return name;
     }
 
     // `colorAt` is given x and y from the top-left corner.
     std::string addPicture(const std::string& name, int width, int height, auto colorAt) {
         Screenshot picture{width, height};
-        for (int i = 0; i < width * height; ++i) picture.pixels.push_back(colorAt(i % width, i / width));
+        for (int i = 0; i < width * height; ++i)
+            picture.pixels.push_back(colorAt(i % width, i / width));
         EXPECT_TRUE(picture.savePng(pack / name));
-        files::setRoot(pack.path);
+        files::overlay(pack.path);
         return name;
     }
 

@@ -67,7 +67,8 @@ TEST_F(DrawingTest, AStencilCountsByItsAlphaAndMayBeInverted) {
 TEST_F(DrawingTest, StencilsNestEightDeepAndLeaveNothingBehind) {
     Node* inner = scene->add(ClippingNode::create(disc({100, 100}, 90)));
     for (int hole = 0; hole < 7; ++hole) {
-        inner = inner->add(ClippingNode::create(disc({40 + 20 * hole, 100}, 6), {.inverted = true}));
+        inner =
+            inner->add(ClippingNode::create(disc({40 + 20 * hole, 100}, 6), {.inverted = true}));
     }
     fill(inner, Color::Red);
     fill(scene->add(ClippingNode::create(disc({100, 20}, 8))), Color::Green);
@@ -107,10 +108,9 @@ TEST_F(DrawingTest, AFrameThatEqualsTheLastIsNotDrawnAndNeighboursShareADrawCall
 
 TEST_F(DrawingTest, AnOpaqueCoverHidesOnlyWhatLiesBehindItsOpaquePart) {
     fill(scene, Color::Red);
-    scene->add(Sprite::create(addPicture("cover.png", 160, 160,
-                                         [](int x, int) {
-                                             return Color::Blue.withAlpha(x < 140 ? 255 : 128);
-                                         })),
+    scene->add(Sprite::create(addPicture(
+                   "cover.png", 160, 160,
+                   [](int x, int) { return Color::Blue.withAlpha(x < 140 ? 255 : 128); })),
                {.at = {100, 100}});
     expectPixels({{{19, 100}, Color::Red},
                   {{20, 100}, Color::Blue},
@@ -132,7 +132,9 @@ TEST_F(DrawingTest, RedrawingOnlyTheChangesGivesTheSamePictureAsRedrawingAll) {
         nodes.push_back(parent->add(disc({}, 15)));
     }
     const std::vector<std::function<void(Node&)>> changes{
-        [](Node& node) { node.setPosition({randomFloat(0, 150), randomFloat(0, 150)}); },
+        [](Node& node) {
+            node.setPosition({randomFloat(0, 150), randomFloat(0, 150)});
+        },
         [](Node& node) { node.setRotation(randomChance() ? 0 : randomFloat(0, 90)); },
         [](Node& node) { node.setVisible(randomChance(0.8f)); },
         [](Node& node) { node.setOpacity(randomChance() ? kOpaque : 100); },

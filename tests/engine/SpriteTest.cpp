@@ -67,7 +67,8 @@ TEST_F(SpriteTest, IsCutStretchedFlippedAndRepeated) {
 
     sprite->setFlippedX(false);
     sprite->setTextureRect({20, 0, 20, 40});
-    expectPixels({{{100, 110}, Color::Green}, {{100, 90}, Color::Yellow}, {{85, 90}, Color::Black}});
+    expectPixels(
+        {{{100, 110}, Color::Green}, {{100, 90}, Color::Yellow}, {{85, 90}, Color::Black}});
 
     sprite->setRepeating(true);
     sprite->setTextureRect({0, 0, 100, 20});
@@ -164,7 +165,9 @@ TEST_F(SpriteTest, AnimationShowsEachFrameForItsTime) {
 }
 
 TEST_F(SpriteTest, EveryBackgroundLoadCompletesOnceWithOrWithoutAWindow) {
-    const auto tell = [this](const Ref<Texture>& texture) { diary.push_back(texture ? "ok" : "null"); };
+    const auto tell = [this](const Ref<Texture>& texture) {
+        diary.push_back(texture ? "ok" : "null");
+    };
     for (const std::string name : {"without.png", "with.png"}) {
         addQuarters(name);
         if (name == "with.png") window();
@@ -185,8 +188,8 @@ TEST_F(SpriteTest, EveryBackgroundLoadCompletesOnceWithOrWithoutAWindow) {
 TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTiny) {
     stage().setDesignHeight(2 * kSide);
     scene->setContentSize(winSize());
-    const auto stripes = addPicture(
-        "stripes.png", 400, 400, [](int x, int) { return x % 2 ? Color::White : Color::Black; });
+    const auto stripes = addPicture("stripes.png", 400, 400,
+                                    [](int x, int) { return x % 2 ? Color::White : Color::Black; });
     Sprite* sprite = scene->add(Sprite::create(stripes), {.anchor = Anchor::BottomLeft});
     const Color grey{128, 128, 128};
     expectPixels({{{10, 10}, grey}});
@@ -197,9 +200,10 @@ TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTin
 }
 
 TEST_F(SpriteTest, APictureFileMayBeAJpeg) {
-    const auto command = "ffmpeg -v error -f lavfi -i color=red:64x48 -frames:v 1 " + pack / "a.jpg";
+    const auto command =
+        "ffmpeg -v error -f lavfi -i color=red:64x48 -frames:v 1 " + pack / "a.jpg";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    files::setRoot(pack.path);
+    files::overlay(pack.path);
     EXPECT_EQ(scene->add(Sprite::create("a.jpg"))->contentSize(), Size(64, 48));
     expectPixels({{{10, 10}, Color::Red}});
 }

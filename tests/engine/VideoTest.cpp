@@ -12,7 +12,7 @@ protected:
             "[a][b]concat' -pix_fmt yuv420p '{}'",
             pack / name);
         EXPECT_EQ(std::system(command.c_str()), 0);
-        files::setRoot(pack.path);
+        files::overlay(pack.path);
         return name;
     }
 
@@ -49,7 +49,8 @@ TEST_F(VideoTest, ShowsTheFrameThatIsDueAboveLaterNodes) {
 
 TEST_F(VideoTest, WhatCannotBePlayedIsReportedAndCompletes) {
     const Diary sources{"none.mp4", addFile("bad.mp4", "no film")};
-    EXPECT_NE(start(sources[0])->index(), start(sources[1])->index());
+    const int firstIndex = start(sources[0])->index();
+    EXPECT_NE(start(sources[1])->index(), firstIndex);
     play(0.1f);
     EXPECT_EQ(read(), Diary(2, "completed"));
     EXPECT_EQ(missing, sources);
