@@ -9,6 +9,7 @@
 // Egg quizzes
 
 // Counting
+#include "games/counting/counting/CountingScene.h"
 
 // Spelling
 
@@ -41,6 +42,7 @@ std::vector<GameEntry> gameTable() {
         // Egg quizzes
 
         // Counting
+        numbered("Counting", CountingScene::createScene, zavedorovu::counting::levelIDs),
 
         // Spelling
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/ProgressIndicator.h"

@@ -1,0 +1,54 @@
+#include "games/counting/counting/AnswerPadBase.h"
+
+#include "base/MavoUtil.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/HostPhrase.h"
+
+namespace {
+
+constexpr char kBackground[] = "Counting/counting_image_numberpad_bg.png";
+constexpr char kTouchEffect[] = "Counting/paneltouch.m4a";
+
+constexpr HostPhrase kQuestion{
+    .en = "How many?", .hi = "कितने हैं?", .ur = "کتنے ہیں؟", .bn = "কতগুলো?", .sw = "Ngapi?"};
+constexpr float kQuestionLeft = 150;
+constexpr float kQuestionSize = 100;
+
+constexpr float kKeyTitleSize = 160;
+constexpr Color kKeyGreen{59, 140, 56};
+
+}  // namespace
+
+void AnswerPadBase::addPanel(float questionInset, Size gridSize) {
+    sounds().preloadEffect(kTouchEffect);
+    const Sprite* background = add(Sprite::create(kBackground), {.anchor = Anchor::BottomLeft});
+    apply({.anchor = Anchor::MiddleRight, .size = background->contentSize()});
+
+    add(Label::create(kQuestion.text(), {.size = kQuestionSize, .color = kChalk}),
+        {.at = {kQuestionLeft, height() - questionInset}, .anchor = Anchor::TopLeft});
+    keyGrid_ =
+        add(create<Node>(),
+            {.at = {width() / 2, kGridBottom}, .anchor = Anchor::MiddleBottom, .size = gridSize});
+}
+
+ui::Button* AnswerPadBase::addKey(const std::string& title, std::string_view picture, Vec2 centre,
+                                  std::function<void()> onTap) {
+    ui::Button* key = keyGrid_->add(ui::Button::create(fmt::format("{}_normal.png", picture),
+                                                       fmt::format("{}_touch.png", picture)),
+                                    {.at = centre, .name = title});
+    key->setTitle(title, {.size = kKeyTitleSize, .color = kKeyGreen});
+    // Also while the pad is off: a key that was held through an answer must not stay pale.
+    key->setOnTouch([this, key](TouchPhase) {
+        key->setTitleColor(touchEnabled && key->isHighlighted() ? kChalk : kKeyGreen);
+    });
+    key->setOnClick([this, onTap = std::move(onTap)] {
+        if (!touchEnabled) return;
+        sounds().playEffectSound(kTouchEffect);
+        onTap();
+    });
+    return key;
+}
+
+void AnswerPadBase::submit(const std::string& digits) const {
+    if (onAnswer) onAnswer(MavoUtil::stoi(digits));
+}

@@ -1,0 +1,33 @@
+#include "games/counting/counting/CountingObject.h"
+
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr char kBadgePicture[] = "Counting/counting_image_digit_common_countNumber_BG.png";
+constexpr char kBadgeName[] = "Number";
+constexpr int kBadgeZ = 10;
+const TextStyle kBadgeStyle{.size = 70};
+
+}  // namespace
+
+void CountingObject::init(const std::string& picture, int weight) {
+    weight_ = weight;
+    setCascadeOpacity(true);
+    ui::Button* button = add(ui::Button::create(picture));
+    setContentSize(button->contentSize());
+    button->setPosition(middle());
+    button->setOnTouch([this](TouchPhase phase) {
+        if (onTouch) onTouch(phase);
+    });
+}
+
+void attachNumber(Node& node, int number) {
+    Sprite* badge = node.add(Sprite::create(kBadgePicture),
+                             {.at = node.middle(), .z = kBadgeZ, .name = kBadgeName});
+    badge->add(Label::create(std::to_string(number), kBadgeStyle), {.at = badge->middle()});
+}
+
+void detachNumber(Node& node) {
+    node.removeChild(kBadgeName);
+}
