@@ -1,5 +1,6 @@
 // A panel that asks "How many?" above a grid of number keys. It knows nothing of the question: its
-// owner switches it on and off, clears it and is told the answer. It is anchored at its middle right.
+// owner switches it on and off, clears it and is told the answer. It is anchored at its middle
+// right.
 #pragma once
 
 #include <functional>

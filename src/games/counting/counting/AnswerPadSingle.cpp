@@ -23,8 +23,9 @@ void AnswerPadSingle::init() {
     addPanel(kQuestionInset, kGridSize);
     for (int number = 1; number <= kLargestNumber; ++number) addNumberKey(number);
 
-    answerLabel_ = add(Label::create({}, {.font = kAnswerFont, .size = kAnswerSize, .color = kChalk}),
-                       {.at = {width() / 2, kAnswerHeight}});
+    answerLabel_ =
+        add(Label::create({}, {.font = kAnswerFont, .size = kAnswerSize, .color = kChalk}),
+            {.at = {width() / 2, kAnswerHeight}});
     confirmButton_ = add(ui::Button::create(kConfirm, kConfirmPressed),
                          {.at = keyGrid_->position(), .anchor = keyGrid_->anchor()});
     confirmButton_->setOnClick([this] {
@@ -36,8 +37,9 @@ void AnswerPadSingle::init() {
 void AnswerPadSingle::addNumberKey(int number) {
     const Vec2 cell{(number - 1) % kColumns, -((number - 1) / kColumns)};
     const std::string title = std::to_string(number);
-    addKey(title, kKey, kUpperLeftKey + cell * kKeyPitch, [this, title] { showChoice(title); })
-        ->setTag(number);
+    addKey(title, kKey, kUpperLeftKey + cell * kKeyPitch, [this, title] {
+        showChoice(title);
+    })->setTag(number);
 }
 
 void AnswerPadSingle::showChoice(const std::string& number) {

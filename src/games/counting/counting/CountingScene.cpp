@@ -107,8 +107,8 @@ Seconds CountingScene::putObjects() {
 
     // What lay under the back button could neither be seen nor counted.
     const Rect backButton = frame_.backButton->worldBox();
-    std::vector<Rect> taken{{field_->toLocal(backButton.origin),
-                             backButton.size / frame_.gameNode->scale()}};
+    std::vector<Rect> taken{
+        {field_->toLocal(backButton.origin), backButton.size / frame_.gameNode->scale()}};
     Seconds delay = 0;
     for (const Thing& thing : thingsFor(problem())) {
         const std::string picture = "Counting/" + thing.name;
@@ -125,7 +125,8 @@ void CountingScene::drop(const Ref<CountingObject>& object, const std::string& s
     const auto appearWith = [delay](Action motion) {
         return sequence(wait(delay), together(fadeIn(kDropTime), ease(motion, curve::bounceOut)));
     };
-    field_->add(Sprite::create(shadowPicture), {.at = place, .scale = kFarShadowScale, .opacity = 0})
+    field_
+        ->add(Sprite::create(shadowPicture), {.at = place, .scale = kFarShadowScale, .opacity = 0})
         ->run(appearWith(scaleTo(kDropTime, 1)));
     field_->add(object, {.at = place + kDropHeight, .anchor = Anchor::Middle, .opacity = 0})
         ->run(sequence(appearWith(moveTo(kDropTime, place)), playing(kDropEffect)));
@@ -171,8 +172,9 @@ void CountingScene::onMiss() {
     setTouchEnabled(false);
     sounds().playEffectSound(kMissEffect);
     stopActions(kRecountTag);
-    run(sequence(wait(kRecountPause), [this] { detachAllNumbers(); }, wait(kRecountPause),
-                 recount(), wait(kTotalShownTime), [this] { startTry(); }),
+    run(sequence(
+            wait(kRecountPause), [this] { detachAllNumbers(); }, wait(kRecountPause), recount(),
+            wait(kTotalShownTime), [this] { startTry(); }),
         kRecountTag);
 }
 

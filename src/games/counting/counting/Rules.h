@@ -1,4 +1,5 @@
-// The counting game's rules as plain values: what lies on the field, where, and how it is recounted.
+// The counting game's rules as plain values: what lies on the field, where, and how it is
+// recounted.
 #pragma once
 
 #include <string>
