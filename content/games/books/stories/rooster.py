@@ -1,0 +1,105 @@
+"""A rooster loses his voice and learns what his song is really for."""
+
+from collections.abc import Iterator
+
+from content.games.books.props import *
+from content.games.books.story import TRADITIONAL, Page, Story
+from content.kit import *
+
+GROUND = 1220
+
+
+def _yard(*layers: Layers) -> Layers:
+    return set_down("hut", 300, 190, 900), scenery.fence(1040, 190).at(500, 1010, BOTTOM), layers
+
+
+def _dark(*layers: Layers) -> Art:
+    yard = canvas(*TALL_STAGE, _yard()).tinted(NIGHT, 0.45)
+    return scenery.night(*TALL_STAGE, horizon=0.62).holding(yard, layers)
+
+
+def _dawn(*layers: Layers) -> Art:
+    air = "#ffd9a0"
+    return scenery.sky(*TALL_STAGE, top="#8fb8ec", bottom=air).holding(
+        rays(1300, SUN).faded(0.6).at(680, 660),
+        emoji("sun-with-face", 400).at(680, 600),
+        scenery.land(*TALL_STAGE, horizon=0.62, air=air),
+        _yard(layers),
+    )
+
+
+def _hoarse(x: float, height: float = 400) -> Art:
+    """The rooster with a scarf around his sore throat."""
+    rooster = figure("rooster", 400)
+    scarf = pill(104, 34, TEAL).rotated(-12).at(88, 160), pill(30, 86, TEAL).at(60, 198)
+    return standing(rooster.holding(scarf).scaled(height / 400).flipped(), x, GROUND)
+
+
+def _crowing() -> Layers:
+    return (
+        figure("rooster", 400).flipped().at(330, 835, BOTTOM),
+        saying("Cock-a-doodle-doo!", 430, 400, 0.42),
+    )
+
+
+def _tell() -> Iterator[Page]:
+    yield Page(
+        "Every morning, Rooster jumps on the fence and crows. Then the sun comes up.\n"
+        "“I wake the sun,” he says proudly. “It cannot get up without me.”",
+        _dawn(_crowing()),
+    )
+    yield Page(
+        "One morning, Rooster has a sore throat. He opens his beak, but only a tiny squeak comes "
+        "out.\n“Oh no,” he whispers. “It will be dark all day!”",
+        _dark(_hoarse(420, 560), saying("eek", 640, 680)),
+    )
+    yield Page(
+        "“Let me try,” says Cow. She takes a big breath. “Moo!”\nBut the sky stays dark.",
+        _dark(_hoarse(190), facing_left("cow", 480, 690, GROUND), saying("Moo!", 540, 720)),
+    )
+    yield Page(
+        "“Let us try,” say Pig and Duck. Pig oinks and Duck quacks.\nBut the sky stays dark. "
+        "They are all so tired that they go back to sleep.",
+        _dark(
+            _hoarse(170),
+            facing_left("pig", 260, 520, GROUND + 40),
+            facing_left("duck", 330, 830, GROUND),
+            saying("Oink!", 480, 970, 0.5),
+            saying("Quack!", 780, 860, 0.5),
+        ),
+    )
+    yield Page(
+        "Rooster sits alone. Slowly, the sky turns pink and gold. The sun comes up all by itself!\n"
+        "Rooster hangs his head. “Nobody needs me,” he thinks.",
+        _dawn(_hoarse(330, 460), emoji("droplet", 40).at(500, 900)),
+    )
+    noon = scenery.meadow(*TALL_STAGE, horizon=0.62).holding(emoji("sun", 260).at(500, 170))
+    yield Page(
+        "Cow, Pig and Duck sleep until noon. They miss their breakfast.\n"
+        "“The sun may not need you,” says Cow, “but we do!” They bring him warm tea with honey.",
+        noon.holding(
+            _yard(
+                facing_left("cow", 400, 760, 1110),
+                _hoarse(190),
+                facing_left("pig", 200, 840, 1310),
+                facing_left("duck", 250, 630, 1300),
+                set_down("teacup-without-handle", 100, 440, 1230),
+                set_down("honey-pot", 120, 400, 1330),
+            )
+        ),
+    )
+    yield Page(
+        "Soon Rooster is well again. He jumps on the fence and crows his very best crow.\n"
+        "It is not for the sun. It is for his friends.",
+        _dawn(
+            _crowing(),
+            facing_left("cow", 380, 770, GROUND),
+            facing_right("pig", 220, 180, GROUND + 60),
+            facing_left("duck", 260, 450, GROUND + 70),
+        ),
+    )
+
+
+STORY = Story(
+    "en_rooster", "Who Wakes the Sun?", TRADITIONAL, 7, _tell, 1, "rooster", 68, wraps=True
+)
