@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Stage.h"
 #include "host/Host.h"
+#include "locale/LanguageManager.h"
 
 namespace {
 
@@ -36,9 +37,15 @@ AppDelegate::~AppDelegate() {
     audio::shutDown();
 }
 
+void AppDelegate::openDataFolder() {
+    files::setRoot(host().getApplicationDataDirectory());
+    LanguageManager::getInstance();
+    isDataFolderOpen = true;
+}
+
 void AppDelegate::applicationDidFinishLaunching() {
     stage().setDesignHeight(kDesignHeight);
-    files::setRoot(host().getApplicationDataDirectory());
+    if (!isDataFolderOpen) openDataFolder();
     CCAppController::sharedAppController();
     runSplash();
 }

@@ -15,10 +15,17 @@ public:
     /// Shuts the sound down.
     ~AppDelegate();
 
+    /// Makes the host's data folder the pack; without a curriculum there, the process ends.
+    /// Launching does this, unless it was done earlier so as to fail before a window opens.
+    void openDataFolder();
+
     /// Opens the host's data folder, loads the curriculum and runs the splash.
     void applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+
+private:
+    bool isDataFolderOpen = false;
 };
 
 /// The title's layer when the title is the running scene, wrapped or not; else null.

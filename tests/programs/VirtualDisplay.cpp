@@ -1,0 +1,65 @@
+#include "programs/VirtualDisplay.h"
+
+#include <csignal>
+#include <regex>
+
+#include "support/Eventually.h"
+
+namespace {
+
+constexpr float kDesignHeight = 1800;
+
+/// The first line that is a number and nothing else; empty when there is none.
+std::string numberIn(const std::string& output) {
+    std::smatch match;
+    std::regex_search(output, match, std::regex(R"((?:^|\n)(\d+)\n)"));
+    return match.empty() ? "" : match[1].str();
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(int width, int height)
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+              fmt::format("{}x{}x24", width, height)}) {
+    // The server picks a free number, and prints it when it is ready.
+    eventually([this] { return !numberIn(server.output()).empty() || !server.isRunning(); });
+    if (!server.isRunning()) throw std::runtime_error("Xvfb did not start: " + server.output());
+    name = ":" + numberIn(server.output());
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    server.signal(SIGTERM);  // lets it remove its socket
+    server.exitStatus();
+}
+
+std::string VirtualDisplay::xdotool(Process::Words arguments) const {
+    arguments.insert(arguments.begin(), "xdotool");
+    Process tool(arguments, environment());
+    tool.exitStatus();
+    return tool.output();
+}
+
+bool VirtualDisplay::findWindow(const std::string& title) {
+    return eventually([&] {
+        window = numberIn(xdotool({"search", "--onlyvisible", "--name", title}));
+        return !window.empty();
+    });
+}
+
+Size VirtualDisplay::windowSize() const {
+    const std::string geometry = xdotool({"getwindowgeometry", window});
+    std::smatch sides;
+    if (!std::regex_search(geometry, sides, std::regex(R"(Geometry: (\d+)x(\d+))"))) return {};
+    return {std::stoi(sides[1]), std::stoi(sides[2])};
+}
+
+void VirtualDisplay::click(Vec2 place) const {
+    const float scale = windowSize().height / kDesignHeight;
+    const auto pixels = [=](float units) { return std::to_string(std::lround(units * scale)); };
+    xdotool({"mousemove", "--window", window, pixels(place.x), pixels(kDesignHeight - place.y),
+             "mousedown", "1", "sleep", "0.05", "mouseup", "1"});
+}
+
+void VirtualDisplay::pressKey(const std::string& key) const {
+    xdotool({"windowfocus", window, "key", key});
+}
