@@ -59,7 +59,3 @@ void VirtualDisplay::click(Vec2 place) const {
     xdotool({"mousemove", "--window", window, pixels(place.x), pixels(kDesignHeight - place.y),
              "mousedown", "1", "sleep", "0.05", "mouseup", "1"});
 }
-
-void VirtualDisplay::pressKey(const std::string& key) const {
-    xdotool({"windowfocus", window, "key", key});
-}

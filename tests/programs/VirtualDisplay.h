@@ -19,7 +19,6 @@ public:
     Size windowSize() const;
     /// The place is in design units, from the lower-left corner.
     void click(Vec2 place) const;
-    void pressKey(const std::string& key) const;
 
 private:
     std::string xdotool(Process::Words arguments) const;

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <json/reader.h>
+
+#include <csignal>
+
+#include "base/BuildPaths.h"
+#include "base/MavoUtil.h"
+#include "engine/Store.h"
+#include "programs/VirtualDisplay.h"
+#include "support/Eventually.h"
+
+using testing::HasSubstr;
+using Words = Process::Words;
+
+namespace {
+
+constexpr const char* kWindowTitle = "TarsaSchool";
+
+class DesktopProgram : public testing::Test {
+protected:
+    Process start(Words options, Words environment = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}) {
+        options.insert(options.begin(), buildpaths::programDir() + "/tarsaschool");
+        environment.insert(environment.end(), {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path});
+        return Process(options, environment);
+    }
+
+    bool hasRecorded(const std::string& text) const {
+        return MavoUtil::contains(home.read("tarsaschool/events.jsonl"), text);
+    }
+
+    /// The app ignores taps while a screen is arriving, so this keeps at it as a child would.
+    bool clickUntilRecorded(const VirtualDisplay& display, Vec2 place, const std::string& text) {
+        return eventually([&] {
+            display.click(place);
+            return hasRecorded(text);
+        });
+    }
+
+    void expectWholeRecords() const {
+        for (const auto& line : MavoUtil::split(home.read("tarsaschool/events.jsonl"), '\n')) {
+            Json::Value record;
+            EXPECT_TRUE(Json::Reader().parse(line, record) && record.isObject()) << line;
+        }
+    }
+
+    store::Values storedValues() const {
+        store::open(home / "tarsaschool/progress.db");
+        store::Values values = store::all();
+        store::openInMemory();
+        return values;
+    }
+
+    TempFolder home;
+};
+
+TEST_F(DesktopProgram, ABadValueGetsOneLineAndStatusTwo) {
+    const std::string file = home.write("file");
+    for (const Words& options : std::vector<Words>{{"--language", "fr"},
+                                                   {"--size", "12by9"},
+                                                   {"--size", "0x900"},
+                                                   {"--data", home / "absent"},
+                                                   {"--state", file + "/below"},
+                                                   {"--user"},
+                                                   {"--colour"}}) {
+        Process app = start(options);
+        EXPECT_EQ(app.exitStatus(), 2) << options[0];
+        EXPECT_THAT(MavoUtil::split(app.output(), '\n'),
+                    testing::ElementsAre(HasSubstr(options.back())));
+    }
+}
+
+TEST_F(DesktopProgram, EndsAtOnceWithAWordAndTheRightStatus) {
+    struct Case {
+        Words options;
+        int status;
+        std::string word;
+    };
+    const TempFolder emptyPack;
+    for (const auto& [options, status, word] :
+         {Case{{"--help"}, 0, "--sign-language"}, Case{{"--version"}, 0, "Tarsa School"},
+          Case{{"--data", emptyPack.path}, 1, "Localized/CurriculumData_en.tsv"},
+          Case{{}, 1, "display"}}) {
+        Process app = start(options);
+        EXPECT_EQ(app.exitStatus(), status) << word;
+        EXPECT_THAT(app.output(), HasSubstr(word));
+    }
+}
+
+TEST_F(DesktopProgram, FitsASmallScreenAndClosesWithStatusZero) {
+    VirtualDisplay display(1024, 600);
+    Process app = start({"--sign-language"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    const Size size = display.windowSize();
+    EXPECT_LE(size.height, 600);
+    EXPECT_NEAR(size.width / size.height, 1280.0 / 900, 0.01);
+
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, "touchEvent_End")) << app.output();
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.exitStatus(), 0) << app.output();
+    EXPECT_EQ(storedValues().at("sign_language_mode_on"), store::Value(true));
+}
+
+TEST_F(DesktopProgram, ClicksAndProgressAreFoundAfterAKill) {
+    VirtualDisplay display(1600, 1200);
+    Process app = start({"--user", "ada"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    EXPECT_EQ(display.windowSize(), Size(1280, 900));
+
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, "touchEvent_End")) << app.output();
+    app.signal(SIGKILL);
+    EXPECT_EQ(app.exitStatus(), -SIGKILL);
+
+    expectWholeRecords();
+    EXPECT_TRUE(hasRecorded(R"("_userName":"ada")"));
+    EXPECT_EQ(storedValues().at("LocaleCode"), store::Value("en-US"));
+}
+
+}  // namespace
