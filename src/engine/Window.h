@@ -13,6 +13,7 @@ struct WindowOptions {
     std::string title;
     int width = 1280;
     int height = 900;
+    bool fitsScreen = false;  // opens smaller, in the same shape, on a screen that lacks the room
     bool fullscreen = false;
     bool offscreen = false;  // needs no display
     // Decodes pictures in the background as soon as they are loaded, not when first drawn. Switch

@@ -15,12 +15,14 @@ using Words = Process::Words;
 namespace {
 
 constexpr const char* kWindowTitle = "TarsaSchool";
+constexpr const char* kTapRecord = "touchEvent_Begin_End";
 
 class DesktopProgram : public testing::Test {
 protected:
     Process start(Words options, Words environment = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}) {
         options.insert(options.begin(), buildpaths::programDir() + "/tarsaschool");
-        environment.insert(environment.end(), {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path});
+        environment.insert(environment.end(),
+                           {"SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path});
         return Process(options, environment);
     }
 
@@ -94,7 +96,7 @@ TEST_F(DesktopProgram, FitsASmallScreenAndClosesWithStatusZero) {
     EXPECT_LE(size.height, 600);
     EXPECT_NEAR(size.width / size.height, 1280.0 / 900, 0.01);
 
-    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, "touchEvent_End")) << app.output();
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, kTapRecord)) << app.output();
     app.signal(SIGTERM);
     EXPECT_EQ(app.exitStatus(), 0) << app.output();
     EXPECT_EQ(storedValues().at("sign_language_mode_on"), store::Value(true));
@@ -106,7 +108,7 @@ TEST_F(DesktopProgram, ClicksAndProgressAreFoundAfterAKill) {
     ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
     EXPECT_EQ(display.windowSize(), Size(1280, 900));
 
-    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, "touchEvent_End")) << app.output();
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, kTapRecord)) << app.output();
     app.signal(SIGKILL);
     EXPECT_EQ(app.exitStatus(), -SIGKILL);
 

@@ -14,7 +14,10 @@ int runApp(const Options& options) {
     host().setDefaultLocale(LanguageManager::getInstance().getCurrentLocaleCode());
 
     const Options::WindowSize size = options.size.value_or(Options::WindowSize{});
-    return app.run({.width = size.width, .height = size.height, .fullscreen = options.fullscreen});
+    return app.run({.width = size.width,
+                    .height = size.height,
+                    .fitsScreen = !options.size,
+                    .fullscreen = options.fullscreen});
 }
 
 }  // namespace

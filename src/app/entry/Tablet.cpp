@@ -79,9 +79,8 @@ void Java_org_tarsaschool_AppActivity_nativeStop(java::Env, java::Class) {
 
 void Java_org_tarsaschool_NativeAlert_alertDidDismiss(java::Env env, java::Class,
                                                       java::String alertID, int buttonIndex) {
-    tellApp([id = java::toText(env, alertID), buttonIndex] {
-        reportAlertDismissed(id, buttonIndex);
-    });
+    tellApp(
+        [id = java::toText(env, alertID), buttonIndex] { reportAlertDismissed(id, buttonIndex); });
 }
 
 }  // extern "C"

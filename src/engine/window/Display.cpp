@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kOffscreenDriver = "offscreen";
 constexpr int kSmallestSide = 200;
+constexpr int kRoomForTitleBar = 48;
 constexpr int kLargeAllocation = 1 << 20;
 
 // Otherwise the C library keeps the buffers of decoded pictures, in every thread, for later use.
@@ -36,6 +39,16 @@ void startVideo(bool offscreen) {
     throw std::runtime_error("There is no display to open a window on: a desktop is needed.");
 }
 
+SDL_Point openingSize(const WindowOptions& options) {
+    SDL_Rect screen{};
+    if (!options.fitsScreen || SDL_GetDisplayUsableBounds(0, &screen) != 0) {
+        return {options.width, options.height};
+    }
+    const float scale = std::min({1.0f, float(screen.w) / options.width,
+                                  float(screen.h - kRoomForTitleBar) / options.height});
+    return {int(options.width * scale), int(options.height * scale)};
+}
+
 SDL_Window* openWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -46,8 +59,9 @@ SDL_Window* openWindow(const WindowOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const SDL_Point size = openingSize(options);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.width, options.height, flags);
+                            size.x, size.y, flags);
 }
 
 }  // namespace

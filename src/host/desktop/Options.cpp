@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kShortestSide = 160;
+constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
 
 Options::WindowSize parseSize(const std::string& text) {
