@@ -1,0 +1,40 @@
+// How a trace field fits its text and draws its strokes:
+//
+//     using enum TraceLineStyle::Type;
+//     field->TheStyle.update({.lineStyles = {{FutureStrokes, 80, kChalk}, {PastStrokes, 80, kInk}}});
+#pragma once
+
+#include <vector>
+
+#include "base/Color.h"
+
+namespace zavedorovu::tracefield {
+
+// One layer of drawing: a line along one range of a glyph.
+struct TraceLineStyle {
+    enum Type : int {
+        FutureStrokes,
+        PastStrokes,
+        CurrentRemainder,  // of the stroke being traced, from the pen on
+        CurrentTraced,
+    };
+
+    Type type = FutureStrokes;
+    float width = 0;
+    Color color;
+};
+
+struct TraceFieldStyle {
+    // Fits the text to the field's height and slides to the current glyph, in place of fitting it
+    // whole.
+    bool scrollable = false;
+    // Taken from the width and the height of the default background's box; unused without it.
+    float padding = 0;
+    // Later layers lie over earlier ones.
+    std::vector<TraceLineStyle> lineStyles;
+
+    // What a new field starts with: pale strokes worn into two browns.
+    static TraceFieldStyle defaultStyle();
+};
+
+}  // namespace zavedorovu::tracefield

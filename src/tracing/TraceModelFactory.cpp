@@ -1,0 +1,125 @@
+#include "tracing/TraceModelFactory.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "base/DarkMagicMath.h"
+#include "engine/TextStyle.h"
+#include "tracing/TraceFieldDepot.h"
+
+namespace zavedorovu::tracefield {
+namespace {
+
+constexpr float kSampleSpacing = 1.5f;
+constexpr float kCellFontSize = 500;
+constexpr std::size_t kWindowLength = 4;
+constexpr float kAnyScale = std::numeric_limits<float>::infinity();
+
+using KnotWindow = std::span<const TraceKnotPoint>;
+
+// Samples the curve between the window's two inner knots, the first sample `gap` along it, and
+// answers how far into the following curve the next sample lies.
+float sampleSegment(KnotWindow window, Vec2 origin, float gap, TraceStroke& stroke) {
+    const auto [p0, p1, p2, p3] =
+        std::tuple(window[0].point(), window[1].point(), window[2].point(), window[3].point());
+    const auto position = [&](float t) { return DarkMagicMath::CatmullRom(p0, p1, p2, p3, t); };
+    const auto tangent = [&](float t) {
+        return DarkMagicMath::CatmullRomTangential(p0, p1, p2, p3, t);
+    };
+
+    for (float t = 0;; gap = kSampleSpacing) {
+        const float next = t + gap / tangent(t).length();
+        // Knots absurdly far apart make steps too small for a float, and the walk would not end.
+        const bool isStuck = gap > 0 && next == t;
+        if (!(next <= 1) || isStuck) return std::max(gap - position(t).distance(p2), 0.0f);
+        t = next;
+        stroke.appendPoint({position(t) + origin, tangent(t)});
+    }
+}
+
+float scaleToFill(float length, float room) {
+    return length > 0 ? room / length : kAnyScale;
+}
+
+TraceString scaledOnto(const TraceString& text, const Rect& box, float scale, const Rect& target) {
+    return TraceModelFactory::transformedString(text, -box.origin, scale == kAnyScale ? 1 : scale,
+                                                target.origin);
+}
+
+}  // namespace
+
+TraceGlyph TraceModelFactory::glyphWithKnotList(const TraceKnotList& knots, const Rect& cell) {
+    TraceGlyph glyph;
+    TraceStroke stroke;
+    float gap = 0;
+    const auto liftPen = [&] {
+        if (!stroke.samplePoints().empty()) glyph.appendStroke(std::exchange(stroke, {}));
+        gap = 0;
+    };
+
+    const KnotWindow all = knots.knotPoints();
+    for (std::size_t i = 0; i + kWindowLength <= all.size(); ++i) {
+        const KnotWindow window = all.subspan(i, kWindowLength);
+        if (std::ranges::any_of(window, &TraceKnotPoint::isSeparator)) {
+            liftPen();
+        } else {
+            gap = sampleSegment(window, cell.size.middle(), gap, stroke);
+        }
+    }
+    liftPen();
+    glyph.refreshBoundingBox(cell);
+    return glyph;
+}
+
+TraceGlyph TraceModelFactory::glyphWithString(const std::string& text) {
+    const Size cell =
+        measureText(text, {.font = TraceFieldDepot::defaultFont(), .size = kCellFontSize});
+    return glyphWithKnotList(TraceFieldDepot::knotListForGlyphArchive(text), {Vec2{}, cell});
+}
+
+TraceString TraceModelFactory::stringWithString(const std::string& text) {
+    TraceString result;
+    for (const char byte : text) result.appendGlyph(glyphWithString({byte}));
+    result.refreshBoundingBox();
+    return result;
+}
+
+TraceString TraceModelFactory::transformedString(const TraceString& text, Vec2 translate,
+                                                 float scale, Vec2 origin) {
+    const auto mapped = [&](Vec2 position) { return scale * (position + translate) + origin; };
+    TraceString result;
+    for (const TraceGlyph& oldGlyph : text) {
+        TraceGlyph glyph;
+        for (const TraceStroke& oldStroke : oldGlyph.strokes()) {
+            TraceStroke stroke;
+            for (const TracePoint& point : oldStroke.samplePoints()) {
+                stroke.appendPoint({mapped(point.position), scale * point.tangent});
+            }
+            glyph.appendStroke(std::move(stroke));
+        }
+        const Rect cell = oldGlyph.roughBoundingBox();
+        glyph.refreshBoundingBox(AARect(mapped(cell.origin), cell.size * scale));
+        result.appendGlyph(std::move(glyph));
+    }
+    result.refreshBoundingBox();
+    return result;
+}
+
+TraceString TraceModelFactory::resizeStringVertically(const TraceString& text, AARect target,
+                                                      bool useTightBox) {
+    const Rect box = text.boundingBox(useTightBox);
+    const Rect room = target;
+    return scaledOnto(text, box, scaleToFill(box.size.height, room.size.height), room);
+}
+
+TraceString TraceModelFactory::resizeString(const TraceString& text, AARect target,
+                                            bool useTightBox) {
+    const Rect box = text.boundingBox(useTightBox);
+    const Rect room = target;
+    const float scale = std::min(scaleToFill(box.size.width, room.size.width),
+                                 scaleToFill(box.size.height, room.size.height));
+    return scaledOnto(text, box, scale, room);
+}
+
+}  // namespace zavedorovu::tracefield

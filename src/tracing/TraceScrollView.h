@@ -1,0 +1,54 @@
+// Holds a text's glyph nodes in `inner()`, whose coordinates are the text's. It keeps a fitted text
+// centred, and slides a scrollable one so that the glyph being traced stays in view.
+#pragma once
+
+#include <optional>
+
+#include "base/Chain.h"
+#include "engine/ui/ScrollView.h"
+#include "tracing/TraceFieldStyle.h"
+#include "tracing/TraceIndex.h"
+
+namespace zavedorovu::tracefield {
+
+class TraceScrollView : public ui::ScrollView {
+public:
+    void init();
+
+    // Each starts a short slide.
+    void scrollThisToZero() { startScroll({}); }
+    void scrollThisToBegin();
+    void scrollThisToEnd();
+    void scrollThisToCenter();
+    void scrollTheGlyphToCenter();
+    // Centres the current glyph, but stops a cursor's radius beyond either end of the text.
+    void scrollTheGlyphToRegion();
+    void finishTheScrollNow();
+
+    // Whether the text has arrived where the current glyph wants it.
+    bool isAtRest() const;
+
+    Chain<TraceString> TheTraceString;
+    Chain<TraceIndex> TheTraceIndex;
+    Chain<TraceFieldStyle> TheStyle;
+    Chain<bool> ClippingEnabled;
+    Chain<bool> UseTightBoundingBox;  // centres the ink, not the cells
+
+private:
+    void clearInternals();
+    void update(Seconds frameTime);
+    void retarget();
+    // `corner` is the point of the text that comes to lie at the view's lower left.
+    void startScroll(Vec2 corner);
+    float cornerXAtBegin() const;
+    float cornerXAtEnd() const;
+    float cornerY() const;
+    std::optional<Vec2> currentGlyphCenter() const;
+
+    std::optional<TraceIndex::Counter> lastGlyph;
+    Vec2 scrollFrom;
+    Vec2 scrollTo;
+    Seconds scrollElapsed = 0;
+};
+
+}  // namespace zavedorovu::tracefield
