@@ -1,6 +1,6 @@
 #include "tracing/TraceField.h"
 
-#include "toolkit/TouchEventRepeater.h"
+#include "toolkit/touch/TouchEventRepeater.h"
 #include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceModelFactory.h"
 

@@ -21,7 +21,7 @@ void TraceScrollView::clearInternals() {
     setSwallowsTouches(false);
     setShowsScrollBar(false);
     TheTraceString.callback = [this](const TraceString&) { lastGlyph.reset(); };
-    ClippingEnabled.callback = [this](bool clips) { setClipping(clips); };
+    ClippingEnabled.callback = [this](bool clips) { setClips(clips); };
 }
 
 void TraceScrollView::update(Seconds frameTime) {

@@ -1,0 +1,43 @@
+"""The trace field's cursors, default background and pencil sound."""
+
+from content.kit import *
+
+#: At its largest scale, 2.1, the default cursor just fills the margin that the field keeps for it.
+CURSOR_SIZE = 118
+PAPER_CURSOR_SIZE = 150
+#: Number tracing's field, in whose middle the board lies. The widest number fills 1218 of it.
+FIELD_SIZE = (1280, 1800)
+BOARD_SIZE = (1264, 1460)
+BOARD_COLOUR = "#dfa867"
+
+
+def cursor(size: float, colour: str = CORAL) -> Art:
+    """An arrow to the right on a disc. It is turned along the stroke, so it has no lower edge."""
+    disc = circle(size * 0.94, colour, stroke=WHITE, thickness=size * 0.06)
+    return circle(size, clear(INK, 0.2)).holding(disc, symbol("right", size * 0.52))
+
+
+def paper_cursor() -> Art:
+    return cursor(PAPER_CURSOR_SIZE, TEAL)
+
+
+def _board_placement() -> dict[str, str]:
+    width, height = BOARD_SIZE
+    beside, below = (FIELD_SIZE[0] - width) // 2, (FIELD_SIZE[1] - height) // 2
+    lengths = {
+        "width": width,
+        "height": height,
+        "margin-top": below,
+        "margin-right": beside,
+        "margin-bottom": below,
+    }
+    return {key: f"{length}px" for key, length in lengths.items()}
+
+
+def recipe(pack: Pack) -> None:
+    field = pack.folder("Common/Controls/TraceField")
+    field["TraceField_Cursor2.png"] = cursor(CURSOR_SIZE)
+    field["TraceField_Background.png"] = plank(*BOARD_SIZE, BOARD_COLOUR)
+    field["TraceField_Background.json"] = json_text(_board_placement())
+    field["Sounds/SFX_PENCILLOOP.m4a"] = effect("pencil")
+    pack["ComprehensionTest/CompTrace/comprehension_tracing_icon.png"] = paper_cursor()
