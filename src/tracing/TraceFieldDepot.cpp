@@ -36,6 +36,10 @@ Margins backgroundMargins() {
 
 }  // namespace
 
+std::string TraceFieldDepot::cursorFilename() {
+    return assetPrefix() + "/TraceField_Cursor2.png";
+}
+
 Ref<Sprite> TraceFieldDepot::createBackgroundSprite(const Size& fieldSize) {
     const Ref<Sprite> sprite = Sprite::create(assetPrefix() + "/TraceField_Background.png");
     if (!sprite) return nullptr;

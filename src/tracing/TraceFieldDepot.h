@@ -16,7 +16,7 @@ struct TraceFieldDepot {
     static std::string assetPrefix() { return "Common/Controls/TraceField"; }
     // Gives the glyphs their cells.
     static std::string defaultFont() { return "fonts/vorvinalphabet.ttf"; }
-    static std::string cursorFilename() { return assetPrefix() + "/TraceField_Cursor2.png"; }
+    static std::string cursorFilename();
     // The cursor that cards, papers and books are traced with.
     static std::string paperCursorFilename() {
         return "ComprehensionTest/CompTrace/comprehension_tracing_icon.png";

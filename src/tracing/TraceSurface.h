@@ -34,7 +34,7 @@ public:
     bool traceWorkFinished() const { return TheTraceIndex.value == TraceIndex::end(); }
     // Where a point of the model lies on the screen.
     Vec2 worldPointAt(const TraceIndex& index) const;
-    TraceScrollView& scrollView() const { return *scrollView_; }
+    TraceScrollView& scrollView() const { return *scrollView_.get(); }
     // Null when its picture is missing.
     TraceCursor* cursor() const { return cursor_.get(); }
 

@@ -46,8 +46,8 @@ TEST(TraceString, LaysCellsOutFortyApartWhateverTheirInk) {
 }
 
 TEST(TraceIndex, MovesOverWhatHasNoPointsAndEndsAtTheSentinel) {
-    const TraceString text =
-        textOf({glyphOf({straight(0), straight(3), straight(2)}), glyphOf({}), glyphOf({straight(2)})});
+    const TraceString text = textOf(
+        {glyphOf({straight(0), straight(3), straight(2)}), glyphOf({}), glyphOf({straight(2)})});
     const struct {
         TraceIndex from;
         int count;
@@ -76,7 +76,8 @@ TEST(TraceIndex, MovesOverWhatHasNoPointsAndEndsAtTheSentinel) {
     EXPECT_EQ(TraceIndex().sanitize(textOf({glyphOf({})})), TraceIndex::end());
 
     EXPECT_EQ(pen.pointFor(text).position, kRight);
-    for (const TraceIndex invalid : {TraceIndex(), {0, 2, 2}, {0, 3, 0}, {3, 0, 0}, TraceIndex::end()}) {
+    for (const TraceIndex invalid :
+         {TraceIndex(), {0, 2, 2}, {0, 3, 0}, {3, 0, 0}, TraceIndex::end()}) {
         EXPECT_THROW(invalid.pointFor(text), std::out_of_range) << invalid.__repr__();
     }
 }
@@ -129,14 +130,17 @@ TEST(TraceModelFactory, ResizesCellsButNotTheGapsBetweenThem) {
 
     const TraceString whole = TraceModelFactory::resizeString(text, {5, 7, 760, 900}, false);
     EXPECT_EQ(whole.roughBoundingBox(), Rect(5, 7, 680, 200));
-    const TraceString tall = TraceModelFactory::resizeStringVertically(text, {0, 0, 10, 300}, false);
+    const TraceString tall =
+        TraceModelFactory::resizeStringVertically(text, {0, 0, 10, 300}, false);
     EXPECT_EQ(tall.roughBoundingBox(), Rect(0, 0, 980, 300));
 
     // Ink without height fits by its width, and a text without ink is left alone.
-    EXPECT_EQ(TraceModelFactory::resizeString(textOf({dash}), {0, 0, 60, 60}, true).tightBoundingBox(),
-              Rect(0, 0, 60, 0));
-    EXPECT_EQ(TraceModelFactory::resizeString(textOf({glyphOf({})}), kCell, true).roughBoundingBox(),
-              kCell);
+    EXPECT_EQ(
+        TraceModelFactory::resizeString(textOf({dash}), {0, 0, 60, 60}, true).tightBoundingBox(),
+        Rect(0, 0, 60, 0));
+    EXPECT_EQ(
+        TraceModelFactory::resizeString(textOf({glyphOf({})}), kCell, true).roughBoundingBox(),
+        kCell);
 }
 
 TEST(TraceFieldDepot, FindsEachKindOfCharacterInItsArchive) {
