@@ -1,0 +1,99 @@
+#include "engine/Window.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/EmptyScreen.h"
+#include "toolkit/video/BonusVideoPlayer.h"
+#include "toolkit/video/SignLanguageVideoPlayer.h"
+#include "toolkit/video/Subtitle.h"
+#include "toolkit/video/TutorialVideoPlayer.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kLesson[] = "count_to_five.mp4";
+constexpr char kClip[] = "common/temp_video_short.mp4";
+
+TEST(Subtitles, CuesAreATimeLineAndTheLineAfterIt) {
+    const auto cues =
+        Subtitle::parse("a.srt",
+                        "1\r\n 00:01:02,500 --> 01:00:00,000\r\n\tOne \r\nMore\r\n\r\n"
+                        "2\n-->\nLost\n\n"
+                        "3\n00:00:01,000 --> 00:00:02,000");
+    EXPECT_THAT(cues, ElementsAre(SubtitleStruct{62.5f, 3600, "One"}, SubtitleStruct{1, 2, ""}));
+}
+
+TEST(VideoLesson, ShowsMovingPicturesAndSubtitlesAndThenCompletes) {
+    Rig rig({.files = {{"count_to_five.srt", "00:00:01,000 --> 00:00:02,000\nHello\n"}}});
+    rig.start("Video", 0, kLesson);
+    const Screenshot first = rig.screenshot();
+    EXPECT_FALSE(findText("Hello"));
+    rig.wait(1.5f);
+    EXPECT_TRUE(findText("Hello"));
+    rig.wait(5);
+    EXPECT_FALSE(findText("Hello"));
+    EXPECT_TRUE(rig.screenshot().pixels != first.pixels);
+    EXPECT_EQ(rig.journal().hostCalls("playVideoPlayer").size(), 1u);
+
+    rig.play();
+    EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"),
+                ElementsAre("game_Peek_Answer(Video, count_to_five.mp4, video-middle, video-end)",
+                            "game_Peek_Answer(Video, count_to_five.mp4, video-end, video-end)"));
+}
+
+TEST(VideoLesson, ThatIsMissingStillEndsUnlessItIsLeftFirst) {
+    Rig rig;
+    rig.start("Video", 0, "nowhere");
+    rig.wait(2.9f);
+    rig.back();
+    rig.wait(3);
+    EXPECT_FALSE(CompletePopup::isUp());
+    EXPECT_EQ(rig.journal().records("game_Peek_Answer").size(), 1u);
+
+    rig.start("Video", 0, "nowhere");
+    rig.wait(3.1f);
+    EXPECT_TRUE(CompletePopup::isUp());
+}
+
+struct Players : EmptyScreen {
+    Players() : EmptyScreen({.signLanguage = true}) {}
+};
+
+TEST_F(Players, ATutorialBlocksTouchesUntilItHasFaded) {
+    int touches = 0;
+    int ends = 0;
+    screen->listen({.began = [&](const Touch&) { return ++touches > 0; }});
+    auto* tutorial = screen->add(create<TutorialVideoPlayer>());
+    tutorial->playVideo(kClip);
+    tutorial->onVideoComplete = [&] { ++ends; };
+    rig.wait(find<VideoView>()->duration() + 2.8f);
+    rig.tap({100, 100});
+    EXPECT_EQ(std::pair(touches, ends), std::pair(0, 0));
+    rig.wait(0.3f);
+    rig.tap({100, 100});
+    EXPECT_EQ(std::pair(touches, ends), std::pair(1, 1));
+}
+
+TEST_F(Players, ASignClipReplacesTheLastWithoutItsCallback) {
+    std::string ended;
+    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(screen, kClip, [&] { ended += "a"; });
+    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(screen, kClip, [&] { ended += "b"; });
+    EXPECT_EQ(findAll<VideoView>().size(), 1u);
+    rig.wait(5);
+    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(screen, "nowhere", [&] { ended += "c"; });
+    rig.wait(0.1f);
+    EXPECT_EQ(ended, "bc");
+    EXPECT_TRUE(screen->children().empty());
+}
+
+TEST_F(Players, AMissingBonusVideoGivesWayToThePlaceholder) {
+    auto* bonus = screen->add(create<zavedorovu::BonusVideoPlayer>());
+    bonus->onCompleted = [](Node& player) { player.removeFromParent(); };
+    bonus->fileName.update(kClip);
+    EXPECT_EQ(find<VideoView>()->source(), kClip);
+    bonus->fileName.update("nowhere.m4v");
+    bonus->play();
+    EXPECT_EQ(find<VideoView>()->source(), bonus->kPlaceholder);
+    rig.waitUntil([&] { return screen->children().empty(); }, "the placeholder to end");
+}
+
+}  // namespace
