@@ -1,0 +1,128 @@
+#include "engine/StageFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+
+namespace {
+
+class InputTest : public StageFixture {
+protected:
+    TouchListener listener(std::string name, bool claims) {
+        return {.began =
+                    [=, this](const Touch&) {
+                        diary.push_back(name);
+                        return claims;
+                    },
+                .moved = note(name + " moved"),
+                .ended = note(name + " ended"),
+                .cancelled = note(name + " cancelled")};
+    }
+
+    ui::Button* addButton(Node& parent) {
+        auto* button = parent.add(create<ui::Button>(), {.at = {100, 100}, .size = {200, 200}});
+        button->setOnClick(note("click"));
+        return button;
+    }
+};
+
+TEST_F(InputTest, TouchGoesFromFixedPrioritiesDownTheDrawingOrderUntilClaimed) {
+    scene->listen(listener("scene", true));
+    scene->add(create<Node>(), {.z = -1})->listen(listener("behind", true));
+    Node* hidden = scene->add(create<Node>(), {.visible = false});
+    hidden->listen(listener("first", false));
+    hidden->listen(listener("second", false));
+    Listening removed = scene->add(create<Node>())->listen(listener("removed", true));
+    input().listenFirst(-10, {.began = [&](const Touch&) {
+                                  removed.remove();
+                                  return true;
+                              },
+                              .ended = note("fixed ended"),
+                              .swallows = false});
+    tap({5, 5});
+    EXPECT_EQ(read(), (Diary{"first", "second", "scene", "fixed ended", "scene ended"}));
+}
+
+TEST_F(InputTest, NodeKeepsItsFingerOnlyIfPutBackInTime) {
+    const Ref node = scene->add(create<Node>());
+    node->listen(listener("node", true));
+    input().touch(TouchPhase::Began, 3, {});
+    node->removeFromParent();
+    scene->add(create<Node>())->add(node);
+    input().touch(TouchPhase::Moved, 3, {1, 1});
+    node->removeFromParent();
+    input().touch(TouchPhase::Moved, 3, {2, 2});
+    scene->add(node);
+    input().touch(TouchPhase::Ended, 3, {2, 2});
+    EXPECT_EQ(read(), (Diary{"node", "node moved"}));
+}
+
+TEST_F(InputTest, FingerLiftedWhileInputIsOffIsCancelledAfterwards) {
+    scene->listen(listener("scene", true));
+    input().touch(TouchPhase::Began, 0, {});
+    input().setEnabled(false);
+    input().setEnabled(false);
+    input().touch(TouchPhase::Ended, 0, {});
+    tap({});
+    stage().step();
+    EXPECT_EQ(read(), Diary{"scene"});
+    input().setEnabled(true);
+    stage().step();
+    EXPECT_EQ(read(), Diary{"scene cancelled"});
+}
+
+TEST_F(InputTest, WidgetRefusesTouchesUnderAHiddenDisabledOrClippingAncestor) {
+    auto* panel = scene->add(create<ui::Layout>(), {.size = {50, 50}, .opacity = 0});
+    addButton(*panel);
+    const auto clicks = [&] {
+        tap({100, 100});
+        return !read().empty();
+    };
+    EXPECT_TRUE(clicks());
+    panel->setVisible(false);
+    EXPECT_FALSE(clicks());
+    panel->setVisible(true);
+    panel->setEnabled(false);
+    EXPECT_FALSE(clicks());
+    panel->setEnabled(true);
+    panel->setClips(true);
+    EXPECT_FALSE(clicks());
+}
+
+TEST_F(InputTest, ButtonClicksOnceForItsOwnFingerLiftedOnIt) {
+    ui::Button* button = addButton(*scene);
+    button->setOnTouch([&](TouchPhase phase) { diary.push_back(std::to_string(int(phase))); });
+    input().touch(TouchPhase::Began, 0, {100, 100});
+    tap({100, 100}, 1);
+    input().touch(TouchPhase::Moved, 0, {900, 100});
+    EXPECT_FALSE(button->isHighlighted());
+    input().touch(TouchPhase::Ended, 0, {900, 100});
+    tap({100, 100}, 1);
+    EXPECT_EQ(read(), (Diary{"0", "1", "3", "0", "2", "click"}));
+}
+
+TEST_F(InputTest, DraggingAButtonInAScrollViewScrollsAndDoesNotClick) {
+    auto* view = scene->add(create<ui::ScrollView>(), {.size = {400, 400}});
+    view->setInnerSize({400, 450});
+    addButton(view->inner());
+    input().touch(TouchPhase::Began, 0, {100, 10});
+    input().touch(TouchPhase::Moved, 0, {100, 110});
+    input().touch(TouchPhase::Ended, 0, {100, 110});
+    EXPECT_EQ(view->inner().position(), Vec2(0, 0));
+    EXPECT_EQ(read(), Diary{});
+}
+
+TEST_F(InputTest, TextFieldTakesTypingOnceTappedAndMasksIt) {
+    auto* field = scene->add(
+        ui::TextField::create({.placeholder = "password", .maxLength = 3, .masked = true}));
+    field->setOnEditingEnded(note("ended"));
+    input().typeText("lost");
+    tap({0, 0});
+    input().typeText("aéb7");
+    input().keyDown(Key::Backspace);
+    input().keyDown(Key::Enter);
+    EXPECT_EQ(field->text(), "aé");
+    EXPECT_EQ(dynamic_cast<Label&>(*field->children().front()).text(), "••");
+    EXPECT_EQ(read(), Diary{"ended"});
+}
+
+}  // namespace
