@@ -38,7 +38,8 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::openDataFolder() {
-    files::setRoot(host().getApplicationDataDirectory());
+    // A pack that is open already, with a test's files laid over it, stays as it is.
+    if (files::root().empty()) files::setRoot(host().getApplicationDataDirectory());
     LanguageManager::getInstance();
     isDataFolderOpen = true;
 }

@@ -106,9 +106,7 @@ std::vector<std::string> listFromDisk(const std::string& folder) {
 
 void setRoot(std::string_view folder) {
     const LockedPack pack;
-    const std::string root = folder.empty() ? "" : fullPathOf(folder) / "";
-    if (root == pack->root) return;
-    pack->root = root;
+    pack->root = folder.empty() ? "" : fullPathOf(folder) / "";
     pack->index = {};
     if (!folder.empty()) pack->index.add(pack->root);
 }

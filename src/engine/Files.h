@@ -13,7 +13,7 @@
 
 namespace files {
 
-/// Makes `folder` the pack and indexes it, unless it is already. An empty text means no pack.
+/// Makes `folder` the pack and indexes it. With an empty text there is no pack.
 void setRoot(std::string_view folder);
 /// The pack's full path, ending in "/"; empty when there is no pack.
 std::string root();
@@ -49,7 +49,7 @@ void setMissingObserver(MissingObserver observer);
 /// Lays a folder over the pack: its files are added, and win over those with the same path.
 void overlay(std::string_view folder);
 /// Takes whatever `path` could find out of the index; the disk is left alone.
-/// Like an overlay, this lasts until another folder becomes the pack.
+/// Like an overlay, this lasts until the next setRoot().
 void hide(std::string_view path);
 
 }  // namespace files

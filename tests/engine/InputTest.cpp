@@ -32,10 +32,11 @@ TEST_F(InputTest, TouchGoesFromFixedPrioritiesDownTheDrawingOrderUntilClaimed) {
     hidden->listen(listener("first", false));
     hidden->listen(listener("second", false));
     Listening removed = scene->add(create<Node>())->listen(listener("removed", true));
-    input().listenFirst(-10, {.began = [&](const Touch&) {
-                                  removed.remove();
-                                  return true;
-                              },
+    input().listenFirst(-10, {.began =
+                                  [&](const Touch&) {
+                                      removed.remove();
+                                      return true;
+                                  },
                               .ended = note("fixed ended"),
                               .swallows = false});
     tap({5, 5});

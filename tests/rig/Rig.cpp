@@ -81,6 +81,8 @@ Rig::Rig(RigOptions options)
     if (!options_.files.empty()) files::overlay(fixture_->folder.path);
     stage().setWindowAspect(float(options_.width) / options_.height);
 
+    if (options_.opensWindow) window();
+
     app_ = std::make_unique<AppDelegate>();
     if (options_.beforeLaunch) options_.beforeLaunch();
     app_->applicationDidFinishLaunching();
@@ -196,7 +198,7 @@ Window& Rig::window() {
         window_ = std::make_unique<Window>(WindowOptions{.width = options_.width,
                                                          .height = options_.height,
                                                          .offscreen = true,
-                                                         .decodeAhead = false});
+                                                         .decodeAhead = options_.opensWindow});
     }
     return *window_;
 }

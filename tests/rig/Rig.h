@@ -34,6 +34,7 @@ struct RigOptions {
     bool signLanguage = false;
     bool review = false;
     bool debug = false;
+    bool opensWindow = false;  // from the start, decoding pictures ahead as the real app does
     std::uint32_t seed = 1;
 
     // A fixture: texts laid over the pack by path, and files taken out of it.

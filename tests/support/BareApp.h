@@ -44,7 +44,6 @@ struct BareApp : testing::Test {
 
     void addFile(const std::string& path, const std::string& bytes = {}) {
         pack.write(path, bytes);
-        files::setRoot("");  // so that the folder is indexed anew
         files::setRoot(pack.path);
     }
 
