@@ -48,6 +48,18 @@ float widthOf(PangoLayoutLine* line) {
     return inUnits(extents).size.width;
 }
 
+// Taken on a surface without edges: cairo leaves out the letters that lie beyond a surface's.
+cairo_path_t* outlinesOf(PangoLayoutLine* line, Vec2 baselineStart) {
+    cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cairo = cairo_create(endless);
+    cairo_move_to(cairo, baselineStart.x, baselineStart.y);
+    pango_cairo_layout_line_path(cairo, line);
+    cairo_path_t* path = cairo_copy_path(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(endless);
+    return path;
+}
+
 struct KeptBlocks {
     std::map<TextBlock::Setting, std::shared_ptr<TextBlock>> blocks;
     std::size_t limit = kMostKeptBlocks;
@@ -117,12 +129,8 @@ public:
 private:
     // As outlines taken at the design size, so that letters lie alike at every density.
     void drawLine(cairo_t* cairo, const Lines::Line& line, float density) const {
-        const Vec2 start = line.baselineStart - area_.origin;
+        cairo_path_t* path = outlinesOf(line.glyphs, line.baselineStart - area_.origin);
         cairo_identity_matrix(cairo);
-        cairo_move_to(cairo, start.x, start.y);
-        pango_cairo_layout_line_path(cairo, line.glyphs);
-        cairo_path_t* path = cairo_copy_path(cairo);
-        cairo_new_path(cairo);
         cairo_scale(cairo, density, density);
         cairo_append_path(cairo, path);
         cairo_path_destroy(path);
