@@ -1,0 +1,170 @@
+#include "rig/bench/Measure.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <thread>
+
+#include "engine/Files.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "engine/Window.h"
+#include "engine/draw/Stopwatch.h"
+#include "rig/Rig.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kMegabyte = 1024 * 1024;
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::size_t(share * (values.size() - 1))];
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024 / kMegabyte;
+}
+
+double allocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+std::string writeTranslucentPicture(const TempFolder& folder, int width, int height) {
+    const std::string name = fmt::format("{}.png", width);
+    const std::vector pixels(width * height, Color(90, 160, 220, 128));
+    Screenshot{width, height, pixels}.savePng(folder / name);
+    return name;
+}
+
+class FrameLog {
+public:
+    explicit FrameLog(Rig& rig) : rig_(rig) {
+        rig.setStepper([this] { frame(); });
+    }
+    ~FrameLog() { rig_.setStepper({}); }
+
+    void start() { isRecording_ = true; }
+
+    Json::Value row() const {
+        Json::Value row;
+        row["build_ms"] = buildMs_;
+        row["median_ms"] = percentile(drawnMs_, 0.5);
+        row["p99_ms"] = percentile(drawnMs_, 0.99);
+        row["worst_ms"] = percentile(drawnMs_, 1);
+        row["cpu_p99_ms"] = percentile(cpuMs_, 0.99);
+        row["draw_calls"] = drawCalls_;
+        row["peak_mb"] = peakMegabytes();
+        return row;
+    }
+
+private:
+    void frame() {
+        const bool wasLoading = isLoading();
+        const Stopwatch stopwatch;
+        stage().step();
+        const double updateMs = stopwatch.milliseconds();
+        const DrawStats stats = rig_.window().draw();
+
+        if (wasLoading || isLoading()) {
+            if (isRecording_) buildMs_ = std::max(buildMs_, updateMs);
+        } else if (isRecording_ && stats.drawn) {
+            drawnMs_.push_back(updateMs + stats.totalMs);
+            cpuMs_.push_back(updateMs + stats.batchingMs);
+            drawCalls_ = std::max(drawCalls_, stats.drawCalls);
+        }
+        // Pictures are decoded in the background between screens, which takes real time.
+        if (wasLoading || stage().isFading()) {
+            const double spareMs = kFrameMs - stopwatch.milliseconds();
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(spareMs));
+        }
+    }
+
+    static bool isLoading() { return findClass("MavoLoadingScene") || findClass("SplashScene"); }
+
+    Rig& rig_;
+    bool isRecording_ = false;
+    std::vector<double> drawnMs_;
+    std::vector<double> cpuMs_;
+    double buildMs_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace
+
+double measureFloor() {
+    constexpr int kLayers = 3;
+    constexpr int kSprites = 100;
+    constexpr int kSpriteSide = 128;
+    constexpr int kFrames = 200;
+
+    const TempFolder folder;
+    const WindowOptions options{.offscreen = true};
+    const std::string layer = writeTranslucentPicture(folder, options.width, options.height);
+    const std::string small = writeTranslucentPicture(folder, kSpriteSide, kSpriteSide);
+    files::setRoot(folder.path);
+
+    Window window(options);
+    const auto scene = create<Scene>();
+    for (int i = 0; i < kLayers; ++i) {
+        scene->add(Sprite::create(layer), {.at = scene->middle(), .size = winSize()});
+    }
+    for (int i = 0; i < kSprites; ++i) {
+        scene->add(Sprite::create(small), {.at = {200 + i % 10 * 240, 150 + i / 10 * 160}});
+    }
+    stage().run(scene);
+    stage().step();
+    window.screenshot();
+
+    std::vector<double> times;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        window.invalidate();
+        times.push_back(window.draw().totalMs);
+    }
+    return percentile(times, 0.5);
+}
+
+Json::Value measureTour(const std::string& name, const Tour& tour) {
+    Rig rig({.opensWindow = true});
+    FrameLog log(rig);
+    tour(rig, [&] { log.start(); });
+    Json::Value row = log.row();
+    row["name"] = name;
+    return row;
+}
+
+Json::Value measureGrowth(int plays) {
+    constexpr int kFramesBetweenPictures = 120;
+    Rig rig({.opensWindow = true});
+    rig.setStepper([&, frames = 0]() mutable {
+        stage().step();
+        if (++frames % kFramesBetweenPictures == 0) rig.window().draw();
+    });
+
+    const auto games = playableLevels();
+    const auto playRound = [&](std::size_t round) {
+        for (const auto& [name, levels] : games) {
+            const PlayableLevel& level = levels.at(round % levels.size());
+            rig.launch(name, level.level, level.parameter);
+            rig.play();
+            rig.journal().clear();
+        }
+    };
+    // The same round comes before both readings, so that the caches hold the same.
+    playRound(0);
+    const double before = allocatedMegabytes();
+    const int objectsBefore = Object::liveCount();
+    const int rounds = (plays + games.size() - 1) / games.size();
+    for (int round = rounds - 1; round >= 0; --round) playRound(round);
+
+    Json::Value growth;
+    growth["plays"] = int(rounds * games.size());
+    growth["growth_mb"] = allocatedMegabytes() - before;
+    growth["more_objects"] = Object::liveCount() - objectsBefore;
+    return growth;
+}
