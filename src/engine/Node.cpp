@@ -232,7 +232,7 @@ void Node::startExit() {
     if (!isOnStage() || life_ == Life::Leaving) return;
     life_ = Life::Leaving;
     tellChildren(&Node::startExit);
-    stage().guard([&] { onExitStarted(); });
+    stage().guardLeaving([&] { onExitStarted(); });
 }
 
 void Node::exit() {
@@ -241,7 +241,7 @@ void Node::exit() {
     life_ = Life::OffStage;
     tellChildren(&Node::exit);
     for (const auto& component : std::vector(components_)) component->onExit();
-    stage().guard([&] { onExit(); });
+    stage().guardLeaving([&] { onExit(); });
 }
 
 void Node::cleanUp() {

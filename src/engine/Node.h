@@ -158,6 +158,8 @@ public:
     // Life.
 
     bool isOnStage() const { return life_ != Life::OffStage; }
+    // From the start of its exit, as in a scene that fades out.
+    bool isLeaving() const { return life_ == Life::Leaving; }
     bool isPaused() const { return paused_; }
     // Holds this node's own actions, timers and listeners. Entering the stage calls `resume`.
     virtual void pause() { paused_ = true; }

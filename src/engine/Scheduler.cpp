@@ -109,6 +109,16 @@ void Scheduler::add(const std::shared_ptr<Task>& task) {
     phases_[task->phase].push_back(task);
 }
 
+void Scheduler::advance(Task& task, Seconds frameTime) {
+    const Ref<Node> node = task.node;
+    const auto tick = [&] { task.tick(frameTime); };
+    if (!node || !node->isLeaving()) {
+        stage().guard(tick);
+    } else if (!stage().guardLeaving(tick)) {
+        node->pause();
+    }
+}
+
 void Scheduler::tick(Seconds frameTime) {
     // What is scheduled during this frame starts with the next one.
     const std::array counts{phases_[0].size(), phases_[1].size(), phases_[2].size()};
@@ -116,8 +126,7 @@ void Scheduler::tick(Seconds frameTime) {
         for (std::size_t i = 0; i < counts[phase]; ++i) {
             const std::shared_ptr<Task> task = phases_[phase][i].lock();
             if (!task || !isDue(*task)) continue;
-            const Ref<Node> keptAlive = task->node;
-            stage().guard([&] { task->tick(frameTime); });
+            advance(*task, frameTime);
         }
     }
     for (auto& tasks : phases_) {

@@ -56,6 +56,8 @@ public:
     void tick(Seconds frameTime);
 
 private:
+    static void advance(Task& task, Seconds frameTime);
+
     std::array<std::vector<std::weak_ptr<Task>>, 3> phases_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Input.h"
 #include "engine/Task.h"
@@ -170,6 +171,17 @@ void Stage::noteFailure(std::exception_ptr failure) {
     if (!failure_) failure_ = std::move(failure);
     failedScene_ = running_;
     if (running_) running_->freeze();
+}
+
+bool Stage::guardLeaving(const std::function<void()>& callback) {
+    try {
+        callback();
+        return true;
+    } catch (const std::exception& failure) {
+        if (!failureHandler_) throw;
+        logError("while leaving the stage: {}", failure.what());
+        return false;
+    }
 }
 
 bool Stage::hasFailed(const Node& node) const {

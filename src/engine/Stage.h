@@ -69,6 +69,9 @@ public:
             noteFailure(std::current_exception());
         }
     }
+    // For the callbacks of a node on its way out, whose failure is not the next scene's: it is only
+    // logged. Answers whether the callback ran to its end.
+    bool guardLeaving(const std::function<void()>& callback);
 
     bool hasFailed(const Node& node) const;
 

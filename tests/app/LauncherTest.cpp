@@ -156,6 +156,18 @@ TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit)
                             HasSubstr("no such problem")));
 }
 
+TEST_F(Launcher, APlayThatThrowsAfterItsEndLeavesTheMenuAlone) {
+    for (const Seconds delay : {0.0f, 0.2f}) {
+        rig->start("Tiny", 2);
+        stage().runningScene()->after(delay, [] { throw std::runtime_error("too late"); });
+        launcher().handleGameQuit();
+        rig->settle();
+        EXPECT_EQ(rig->sceneName(), "Title");
+        EXPECT_FALSE(stage().runningScene()->isPaused());
+    }
+    EXPECT_THAT(rig->complaints(), ElementsAre(HasSubstr("too late"), HasSubstr("too late")));
+}
+
 TEST_F(Launcher, AnUnknownNameShowsAnEmptyChooserAndAnAlert) {
     EXPECT_FALSE(launcher().gameExists("CompMatching"));
     EXPECT_FALSE(stage().isChangePending());
