@@ -41,10 +41,15 @@ class Stroke:
         headings = np.unwrap(np.arctan2(steps[:, 1], steps[:, 0]))
         corners = np.flatnonzero(np.abs(np.diff(headings)) > math.radians(CORNER_ANGLE)) + 1
         cuts = [0, *corners, len(points) - 1]
-        return [_resampled(points[a : b + 1], spacing) for a, b in zip(cuts, cuts[1:])]
+        return [_evenly_spaced(points[a : b + 1], spacing) for a, b in zip(cuts, cuts[1:])]
+
+    def resampled(self, spacing: float) -> np.ndarray:
+        """The whole stroke as evenly spaced points that include its ends and corners."""
+        first, *others = self.smooth_pieces(spacing)
+        return np.concatenate([first, *(piece[1:] for piece in others)])
 
 
-def _resampled(points: np.ndarray, spacing: float) -> np.ndarray:
+def _evenly_spaced(points: np.ndarray, spacing: float) -> np.ndarray:
     along = np.concatenate(([0], np.cumsum(np.hypot(*np.diff(points, axis=0).T))))
     stops = np.linspace(0, along[-1], math.ceil(along[-1] / spacing) + 1)
     return np.column_stack([np.interp(stops, along, axis) for axis in points.T])
@@ -77,8 +82,7 @@ def knots(strokes: tuple[Stroke, ...], spacing: float) -> list[dict[str, float |
     for stroke in strokes:
         if listed:
             listed.append({"x": 0, "y": 0, "type": "Separator"})
-        first, *others = stroke.smooth_pieces(spacing)
-        drawn = np.concatenate([first, *(piece[1:] for piece in others)])
+        drawn = stroke.resampled(spacing)
         lead_in, lead_out = 2 * drawn[0] - drawn[1], 2 * drawn[-1] - drawn[-2]
         for x, y in (lead_in, *drawn, lead_out):
             listed.append({"x": round(x, 3), "y": round(y, 3), "type": "Point"})

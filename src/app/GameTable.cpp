@@ -3,6 +3,9 @@
 #include "app/GameRow.h"
 
 // Tracing
+#include "games/tracing/lettertrace/LetterTraceScene.h"
+#include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
+#include "games/tracing/numbertraceext/NumberTraceExtScene.h"
 
 // Books
 
@@ -36,6 +39,13 @@
 std::vector<GameEntry> gameTable() {
     return {
         // Tracing
+        wrapped<LetterTrace>("LetterTrace"),
+        numbered(
+            "LetterTracingCard", [](int level) { return LetterTracingCard().createScene(level); },
+            zavedorovu::lettertracingcard::LetterTracingCardScene::getLevelIDs),
+        numbered(
+            "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
+            upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
 
         // Books
 

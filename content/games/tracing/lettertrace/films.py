@@ -1,0 +1,94 @@
+"""Letter tracing's tutorial, and the bonus video of each word."""
+
+from content.common.vocabulary import WORDS
+from content.games.tracing.lettertrace import drawings
+from content.kit import *
+from content.tracing.field import cursor
+from content.tracing.lettering import half_traced, inked, strokes_of
+
+#: The game's layout, from the top left.
+FIELD_HEIGHT = 1530
+FIELD_CENTRE = (1280, 1034.5)
+OUTER_LINES = (399.5, 1400.5)
+MIDDLE_LINE = 734.5
+STROKE_WIDTH = 80
+PALE = lighter(drawings.WET_SAND, 0.6)
+CURSOR = cursor(206)
+
+BONUS_SIZE = (1788, 1000)
+BONUS_GROUND = 900
+#: When the game speaks the letter and the word. The video lasts until the word has been said.
+LETTER_TIME, WORD_TIME = 1.2, 3.6
+HOPS = 3
+
+SETTINGS = {
+    "fish octopus whale": scenery.underwater,
+    "lion tiger zebra monkey": scenery.savanna,
+    "cat egg queen xylophone yoyo": scenery.room,
+    "sun umbrella ball kite": scenery.beach,
+    "rabbit nest": scenery.forest,
+}
+
+
+def _lined_sand() -> Art:
+    lines = [drawings.outer_line().at(WIDTH / 2, y) for y in OUTER_LINES]
+    return drawings.beach().holding(lines, drawings.middle_line().at(WIDTH / 2, MIDDLE_LINE))
+
+
+def work_under_way() -> Art:
+    strokes = strokes_of("A", FIELD_HEIGHT, FIELD_CENTRE)
+    return _lined_sand().holding(
+        half_traced(strokes, (PALE, drawings.FURROW), STROKE_WIDTH, CURSOR)
+    )
+
+
+def tutorial() -> Film:
+    down, across = strokes = strokes_of("T", FIELD_HEIGHT, FIELD_CENTRE)
+    film = Film(_lined_sand().holding(inked(strokes, PALE, STROKE_WIDTH)))
+    lessons = (
+        (down, 90, "Put your finger on the arrow, and follow the line."),
+        (across, 0, "Lift your finger. Trace the next line."),
+    )
+    for stroke, heading, words in lessons:
+        arrow = film.show(CURSOR.rotated(heading).at(*stroke[0]))
+        film.say(words, wait=False)
+        film.wait(1)
+        film.point(*stroke[0])
+        film.hide(arrow)
+        film.trace([stroke[0], stroke[-1]], 1.6, drawings.FURROW, STROKE_WIDTH)
+    film.rest_hand()
+    film.play("right")
+    film.say("Well done!")
+    return film
+
+
+def _snowfield(width: float, height: float) -> Art:
+    return scenery.sky(width, height).holding(
+        scenery.mountain(900, 420, "#c5def0").at(1350, 620, BOTTOM),
+        scenery.hills(width, 600, height, "#dcebf7"),
+    )
+
+
+def _setting(word: str) -> Art:
+    if word == "igloo":
+        return _snowfield(*BONUS_SIZE)
+    named = (setting for words, setting in SETTINGS.items() if word in words.split())
+    return next(named, scenery.meadow)(*BONUS_SIZE)
+
+
+def bonus(word: str) -> Film:
+    """The thing hops in from the right, where it is looking from, and shines as it is named."""
+    width, middle = BONUS_SIZE[0], BONUS_SIZE[0] / 2
+    film = Film(_setting(word), width // 2)
+    figure = WORDS[word].picture(680).trimmed().at(width + 400, BONUS_GROUND, BOTTOM)
+    actor, (start, rest) = film.show(figure), figure.point()
+    for half_hop in range(1, 2 * HOPS + 1):
+        x = start + (middle - start) * half_hop / (2 * HOPS)
+        film.move(actor, x, rest - 150 * (half_hop % 2), LETTER_TIME / (2 * HOPS))
+        film.wait(LETTER_TIME / (2 * HOPS))
+    for index, (x, y) in enumerate(ring_points(6, 440, (middle, 500), 30)):
+        film.wait((WORD_TIME - LETTER_TIME) / 6)
+        film.pulse(film.show(sparkle(130, (SUN, WHITE)[index % 2]).at(x, y)))
+    film.pulse(actor)
+    film.wait(0.6)
+    return film

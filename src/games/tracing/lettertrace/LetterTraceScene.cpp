@@ -1,0 +1,235 @@
+#include "games/tracing/lettertrace/LetterTraceScene.h"
+
+#include "base/Ascii.h"
+#include "engine/Actions.h"
+#include "games/tracing/TraceAnswers.h"
+#include "games/tracing/lettertrace/BonusNode.h"
+#include "games/tracing/lettertrace/MainDepot.h"
+#include "games/tracing/lettertrace/TrailerNode.h"
+#include "locale/LanguageManager.h"
+#include "toolkit/video/SignLanguageVideoPlayer.h"
+
+namespace zavedorovu::lettertrace {
+namespace {
+
+using tracefield::TraceField;
+
+constexpr int kLastSignedLevel = 2;
+constexpr int kLastLevelWithoutTrailer = 5;
+
+constexpr float kMiddleX = kGameSize.width / 2;
+constexpr float kTopLineY = 1400.5f;
+constexpr float kMiddleLineY = 1065.5f;
+constexpr float kBottomLineY = 399.5f;
+constexpr Vec2 kFieldPosition{kMiddleX, 765.5f};
+constexpr Size kFieldSize = kGameSize * 0.85f;
+
+constexpr Seconds kFadeInTime = 0.3f;
+constexpr Seconds kSignDelay = 0.5f;
+constexpr Seconds kPauseBetweenLetters = 0.5f;
+constexpr Seconds kPauseAfterBonus = 1.0f;
+constexpr Seconds kPopupDelay = 1.0f;
+
+// "A ... is for ... apple", while the bonus video plays.
+struct BonusCue {
+    const char* key;
+    Seconds delay;
+};
+constexpr BonusCue kLetterCue{"playBonusVideo_Delay_1", 1.2f};
+constexpr BonusCue kJoiningCue{"playBonusVideo_Delay_2", 2.4f};
+constexpr BonusCue kWordCue{"playBonusVideo_Delay_3", 3.6f};
+
+// A pale band; what is traced is a furrow in two browns within a wider pale rim.
+tracefield::TraceFieldStyle letterStyle() {
+    using enum tracefield::TraceLineStyle::Type;
+    constexpr Color kPale{255, 255, 255, 153};
+    constexpr Color kFurrow{86, 57, 29};
+    constexpr Color kGuide{135, 88, 40};
+    return {.padding = 130,
+            .lineStyles = {{FutureStrokes, 80, kPale},
+                           {PastStrokes, 110, kPale},
+                           {CurrentRemainder, 80, kPale},
+                           {CurrentTraced, 110, kPale},
+                           {PastStrokes, 80, kFurrow},
+                           {CurrentTraced, 80, kFurrow},
+                           {PastStrokes, 50, kDarkBrown},
+                           {CurrentTraced, 50, kDarkBrown},
+                           {CurrentRemainder, 10, kGuide}}};
+}
+
+}  // namespace
+
+void LetterTraceScene::init(WorksheetPlay<Problem> newPlay) {
+    play = std::move(newPlay);
+    answerLog = {.game = "LetterTrace", .level = play.levelID, .sheet = play.sheetID};
+    MainDepot().preloadSoundEffects();
+    clearInternals();
+    refreshChildNodes();
+}
+
+void LetterTraceScene::onEntranceFinished() {
+    prepareFirstWork();
+    beginTheWork();
+}
+
+void LetterTraceScene::clearInternals() {
+    TraceWorkMaxIndex.callback = [this](int count) { frame.progress->setMax(count); };
+    TraceWorkIndex.callback = [this](int index) { frame.progress->setCurrent(index); };
+    TheTraceWork.callback = [this](const Problem& work) { handleTheTraceWorkValueUpdate(work); };
+    NextTraceWork.callback = [this](const Problem& work) {
+        trailerNode->NextButtonText.update(work.letter);
+    };
+}
+
+void LetterTraceScene::refreshChildNodes() {
+    removeAllChildren();
+    const auto onBackClick = [this] {
+        bonusNode->setVisible(false);
+        handleFail();
+    };
+    frame = addGameFrame(*this, {.background = MainDepot().backgroundPicture(),
+                                 .dotsAnchor = Anchor::MiddleTop,
+                                 .onBackClick = onBackClick});
+    addGuideLines();
+    addTraceField();
+    addBonusAndTrailer();
+}
+
+void LetterTraceScene::addGuideLines() {
+    const MainDepot depot;
+    guideLines = frame.gameNode->add(create<Node>());
+    guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kTopLineY}});
+    guideLines->add(Sprite::create(depot.middleLinePicture()), {.at = {kMiddleX, kMiddleLineY}});
+    guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kBottomLineY}});
+}
+
+void LetterTraceScene::addTraceField() {
+    const Ref<TraceField> field = TraceField::create();
+    field->UseDefaultBackground.update(false);
+    field->TheStyle.update(letterStyle());
+    field->OnTouchEnded = [this](TraceField*) {
+        recordWorkMiddle(answerLog, TraceWorkIndex.value);
+    };
+    field->OnTraceWorkFinished = [this](TraceField*) {
+        recordWorkEnd(answerLog, TraceWorkIndex.value);
+        handleTraceWorkDidEnd();
+    };
+    traceField = frame.gameNode->add(
+        field,
+        {.at = kFieldPosition, .anchor = Anchor::Middle, .size = kFieldSize, .visible = false});
+}
+
+void LetterTraceScene::addBonusAndTrailer() {
+    bonusNode = frame.gameNode->add(create<BonusNode>(), {.size = kGameSize, .visible = false});
+    bonusNode->OnVideoCompleted = [this] {
+        run(sequence(wait(kPauseAfterBonus), [this] { handleBonusWorkDidEnd(); }));
+    };
+
+    trailerNode = frame.gameNode->add(create<TrailerNode>(), {.size = kGameSize, .visible = false});
+    trailerNode->OnNextButtonClicked = [this] {
+        MainDepot::soundForGoodAssetTouch().play();
+        handleTrailerWorkDidEnd();
+    };
+}
+
+void LetterTraceScene::showOnly(Stage stage) {
+    guideLines->setVisible(stage == Stage::Tracing);
+    traceField->setVisible(stage == Stage::Tracing);
+    bonusNode->setVisible(stage == Stage::Bonus);
+    trailerNode->setVisible(stage == Stage::Trailer);
+}
+
+bool LetterTraceScene::prepareWork(int problemID) {
+    TraceWorkMaxIndex.update(play.worksheet.size());
+    TraceWorkIndex.update(problemID);
+    if (problemID >= play.worksheet.endProblemID()) return false;
+    TheTraceWork.update(play.worksheet.problemByID(problemID));
+    if (!isLastWork()) NextTraceWork.update(play.worksheet.problemByID(problemID + 1));
+    return true;
+}
+
+void LetterTraceScene::handleTheTraceWorkValueUpdate(const Problem& work) {
+    traceField->Placeholder.update(work.letter);
+    bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(work.videoFileName));
+    bonusNode->LetterText.update(work.letter);
+    bonusNode->WordText.update(work.word);
+    drawSignLanguageVideo();
+}
+
+void LetterTraceScene::drawSignLanguageVideo() {
+    const bool isSignedLevel = play.levelID >= 1 && play.levelID <= kLastSignedLevel;
+    if (!isSignedLevel || !LanguageManager::getInstance().isSignLanguageMode()) return;
+    run(sequence(wait(kSignDelay), [this] {
+        SignLanguageVideoPlayer::playVideoIfSignLanguageMode(
+            this, getVideoFile(TheTraceWork.value.letter));
+    }));
+}
+
+std::string LetterTraceScene::getVideoFile(const std::string& text) {
+    return "Videos/asl_" + toLower(text.substr(0, 1)) + "_hand.mp4";
+}
+
+void LetterTraceScene::beginTheWork() {
+    // After a video that was too short for them, the last bonus's words must not be heard here.
+    for (const BonusCue& cue : {kLetterCue, kJoiningCue, kWordCue}) cancelTimer(cue.key);
+    showOnly(Stage::Tracing);
+    traceField->setOpacity(0);
+    traceField->run(sequence(fadeIn(kFadeInTime), [this] {
+        MainDepot::soundForLetter(TheTraceWork.value.letter).play();
+    }));
+}
+
+void LetterTraceScene::handleTraceWorkDidEnd() {
+    if (TheTraceWork.value.hasBonusWork) {
+        playBonusVideo();
+    } else {
+        handleBonusWorkDidEnd();
+    }
+}
+
+void LetterTraceScene::playBonusVideo() {
+    showOnly(Stage::Bonus);
+    bonusNode->startPlay();
+    MainDepot::soundForTraceEnd().play();
+
+    const auto playAt = [this](const BonusCue& cue, const SoundEffect& voice) {
+        const auto speak = [voice] { voice.play(); };
+        after(cue.delay, speak, cue.key);
+    };
+    playAt(kLetterCue, MainDepot::soundForLetter(TheTraceWork.value.letter));
+    playAt(kJoiningCue, MainDepot().soundForLetterBetweenWords());
+    playAt(kWordCue, MainDepot::soundForWord(TheTraceWork.value.word));
+}
+
+void LetterTraceScene::handleBonusWorkDidEnd() {
+    if (isLastWork()) {
+        handleSuccess();
+    } else if (play.levelID > kLastLevelWithoutTrailer) {
+        showTrailer();
+    } else {
+        run(sequence(wait(kPauseBetweenLetters), [this] { handleTrailerWorkDidEnd(); }));
+    }
+}
+
+void LetterTraceScene::showTrailer() {
+    showOnly(Stage::Trailer);
+    frame.progress->setCurrent(TraceWorkIndex.value, /*done=*/true);
+    MainDepot::soundForWorkComplete().play();
+}
+
+void LetterTraceScene::handleTrailerWorkDidEnd() {
+    if (prepareNextWork()) beginTheWork();
+}
+
+void LetterTraceScene::handleSuccess() {
+    traceField->setVisible(false);
+    bonusNode->setVisible(false);
+    trailerNode->setVisible(false);
+    completeGameAfter(kPopupDelay, play.onSuccess);
+}
+
+void LetterTraceScene::handleFail() {
+    if (play.onFail) play.onFail();
+}
+
+}  // namespace zavedorovu::lettertrace

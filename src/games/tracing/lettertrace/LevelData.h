@@ -1,0 +1,40 @@
+// The letter tracing game's level table. docs/formats/tracing.md describes the file.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "toolkit/LevelTable.h"
+
+namespace zavedorovu::lettertrace {
+
+// One work: a letter to trace and, if there is a word and a video, a bonus after it.
+struct Problem {
+    std::string letter;
+    bool hasBonusWork = false;
+    std::string word;
+    std::string videoFileName;
+
+    // Blank when the three texts are not all there.
+    static Problem fromInputStream(std::istream& in);
+    friend std::istream& operator>>(std::istream& in, Problem& problem) {
+        problem = fromInputStream(in);
+        return in;
+    }
+};
+
+using Worksheet = BasicWorksheet<Problem>;
+
+inline constexpr TableFormat kLevelTable{"LetterTrace/LetterTrace_Levels.tsv"};
+
+class LevelData : public LevelTable<Problem, kLevelTable> {
+public:
+    using LevelTable::LevelTable;
+
+    // Reads the file anew and, in debug mode, checks it.
+    static LevelData defaultData();
+    // Alerts to the voices and videos that are named and missing.
+    void checkData() const;
+};
+
+}  // namespace zavedorovu::lettertrace

@@ -1,0 +1,157 @@
+#include "games/tracing/lettertracingcard/Card.h"
+
+#include "engine/Actions.h"
+#include "engine/ClippingNode.h"
+#include "engine/ui/ImageView.h"
+#include "games/tracing/lettertracingcard/MainDepot.h"
+#include "locale/VoiceMoldManager.h"
+#include "toolkit/Labels.h"
+
+namespace zavedorovu::lettertracingcard {
+
+struct Card::Format {
+    const char* front;
+    const char* shadow;
+    const char* back;
+    const char* mask;
+    float windowDrop;  // from the card's top to the middle of its picture
+
+    static const Format kSmall, kLarge;
+};
+
+constexpr Card::Format Card::Format::kSmall{.front = "/tracing-3_image_card-small_front.png",
+                                            .shadow = "/tracing-3_image_card-small_shadow.png",
+                                            .back = "/tracing-3_image_card-small_back.png",
+                                            .mask = "/tracing-3_image_mask_small.png",
+                                            .windowDrop = 400};
+constexpr Card::Format Card::Format::kLarge{.front = "/tracing-3_image_card-large_front.png",
+                                            .shadow = "/tracing-3_image_card-large_shadow.png",
+                                            .back = "/tracing-3_image_card-large_back.png",
+                                            .mask = "/tracing-3_image_mask_large.png",
+                                            .windowDrop = 480};
+
+namespace {
+
+using tracefield::TraceField;
+
+constexpr float kFieldShare = 0.8f;  // of the card's size
+constexpr Vec2 kFieldOffset{0, -65};
+constexpr Size kPictureOverhang{50, 50};
+constexpr float kWordSize = 160;
+constexpr float kWordDrop = 300;  // from the card's middle to the word's top
+constexpr float kWordMargins = 100;
+
+constexpr Color kInk{81, 53, 24};
+constexpr Color kWordBrown = kInk.withAlpha(229);
+constexpr Color kWordRed = Color::Red.withAlpha(229);
+
+constexpr Seconds kPauseBeforeTurn = 0.3f;
+constexpr Seconds kTurnTime = 0.6f;
+constexpr Seconds kPauseAfterTurn = 0.6f;
+constexpr float kHalfTurn = 180;
+constexpr float kPulseScale = 1.1f;
+constexpr Seconds kPulseGrowTime = 0.2f;
+constexpr Seconds kPulseHoldTime = 0.2f;
+constexpr Seconds kPulseShrinkTime = 0.1f;
+
+tracefield::TraceFieldStyle cardStyle() {
+    using enum tracefield::TraceLineStyle::Type;
+    constexpr Color kFaint = kInk.withAlpha(50);
+    constexpr Color kGuide{250, 243, 218};
+    return {.padding = 130,
+            .lineStyles = {{FutureStrokes, 100, kFaint},
+                           {PastStrokes, 100, kInk},
+                           {CurrentRemainder, 100, kFaint},
+                           {CurrentTraced, 100, kInk},
+                           {CurrentRemainder, 12, kGuide}}};
+}
+
+Ref<Sprite> createPicture(const std::string& imageName) {
+    const Ref<Sprite> picture = Sprite::create(MainDepot().asset("/Images/" + imageName));
+    return picture ? picture : Sprite::create(MainDepot().asset("/emptyImage.png"));
+}
+
+}  // namespace
+
+void Card::drawCardWithProblem(const Problem& problem) {
+    const Format& format = problem.traceText.size() > 1 ? Format::kLarge : Format::kSmall;
+    speechText = problem.speechText;
+    addFront(format);
+    addTraceField(problem.traceText);
+    addBack(format, problem.imageName);
+    addWord(problem.wordText);
+}
+
+void Card::addFront(const Format& format) {
+    const MainDepot depot;
+    addIfAny(Sprite::create(depot.asset(format.shadow)), {.anchor = Anchor::BottomLeft});
+    const auto front = ui::ImageView::create(depot.asset(format.front));
+    front->setTouchEnabled(true);
+    frontImage = add(front, {.anchor = Anchor::BottomLeft});
+    setContentSize(front->contentSize());
+}
+
+void Card::addTraceField(const std::string& traceText) {
+    traceField = frontImage->add(TraceField::createOnPaper(cardStyle()),
+                                 {.at = middle() + kFieldOffset,
+                                  .anchor = Anchor::Middle,
+                                  .size = contentSize() * kFieldShare});
+    traceField->OnTouchEnded = [this](TraceField*) {
+        if (onTraceTouchEnded) onTraceTouchEnded();
+    };
+    traceField->OnTraceWorkFinished = [this](TraceField*) { FlipToBack(); };
+    traceField->Placeholder.update(traceText);
+}
+
+// The back is seen from behind, so its picture and its word are mirrored to read right.
+void Card::addBack(const Format& format, const std::string& imageName) {
+    const MainDepot depot;
+    backImage = add(ui::ImageView::create(depot.asset(format.back)),
+                    {.anchor = Anchor::BottomLeft, .visible = false});
+
+    const Ref<Sprite> mask = Sprite::create(depot.asset(format.mask));
+    const Size covered = mask->contentSize() + kPictureOverhang;
+    Node* window =
+        backImage->add(ClippingNode::create(mask, {.alphaThreshold = 0.5f}),
+                       {.at = {backImage->width() / 2, backImage->height() - format.windowDrop}});
+    window->setScale(-1, 1);
+    if (const Ref<Sprite> picture = createPicture(imageName)) {
+        window->add(picture, {.scale = picture->contentSize().scaleToCover(covered)});
+    }
+}
+
+void Card::addWord(const std::string& wordText) {
+    const auto word = MavoUtil::createLabel(wordText, kWordSize, {}, "arial", kWordBrown);
+    const float room = backImage->width() - kWordMargins;
+    const float scale = word->width() > room ? room / word->width() : 1;
+    word->setScale(-scale, scale);
+    wordLabel =
+        backImage->add(word, {.at = backImage->middle() - Vec2(0, kWordDrop + word->height() / 2)});
+}
+
+void Card::FlipToBack() {
+    const Action turn = tween(kTurnTime, 0, kHalfTurn, [this](float degrees) { setTurn(degrees); });
+    run(sequence(wait(kPauseBeforeTurn), easeInOut(turn, 2), wait(kPauseAfterTurn),
+                 [this] { finishTurn(); }));
+}
+
+void Card::setTurn(float degrees) {
+    setRotation3D({0, degrees, 0});
+    if (degrees > kHalfTurn / 2) {
+        frontImage->setVisible(false);
+        backImage->setVisible(true);
+    }
+}
+
+void Card::finishTurn() {
+    const Vec2 rest{wordLabel->scaleX(), wordLabel->scaleY()};
+    wordLabel->setTextColor(kWordRed);
+    wordLabel->run(sequence(scaleTo(kPulseGrowTime, rest.x * kPulseScale, rest.y * kPulseScale),
+                            wait(kPulseHoldTime), scaleTo(kPulseShrinkTime, rest.x, rest.y),
+                            [this] { wordLabel->setTextColor(kWordBrown); }));
+    VoiceMoldManager::shared().speak(speechText);
+    flipped = true;
+    if (onFlipFinished) onFlipFinished();
+}
+
+}  // namespace zavedorovu::lettertracingcard

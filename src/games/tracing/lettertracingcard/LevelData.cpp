@@ -1,0 +1,73 @@
+#include "games/tracing/lettertracingcard/LevelData.h"
+
+#include <algorithm>
+
+#include "base/CommentStream.h"
+#include "base/ContentError.h"
+#include "base/MavoUtil.h"
+#include "locale/LanguageManager.h"
+#include "toolkit/Levels.h"
+#include "tracing/TraceIndex.h"
+#include "tracing/TraceModelFactory.h"
+
+namespace zavedorovu::lettertracingcard {
+namespace {
+
+constexpr auto kTablePath = "Games/LetterTracingCard/LetterTracingCard_Levels.tsv";
+
+bool hasStrokes(const std::string& text) {
+    const auto model = tracefield::TraceModelFactory::stringWithString(text);
+    return !tracefield::TraceIndex::begin().sanitize(model).isEnd();
+}
+
+}  // namespace
+
+LevelData LevelData::defaultData() {
+    return LevelData(
+        readLevelFile(LanguageManager::getInstance().findLocalizedResource(kTablePath)));
+}
+
+LevelData::LevelData(std::string_view text) {
+    CommentStream in(text);
+    for (std::string unused; in >> unused;) {
+        Record record{.line = in.line()};
+        Problem& card = record.problem;
+        if (in >> record.level >> unused >> card.traceText >> card.wordText >> card.imageName >>
+            card.speechText) {
+            records_.push_back(std::move(record));
+        } else {
+            reportSkippedRow(kTablePath, record.line, "the row is not whole; reading ends here");
+        }
+    }
+}
+
+std::vector<int> LevelData::levelIDs() const {
+    std::vector<int> levels;
+    for (const Record& record : records_) {
+        if (std::ranges::count(levels, record.level) == 0) levels.push_back(record.level);
+    }
+    return levels;
+}
+
+std::vector<Problem> LevelData::problemsFor(int level) const {
+    std::vector<Problem> problems;
+    for (const Record& record : records_) {
+        if (record.level != level) continue;
+        if (hasStrokes(record.problem.traceText)) {
+            problems.push_back(record.problem);
+        } else {
+            reportSkippedRow(kTablePath, record.line, "there is nothing to trace");
+        }
+    }
+    return problems;
+}
+
+}  // namespace zavedorovu::lettertracingcard
+
+int LetterTracingCardUtility::getLevelByLetter(std::string_view letter, bool english) {
+    constexpr auto kEnglish = "a b c d e f g h i j k l m n o p q r s t u v w x y z";
+    constexpr auto kSwahili = "a b ch d e f g h i j k l m n o p r s t u v w y z sh ng' ng th gh dh";
+    const auto alphabet = MavoUtil::split(english ? kEnglish : kSwahili, ' ');
+    const auto found = std::ranges::find(alphabet, letter);
+    return found == alphabet.end() ? -1 : 1 + int(found - alphabet.begin());
+}

@@ -1,0 +1,31 @@
+// The block-number tracing game's pictures, font and sounds.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "engine/Sprite.h"
+#include "toolkit/Depot.h"
+
+namespace zavedorovu::numbertraceext {
+
+struct MainDepot : Depot {
+    MainDepot() : Depot("NumberTraceExt") {}
+
+    static std::string defaultFont() { return "fonts/mukta-bold.ttf"; }
+
+    // `part` is such as "block-large".
+    std::string picture(std::string_view part) const {
+        return asset(fmt::format("/tracing-2_image_{}.png", part));
+    }
+    Ref<Sprite> sprite(std::string_view part) const { return Sprite::create(picture(part)); }
+
+    static SoundEffect soundForTraceEnd() {
+        return SoundEffect("Common/Sounds/Effect/Cards_1.m4a");
+    }
+    // From 1 to 100.
+    SoundEffect soundForNumber(int number) const {
+        return SoundEffect(asset(fmt::format("/Sounds/C_{:03}.m4a", number)));
+    }
+};
+
+}  // namespace zavedorovu::numbertraceext

@@ -1,0 +1,201 @@
+#include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+
+#include <array>
+
+#include "base/ContentError.h"
+#include "engine/Actions.h"
+#include "games/tracing/TraceAnswers.h"
+#include "games/tracing/numbertraceext/MainDepot.h"
+#include "games/tracing/numbertraceext/NumberObjects.h"
+#include "locale/LanguageManager.h"
+#include "toolkit/GameFrame.h"
+#include "toolkit/Labels.h"
+#include "toolkit/video/SignLanguageVideoPlayer.h"
+
+namespace zavedorovu::numbertraceext {
+namespace {
+
+using tracefield::TraceField;
+using enum NumberObjectType;
+
+struct Level {
+    NumberObjectType objects;
+    int startNumber;
+};
+
+constexpr std::array<Level, NumberTraceExtScene::kLevelCount> kLevelTable{{
+    {Stick, 1},
+    {Block, 1},
+    {Stick, 11},
+    {Block, 11},
+    {Stick, 21},
+    {Block, 21},
+    {Block, 31},
+    {Block, 41},
+    {Block, 51},
+    {Block, 61},
+    {Block, 71},
+    {Block, 81},
+    {Block, 91},
+    {Block, 101},
+}};
+
+constexpr int kHundred = 100;
+
+constexpr float kGuideBottom = 50;
+constexpr Vec2 kTraceFieldOffset{0, -190};  // from the paper
+constexpr float kFieldToGuide = 1.25f;
+
+constexpr auto kBarImage = "progress-bar_bg";
+constexpr float kNumberListDrop = 40;  // from the window's top
+constexpr float kBarRise = 25;
+constexpr float kGapBelowBar = 25;
+constexpr float kBarEndMargin = 120;
+constexpr float kBarNumberDrop = 10;
+
+struct NumberLook {
+    float fontSize;
+    Color color;
+};
+constexpr NumberLook kCurrentNumberLook{93, {227, 214, 191}};
+constexpr NumberLook kOtherNumberLook{78, {207, 190, 158, 127}};
+
+constexpr Seconds kHundredSpokenTime = 0.85f;
+constexpr Seconds kPauseBetweenNumbers = 0.9f;
+constexpr Seconds kPauseAfterSignClip = 0.01f;
+constexpr Seconds kPopupDelay = 1.0f;
+constexpr auto kSignClip = "common/temp_video_short.mp4";
+
+const Level& levelRow(int level) {
+    if (level < 1 || level > int(kLevelTable.size())) throw ContentError("no level {}", level);
+    return kLevelTable[level - 1];
+}
+
+tracefield::TraceFieldStyle paperStyle() {
+    using enum tracefield::TraceLineStyle::Type;
+    constexpr Color kComing{217, 203, 162};
+    constexpr Color kCurrent{224, 167, 108};
+    constexpr Color kInk{81, 53, 24};
+    constexpr Color kGuide{250, 243, 218};
+    return {.padding = 130,
+            .lineStyles = {{FutureStrokes, 100, kComing},
+                           {PastStrokes, 100, kInk},
+                           {CurrentRemainder, 100, kCurrent},
+                           {CurrentTraced, 100, kInk},
+                           {CurrentRemainder, 12, kGuide}}};
+}
+
+}  // namespace
+
+int NumberTraceExtScene::currentNumber() const {
+    return levelRow(currentLevel).startNumber + currentWork;
+}
+
+void NumberTraceExtScene::onStart() {
+    answerLog = {.game = "NumberTraceExt", .level = currentLevel};
+    initUI();
+    initProblem();
+}
+
+void NumberTraceExtScene::initUI() {
+    const MainDepot depot;
+    const Size window = MainDepot::windowSize();
+    add(createBackgroundSprite(depot.picture("background")));
+    refreshGuide();
+
+    const float areaTop = window.height - depot.sprite(kBarImage)->height() - kGapBelowBar;
+    objectArea =
+        add(create<Node>(), {.at = {window.width / 2, areaTop},
+                             .anchor = Anchor::MiddleTop,
+                             .size = {window.width, areaTop - guide->boundingBox().maxY()}});
+    numberList = add(create<Node>(), {.at = {window.width / 2, window.height - kNumberListDrop}});
+    addBackButton(*this)->setOnClick([this] { handleFail(); });
+    addTraceField();
+}
+
+void NumberTraceExtScene::addTraceField() {
+    traceField =
+        add(TraceField::createOnPaper(paperStyle()), {.at = guide->position() + kTraceFieldOffset,
+                                                      .anchor = Anchor::MiddleBottom,
+                                                      .size = guide->contentSize() * kFieldToGuide,
+                                                      .z = 1});
+    traceField->OnTouchEnded = [this](TraceField*) { recordWorkMiddle(answerLog, currentWork); };
+    traceField->OnTraceWorkFinished = [this](TraceField*) {
+        recordWorkEnd(answerLog, currentWork);
+        handleSuccess();
+    };
+}
+
+void NumberTraceExtScene::initProblem() {
+    refreshGuide();
+    refreshNumberList();
+    refreshNumberObjects();
+    traceField->clear();
+    traceField->Placeholder.update(std::to_string(currentNumber()));
+}
+
+void NumberTraceExtScene::refreshGuide() {
+    const char* paper = currentNumber() < kHundred ? "paper-until40" : "paper-until200";
+    if (guide) guide->removeFromParent();
+    guide = add(MainDepot().sprite(paper), {.at = {MainDepot::windowSize().width / 2, kGuideBottom},
+                                            .anchor = Anchor::MiddleBottom});
+}
+
+void NumberTraceExtScene::refreshNumberList() {
+    numberList->removeAllChildren();
+    Node* bar = numberList->add(
+        MainDepot().sprite(kBarImage),
+        {.at = {0, kBarRise}, .anchor = Anchor::MiddleTop, .name = "BarBackground"});
+    const float step = (bar->width() - 2 * kBarEndMargin) / (kWorksInLevel - 1);
+    for (int work = 0; work < kWorksInLevel; ++work) {
+        const NumberLook& look = work == currentWork ? kCurrentNumberLook : kOtherNumberLook;
+        const std::string text = std::to_string(levelRow(currentLevel).startNumber + work);
+        bar->add(
+            MavoUtil::createLabel(text, look.fontSize, {}, MainDepot::defaultFont(), look.color),
+            {.at = {kBarEndMargin + work * step, bar->height() / 2 - kBarNumberDrop}});
+    }
+}
+
+void NumberTraceExtScene::refreshNumberObjects() {
+    objectArea->removeAllChildren();
+    objectArea->add(
+        getNumberObjectNode(currentNumber(), levelRow(currentLevel).objects, objectArea->height()),
+        {.at = objectArea->middle(), .anchor = Anchor::Middle});
+}
+
+void NumberTraceExtScene::playNumberSound(int number) {
+    MainDepot().soundForNumber(number).play();
+}
+
+void NumberTraceExtScene::playCurrentNumberSound() {
+    const int number = currentNumber();
+    if (number <= kHundred) return playNumberSound(number);
+    run(sequence([this] { playNumberSound(kHundred); }, wait(kHundredSpokenTime),
+                 [this, number] { playNumberSound(number % kHundred); }));
+}
+
+void NumberTraceExtScene::handleSuccess() {
+    if (currentWork >= kWorksInLevel - 1) return completeGameAfter(kPopupDelay, onSuccess);
+
+    MainDepot::soundForTraceEnd().play();
+    if (LanguageManager::getInstance().isSignLanguageMode()) {
+        SignLanguageVideoPlayer::playVideoIfSignLanguageMode(
+            this, kSignClip, [this] { showNextNumberAfter(kPauseAfterSignClip); });
+    } else {
+        showNextNumberAfter(kPauseBetweenNumbers);
+    }
+}
+
+void NumberTraceExtScene::showNextNumberAfter(Seconds delay) {
+    run(sequence(wait(delay), [this] {
+        ++currentWork;
+        initProblem();
+        playCurrentNumberSound();
+    }));
+}
+
+void NumberTraceExtScene::handleFail() {
+    if (onFail) onFail();
+}
+
+}  // namespace zavedorovu::numbertraceext
