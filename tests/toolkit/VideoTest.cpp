@@ -1,7 +1,10 @@
 #include "engine/Window.h"
+#include "support/Eventually.h"
+#include "support/SoundRecording.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/video/BonusVideoPlayer.h"
+#include "toolkit/video/GameVideoScene.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
 #include "toolkit/video/Subtitle.h"
 #include "toolkit/video/TutorialVideoPlayer.h"
@@ -38,6 +41,15 @@ TEST(VideoLesson, ShowsMovingPicturesAndSubtitlesAndThenCompletes) {
     EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"),
                 ElementsAre("game_Peek_Answer(Video, count_to_five.mp4, video-middle, video-end)",
                             "game_Peek_Answer(Video, count_to_five.mp4, video-end, video-end)"));
+}
+
+TEST(VideoLesson, IsHeard) {
+    Rig rig;
+    rig.launch("Video", 0, kLesson);
+    rig.waitFor<GameVideoScene>();
+    const SoundRecording recording;
+    rig.waitForGame();
+    EXPECT_TRUE(eventually([&] { return recording.audibleSeconds() > 1; }));
 }
 
 TEST(VideoLesson, ThatIsMissingStillEndsUnlessItIsLeftFirst) {

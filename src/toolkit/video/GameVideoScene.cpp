@@ -15,6 +15,7 @@ constexpr char kCompanionFolder[] = "/storage/emulated/0/Android/data/org.tarsa.
 constexpr char kStarted[] = "video-middle";
 constexpr char kEnded[] = "video-end";
 
+constexpr float kRoomAboveVideo = 150;  // for the back button: a video covers all else
 constexpr float kSubtitleHeight = 100;
 constexpr Seconds kPopupDelay = 1.5f;
 
@@ -43,7 +44,8 @@ void GameVideoScene::init(const std::string& videoName) {
     videoName_ = videoName;
     holder_ = add(create<Layer>());
     addIfAny(Sprite::create(kFramePicture), {.at = middle()});
-    addBackButton(*this);
+    Node* back = addBackButton(*this);
+    back->setScale(std::min(kRoomAboveVideo / back->height(), 1.0f));
 }
 
 void GameVideoScene::onEntranceFinished() {

@@ -20,6 +20,7 @@ STONES = [
     ("#9a7f9e", [(22, 58), (96, 16), (176, 48), (178, 120), (104, 156), (26, 124)]),
     ("#5f9c94", [(14, 122), (34, 44), (116, 20), (184, 60), (170, 136), (90, 152)]),
 ]
+SPECKS = [(140, 92, 14), (120, 112, 9), (150, 70, 7)]
 
 
 def stone(kind: int) -> Art:
@@ -27,11 +28,8 @@ def stone(kind: int) -> Art:
     body = canvas(*STONE_SIZE, blob(outline, darker(colour, 0.25)))
     top = canvas(*STONE_SIZE, blob(outline, colour)).nudged(-5, -16).inside(body)
     gleam = ellipse(56, 24, lighter(colour, 0.45)).rotated(-24).at(76, 52)
-    specks = (circle(size, darker(colour, 0.14)).at(x, y) for x, y, size in _SPECKS)
+    specks = (circle(size, darker(colour, 0.14)).at(x, y) for x, y, size in SPECKS)
     return body.holding(top, gleam, specks)
-
-
-_SPECKS = [(140, 92, 14), (120, 112, 9), (150, 70, 7)]
 
 
 def _leaf(stalk: Point, degrees: float, length: float, colour: str = LEAF) -> Art:
@@ -74,13 +72,21 @@ def key(width: float, height: float, *face: Layers, pressed: bool = False) -> Ar
 
 
 def digit_box() -> Art:
-    return slot(380, 410, BOARD)
+    """Drawn low in its picture, where a digit stands in its line."""
+    return canvas(380, 420, slot(380, 370, BOARD).at(190, 420, BOTTOM))
 
 
 def _bank(x: float, sway: float, fill: str) -> Art:
     """All that lies to the right of a winding line."""
     edge = [(x + sway * math.sin(y / 330), y) for y in range(-200, HEIGHT + 400, 200)]
     return path(f"{smooth(edge)}H{WIDTH}V-200Z", fill)
+
+
+def _verge(reach: float, fill: str) -> Art:
+    """Grass that curls round the left of the sand."""
+    edge = [(900, -90), (420, 50), (90, 300), (10, 900), (70, 1480), (380, 1740), (1000, 1890)]
+    inland = [(x + reach, y + reach * (900 - y) / 900) for x, y in edge]
+    return path(f"{smooth(inland)}H-100V-100Z", fill)
 
 
 def river_bank() -> Art:
@@ -93,6 +99,10 @@ def river_bank() -> Art:
         rect(WIDTH, HEIGHT, horizontal(lighter(sand, 0.2), sand, sand))
         .holding(
             scenery.scattered(ridge, 22, (0, 0, 1350, HEIGHT), seed=2),
+            _verge(44, darker(sand, 0.07)),
+            _verge(18, darker(GRASS, 0.18)),
+            _verge(0, GRASS),
+            (plants[0].at(*place) for place in [(60, 1660), (190, 1750), (290, 40)]),
             _bank(1440, 60, darker(sand, 0.07)),
             _bank(1520, 70, lighter(WATER, 0.75)),
             _bank(1545, 74, lighter(WATER, 0.3)),

@@ -41,7 +41,7 @@ def film() -> Film:
         story.wait(0.4)
     story.say("How many?")
     story.tap(*_key_centre(len(STONE_PLACES)), "key")
-    story.show(text(str(len(STONE_PLACES)), 450, drawings.CHALK).at(*DIGIT_CENTRE))
+    story.show(text(str(len(STONE_PLACES)), 450, drawings.CHALK).at(*DIGIT_CENTRE).moved(0, 25))
     story.rest_hand()
     story.say("Three!")
     story.play("star")
