@@ -7,10 +7,11 @@
 
 namespace {
 constexpr int kCircleSegments = 64;
+constexpr float kEdgeFade = 1;  // about what smoothing takes off an edge: thin lines would vanish
 }  // namespace
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, Color color) {
-    drawSegment(from, to, lineWidth_ / 2, color);
+    drawSegment(from, to, lineWidth_ / 2 + kEdgeFade, color);
 }
 
 void DrawNode::drawPolygon(std::span<const Vec2> corners, Color color) {

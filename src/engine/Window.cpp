@@ -20,6 +20,8 @@ constexpr auto kFramePeriod =
     std::chrono::duration_cast<RealTime::duration>(std::chrono::duration<float>(Stage::kFrameTime));
 // A slow display gets several steps for each picture. After a longer stall, time is let go.
 constexpr int kMostStepsForOnePicture = 6;
+// Waking up is most of what a still screen costs, so it then takes its steps two at a time.
+constexpr int kStillPicturesBeforeDozing = 30;
 
 void tell(const std::function<void()>& handler) {
     if (handler) handler();
@@ -92,8 +94,10 @@ void Window::setListener(WindowListener listener) {
 
 void Window::run() {
     auto nextStep = RealTime::now();
+    int stillPictures = 0;
     while (!stage().isEnding()) {
-        std::this_thread::sleep_until(nextStep);
+        const bool dozes = stillPictures == kStillPicturesBeforeDozing;
+        std::this_thread::sleep_until(dozes ? nextStep + kFramePeriod : nextStep);
         pollEvents();
         const auto now = RealTime::now();
         if (now - nextStep > kFramePeriod * kMostStepsForOnePicture) nextStep = now;
@@ -101,7 +105,8 @@ void Window::run() {
             tell(parts_->listener.beforeStep);
             stage().step();
         }
-        if (!parts_->isMinimised && !stage().isEnding()) draw();
+        const bool drawn = !parts_->isMinimised && !stage().isEnding() && draw().drawn;
+        stillPictures = drawn ? 0 : std::min(stillPictures + 1, kStillPicturesBeforeDozing);
     }
 }
 

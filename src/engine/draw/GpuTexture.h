@@ -18,7 +18,7 @@ public:
     unsigned name() const { return name_; }
     const Rect& area() const { return area_; }
     const Rect& opaque() const { return opaque_; }
-    std::size_t bytes() const { return std::size_t(width_) * height_ * sizeof(std::uint32_t); }
+    std::size_t bytes() const { return std::size_t(width_) * height_ * sizeof(Color); }
     // Whether drawing it with `density` pixels for each unit would skip some of its pixels.
     bool isTooFineFor(float density) const;
     bool hasMipmaps() const { return hasMipmaps_; }

@@ -2,15 +2,15 @@
 // at the top-left corner, with y pointing down.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Geometry.h"
 
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // premultiplied RGBA bytes, row by row from the top
+    std::vector<Color> pixels;  // premultiplied, row by row from the top
     Rect area;                          // what the pixels cover of the image; the rest is clear
     Rect opaque;                        // a part of the image that hides all beneath it
 };
@@ -33,6 +33,8 @@ public:
     virtual Bitmap render(float density) = 0;
     // Brings a changing image up to date; true when it has to be rendered again.
     virtual bool refresh() { return false; }
+    // Takes back a bitmap that has been used, to save making its memory anew.
+    virtual void recycle(Bitmap) {}
 
 private:
     Kind kind_;

@@ -168,7 +168,11 @@ void ImageStore::update(Entry& entry, Image& image, Haste haste) {
             break;
         }
         case Image::Kind::Video:
-            if (image.refresh() || !entry.texture) upload(entry, image.render(needed), needed);
+            if (image.refresh() || !entry.texture) {
+                Bitmap frame = image.render(needed);
+                upload(entry, frame, needed);
+                image.recycle(std::move(frame));
+            }
             return;
     }
     if (entry.texture->isTooFineFor(entry.coarsestUse)) entry.texture->addMipmaps();

@@ -1,100 +1,61 @@
 #include "engine/draw/PictureFile.h"
 
-#include <SDL_image.h>
+#include <cstring>
+#include <span>
 
-#include "base/Color.h"
 #include "engine/Files.h"
+#include "engine/draw/Decoders.h"
 #include "engine/draw/PictureHeader.h"
-#include "engine/draw/Surface.h"
+#include "engine/draw/PixelRect.h"
 
+// A `PixelRect` here counts rows as the bitmap does, so its `bottom` is its first row.
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
-constexpr int kBitsPerPixel = 32;
-constexpr float kLongestTextureSide = 4096;
+constexpr Size kLargestTexture{4096, 4096};
 constexpr int kOpaqueSearchSteps = 32;
 
-std::span<Color> rowOf(const SDL_Surface& surface, int y) {
-    auto* start = static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch;
-    return {reinterpret_cast<Color*>(start), std::size_t(surface.w)};
-}
-
-void premultiply(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        for (Color& pixel : rowOf(surface, y)) {
-            if (pixel.a == kOpaque) continue;
-            const auto scaled = [&](int value) {
-                return (value * pixel.a + kOpaque / 2) / kOpaque;
-            };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
-    }
-}
-
-Surface decode(const std::string& fullPath) {
-    Surface surface(IMG_Load(fullPath.c_str()));
-    if (surface && surface->format->format != kFormat) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
-    }
-    if (surface) premultiply(*surface);
-    return surface;
-}
-
-// By no more than half at a time, so that every pixel has its share in the result.
-Surface shrink(Surface surface, int width, int height) {
-    while (surface && (surface->w > width || surface->h > height)) {
-        Surface smaller(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, (surface->w + 1) / 2),
-                                                       std::max(height, (surface->h + 1) / 2),
-                                                       kBitsPerPixel, kFormat));
-        if (smaller) SDL_SoftStretchLinear(surface.get(), nullptr, smaller.get(), nullptr);
-        surface = std::move(smaller);
-    }
-    return surface;
+std::span<const Color> rowOf(const Bitmap& bitmap, int y) {
+    return std::span(bitmap.pixels).subspan(std::size_t(y) * bitmap.width, bitmap.width);
 }
 
 // With a clear pixel all round where there is one, for smooth edges.
-SDL_Rect visiblePart(const SDL_Surface& surface) {
+PixelRect visiblePart(const Bitmap& bitmap) {
     const auto shows = [](Color pixel) { return pixel.a != 0; };
-    SDL_Rect visible{};
-    for (int y = 0; y < surface.h; ++y) {
-        const auto row = rowOf(surface, y);
+    PixelRect visible;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto row = rowOf(bitmap, y);
         const auto first = std::find_if(row.begin(), row.end(), shows);
         if (first == row.end()) continue;
         const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
-        const SDL_Rect run{int(first - row.begin()) - 1, y - 1, int(end - first) + 2, 3};
-        SDL_UnionRect(&visible, &run, &visible);
+        visible = visible.united(
+            {int(first - row.begin()) - 1, y - 1, int(end - row.begin()) + 1, y + 2});
     }
-    const SDL_Rect whole{0, 0, surface.w, surface.h};
-    return SDL_IntersectRect(&visible, &whole, &visible) ? visible : SDL_Rect{};
+    return visible.within({0, 0, bitmap.width, bitmap.height});
 }
 
-struct Run {
+PixelRect longestOpaqueRun(const Bitmap& bitmap, int y) {
+    const auto row = rowOf(bitmap, y);
+    PixelRect longest;
     int first = 0;
-    int end = 0;
-};
-
-Run longestOpaqueRun(std::span<const Color> row) {
-    Run longest;
-    int first = 0;
-    for (int x = 0; x < int(row.size()); ++x) {
+    for (int x = 0; x < bitmap.width; ++x) {
         if (row[x].a != kOpaque) first = x + 1;
-        if (x + 1 - first > longest.end - longest.first) longest = {first, x + 1};
+        if (x + 1 - first > longest.width()) longest = {first, y, x + 1, y + 1};
     }
     return longest;
 }
 
 // A large rectangle of opaque pixels, though not always the largest.
-SDL_Rect opaquePart(const SDL_Surface& surface) {
-    std::vector<Run> runs;
-    for (int y = 0; y < surface.h; ++y) runs.push_back(longestOpaqueRun(rowOf(surface, y)));
+PixelRect opaquePart(const Bitmap& bitmap) {
+    std::vector<PixelRect> runs;
+    for (int y = 0; y < bitmap.height; ++y) runs.push_back(longestOpaqueRun(bitmap, y));
 
-    SDL_Rect best{};
-    for (int top = 0; top < surface.h; top += surface.h / kOpaqueSearchSteps + 1) {
-        Run shared = runs[top];
-        for (int y = top; y < surface.h && shared.first < shared.end; ++y) {
-            shared = {std::max(shared.first, runs[y].first), std::min(shared.end, runs[y].end)};
-            const SDL_Rect found{shared.first, top, shared.end - shared.first, y + 1 - top};
-            if (found.w * found.h > best.w * best.h) best = found;
+    PixelRect best;
+    for (int first = 0; first < bitmap.height; first += bitmap.height / kOpaqueSearchSteps + 1) {
+        PixelRect shared = runs[first];
+        for (int y = first; y < bitmap.height && !shared.isEmpty(); ++y) {
+            shared = {std::max(shared.left, runs[y].left), first,
+                      std::min(shared.right, runs[y].right), y + 1};
+            if (shared.area() > best.area()) best = shared;
         }
     }
     return best;
@@ -102,31 +63,29 @@ SDL_Rect opaquePart(const SDL_Surface& surface) {
 
 // Filtering mixes a pixel with its neighbours, so the rim of an opaque part does not count, except
 // along the picture's own edges.
-SDL_Rect withoutRim(const SDL_Rect& part, const SDL_Surface& surface) {
-    const int left = part.x > 0;
-    const int top = part.y > 0;
-    const int right = part.x + part.w < surface.w;
-    const int bottom = part.y + part.h < surface.h;
-    return {part.x + left, part.y + top, part.w - left - right, part.h - top - bottom};
+PixelRect withoutRim(const PixelRect& part, const Bitmap& bitmap) {
+    return {part.left + (part.left > 0), part.bottom + (part.bottom > 0),
+            part.right - (part.right < bitmap.width), part.top - (part.top < bitmap.height)};
 }
 
-Bitmap trimmed(const SDL_Surface& surface, Size imageSize) {
-    const auto inImageSpace = [&](const SDL_Rect& rect) {
-        const double across = double(imageSize.width) / surface.w;
-        const double down = double(imageSize.height) / surface.h;
-        return Rect(rect.x * across, rect.y * down, rect.w * across, rect.h * down);
+void trim(Bitmap& bitmap, Size imageSize) {
+    const double across = double(imageSize.width) / bitmap.width;
+    const double down = double(imageSize.height) / bitmap.height;
+    const auto inImageSpace = [&](const PixelRect& rect) {
+        return Rect(rect.left * across, rect.bottom * down, rect.width() * across,
+                    rect.height() * down);
     };
-    const SDL_Rect part = visiblePart(surface);
-    Bitmap bitmap{.width = part.w,
-                  .height = part.h,
-                  .pixels = std::vector<std::uint32_t>(std::size_t(part.w) * part.h),
-                  .area = inImageSpace(part),
-                  .opaque = inImageSpace(withoutRim(opaquePart(surface), surface))};
-    for (int y = 0; y < part.h; ++y) {
-        const auto row = rowOf(surface, part.y + y).subspan(part.x, part.w);
-        SDL_memcpy(&bitmap.pixels[std::size_t(y) * part.w], row.data(), row.size_bytes());
+    const PixelRect part = visiblePart(bitmap);
+    bitmap.area = inImageSpace(part);
+    bitmap.opaque = inImageSpace(withoutRim(opaquePart(bitmap), bitmap));
+
+    for (int y = 0; y < part.height(); ++y) {
+        const auto row = rowOf(bitmap, part.bottom + y).subspan(part.left, part.width());
+        std::memmove(&bitmap.pixels[y * row.size()], row.data(), row.size_bytes());
     }
-    return bitmap;
+    bitmap.width = part.width();
+    bitmap.height = part.height();
+    bitmap.pixels.resize(part.area());
 }
 
 }  // namespace
@@ -137,13 +96,11 @@ std::shared_ptr<PictureFile> PictureFile::open(const std::string& fullPath) {
 }
 
 Bitmap PictureFile::render(float density) {
-    const float fitting = size().scaleToFit({kLongestTextureSide, kLongestTextureSide});
-    const Size wanted = size() * std::min(density, fitting);
-    const Surface surface = shrink(decode(fullPath_), std::max(1, int(std::ceil(wanted.width))),
-                                   std::max(1, int(std::ceil(wanted.height))));
-    if (!surface) {
-        files::reportMissing(fullPath_, IMG_GetError());
+    auto bitmap = decodePicture(fullPath_, size(), std::min(density, size().scaleToFit(kLargestTexture)));
+    if (!bitmap) {
+        files::reportMissing(fullPath_, "its pixels cannot be decoded");
         return {};
     }
-    return trimmed(*surface, size());
+    trim(*bitmap, size());
+    return std::move(*bitmap);
 }

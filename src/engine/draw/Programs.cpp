@@ -34,7 +34,9 @@ const char* fragmentBody(Program program) {
             return "color = vColor;";
         case Program::Shape:  // fades over the last pixel before the length 1
             return R"(float reach = length(vTexCoord);
-                      vec2 change = vec2(dFdx(reach), dFdy(reach));
+                      vec2 outward = vTexCoord / max(reach, 1e-4);
+                      vec2 change = vec2(dot(outward, dFdx(vTexCoord)),
+                                         dot(outward, dFdy(vTexCoord)));
                       color = vColor * clamp((1.0 - reach) / (length(change) + 1e-4), 0.0, 1.0);)";
         case Program::ShapeMask:
             return R"(bool faint = uThreshold < 1.0 && vColor.a <= uThreshold;

@@ -49,11 +49,11 @@ Bitmap VideoImage::render(float) {
     if (!converter_) return {};
 
     const Rect whole{{}, size()};
-    Bitmap bitmap{width, height, {}, whole, whole};
+    Bitmap bitmap{width, height, std::move(spare_), whole, whole};
     bitmap.pixels.resize(std::size_t(width) * height + kSparePixels);
     std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {
         reinterpret_cast<std::uint8_t*>(bitmap.pixels.data())};
-    const int strides[AV_NUM_DATA_POINTERS] = {width * int(sizeof(std::uint32_t))};
+    const int strides[AV_NUM_DATA_POINTERS] = {width * int(sizeof(Color))};
     sws_scale(converter_, frame_->data, frame_->linesize, 0, height, planes, strides);
     return bitmap;
 }

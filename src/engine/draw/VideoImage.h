@@ -20,12 +20,14 @@ public:
 
     bool refresh() override;
     Bitmap render(float density) override;
+    void recycle(Bitmap bitmap) override { spare_ = std::move(bitmap.pixels); }
 
 private:
     std::unique_ptr<MediaReader> reader_;
     std::string path_;
     AVFrame* frame_;  // the newest
     SwsContext* converter_ = nullptr;
+    std::vector<Color> spare_;
     double time_ = 0;
     double frameTime_ = -1;
     bool hasEnded_ = false;

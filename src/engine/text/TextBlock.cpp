@@ -112,13 +112,13 @@ public:
         density = std::min(density, size().scaleToFit(kLargestBitmap));
         Bitmap bitmap{.width = int(std::ceil(size().width * density)),
                       .height = int(std::ceil(size().height * density))};
-        bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height);
+        bitmap.pixels.resize(std::size_t(bitmap.width) * bitmap.height, Color::Clear);
         bitmap.area.size = Size(bitmap.width, bitmap.height) / density;
 
         // White is the same in cairo's order of bytes and in ours.
         cairo_surface_t* surface = cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-            bitmap.width, bitmap.height, bitmap.width * int(sizeof(std::uint32_t)));
+            bitmap.width, bitmap.height, bitmap.width * int(sizeof(Color)));
         cairo_t* cairo = cairo_create(surface);
         for (const Lines::Line& line : lines_->all) drawLine(cairo, line, density);
         cairo_destroy(cairo);

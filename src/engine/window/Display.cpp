@@ -12,11 +12,13 @@ constexpr const char* kOffscreenDriver = "offscreen";
 constexpr int kSmallestSide = 200;
 constexpr int kRoomForTitleBar = 48;
 constexpr int kLargeAllocation = 1 << 20;
+constexpr int kSpareHeap = 8 << 20;  // for what the driver takes and gives back in every frame
 
 // Otherwise the C library keeps the buffers of decoded pictures, in every thread, for later use.
 void returnLargeAllocationsToTheSystem() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
 #endif
 }
 
