@@ -199,11 +199,24 @@ TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTin
     expectPixels({{{10, 10}, grey}, {{11, 10}, grey}});
 }
 
-TEST_F(SpriteTest, APictureFileMayBeAJpeg) {
-    const auto command =
-        "ffmpeg -v error -f lavfi -i color=red:64x48 -frames:v 1 " + pack / "a.jpg";
+TEST_F(SpriteTest, ReadsJpegAndEveryKindOfPng) {
+    const std::pair<std::string, std::string> kinds[] = {{"photo.jpg", "-pix_fmt yuvj420p"},
+                                                         {"plain.png", "-pix_fmt rgb24"},
+                                                         {"grey.png", "-pix_fmt ya8"},
+                                                         {"deep.png", "-pix_fmt rgba64be"},
+                                                         {"indexed.png", "-pix_fmt pal8"},
+                                                         {"bits.png", "-pix_fmt monob"},
+                                                         {"interlaced.png", "-flags +ildct"}};
+    std::string command = "ffmpeg -v error -f lavfi -i color=white:64x48";
+    for (const auto& [name, options] : kinds) command += " -frames:v 1 " + options + ' ' + pack / name;
     ASSERT_EQ(std::system(command.c_str()), 0);
     files::overlay(pack.path);
-    EXPECT_EQ(scene->add(Sprite::create("a.jpg"))->contentSize(), Size(64, 48));
-    expectPixels({{{10, 10}, Color::Red}});
+
+    Sprite* sprite = centred(create<Sprite>());
+    for (const auto& [name, options] : kinds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sprite->setPicture(name));
+        EXPECT_EQ(sprite->contentSize(), Size(64, 48));
+        expectPixels({{{130, 78}, Color::White}});
+    }
 }
