@@ -200,15 +200,14 @@ TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTin
 }
 
 TEST_F(SpriteTest, ReadsJpegAndEveryKindOfPng) {
-    const std::pair<std::string, std::string> kinds[] = {{"photo.jpg", "-pix_fmt yuvj420p"},
-                                                         {"plain.png", "-pix_fmt rgb24"},
-                                                         {"grey.png", "-pix_fmt ya8"},
-                                                         {"deep.png", "-pix_fmt rgba64be"},
-                                                         {"indexed.png", "-pix_fmt pal8"},
-                                                         {"bits.png", "-pix_fmt monob"},
-                                                         {"interlaced.png", "-flags +ildct"}};
+    const std::pair<std::string, std::string> kinds[] = {
+        {"photo.jpg", "-pix_fmt yuvj420p"}, {"plain.png", "-pix_fmt rgb24"},
+        {"grey.png", "-pix_fmt ya8"},       {"deep.png", "-pix_fmt rgba64be"},
+        {"indexed.png", "-pix_fmt pal8"},   {"bits.png", "-pix_fmt monob"},
+        {"interlaced.png", "-flags +ildct"}};
     std::string command = "ffmpeg -v error -f lavfi -i color=white:64x48";
-    for (const auto& [name, options] : kinds) command += " -frames:v 1 " + options + ' ' + pack / name;
+    for (const auto& [name, options] : kinds)
+        command += " -frames:v 1 " + options + ' ' + pack / name;
     ASSERT_EQ(std::system(command.c_str()), 0);
     files::overlay(pack.path);
 

@@ -28,7 +28,8 @@ public:
         png_init_io(png_, file_);
         png_read_info(png_, info_);
         const Size found{png_get_image_width(png_, info_), png_get_image_height(png_, info_)};
-        if (found != size || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return false;
+        if (found != size || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE)
+            return false;
 
         png_set_expand(png_);
         png_set_strip_16(png_);
@@ -58,7 +59,8 @@ bool readWhole(const std::string& fullPath, Shrinker& shrinker, Size size) {
 
     const auto* pixels = static_cast<const Color*>(surface->pixels);
     const std::size_t stride = surface->pitch / sizeof(Color);
-    for (int y = 0; y < surface->h; ++y) shrinker.addRow({pixels + y * stride, std::size_t(surface->w)});
+    for (int y = 0; y < surface->h; ++y)
+        shrinker.addRow({pixels + y * stride, std::size_t(surface->w)});
     return true;
 }
 

@@ -11,8 +11,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;  // premultiplied, row by row from the top
-    Rect area;                          // what the pixels cover of the image; the rest is clear
-    Rect opaque;                        // a part of the image that hides all beneath it
+    Rect area;                  // what the pixels cover of the image; the rest is clear
+    Rect opaque;                // a part of the image that hides all beneath it
 };
 
 class Image {

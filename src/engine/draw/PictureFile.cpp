@@ -96,7 +96,8 @@ std::shared_ptr<PictureFile> PictureFile::open(const std::string& fullPath) {
 }
 
 Bitmap PictureFile::render(float density) {
-    auto bitmap = decodePicture(fullPath_, size(), std::min(density, size().scaleToFit(kLargestTexture)));
+    auto bitmap =
+        decodePicture(fullPath_, size(), std::min(density, size().scaleToFit(kLargestTexture)));
     if (!bitmap) {
         files::reportMissing(fullPath_, "its pixels cannot be decoded");
         return {};

@@ -48,8 +48,8 @@ std::vector<Shrinker::Share> Shrinker::sharesOf(int from, int to) {
     for (int index = 0; index < from; ++index) {
         const int target = edge(index) / kWhole;
         const int split = std::min(edge(index + 1), (target + 1) * kWhole);
-        shares.push_back({target, std::uint16_t(split - edge(index)),
-                          std::uint16_t(edge(index + 1) - split)});
+        shares.push_back(
+            {target, std::uint16_t(split - edge(index)), std::uint16_t(edge(index + 1) - split)});
     }
     return shares;
 }
