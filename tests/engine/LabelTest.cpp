@@ -61,6 +61,12 @@ TEST_F(LabelTest, ShapesAndDrawsAllFourScripts) {
     }
 }
 
+TEST_F(LabelTest, ALongLineShownSmallKeepsItsLastLetters) {
+    Label* label = centred(std::string(40, 'H'));
+    label->setScale(180 / label->width());
+    EXPECT_NEAR(inkOnScreen().size.width, 180, 8);
+}
+
 TEST_F(LabelTest, UrduRunsFromRightToLeft) {
     Label* label = centred("ا        ");
     EXPECT_GT(inkOnScreen().minX(), 100 + label->width() / 4);
