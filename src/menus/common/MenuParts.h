@@ -1,0 +1,13 @@
+// The fonts, sounds and fittings that several menus have in common.
+#pragma once
+
+#include "toolkit/CoinTab.h"
+
+inline constexpr auto kMenuFont = "fonts/mukta-bold.ttf";
+inline constexpr auto kPanelFont = "arial";
+
+inline constexpr auto kTitleMusic = "Common/Music/BGM1_TitleScreen_intro.m4a";
+inline constexpr auto kSelectSound = "Common/Sounds/Effect/SFX_SelectHut.m4a";
+
+// In the top-right corner of `screen`, which is window-sized.
+CoinTab* addCoinTab(Node& screen, int z = 0);

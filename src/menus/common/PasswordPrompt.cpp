@@ -1,0 +1,47 @@
+#include "menus/common/PasswordPrompt.h"
+
+#include "core/NativeAlert.h"
+#include "engine/ui/Button.h"
+#include "host/Host.h"
+#include "menus/common/MenuParts.h"
+#include "menus/common/Navigation.h"
+
+namespace {
+
+constexpr Size kSize{500, 500};
+constexpr Vec2 kFieldPosition{250, 350};
+constexpr Vec2 kCancelPosition{125, 150};
+constexpr Vec2 kConfirmPosition{375, 150};
+const TextStyle kLettering{.font = kMenuFont, .size = 50};
+
+}  // namespace
+
+void PasswordPrompt::showOver(Node& screen, Request request) {
+    create<PasswordPrompt>(&screen, std::move(request))->show(&screen, /*animated=*/true);
+}
+
+void PasswordPrompt::init(Node* screen, Request request) {
+    PopupBase::init(screen, kSize);
+    onAccepted_ = std::move(request.onAccepted);
+    field_ = add(ui::TextField::create(
+                     {.placeholder = request.placeholder, .style = kLettering, .masked = true}),
+                 {.at = kFieldPosition});
+    addButton("Cancel", kCancelPosition, [this] { dismiss(/*animated=*/true); });
+    addButton(request.confirmTitle, kConfirmPosition, [this] { checkPassword(); });
+}
+
+void PasswordPrompt::addButton(const std::string& title, Vec2 position,
+                               std::function<void()> onClick) {
+    add(ui::Button::createWithTitle(title, kLettering), {.at = position})
+        ->setOnClick(std::move(onClick));
+}
+
+void PasswordPrompt::checkPassword() {
+    if (!canNavigate()) return;
+    if (field_->text() != host().managerSettings().password) {
+        NativeAlert::show("Wrong Password!", "");
+        return;
+    }
+    dismiss(/*animated=*/false);
+    onAccepted_();
+}

@@ -1,0 +1,258 @@
+#include "menus/course/CourseScene.h"
+
+#include "core/CurriculumManager.h"
+#include "core/NativeAlert.h"
+#include "core/StrictLogManager.h"
+#include "core/UserManager.h"
+#include "engine/Actions.h"
+#include "engine/ColorLayer.h"
+#include "engine/Stage.h"
+#include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
+#include "menus/common/CacheManager.h"
+#include "menus/common/MenuParts.h"
+#include "menus/common/Navigation.h"
+#include "menus/common/PasswordPrompt.h"
+#include "menus/course/DeveloperPanel.h"
+#include "toolkit/GameFrame.h"
+
+namespace {
+
+constexpr int kTopRow = 2;
+constexpr Vec2 kTitleBoardPosition{1280, 1720};
+constexpr float kTitleFontSize = 75;
+constexpr Color kGrassColor{104, 178, 74};
+
+constexpr Seconds kGuideDelay = 1.0f;
+constexpr Seconds kGuideZoomTime = 0.4f;
+
+constexpr auto kLightSound = "Common/Sounds/Effect/Light_on.m4a";
+constexpr auto kAmbience = "Common/Music/SFX_AllAnimals_IncAmbience.m4a";
+
+}  // namespace
+
+// Building
+
+void CourseScene::initWithType(CoopType type) {
+    eventLog().courseChoice_Begin();
+    course_ = type == CoopType::Literacy ? kLiteracyCourse : kMathCourse;
+    SoundEffect(kLightSound).preload();
+
+    coop_ = add(createGameNode());
+    coopScale_ = coop_->scale();
+    // In a narrow window the coop is shrunk, and would float above the lower edge.
+    add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
+    setupCoop();
+    setupDebug();
+    addBackButton(*this)->onBack = [] { eventLog().courseChoice_End(); };
+}
+
+void CourseScene::setupDebug() {
+    if (currentUser().debugMode) add(create<DeveloperPanel>(this), {.z = kOverlayZ + 1});
+}
+
+std::vector<const LevelCurriculum*> CourseScene::levels() const {
+    std::vector<const LevelCurriculum*> found;
+    for (const auto& [levelID, level] : CurriculumManager::getInstance().levels()) {
+        if (level.lang == currentLanguageTag() && level.categoryChar == course_) {
+            found.push_back(&level);
+        }
+    }
+    return found;
+}
+
+void CourseScene::setupCoop() {
+    coop_->removeAllChildren();
+    rooms_.clear();
+    addBuilding();
+    for (const LevelCurriculum* level : levels()) {
+        const bool isFree = level->levelNumber >= style_.firstFreeLevel && level->levelNumber <= 0;
+        if (isFree) currentUser().setLevelOpen(level->levelID);
+        addRoom(*level);
+    }
+}
+
+void CourseScene::addBuilding() {
+    const float middleX = coop_->width() / 2;
+    const Sprite* background = coop_->add(Sprite::create(coopPicture(style_.background, course_)),
+                                          {.at = {middleX, 0}, .anchor = Anchor::MiddleBottom});
+    coop_->add(
+        Sprite::create(coopPicture(style_.roof, course_)),
+        {.at = {middleX, background->height() - style_.roofOverlap}, .anchor = Anchor::MiddleBottom});
+
+    Sprite* board = coop_->add(Sprite::create(coopPicture("coop_woodpanel_title_{}.png", course_)),
+                               {.at = kTitleBoardPosition});
+    const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
+    board->add(
+        Label::create(title, {.font = kPanelFont, .size = kTitleFontSize, .color = kBoardTextColor}),
+        {.at = board->middle()});
+}
+
+void CourseScene::addRoom(const LevelCurriculum& level) {
+    const Size size = style_.room.size;
+    const Vec2 firstCell{(coop_->width() - style_.columns * size.width) / 2, style_.floor};
+    const Vec2 cell{level.levelNumber % style_.columns, kTopRow - level.levelNumber / style_.columns};
+    Room* room = coop_->add(create<Room>(&style_.room, level), {.at = firstCell + size.at(cell)});
+    rooms_.push_back(room);
+    if (currentUser().isLevelCleared(level.levelID)) room->turnLight(true, /*animated=*/false);
+
+    // A hatching creature can outlive its room.
+    const auto whenLit = [this, room = Weak(room)](void (CourseScene::*handler)(Room&)) {
+        return [this, room, handler] {
+            if (takesTouches_ && room && room->isLit()) (this->*handler)(*room.get());
+        };
+    };
+    room->creature().onTap = whenLit(&CourseScene::onCreatureTouched);
+    room->creature().onRelease = whenLit(&CourseScene::onCreatureReleased);
+}
+
+// Entering
+
+void CourseScene::onEnter() {
+    sounds().stopBGM();
+    CacheManager::getInstance().loadDailyCache();
+    for (Room* room : rooms_) {
+        Bird& creature = room->creature();
+        const bool wasJustPlayed = room->levelID() == currentUser().getCurrentLevelID();
+        if (!wasJustPlayed || creature.status() != Bird::BirdStatus::Creature) continue;
+        creature.setBirdProgress(currentUser().ratioDayCleared(room->levelID()));
+        creature.loadAnimation();
+        creature.runTouchAnimation();
+    }
+    if (course_ == kLiteracyCourse && currentUser().getGuideDayStatus() == GuideStatus::Started) {
+        zoomIn(View::CloseUp, 0);
+        zoomSoon(View::WholeCoop);
+        currentUser().setGuideDayStatus(GuideStatus::Finished);
+    }
+}
+
+void CourseScene::onEntranceFinished() {
+    sounds().playBGM(kAmbience, /*loop=*/false);
+    takesTouches_ = true;
+    if (course_ == kLiteracyCourse && currentUser().getGuideDayStatus() == GuideStatus::NotStarted) {
+        zoomSoon(View::CloseUp);
+    }
+}
+
+void CourseScene::zoomSoon(View target) {
+    run(sequence(wait(kGuideDelay), [this, target] { zoomIn(target, kGuideZoomTime); }));
+}
+
+void CourseScene::zoomIn(View target, Seconds duration) {
+    if (std::exchange(view_, target) == target) return;
+    const bool isCloseUp = target == View::CloseUp;
+    const Vec2 position = isCloseUp ? Vec2{width() / 2, 0} + style_.closeUpPosition : middle();
+    const float scale = coopScale_ * (isCloseUp ? style_.closeUpScale : 1);
+    coop_->stopAllActions();  // moves add up, so one that was cut short would throw this one off
+    coop_->run(together(moveTo(duration, position), scaleTo(duration, scale)));
+}
+
+// Lamps
+
+int CourseScene::lightLimit(int highestCounted) const {
+    int limit = 0;
+    for (const Room* room : rooms_) {
+        if (room->level() > highestCounted) continue;
+        if (currentUser().isLevelOpen(room->levelID())) limit = std::max(limit, room->level());
+        if (currentUser().isLevelCleared(room->levelID())) limit = std::max(limit, room->level() + 1);
+    }
+    return limit;
+}
+
+void CourseScene::lightRoomsIf(const std::function<bool(const Room&)>& isDue) {
+    bool anyLit = false;
+    for (Room* room : rooms_) {
+        if (room->isLit() || !isDue(*room)) continue;
+        room->turnLight(true, /*animated=*/true);
+        anyLit = true;
+    }
+    if (anyLit) SoundEffect(kLightSound).play();
+}
+
+// Choosing a level
+
+void CourseScene::chooseRoom(Room& room) {
+    UserManager& user = currentUser();
+    if (user.getGuideDayStatus() == GuideStatus::NotStarted) {
+        user.setGuideDayStatus(GuideStatus::Started);
+    }
+    const auto* level = CurriculumManager::getInstance().findCurriculum(course_, room.level());
+    takesTouches_ = !level;
+    if (!level) return;
+
+    if (user.isLevelOpen(level->levelID)) {
+        visitOpenLevel(room);
+    } else if (user.getPretestProgressType(level->levelID) == PretestProgressType::Required) {
+        offerPlacementQuiz(*level);
+    } else {
+        showNewAnimal(room);
+        hatchEgg(&room);
+    }
+}
+
+void CourseScene::visitOpenLevel(Room& room) {
+    eventLog().courseChoice_TouchAnimal(room.levelID());
+    showDailyScene(room.levelID());
+}
+
+void CourseScene::showDailyScene(const std::string& levelID) {
+    currentUser().setCurrentLevelID(levelID);
+    if (currentUser().gameTestingMode) {
+        pushGameBoard();
+        takesTouches_ = true;
+    } else {
+        pushDayBoard(levelID);
+    }
+}
+
+// The placement quiz is the level's last day.
+void CourseScene::offerPlacementQuiz(const LevelCurriculum& level) {
+    currentUser().setCurrentDay(level.levelID, level.numDays);
+    currentUser().setCurrentLevelID(level.levelID);
+    currentUser().selectedDay = level.numDays;
+    showLevelPopup(level.levelID)->onStart = pushGameBoard;
+}
+
+LevelOpenPopup* CourseScene::showLevelPopup(const std::string& levelID) {
+    const Ref<LevelOpenPopup> popup = LevelOpenPopup::create(this);
+    popup->setup(levelID);
+    popup->afterShowAction = [this] { takesTouches_ = true; };
+    popup->show(this, /*animated=*/true);
+    return popup.get();
+}
+
+void CourseScene::showNewAnimal(const Room& room) {
+    eventLog().courseChoice_ShowNewAnimal(room.levelID());
+    currentUser().setLevelOpen(room.levelID());
+}
+
+void CourseScene::runHatching(Room& room, const Hatching& hatching) {
+    takesTouches_ = false;
+    hatch(room, *coop_, *this, hatching);
+}
+
+// For the developer's panel
+
+void CourseScene::openEveryLevel(bool clearsDays) {
+    for (const LevelCurriculum* level : levels()) {
+        currentUser().setLevelOpen(level->levelID);
+        if (style_.panelUnlocksPlacement) {
+            currentUser().setPretestProgressType(level->levelID, PretestProgressType::Unlocked);
+        }
+        if (!clearsDays) continue;
+        for (int day = 1; day <= std::ssize(level->days); ++day) {
+            currentUser().setDayCleared(level->levelID, day);
+        }
+    }
+    setupCoop();
+    checkLight();
+}
+
+void CourseScene::confirmReset() {
+    const auto reset = [] {
+        NativeAlert::show("Playdata cleared!", "");
+        currentUser().resetStatus();
+        stage().popToRoot();
+    };
+    PasswordPrompt::showOver(*this, {"password to reset", "Reset", reset});
+}

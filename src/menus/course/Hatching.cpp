@@ -1,0 +1,144 @@
+#include "menus/course/Hatching.h"
+
+#include "base/Random.h"
+#include "core/UserManager.h"
+#include "engine/Actions.h"
+
+namespace {
+
+constexpr Seconds kHatchTime = 9;
+constexpr Seconds kFlightTime = 1;
+constexpr float kFlightRate = 3;
+constexpr Vec2 kBelowMiddle{0, -350};
+constexpr Vec2 kStepOutOfEgg{0, 100};
+
+constexpr int kGlowZ = 2000;
+constexpr float kGlowTurn = 30;  // degrees
+constexpr Seconds kGlowTurnTime = 0.5f;
+
+// Where each sparkle may appear, as shares of the creature's box.
+constexpr Rect kSparkleAreas[] = {{0, 0.6, 1, 0.4}, {0, 0, 0.3, 0.3}, {0.7, 0, 0.3, 0.3}};
+constexpr Seconds kTwinkleTime = 0.3f;
+constexpr float kHaloLargest = 1.1f;
+constexpr float kHaloSmallest = 0.9f;
+constexpr Seconds kHaloPulseTime = 0.69f;
+
+Action playEffect(const std::string& name) {
+    return [name] { SoundEffect("Common/Sounds/Effect/" + name + ".m4a").play(); };
+}
+
+Action flyTo(Vec2 position, float scale) {
+    return together(easeIn(moveTo(kFlightTime, position), kFlightRate),
+                    easeIn(scaleTo(kFlightTime, scale), kFlightRate));
+}
+
+// The turning rays behind the egg, which take themselves away.
+class Glow : public Node {
+public:
+    void init(Size size) {
+        apply({.anchor = Anchor::Middle, .size = size, .scale = 0, .visible = false});
+        clockwise_ = add(Sprite::create("CoopScene/effect_egg_glow_2.png"), {.at = middle()});
+        counterwise_ = add(Sprite::create("CoopScene/effect_egg_glow_3.png"), {.at = middle()});
+        add(Sprite::create("CoopScene/effect_egg_glow_1.png"), {.at = middle()});
+    }
+
+    void shine() {
+        setVisible(true);
+        clockwise_->run(forever(rotateBy(kGlowTurnTime, kGlowTurn)));
+        counterwise_->run(forever(rotateBy(kGlowTurnTime, -kGlowTurn)));
+        run(sequence(wait(1), playEffect("SFX_TitleFall"), scaleTo(1, 1), wait(2), scaleTo(1, 0),
+                     removeSelf()));
+    }
+
+private:
+    Node* clockwise_ = nullptr;
+    Node* counterwise_ = nullptr;
+};
+
+// What marks a creature as newly hatched.
+class Sparkles : public Node {
+public:
+    void init() {
+        apply({.visible = false, .name = Bird::kSparkleName});
+        for (Node*& star : stars_) {
+            star = add(Sprite::create("CoopScene/main_effect_sparkle_3.png"), {.scale = 0});
+        }
+        halo_ = add(Sprite::create("CoopScene/new_creature_effect.png"), {.scale = kHaloLargest});
+    }
+
+    void spreadOver(Size size) {
+        apply({.size = size, .visible = true});
+        for (size_t index = 0; const Rect& area : kSparkleAreas) {
+            stars_[index++]->setPosition(size.at(area.at({randomFloat(), randomFloat()})));
+        }
+        halo_->setPosition(middle());
+    }
+
+    void twinkle() {
+        for (Node* star : stars_) {
+            star->run(forever(sequence(wait(randomFloat(0, kTwinkleTime)), scaleTo(kTwinkleTime, 1),
+                                       scaleTo(kTwinkleTime, 0))));
+        }
+        halo_->run(forever(sequence(scaleTo(kHaloPulseTime, kHaloSmallest),
+                                    scaleTo(kHaloPulseTime, kHaloLargest))));
+    }
+
+private:
+    Node* stars_[std::size(kSparkleAreas)] = {};
+    Node* halo_ = nullptr;
+};
+
+// It stays where it was on the screen, and as large.
+void liftOnto(Node& screen, Node& node) {
+    float scale = 1;
+    for (const Node* each = &node; each; each = each->parent()) scale *= each->scale();
+    const Vec2 position = screen.toLocal(node.parent()->toWorld(node.position()));
+    screen.add(&node, {.at = position, .scale = scale});
+}
+
+}  // namespace
+
+void hatch(Room& room, Node& coop, Node& screen, const Hatching& hatching) {
+    Bird* bird = &room.creature();
+    const Vec2 nest = bird->position();
+    liftOnto(screen, *bird);
+    room.removeShadow();
+    const Weak<Glow> glow = coop.add(create<Glow>(coop.contentSize()),
+                                     {.at = coop.toLocal(screen.middle()), .z = kGlowZ});
+    Sparkles* sparkles = bird->add(create<Sparkles>());
+
+    const auto crackOpen = [=] {
+        bird->loadAnimation();
+        if (hatching.cracks) {
+            bird->runCrackAnimation();
+            bird->run(playEffect("SFX_Hatch"));
+        }
+        if (glow) glow->shine();
+    };
+    const auto comeOut = [=] {
+        bird->apply({.at = bird->position() + kStepOutOfEgg, .scale = hatching.creatureScale});
+        bird->setStatus(Bird::BirdStatus::Creature);
+        bird->setBirdProgress(currentUser().ratioDayCleared(bird->levelID));
+        sparkles->spreadOver(bird->contentSize());
+        sparkles->twinkle();
+    };
+    // The developer's panel may have built the coop anew in the meantime.
+    const auto settle = [=, home = Weak(&room)] {
+        bird->removeFromParent();
+        if (home) {
+            home->add(bird, {.at = nest});
+            home->addShadow(/*egg=*/false);
+            sparkles->twinkle();
+        }
+        if (hatching.onReturned) hatching.onReturned();
+    };
+    bird->run(sequence(flyTo(screen.middle() + kBelowMiddle, hatching.eggScale), crackOpen, wait(2),
+                       fadeOut(1), comeOut, wait(1), playEffect("SFX_Fanfare3"), fadeIn(0.5f),
+                       wait(1), flyTo(bird->position(), Room::kCreatureScale),
+                       playEffect("SFX_Twinkle"), settle));
+
+    screen.run(sequence(wait(kHatchTime), [creature = Weak(bird), hatching] {
+        if (creature) creature->setStatus(Bird::BirdStatus::Creature);
+        if (hatching.onFinished) hatching.onFinished();
+    }));
+}

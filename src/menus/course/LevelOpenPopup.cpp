@@ -1,0 +1,226 @@
+#include "menus/course/LevelOpenPopup.h"
+
+#include <fmt/format.h>
+
+#include "core/CurriculumManager.h"
+#include "core/UserManager.h"
+#include "engine/Files.h"
+#include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
+#include "locale/SoundEffect.h"
+#include "menus/common/MenuParts.h"
+#include "menus/course/Fish.h"
+#include "toolkit/Labels.h"
+
+namespace {
+
+const std::string kFolder = "CoopScene/LevelOpenPopup/";
+constexpr auto kButtonSound = "Common/Sounds/Effect/SFX_Button.m4a";
+
+constexpr Size kSize{1626, 1210};
+constexpr Vec2 kThumbnailCorner{30, 906};
+constexpr Vec2 kPanelPosition{813, 1110};
+constexpr Vec2 kBubbleCorner{202, 748};
+constexpr Vec2 kStartFoot{813, 114};
+constexpr Vec2 kClosePosition{1522, 1070};
+
+constexpr float kScreenshotsY = 330;
+constexpr float kFirstOfThreeScreenshotsX = 178;
+constexpr float kScreenshotSpacing = 427;
+constexpr float kScreenshotWidth = 300;
+constexpr Vec2 kScreenshotOffset{0, -14};
+
+constexpr Vec2 kPaperOffset{0, -70};
+constexpr Size kFishBox{528, 281};
+constexpr float kFishDrop = 50;  // from the top of the paper
+constexpr int kUnaffordableOpacity = 190;
+
+constexpr Color kCream{255, 249, 235};
+
+// A text on a picture, placed from the picture's middle.
+struct Caption {
+    float fontSize;
+    Vec2 offset;
+    Color color = kCream;
+    Align align = Align::Left;
+};
+
+constexpr Caption kTitleCaption{50, {0, -5}};
+constexpr Caption kBubbleCaption{35, {50, -30}, {65, 5, 5}, Align::Center};
+constexpr Caption kFreeStartCaption{50, {0, -2}};
+constexpr Caption kPricedStartCaption{50, {0, 35}};
+constexpr Caption kPriceCaption{35, {20, -40}};
+
+constexpr Color kPressedStartColor{255, 179, 48};
+constexpr Color kPressedPriceColor{255, 175, 48};
+constexpr Color kUnaffordableStartColor{190, 249, 249, 249};
+constexpr Color kUnaffordablePriceColor{190, 240, 76, 31};
+
+// A picture that is missing leaves its place empty.
+Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
+                   Vec2 anchor = Anchor::BottomLeft) {
+    Sprite* sprite = parent.add(create<Sprite>(), {.at = position, .anchor = anchor});
+    sprite->setPicture(kFolder + name);
+    return sprite;
+}
+
+Label* addCaption(Node& parent, const std::string& text, const Caption& caption) {
+    return parent.add(MavoUtil::createLabel(text, caption.fontSize, {}, kPanelFont, caption.color,
+                                            caption.align),
+                      {.at = parent.middle() + caption.offset});
+}
+
+Ref<ui::Button> createButton(const std::string& normal, const std::string& pressed) {
+    const Ref<ui::Button> button = ui::Button::create(kFolder + normal, kFolder + pressed);
+    button->setPressZoom(0);
+    return button;
+}
+
+const char* subjectOf(char course) {
+    return course == kLiteracyCourse ? "english" : "math";
+}
+
+std::string lessonLanguage() {
+    return LanguageManager::getInstance().getCurrentLanguageCode();
+}
+
+void speakGuide(const char* recording) {
+    sounds().playEffectSoundForAutoStart(kFolder + "Audio/" + lessonLanguage() + "/" + recording);
+}
+
+void soundStart() {
+    sounds().stopAllEffects();
+    SoundEffect(kButtonSound).play();
+}
+
+}  // namespace
+
+Ref<LevelOpenPopup> LevelOpenPopup::create(Node* parent) {
+    return ::create<LevelOpenPopup>(parent);
+}
+
+void LevelOpenPopup::init(Node* parent) {
+    PopupBase::init(parent, kSize);
+}
+
+void LevelOpenPopup::setup(const std::string& levelID) {
+    const LevelCurriculum* level = CurriculumManager::getInstance().findCurriculum(levelID);
+    addPicture(*this, "popup_pretest_bg.png", {});
+    if (level && level->levelNumber == kFishBowlLevel) {
+        setupFishBowl(*level);
+    } else if (level) {
+        setupPlacement(*level);
+    }
+    addCloseButton();
+}
+
+void LevelOpenPopup::setupPlacement(const LevelCurriculum& level) {
+    const std::string egg = fmt::format("zavedorovu_pretest_egg_{}_{}.png",
+                                        subjectOf(level.categoryChar), level.levelNumber);
+    addHeading(egg, level.categoryChar, level.categoryName,
+               "Do you want to take a test on this egg?");
+    addScreenshots(level);
+    addStartButton("main_button_normal.png", "main_button_active.png");
+    addCaption(*startButton_, localized("Start"), kFreeStartCaption);
+    startButton_->setOnClick([this] { startPlacement(); });
+    speakGuide("guide.m4a");
+}
+
+void LevelOpenPopup::setupFishBowl(const LevelCurriculum& level) {
+    const int fishWon = currentUser().getFishPresentCurrentProgressLevel(level.levelID);
+    const auto* tested = CurriculumManager::getInstance().findCurriculum(level.categoryChar, fishWon);
+    addHeading("pretest_image_thumbnail_fishbowl.png", level.categoryChar,
+               tested ? tested->categoryName : "", "Take the quiz to add me to your sea world!");
+
+    Sprite* paper =
+        addPicture(*this, "pretest-popup_image_paper.png", middle() + kPaperOffset, Anchor::Middle);
+    paper->addIfAny(
+        Fish::create(level.categoryChar, fishWon + 1, /*rare=*/false, /*skin=*/1, /*grey=*/false),
+        {.at = {paper->width() / 2, paper->height() - kFishDrop},
+         .anchor = Anchor::MiddleTop,
+         .size = kFishBox});
+    addPricedStartButton();
+    startButton_->setOnClick([this] { startFishQuiz(); });
+    speakGuide("takequiztoaddmeseaworld.m4a");
+}
+
+void LevelOpenPopup::addHeading(const std::string& thumbnail, char course, const std::string& title,
+                                const std::string& line) {
+    addPicture(*this, thumbnail, kThumbnailCorner);
+    const std::string panel = fmt::format("zavedorovu_pretest_panel_{}.png", subjectOf(course));
+    addCaption(*addPicture(*this, panel, kPanelPosition, Anchor::Middle), title, kTitleCaption);
+    addCaption(*addPicture(*this, "zavedorovu_pretest_saying.png", kBubbleCorner), localized(line),
+               kBubbleCaption);
+}
+
+void LevelOpenPopup::addScreenshots(const LevelCurriculum& level) {
+    const std::string series =
+        level.categoryChar == kLiteracyCourse ? lessonLanguage() + "/L" : "math/M";
+    const int count = level.levelNumber == 1 ? 2 : 3;
+    const float firstX = kFirstOfThreeScreenshotsX + (3 - count) * kScreenshotSpacing / 2;
+    for (int index = 0; index < count; ++index) {
+        Sprite* frame = addPicture(*this, "popup_pretest_screenshotbg.png",
+                                   {firstX + index * kScreenshotSpacing, kScreenshotsY});
+        const auto name = fmt::format("ScreenShot/{}{}_{}.png", series, level.levelNumber, index + 1);
+        if (!files::exists(kFolder + name)) continue;
+        Sprite* shot = addPicture(*frame, name, frame->middle() + kScreenshotOffset, Anchor::Middle);
+        if (shot->width() > kScreenshotWidth) shot->setScale(kScreenshotWidth / shot->width());
+    }
+}
+
+void LevelOpenPopup::addStartButton(const std::string& normal, const std::string& pressed) {
+    startButton_ =
+        add(createButton(normal, pressed), {.at = kStartFoot, .anchor = Anchor::MiddleBottom});
+}
+
+void LevelOpenPopup::addPricedStartButton() {
+    const bool isAffordable = currentUser().getStars() >= kFishQuizPrice;
+    if (isAffordable) {
+        addStartButton("pretest-popup_button_normal.png", "pretest-popup_button_touch.png");
+    } else {
+        addStartButton("pretest-popup_button_disabled.png", "pretest-popup_button_disabled.png");
+    }
+    Label* start = addCaption(*startButton_, localized("Start"), kPricedStartCaption);
+    Label* price = addCaption(*startButton_, localized(std::to_string(kFishQuizPrice)), kPriceCaption);
+
+    if (isAffordable) {
+        startButton_->setOnTouch([this, start, price](TouchPhase) {
+            const bool isPressed = startButton_->isHighlighted();
+            start->setTextColor(isPressed ? kPressedStartColor : kCream);
+            price->setTextColor(isPressed ? kPressedPriceColor : kCream);
+        });
+    } else {
+        start->setTextColor(kUnaffordableStartColor);
+        price->setTextColor(kUnaffordablePriceColor);
+        startButton_->setOpacity(kUnaffordableOpacity);
+        startButton_->setEnabled(false);
+    }
+}
+
+void LevelOpenPopup::addCloseButton() {
+    closeButton_ = add(createButton("zavedorovu_pretest_button_close_normal.png",
+                                    "zavedorovu_pretest_button_close_active.png"),
+                       {.at = kClosePosition});
+    closeButton_->setOnClick([this] {
+        sounds().stopAllEffects();
+        dismiss(/*animated=*/true);
+    });
+}
+
+// Both starts are refused once the popup is on its way out.
+
+void LevelOpenPopup::startPlacement() {
+    if (!isShown()) return;
+    soundStart();
+    if (onStart) onStart();
+    dismiss(/*animated=*/true);
+}
+
+void LevelOpenPopup::startFishQuiz() {
+    if (!isShown()) return;
+    soundStart();
+    if (!onFishStart) return;
+    startButton_->setTouchEnabled(false);
+    closeButton_->setTouchEnabled(false);
+    onFishStart(startButton_->worldBox().middle());
+}

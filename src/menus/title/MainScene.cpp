@@ -1,0 +1,302 @@
+#include "menus/title/MainScene.h"
+
+#include "base/Singleton.h"
+#include "core/CurriculumManager.h"
+#include "core/Screens.h"
+#include "core/StrictLogManager.h"
+#include "core/UserManager.h"
+#include "engine/Actions.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "host/Host.h"
+#include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
+#include "menus/common/Bird.h"
+#include "menus/common/CacheManager.h"
+#include "menus/common/MenuParts.h"
+#include "menus/common/Navigation.h"
+#include "menus/common/PasswordPrompt.h"
+#include "menus/course/CoopScene.h"
+#include "menus/title/AdminControls.h"
+#include "toolkit/Labels.h"
+#include "toolkit/MavoLoadingScene.h"
+
+namespace {
+
+constexpr Vec2 kMathCoopPosition{2099, 968};
+constexpr Vec2 kLiteracyCoopPosition{1549, 968};
+constexpr Vec2 kExitPosition{540, 950};
+
+constexpr Vec2 kHighlightAnchor{0.6, 0.54};
+constexpr float kHighlightScale = 1.1f;
+constexpr int kHighlightOpacity = 204;
+constexpr int kGuideShakes = 100;
+
+constexpr float kSignLanguageFontSize = 50;
+constexpr float kSignLanguageY = 150;
+constexpr Color kSignLanguageColor{116, 198, 225};
+
+constexpr float kEaseRate = 2;
+constexpr Seconds kLeavesDelay = 2.5f;
+constexpr Seconds kLeavesSlideTime = 0.2f;
+constexpr float kZoom = 5;
+constexpr Seconds kZoomTime = 0.5f;
+constexpr Seconds kRestartFadeTime = 1;
+
+constexpr auto kLandingSound = "Common/Sounds/Effect/SFX_TitleBounceLand.m4a";
+constexpr auto kLogoSound = "Common/Sounds/Effect/LogoFall.m4a";
+
+Action hopAfter(Seconds delay) {
+    constexpr Vec2 kHop{0, 50};
+    constexpr Seconds kHalfHop = 0.12f;
+    return sequence(wait(delay), easeOut(moveBy(kHalfHop, kHop), kEaseRate),
+                    easeIn(moveBy(kHalfHop, -kHop), kEaseRate));
+}
+
+// Sets the leaves aside at `x`, and gives the action that brings them back.
+Action slideInFrom(float x, Node& leaves) {
+    const Vec2 home = leaves.position();
+    leaves.setX(x);
+    return sequence(wait(kLeavesDelay), easeOut(moveTo(kLeavesSlideTime, home), kEaseRate));
+}
+
+}  // namespace
+
+MainSceneSpace::State& MainSceneSpace::state() {
+    return singleton<State>();
+}
+
+Ref<Scene> MainScene::createScene() {
+    const Ref<MainScene> title = create<MainScene>();
+    title->setTag(Screens::kTitleTag);
+    return sceneWith(title);
+}
+
+void MainScene::replaceRunningScene() {
+    const auto createTitle = [] {
+        const Ref<Scene> scene = createScene();
+        scene->setName("MainScene");
+        return scene;
+    };
+    stage().replace(MavoLoadingScene::createScene(createTitle), kRestartFadeTime);
+}
+
+void MainScene::openAllLevels() {
+    for (const auto& [levelID, level] : CurriculumManager::getInstance().levels()) {
+        currentUser().setLevelOpen(levelID);
+        currentUser().setPretestProgressType(levelID, PretestProgressType::Unlocked);
+        for (int day = 0; day < level.numDays; ++day) currentUser().setDayCleared(levelID, day);
+    }
+}
+
+void MainScene::manageCache() {
+    for (const auto& [levelID, level] : CurriculumManager::getInstance().levels()) {
+        if (!currentUser().isLevelOpen(levelID)) continue;
+        Bird::create(level.categoryChar, level.levelNumber, levelID)->loadAnimation();
+    }
+}
+
+// Building
+
+void MainScene::init() {
+    manageCache();
+    scenery_ = add(create<Scenery>());
+    mathCoop_ = addCoop("MainScene/main_coop_math.png", kMathCoopPosition);
+    literacyCoop_ = addCoop("MainScene/main_coop_literacy.png", kLiteracyCoopPosition);
+    leavesArea_ = scenery_->addArea(winSize() / scenery_->scale());
+    leftLeaves_ = addLeaves(Scenery::kLeftLeaves, 'l');
+    rightLeaves_ = addLeaves(Scenery::kRightLeaves, 'r');
+    coopHighlight_ = scenery_->add(Sprite::create("MainScene/coop_highlight_02.png"),
+                                   {.at = kLiteracyCoopPosition,
+                                    .anchor = kHighlightAnchor,
+                                    .scale = kHighlightScale,
+                                    .opacity = 0});
+    addExit();
+    SoundEffect(kSelectSound).preload();
+
+    coinTab_ = addCoinTab(*this);
+    adminControls_ = add(create<AdminControls>(coinTab_));
+    signLanguageLabel_ = add(MavoUtil::createLabel("Sign Language Mode is on", kSignLanguageFontSize,
+                                                   {}, kMenuFont, kSignLanguageColor),
+                             {.at = {width() / 2, kSignLanguageY}});
+}
+
+ui::Button* MainScene::addCoop(const char* picture, Vec2 position) {
+    ui::Button* coop = scenery_->ground().add(ui::Button::create(picture),
+                                              {.at = position, .z = Scenery::kBehindGrass});
+    coop->setOnClick([this, coop] { onCoopTapped(coop); });
+    return coop;
+}
+
+ui::Button* MainScene::addLeaves(const Leaves& leaves, char tap) {
+    ui::Button* button = leavesArea_->add(ui::Button::create(leaves.picture),
+                                          leaves.placementIn(leavesArea_->contentSize()));
+    button->setPressZoom(0);
+    button->setOnClick([this, tap] { leafTaps_ += tap; });
+    return button;
+}
+
+void MainScene::addExit() {
+    exitButton_ =
+        scenery_->ground().add(ui::Button::create("MainScene/mainscreen_exitbutton_normal.png",
+                                                  "MainScene/mainscreen_exitbutton_active.png"),
+                               {.at = kExitPosition});
+    exitButton_->setOnClick([] {
+        if (!canNavigate()) return;
+        eventLog().curriculumChoice_End();
+        currentUser().sendAppToBack();
+    });
+    exitButton_->listenToKeys({.released = [](Key key) {
+        if (key == Key::Back && canNavigate()) currentUser().sendAppToBack();
+    }});
+}
+
+// Entering
+
+void MainScene::resume() {
+    Layer::resume();
+    MainSceneSpace::state().isDemo = store::getBool("review_mode_on", true);
+    sounds().stopBGM();
+    openAllLevels();
+    adminControls_->setVisible(MainSceneSpace::state().isDemo);
+    signLanguageLabel_->setVisible(LanguageManager::getInstance().isSignLanguageMode());
+    coinTab_->updateCoinLabel();
+    coinTab_->setVisible(currentUser().getStars() > 0);
+}
+
+void MainScene::onEnter() {
+    leafTaps_.clear();
+    touchLocked_ = false;
+    undoZoomAndShakes();
+    if (std::exchange(MainSceneSpace::state().showIntro, false)) {
+        playIntro();
+    } else {
+        continueGuide();
+        sounds().playBGM(kTitleMusic, /*loop=*/false);
+    }
+}
+
+void MainScene::undoZoomAndShakes() {
+    const auto putBack = [](Node* node, Vec2 home) {
+        node->stopAllActions();
+        node->apply({.at = home, .scale = 1, .rotation = 0});
+    };
+    putBack(this, {});
+    putBack(mathCoop_, kMathCoopPosition);
+    putBack(literacyCoop_, kLiteracyCoopPosition);
+}
+
+void MainScene::playIntro() {
+    eventLog().curriculumChoice_Begin();
+    touchLocked_ = true;
+    SoundEffect(kLandingSound).preload();
+    SoundEffect(kSelectSound).preload();
+    flyLogo();
+
+    constexpr Vec2 kBelowWindow{0, -Scenery::kSize.height};
+    scenery_->sky().setPosition(kBelowWindow);
+    scenery_->sky().run(sequence(wait(0.2f), moveTo(1.8f, {})));
+    scenery_->ground().setPosition(kBelowWindow);
+    scenery_->ground().run(sequence(wait(1), easeIn(moveTo(1, {}), kEaseRate)));
+
+    exitButton_->run(hopAfter(1.94f));
+    literacyCoop_->run(sequence(hopAfter(2), [this] { startGuide(); }));
+    literacyCoop_->run(hopAfter(2.2f));
+    slideLeavesIn();
+    sounds().playEffectSoundForAutoStart(kLogoSound);
+}
+
+void MainScene::flyLogo() {
+    const LanguageManager& language = LanguageManager::getInstance();
+    // A language without a logo still needs the flight, whose end unlocks the coops.
+    Sprite* logo = scenery_->add(create<Sprite>(), {.at = scenery_->middle()});
+    logo->setPicture(language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
+    logo->run(sequence(wait(1.7f),  //
+                       easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
+                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
+                       [] { SoundEffect(kLandingSound).play(); }, wait(0.7f),
+                       [this] { touchLocked_ = false; }));
+}
+
+void MainScene::slideLeavesIn() {
+    const float aside = leftLeaves_->width();
+    leftLeaves_->run(slideInFrom(-aside, *leftLeaves_));
+    rightLeaves_->run(sequence(slideInFrom(Scenery::kSize.width + aside, *rightLeaves_),
+                               [] { CacheManager::getInstance().loadCoopCache(); }));
+}
+
+// The first-time guide
+
+void MainScene::startGuide() {
+    if (currentUser().getGuideCoopStatus() != GuideStatus::NotStarted) return;
+    coopHighlight_->run(fadeTo(1, kHighlightOpacity));
+    shakeCoop(literacyCoop_, kGuideShakes);
+    setDisableTouchEventForCoopGuide(true);
+}
+
+void MainScene::continueGuide() {
+    const GuideStatus status = currentUser().getGuideCoopStatus();
+    if (status == GuideStatus::Started) {
+        const auto offerBothCoops = [this] {
+            setDisableTouchEventForCoopGuide(false);
+            shakeCoop(literacyCoop_, kGuideShakes);
+            coopHighlight_->run(fadeOut(0.8f));
+        };
+        run(sequence(wait(2), offerBothCoops, wait(0.8f),
+                     [this] { shakeCoop(mathCoop_, kGuideShakes); }));
+        currentUser().setGuideCoopStatus(GuideStatus::Finished);
+    } else if (status == GuideStatus::Finished) {
+        // The child may have left again before the step above had run.
+        setDisableTouchEventForCoopGuide(false);
+        coopHighlight_->stopAllActions();
+        coopHighlight_->setOpacity(0);
+    }
+}
+
+void MainScene::setDisableTouchEventForCoopGuide(bool disable) {
+    for (ui::Button* button : {exitButton_, mathCoop_}) {
+        button->setBright(!disable);
+        button->setTouchEnabled(!disable);
+    }
+}
+
+void MainScene::shakeCoop(Node* coop, int times) {
+    const Action shake = sequence(rotateTo(0.05f, -3), rotateTo(0.1f, 6), rotateTo(0.05f, -3));
+    coop->run(repeat(sequence(wait(1), repeat(shake, 3)), times));
+}
+
+// Leaving
+
+void MainScene::onCoopTapped(Node* coop) {
+    if (!canNavigate() || touchLocked_) return;
+    if (leafTaps_ == host().managerSettings().tapSequence) {
+        promptCoop_ = coop;
+        confirmDebug();
+        return;
+    }
+    if (coop == literacyCoop_ && currentUser().getGuideCoopStatus() != GuideStatus::Finished) {
+        currentUser().setGuideCoopStatus(GuideStatus::Started);
+    }
+    touchLocked_ = true;
+    eventLog().curriculumChoice_TouchCoop();
+    zoomCoop(coop);
+}
+
+void MainScene::confirmDebug() {
+    leafTaps_.clear();
+    const auto enterAsManager = [this] {
+        currentUser().debugMode = true;
+        zoomCoop(promptCoop_ == mathCoop_ ? mathCoop_ : literacyCoop_);
+    };
+    PasswordPrompt::showOver(*this, {"password to debug", "OK", enterAsManager});
+}
+
+void MainScene::zoomCoop(Node* coop) {
+    using enum CoopScene::CoopType;
+    const Ref<Scene> course = CoopScene::createScene(coop == literacyCoop_ ? Literacy : Math);
+    const Vec2 offCentre =
+        scenery_->ground().toWorld(coop->position()) - scenery_->toWorld(scenery_->middle());
+    run(together(moveBy(kZoomTime, -kZoom * offCentre), scaleBy(kZoomTime, kZoom)));
+    SoundEffect(kSelectSound).play();
+    pushMenu(course, "CoopScene");
+}
