@@ -7,8 +7,12 @@
 #include "toolkit/video/GameVideoScene.h"
 
 // Title
+#include "menus/common/CacheManager.h"
+#include "menus/title/MainScene.h"
+#include "menus/video/WelcomeVideoScene.h"
 
 // Tutorials
+#include "menus/video/TutorialVideoScene.h"
 
 // Choosers
 
@@ -27,8 +31,15 @@ Screens screenTable() {
     table.videoExists = GameVideoScene::videoExists;
 
     // Title
+    table.title = MainScene::createScene;
+    table.preloadTitle = [](auto done) { CacheManager::getInstance().loadBirdCache(done); };
+    table.welcomeVideo = WelcomeVideoScene::createScene;
 
     // Tutorials
+    table.tutorialExists = TutorialVideoScene::tutorialExists;
+    table.tutorial = TutorialVideoScene::createScene;
+    table.tutorialExistsWithCustomName = TutorialVideoScene::tutorialExistsWithCustomName;
+    table.tutorialWithCustomFileName = TutorialVideoScene::createSceneWithCustomFileName;
 
     // Choosers
 

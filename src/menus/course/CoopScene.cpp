@@ -77,7 +77,8 @@ void CoopScene::checkLight() {
             return limit >= kLevelThatEarnsFishBowl && mayLightFishBowl_;
         }
         const bool isSpecial = room.level() == kSpecialCourseLevel;
-        return room.level() <= limit || (isSpecial && currentUser().getSpecialCourseLightOn(course_));
+        return room.level() <= limit ||
+               (isSpecial && currentUser().getSpecialCourseLightOn(course_));
     });
 }
 
@@ -158,7 +159,8 @@ void CoopScene::offerFishQuiz(const std::string& levelID) {
 }
 
 void CoopScene::startFishQuiz() {
-    currentUser().updateStars(std::max(0, currentUser().getStars() - LevelOpenPopup::kFishQuizPrice));
+    currentUser().updateStars(
+        std::max(0, currentUser().getStars() - LevelOpenPopup::kFishQuizPrice));
     resetTryCountFishTest();
     startFishTest(course_);
 }

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int kAnyLevel = std::numeric_limits<int>::max();
-constexpr RoomStyle::Nest kNest{{"coop_slot_bottom_{}.png", {405, 114}, Anchor::Middle}, {405, 100}};
+constexpr RoomStyle::Nest kNest{{"coop_slot_bottom_{}.png", {405, 114}, Anchor::Middle},
+                                {405, 100}};
 
 constexpr CoopStyle kStyle{
     .background = "coop_bg.jpg",

@@ -76,22 +76,23 @@ void CourseScene::addBuilding() {
     const float middleX = coop_->width() / 2;
     const Sprite* background = coop_->add(Sprite::create(coopPicture(style_.background, course_)),
                                           {.at = {middleX, 0}, .anchor = Anchor::MiddleBottom});
-    coop_->add(
-        Sprite::create(coopPicture(style_.roof, course_)),
-        {.at = {middleX, background->height() - style_.roofOverlap}, .anchor = Anchor::MiddleBottom});
+    coop_->add(Sprite::create(coopPicture(style_.roof, course_)),
+               {.at = {middleX, background->height() - style_.roofOverlap},
+                .anchor = Anchor::MiddleBottom});
 
     Sprite* board = coop_->add(Sprite::create(coopPicture("coop_woodpanel_title_{}.png", course_)),
                                {.at = kTitleBoardPosition});
     const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
-    board->add(
-        Label::create(title, {.font = kPanelFont, .size = kTitleFontSize, .color = kBoardTextColor}),
-        {.at = board->middle()});
+    board->add(Label::create(
+                   title, {.font = kPanelFont, .size = kTitleFontSize, .color = kBoardTextColor}),
+               {.at = board->middle()});
 }
 
 void CourseScene::addRoom(const LevelCurriculum& level) {
     const Size size = style_.room.size;
     const Vec2 firstCell{(coop_->width() - style_.columns * size.width) / 2, style_.floor};
-    const Vec2 cell{level.levelNumber % style_.columns, kTopRow - level.levelNumber / style_.columns};
+    const Vec2 cell{level.levelNumber % style_.columns,
+                    kTopRow - level.levelNumber / style_.columns};
     Room* room = coop_->add(create<Room>(&style_.room, level), {.at = firstCell + size.at(cell)});
     rooms_.push_back(room);
     if (currentUser().isLevelCleared(level.levelID)) room->turnLight(true, /*animated=*/false);
@@ -129,7 +130,8 @@ void CourseScene::onEnter() {
 void CourseScene::onEntranceFinished() {
     sounds().playBGM(kAmbience, /*loop=*/false);
     takesTouches_ = true;
-    if (course_ == kLiteracyCourse && currentUser().getGuideDayStatus() == GuideStatus::NotStarted) {
+    if (course_ == kLiteracyCourse &&
+        currentUser().getGuideDayStatus() == GuideStatus::NotStarted) {
         zoomSoon(View::CloseUp);
     }
 }
@@ -154,7 +156,8 @@ int CourseScene::lightLimit(int highestCounted) const {
     for (const Room* room : rooms_) {
         if (room->level() > highestCounted) continue;
         if (currentUser().isLevelOpen(room->levelID())) limit = std::max(limit, room->level());
-        if (currentUser().isLevelCleared(room->levelID())) limit = std::max(limit, room->level() + 1);
+        if (currentUser().isLevelCleared(room->levelID()))
+            limit = std::max(limit, room->level() + 1);
     }
     return limit;
 }

@@ -19,7 +19,8 @@ struct CoopStyle {
     float floor;  // the height at which the third row of rooms stands
     RoomStyle room;
     int firstFreeLevel;  // from this one up to level 0, levels open by themselves
-    // The guide's close-up of level 0: where the coop's middle goes, from the window's lower middle.
+    // The guide's close-up of level 0: where the coop's middle goes, from the window's lower
+    // middle.
     Vec2 closeUpPosition;
     float closeUpScale;
     bool panelUnlocksPlacement;

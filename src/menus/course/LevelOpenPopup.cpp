@@ -65,9 +65,9 @@ Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
 }
 
 Label* addCaption(Node& parent, const std::string& text, const Caption& caption) {
-    return parent.add(MavoUtil::createLabel(text, caption.fontSize, {}, kPanelFont, caption.color,
-                                            caption.align),
-                      {.at = parent.middle() + caption.offset});
+    return parent.add(
+        MavoUtil::createLabel(text, caption.fontSize, {}, kPanelFont, caption.color, caption.align),
+        {.at = parent.middle() + caption.offset});
 }
 
 Ref<ui::Button> createButton(const std::string& normal, const std::string& pressed) {
@@ -128,7 +128,8 @@ void LevelOpenPopup::setupPlacement(const LevelCurriculum& level) {
 
 void LevelOpenPopup::setupFishBowl(const LevelCurriculum& level) {
     const int fishWon = currentUser().getFishPresentCurrentProgressLevel(level.levelID);
-    const auto* tested = CurriculumManager::getInstance().findCurriculum(level.categoryChar, fishWon);
+    const auto* tested =
+        CurriculumManager::getInstance().findCurriculum(level.categoryChar, fishWon);
     addHeading("pretest_image_thumbnail_fishbowl.png", level.categoryChar,
                tested ? tested->categoryName : "", "Take the quiz to add me to your sea world!");
 
@@ -161,9 +162,11 @@ void LevelOpenPopup::addScreenshots(const LevelCurriculum& level) {
     for (int index = 0; index < count; ++index) {
         Sprite* frame = addPicture(*this, "popup_pretest_screenshotbg.png",
                                    {firstX + index * kScreenshotSpacing, kScreenshotsY});
-        const auto name = fmt::format("ScreenShot/{}{}_{}.png", series, level.levelNumber, index + 1);
+        const auto name =
+            fmt::format("ScreenShot/{}{}_{}.png", series, level.levelNumber, index + 1);
         if (!files::exists(kFolder + name)) continue;
-        Sprite* shot = addPicture(*frame, name, frame->middle() + kScreenshotOffset, Anchor::Middle);
+        Sprite* shot =
+            addPicture(*frame, name, frame->middle() + kScreenshotOffset, Anchor::Middle);
         if (shot->width() > kScreenshotWidth) shot->setScale(kScreenshotWidth / shot->width());
     }
 }
@@ -181,7 +184,8 @@ void LevelOpenPopup::addPricedStartButton() {
         addStartButton("pretest-popup_button_disabled.png", "pretest-popup_button_disabled.png");
     }
     Label* start = addCaption(*startButton_, localized("Start"), kPricedStartCaption);
-    Label* price = addCaption(*startButton_, localized(std::to_string(kFishQuizPrice)), kPriceCaption);
+    Label* price =
+        addCaption(*startButton_, localized(std::to_string(kFishQuizPrice)), kPriceCaption);
 
     if (isAffordable) {
         startButton_->setOnTouch([this, start, price](TouchPhase) {

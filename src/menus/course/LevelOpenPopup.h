@@ -16,7 +16,8 @@ public:
     static Ref<LevelOpenPopup> create(Node* parent);
     void init(Node* parent);
 
-    // Fills the popup for a level of the curriculum and starts the spoken guide. It does not show it.
+    // Fills the popup for a level of the curriculum and starts the spoken guide. It does not show
+    // it.
     void setup(const std::string& levelID);
 
     // For a placement quiz; the popup then dismisses itself.

@@ -116,9 +116,10 @@ void MainScene::init() {
 
     coinTab_ = addCoinTab(*this);
     adminControls_ = add(create<AdminControls>(coinTab_));
-    signLanguageLabel_ = add(MavoUtil::createLabel("Sign Language Mode is on", kSignLanguageFontSize,
-                                                   {}, kMenuFont, kSignLanguageColor),
-                             {.at = {width() / 2, kSignLanguageY}});
+    signLanguageLabel_ =
+        add(MavoUtil::createLabel("Sign Language Mode is on", kSignLanguageFontSize, {}, kMenuFont,
+                                  kSignLanguageColor),
+            {.at = {width() / 2, kSignLanguageY}});
 }
 
 ui::Button* MainScene::addCoop(const char* picture, Vec2 position) {
@@ -210,12 +211,13 @@ void MainScene::flyLogo() {
     const LanguageManager& language = LanguageManager::getInstance();
     // A language without a logo still needs the flight, whose end unlocks the coops.
     Sprite* logo = scenery_->add(create<Sprite>(), {.at = scenery_->middle()});
-    logo->setPicture(language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
-    logo->run(sequence(wait(1.7f),  //
-                       easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
-                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
-                       [] { SoundEffect(kLandingSound).play(); }, wait(0.7f),
-                       [this] { touchLocked_ = false; }));
+    logo->setPicture(
+        language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
+    logo->run(sequence(
+        wait(1.7f),  //
+        easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
+        easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
+        [] { SoundEffect(kLandingSound).play(); }, wait(0.7f), [this] { touchLocked_ = false; }));
 }
 
 void MainScene::slideLeavesIn() {
