@@ -102,19 +102,28 @@ TEST_F(DesktopProgram, FitsASmallScreenAndClosesWithStatusZero) {
     EXPECT_EQ(storedValues().at("sign_language_mode_on"), store::Value(true));
 }
 
-TEST_F(DesktopProgram, ClicksAndProgressAreFoundAfterAKill) {
+TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {
+    constexpr Vec2 kLiteracyCoop{1549, 968};
     VirtualDisplay display(1600, 1200);
-    Process app = start({"--user", "ada"}, display.environment());
-    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    Process ada = start({"--user", "ada"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << ada.output();
     EXPECT_EQ(display.windowSize(), Size(1280, 900));
 
-    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, kTapRecord)) << app.output();
-    app.signal(SIGKILL);
-    EXPECT_EQ(app.exitStatus(), -SIGKILL);
-
+    ASSERT_TRUE(clickUntilRecorded(display, kLiteracyCoop, "courseChoice_Begin")) << ada.output();
+    ada.signal(SIGKILL);
+    EXPECT_EQ(ada.exitStatus(), -SIGKILL);
     expectWholeRecords();
-    EXPECT_TRUE(hasRecorded(R"("_userName":"ada")"));
-    EXPECT_EQ(storedValues().at("LocaleCode"), store::Value("en-US"));
+    EXPECT_TRUE(hasRecorded("curriculumChoice_TouchCoop"));
+
+    Process ben = start({"--user", "ben"}, display.environment());
+    ASSERT_TRUE(eventually([&] { return hasRecorded(R"("_userName":"ben")"); })) << ben.output();
+    ben.signal(SIGTERM);
+    EXPECT_EQ(ben.exitStatus(), 0) << ben.output();
+
+    // Both have seen the title, but only Ada has followed its guide into a course.
+    store::Values stored = storedValues();
+    EXPECT_EQ(stored["adaguide_coop_flag"], store::Value(1));
+    EXPECT_NE(stored["benguide_coop_flag"], store::Value(1));
 }
 
 }  // namespace
