@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "engine/window/LeakChecks.h"
+
 #include <algorithm>
 
 namespace {
@@ -81,6 +83,7 @@ Display::Display(const WindowOptions& options) {
     }
     if (!options.offscreen) SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
+    keepDriverLoadedForLeakChecks();
 }
 
 void Display::close() {
