@@ -32,6 +32,9 @@ public:
     void startCurriculumEntry(const struct GameDescription& entry);
     /// Completing such a play earns a coin.
     void startFreeChoiceGame(Text gameName, int level);
+    /// The end of any play clears this, so a play of several steps restores it for its last one.
+    bool isFreeChoicePlay() const { return isFreeChoice; }
+    void setFreeChoicePlay(bool isFree) { isFreeChoice = isFree; }
     /// Opens the developer's chooser of that game's levels, or of the books.
     void startGameWithLevelChoice(Text gameName);
     /// Empty for an unknown name.

@@ -151,6 +151,22 @@ std::string read(std::string_view path) {
     return std::move(bytes).str();
 }
 
+bool write(std::string_view path, std::string_view bytes) {
+    const fs::path asked(path);
+    const LockedPack pack;
+    const auto folderKey = pack->findKey(asked.parent_path().string(), Kind::Folder);
+    const auto key = FileIndex::keyOf(folderKey.value_or("") + '/' + asked.filename().string());
+    if (!folderKey || !key) return false;
+
+    const std::string* existing = pack->index.find(*key);
+    const std::string fullPath =
+        existing ? *existing : *pack->index.find(*folderKey) + asked.filename().string();
+    std::ofstream file(fullPath, std::ios::binary);
+    if (!(file << bytes << std::flush)) return false;
+    pack->index.addFile(*key, fullPath);
+    return true;
+}
+
 std::vector<std::string> list(std::string_view folder) {
     const LockedPack pack;
     if (const auto key = pack->findKey(folder, Kind::Folder)) return pack->index.list(*key);

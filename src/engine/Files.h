@@ -35,6 +35,9 @@ std::string find(std::string_view path);
 /// The bytes of a file. A missing or unreadable file reads as empty and is reported.
 std::string read(std::string_view path);
 
+/// Writes a file into an existing folder of the pack, for authors' tools. False when that fails.
+bool write(std::string_view path, std::string_view bytes);
+
 /// The full paths of what lies directly in a folder, sorted; folders end in "/".
 std::vector<std::string> list(std::string_view folder);
 

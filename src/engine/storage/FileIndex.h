@@ -16,6 +16,7 @@ public:
 
     /// Adds all that lies in `folder`, a full path, in place of earlier entries with the same keys.
     void add(const std::filesystem::path& folder);
+    void addFile(const std::string& key, const std::string& fullPath) { entries[key] = fullPath; }
     /// Removes an entry and all below it.
     void remove(const std::string& key);
 
