@@ -17,6 +17,7 @@
 // Choosers
 
 // Books
+#include "games/books/reader/BookView.h"
 
 // Digital quiz
 
@@ -44,6 +45,7 @@ Screens screenTable() {
     // Choosers
 
     // Books
+    table.book = BookView::createScene;
 
     // Digital quiz
 

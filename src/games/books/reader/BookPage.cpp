@@ -1,0 +1,263 @@
+#include "games/books/reader/BookPage.h"
+
+#include "engine/Actions.h"
+#include "engine/Files.h"
+#include "games/books/reader/TextLayout.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/DeviceSpec.h"
+#include "toolkit/video/SignLanguageVideoPlayer.h"
+
+namespace {
+
+constexpr Color kWordColor{79, 61, 24};
+constexpr float kDefaultFontSize = 80;
+constexpr float kOneLineMargin = 5;
+constexpr char kLitPicture[] = "Common/lightblue.png";
+constexpr char kUnlitPicture[] = "Common/transparent.png";
+
+constexpr float kFoldTilt = 10;
+constexpr float kFoldRate = 1.4f;
+
+constexpr Seconds kPauseBeforeReading = 0.5f;
+constexpr char kReadingTimer[] = "reading";
+constexpr char kTitleTimer[] = "titleAudio";
+constexpr char kSignLanguageClip[] = "common/temp_video_short.mp4";
+
+/// Null when the book lacks it.
+Ref<Sprite> loadPicture(const std::string& path) {
+    for (const std::string& candidate : picturePathsFor(path)) {
+        if (!files::exists(candidate)) continue;
+        if (const auto picture = Sprite::create(candidate)) return picture;
+    }
+    files::reportMissing(path);
+    return nullptr;
+}
+
+void showBehind(ui::Button& word, const char* picture) {
+    if (word.normalPicture() != picture) word.setNormalPicture(picture);
+}
+
+MeasuredText measure(const MavoPage& page, const std::vector<Ref<ui::Button>>& buttons,
+                     float fontSize) {
+    MeasuredText text{.fontSize = fontSize};
+    auto button = buttons.begin();
+    for (const MavoParagraph& paragraph : page.paragraphs) {
+        MeasuredText::Paragraph& measured = text.paragraphs.emplace_back();
+        for (const MavoSentence& sentence : paragraph.sentences) {
+            for (Size& word : measured.emplace_back(sentence.words.size())) {
+                word = (*button++)->contentSize();
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void BookPage::init() {
+    setContentSize(kGameSize);
+    contentView_ = add(create<Node>(), {.size = kGameSize});
+}
+
+void BookPage::setTitle(const std::string& title, const std::string& imagePath,
+                        const std::string& audioPath, MVBookLayout layout, Seconds audioDelay) {
+    opening_ = buildCover(*contentView_, layout, title);
+    addPicture(imagePath);
+    sounds().stopAllEffects();
+    if (audioPath.empty()) return;
+    after(
+        audioDelay, [audioPath] { sounds().playBGM(audioPath, /*loop=*/false); }, kTitleTimer);
+    showSignLanguage();
+}
+
+void BookPage::setPage(const MavoBook* book, const MavoPage* page, MVBookLayout layout,
+                       bool hasAudio) {
+    book_ = book;
+    page_ = page;
+    layout_ = layout;
+    hasAudio_ = hasAudio;
+    if (page->isCreditPage) return setCreditPage();
+
+    opening_ = buildStoryOpening(*contentView_, layout, page->pageNum);
+    addPicture(book->imageFolder + page->imageFilename);
+    sounds().stopAllEffects();
+    words_ = page->words();
+    Node& textView = *opening_.textView;
+    textView.add(createTextViewMultiLine(textView.contentSize(), page->fontSize));
+}
+
+void BookPage::setCreditPage() {
+    opening_ = buildCredits(*contentView_, layout_, *page_);
+}
+
+void BookPage::addPicture(const std::string& path) {
+    const Ref<Sprite> picture = loadPicture(path);
+    if (!picture) return;
+    Node& box = *opening_.imageView;
+    box.add(picture,
+            {.at = box.middle(), .scale = picture->contentSize().scaleToFit(box.contentSize())});
+}
+
+// The text
+
+Ref<ui::Button> BookPage::createWordButton(int index, float fontSize) {
+    const MavoWord& word = words_[index];
+    const auto button =
+        ui::Button::createWithTitle(word.text, {.size = fontSize, .color = kWordColor});
+    button->setTag(index);
+    button->setContentSize(button->contentSize());  // so that the light takes the word's size
+    if (hasAudio_) {
+        const std::string path = book_->getWordAudioPath(word.audioFilename);
+        sounds().preloadEffect(path);
+        button->setOnClick([this, tapped = button.get(), path, duration = word.audioDuration] {
+            playWordSound(*tapped, path, Seconds(duration));
+        });
+    }
+    return button;
+}
+
+Ref<Node> BookPage::createTextViewMultiLine(Size box, float fontSize) {
+    if (fontSize <= 0) fontSize = kDefaultFontSize;
+    std::vector<Ref<ui::Button>> buttons;
+    for (int index = 0; index < std::ssize(words_); ++index) {
+        buttons.push_back(createWordButton(index, fontSize));
+    }
+    const MeasuredText text = measure(*page_, buttons, fontSize);
+    const TextLayout layout =
+        page_->wordWrap ? layOutWrapped(text, box) : layOutBySentence(text, box);
+
+    const Ref<Node> block = create<Node>();
+    block->apply(
+        {.at = box.middle(), .anchor = Anchor::Middle, .size = layout.size, .scale = layout.scale});
+    for (const Ref<ui::Button>& button : buttons) {
+        const Vec2 corner = layout.size.at(Anchor::TopLeft) + layout.corners[button->tag()];
+        block->add(button, {.at = corner, .anchor = Anchor::TopLeft})->setTouchEnabled(hasAudio_);
+        if (hasAudio_) wordButtons_.push_back(button.get());
+    }
+    return block;
+}
+
+Ref<Node> BookPage::createTextViewOneLine(Size box, float fontSize) {
+    if (fontSize <= 0) fontSize = box.height - kOneLineMargin;
+    const Ref<Node> line = create<Node>();
+    float pen = 0;
+    for (int index = 0; index < std::ssize(words_); ++index) {
+        const auto button = createWordButton(index, fontSize);
+        line->add(button, {.at = {pen + button->middle().x, box.middle().y}});
+        wordButtons_.push_back(button.get());
+        pen += button->width() + spaceWidth(fontSize);
+    }
+    const float width = pen - fontSize;
+    line->apply({.at = box.middle(),
+                 .anchor = Anchor::Middle,
+                 .size = {width, box.height},
+                 .scale = width > box.width ? box.width / width : 1});
+    return line;
+}
+
+// The page turn
+
+BookPage::Fold BookPage::leftFold() const {
+    const bool turnsBoard =
+        page_ && (page_->isCreditPage ? isPortrait(layout_) : page_->pageNum == 1);
+    return {opening_.left, -kFoldTilt, turnsBoard};
+}
+
+BookPage::Fold BookPage::rightFold() const {
+    return {opening_.right, kFoldTilt, !page_ || (page_->isLastPage && isPortrait(layout_))};
+}
+
+void BookPage::showHalf(const Fold& fold, bool animated) {
+    Node* half = fold.half.node;
+    Node* board = fold.half.background;
+    half->setVisible(true);
+    board->setVisible(!animated || fold.turnsBoard);
+    if (!animated) return;
+
+    half->setScale(0, 1);
+    half->setSkew({0, fold.tilt});
+    half->run(sequence(easeIn(together(scaleTo(kFoldTime, 1), skewTo(kFoldTime, {})), kFoldRate),
+                       [board] { board->setVisible(true); }));
+}
+
+void BookPage::hideHalf(const Fold& fold, bool animated) {
+    Node* half = fold.half.node;
+    if (!animated) return half->setVisible(false);
+
+    if (!fold.turnsBoard) fold.half.background->setVisible(false);
+    half->setScale(1);
+    const Action rise = together(scaleTo(kFoldTime, 0, 1), skewTo(kFoldTime, {0, fold.tilt}));
+    half->run(sequence(easeOut(rise, kFoldRate), hide()));
+}
+
+// Reading aloud
+
+void BookPage::startReading() {
+    currentSentence_ = nullptr;
+    readingTime_ = -kPauseBeforeReading;
+    if (hasAudio_) {
+        isReading_ = true;
+        everyFrame([this](Seconds frameTime) { update(frameTime); }, kReadingTimer);
+    }
+    showSignLanguage();
+}
+
+void BookPage::stopReading() {
+    isReading_ = false;
+    cancelTimer(kReadingTimer);
+    sounds().stopAllEffects();
+    sounds().stopBGM();
+    for (ui::Button* button : wordButtons_) highlightWordButton(*button, false);
+}
+
+void BookPage::playWordSound(ui::Button& button, const std::string& audioPath, Seconds duration) {
+    sounds().pauseBGM();
+    sounds().playEffectSound(audioPath);
+    if (!isReading_) return;
+    showBehind(button, kLitPicture);
+    showSignLanguage();
+    isPlayingWordSound_ = true;
+    wordSoundTimeLeft_ = duration;
+}
+
+void BookPage::highlightWordButton(ui::Button& button, bool on) {
+    showBehind(button, on ? kLitPicture : kUnlitPicture);
+    button.setTitleColor(on ? Color::Black : kWordColor);
+}
+
+void BookPage::update(Seconds frameTime) {
+    if (isPlayingWordSound_) {
+        wordSoundTimeLeft_ -= frameTime;
+        if (wordSoundTimeLeft_ >= 0) return;
+        isPlayingWordSound_ = false;
+        sounds().resumeBGM();
+    } else {
+        readingTime_ += frameTime;
+        playDueSentence();
+    }
+    highlightSpokenWords();
+}
+
+void BookPage::playDueSentence() {
+    const MavoSentence* due = currentSentence_;
+    for (const MavoSentence* sentence : page_->sentences()) {
+        if (sentence->startTime <= readingTime_) due = sentence;
+    }
+    if (due == currentSentence_) return;
+    currentSentence_ = due;
+    sounds().stopAllEffects();
+    // Sentences that share one recording let it play on.
+    sounds().playBGM(book_->imageFolder + due->audioFilename, /*loop=*/false);
+}
+
+void BookPage::highlightSpokenWords() {
+    for (ui::Button* button : wordButtons_) {
+        const MavoWord& word = words_[button->tag()];
+        highlightWordButton(*button,
+                            word.pageStartTime <= readingTime_ && readingTime_ <= word.pageEndTime);
+    }
+}
+
+void BookPage::showSignLanguage() {
+    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(this, kSignLanguageClip);
+}

@@ -1,0 +1,80 @@
+// One opening of a book: the cover, a page of the story or the credits. It is filled once, folds
+// its halves for a page turn, and reads itself aloud, lighting each word as it is spoken.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "games/books/reader/Opening.h"
+
+class BookPage : public Node {
+public:
+    /// Of a half that folds or unfolds.
+    static constexpr Seconds kFoldTime = 0.25f;
+
+    void init();
+
+    /// The title is spoken after `audioDelay`, if the cover is still there by then.
+    void setTitle(const std::string& title, const std::string& imagePath,
+                  const std::string& audioPath, MVBookLayout layout, Seconds audioDelay);
+    /// The book and its page must outlive this node.
+    void setPage(const MavoBook* book, const MavoPage* page, MVBookLayout layout, bool hasAudio);
+
+    // The page's words as a block of buttons, centred in a box of that size. A font size of 0 or
+    // less is chosen for you.
+    Ref<Node> createTextViewMultiLine(Size box, float fontSize);
+    Ref<Node> createTextViewOneLine(Size box, float fontSize);
+
+    void showLeftHalf(bool animated) { showHalf(leftFold(), animated); }
+    void showRightHalf(bool animated) { showHalf(rightFold(), animated); }
+    void hideLeftHalf(bool animated) { hideHalf(leftFold(), animated); }
+    void hideRightHalf(bool animated) { hideHalf(rightFold(), animated); }
+
+    /// From the top of the page.
+    void startReading();
+    void stopReading();
+    /// Speaks one word. The narration waits for `duration` and then goes on.
+    void playWordSound(ui::Button& button, const std::string& audioPath, Seconds duration);
+    static void highlightWordButton(ui::Button& button, bool on);
+
+    const Opening& opening() const { return opening_; }
+    /// Those that follow the narration. A button's tag is the index of its word on the page.
+    const std::vector<ui::Button*>& wordButtons() const { return wordButtons_; }
+
+private:
+    struct Fold {
+        Opening::Half half;
+        float tilt;       ///< in degrees, when it stands on edge
+        bool turnsBoard;  ///< as the first and the last leaf do
+    };
+
+    void setCreditPage();
+    void addPicture(const std::string& path);
+    Ref<ui::Button> createWordButton(int index, float fontSize);
+
+    Fold leftFold() const;
+    Fold rightFold() const;
+    static void showHalf(const Fold& fold, bool animated);
+    static void hideHalf(const Fold& fold, bool animated);
+
+    void update(Seconds frameTime);
+    void playDueSentence();
+    void highlightSpokenWords();
+    void showSignLanguage();
+
+    Node* contentView_ = nullptr;
+    Opening opening_;
+    const MavoBook* book_ = nullptr;
+    const MavoPage* page_ = nullptr;  // null on the cover
+    MVBookLayout layout_ = MVBookLayout::Portrait;
+    bool hasAudio_ = false;
+    std::vector<MavoWord> words_;
+    std::vector<ui::Button*> wordButtons_;
+
+    bool isReading_ = false;
+    Seconds readingTime_ = 0;
+    const MavoSentence* currentSentence_ = nullptr;
+    bool isPlayingWordSound_ = false;
+    Seconds wordSoundTimeLeft_ = 0;
+};

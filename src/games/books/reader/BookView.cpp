@@ -1,0 +1,297 @@
+#include "games/books/reader/BookView.h"
+
+#include "base/Singleton.h"
+#include "core/CCAppController.h"
+#include "core/LogManager.h"
+#include "engine/Actions.h"
+#include "engine/Store.h"
+#include "engine/TextureCache.h"
+#include "games/books/reader/Bindery.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
+
+namespace {
+
+constexpr char kBackground[] = "Books/book_vertical_bg.jpg";
+constexpr char kBackPicture[] = "Common/Controls/back_arrow_inactive.png";
+constexpr char kBackPressedPicture[] = "Common/Controls/back_arrow_active.png";
+constexpr char kBackSound[] = "Common/Sounds/Effect/SFX_GUIBack.m4a";
+constexpr Vec2 kBackInset{25, -25};
+constexpr const char* kPopupPictures[] = {"glow",      "rotatingleft", "rotatingright", "sparkle_1",
+                                          "starmedal", "done_touch",   "done_normal"};
+
+constexpr char kSoundSettingKey[] = "SOUND_ENABLE_BOOK_GLOBAL";
+constexpr char kFinishAction[] = "finish_read";
+
+constexpr Seconds kFirstTitleDelay = 1;
+constexpr Seconds kLaterTitleDelay = 0.5f;
+constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pages
+constexpr Seconds kArrowInTime = 0.2f;
+constexpr Seconds kArrowOutTime = 0.1f;
+constexpr Seconds kCreditsPause = 0.25f;
+
+constexpr int kTurningZ = 100;
+constexpr int kLyingZ = 50;
+
+/// What outlives a view.
+struct Shelf {
+    bool isReadAll = false;
+    std::string languageCode = "en";
+    std::string currentBook;
+};
+
+Shelf& shelf() {
+    return singleton<Shelf>();
+}
+
+void dropEffects() {
+    sounds().stopAllEffects();
+    sounds().unloadAllEffect();
+}
+
+/// So that neither the first turn nor the last waits for a picture.
+void preloadPictures() {
+    textureCache().load(bindery::kPortraitGrain);
+    for (const char* name : kPopupPictures) {
+        textureCache().load(fmt::format("Common/Controls/CompletePopup/game_effect_{}.png", name));
+    }
+}
+
+}  // namespace
+
+Ref<Scene> BookView::createScene(const std::string& folder, const std::string& language,
+                                 bool checkCompleteCondition) {
+    shelf().languageCode = language;
+    const auto view = create<BookView>(winSize(), folder, checkCompleteCondition);
+    if (view) view->viewTitle(kFirstTitleDelay);
+    return sceneWith(view);
+}
+
+bool BookView::isReadAll() {
+    return shelf().isReadAll;
+}
+
+const std::string& BookView::languageCode() {
+    return shelf().languageCode;
+}
+
+const std::string& BookView::getCurrentBook() {
+    return shelf().currentBook;
+}
+
+void BookView::setCurrentBook(std::string name) {
+    shelf().currentBook = std::move(name);
+}
+
+bool BookView::getSoundSetting() {
+    return store::getBool(kSoundSettingKey, true);
+}
+
+void BookView::setSoundSetting(bool on) {
+    store::setBool(kSoundSettingKey, on);
+    store::flush();
+}
+
+bool BookView::init(Size size, std::string folder, bool checkCompleteCondition) {
+    // First of all, or a book that cannot be opened would pass for as read as the one before.
+    shelf().isReadAll = false;
+    checkCompleteCondition_ = checkCompleteCondition;
+    dropEffects();
+    textureCache().removeUnused();
+
+    if (!folder.ends_with('/')) folder += '/';
+    MavoBook book;
+    if (!book.readFile(folder, MavoBook::kInfoFile)) return false;
+    setBook(std::move(book));
+
+    setContentSize(size);
+    add(createBackgroundSprite(kBackground));
+    pageHolder_ = add(create<Node>(), {.size = size});
+    addBackButton();
+    progressIndicator_ = addProgressIndicator(*this);
+    progressIndicator_->setMax(int(book_.pages.size()));
+    previousArrow_ = addArrow("left", Anchor::MiddleLeft, [this] { previousPage(); });
+    nextArrow_ = addArrow("right", Anchor::MiddleRight, [this] { nextPage(); });
+    preloadPictures();
+    showPageButton();
+    return true;
+}
+
+void BookView::onEnter() {
+    LogManager::getInstance().tagScreen(book_.title);
+}
+
+void BookView::onExit() {
+    dropEffects();
+}
+
+// Not the games' back button, which always quits: leaving a book at its end completes it.
+void BookView::addBackButton() {
+    ui::Button* back = add(ui::Button::create(kBackPicture, kBackPressedPicture),
+                           {.at = contentSize().at(Anchor::TopLeft) + kBackInset,
+                            .anchor = Anchor::TopLeft,
+                            .name = "back"});
+    back->setOnClick([this] {
+        sounds().playEffectSound(kBackSound);
+        onBack("back_pressed");
+    });
+    back->listenToKeys({.released = [this](Key key) {
+        if (key == Key::Back && !CompletePopup::isUp()) onBack("esc_pressed");
+    }});
+}
+
+BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,
+                                   std::function<void()> onClick) {
+    ui::Button* button =
+        add(ui::Button::create(fmt::format("Books/book_arrow_{}_normal.png", side),
+                               fmt::format("Books/book_arrow_{}_active.png", side)),
+            {.name = std::string(side)});
+    button->setOnClick(std::move(onClick));
+    const Vec2 outwards = button->contentSize().at(edge) - button->middle();
+    const Vec2 border = contentSize().at(edge);
+    return {button, border - outwards, border + outwards};
+}
+
+void BookView::Arrow::slideIn() const {
+    button->stopAllActions();
+    button->setPosition(away);
+    button->run(sequence(wait(kArrowWait), ease(moveTo(kArrowInTime, rest), curve::bounceOut)));
+}
+
+void BookView::Arrow::slideOut() const {
+    button->stopAllActions();
+    button->setPosition(rest);
+    button->run(moveTo(kArrowOutTime, away));
+}
+
+void BookView::showPageButton() {
+    pageButtonsShown_ = true;
+    previousArrow_.button->setVisible(currentPageIndex_ != kTitleIndex);
+    previousArrow_.slideIn();
+    nextArrow_.slideIn();
+}
+
+void BookView::hidePageButton() {
+    pageButtonsShown_ = false;
+    previousArrow_.slideOut();
+    nextArrow_.slideOut();
+}
+
+BookPage& BookView::addFreshPage() {
+    if (currentPage_) currentPage_->removeFromParent();
+    currentPage_ = pageHolder_->add(
+        create<BookPage>(),
+        {.at = middle(), .anchor = Anchor::Middle, .scale = kGameSize.scaleToFit(contentSize())});
+    return *currentPage_;
+}
+
+void BookView::viewTitle(Seconds delay) {
+    currentPageIndex_ = kTitleIndex;
+    progressIndicator_->setVisible(false);
+    addFreshPage().setTitle(book_.title, book_.imageFolder + book_.titleImageFilename,
+                            book_.imageFolder + book_.titleAudioFilename, book_.bookLayout, delay);
+}
+
+void BookView::viewPage(int index) {
+    if (index < 0 || index >= std::ssize(book_.pages) || index == currentPageIndex_) return;
+    currentPageIndex_ = index;
+    if (isOnLastPage()) reachedLastPage_ = true;
+    progressIndicator_->setVisible(true);
+    progressIndicator_->setCurrent(index + 1);
+    addFreshPage().setPage(&book_, &book_.pages[index], book_.bookLayout, !book_.textOnly);
+}
+
+void BookView::nextPage() {
+    if (!pageButtonsShown_ || isOnLastPage()) return;
+    BookPage& oldPage = beginTurn();
+    viewPage(currentPageIndex_ + 1);
+    currentPage_->hideLeftHalf(/*animated=*/false);
+    runTurn(oldPage, &BookPage::hideRightHalf, &BookPage::showLeftHalf);
+}
+
+void BookView::previousPage() {
+    if (!pageButtonsShown_ || currentPageIndex_ == kTitleIndex) return;
+    BookPage& oldPage = beginTurn();
+    if (currentPageIndex_ == 0) {
+        viewTitle(kLaterTitleDelay);
+    } else {
+        viewPage(currentPageIndex_ - 1);
+    }
+    currentPage_->hideRightHalf(/*animated=*/false);
+    runTurn(oldPage, &BookPage::hideLeftHalf, &BookPage::showRightHalf);
+}
+
+/// Answers the page that is turned away from, which stays on the table until the turn is over.
+BookPage& BookView::beginTurn() {
+    hidePageButton();
+    currentPage_->stopReading();
+    return *std::exchange(currentPage_, nullptr);
+}
+
+// The old page's half rises to the spine, and the new page's other half comes down from there.
+void BookView::runTurn(BookPage& oldPage, HalfMove fold, HalfMove unfold) {
+    const auto turn = [](BookPage* turning, HalfMove move, BookPage* lying) {
+        return [=] {
+            lying->setZOrder(kLyingZ);
+            turning->setZOrder(kTurningZ);
+            (turning->*move)(/*animated=*/true);
+        };
+    };
+    oldPage.setZOrder(kTurningZ);
+    oldPage.run(sequence(
+        turn(&oldPage, fold, currentPage_), wait(BookPage::kFoldTime),
+        turn(currentPage_, unfold, &oldPage), wait(BookPage::kFoldTime),
+        wait(isOnLastPage() ? kCreditsPause : 0), [this] { onTurnEnded(); },
+        wait(BookPage::kFoldTime), removeSelf()));
+}
+
+void BookView::onTurnEnded() {
+    if (isOnLastPage()) {
+        record(kFinishAction);
+        create<CompletePopup>()->show(0, [this] { onBookFinished(); });
+        return;
+    }
+    showPageButton();
+    if (getSoundSetting()) currentPage_->startReading();
+}
+
+void BookView::onBookFinished() {
+    if (!endOnce()) return;
+    shelf().isReadAll = true;
+    if (checkCompleteCondition_) {
+        launcher().handleGameComplete();
+    } else {
+        launcher().handleGameQuit();
+    }
+}
+
+void BookView::onBack(const char* action) {
+    if (hasEnded_) return;
+    record(action);
+    popBookScene();
+}
+
+void BookView::popBookScene() {
+    if (!endOnce()) return;
+    if (reachedLastPage_) {
+        record(kFinishAction);
+        launcher().handleGameComplete();
+    } else {
+        launcher().handleGameQuit();
+    }
+}
+
+/// False when the play has ended already. The pages are halted, or as the screen fades they would
+/// read on, or put the closing popup on the next one.
+bool BookView::endOnce() {
+    if (std::exchange(hasEnded_, true)) return false;
+    pageButtonsShown_ = false;
+    for (const Ref<Node>& page : pageHolder_->children()) page->pause();
+    sounds().stopBGM();
+    return true;
+}
+
+void BookView::record(const char* action) const {
+    LogManager::getInstance().logEvent(book_.title, action, "", currentPageIndex_);
+}

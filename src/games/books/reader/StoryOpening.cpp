@@ -1,0 +1,108 @@
+// The pages of the story, in each layout.
+#include <cstdint>
+
+#include "engine/Label.h"
+#include "games/books/reader/Bindery.h"
+
+using namespace bindery;
+
+namespace {
+
+const TextStyle kPageNumStyle{.size = 40, .color = Color::Black};
+constexpr float kPageNumFoot = 100;
+
+constexpr char kPortraitBoard[] = "Books/portrait/book_vertical_yellowcover_bg.jpg";
+constexpr char kTraditionalBoard[] = "Books/portrait_traditional/koreanbook_coverplain.jpg";
+constexpr char kPortraitBinding[] = "Books/book_vertical_yellowcover_bg_binding.png";
+constexpr Size kPortraitBindingHalf{236, 1800};
+constexpr char kPortraitPaper[] = "Books/book_vertical_pagespread_1.png";
+constexpr float kPortraitPaperHeight = 1718;
+constexpr char kTopPage[] = "Books/book_vertical_toppage.png";
+constexpr Size kPortraitGrainHalf{640, 859};
+constexpr Size kPortraitPictureBox{1110, 1500};
+constexpr Size kPortraitTextBox{1000, 1500};
+
+constexpr char kLandscapeGrain[] = "Books/book_horizontal_inside_pagespread_texture.png";
+constexpr Size kLandscapePictureBox{1820, 1274};
+constexpr Vec2 kLandscapePictureFoot{1240, 390};
+constexpr Rect kLandscapeTextBox = Rect::around({1240, 280}, {2000, 300});
+
+constexpr Rect kSquarePictureBox = Rect::around({760, 880}, {1200, 1000});
+constexpr Rect kSquareTextBox = Rect::around({760, 240}, {1200, 300});
+constexpr float kSquarePageNumX = 1280;
+
+void setPageNum(std::int64_t number, Node& parent, Vec2 position) {
+    parent.add(Label::create(std::to_string(number), kPageNumStyle),
+               {.at = position, .anchor = Anchor::MiddleBottom});
+}
+
+void centrePageNum(std::int64_t number, Node& half) {
+    setPageNum(number, half, {half.middle().x, kPageNumFoot});
+}
+
+/// The paper's grain lies over what is printed.
+void addGrain(Node& half, Side side, const Ref<Sprite>& grain) {
+    addAtSpine(half, side, grain, kPaperFoot)->setScale(kHalfSizeScale);
+}
+
+Opening::Half addPortraitHalf(Node& table, Side side, MVBookLayout layout) {
+    const bool isTraditional = layout == MVBookLayout::PortraitTraditional;
+    Node* half = addHalf(table, side, kPortraitHalf, kPortraitSpine);
+    Node* board = half->add(isTraditional ? Sprite::create(kTraditionalBoard, {{}, kPortraitHalf})
+                                          : halfOf(kPortraitBoard, side, kPortraitHalf),
+                            {.at = half->middle()});
+    addAtSpine(*board, side, halfOf(kPortraitBinding, side, kPortraitBindingHalf));
+    addPaper(*half, side, kPortraitPaper, kPortraitPaperHeight);
+    if (side == Side::Right && !isTraditional) {
+        addAtSpine(*half, side, Sprite::create(kTopPage), kPaperFoot);
+    }
+    addSpineShadow(*half, side, kPortraitPaperHeight);
+    return {half, board};
+}
+
+/// Adds the box in the middle of a portrait page, and what lies over it.
+Node* printPortraitHalf(Node& half, Side side, Size boxSize, std::int64_t number) {
+    Node* box = addBox(half, boxSize, half.middle(), Anchor::Middle);
+    addGrain(half, side, halfOf(kPortraitGrain, side, kPortraitGrainHalf));
+    centrePageNum(number, half);
+    return box;
+}
+
+Opening buildPortrait(Node& table, MVBookLayout layout, std::int64_t pageNum) {
+    Opening opening{addPortraitHalf(table, Side::Left, layout),
+                    addPortraitHalf(table, Side::Right, layout)};
+    opening.imageView =
+        printPortraitHalf(*opening.left.node, Side::Left, kPortraitPictureBox, 2 * pageNum - 1);
+    opening.textView =
+        printPortraitHalf(*opening.right.node, Side::Right, kPortraitTextBox, 2 * pageNum);
+    return opening;
+}
+
+Opening buildLandscape(Node& table, int pageNum) {
+    Opening opening{addLandscapeHalf(table, Side::Left), addLandscapeHalf(table, Side::Right)};
+    Node& page = *opening.right.node;
+    opening.imageView =
+        addBox(page, kLandscapePictureBox, kLandscapePictureFoot, Anchor::MiddleBottom);
+    opening.textView = addBox(page, kLandscapeTextBox.size, kLandscapeTextBox.origin);
+    addGrain(*opening.left.node, Side::Left, Sprite::create(kLandscapeGrain));
+    addGrain(page, Side::Right, Sprite::create(kLandscapeGrain));
+    centrePageNum(pageNum, page);
+    return opening;
+}
+
+Opening buildSquare(Node& table, int pageNum) {
+    Opening opening{addSquareHalf(table, Side::Left), addSquareHalf(table, Side::Right)};
+    Node& page = *opening.right.node;
+    opening.imageView = addBox(page, kSquarePictureBox.size, kSquarePictureBox.origin);
+    opening.textView = addBox(page, kSquareTextBox.size, kSquareTextBox.origin);
+    setPageNum(pageNum, page, {kSquarePageNumX, kPageNumFoot});
+    return opening;
+}
+
+}  // namespace
+
+Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum) {
+    if (isPortrait(layout)) return buildPortrait(table, layout, pageNum);
+    if (layout == MVBookLayout::Square) return buildSquare(table, pageNum);
+    return buildLandscape(table, pageNum);
+}

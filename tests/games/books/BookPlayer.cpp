@@ -1,0 +1,50 @@
+#include "games/books/BookPlayer.h"
+
+#include <filesystem>
+
+#include "core/Curriculum.h"
+#include "engine/Files.h"
+
+namespace book_player {
+
+void tapArrow(Rig& rig, std::string_view side) {
+    const Node* arrow = nullptr;
+    const auto isIn = [&] {
+        arrow = findNamed(side, find<BookView>());
+        return arrow && arrow->actionCount() == 0 &&
+               Rect({}, winSize()).contains(arrow->worldBox().middle());
+    };
+    rig.waitUntil(isIn, "the page arrow");
+    rig.tap(arrow);
+}
+
+void readToTheEnd(Rig& rig, Manner manner) {
+    constexpr Seconds kListeningTime = 2;
+    const auto& view = rig.waitFor<BookView>();
+    if (manner == Manner::ErrFirst) {
+        tapArrow(rig, "right");
+        tapArrow(rig, "left");
+    }
+    for (tapArrow(rig, "right"); !view.isOnLastPage(); tapArrow(rig, "right")) {
+        const auto& words = view.currentPage()->wordButtons();
+        if (manner == Manner::Right || words.empty()) continue;
+        rig.wait(kListeningTime);
+        rig.tap(words.back());
+    }
+}
+
+namespace {
+
+std::vector<PlayableLevel> everyBook() {
+    std::vector<PlayableLevel> books;
+    for (const std::string& folder : files::list(kBooksFolder)) {
+        if (!files::exists(folder + MavoBook::kInfoFile)) continue;
+        books.push_back({.parameter = std::filesystem::path(folder).parent_path().filename()});
+    }
+    return books;
+}
+
+const Player book({.name = "Book", .play = readToTheEnd, .levels = everyBook});
+
+}  // namespace
+}  // namespace book_player

@@ -1,0 +1,211 @@
+// Turning the pages, listening, and the ways of leaving a book.
+#include <gmock/gmock.h>
+
+#include "engine/Audio.h"
+#include "engine/Stage.h"
+#include "games/books/BookPlayer.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/ProgressIndicator.h"
+
+namespace {
+
+using namespace book_player;
+using namespace testing;
+
+constexpr Seconds kTurnTime = 0.5f;
+constexpr Seconds kPauseBeforeReading = 0.5f;
+
+// Laid over a book of the pack, for its pictures and recordings.
+constexpr char kShortBook[] = R"(title,Short,title.m4a,cover,portrait,audio
+page,1,page_1,,
+paragraph
+sentence,page_1_1.m4a,0
+word,0.2,0.6,Goat,goat.m4a,1
+word,0.8,1.2,has,has.m4a
+sentence,page_1_1.m4a,1.3
+word,0,0.5,a,a.m4a
+sentence,page_1_2.m4a,2
+word,0,0.5,hat,hat.m4a
+page,2,page_2.jpg,,
+)";
+
+class Reading : public Test {
+protected:
+    Reading() { open(); }
+
+    void open() {
+        rig.launch("Book", 0, "book2");
+        rig.waitForGame();
+        view = &rig.waitFor<BookView>();
+    }
+
+    /// Until the page's clock stands at 0.
+    void turnToFirstPage() {
+        tapArrow(rig, "right");
+        rig.journal().clear();
+        rig.wait(kTurnTime + kPauseBeforeReading);
+    }
+
+    std::string litWords() const {
+        std::string lit;
+        for (const ui::Button* word : view->currentPage()->wordButtons()) {
+            if (word->normalPicture() == "Common/lightblue.png") lit += word->title();
+        }
+        return lit;
+    }
+
+    std::vector<std::string> narration() {
+        std::vector<std::string> heard;
+        for (const std::string& file : rig.journal().sounds()) {
+            if (file.find("/page/") != file.npos) heard.push_back(file.substr(file.rfind('/') + 1));
+        }
+        return heard;
+    }
+
+    /// The reader's own records with their values, and the launcher's by name.
+    std::vector<std::string> records() {
+        std::vector<std::string> lines;
+        for (const Json::Value& record : rig.journal().records()) {
+            const std::string own =
+                fmt::format("{} {} {}", record["category"].asString(), record["action"].asString(),
+                            record["value"].asInt());
+            lines.push_back(record.get(".func", own).asString());
+        }
+        return lines;
+    }
+
+    Rig rig{{.files = {{"Books/BookData/book2/bookinfo.csv", kShortBook}}}};
+    BookView* view = nullptr;
+};
+
+TEST_F(Reading, LightsEachWordAsItIsSpoken) {
+    turnToFirstPage();
+    const std::pair<Seconds, const char*> moments[] = {
+        {0.1f, ""}, {0.3f, "Goat"}, {0.3f, ""}, {0.3f, "has"}, {0.5f, "a"}, {0.7f, "hat"}, {1, ""}};
+    for (const auto& [later, lit] : moments) {
+        rig.wait(later);
+        EXPECT_EQ(litWords(), lit);
+    }
+    EXPECT_THAT(narration(), ElementsAre("page_1_1.m4a", "page_1_2.m4a"));
+}
+
+TEST_F(Reading, ATappedWordHoldsTheNarrationForItsLength) {
+    turnToFirstPage();
+    rig.wait(0.85f);
+    rig.tap(findText("Goat"));
+    EXPECT_THAT(rig.journal().sounds().back(), EndsWith("word/goat.m4a"));
+    rig.wait(0.8f);
+    EXPECT_EQ(litWords(), "Goathas");
+    EXPECT_FALSE(audio::isMusicPlaying());
+    rig.wait(0.25f);
+    EXPECT_EQ(litWords(), "has");
+    EXPECT_TRUE(audio::isMusicPlaying());
+}
+
+TEST_F(Reading, StaysQuietWhenTheSoundIsSwitchedOff) {
+    BookView::setSoundSetting(false);
+    turnToFirstPage();
+    rig.wait(0.4f);
+    EXPECT_THAT(narration(), IsEmpty());
+    EXPECT_EQ(litWords(), "");
+}
+
+TEST_F(Reading, TurnsForwardAndBackToTheCover) {
+    tapArrow(rig, "right");
+    tapArrow(rig, "right");
+    view->nextPage();  // in the middle of the turn
+    rig.wait(kTurnTime / 2 + 0.1f);
+    EXPECT_FALSE(view->currentPage()->opening().left.background->isVisible());
+    rig.wait(kTurnTime);
+    EXPECT_TRUE(view->currentPage()->opening().left.background->isVisible());
+    EXPECT_THAT(findAll<BookPage>(), SizeIs(1));
+    EXPECT_TRUE(findText("3") && findText("4") && findPicture("page_2.jpg"));
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oc-");
+
+    tapArrow(rig, "left");
+    tapArrow(rig, "left");
+    rig.journal().clear();
+    rig.wait(2);
+    EXPECT_THAT(narration(), ElementsAre("title.m4a"));
+    EXPECT_TRUE(findText("Short") && findPicture("cover.jpg"));
+    EXPECT_FALSE(findNamed("left") || find<ProgressIndicator>());
+}
+
+TEST_F(Reading, TheBackKeyOnTheClosingPopupEndsThePlayOnce) {
+    const int depth = stage().depth();
+    readToTheEnd(rig);
+    rig.waitFor<CompletePopup>();
+    rig.back();
+    rig.settle();
+    EXPECT_THAT(records(), IsSupersetOf({"book_Begin", "Short tagScreen 0"}));
+    EXPECT_THAT(records(), Not(Contains(HasSubstr("esc_pressed"))));
+    EXPECT_THAT(records(), Contains("Short finish_read 2").Times(1));
+    EXPECT_THAT(records(), Contains("book_End_Complete").Times(1));
+    EXPECT_EQ(stage().depth(), depth - 1);
+    EXPECT_TRUE(BookView::isReadAll());
+}
+
+TEST_F(Reading, LeavingEarlyQuitsAndLeavesNoVoiceBehind) {
+    turnToFirstPage();
+    rig.wait(1.8f);  // the next sentence falls due during the fade
+    rig.journal().clear();
+    rig.back();
+    rig.wait(1);
+    EXPECT_THAT(records(), ElementsAre("Short esc_pressed 0", "book_End_Quit"));
+    EXPECT_THAT(narration(), IsEmpty());
+}
+
+TEST_F(Reading, LeavingDuringTheLastTurnCompletesWithoutAPopup) {
+    readToTheEnd(rig);
+    rig.wait(0.4f);
+    rig.journal().clear();
+    rig.tap(findNamed("back"));
+    rig.wait(1);
+    EXPECT_THAT(records(),
+                ElementsAre("Short back_pressed 2", "Short finish_read 2", "book_End_Complete"));
+    EXPECT_FALSE(CompletePopup::isUp());
+    EXPECT_FALSE(BookView::isReadAll());
+}
+
+TEST_F(Reading, TheOneLineViewFitsItsWordsToTheBox) {
+    turnToFirstPage();
+    const auto line = view->currentPage()->createTextViewOneLine({300, 100}, 0);
+    ASSERT_THAT(line->children(), SizeIs(4));
+    EXPECT_FLOAT_EQ(line->boundingBox().size.width, 300);
+    EXPECT_FLOAT_EQ(line->children()[1]->boundingBox().minX(),
+                    line->children()[0]->width() + 47.5f);
+}
+
+TEST(Book, WordsWithoutNarrationTakeNoTaps) {
+    Rig rig;
+    rig.start("Book", 0, "en_bees");
+    tapArrow(rig, "right");
+    rig.journal().clear();
+    rig.wait(2);
+    rig.tap(findText("Honey"));
+    EXPECT_THAT(rig.journal().sounds(), IsEmpty());
+}
+
+TEST(Book, IsReadWithoutItsPicturesAndCredits) {
+    Rig rig({.hidden = {"Books/BookData/book2/page/page_1.jpg", "Books/BookData/book2/credit.txt",
+                        "Books/BookData/book2/page/cover.jpg"}});
+    rig.launch("Book", 0, "book2");
+    rig.play();
+    EXPECT_THAT(rig.journal().records("book_End_Complete"), SizeIs(1));
+}
+
+TEST(Book, EveryBookOfThePackHasAllItsFiles) {
+    const Rig rig;
+    const auto books = playableLevels().at("Book");
+    for (const PlayableLevel& level : books) {
+        MavoBook book;
+        ASSERT_TRUE(book.readFile("Books/BookData/" + level.parameter + "/", MavoBook::kInfoFile));
+        book.pages.pop_back();  // the credits name no files
+        if (book.textOnly) {
+            for (MavoPage& page : book.pages) page.paragraphs.clear();
+        }
+        EXPECT_EQ(book.checkData(), "") << level.parameter;
+    }
+}
+
+}  // namespace
