@@ -11,6 +11,7 @@ FULL_WIDTH = 3600
 ROOF_WIDTH = 2900
 ROWS = 3
 WALLPAPERS = ("#c4e8f7", "#fdd9c9", "#d6efc2", "#e5d9f5", "#ffe9ae", "#c5ece4", "#fbd7e3")
+TOYS = "teddy-bear soccer-ball books potted-plant drum balloon kite abacus artist-palette".split()
 FLOOR_DEPTH = 96
 GLOW = "#fff6c8"
 
@@ -61,6 +62,11 @@ def _porthole(number: int) -> Art:
     return canvas(132, 132, view.rounded(60), bars, circle(132, None, stroke=CREAM, thickness=12))
 
 
+def _shelf(number: int) -> Art:
+    toy = emoji(TOYS[number % len(TOYS)], 74).trimmed().at(55, 76, BOTTOM)
+    return canvas(110, 90, toy, slab(110, 14, WOOD).at(55, 90, BOTTOM))
+
+
 def _hollow(plan: Plan, number: int) -> Art:
     width, height = plan.inside
     floor = scenery.boards(width, FLOOR_DEPTH, lighter(WOOD, 0.3), 3)
@@ -68,6 +74,7 @@ def _hollow(plan: Plan, number: int) -> Art:
         _wallpaper(width, height, number)
         .holding(
             _porthole(number).at(width - 100, 130),
+            _shelf(number).at(76, 220),
             floor.at(0, height, BOTTOM_LEFT),
             rect(width, 16, CREAM).at(0, height - FLOOR_DEPTH, BOTTOM_LEFT),
             rect(width, 50, vertical(clear(INK, 0.22), clear(INK))).at(0, 0, TOP_LEFT),
@@ -141,9 +148,7 @@ def _light(plan: Plan) -> Art:
     width, height = plan.inside
     middle = width / 2
     beam = [(middle - 50, 70), (middle + 50, 70), (middle + 270, height), (middle - 270, height)]
-    cone = polygon(
-        beam, vertical(clear(GLOW, 0.7), clear(GLOW, 0.1), clear(GLOW, 0.04), clear(GLOW))
-    )
+    cone = polygon(beam, vertical(*(clear(GLOW, opacity) for opacity in (0.6, 0.1, 0.04, 0.02, 0))))
     return canvas(
         width, height, cone, glow(190, GLOW, 120).at(middle, 80), _lamp(True).at(middle, 0, TOP)
     )

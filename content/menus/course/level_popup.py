@@ -7,7 +7,6 @@ from content.toolkit.rewards import coin
 
 SIZE = (1626, 1210)
 THUMBNAIL = 270
-GLIMPSE = (300, 230)
 #: Dark enough for lettering in cream and in amber.
 START_GREEN = "#176050"
 

@@ -21,7 +21,11 @@ def _sky() -> Art:
         for x, y, size in ((150, 130, 230), (1110, 220, 280), (210, 690, 300), (1040, 760, 210))
     )
     sun = glow(520, "#fffbe0").holding(circle(190, clear("#fff3b0", 0.7)), circle(140, "#ffe066"))
-    return air.holding(high_clouds, sun.at(480, 1255))
+    far_clouds = (
+        scenery.cloud(size).faded(0.6).at(x, y)
+        for x, y, size in ((400, 1110, 130), (640, 1200, 150), (940, 1090, 110), (1180, 1170, 140))
+    )
+    return air.holding(high_clouds, sun.scaled(0.8).at(500, 1265), far_clouds)
 
 
 def _cloud(width: float, flip: bool = False) -> Art:

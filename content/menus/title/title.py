@@ -69,7 +69,7 @@ def _exit_sign(pressed: bool) -> Art:
 
 def _logo(name: str) -> Art:
     width, height = 1900, 900
-    guests = (("L", 3, 330, 330), ("M", 6, 660, 330), ("M", 1, 1260, 290), ("L", 5, 1580, 350))
+    guests = (("L", 3, 330, 330), ("M", 6, 630, 310), ("M", 1, 1260, 290), ("L", 5, 1580, 350))
     sitting = [
         portrait(creature_of(course, level), size).trimmed().at(x, 448, BOTTOM)
         for course, level, x, size in guests
@@ -82,8 +82,8 @@ def _logo(name: str) -> Art:
     ]
     board = panel(1600, 380, WOOD, text(name, 210, max_width=1360)).at(width / 2, 440, TOP)
     eggs = [
-        egg(course, 1).fit(170).rotated(tilt).at(x, 800)
-        for course, x, tilt in (("L", 210, -14), ("M", 1690, 14))
+        egg(course, level).fit(170).rotated(tilt).at(x, 800)
+        for course, level, x, tilt in (("L", 5, 210, -14), ("M", 3, 1690, 14))
     ]
     return canvas(width, height, sprigs, board, sitting, chick, eggs)
 

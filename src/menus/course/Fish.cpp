@@ -45,7 +45,9 @@ std::vector<std::string> Fish::getFishPosition(const std::string& id) {
 }
 
 void Fish::convertSpriteToGrayScale(Sprite* sprite) {
-    if (sprite) sprite->setShader(Shader::load(kGreyVertexShader, kGreyFragmentShader));
+    if (!sprite) return;
+    sprite->setShader(Shader::load(kGreyVertexShader, kGreyFragmentShader));
+    sprite->setGrey(true);  // in case the shaders are missing or do not compile
 }
 
 void Fish::setContentSize(Size size) {

@@ -1,0 +1,49 @@
+"""Three glimpses of each level's lessons, for the popup in front of its placement quiz."""
+
+from content.kit import *
+from content.menus.courses import LITERACY, MATH
+
+SIZE = (300, 250)
+
+#: From level 1: what each glimpse pictures, how many times, and what it says.
+GLIMPSES = {
+    "en/L": (
+        (("red-apple", 1, "A a"), ("bus", 1, "B b")),
+        (("sun", 1, "s"), ("fish", 1, "f"), ("tent", 1, "t")),
+        (("cat", 1, "cat"), ("bed", 1, "bed"), ("pig", 1, "pig")),
+        (("dog", 1, "d o g"), ("fox", 1, "f _ x"), ("bat", 1, "b _ t")),
+        (("frog", 1, "fr og"), ("ship", 1, "sh ip"), ("drum", 1, "dr um")),
+        (("rabbit", 1, "rabbit"), ("rocket", 1, "rocket"), ("monkey", 1, "monkey")),
+        (("duck", 1, "I see a duck."), ("rooster", 1, "It can crow."), ("ant", 1, "It is small.")),
+        (("honeybee", 1, "Who hums?"), ("snail", 1, "Who is slow?"), ("owl", 1, "Who hoots?")),
+        (("open-book", 1, "Read a story."), ("ear", 1, "Listen."), ("pencil", 1, "Answer.")),
+        (("books", 1, "stories"), ("memo", 1, "sentences"), ("trophy", 1, "the big test")),
+    ),
+    "math/M": (
+        (("strawberry", 2, "2"), ("lady-beetle", 5, "5")),
+        (("balloon", 4, "4"), ("star", 7, "7"), ("railway-car", 3, "11  12  13")),
+        (("banana", 3, "2 + 1"), ("baby-chick", 4, "2 + 2"), ("tulip", 5, "3 + 2")),
+        (("mango", 8, "5 + 3"), ("cookie", 6, "6 − 2"), ("fish", 9, "9 − 4")),
+        (("egg", 10, "10 + 5"), ("railway-car", 3, "40  50  60"), ("abacus", 1, "17 − 8")),
+        (("abacus", 1, "30 + 4"), ("balance-scale", 1, "52 > 25"), ("coin", 3, "3 coins")),
+        (("pencil", 1, "23 + 14"), ("shopping-cart", 1, "45 − 20"), ("abacus", 1, "100 + 20")),
+        (("pencil", 1, "38 + 27"), ("abacus", 1, "62 − 19"), ("cherries", 3, "2 + 2 + 2")),
+        (("cherries", 4, "4 × 2"), ("shamrock", 3, "3 × 3"), ("raised-hand", 2, "2 × 5")),
+        (("abacus", 1, "sums"), ("stopwatch", 1, "quick facts"), ("trophy", 1, "the big test")),
+    ),
+}
+
+
+def _glimpse(colour: str, picture: str, count: int, words: str) -> Art:
+    columns = count if count <= 3 else (count + 1) // 2
+    things = grid([emoji(picture)] * count, columns, 10).fit(250, 136)
+    caption = text(words, 56, max_width=270)
+    return rect(*SIZE, lighter(colour, 0.7), 20).holding(things.at(150, 88), caption.at(150, 202))
+
+
+def recipe(pack: Pack) -> None:
+    pack = pack.folder("CoopScene/LevelOpenPopup/ScreenShot")
+    for course, (series, levels) in zip((LITERACY, MATH), GLIMPSES.items()):
+        for level, glimpses in enumerate(levels, 1):
+            pictures = (_glimpse(course.wall, *glimpse) for glimpse in glimpses)
+            pack.add_frames(f"{series}{level}_{{}}.png", pictures)

@@ -1,0 +1,188 @@
+#include "core/UserManager.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "menus/MenuRig.h"
+#include "menus/course/CoopScene.h"
+
+using namespace testing;
+using enum CourseScene::CoopType;
+
+namespace {
+
+class Course : public Test {
+protected:
+    void enterLiteracy() {
+        rig.skipGuides();
+        rig.sitThroughIntro();
+        rig.enterCourse('L');
+        rig.journal().clear();
+    }
+
+    Vec2 creatureAt(int level) { return rig.room(level).creature().worldBox().middle(); }
+    float coopScale() { return rig.room(0).parent()->scale(); }
+
+    MenuRig rig{withLevelsUpTo(kFishBowlLevel)};
+};
+
+TEST_F(Course, ALitCreatureOpensItsDaysAndADarkOneNothing) {
+    enterLiteracy();
+    EXPECT_THAT(rig.litLevels(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_EQ(rig.room(6).position(), Vec2(1280, 544));
+    EXPECT_TRUE(findText("9"));
+    EXPECT_FALSE(findText("10"));
+    rig.tapCreature(kFishBowlLevel);
+    EXPECT_THAT(rig.journal().sounds(), IsEmpty());
+
+    rig.tapCreature(6);
+    rig.settle();
+    EXPECT_EQ(rig.sceneName(), "DailyScene2");
+    EXPECT_EQ(rig.journal().recordLines().front(), "courseChoice_TouchAnimal(en-US_L_6)");
+    EXPECT_EQ(store::getString("child_currentLevelID"), "en-US_L_6");
+
+    rig.goBack();
+    EXPECT_EQ(rig.timesHeard("Bird_L6"), 2) << "it calls when tapped, and again on the return";
+    rig.tapCreature(2);
+    EXPECT_EQ(currentUser().getCurrentLevelID(), "en-US_L_2");
+}
+
+TEST_F(Course, ATouchThatIsLostFreesTheOtherCreatures) {
+    enterLiteracy();
+    for (const bool cancels : {false, true}) {
+        rig.journal().clear();
+        rig.down(0, creatureAt(1));
+        rig.down(1, creatureAt(2));
+        rig.up(1);
+        EXPECT_EQ(rig.timesHeard("Bird_L2"), 0) << "one creature at a time";
+        if (cancels) {
+            rig.cancel(0);
+        } else {
+            rig.move(0, creatureAt(5));
+            rig.up(0);
+        }
+        EXPECT_THAT(rig.journal().recordLines(), IsEmpty());
+
+        rig.tapCreature(2);
+        EXPECT_THAT(rig.journal().recordLines("courseChoice_TouchAnimal"),
+                    ElementsAre("courseChoice_TouchAnimal(en-US_L_2)"));
+        rig.settle();
+        rig.goBack();
+    }
+}
+
+TEST_F(Course, LampsFollowProgress) {
+    rig.forgetProgress();
+    rig.showCourse(CoopScene::createScene(Math));
+    EXPECT_THAT(rig.litLevels(), ElementsAre(0, 10));
+    EXPECT_EQ(rig.timesHeard("Light_on"), 1);
+    EXPECT_TRUE(currentUser().isLevelOpen(levelID('M', 0)));
+
+    for (const int level : {0, 1, 2, 3, 4, 10}) currentUser().setDayCleared(levelID('L', level), 3);
+    stage().push(CoopScene::createScene(Literacy));
+    rig.settle();
+    EXPECT_THAT(rig.litLevels(), ElementsAre(0, 1, 2, 3, 4)) << "the others have yet to flicker";
+    currentUser().setDayCleared(levelID('M', 2), 3);
+    rig.showCourse(CoopScene::createScene(Math));
+    EXPECT_THAT(rig.litLevels(), ElementsAre(0, 1, 2, 3, 10));
+}
+
+TEST_F(Course, TheFirstVisitToLiteracyZoomsInAndTheReturnZoomsOut) {
+    rig.sitThroughIntro();
+    rig.enterCourse('L');
+    rig.wait(0.5f);
+    EXPECT_FLOAT_EQ(coopScale(), 1.7f);
+    rig.tapCreature(0);
+    rig.settle();
+    EXPECT_EQ(store::getInt("childguide_day_flag"), 1);
+
+    rig.goBack();
+    EXPECT_EQ(store::getInt("childguide_day_flag"), 2);
+    EXPECT_FLOAT_EQ(coopScale(), 1.7f);
+    rig.wait(1);
+    EXPECT_FLOAT_EQ(coopScale(), 1);
+    EXPECT_LT(rig.room(0).parent()->position().distance({1280, 900}), 0.1f);
+}
+
+class Panel : public Course {
+protected:
+    Panel() {
+        rig.forgetProgress();
+        currentUser().debugMode = true;
+        rig.showCourse(CoopScene::createScene(Math));
+    }
+};
+
+TEST_F(Panel, OpensAndClearsItsOwnCourse) {
+    rig.tapText("OpenAll");
+    EXPECT_EQ(rig.room(7).creature().status(), Bird::BirdStatus::Creature);
+    EXPECT_EQ(store::getInt("childpretest_progress_en-US_M_2"), 3);
+    EXPECT_FALSE(findPicture("/crown/"));
+    rig.tapText("ClearAll");
+    EXPECT_TRUE(findPicture("/crown/", &rig.room(7)));
+    EXPECT_FALSE(currentUser().isLevelOpen(levelID('L', 7)));
+}
+
+TEST_F(Panel, Switches) {
+    rig.tapText("gameTesting: off");
+    EXPECT_TRUE(findText("gameTesting: on"));
+    rig.tapCreature(0);
+    rig.settle();
+    EXPECT_EQ(rig.sceneName(), "GameSelectScene");
+    rig.goBack();
+
+    rig.tapText("Lang: en-US");
+    EXPECT_TRUE(findText("Lang: hi-IN"));
+    EXPECT_FALSE(find<Room>()) << "the curriculum has no level in that language";
+    rig.tapText("debug: on");
+    EXPECT_FALSE(currentUser().debugMode);
+    EXPECT_FALSE(findText("OpenAll"));
+}
+
+TEST_F(Panel, ResetsBehindThePassword) {
+    currentUser().setDayCleared(levelID('M', 0), 3);
+    rig.tapText("reset");
+    rig.answerPrompt("", "Reset");
+    EXPECT_TRUE(currentUser().isLevelCleared(levelID('M', 0)));
+    rig.answerPrompt(rig.host().managerSettings().password, "Reset");
+    rig.settle();
+    EXPECT_THAT(rig.alertTitles(), ElementsAre("Wrong Password!", "Playdata cleared!"));
+    EXPECT_FALSE(currentUser().isLevelCleared(levelID('M', 0)));
+    EXPECT_EQ(rig.sceneName(), "MainScene");
+}
+
+TEST_F(Panel, MayRebuildTheCoopWhileAnEggHatches) {
+    find<CoopScene>()->hatchEgg(&rig.room(1));
+    rig.wait(0.5f);
+    rig.tapText("OpenAll");
+    rig.wait(2);
+    rig.tap({1280, 700});
+    rig.wait(20);
+    EXPECT_THAT(findAll<Bird>(), SizeIs(12));
+    rig.tapCreature(1);
+    EXPECT_EQ(currentUser().getCurrentLevelID(), "en-US_M_1");
+}
+
+TEST(CourseUnderRandomTouches, CanStillBeLeft) {
+    for (const std::uint32_t seed : {1, 2, 3, 4}) {
+        RigOptions options = withLevelsUpTo(kFishBowlLevel);
+        options.seed = seed;
+        options.review = true;
+        options.debug = seed % 2;
+        MenuRig rig(options);
+        rig.monkey(20);
+        for (int round = 0; round < 10; ++round) {
+            rig.settle();
+            rig.forgetProgress();
+            currentUser().setDayCleared(levelID('M', 6), 3);
+            rig.showCourse(CoopScene::createScene(Math));
+            const int depth = stage().depth();
+            rig.monkey(15, [&] { return stage().depth() != depth; });
+            rig.settle();
+            while (stage().depth() > depth) stage().pop();
+            rig.settle();
+            if (stage().depth() == depth) rig.goBack();
+            ASSERT_LT(stage().depth(), depth) << "seed " << seed;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "app/SplashScene.h"
+#include "core/CCAppController.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "engine/VideoView.h"
+#include "menus/MenuRig.h"
+#include "menus/video/TutorialVideoScene.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr Seconds kLongestFilm = 60;
+
+class Tutorial : public Test {
+protected:
+    void waitForTutorial() {
+        rig.waitFor<TutorialVideoScene>();
+        rig.settle();
+    }
+
+    void expectGameThenTitle() {
+        rig.waitForGame();
+        EXPECT_EQ(rig.sceneName(), "CountingScene");
+        rig.goBack();
+        EXPECT_EQ(rig.sceneName(), "MainScene");
+    }
+
+    MenuRig rig;
+};
+
+TEST_F(Tutorial, AFirstLessonMustBeWatchedToItsEnd) {
+    rig.waitForTitle();
+    launcher().startCurriculumEntry({.gameName = "Counting", .gameLevel = 1, .level1Ordinal = 1});
+    waitForTutorial();
+    EXPECT_FALSE(findPicture("button_close"));
+    EXPECT_EQ(find<VideoView>()->source(), "TutorialVideo/fEnlow Tutorial - Counting.m4v");
+    EXPECT_EQ(find<VideoView>()->worldBox().middle(), Vec2(1280, 850));
+    expectGameThenTitle();
+    EXPECT_THAT(rig.journal().records("gameTutorialVideo_Begin"), SizeIs(1));
+    EXPECT_THAT(rig.journal().records("gameTutorialVideo_End"), SizeIs(1));
+}
+
+TEST_F(Tutorial, ClosingItLeadsToTheGameAndLogsNoEnd) {
+    rig.launch("Counting", 1);
+    waitForTutorial();
+    rig.tapPicture("button_close");
+    rig.wait(kLongestFilm);
+    expectGameThenTitle();
+    EXPECT_THAT(rig.journal().records("gameTutorialVideo_End"), IsEmpty());
+}
+
+TEST_F(Tutorial, AMissingFilmIsPassedOver) {
+    rig.waitForTitle();
+    const SceneCreator game = CCAppController::getGameCreator("Counting", 2, "");
+    stage().push(TutorialVideoScene::createSceneWithCustomFileName("gone.m4v", game, false));
+    rig.wait(5);
+    EXPECT_FALSE(find<TutorialVideoScene>());
+    expectGameThenTitle();
+}
+
+TEST(Welcome, IsMarkedAsPlayedAtOnceAndLeadsToTheTitle) {
+    MenuRig rig;
+    rig.waitFor<SplashScene>().checkOpeningVideo();
+    rig.settle();
+    EXPECT_TRUE(store::getBool("child_welcomeVideoPlayed"));
+    EXPECT_THAT(rig.journal().hostCalls("playVideoPlayer"), SizeIs(1));
+    EXPECT_NEAR(find<VideoView>()->worldBox().size.height, 1440, 0.1);
+    EXPECT_NEAR(find<VideoView>()->worldBox().midY(), 903.3, 0.1);
+
+    rig.waitUntil([&] { return rig.sceneName() == "MainScene"; }, "the title", kLongestFilm);
+    EXPECT_GT(rig.now(), 5);
+    EXPECT_EQ(stage().depth(), 1);
+}
+
+}  // namespace
