@@ -93,7 +93,7 @@ TEST_F(Birds, IdleAgainAfterATapAndStopAsEggs) {
 
 TEST(BirdWithoutSheets, HasNoSizeAndTakesATapQuietly) {
     MenuRig rig({.hidden = {"BirdAnimation/Bird4/Bird4-0.plist"}, .toleratesMissingFiles = true});
-    const Ref<Bird> bird = Bird::create('L', 2, levelID('L', 2));
+    const auto bird = Bird::create('L', 2, levelID('L', 2));
     bird->setStatus(Creature);
     bird->runTouchAnimation();
     EXPECT_EQ(bird->contentSize(), Size());

@@ -70,7 +70,7 @@ TEST_F(FishBowl, EveryRewardHasItsPicturesAndEveryDecorationItsSlots) {
     for (const char course : {'L', 'M'}) {
         for (int number = 1; number <= 10; ++number) {
             for (const auto& [rare, skin] : {std::pair{false, 1}, {false, 2}, {true, 1}}) {
-                const Ref<Fish> fish = Fish::create(course, number, rare, skin, /*grey=*/rare);
+                const auto fish = Fish::create(course, number, rare, skin, /*grey=*/rare);
                 pictures.insert(fish->sprite()->picture());
                 EXPECT_EQ(bool(fish->sprite()->brush().shader), rare);
                 EXPECT_EQ(Fish::getFishPosition(fish->fishID()).empty(), course == 'L');
@@ -88,7 +88,7 @@ TEST_F(FishBowl, EveryRewardHasItsPicturesAndEveryDecorationItsSlots) {
 }
 
 TEST_F(FishBowl, ARewardShrinksToItsBoxButNeverGrows) {
-    const Ref<Fish> fish = Fish::create('L', 1, false, 1, false);
+    const auto fish = Fish::create('L', 1, false, 1, false);
     const Size picture = fish->sprite()->contentSize();
     fish->setContentSize({picture.width, picture.height / 2});
     EXPECT_FLOAT_EQ(fish->sprite()->scale(), 0.5f);

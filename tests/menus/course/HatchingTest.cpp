@@ -24,7 +24,7 @@ protected:
         currentUser().setDayCleared(levelID('L', 1), 3);  // lights the eggs of levels 1 and 2
     }
 
-    void show(const Ref<Scene>& course) {
+    void show(const ::Ref<Scene>& course) {
         rig.showCourse(course);
         rig.journal().clear();
     }

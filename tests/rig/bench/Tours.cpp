@@ -23,10 +23,19 @@ void tourTitle(Rig& rig, const std::function<void()>& arrived) {
     rig.wait(kLookAroundTime);
 }
 
+// The first visit, on which the lamps flicker and the guide zooms in.
+void tourCourse(Rig& rig, const std::function<void()>& arrived) {
+    rig.waitForTitle();
+    rig.wait(kLookAroundTime);
+    arrived();
+    rig.tap(findPicture("main_coop_literacy"));
+    rig.wait(kLookAroundTime);
+}
+
 }  // namespace
 
 std::map<std::string, Tour> allTours() {
-    std::map<std::string, Tour> tours{{"Title", tourTitle}};
+    std::map<std::string, Tour> tours{{"Title", tourTitle}, {"Course", tourCourse}};
     for (const auto& [name, player] : Player::all()) tours[name] = playOf(name);
     return tours;
 }
