@@ -56,11 +56,12 @@ std::string eggOf(char course, int level) {
                        course == kLiteracyCourse ? "english" : "math", level);
 }
 
-void loadSheets(const std::string& stem) {
+// False when not even the first sheet can be loaded.
+bool loadSheets(const std::string& stem) {
     for (int page = 0;; ++page) {
         const std::string sheet = fmt::format("{}-{}", stem, page);
-        if (!files::exists(sheet + ".plist")) return;
-        frameCache().addSheet(sheet + ".plist", sheet + ".png");
+        if (page > 0 && !files::exists(sheet + ".plist")) return true;
+        if (!frameCache().addSheet(sheet + ".plist", sheet + ".png")) return page > 0;
     }
 }
 
@@ -161,14 +162,15 @@ void Bird::setupAnim(const std::string& name, int id, const std::vector<int>& cl
 
     variant_ = wanted;
     frameTime_ = 1 / framesPerSecond;
-    loadSheets(fmt::format("BirdAnimation/{0}/{0}{1}", name, crowned ? "-crown" : ""));
+    clips_.assign(clipLengths.size(), {});
+    if (!loadSheets(fmt::format("BirdAnimation/{0}/{0}{1}", name, crowned ? "-crown" : ""))) return;
+
     const std::string stem = level == kFishBowlLevel
                                  ? "fishpresent/default/fishpresent"
                                  : fmt::format("{}/{}/{:02}", name, variant_, id);
-    clips_.clear();
     int first = 1;
-    for (const int length : clipLengths) {
-        clips_.push_back(framesFromSheets(stem + "_{:04}.png", first, first + length - 1));
+    for (size_t clip = 0; const int length : clipLengths) {
+        clips_[clip++] = framesFromSheets(stem + "_{:04}.png", first, first + length - 1);
         first += length;
     }
 }

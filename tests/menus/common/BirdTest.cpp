@@ -19,8 +19,8 @@ protected:
 
     Bird& show(char course, int level, Bird::BirdStatus status) {
         stage().runningScene()->removeAllChildren();
-        Bird* bird = stage().runningScene()->add(Bird::create(course, level, levelID(course, level)),
-                                                 {.at = {1280, 600}});
+        Bird* bird = stage().runningScene()->add(
+            Bird::create(course, level, levelID(course, level)), {.at = {1280, 600}});
         bird->setStatus(status);
         return *bird;
     }
@@ -51,8 +51,9 @@ TEST_F(Birds, EveryLevelHasAnEggAndACreatureThatMovesAndCalls) {
             currentUser().setDayCleared(bird.levelID, 3);
             bird.loadAnimation();
             bird.runTouchAnimation();
-            EXPECT_THAT(pictureOf(*find<Sprite>()),
-                        AllOf(HasSubstr(level < 10 ? "/crown/" : "/default/"), EndsWith("0072.png")));
+            EXPECT_THAT(
+                pictureOf(*find<Sprite>()),
+                AllOf(HasSubstr(level < 10 ? "/crown/" : "/default/"), EndsWith("0072.png")));
             EXPECT_THAT(rig.journal().sounds().back(),
                         EndsWith(course + std::to_string(level) + ".m4a"));
             EXPECT_GE(posesDuring(1.2f), 4);
@@ -92,7 +93,7 @@ TEST_F(Birds, IdleAgainAfterATapAndStopAsEggs) {
 }
 
 TEST(BirdWithoutSheets, HasNoSizeAndTakesATapQuietly) {
-    MenuRig rig({.hidden = {"BirdAnimation/Bird4/Bird4-0.plist"}, .toleratesMissingFiles = true});
+    MenuRig rig({.hidden = {"BirdAnimation/Bird4/Bird4-0.plist"}});
     const auto bird = Bird::create('L', 2, levelID('L', 2));
     bird->setStatus(Creature);
     bird->runTouchAnimation();

@@ -169,8 +169,8 @@ TEST(CourseUnderRandomTouches, CanStillBeLeft) {
         options.debug = seed % 2;
         MenuRig rig(options);
         rig.monkey(20);
+        rig.waitForGame();  // or whatever else is being loaded
         for (int round = 0; round < 10; ++round) {
-            rig.settle();
             rig.forgetProgress();
             currentUser().setDayCleared(levelID('M', 6), 3);
             rig.showCourse(CoopScene::createScene(Math));
@@ -180,7 +180,7 @@ TEST(CourseUnderRandomTouches, CanStillBeLeft) {
             while (stage().depth() > depth) stage().pop();
             rig.settle();
             if (stage().depth() == depth) rig.goBack();
-            ASSERT_LT(stage().depth(), depth) << "seed " << seed;
+            ASSERT_LT(stage().depth(), depth) << "seed " << seed << " in " << rig.sceneName();
         }
     }
 }

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "core/FishTest.h"
+#include "core/GameCatalog.h"
 #include "core/UserManager.h"
 #include "menus/MenuRig.h"
 #include "menus/course/Fish.h"
-#include "toolkit/CoinTab.h"
 
 using namespace testing;
 
@@ -27,6 +27,9 @@ protected:
 TEST_F(FishBowl, TakesTenCoinsOnceAndStartsTheQuiz) {
     currentUser().setFishPresentCurrentProgressLevel(levelID('M', kFishBowlLevel), 2);
     increaseTryCountFishTest();
+    GameCatalog::shared().add({.name = "EggQuizMath",
+                               .create = [](const GameLevel&) { return create<Scene>(); },
+                               .levels = [] { return std::vector<GameLevel>(); }});
     openWith(12);
     EXPECT_EQ(find<Fish>()->fishID(), "d01");
     EXPECT_EQ(rig.timesHeard("takequiztoaddmeseaworld"), 1);
@@ -58,7 +61,7 @@ TEST_F(FishBowl, NineCoinsOnlyLetItBeClosed) {
 TEST_F(FishBowl, LeavingWhileTheCoinsFlyCostsNothing) {
     openWith(10);
     rig.tapText("Start");
-    rig.waitUntil([] { return findText("1", find<CoinTab>()); }, "the last coin");
+    rig.waitUntil([&] { return rig.timesHeard("UI_Star") == 10; }, "the last coin");
     rig.goBack();
     rig.wait(5);
     EXPECT_EQ(rig.sceneName(), "MainScene");

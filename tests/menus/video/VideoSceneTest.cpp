@@ -26,12 +26,13 @@ protected:
         EXPECT_EQ(rig.sceneName(), "MainScene");
     }
 
-    MenuRig rig;
+    MenuRig rig{{.files = {{"localized/curriculumdata_en.tsv",
+                            "level\ten-US\tMath\tM\t0\t1\nday\t1\t1\ngame\tCounting\t1\t-\n"}}}};
 };
 
 TEST_F(Tutorial, AFirstLessonMustBeWatchedToItsEnd) {
     rig.waitForTitle();
-    launcher().startCurriculumEntry({.gameName = "Counting", .gameLevel = 1, .level1Ordinal = 1});
+    launcher().startCurriculumGame(levelID('M', 0), 1, 0);
     waitForTutorial();
     EXPECT_FALSE(findPicture("button_close"));
     EXPECT_EQ(find<VideoView>()->source(), "TutorialVideo/fEnlow Tutorial - Counting.m4v");
