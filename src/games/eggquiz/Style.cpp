@@ -1,0 +1,79 @@
+#include "games/eggquiz/Style.h"
+
+#include "base/MavoUtil.h"
+#include "toolkit/Labels.h"
+
+namespace EggQuiz {
+namespace {
+
+constexpr float kMultilineRise = 0.4f;  // of the font size
+constexpr float kWrapShare = 0.95f;     // of a box's width
+constexpr float kShrinkMargin = 0.8f;
+
+}  // namespace
+
+Ref<Sprite> partSprite(const std::string& name) {
+    return Sprite::create(kPartsFolder + name);
+}
+
+Ref<NineSlice> partSlices(const std::string& name, Size size) {
+    return NineSlice::create(kPartsFolder + name, {.size = size});
+}
+
+Ref<Sprite> problemPicture(const std::string& name) {
+    return Sprite::create(kImagesFolder + name);
+}
+
+bool namesPicture(const std::string& text) {
+    return MavoUtil::contains(text, kPictureExtension);
+}
+
+void addFittedPicture(Node& holder, const std::string& name, float share, Vec2 at) {
+    Sprite* picture = holder.add(problemPicture(name), {.at = at});
+    picture->setScale(share * picture->contentSize().scaleToFit(holder.contentSize()));
+}
+
+Ref<Label> quizLabel(const std::string& text, float fontSize) {
+    return MavoUtil::createLabel(text, fontSize, {}, kQuizFont, kTextColor, Align::Left,
+                                 VerticalAlign::Center);
+}
+
+Ref<Label> rightAlignedLabel(const std::string& text, float fontSize, Size box) {
+    return MavoUtil::createLabel(text, fontSize, box, kQuizFont, kTextColor, Align::Right,
+                                 VerticalAlign::Center);
+}
+
+Ref<Label> questionLabel(const std::string& text, float fontSize) {
+    return Label::create(text, {.font = kSystemFont, .size = fontSize, .color = kTextColor});
+}
+
+Ref<Label> wrappedLabel(const std::string& text, float fontSize, Size box, Align align) {
+    return MavoUtil::createLabelMultilineToFitWidth(text, fontSize, box, kSystemFont, kTextColor,
+                                                    align, VerticalAlign::Center);
+}
+
+Ref<Label> passageLabel(const std::string& text, float fontSize, Size box) {
+    return MavoUtil::createLabelMultilineToFit(text, fontSize, box, kQuizFont, kTextColor,
+                                               Align::Left, VerticalAlign::Center);
+}
+
+Label* addCardLabel(Node& card, const std::string& text, float fontSize, float rise) {
+    const Ref<Label> label = wrappedLabel(text, fontSize, card.contentSize());
+    if (label->name() == "multiline") rise += kMultilineRise * fontSize;
+    return card.add(label, {.at = card.middle() + Vec2{0, rise}});
+}
+
+float getMinFontSize(const std::vector<std::string>& texts, float fontSize, Size box) {
+    const TextStyle style{.font = kQuizFont, .size = fontSize, .box = {box.width * kWrapShare, 0}};
+    float smallest = fontSize;
+    for (std::string text : texts) {
+        MavoUtil::replaceAll(text, "_", "\n");
+        const Size needed = measureText(text, style);
+        if (needed.width > box.width || needed.height > box.height) {
+            smallest = std::min(smallest, fontSize * needed.scaleToFit(box) * kShrinkMargin);
+        }
+    }
+    return smallest;
+}
+
+}  // namespace EggQuiz

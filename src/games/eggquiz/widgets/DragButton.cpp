@@ -1,0 +1,130 @@
+#include "games/eggquiz/widgets/DragButton.h"
+
+#include "engine/Actions.h"
+#include "games/eggquiz/Style.h"
+#include "games/eggquiz/widgets/PushButton.h"
+
+namespace EggQuiz {
+namespace {
+
+constexpr Vec2 kShadeOffset{0, -20};
+constexpr Vec2 kLift{0, 20};             // the face rises by this, and the shade sinks
+constexpr float kLabelRiseShare = 0.1f;  // of the font size
+constexpr Seconds kGlideTime = 0.1f;
+constexpr Seconds kFadeInDelay = 0.3f;
+constexpr Seconds kFadeInTime = 0.5f;
+constexpr Seconds kFadeOutTime = 0.3f;
+
+enum ActionTag { kGlideTag, kFadeTag };
+
+}  // namespace
+
+void DragButton::init(const std::string& text, Setup setup) {
+    setup_ = std::move(setup);
+    const Size size = setup_.size;
+    apply({.anchor = Anchor::Middle, .size = size, .name = "dragButton"});
+    setCascadeOpacity(true);
+    shadeSprite_ =
+        add(partSlices("pretest-answer-normal-shade.png", size), {.at = middle() + kShadeOffset});
+    normalSprite_ = add(partSlices(kCardPicture, size), {.at = middle()});
+    activeSprite_ = add(partSlices(kLitCardPicture, size), {.at = middle(), .visible = false});
+    label_ = addCardLabel(*this, text, setup_.fontSize, kLabelRiseShare * setup_.fontSize);
+
+    listen({.began = [this](const Touch& touch) { return pickUp(touch); },
+            .moved = [this](const Touch& touch) { follow(touch); },
+            .ended = [this](const Touch& touch) { drop(touch); },
+            .cancelled = [this](const Touch&) { cancel(); }});
+}
+
+void DragButton::setOriginalPos(Vec2 position) {
+    homePosition_ = position;
+    setPosition(position);
+}
+
+void DragButton::fadeIn() {
+    for (Node* node : std::initializer_list<Node*>{this, label_}) {
+        node->setOpacity(0);
+        node->run(sequence(wait(kFadeInDelay), ::fadeIn(kFadeInTime)), kFadeTag);
+    }
+}
+
+void DragButton::fadeOut() {
+    removing_ = true;
+    stopActions(kFadeTag);
+    label_->stopActions(kFadeTag);
+    run(sequence(::fadeOut(kFadeOutTime), removeSelf()));
+    label_->run(::fadeOut(kFadeOutTime));
+}
+
+bool DragButton::pickUp(const Touch& touch) {
+    const bool fliesHome = !slot_ && hasAction(kGlideTag);
+    if (held_ || removing_ || fliesHome || !contains(touch.location)) return false;
+    if (duplicate_) leaveCopyAtHome();
+    stopActions(kGlideTag);
+    bringToFront();
+    setHeld(true);
+    return true;
+}
+
+void DragButton::follow(const Touch& touch) {
+    setPosition(position() + parent()->toLocal(touch.location) - parent()->toLocal(touch.previous));
+    if (setup_.onMove) setup_.onMove();
+}
+
+void DragButton::drop(const Touch& touch) {
+    setHeld(false);
+    if (Slot* target = slotUnder(touch.location)) {
+        takeSlot(*target);
+    } else if (slot_) {
+        slot_->releaseButton();
+    }
+    settle();
+    setup_.onDrop();
+}
+
+void DragButton::cancel() {
+    setHeld(false);
+    for (Slot* slot : setup_.slots) slot->disableOver();
+    settle();
+    if (setup_.onCancel) setup_.onCancel();
+}
+
+void DragButton::leaveCopyAtHome() {
+    DragButton* copy = parent()->add(create<DragButton>(text(), setup_));
+    copy->setOriginalPos(homePosition_);
+    copy->fadeIn();
+}
+
+void DragButton::setHeld(bool held) {
+    held_ = held;
+    const Vec2 shift = held ? kLift : -kLift;
+    shadeSprite_->setPosition(shadeSprite_->position() - shift);
+    normalSprite_->setPosition(normalSprite_->position() + shift);
+    label_->setPosition(label_->position() + shift);
+}
+
+// Puts out the light of each slot that it tries.
+Slot* DragButton::slotUnder(Vec2 world) {
+    for (Slot* slot : setup_.slots) {
+        slot->disableOver();
+        if (slot->contains(world)) return slot;
+    }
+    return nullptr;
+}
+
+// A card that is in the way changes places with this one.
+void DragButton::takeSlot(Slot& target) {
+    DragButton* displaced = target.button();
+    Slot* origin = slot_;
+    target.registerButton(this);
+    if (!displaced || displaced == this) return;
+    if (origin) origin->registerButton(displaced);
+    if (!displaced->held_) displaced->settle();
+}
+
+void DragButton::settle() {
+    stopActions(kGlideTag);
+    run(moveTo(kGlideTime, slot_ ? slot_->position() : homePosition_), kGlideTag);
+}
+
+}  // namespace EggQuiz
