@@ -10,6 +10,8 @@
 // Books
 
 // Egg quizzes
+#include "games/eggquiz/EggQuizScene.h"
+#include "games/eggquiz/bank/ProblemBank.h"
 
 // Counting
 #include "games/counting/counting/CountingScene.h"
@@ -36,6 +38,19 @@
 
 // Digital quiz
 
+namespace {
+
+GameEntry eggQuiz(const std::string& course) {
+    return byParameter(
+        "EggQuiz" + course,
+        [course](const std::string& level) {
+            return EggQuiz::EggQuizScene::createScene(course, level);
+        },
+        [course] { return EggQuiz::ProblemBank::getInstance().getLevels(course); });
+}
+
+}  // namespace
+
 std::vector<GameEntry> gameTable() {
     return {
         // Tracing
@@ -50,6 +65,8 @@ std::vector<GameEntry> gameTable() {
         // Books
 
         // Egg quizzes
+        eggQuiz("Literacy"),
+        eggQuiz("Math"),
 
         // Counting
         numbered("Counting", CountingScene::createScene, zavedorovu::counting::levelIDs),

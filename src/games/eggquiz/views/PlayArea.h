@@ -10,6 +10,7 @@
 #include "games/eggquiz/widgets/DragButton.h"
 #include "games/eggquiz/widgets/PushButton.h"
 #include "games/eggquiz/widgets/Speaker.h"
+#include "toolkit/DeviceSpec.h"
 
 namespace EggQuiz {
 
@@ -27,7 +28,6 @@ struct CardRow {
     Row places;
 };
 
-inline constexpr Size kGameSize{2560, 1800};
 inline constexpr float kMiddleX = kGameSize.width / 2;
 
 // The question boxes and cards that both courses use.

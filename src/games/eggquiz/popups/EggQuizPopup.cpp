@@ -1,0 +1,134 @@
+#include "games/eggquiz/popups/EggQuizPopup.h"
+
+#include "base/Random.h"
+#include "core/CurriculumManager.h"
+#include "core/UserManager.h"
+#include "engine/Actions.h"
+#include "games/eggquiz/Style.h"
+#include "games/eggquiz/popups/PopupParts.h"
+#include "locale/LanguageManager.h"
+#include "toolkit/Labels.h"
+#include "toolkit/ZaveDorovuBackButton.h"
+
+namespace EggQuiz {
+namespace {
+
+constexpr float kPictureDepth = 750;
+constexpr float kUpperRowDepth = 1130;  // of what stands above the button
+
+const char* subjectOf(char course) {
+    return course == kLiteracyCourse ? "english" : "math";
+}
+
+std::string cheeringCreature(char course, int level) {
+    const char* kind = course == kLiteracyCourse ? "bird" : "reptile";
+    return fmt::format("popup_{}{}_window_{}.png", subjectOf(course), level, kind);
+}
+
+void storePretestProgress(char course, int level, PretestProgressType progress) {
+    const auto* curriculum = CurriculumManager::getInstance().findCurriculum(course, level);
+    if (!curriculum) return;
+    if (currentUser().getPretestProgressType(curriculum->levelID) != PretestProgressType::Unlocked) {
+        currentUser().setPretestProgressType(curriculum->levelID, progress);
+    }
+}
+
+void addSparkles(Node& egg) {
+    constexpr int kCount = 3;
+    constexpr float kDepth = 250;
+    constexpr Size kField{400, 300};
+    constexpr Seconds kTwinkleTime = 0.3f;
+
+    const Rect field = Rect::around(belowTop(egg, kDepth), kField);
+    for (int i = 0; i < kCount; ++i) {
+        Node* sparkle = egg.add(Sprite::create("CoopScene/main_effect_sparkle_3.png"),
+                                {.at = field.at({randomFloat(), randomFloat()}), .scale = 0});
+        sparkle->run(forever(sequence(wait(randomFloat(0, kTwinkleTime)), scaleTo(kTwinkleTime, 1),
+                                      scaleTo(kTwinkleTime, 0))));
+    }
+}
+
+}  // namespace
+
+void EggQuizPopup::setPostCompleted(char course, int level) {
+    constexpr float kCreatureDepth = 900;
+    constexpr float kHeadlineDepth = 1140;
+    constexpr float kHeadlineFontSize = 60;
+
+    if (!isSpecialTest) storePretestProgress(course, level, PretestProgressType::Passed);
+    add(createGlow(), {.at = belowTop(*this, kCreatureDepth)});
+    addConfetti(*this, belowTop(*this, kCreatureDepth));
+    addPicture(cheeringCreature(course, shownLevel(level)), kCreatureDepth);
+    addPhrase("Congratulations!", kHeadlineFontSize, kSoftCream, kHeadlineDepth);
+    addDismissButton(*this, kCheckButton, kCelebrationButtonDepth);
+}
+
+void EggQuizPopup::setPostFailed(char course, int level) {
+    setCommon(course, level);
+    storePretestProgress(course, shownLevel(level), PretestProgressType::Failed);
+    addPicture(fmt::format("endtest_fail_{}_{}.png", subjectOf(course), shownLevel(level)),
+               kPictureDepth);
+    addFailureTextAndButton();
+}
+
+void EggQuizPopup::setPreCompleted(char course, int level) {
+    constexpr float kHeadlineDepth = 965;  // on the ribbon
+    constexpr float kHeadlineFontSize = 70;
+
+    setCommon(course, level + 1);
+    addPicture("popup_window_ribbon_back.png", kPictureDepth);
+    add(createGlow(), {.at = belowTop(*this, kPictureDepth)});
+    if (Node* egg = addEgg(course, level + 1)) addSparkles(*egg);
+    addPicture("popup_window_ribbon_front.png", kPictureDepth);
+    addPhrase("Success!", kHeadlineFontSize, kSoftCream, kHeadlineDepth);
+    addPhrase("You passed!", kMessageFontSize, kBrown, kUpperRowDepth);
+    addDismissButton(*this, kCheckButton, kButtonDepth);
+}
+
+void EggQuizPopup::setPreFailed(char course, int level) {
+    setCommon(course, level + 1);
+    addPicture(fmt::format("pretest_fail_{}{}.png", subjectOf(course), level + 1), kPictureDepth);
+    addFailureTextAndButton();
+}
+
+void EggQuizPopup::setConfirmQuit(char course, int level) {
+    setCommon(course, level);
+    addEgg(course, level);
+    ui::Button* stop = add(createButton("popup_button_test_exit", "Stop the test"),
+                           {.at = belowTop(*this, kUpperRowDepth)});
+    stop->setOnClick([this] {
+        dismiss(true);
+        ZaveDorovuBackButton::popGameScene();
+    });
+    addDismissButton(*this, "popup_button_test_backtotest", kButtonDepth, "Go back to test");
+}
+
+void EggQuizPopup::setCommon(char course, int level) {
+    addTitledWindow(*this, course, shownLevel(level), kSystemFont);
+}
+
+int EggQuizPopup::shownLevel(int level) const {
+    return isSpecialTest ? kSpecialCourseLevel : level;
+}
+
+Node* EggQuizPopup::addPicture(const std::string& name, float depth) {
+    return addIfAny(partSprite(name), {.at = belowTop(*this, depth)});
+}
+
+Node* EggQuizPopup::addEgg(char course, int level) {
+    return addPicture(fmt::format("popup_egg_{}_{}.png", subjectOf(course), level), kPictureDepth);
+}
+
+void EggQuizPopup::addPhrase(const std::string& key, float fontSize, Color color, float depth) {
+    add(createPhrase(key, fontSize, color, kSystemFont), {.at = belowTop(*this, depth)});
+}
+
+void EggQuizPopup::addFailureTextAndButton() {
+    const std::string text =
+        localized("You are not ready.") + "\n" + localized("Practice more and try again later.");
+    add(MavoUtil::createLabel(text, kMessageFontSize, {}, kSystemFont, kBrown, Align::Center),
+        {.at = belowTop(*this, kMessageDepth)});
+    addDismissButton(*this, kBackButton, kButtonDepth);
+}
+
+}  // namespace EggQuiz

@@ -1,0 +1,167 @@
+#include "games/eggquiz/popups/FishQuizPopup.h"
+
+#include "base/Random.h"
+#include "core/Curriculum.h"
+#include "core/FishTest.h"
+#include "core/UserManager.h"
+#include "engine/Actions.h"
+#include "games/eggquiz/Style.h"
+#include "games/eggquiz/popups/PopupParts.h"
+#include "games/eggquiz/popups/SwapNode.h"
+#include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
+#include "menus/course/Fish.h"
+
+using namespace EggQuiz;
+
+namespace {
+
+constexpr int kHighestFailingPercent = 60;
+constexpr int kPerfectPercent = 100;
+constexpr int kPlainSkin = 1;  // the only one that rare rewards have
+const std::string kFont = "fonts/chanakya.ttf";
+
+struct FailureLook {
+    std::string effect;
+    std::string voice;
+    std::string picture;
+    std::string text;
+    std::string button;
+    bool greyReward;
+};
+
+const FailureLook kFirstFailure{"Common/Sounds/Effect/sfx_grow.m4a",
+                                "dontgiveupletstryagain.m4a",
+                                "pretest_image_fishbowl_result_02_colour.png",
+                                "Don't give up! Let's try it again!",
+                                kCheckButton,
+                                false};
+const FailureLook kLaterFailure{kFailureSound,
+                                "tryagaintoaddmeseaworld.m4a",
+                                "pretest_image_fishbowl_result_02.png",
+                                "Try again to add me to your sea world!",
+                                kBackButton,
+                                true};
+
+void playVoice(const std::string& name) {
+    sounds().playBGM(kSoundsFolder + name, /*loop=*/false);
+}
+
+// 0 when none is.
+int highestClearedLevel(char course) {
+    for (int level = kSpecialCourseLevel - 1; level > 0; --level) {
+        if (currentUser().isLevelCleared(makeLevelID(currentLanguageTag(), course, level))) {
+            return level;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool FishQuizPopup::passes(int percent) {
+    return percent > kHighestFailingPercent;
+}
+
+void FishQuizPopup::setFishCompleted(char course, int fishLevel, int index, int percent) {
+    const std::string bowl = fishBowlLevelID(course);
+    currentUser().setFishPresentCurrentProgressIndex(bowl, fishLevel, index + 1);
+    currentUser().setFishPresentEnable(bowl, false);
+    // A first failure keeps the fish level for the retry.
+    if (passes(percent) || getTryCountFishTest() != 0) {
+        const int next = (fishLevel + 1) % (highestClearedLevel(course) + 1);
+        currentUser().setFishPresentCurrentProgressLevel(bowl, next);
+    }
+
+    if (passes(percent)) {
+        showSuccess(course, fishLevel, percent);
+    } else {
+        showFail(course, fishLevel);
+    }
+}
+
+void FishQuizPopup::showFail(char course, int fishLevel) {
+    constexpr Size kRewardSize{420, 346};
+    constexpr float kRewardDepth = 162;  // in the picture
+
+    const FailureLook& look = getTryCountFishTest() == 0 ? kFirstFailure : kLaterFailure;
+    sounds().playEffectSound(look.effect);
+    playVoice(look.voice);
+
+    Node* window = addTitledWindow(*this, course, fishLevel, kFont);
+    Node* bowl = window->add(partSprite(look.picture), {.at = window->middle()});
+    bowl->add(
+        Fish::create(course, fishLevel + 1, /*rare=*/false, kPlainSkin, look.greyReward),
+        {.at = belowTop(*bowl, kRewardDepth), .anchor = Anchor::MiddleTop, .size = kRewardSize});
+    add(createPhrase(look.text, kMessageFontSize, kBrown, kFont),
+        {.at = belowTop(*this, kMessageDepth)});
+    addDismissButton(*this, look.button, kButtonDepth);
+    increaseTryCountFishTest();
+}
+
+void FishQuizPopup::showSuccess(char course, int fishLevel, int percent) {
+    addSuccessScenery();
+    collection_ = FishCollection::loadFishDataFromDB();
+    const int skin =
+        collection_.generateFishSkin(Fish::getFishID(course, fishLevel + 1, /*rare=*/false));
+    Fish* usual = addReward(course, fishLevel, /*rare=*/false, skin);
+    if (percent < kPerfectPercent) {
+        award(*usual);
+    } else {
+        spinBetween(usual, addReward(course, fishLevel, /*rare=*/true, kPlainSkin));
+    }
+}
+
+void FishQuizPopup::addSuccessScenery() {
+    constexpr Vec2 kBowlRise{0, 70};
+    constexpr float kRewardDepth = 368;  // in the picture
+    constexpr Vec2 kTextDrop{0, -320};
+    constexpr float kLongTextFontSize = 45;  // for three lines and more
+
+    const Vec2 place = middle() + kBowlRise;
+    const Ref<Sprite> bowl = partSprite("pretest_image_fishbowl_result_01.png");
+    glow_ = add(createGlow(), {.at = place + Vec2{0, bowl->height() / 2 - kRewardDepth}});
+    add(bowl, {.at = place});
+    congratulation_ = add(createPhrase("Congratulations!\nSee you at your sea world!",
+                                       kMessageFontSize, kSoftCream, kFont),
+                          {.at = place + kTextDrop});
+    if (congratulation_->lineCount() > 2) congratulation_->setFontSize(kLongTextFontSize);
+    button_ = addDismissButton(*this, kCheckButton, kCelebrationButtonDepth);
+}
+
+Fish* FishQuizPopup::addReward(char course, int fishLevel, bool rare, int skin) {
+    constexpr Size kRewardSize{520, 412};
+    return add(Fish::create(course, fishLevel + 1, rare, skin, /*grey=*/false),
+               {.at = glow_->position(), .anchor = Anchor::Middle, .size = kRewardSize});
+}
+
+void FishQuizPopup::spinBetween(Fish* usual, Fish* rare) {
+    constexpr Seconds kSpinDelay = 1;
+    constexpr Seconds kSpinTime = 8;
+    constexpr float kSlowingRate = 0.15f;
+    // 30 and 33 end on the usual reward, 31 and 32 on the rare one.
+    const int swapCount = randomInt(30, 33);
+
+    setCelebrating(false);
+    rare->setVisible(false);
+    run(sequence(wait(kSpinDelay),
+                 easeIn(FishQuizPopupSpace::SwapNode(kSpinTime, swapCount, usual, rare), kSlowingRate),
+                 [this, usual, rare] { award(usual->isVisible() ? *usual : *rare); }));
+}
+
+void FishQuizPopup::setCelebrating(bool celebrating) {
+    glow_->setVisible(celebrating);
+    congratulation_->setVisible(celebrating);
+    button_->setEnabled(celebrating);
+}
+
+void FishQuizPopup::award(const Fish& reward) {
+    collection_.addFishToDB(reward.fishID(), reward.skin());
+    setCelebrating(true);
+    addConfetti(*this, glow_->position());
+    sounds().playEffectSound(kSuccessSound);
+    run(sequence(wait(kCheerDelay), [] {
+        sounds().playEffectSound(kCheerSound);
+        playVoice("congratseeyouseaworld.m4a");
+    }));
+}
