@@ -45,7 +45,7 @@ BLENDING = (
 
 SPELLING = (
     each(hear_word, "the she he, was saw has, you your yes, said sad sand, they then them"),
-    each(name_picture, "boat boot beat, cake coke cape, tree three try, moon moan man"),
+    each(name_picture, "boat boot beat, cake cook cape, tree three try, moon moan man"),
     each(hear_word, "rain ran run, kite kit cute, seed sad side, rope rip ripe"),
     each(read_word, "goat coat boat, bell ball book, star fire door, lion leaf lamp"),
     each(

@@ -17,19 +17,20 @@ FRAME_SIZE = (518, 400)
 
 def background() -> Art:
     """A hen yard. The problems cover most of it, so its life is along the top."""
-    width, height, fence_foot = 3200, 1800, 345
+    width, height, fence_foot = 3200, 1800, 312
+    lawn = vertical(lighter(GRASS, 0.45), lighter(GRASS, 0.1), GRASS)  # Questions stand on it.
     return canvas(
         width,
         height,
         scenery.sky(width, 900).at(0, 0, TOP_LEFT),
         scenery.cloud(260).at(860, 110),
         scenery.cloud(200).at(2250, 90),
-        scenery.hills(width, 230, 700, lighter(GRASS, 0.35), swell=30, bumps=3, seed=4),
-        scenery.hills(width, 310, height, vertical(GRASS, LEAF), swell=10, seed=1),
-        scenery.fence(width, 120, lighter(SAND)).at(0, fence_foot, BOTTOM_LEFT),
-        scenery.scattered(scenery.tuft(70), 60, (0, 450, width, 1330), seed=3),
-        standing(emoji("nest-with-eggs", 170), 2440, 325),
-        standing(emoji("front-facing-baby-chick", 130), 2610, 325),
+        scenery.hills(width, 190, 700, GRASS, swell=30, bumps=3, seed=4),
+        scenery.hills(width, 270, height, lawn, swell=10, seed=1),
+        scenery.fence(width, 120, CREAM).at(0, fence_foot, BOTTOM_LEFT),
+        scenery.scattered(scenery.tuft(70, GRASS), 60, (0, 640, width, 1140), seed=3),
+        standing(emoji("nest-with-eggs", 170), 2440, 318),
+        standing(emoji("front-facing-baby-chick", 130), 2610, 318),
     ).scaled(0.75)
 
 

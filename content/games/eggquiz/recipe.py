@@ -19,7 +19,7 @@ LESSONS = [
 
 COURSES = {"Math": MATH_LEVELS, "Literacy": LITERACY_LEVELS}
 PICTURE_SIZE = 500
-SHAPE_SIZE = 380  # fits below the question at its natural size
+SHAPE_SIZE = 420  # fits below the question at its natural size
 #: The pace of the desktop's synthesiser, which says the prompts.
 PROMPT_SLOWNESS = 1.1
 
@@ -53,7 +53,7 @@ def recipe(pack: Pack) -> None:
     for name, art in (parts.drawings() | popups.drawings()).items():
         quiz[f"parts/{name}.png"] = art
     for name, shape in SHAPES.items():
-        quiz[f"images/{name}.png"] = shape.framed(SHAPE_SIZE)
+        quiz[f"images/{name}.png"] = shape.framed(SHAPE_SIZE, margin=20)
     for name in _named_pictures():
         if name not in SHAPES:
             quiz[f"images/{name}.png"] = _illustration(name)
