@@ -99,8 +99,9 @@ void EggQuizScene::checkAnswer(const std::string& answer) {
 void EggQuizScene::confirmAnswer(std::function<void()> next) {
     gameNode_->freeze();
     sounds().stopBGM();
-    run(sequence(wait(kAnswerShowTime), [this] { gameNode_->fadeOutAll(); }, wait(kClearDelay),
-                 [this] { gameNode_->clear(); }, std::move(next)));
+    run(sequence(
+        wait(kAnswerShowTime), [this] { gameNode_->fadeOutAll(); }, wait(kClearDelay),
+        [this] { gameNode_->clear(); }, std::move(next)));
 }
 
 void EggQuizScene::updateProgressBar(bool showCurrent) {
@@ -154,7 +155,8 @@ void EggQuizScene::completedFishTest(int percent) {
 
     const Ref<FishQuizPopup> popup = create<FishQuizPopup>(this, contentSize());
     popup->setFishCompleted(course, fishLevel, index, percent);
-    const bool retries = !isTesting && !FishQuizPopup::passes(percent) && getTryCountFishTest() == 1;
+    const bool retries =
+        !isTesting && !FishQuizPopup::passes(percent) && getTryCountFishTest() == 1;
     popup->show(this, true, [course, retries] {
         launcher().handleGameQuit(/*plainPop=*/retries);
         if (retries) startFishTest(course);

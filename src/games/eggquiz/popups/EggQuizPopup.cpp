@@ -28,7 +28,8 @@ std::string cheeringCreature(char course, int level) {
 void storePretestProgress(char course, int level, PretestProgressType progress) {
     const auto* curriculum = CurriculumManager::getInstance().findCurriculum(course, level);
     if (!curriculum) return;
-    if (currentUser().getPretestProgressType(curriculum->levelID) != PretestProgressType::Unlocked) {
+    if (currentUser().getPretestProgressType(curriculum->levelID) !=
+        PretestProgressType::Unlocked) {
         currentUser().setPretestProgressType(curriculum->levelID, progress);
     }
 }

@@ -144,9 +144,10 @@ void FishQuizPopup::spinBetween(Fish* usual, Fish* rare) {
 
     setCelebrating(false);
     rare->setVisible(false);
-    run(sequence(wait(kSpinDelay),
-                 easeIn(FishQuizPopupSpace::SwapNode(kSpinTime, swapCount, usual, rare), kSlowingRate),
-                 [this, usual, rare] { award(usual->isVisible() ? *usual : *rare); }));
+    run(sequence(
+        wait(kSpinDelay),
+        easeIn(FishQuizPopupSpace::SwapNode(kSpinTime, swapCount, usual, rare), kSlowingRate),
+        [this, usual, rare] { award(usual->isVisible() ? *usual : *rare); }));
 }
 
 void FishQuizPopup::setCelebrating(bool celebrating) {

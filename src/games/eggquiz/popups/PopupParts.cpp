@@ -88,8 +88,9 @@ Node* addTitledWindow(PopupBase& popup, char course, int level, const std::strin
     Node* panel = popup.add(Sprite::create(titlePanelPicture(course, level)),
                             {.at = belowTop(popup, kTitleDepth)});
     if (const auto* curriculum = CurriculumManager::getInstance().findCurriculum(course, level)) {
-        panel->add(MavoUtil::createLabel(curriculum->categoryName, kTitleFontSize, {}, font, kCream),
-                   {.at = panel->middle()});
+        panel->add(
+            MavoUtil::createLabel(curriculum->categoryName, kTitleFontSize, {}, font, kCream),
+            {.at = panel->middle()});
     }
     return window;
 }

@@ -18,10 +18,10 @@ void addParagraphQuestion(PlayArea& area, const std::string& question, bool besi
     constexpr float kFontSize = 100;
     constexpr float kFontSizeBesideSpeaker = 88;
 
-    const Ref<Label> label =
-        besideSpeaker ? wrappedLabel(question, kFontSizeBesideSpeaker,
-                                     kRoom - Size{kSpeakerRoom, 0}, Align::Left)
-                      : wrappedLabel(question, kFontSize, kRoom);
+    const Ref<Label> label = besideSpeaker
+                                 ? wrappedLabel(question, kFontSizeBesideSpeaker,
+                                                kRoom - Size{kSpeakerRoom, 0}, Align::Left)
+                                 : wrappedLabel(question, kFontSize, kRoom);
     const float shift = besideSpeaker ? kSpeakerRoom / 2 : 0;
     area.add(label, {.at = {kParagraphAnswersX + shift, kQuestionY}});
 }

@@ -70,7 +70,7 @@ Node* PlayArea::addQuestionBox(const Rect& frame) {
 }
 
 void PlayArea::addSpeaker(Node& holder, SpeakerSize size, const std::string& items,
-                              const Placement& placement) {
+                          const Placement& placement) {
     Speaker* speaker = holder.add(create<Speaker>(size), placement);
     speaker->setFileName(items);
     speaker->setPressed(kSpeakerDelay);

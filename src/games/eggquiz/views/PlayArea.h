@@ -61,7 +61,7 @@ public:
 
     Node* addQuestionBox(const Rect& frame);
     void addSpeaker(Node& holder, SpeakerSize size, const std::string& items,
-                        const Placement& placement);
+                    const Placement& placement);
     void createSmallSpeakerView(const std::string& items, Vec2 position = kSmallSpeakerPlace);
     void addLargeSpeaker(Node& box, const std::string& items);
     /// Without `onPress` a card's text is the answer.
@@ -69,8 +69,7 @@ public:
                                       PushButton::OnPress onPress = {});
     Slot* addSlot(SlotSize size, const std::string& answer, Vec2 at);
     /// They can be dropped into the slots added so far. Only digits can be used more than once.
-    void addDragCards(const Texts& texts, const CardRow& row, float fontSize,
-                                          SlotType type);
+    void addDragCards(const Texts& texts, const CardRow& row, float fontSize, SlotType type);
 
     /// In reading order.
     const std::vector<Slot*>& slots() const { return slots_; }

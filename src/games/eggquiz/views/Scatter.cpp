@@ -37,7 +37,8 @@ std::vector<Vec2> scatterAtLeastApart(int count, const Rect& field, float distan
     std::vector<Vec2> places;
     while (std::ssize(places) < count) {
         Vec2 place = randomPlace(field);
-        for (int draw = 1; draw < kMostDraws && distanceToNearest(place, places) < distance; ++draw) {
+        for (int draw = 1; draw < kMostDraws && distanceToNearest(place, places) < distance;
+             ++draw) {
             place = randomPlace(field);
         }
         places.push_back(place);

@@ -28,8 +28,8 @@ void NumberPad::init(OnEnter onEnter) {
     onEnter_ = std::move(onEnter);
     Node* body = add(partSprite("pretest-math-calculator-bg.png"), {.anchor = Anchor::BottomLeft});
     setContentSize(body->contentSize());
-    display_ =
-        add(rightAlignedLabel("", kDisplayFontSize, kDisplaySize), {.at = {width() / 2, kDisplayY}});
+    display_ = add(rightAlignedLabel("", kDisplayFontSize, kDisplaySize),
+                   {.at = {width() / 2, kDisplayY}});
 
     const float margin = (width() - kGridWidth) / 2;
     const Vec2 firstKey = Vec2{margin, margin} + kKeySize.middle();
