@@ -86,7 +86,7 @@ def _add_paper(books: Pack) -> None:
 
 
 def _add_portrait(books: Pack) -> None:
-    books["book_vertical_yellowcover_bg_binding.png"] = rect(472, TALL, TITLE_PLATE).holding(
+    books["book_vertical_yellowcover_bg_binding.png"] = rect(472, TALL, BARK).holding(
         _fold(472, TALL, 0.5)
     )
     portrait = books.folder("portrait")

@@ -36,7 +36,9 @@ set_down = facing_left
 def saying(words: str, x: float, y: float, tail: float = 0.3) -> Art:
     """A speech bubble whose tail points at (x, y)."""
     lettering = text(words, 72, INK)
-    return speech_bubble(lettering.width + 90, 160, lettering, tail=tail).at(x, y, (tail, 1))
+    return speech_bubble(max(260, lettering.width + 90), 160, lettering, tail=tail).at(
+        x, y, (tail, 1)
+    )
 
 
 def thinking_of(thing: Art, x: float, y: float, size: float = 300) -> Art:

@@ -95,7 +95,7 @@ def _tell() -> Iterator[Page]:
         "The next day, they all walk to the hill together. Nobody runs ahead.",
         _field(
             6,
-            emoji("rainbow", 520).at(1600, 0, TOP_RIGHT),
+            emoji("rainbow", 500).at(1630, 0, TOP_RIGHT),
             facing_right("hedgehog", 200, 280, GROUND),
             facing_right("rabbit", 360, 580, GROUND),
             facing_right("turtle", 290, 980, GROUND),

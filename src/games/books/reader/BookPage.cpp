@@ -54,6 +54,16 @@ MeasuredText measure(const MavoPage& page, const std::vector<Ref<ui::Button>>& b
 
 }  // namespace
 
+void BookPage::preload(const MavoBook& book, const MavoPage& page) {
+    const Ref<Node> scratch = create<Node>();
+    if (page.isCreditPage) {
+        buildCredits(*scratch, book.bookLayout, page);
+    } else {
+        buildStoryOpening(*scratch, book.bookLayout, page.pageNum);
+        loadPicture(book.imageFolder + page.imageFilename);
+    }
+}
+
 void BookPage::init() {
     setContentSize(kGameSize);
     contentView_ = add(create<Node>(), {.size = kGameSize});

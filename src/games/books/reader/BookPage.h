@@ -13,6 +13,9 @@ public:
     /// Of a half that folds or unfolds.
     static constexpr Seconds kFoldTime = 0.25f;
 
+    /// Has a page's pictures decoded in the background, so that the turn to it does not stutter.
+    static void preload(const MavoBook& book, const MavoPage& page);
+
     void init();
 
     /// The title is spoken after `audioDelay`, if the cover is still there by then.

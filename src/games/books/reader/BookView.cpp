@@ -191,6 +191,7 @@ void BookView::viewTitle(Seconds delay) {
     progressIndicator_->setVisible(false);
     addFreshPage().setTitle(book_.title, book_.imageFolder + book_.titleImageFilename,
                             book_.imageFolder + book_.titleAudioFilename, book_.bookLayout, delay);
+    preloadNextPage();
 }
 
 void BookView::viewPage(int index) {
@@ -200,6 +201,11 @@ void BookView::viewPage(int index) {
     progressIndicator_->setVisible(true);
     progressIndicator_->setCurrent(index + 1);
     addFreshPage().setPage(&book_, &book_.pages[index], book_.bookLayout, !book_.textOnly);
+    preloadNextPage();
+}
+
+void BookView::preloadNextPage() const {
+    if (!isOnLastPage()) BookPage::preload(book_, book_.pages[currentPageIndex_ + 1]);
 }
 
 void BookView::nextPage() {
