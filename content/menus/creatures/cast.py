@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from content.kit import *
-from content.menus.creatures import birds, reptiles
+from content.menus.creatures import birds, dinosaurs, reptiles
 from content.menus.creatures.figure import Figure
 from content.menus.creatures.fish_bowl import FishBowl
 
@@ -84,11 +84,11 @@ COURSES = {
         Creature(11, reptiles.SNAKE, "#a673dc", (0.45, 0.1), _HISS),
         Creature(10, reptiles.CHAMELEON, "#26b9a4", (0.55, 0.1), _SLURP),
         Creature(12, reptiles.CROCODILE, "#4ea44f", (0.5, 0.08), _SNAP),
-        Creature(16, reptiles.TRICERATOPS, "#5fa8e8", (0.5, 0.08), _SNORT),
-        Creature(17, reptiles.STEGOSAURUS, "#e9c545", (0.5, 0.18), _GRUNT),
-        Creature(18, reptiles.LONGNECK, "#f28bb0", (0.5, 0.08), _TRUMPET),
-        Creature(20, reptiles.TYRANNOSAUR, "#ee7040", (0.5, 0.05), _roar(160, 0.9)),
-        Creature(22, reptiles.DRAGON, "#d9435a", (0.58, 0.12), _FIRE),
+        Creature(16, dinosaurs.TRICERATOPS, "#5fa8e8", (0.5, 0.08), _SNORT),
+        Creature(17, dinosaurs.STEGOSAURUS, "#e9c545", (0.5, 0.18), _GRUNT),
+        Creature(18, dinosaurs.LONGNECK, "#f28bb0", (0.5, 0.08), _TRUMPET),
+        Creature(20, dinosaurs.TYRANNOSAUR, "#ee7040", (0.5, 0.05), _roar(160, 0.9)),
+        Creature(22, dinosaurs.DRAGON, "#d9435a", (0.58, 0.12), _FIRE),
         _FISH_BOWL,
     ),
 }

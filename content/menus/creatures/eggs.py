@@ -1,4 +1,4 @@
-"""The eggs, each patterned in the colour of what will hatch from it, and the crack that opens them."""
+"""The eggs, each in the colour of what will hatch from it, and the crack that opens them."""
 
 from content.kit import *
 from content.menus.brushwork import *

@@ -99,10 +99,12 @@ def crown(x: float, y: float) -> Art:
     return turned([path(points, GOLD, "#d98c0b", 2.5), pearls, jewel], -10, (x, y))
 
 
-def jaws(upper: Layers, lower: Layers, hinge: Point, gape: float = 26) -> Mouth:
-    """A beak or snout whose halves part at the hinge."""
+def jaws(upper: Layers, lower: Layers, hinge: Point, gape: float = 26, depth: float = 16) -> Mouth:
+    """A beak or snout whose halves part at the hinge and show `depth` of its inside."""
     x, y = hinge
-    throat = path(f"M{x} {y - 2}l16 -2l-2 12l-14 -5Z", MOUTH)
+    throat = path(
+        f"M{x} {y - 2}l{depth} {-depth / 8}q-8 {depth / 4} -2 {depth / 2}L{x} {y + 3}Z", MOUTH
+    )
     parted = [throat, turned(lower, gape * 0.75, hinge), turned(upper, -gape * 0.25, hinge)]
     return Mouth([lower, upper], parted)
 

@@ -6,7 +6,7 @@ from content.kit import *
 from content.menus.courses import LITERACY, MATH
 from content.menus.creatures.cast import COURSES, CREATURES, FISH_BOWL_ID, Creature
 from content.menus.creatures.eggs import CRACKS, EGG_SIZE, crack, egg
-from content.menus.creatures.figure import CHEERING, FEET, REST, Pose
+from content.menus.creatures.figure import FEET, REST, Pose
 from content.menus.creatures.fish_bowl import FishBowl
 
 FRAME = 220
@@ -47,7 +47,8 @@ CALL = (
     (FLAP_UP, 3),
     (LEAP, 2),
     (CROUCH, 2),
-    (CHEERING, 5),
+    (LOOK_UP, 3),
+    (GLANCE, 2),
     (REST, 2),
 )
 POSES = [pose for pose, held in (*BREATHE, *LOOK_AROUND, *CALL) for _ in range(held)]
