@@ -12,6 +12,7 @@ namespace {
 using StencilStep = StencilUse::Step;
 
 constexpr float kTopLayer = std::numeric_limits<float>::max();
+constexpr float kWholePixel = 0.99f;
 constexpr float kMostTiles = 10000;
 
 Color multiplied(Color a, Color b) {
@@ -204,6 +205,23 @@ void Painter::drawTriangles(const Node& node, std::span<const Vertex> vertices) 
                             multiplied(vertex.color, command.color)});
     }
     record(std::move(command));
+}
+
+void Painter::drawTrianglesAsOneCoat(const Node& node, std::span<const Vertex> vertices) {
+    DrawList& list = *state_->scope().list;
+    const std::size_t count = list.commands.size();
+    drawTriangles(node, vertices);
+    if (list.commands.size() == count || state_->isStencilling()) return;
+    DrawCommand shape = list.commands.back();
+    if (list.verticesOf(shape).front().color.a == kOpaque || shape.layer != 0) return;
+
+    // The inside first, so that no soft edge takes a pixel that another triangle would fill.
+    list.commands.pop_back();
+    for (const float leastCoverage : {kWholePixel, 0.0f}) {
+        shape.stencil = {StencilStep::Claim, shape.stencil.level, leastCoverage};
+        list.commands.push_back(shape);
+    }
+    list.fill(shape.bounds, Color::White, {StencilStep::Reset, shape.stencil.level});
 }
 
 void Painter::pushClipRect(const Node& node, const Rect& rect) {

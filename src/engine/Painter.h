@@ -44,6 +44,8 @@ public:
     void drawImage(const Node& node, const std::shared_ptr<Image>& image, const ImagePatch& patch,
                    const Brush& brush = {});
     void drawTriangles(const Node& node, std::span<const Vertex> vertices);
+    // For a shape of one colour: if it is see-through, it is no denser where it overlaps itself.
+    void drawTrianglesAsOneCoat(const Node& node, std::span<const Vertex> vertices);
 
     // For `beforePaint`; `afterPaint` ends each with a `popClip`.
     void pushClipRect(const Node& node, const Rect& rect);

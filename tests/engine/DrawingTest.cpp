@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
+#include "engine/Painter.h"
 #include "engine/DrawingFixture.h"
 #include "engine/GridNode.h"
 #include "engine/Label.h"
@@ -30,6 +31,21 @@ TEST_F(DrawingTest, ShapesHaveRoundEnds) {
                   {{33, 167}, Color::Black},
                   {{100, 167}, Color::Red},
                   {{35, 35}, {0, 128, 0}}});
+}
+
+TEST_F(DrawingTest, OneCoatIsEvenWhereItOverlapsAndLeavesNoStencilBehind) {
+    struct Coat : DrawNode {
+        void paint(Painter& painter) const override {
+            painter.drawTrianglesAsOneCoat(*this, vertices());
+        }
+    };
+    for (const Color color : {Color::Green.withAlpha(128), Color::Red.withAlpha(128)}) {
+        auto* cross = scene->add(create<Coat>());
+        cross->drawSegment({20, 100}, {180, 100}, 20.5f, color);
+        cross->drawSegment({100, 20}, {100, 180}, 20.5f, color);
+    }
+    const Color redOverGreen{128, 64, 0};
+    expectPixels({{{40, 100}, redOverGreen}, {{100, 100}, redOverGreen}, {{100, 120}, redOverGreen}});
 }
 
 TEST_F(DrawingTest, ATurnedNodeShowsPerspective) {

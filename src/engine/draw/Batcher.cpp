@@ -8,7 +8,7 @@ constexpr int kPixelsWorthACut = 96 * 96;
 constexpr std::size_t kMostCovers = 24;
 
 bool drawsColor(const DrawCommand& command) {
-    return command.stencil.step == StencilUse::Step::Draw;
+    return command.stencil.colours();
 }
 
 bool isUprightRectangle(const DrawCommand& command) {
@@ -38,6 +38,7 @@ Program programFor(const DrawCommand& command) {
         if (masks) return Program::PictureMask;
         return command.brush.grey ? Program::GreyPicture : Program::Picture;
     }
+    if (command.stencil.step == StencilUse::Step::Claim) return Program::ShapeClaim;
     if (command.isMesh()) return masks ? Program::ShapeMask : Program::Shape;
     return Program::Plain;
 }

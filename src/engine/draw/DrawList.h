@@ -16,6 +16,7 @@ struct DrawList;
 struct StencilUse {
     enum class Step {
         Draw,   // colours the pixels of `level`
+        Claim,  // colours the pixels of `level` that a shape covers enough, and takes them one up
         Raise,  // takes pixels of `level` one up
         Lower,  // takes pixels of `level` one down
         Reset,  // takes pixels above `level` back to it
@@ -26,6 +27,7 @@ struct StencilUse {
     float alphaThreshold = 1;
 
     bool operator==(const StencilUse&) const = default;
+    bool colours() const { return step == Step::Draw || step == Step::Claim; }
 };
 
 struct MeshVertex {

@@ -26,18 +26,25 @@ uniform float uThreshold;
 in vec4 vColor;
 in vec2 vTexCoord;
 out vec4 color;
+// Of a shape: it fades over the last pixel before the length 1.
+float coverage() {
+    float reach = length(vTexCoord);
+    vec2 outward = vTexCoord / max(reach, 1e-4);
+    vec2 change = vec2(dot(outward, dFdx(vTexCoord)), dot(outward, dFdy(vTexCoord)));
+    return clamp((1.0 - reach) / (length(change) + 1e-4), 0.0, 1.0);
+}
 )";
 
 const char* fragmentBody(Program program) {
     switch (program) {
         case Program::Plain:
             return "color = vColor;";
-        case Program::Shape:  // fades over the last pixel before the length 1
-            return R"(float reach = length(vTexCoord);
-                      vec2 outward = vTexCoord / max(reach, 1e-4);
-                      vec2 change = vec2(dot(outward, dFdx(vTexCoord)),
-                                         dot(outward, dFdy(vTexCoord)));
-                      color = vColor * clamp((1.0 - reach) / (length(change) + 1e-4), 0.0, 1.0);)";
+        case Program::Shape:
+            return "color = vColor * coverage();";
+        case Program::ShapeClaim:
+            return R"(float covered = coverage();
+                      if (covered <= uThreshold) discard;
+                      color = vColor * covered;)";
         case Program::ShapeMask:
             return R"(bool faint = uThreshold < 1.0 && vColor.a <= uThreshold;
                       if (faint || length(vTexCoord) > 1.0) discard;
@@ -91,7 +98,7 @@ void Programs::use(Program program, const Shader* custom, float alphaThreshold) 
     GLuint name = custom ? fromPack(*custom) : 0;
     if (!name) name = builtIn(program);
     glUseProgram(name);
-    if (program == Program::ShapeMask || program == Program::PictureMask) {
+    if (program == Program::ShapeClaim || program == Program::ShapeMask || program == Program::PictureMask) {
         glUniform1f(glGetUniformLocation(name, "uThreshold"), alphaThreshold);
     }
 }

@@ -28,6 +28,7 @@ void setEnabled(GLenum capability, bool enabled) {
 
 GLenum stencilOperation(StencilUse::Step step) {
     switch (step) {
+        case StencilUse::Step::Claim:
         case StencilUse::Step::Raise:
             return GL_INCR;
         case StencilUse::Step::Lower:
@@ -40,9 +41,9 @@ GLenum stencilOperation(StencilUse::Step step) {
 }
 
 void applyStencil(const StencilUse& use) {
-    const bool draws = use.step == StencilUse::Step::Draw;
+    const bool draws = use.colours();
     glColorMask(draws, draws, draws, draws);
-    setEnabled(GL_STENCIL_TEST, !draws || use.level > 0);
+    setEnabled(GL_STENCIL_TEST, use.step != StencilUse::Step::Draw || use.level > 0);
     glStencilFunc(use.step == StencilUse::Step::Reset ? GL_LESS : GL_EQUAL, use.level,
                   kAllStencilBits);
     glStencilOp(GL_KEEP, GL_KEEP, stencilOperation(use.step));
