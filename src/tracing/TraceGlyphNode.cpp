@@ -1,5 +1,7 @@
 #include "tracing/TraceGlyphNode.h"
 
+#include "engine/Painter.h"
+
 namespace zavedorovu::tracefield {
 
 std::pair<TraceIndex, TraceIndex> TraceGlyphDrawInfo::rangeWithLineStyle(
@@ -65,6 +67,16 @@ void TraceGlyphNode::drawTraceStringInRange(const TraceIndex& from, TraceIndex t
             line.push_back(index.pointFor(text).position);
         }
         drawSegments(line, width, color);
+    }
+}
+
+// A wide line folds over itself at every corner, which would show as blotches in see-through ink.
+void TraceGlyphNode::paint(Painter& painter) const {
+    for (std::span<const Vertex> rest = vertices(); !rest.empty();) {
+        const auto isOtherInk = [&](const Vertex& vertex) { return vertex.color != rest[0].color; };
+        const std::size_t count = std::ranges::find_if(rest, isOtherInk) - rest.begin();
+        painter.drawTrianglesAsOneCoat(*this, rest.first(count));
+        rest = rest.subspan(count);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     TraceIndex clipIndex(const TraceIndex& index) const { return index.clip(glyphBegin, glyphEnd); }
     // One line for each stroke that the half-open range touches.
     void drawTraceStringInRange(const TraceIndex& from, TraceIndex to, float width, Color color);
+    void paint(Painter& painter) const override;
 
     Chain<TraceString> TheTraceString;
     Chain<TraceIndex> NodeGlyph;  // the first point of the glyph to draw
