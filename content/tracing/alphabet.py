@@ -209,7 +209,7 @@ def _in_cell(strokes: tuple[Stroke, ...], least_ink_width: float) -> Glyph:
 
 
 #: The ink width that a lone stem is given room for, by kind of character.
-NARROWEST = ((CAPITALS, 0), (SMALL_LETTERS, 40), (DIGITS, 160), (PUNCTUATION, 40))
+NARROWEST = ((CAPITALS, 0), (SMALL_LETTERS, 40), (DIGITS, 100), (PUNCTUATION, 40))
 
 GLYPHS = {
     character: _in_cell(strokes, least_ink_width)

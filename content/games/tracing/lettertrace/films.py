@@ -20,6 +20,7 @@ BONUS_GROUND = 900
 #: When the game speaks the letter and the word. The video lasts until the word has been said.
 LETTER_TIME, WORD_TIME = 1.2, 3.6
 HOPS = 3
+SPARKLES = ((340, 700), (1450, 700), (400, 420), (1390, 420), (560, 180), (1230, 180))
 
 SETTINGS = {
     "fish octopus whale": scenery.underwater,
@@ -86,8 +87,8 @@ def bonus(word: str) -> Film:
         x = start + (middle - start) * half_hop / (2 * HOPS)
         film.move(actor, x, rest - 150 * (half_hop % 2), LETTER_TIME / (2 * HOPS))
         film.wait(LETTER_TIME / (2 * HOPS))
-    for index, (x, y) in enumerate(ring_points(6, 440, (middle, 500), 30)):
-        film.wait((WORD_TIME - LETTER_TIME) / 6)
+    for index, (x, y) in enumerate(SPARKLES):
+        film.wait((WORD_TIME - LETTER_TIME) / len(SPARKLES))
         film.pulse(film.show(sparkle(130, (SUN, WHITE)[index % 2]).at(x, y)))
     film.pulse(actor)
     film.wait(0.6)

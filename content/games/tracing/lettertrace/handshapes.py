@@ -16,6 +16,7 @@ FINGER_WIDTH = 54
 KNUCKLE_LINE = 340
 #: Little finger to index finger: where each starts, and how long it is.
 FINGERS = ((143, 145), (201, 185), (259, 205), (317, 185))
+RAISED_INDEX = (324, 130)
 THUMB_ROOT = (322, 490)
 
 #: A finger that is not stretched out. Stretched ones are given by their lean, in degrees.
@@ -27,6 +28,7 @@ class Handshape:
     fingers: tuple[float | str, ...]
     #: The thumb's joint and tip.
     thumb: tuple[Point, Point]
+    index_over_thumb: bool = False
 
 
 FIST = (FOLDED,) * 4
@@ -39,7 +41,7 @@ HANDSHAPES = {
     "f": Handshape((-16, -8, 0, RING), ((392, 450), (412, 385))),
     "i": Handshape((0, FOLDED, FOLDED, FOLDED), THUMB_ACROSS),
     "l": Handshape((FOLDED, FOLDED, FOLDED, 0), THUMB_OUT),
-    "t": Handshape(FIST, ((296, 410), (286, 272))),
+    "t": Handshape(FIST, ((292, 410), (280, 285)), index_over_thumb=True),
     "v": Handshape((FOLDED, FOLDED, -11, 13), ((300, 430), (205, 405))),
     "w": Handshape((FOLDED, -15, 0, 15), ((275, 450), (160, 420))),
     "y": Handshape((-28, FOLDED, FOLDED, FOLDED), ((385, 440), (452, 375))),
@@ -74,6 +76,7 @@ def _hand(shape: Handshape) -> Art:
         rect(226, 120, SKIN, 20).at(230, KNUCKLE_LINE + 5, TOP),
         (finger for pose, finger in fingers if pose in in_front),
         _limb(THUMB_ROOT, *shape.thumb, width=FINGER_WIDTH + 4),
+        _finger(*RAISED_INDEX, CURLED) if shape.index_over_thumb else None,
         circle(84, SKIN).at(THUMB_ROOT[0] - 18, THUMB_ROOT[1] + 8),
         rect(200, 160, TEAL, 24).at(230, 600, TOP),
     )
@@ -82,7 +85,7 @@ def _hand(shape: Handshape) -> Art:
 def clip(letter: str) -> Film:
     """The hand comes up beside its letter and holds the sign."""
     width, height = SIGN_CLIP_SIZE
-    backdrop = rect(width, height, HAZE).holding(written(letter.upper(), 140).at(425, 80))
+    backdrop = rect(width, height, HAZE).holding(written(letter.upper(), 140).at(70, 70))
     film = Film(backdrop, width)
     hand_actor = film.show(_hand(HANDSHAPES[letter]).at(width / 2, height))
     film.move(hand_actor, width / 2, height / 2, 0.4)

@@ -12,7 +12,7 @@ SIGNED_LEVELS = 2
 
 
 def _icon() -> Art:
-    strokes = strokes_of("A", 220, (125, 135))
+    strokes = strokes_of("S", 230, (125, 145))
     return icon(drawings.WET_SAND, half_traced(strokes, (WHITE, drawings.FURROW), 22, cursor(56)))
 
 

@@ -34,8 +34,8 @@ class Format:
         """Under a coloured head, which fills the room that the trace field leaves free."""
         width = self.body[0]
         stars = row([star(52, CREAM)] * 3, 40)
-        head = rect(width - 40, HEAD_HEIGHT - 20, self.colour, 20).holding(stars)
-        return canvas(*self.size, card(*self.body, self.colour), head.at(self.size[0] / 2, 30, TOP))
+        head = rect(width - 30, HEAD_HEIGHT - 20, self.colour).holding(stars)
+        return canvas(*self.size, card(*self.body, self.colour), head.at(self.size[0] / 2, 34, TOP))
 
     def back(self) -> Art:
         frame = rect(self.window[0] + 20, self.window[1] + 20, self.colour, 70)

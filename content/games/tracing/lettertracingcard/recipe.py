@@ -24,9 +24,9 @@ def _turned(word: str) -> Art:
 
 
 def _icon() -> Art:
-    letter = card(112, 150, CORAL, written("a", 130, TRACED, 16))
+    letter = card(112, 150, CORAL, written("a", 115, TRACED, 13).nudged(-8, 0))
     picture = card(112, 150, CORAL, emoji("red-apple", 80))
-    return icon(drawings.BLANKET, letter.rotated(-9).at(80, 124), picture.rotated(9).at(172, 130))
+    return icon(drawings.BLANKET, letter.rotated(-9).at(76, 124), picture.rotated(9).at(175, 130))
 
 
 def recipe(pack: Pack) -> None:

@@ -25,7 +25,7 @@ def desk() -> Art:
     crayons = (emoji("crayon", 230).hue_turned(turn) for turn in (0, 130, 230))
     return scenery.boards(colour=DESK).holding(
         slab(WIDTH + 200, 850, FELT, radius=0, depth=14).at(WIDTH / 2, -40, TOP),
-        emoji("pencil", 300).rotated(-25).at(2420, 1300),
+        emoji("pencil", 300).rotated(30).at(2430, 1300),
         column(crayons, -110).at(135, 1330),
     )
 
