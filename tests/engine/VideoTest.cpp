@@ -5,10 +5,10 @@
 
 class VideoTest : public DrawingFixture {
 protected:
-    // Red for a second, then blue for a second.
+    // Red for a second, then blue for a second. Its width is no whole number of pixel blocks.
     std::string addFilm(const std::string& name) {
         const auto command = fmt::format(
-            "ffmpeg -v error -filter_complex 'color=red:64x48:d=1[a];color=blue:64x48:d=1[b];"
+            "ffmpeg -v error -filter_complex 'color=red:68x48:d=1[a];color=blue:68x48:d=1[b];"
             "[a][b]concat' -pix_fmt yuv420p '{}'",
             pack / name);
         EXPECT_EQ(std::system(command.c_str()), 0);
@@ -42,7 +42,7 @@ TEST_F(VideoTest, LastsItsLengthWithoutAWindow) {
 TEST_F(VideoTest, ShowsTheFrameThatIsDueAboveLaterNodes) {
     start(addFilm("film.mp4"));
     fill(scene, Color::Green);
-    expectPixels({{{100, 100}, Color::Red}, {{40, 100}, Color::Green}});
+    expectPixels({{{100, 100}, Color::Red}, {{148, 100}, Color::Red}, {{40, 100}, Color::Green}});
     play(1.5f);
     expectPixels({{{100, 100}, Color::Blue}});
 }

@@ -5,10 +5,13 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
+
 #include "engine/Files.h"
 
 namespace {
-constexpr int kSparePixels = 64;  // the converter writes in blocks, a little past the last row
+// The converter writes whole blocks of pixels, and leaves out one that does not fit into its row.
+constexpr int kBlockPixels = 16;
 }  // namespace
 
 VideoImage::VideoImage(std::unique_ptr<MediaReader> reader, std::string path)
@@ -50,10 +53,15 @@ Bitmap VideoImage::render(float) {
 
     const Rect whole{{}, size()};
     Bitmap bitmap{width, height, std::move(spare_), whole, whole};
-    bitmap.pixels.resize(std::size_t(width) * height + kSparePixels);
+    const int rowPixels = (width + kBlockPixels - 1) / kBlockPixels * kBlockPixels;
+    bitmap.pixels.resize(std::size_t(rowPixels) * height);
     std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {
         reinterpret_cast<std::uint8_t*>(bitmap.pixels.data())};
-    const int strides[AV_NUM_DATA_POINTERS] = {width * int(sizeof(Color))};
+    const int strides[AV_NUM_DATA_POINTERS] = {rowPixels * int(sizeof(Color))};
     sws_scale(converter_, frame_->data, frame_->linesize, 0, height, planes, strides);
+    for (std::size_t row = 1; rowPixels != width && row < std::size_t(height); ++row) {
+        std::memmove(&bitmap.pixels[row * width], &bitmap.pixels[row * rowPixels],
+                     width * sizeof(Color));
+    }
     return bitmap;
 }
