@@ -3,6 +3,33 @@
 #include "engine/Painter.h"
 
 namespace zavedorovu::tracefield {
+namespace {
+
+using Line = std::vector<Vec2>;
+
+constexpr float kStraightestCorner = 0.97f;  // the cosine of a turn of 14 degrees
+constexpr float kUnseenBend = 0.15f;
+
+// Cuts a line at its corners, where two round ends make a cleaner join than a mitre, and leaves out
+// the samples that do not bend it: slivers of triangles are slow to draw.
+std::vector<Line> smoothPieces(const Line& samples) {
+    std::vector<Line> pieces{{samples.front()}};
+    for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
+        const Vec2 before = pieces.back().back();
+        const Vec2 here = samples[i];
+        const Vec2 after = samples[i + 1];
+        if ((here - before).normalized().dot((after - here).normalized()) < kStraightestCorner) {
+            pieces.back().push_back(here);
+            pieces.push_back({here});
+        } else if (std::abs((after - before).normalized().cross(here - before)) > kUnseenBend) {
+            pieces.back().push_back(here);
+        }
+    }
+    pieces.back().push_back(samples.back());
+    return pieces;
+}
+
+}  // namespace
 
 std::pair<TraceIndex, TraceIndex> TraceGlyphDrawInfo::rangeWithLineStyle(
     TraceLineStyle::Type type) const {
@@ -62,15 +89,15 @@ void TraceGlyphNode::drawTraceStringInRange(const TraceIndex& from, TraceIndex t
     const TraceString& text = TheTraceString.value;
     for (TraceIndex index = TraceIndex(from).sanitize(text); index < to;) {
         const TraceIndex lineEnd = std::min(index.indexForStrokeEnd(text), to);
-        std::vector<Vec2> line;
+        Line line;
         for (; index < lineEnd; index.increment(text, 1)) {
             line.push_back(index.pointFor(text).position);
         }
-        drawSegments(line, width, color);
+        for (const Line& piece : smoothPieces(line)) drawSegments(piece, width, color);
     }
 }
 
-// A wide line folds over itself at every corner, which would show as blotches in see-through ink.
+// Lines overlap at every corner and crossing, which would show as blotches in see-through ink.
 void TraceGlyphNode::paint(Painter& painter) const {
     for (std::span<const Vertex> rest = vertices(); !rest.empty();) {
         const auto isOtherInk = [&](const Vertex& vertex) { return vertex.color != rest[0].color; };

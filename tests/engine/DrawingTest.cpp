@@ -1,10 +1,10 @@
 #include "base/Random.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
-#include "engine/Painter.h"
 #include "engine/DrawingFixture.h"
 #include "engine/GridNode.h"
 #include "engine/Label.h"
+#include "engine/Painter.h"
 
 class DrawingTest : public DrawingFixture {
 protected:
@@ -45,7 +45,8 @@ TEST_F(DrawingTest, OneCoatIsEvenWhereItOverlapsAndLeavesNoStencilBehind) {
         cross->drawSegment({100, 20}, {100, 180}, 20.5f, color);
     }
     const Color redOverGreen{128, 64, 0};
-    expectPixels({{{40, 100}, redOverGreen}, {{100, 100}, redOverGreen}, {{100, 120}, redOverGreen}});
+    expectPixels(
+        {{{40, 100}, redOverGreen}, {{100, 100}, redOverGreen}, {{100, 120}, redOverGreen}});
 }
 
 TEST_F(DrawingTest, ATurnedNodeShowsPerspective) {

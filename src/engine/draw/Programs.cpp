@@ -98,7 +98,8 @@ void Programs::use(Program program, const Shader* custom, float alphaThreshold) 
     GLuint name = custom ? fromPack(*custom) : 0;
     if (!name) name = builtIn(program);
     glUseProgram(name);
-    if (program == Program::ShapeClaim || program == Program::ShapeMask || program == Program::PictureMask) {
+    if (program == Program::ShapeClaim || program == Program::ShapeMask ||
+        program == Program::PictureMask) {
         glUniform1f(glGetUniformLocation(name, "uThreshold"), alphaThreshold);
     }
 }

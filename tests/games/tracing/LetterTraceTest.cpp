@@ -42,8 +42,9 @@ TEST(LetterTrace, ThePackTakesEveryChildThroughBothAlphabets) {
 }
 
 TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
-    Rig rig(withTable("en-US 5 2 2 l lion -\n"
-                      "en-US 5 2 1 T - lion.m4v\n"));
+    Rig rig(
+        withTable("en-US 5 2 2 l lion -\n"
+                  "en-US 5 2 1 T - lion.m4v\n"));
     rig.start("LetterTrace", 5);
     traceLetter(rig);
     rig.wait(0.4f);
@@ -62,8 +63,9 @@ TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
 }
 
 TEST(LetterTrace, ABonusSaysItsSentenceAndAboveLevelFiveTheChildCallsTheNextLetter) {
-    Rig rig(withTable("en-US 6 1 1 c cat cat.m4v\n"
-                      "en-US 6 1 2 o - -\n"));
+    Rig rig(
+        withTable("en-US 6 1 1 c cat cat.m4v\n"
+                  "en-US 6 1 2 o - -\n"));
     rig.start("LetterTrace", 6);
     rig.journal().clear();
     traceLetter(rig);
@@ -85,8 +87,9 @@ TEST(LetterTrace, ABonusSaysItsSentenceAndAboveLevelFiveTheChildCallsTheNextLett
 }
 
 TEST(LetterTrace, AMissingVideoEndsItsBonusAndItsVoicesWithIt) {
-    Rig rig(withTable("en-US 3 1 1 c cat gone.m4v\n"
-                      "en-US 3 1 2 o - -\n"));
+    Rig rig(
+        withTable("en-US 3 1 1 c cat gone.m4v\n"
+                  "en-US 3 1 2 o - -\n"));
     rig.start("LetterTrace", 3);
     traceLetter(rig);
     EXPECT_EQ(rig.waitFor<TraceField>().Placeholder.value, "o");
@@ -143,9 +146,10 @@ TEST(LetterTrace, AGapInTheNumbersCanOnlyBeLeft) {
 }
 
 TEST(LetterTrace, HasNoLevelsOfOtherLanguagesAndInDebugModeListsWhatIsMissing) {
-    Rig rig(withTable("sw-TZ 4 1 1 ng ngoma drum.m4v\n"
-                      "en-US 2 1 1 a - -\n",
-                      {.debug = true}));
+    Rig rig(
+        withTable("sw-TZ 4 1 1 ng ngoma drum.m4v\n"
+                  "en-US 2 1 1 a - -\n",
+                  {.debug = true}));
     EXPECT_THAT(LetterTrace::getCandidateLevelIDs(), ElementsAre(2));
     const auto alerts = rig.journal().hostCalls("showNativeAlert");
     ASSERT_EQ(alerts.size(), 1u);

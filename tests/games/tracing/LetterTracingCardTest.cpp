@@ -13,8 +13,9 @@ std::string record(const char* answer) {
 }
 
 TEST(LetterTracingCard, AStartedCardLocksTheOthersUntilItHasTurned) {
-    Rig rig({.files = {{kTable, "a 2 x c cup cup_small.jpg mug\n"
-                                "b 2 y o otter otter_small.jpg otter\n"}}});
+    Rig rig({.files = {{kTable,
+                        "a 2 x c cup cup_small.jpg mug\n"
+                        "b 2 y o otter otter_small.jpg otter\n"}}});
     rig.start("LetterTracingCard", 2);
     const auto cards = findAll<Card>();
     ASSERT_EQ(cards.size(), 2u);
@@ -69,7 +70,8 @@ TEST(LetterTracingCard, RowsBelongToTheirLevelWhereverTheyStandUntilOneIsBroken)
     EXPECT_THAT(table.levelIDs(), ElementsAre(7, 3));
     const auto tracing = [](const char* text) { return testing::Field(&Problem::traceText, text); };
     EXPECT_THAT(table.problemsFor(7), ElementsAre(tracing("a"), tracing("ch")));
-    EXPECT_THAT(rig.complaints(), ElementsAre(testing::HasSubstr(":6:"), testing::HasSubstr(":4:")));
+    EXPECT_THAT(rig.complaints(),
+                ElementsAre(testing::HasSubstr(":6:"), testing::HasSubstr(":4:")));
 
     rig.launch("LetterTracingCard", 99);
     rig.waitUntil([&] { return rig.showsErrorScreen(); }, "the error screen");

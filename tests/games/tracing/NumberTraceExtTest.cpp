@@ -22,9 +22,9 @@ struct Quantity {
     }
 
     int total() const {
-        const std::map<std::string, int> worth = {{"01", 1}, {"02", 2},    {"03", 3},
-                                                  {"04", 4}, {"05", 5},    {"large", 1},
-                                                  {"small1", 1}, {"small10", 10}, {"small100", 100}};
+        const std::map<std::string, int> worth = {
+            {"01", 1},    {"02", 2},     {"03", 3},       {"04", 4},        {"05", 5},
+            {"large", 1}, {"small1", 1}, {"small10", 10}, {"small100", 100}};
         int sum = 0;
         for (const auto& [piece, count] : pieces) sum += worth.at(piece) * count;
         return sum;
@@ -67,8 +67,9 @@ TEST(NumberTraceExt, LogsWorksFromZeroAndSpeaksNumbersOverAHundredInTwoParts) {
 
     gesture::traceAll(rig, rig.waitFor<TraceField>());
     const auto lift = traceRecord("NumberTraceExt", "level-14-0/work-0");
-    EXPECT_THAT(answers(rig), ElementsAre(lift, lift, lift,
-                                          traceRecord("NumberTraceExt", "level-14-0/work-0", "end")));
+    EXPECT_THAT(
+        answers(rig),
+        ElementsAre(lift, lift, lift, traceRecord("NumberTraceExt", "level-14-0/work-0", "end")));
     rig.wait(0.8f);
     EXPECT_THAT(takeSounds(rig), ElementsAre("Cards_1.m4a"));
     rig.wait(1);

@@ -31,10 +31,10 @@ def beach() -> Art:
     return rect(WIDTH, HEIGHT, WET_SAND).holding(
         scenery.scattered(grains, 170, (0, 280, WIDTH, HEIGHT - 280), seed=4),
         _sea(),
-        _starfish(190).rotated(-14).at(170, 620),
-        standing(emoji("spiral-shell", 150), 190, 1130),
-        standing(emoji("crab", 220), 2380, 640),
-        _starfish(120, PINK).rotated(20).at(2400, 1080),
+        _starfish(190).rotated(-14).at(230, 600),
+        standing(emoji("spiral-shell", 150), 230, 1020),
+        standing(emoji("crab", 220), 2330, 640),
+        _starfish(120, PINK).rotated(20).at(2350, 1040),
     )
 
 

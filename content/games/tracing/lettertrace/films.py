@@ -19,6 +19,7 @@ BONUS_SIZE = (1788, 1000)
 BONUS_GROUND = 900
 #: When the game speaks the letter and the word. The video lasts until the word has been said.
 LETTER_TIME, WORD_TIME = 1.2, 3.6
+FRAME_WIDTH = 26
 HOPS = 3
 SPARKLES = ((340, 700), (1450, 700), (400, 420), (1390, 420), (560, 180), (1230, 180))
 
@@ -77,12 +78,19 @@ def _setting(word: str) -> Art:
     return next(named, scenery.meadow)(*BONUS_SIZE)
 
 
+def _frame(width: float, height: float) -> Art:
+    """Sets the video off from the sea and the sand behind it."""
+    inner = rect(width, height, None, 60, CREAM, FRAME_WIDTH)
+    return rect(width, height, None, 0, CREAM, FRAME_WIDTH).holding(inner)
+
+
 def bonus(word: str) -> Film:
     """The thing hops in from the right, where it is looking from, and shines as it is named."""
     width, middle = BONUS_SIZE[0], BONUS_SIZE[0] / 2
     film = Film(_setting(word), width // 2)
     figure = WORDS[word].picture(680).trimmed().at(width + 400, BONUS_GROUND, BOTTOM)
     actor, (start, rest) = film.show(figure), figure.point()
+    film.show(_frame(*BONUS_SIZE).at(middle, BONUS_SIZE[1] / 2))
     for half_hop in range(1, 2 * HOPS + 1):
         x = start + (middle - start) * half_hop / (2 * HOPS)
         film.move(actor, x, rest - 150 * (half_hop % 2), LETTER_TIME / (2 * HOPS))
