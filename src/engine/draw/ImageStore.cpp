@@ -9,7 +9,7 @@ constexpr int kDecodingThreads = 3;
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kLeastBudget = 120 * kMegabyte;
 constexpr std::size_t kBudgetForEachWindowPixel = 100;
-constexpr std::size_t kUploadsAheadInOneFrame = 4 * kMegabyte;
+constexpr std::size_t kUploadsInOneFrame = 2 * kMegabyte;  // of those that can wait
 
 constexpr float kSmallPictureArea = 256 * 256;  // not worth reducing
 constexpr float kMostStretching = 1.2f;         // of a texture, before a finer one is made
@@ -73,6 +73,7 @@ void ImageStore::decodeAhead(const std::shared_ptr<Image>& image, std::function<
 
 void ImageStore::prepare(DrawList& list, Haste haste) {
     ++frame_;
+    uploadedInFrame_ = 0;
     std::vector<Entry*> used;
     noteUses(list, used);
     // All files are ordered before any is waited for, so that they are decoded side by side.
@@ -128,6 +129,8 @@ void ImageStore::orderFile(Entry& entry, const Image& image, Haste haste) {
     const float coming = entry.job ? entry.job->density : entry.density;
     const float needed = std::min(1.0f, entry.finestUse);
     if (coming > 0 && needed <= coming * kMostStretching) return;
+    // A scene that zooms as it fades away is gone before anyone could see it sharper.
+    if (coming > 0 && haste == Haste::Hurried && stage().isFading()) return;
 
     const float usual = usualDensity(image);
     const bool usualWillDo = needed <= usual * kMostStretching;
@@ -150,6 +153,11 @@ void ImageStore::finishJob(Entry& entry) {
     const auto job = std::exchange(entry.job, nullptr);
     job->run();
     upload(entry, std::exchange(job->bitmap, {}), job->density);
+    uploadedInFrame_ += entry.texture->bytes();
+}
+
+bool ImageStore::canFinishAtLeisure(const Entry& entry) const {
+    return entry.job && entry.job->done && uploadedInFrame_ < kUploadsInOneFrame;
 }
 
 void ImageStore::update(Entry& entry, Image& image, Haste haste) {
@@ -157,7 +165,7 @@ void ImageStore::update(Entry& entry, Image& image, Haste haste) {
     const bool cannotWait = !entry.texture || haste == Haste::Exact;
     switch (image.kind()) {
         case Image::Kind::File:
-            if (entry.job && (cannotWait || entry.job->done)) finishJob(entry);
+            if (entry.job && (cannotWait || canFinishAtLeisure(entry))) finishJob(entry);
             break;
         case Image::Kind::Text: {
             // While its size is changing, a text makes do with a texture that is nearly right.
@@ -189,14 +197,10 @@ void ImageStore::upload(Entry& entry, const Bitmap& bitmap, float density) {
 // Forgets images that are gone, and uploads a share of what has been decoded ahead.
 void ImageStore::tidy() {
     std::erase_if(entries_, [](const auto& item) { return item.second.image.expired(); });
-    std::size_t uploaded = 0;
     std::size_t total = 0;
     for (auto& [image, entry] : entries_) {
         const bool isOnShow = entry.lastFrame == frame_;
-        if (entry.job && entry.job->done && !isOnShow && uploaded < kUploadsAheadInOneFrame) {
-            finishJob(entry);
-            uploaded += entry.texture->bytes();
-        }
+        if (!isOnShow && canFinishAtLeisure(entry)) finishJob(entry);
         if (entry.texture) total += entry.texture->bytes();
     }
     if (total > budget_) keepWithinBudget(total);

@@ -49,6 +49,7 @@ private:
     void orderFile(Entry& entry, const Image& image, Haste haste);
     void startJob(Entry& entry, float density, Workers::Turn turn);
     void finishJob(Entry& entry);
+    bool canFinishAtLeisure(const Entry& entry) const;
     void update(Entry& entry, Image& image, Haste haste);
     void upload(Entry& entry, const Bitmap& bitmap, float density);
     void tidy();
@@ -57,6 +58,7 @@ private:
     std::unordered_map<const Image*, Entry> entries_;
     float pixelsPerUnit_ = 1;
     std::size_t budget_ = 0;
+    std::size_t uploadedInFrame_ = 0;  // bytes
     long frame_ = 0;
     int lastRevision_ = 0;
     Workers workers_;
