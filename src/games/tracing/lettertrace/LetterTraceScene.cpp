@@ -2,12 +2,12 @@
 
 #include "base/Ascii.h"
 #include "engine/Actions.h"
-#include "games/tracing/TraceAnswers.h"
 #include "games/tracing/lettertrace/BonusNode.h"
 #include "games/tracing/lettertrace/MainDepot.h"
 #include "games/tracing/lettertrace/TrailerNode.h"
 #include "locale/LanguageManager.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
+#include "tracing/TraceAnswers.h"
 
 namespace zavedorovu::lettertrace {
 namespace {

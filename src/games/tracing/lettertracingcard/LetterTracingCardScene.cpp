@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/ContentError.h"
-#include "games/tracing/TraceAnswers.h"
 #include "games/tracing/lettertracingcard/Card.h"
 #include "games/tracing/lettertracingcard/MainDepot.h"
 #include "toolkit/GameFrame.h"
+#include "tracing/TraceAnswers.h"
 
 namespace zavedorovu::lettertracingcard {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "base/ContentError.h"
 #include "engine/Actions.h"
-#include "games/tracing/TraceAnswers.h"
 #include "games/tracing/numbertraceext/MainDepot.h"
 #include "games/tracing/numbertraceext/NumberObjects.h"
 #include "locale/LanguageManager.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
+#include "tracing/TraceAnswers.h"
 
 namespace zavedorovu::numbertraceext {
 namespace {
