@@ -1,0 +1,188 @@
+#include "menus/choosers/GradeSelector.h"
+
+#include <fmt/format.h>
+
+#include "base/MavoUtil.h"
+#include "core/CCAppController.h"
+#include "core/UserManager.h"
+#include "engine/Store.h"
+#include "engine/ui/TextField.h"
+#include "menus/choosers/LevelGrid.h"
+#include "toolkit/GameFrame.h"
+#include "toolkit/HostPhrase.h"
+
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Choose a level to play",
+                            .hi = "खेलने के लिए एक स्तर चुनें",
+                            .ur = "سطح کو کھیلنے کے لئے منتخب کریں",
+                            .bn = "খেলার একটি স্তর চয়ন করুন",
+                            .sw = "Chagua kiwango kimoja cha kucheza"};
+constexpr float kTextSize = 60;
+constexpr float kTitleDrop = 150;
+constexpr Vec2 kToggleInset{300, 300};
+constexpr float kToggleSize = 50;
+
+constexpr float kGridLeftShare = 0.05f;
+constexpr float kGridDrop = 400;
+constexpr float kHeightBesideGrid = 600;
+constexpr float kGridFill = 0.9f;
+constexpr float kLevelSize = 200;
+// In the button's own widths and heights.
+constexpr float kColumnStep = 1.1f;
+constexpr float kRowStep = 2;
+
+constexpr auto kListeningGame = "ReadingBird";
+constexpr auto kVolumeKey = "TRIGGER_VOL";
+constexpr int kDefaultVolume = 110;
+constexpr int kVolumeDigits = 3;
+constexpr int kVolumeHolderTag = 1000;
+constexpr int kVolumeFieldTag = 100;
+constexpr float kVolumeFieldWidth = 200;
+constexpr float kVolumeHeight = 200;
+
+bool offersAllWorksheets() {
+    return currentUser().worksheetAllMode && currentUser().debugMode;
+}
+
+const char* toggleTitle(bool isOn) {
+    return isOn ? "worksheet all: on" : "worksheet all: off";
+}
+
+void addWorksheetToggle(Scene& scene) {
+    ui::Button* toggle = scene.add(
+        ui::Button::createWithTitle(toggleTitle(offersAllWorksheets()), {.size = kToggleSize}),
+        {.at = winSize().at(Anchor::TopRight) - kToggleInset});
+    toggle->setOnClick([toggle] {
+        currentUser().worksheetAllMode = !offersAllWorksheets();
+        toggle->setTitle(toggleTitle(currentUser().worksheetAllMode));
+    });
+}
+
+void addVolumeControls(Scene& scene) {
+    const TextStyle style{.size = kTextSize};
+    Node* holder = scene.add(create<Node>(), {.tag = kVolumeHolderTag});
+    const Label* label =
+        holder->add(Label::create("Trigger Volume: ", style), {.anchor = Anchor::BottomLeft});
+    holder
+        ->add(ui::EditBox::create({kVolumeFieldWidth, label->height()},
+                                  {.style = style, .maxLength = kVolumeDigits, .digitsOnly = true}),
+              {.at = {label->width(), 0}, .anchor = Anchor::BottomLeft, .tag = kVolumeFieldTag})
+        ->setText(std::to_string(store::getInt(kVolumeKey, kDefaultVolume)));
+
+    const Size size{label->width() + kVolumeFieldWidth / 2, label->height()};
+    holder->apply({.at = {(scene.width() - size.width) / 2, kVolumeHeight}, .size = size});
+}
+
+// A scene without the field, and a field that is left empty, store nothing.
+void storeVolume(const Scene& scene) {
+    const Node* holder = scene.child(kVolumeHolderTag);
+    if (!holder) return;
+    const int volume = MavoUtil::stoi(holder->child<ui::EditBox>(kVolumeFieldTag)->text());
+    if (volume == MavoUtil::kMissingNumber) return;
+    store::setInt(kVolumeKey, volume);
+    store::flush();
+}
+
+// Lays the buttons out downwards from the grid's origin, and shrinks it if they would not fit.
+void layOut(Node& grid, const std::vector<bool>& rowBreaks) {
+    const Size room = winSize() - Size{0, kHeightBesideGrid};
+    float scale = 1;
+    Vec2 cursor;
+    for (size_t index = 0; const Ref<Node>& button : grid.children()) {
+        if (rowBreaks[index++]) {
+            cursor = {0, cursor.y - kRowStep * button->height()};
+            scale = std::min(scale, kGridFill * room.height / -cursor.y);
+        }
+        button->setPosition(cursor);
+        cursor.x += kColumnStep * button->width();
+        scale = std::min(scale, kGridFill * room.width / cursor.x);
+    }
+    grid.setScale(scale);
+}
+
+}  // namespace
+
+Ref<Scene> GradeSelector::createScene() {
+    return sceneWith(create<GradeSelector>());
+}
+
+Ref<Scene> GradeSelector::createChooser(const std::string& gameName,
+                                        const std::vector<GameLevel>& levels) {
+    const auto selector = create<GradeSelector>();
+    selector->setGameName(gameName);
+    std::vector<int> numbers;
+    std::vector<std::string> texts;
+    for (const GameLevel& level : levels) {
+        if (level.parameter.empty()) numbers.push_back(level.level);
+        texts.push_back(level.levelID());
+    }
+    if (numbers.size() == levels.size()) {
+        selector->setChoices(numbers);
+    } else {
+        selector->setChoices(texts);
+    }
+    return selector->minimalSceneByWrapping();
+}
+
+void GradeSelector::handleSelection(const std::string& gameName, int level) {
+    launcher().startGame(gameName, level);
+}
+
+void GradeSelector::handleSelection(const std::string& gameName, const std::string& level) {
+    launcher().startGame(gameName, 0, level);
+}
+
+void GradeSelector::init() {
+    clearInternals();
+    refreshChildNodes();
+}
+
+void GradeSelector::setChoices(const std::vector<int>& levels) {
+    std::vector<std::string> texts;
+    for (const int level : levels) texts.push_back(std::to_string(level));
+    setChoices(std::move(texts));
+    levelsAreNumbers_ = true;
+}
+
+void GradeSelector::setChoices(std::vector<std::string> levels) {
+    levelTexts_ = std::move(levels);
+    levelsAreNumbers_ = false;
+    refreshChildNodes();
+}
+
+Ref<Scene> GradeSelector::minimalSceneByWrapping() {
+    refreshChildNodes();
+    const auto scene = create<Scene>();
+    scene->add(createBackgroundSprite("MainScene/bg_ground.jpg"));
+    addBackButton(*scene);
+    scene->add(
+        Label::create(fmt::format("{} ({})", kTitle.text(), gameName_), {.size = kTextSize}),
+        {.at = {scene->width() / 2, scene->height() - kTitleDrop}, .anchor = Anchor::MiddleTop});
+    addLevelButtons(*scene);
+    addWorksheetToggle(*scene);
+    if (gameName_ == kListeningGame) addVolumeControls(*scene);
+    return scene;
+}
+
+void GradeSelector::addLevelButtons(Scene& scene) const {
+    Node* grid = scene.add(create<Node>(),
+                           {.at = {scene.width() * kGridLeftShare, scene.height() - kGridDrop},
+                            .anchor = Anchor::TopLeft,
+                            .name = "levels"});
+    for (const std::string& level : levelTexts_) {
+        const auto start = [&scene, level, game = gameName_, isNumber = levelsAreNumbers_] {
+            storeVolume(scene);
+            if (isNumber) {
+                handleSelection(game, MavoUtil::stoi(level));
+            } else {
+                handleSelection(game, level);
+            }
+        };
+        grid->add(ui::Button::createWithTitle(" " + level + " ",
+                                              {.size = kLevelSize, .align = Align::Center}),
+                  {.anchor = Anchor::TopLeft})
+            ->setOnClick(start);
+    }
+    layOut(*grid, rowBreaksOf(levelTexts_));
+}

@@ -1,0 +1,103 @@
+#include "menus/day/FreeChoiceTab.h"
+
+#include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
+#include "menus/common/MenuParts.h"
+#include "menus/day/DayParts.h"
+#include "toolkit/Labels.h"
+
+namespace {
+
+constexpr auto kOpenSound = "FishTank/Sounds/HB_turn on.m4a";
+constexpr auto kCloseSound = "FishTank/Sounds/HB_turn off.m4a";
+
+constexpr float kHeight = 1789;
+constexpr float kRailHeight = 105;
+constexpr int kColumns = 4;
+constexpr int kRows = 3;
+constexpr Size kCell{574, 508};
+constexpr Size kPictureArea{574, 408};
+constexpr float kThumbnailScale = 0.6f;
+
+constexpr Vec2 kUpperName{287, 100};
+constexpr Vec2 kLowerName{287, 10};
+constexpr Size kNameBox{574, 120};
+constexpr float kNameSize = 65;
+constexpr Color kNameColor{255, 210, 74};
+constexpr int kShutNameOpacity = 25;
+
+constexpr Seconds kBlinkTime = 0.7f;
+constexpr int kBlinkOpacity = 128;
+
+Vec2 cellPosition(int index, float tabWidth) {
+    const float top = kHeight - kRailHeight;
+    const Size gap{(tabWidth - kColumns * kCell.width) / (kColumns + 1),
+                   (top - kRows * kCell.height) / (kRows + 1)};
+    const Size step = kCell + gap;
+    return Vec2{(index % kColumns + 1) * step.width, top - (index / kColumns + 1) * step.height} +
+           Vec2{-kCell.width / 2, kCell.height / 2};
+}
+
+// The English name, and beneath it the host language's own where there is one.
+void addNames(Node& cell, const std::string& gameName, bool isAvailable) {
+    const auto addName = [&](const std::string& name, Vec2 position) {
+        const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
+        cell.add(MavoUtil::createLabelMultilineToFit(name, kNameSize, kNameBox, kMenuFont, color,
+                                                     Align::Center),
+                 {.at = position});
+    };
+    constexpr auto kSeparator = LanguageManager::kEnglishSeparator;
+    const std::string names =
+        LanguageManager::getInstance().getLocalizedString(gameName, /*withEnglish=*/true);
+    const size_t cut = names.find(kSeparator);
+    if (cut == std::string::npos) return addName(names, kUpperName);
+    addName(names.substr(0, cut), kLowerName);
+    addName(names.substr(cut + kSeparator.size()), kUpperName);
+}
+
+void addPictures(Node& area, const std::string& gameName, const FreeChoiceInfo& info) {
+    const auto addLayer = [&](const char* picture) {
+        return area.add(Sprite::create(dayPicture(picture)), {.at = area.middle()});
+    };
+    if (info.isNew) {
+        addLayer("freechoice_icon_new_effect.png")
+            ->run(forever(sequence(fadeTo(kBlinkTime, kBlinkOpacity), fadeIn(kBlinkTime))));
+    }
+    addLayer(info.isNew ? "freechoice_icon_new_bg.png" : "freechoice_icon_normal_bg.png");
+    area.addIfAny(Sprite::create("Main/" + thumbnailOf(gameName)),
+                  {.at = area.middle(), .scale = kThumbnailScale});
+    addLayer(info.isNew ? "freechoice_icon_new.png" : "freechoice_icon_normal.png");
+    if (!info.isAvailable()) addLayer("freechoice_icon_disabled.png");
+}
+
+}  // namespace
+
+FreeChoiceTab::FreeChoiceTab()
+    : FreeChoiceDrawer({.height = kHeight,
+                        .closedHandle = "freechoice_popup_button_open.png",
+                        .openHandle = "freechoice_popup_button_close.png"}) {}
+
+void FreeChoiceTab::setOpen(bool open) {
+    if (isVisible()) FreeChoiceDrawer::setOpen(open);
+}
+
+Ref<Node> FreeChoiceTab::createBackground() const {
+    return Sprite::create(dayPicture("freechoice_popup_bg.png"));
+}
+
+Ref<Node> FreeChoiceTab::createCell(int index, const std::string& gameName,
+                                    const FreeChoiceInfo& info) const {
+    const auto cell = create<Node>();
+    cell->apply({.at = cellPosition(index, width()), .size = kCell});
+    Node* area = cell->add(
+        create<Node>(),
+        {.at = kCell.at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop, .size = kPictureArea});
+    addPictures(*area, gameName, info);
+    addNames(*cell, gameName, info.isAvailable());
+    return cell;
+}
+
+void FreeChoiceTab::toggle() {
+    sounds().playEffectSound(isOpen() ? kCloseSound : kOpenSound);
+    FreeChoiceDrawer::toggle();
+}

@@ -1,0 +1,72 @@
+// The game-select board's tools for developers: in game-testing mode a button for every game of the
+// course, and in debug mode a panel that clears the day's games.
+#include "core/CCAppController.h"
+#include "core/UserManager.h"
+#include "locale/SoundEffect.h"
+#include "menus/common/MenuParts.h"
+#include "menus/common/Scenery.h"
+#include "menus/gameselect/GameSelectScene.h"
+
+namespace {
+
+constexpr const char* kLiteracyGames[] = {"EggQuizLiteracy", "Book", "BookWithQuiz", "AlphabetPuzzle", "WordMachine", "LetterTrace", "LetterTracingCard", "WordTracing", "Comprehension", "DoraVira", "Spelling", "LetterMatching", "AnimalPuzzle", "SentenceMaker", "BirdPhonics", "ShapeMatching", "SoundTrain", "WordNote", "WhatIsThis", "ReadingBird", "LineMatching", "SentenceBridge", "WordMatrix", "WordKicker", "Labeling", "LRComprehension",
+};
+
+constexpr const char* kMathGames[] = {"EggQuizMath", "NumberTracing", "NumberTracingExt", "NumberPuzzle", "VaduVazEzado", "NumberMatching", "Counting", "MovingInsects", "FishTank", "DoubleDigit", "EquationMaker", "Tapping", "TutorialTrace", "HundredPuzzle", "NumberTrain", "PatternTrain", "AnimalPuzzle", "ThirtyPuzzle", "FeedingTime", "RovurAver", "MissingNumber", "QuickFacts", "MultiplicationBoard", "WordWindow", "PlaceValue", "VuzuZarira",
+};
+
+constexpr Rect kPanel{0, 1400, 2560, 400};
+constexpr Vec2 kClearOnePosition{1920, 300};
+constexpr Vec2 kClearAllPosition{1920, 100};
+constexpr float kPanelTitleSize = 50;
+
+}  // namespace
+
+void GameSelectScene::addAllDebugGameButtons(char course) {
+    clearGameButton();
+    if (course != kLiteracyCourse && course != kMathCourse) return;
+    for (const char* gameName : course == kLiteracyCourse ? kLiteracyGames : kMathGames) {
+        addDebugGameButton(gameName);
+    }
+    layoutGameButton();
+}
+
+void GameSelectScene::addDebugGameButton(const std::string& gameName) {
+    GameButton* button = gameNode_->add(create<GameButton>(gameName, gameIconOf(gameName)));
+    gameButtons_.push_back(button);
+    button->setOnTap([this] { return takesTaps(); },
+                     [gameName] {
+                         launcher().startGameWithLevelChoice(gameName);
+                         SoundEffect(kButtonSound).play();
+                     });
+}
+
+void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
+    debugPanel_ = add(create<Node>(), {.at = kPanel.origin, .size = kPanel.size});
+    const auto addButton = [this](const char* title, Vec2 position) {
+        return debugPanel_->add(ui::Button::createWithTitle(title, {.size = kPanelTitleSize}),
+                                {.at = position});
+    };
+    addButton("Clear One Game", kClearOnePosition)->setOnClick([this, &level, day] {
+        const int progress = currentUser().getSpecialCourseCurrentProgress(level.levelID, day);
+        clearGamesByHand(level, day, progress + 1);
+    });
+    addButton("Clear All Game", kClearAllPosition)->setOnClick([this, &level, day] {
+        clearGamesByHand(level, day, level.findDay(day)->numGames);
+    });
+}
+
+void GameSelectScene::clearGamesByHand(const LevelCurriculum& level, int day, int specialProgress) {
+    if (isClosing()) return;  // or the day could be paid for, and the board popped, twice
+    UserManager& user = currentUser();
+    const DayCurriculum& record = *level.findDay(day);
+    if (record.isEggQuiz && !record.isMiniTest &&
+        user.getPretestProgressType(level.levelID) != PretestProgressType::Unlocked) {
+        user.setPretestProgressType(level.levelID, PretestProgressType::Passed);
+    }
+    if (level.levelNumber == kSpecialCourseLevel) {
+        user.setSpecialCourseCurrentProgress(level.levelID, day, specialProgress);
+    }
+    addDayGameButtons(level, day);
+    checkDayClear();
+}
