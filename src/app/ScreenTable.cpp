@@ -15,6 +15,8 @@
 #include "menus/video/TutorialVideoScene.h"
 
 // Choosers
+#include "menus/choosers/BookChoiceScene.h"
+#include "menus/choosers/GradeSelector.h"
 
 // Books
 #include "games/books/reader/BookView.h"
@@ -43,6 +45,9 @@ Screens screenTable() {
     table.tutorialWithCustomFileName = TutorialVideoScene::createSceneWithCustomFileName;
 
     // Choosers
+    table.levelChooser = GradeSelector::createChooser;
+    table.bookChooser = BookChoiceScene::createScene;
+    table.bookWithQuizChooser = BookChoiceScene::createSceneForBookWithQuiz;
 
     // Books
     table.book = BookView::createScene;

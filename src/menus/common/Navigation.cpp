@@ -2,10 +2,13 @@
 
 #include "core/Screens.h"
 #include "engine/Stage.h"
+#include "menus/day/DailyScene2.h"
+#include "menus/gameselect/GameSelectScene.h"
 
 namespace {
 
 constexpr Seconds kMenuFadeTime = 0.8f;
+constexpr Seconds kReturnFadeTime = 0.5f;
 
 }  // namespace
 
@@ -18,10 +21,15 @@ void pushMenu(const Ref<Scene>& scene, const std::string& name) {
     stage().push(screens().withTouchLogger(scene), kMenuFadeTime);
 }
 
-void pushDayBoard(const std::string& /*levelID*/) {
-    pushMenu(screens().error(), "DailyScene2");  // TODO: the day board
+void popMenu() {
+    stage().pop(kReturnFadeTime);
+}
+
+void pushDayBoard(const std::string& levelID) {
+    const Ref<Scene> board = DailyScene2::createScene(levelID);
+    pushMenu(board ? board : screens().error(), "DailyScene2");
 }
 
 void pushGameBoard() {
-    pushMenu(screens().error(), "GameSelectScene");  // TODO: the game board
+    pushMenu(GameSelectScene::createScene(), "GameSelectScene");
 }

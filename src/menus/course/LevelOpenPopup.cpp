@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kFolder = "CoopScene/LevelOpenPopup/";
-constexpr auto kButtonSound = "Common/Sounds/Effect/SFX_Button.m4a";
 
 constexpr Size kSize{1626, 1210};
 constexpr Vec2 kThumbnailCorner{30, 906};

@@ -74,8 +74,9 @@ bool DailyScene2::init(const std::string& levelID) {
     mangoBoard_ = boardNode_->add(
         ::create<Node>(),
         {.at = kBadgeBoardFoot, .anchor = Anchor::MiddleBottom, .size = kBadgeBoardSize});
-    addLevelPanel(Label::create(
-        curriculum_->categoryName, {.font = kPanelFont, .size = kTitleSize, .color = kPanelTextColor}));
+    addLevelPanel(
+        Label::create(curriculum_->categoryName,
+                      {.font = kPanelFont, .size = kTitleSize, .color = kPanelTextColor}));
     addFreeChoiceTab(::create<FreeChoiceTab>());
     freeChoiceTab_->setVisible(!isSpecialCourse_);
     freeChoiceTab_->onToggled = [this] { hasNewFreeChoice_ = false; };
@@ -163,14 +164,16 @@ void DailyScene2::showFreechoicePopup(const std::string& gameName, int /*openCou
                                       int targetCount) {
     sayGameName(gameName);
     freeChoiceStartArmed_ = true;
-    const FreeChoicePopup::Options options{
-        .title = nativeForm(localized(gameName)),
-        .titleFont = kMenuFont,
-        .titleSize = kPopupTitleSize,
-        .nameSize = kPopupNameSize,
-        .numberSize = kPopupNumberSize,
-        .closeX = width() / 2 + kPopupCloseOffset,
-        .mayStart = [this] { return std::exchange(freeChoiceStartArmed_, false) && canNavigate(); }};
+    const FreeChoicePopup::Options options{.title = nativeForm(localized(gameName)),
+                                           .titleFont = kMenuFont,
+                                           .titleSize = kPopupTitleSize,
+                                           .nameSize = kPopupNameSize,
+                                           .numberSize = kPopupNumberSize,
+                                           .closeX = width() / 2 + kPopupCloseOffset,
+                                           .mayStart = [this] {
+                                               return std::exchange(freeChoiceStartArmed_, false) &&
+                                                      canNavigate();
+                                           }};
     ::create<FreeChoicePopup>(this, gameName, targetCount, options)->show(this, /*animated=*/true);
 }
 

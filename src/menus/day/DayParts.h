@@ -17,8 +17,8 @@ inline bool isSpecialCourseID(const std::string& levelID) {
 // Swells and shrinks for ever, as a glow does.
 inline Action pulsing(float largest = 1.2f, float smallest = 0.7f) {
     constexpr Seconds kHalfBeat = 0.8f;
-    return forever(sequence(easeOut(scaleTo(kHalfBeat, largest), 2),
-                            easeIn(scaleTo(kHalfBeat, smallest), 2)));
+    return forever(
+        sequence(easeOut(scaleTo(kHalfBeat, largest), 2), easeIn(scaleTo(kHalfBeat, smallest), 2)));
 }
 
 // A scene from the game, for free choice.

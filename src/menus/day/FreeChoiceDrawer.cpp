@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kShownWhenClosed = 135;
-constexpr float kHandleDrop = 55;     // below the top
+constexpr float kHandleDrop = 55;   // below the top
 constexpr float kDeafHeight = 250;  // a touch lower down does not move the drawer
 constexpr Seconds kSlideTime = 0.3f;
 

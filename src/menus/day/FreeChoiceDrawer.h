@@ -1,5 +1,6 @@
 // The games that a child may replay at will, in a drawer along the bottom of a day board. Closed,
-// only its top shows; a touch there slides it up, and down again. A subclass draws it and its cells.
+// only its top shows; a touch there slides it up, and down again. A subclass draws it and its
+// cells.
 #pragma once
 
 #include <functional>

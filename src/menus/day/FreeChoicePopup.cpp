@@ -28,7 +28,8 @@ constexpr Vec2 kNumberOffset{2, -6};
 Vec2 FreeChoicePopup::levelPosition(int level, int levelCount, float windowWidth) {
     const int columns = std::min(levelCount, kColumns);
     const int rows = (levelCount + kColumns - 1) / kColumns;
-    const Vec2 first = Vec2{windowWidth / 2, kLevelsY} + Vec2{1 - columns, rows - 1} * kLevelStep / 2;
+    const Vec2 first =
+        Vec2{windowWidth / 2, kLevelsY} + Vec2{1 - columns, rows - 1} * kLevelStep / 2;
     return first + Vec2{(level - 1) % kColumns, -((level - 1) / kColumns)} * kLevelStep;
 }
 

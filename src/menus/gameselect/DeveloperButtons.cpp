@@ -9,10 +9,29 @@
 
 namespace {
 
-constexpr const char* kLiteracyGames[] = {"EggQuizLiteracy", "Book", "BookWithQuiz", "AlphabetPuzzle", "WordMachine", "LetterTrace", "LetterTracingCard", "WordTracing", "Comprehension", "DoraVira", "Spelling", "LetterMatching", "AnimalPuzzle", "SentenceMaker", "BirdPhonics", "ShapeMatching", "SoundTrain", "WordNote", "WhatIsThis", "ReadingBird", "LineMatching", "SentenceBridge", "WordMatrix", "WordKicker", "Labeling", "LRComprehension",
+constexpr const char* kLiteracyGames[] = {
+    "EggQuizLiteracy",   "Book",
+    "BookWithQuiz",      "AlphabetPuzzle",
+    "WordMachine",       "LetterTrace",
+    "LetterTracingCard", "WordTracing",
+    "Comprehension",     "DoraVira",
+    "Spelling",          "LetterMatching",
+    "AnimalPuzzle",      "SentenceMaker",
+    "BirdPhonics",       "ShapeMatching",
+    "SoundTrain",        "WordNote",
+    "WhatIsThis",        "ReadingBird",
+    "LineMatching",      "SentenceBridge",
+    "WordMatrix",        "WordKicker",
+    "Labeling",          "LRComprehension",
 };
 
-constexpr const char* kMathGames[] = {"EggQuizMath", "NumberTracing", "NumberTracingExt", "NumberPuzzle", "VaduVazEzado", "NumberMatching", "Counting", "MovingInsects", "FishTank", "DoubleDigit", "EquationMaker", "Tapping", "TutorialTrace", "HundredPuzzle", "NumberTrain", "PatternTrain", "AnimalPuzzle", "ThirtyPuzzle", "FeedingTime", "RovurAver", "MissingNumber", "QuickFacts", "MultiplicationBoard", "WordWindow", "PlaceValue", "VuzuZarira",
+constexpr const char* kMathGames[] = {
+    "EggQuizMath",    "NumberTracing", "NumberTracingExt",    "NumberPuzzle",  "VaduVazEzado",
+    "NumberMatching", "Counting",      "MovingInsects",       "FishTank",      "DoubleDigit",
+    "EquationMaker",  "Tapping",       "TutorialTrace",       "HundredPuzzle", "NumberTrain",
+    "PatternTrain",   "AnimalPuzzle",  "ThirtyPuzzle",        "FeedingTime",   "RovurAver",
+    "MissingNumber",  "QuickFacts",    "MultiplicationBoard", "WordWindow",    "PlaceValue",
+    "VuzuZarira",
 };
 
 constexpr Rect kPanel{0, 1400, 2560, 400};

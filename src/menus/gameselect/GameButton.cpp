@@ -46,7 +46,8 @@ std::string ownIconOf(const GameDescription& game) {
 Ref<Node> createLevelNumber(int level) {
     const std::string picture = fmt::format("icons/game_level_circle_{}.png", level);
     if (files::exists(picture)) return Sprite::create(picture);
-    const auto label = Label::create(std::to_string(level), {.font = kMenuFont, .size = kLevelSize});
+    const auto label =
+        Label::create(std::to_string(level), {.font = kMenuFont, .size = kLevelSize});
     label->setAnchor(kLevelAnchor);
     return label;
 }
@@ -67,7 +68,6 @@ void GameButton::init(const std::string& gameName, const std::string& icon) {
         setPictures(kBlankIcon);
         setTitle(gameName, {.size = kNameSize});
     }
-    // The button's own face lies behind whatever is added, so the shadow goes behind that.
     add(Sprite::create(kShadow), {.at = middle(), .z = face().zOrder() - 1});
     const bool isQuiz = gameName == kEggQuizLiteracy || gameName == kEggQuizMath;
     frame_ = addLayer(isQuiz ? kQuizFrame : kFrame, kFrameName);
