@@ -8,6 +8,7 @@
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
 
 // Books
+#include "games/books/quiz/ComprehensionScene.h"
 
 // Egg quizzes
 #include "games/eggquiz/EggQuizScene.h"
@@ -62,7 +63,9 @@ std::vector<GameEntry> gameTable() {
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
 
-        // Books
+        // Books. Started as a game, the quiz lets a developer choose its book and set.
+        numbered(
+            "Comprehension", [](int) { return ComprehensionScene::createScene("", 0); }, upTo(1)),
 
         // Egg quizzes
         eggQuiz("Literacy"),

@@ -19,6 +19,7 @@
 #include "menus/choosers/GradeSelector.h"
 
 // Books
+#include "games/books/quiz/ComprehensionScene.h"
 #include "games/books/reader/BookView.h"
 
 // Digital quiz
@@ -51,6 +52,7 @@ Screens screenTable() {
 
     // Books
     table.book = BookView::createScene;
+    table.comprehension = ComprehensionScene::createScene;
 
     // Digital quiz
 

@@ -5,6 +5,7 @@ from collections import Counter
 from collections.abc import Iterator
 
 from content.core.lessons import book
+from content.games.books.props import filling
 from content.games.books.stories import STORIES
 from content.games.books.story import BOOKS_FOLDER, SQUARE, Page, Story, picture_file
 from content.kit import *
@@ -50,7 +51,7 @@ def _add_book(folder: Pack, story: Story) -> None:
     size = [story.font_size] if story.font_size else []
     rows = [("title", story.title, TITLE_SOUND_FILE, COVER_FILE, story.layout.word, media, *size)]
     for number, page in enumerate(story.pages, 1):
-        folder[f"page/{picture_file(number)}"] = _filling(page.picture, *story.layout.picture_size)
+        folder[f"page/{picture_file(number)}"] = filling(page.picture, *story.layout.picture_size)
         # The reader drops an empty last cell, so one more follows the wrap word.
         rows.append(("page", number, picture_file(number), "wordwrap" if story.wraps else "", ""))
         rows += _narrated_rows(folder, story, number) if story.narrated else _text_rows(page)
@@ -99,16 +100,10 @@ def _word_file(word: str) -> str:
     return re.sub(r"\W", "", word) + ".m4a"
 
 
-def _filling(picture: Art, width: float, height: float, keep: float = 0.5) -> Art:
-    """A picture that covers that size. `keep` is 0 to keep its top and 1 to keep its foot."""
-    large = picture.scaled(max(width / picture.width, height / picture.height))
-    return large.cropped((large.width - width) / 2, (large.height - height) * keep, width, height)
-
-
 def _cover(story: Story) -> Art:
     """A square book's cover has no lettering from the reader, so its picture bears the title."""
     width, height = story.layout.cover_size
-    picture = _filling(story.picture(story.cover_page), width, height, keep=0.6)
+    picture = filling(story.picture(story.cover_page), width, height, keep=0.6)
     if story.layout != SQUARE:
         return picture
     title = ribbon(width - 40, 160, CORAL, text(story.title, 84, WHITE, max_width=width - 260))

@@ -90,3 +90,9 @@ def child(head: str, clothes: str, height: float, arms_up: bool = False, dress: 
         body = [shorts, rect(128, 160, clothes, 30).at(150, 278)]
     face = figure(f"{head}-medium-dark-skin-tone", 200).at(150, 212, BOTTOM)
     return canvas(300, 520, arms, legs, shoes, body, face).scaled(height / 520)
+
+
+def filling(picture: Art, width: float, height: float, keep: float = 0.5) -> Art:
+    """A picture that covers that size. `keep` is 0 to keep its top and 1 to keep its foot."""
+    large = picture.scaled(max(width / picture.width, height / picture.height))
+    return large.cropped((large.width - width) / 2, (large.height - height) * keep, width, height)

@@ -1,0 +1,152 @@
+"""The desk, the paper and the things on it."""
+
+from content.kit import *
+
+PAPER, PAPER_SIZE = "#fffdf6", (2320, 1660)
+HIGHLIGHT = "#ffe9a3"
+RIGHT_GREEN = "#2c7a33"
+#: An answer's face and rim.
+ANSWER_COLOURS = {
+    "normal": (CREAM, AMBER),
+    "right": ("#e6f6d8", RIGHT_GREEN),
+    "wrong": ("#f4f2ee", "#dcdad6"),
+}
+#: The answers' letters are bright green or grey, so they stand on a dark badge.
+BADGE = "#1d2620"
+
+QUESTION_FRAME = (852, 876)
+ILLUSTRATION_FRAME = (960, 800)
+ANSWER_CARD = (522, 648)
+ORDER_CARD = (479, 345)
+WORD_CARD = (192, 128)
+CARD_RADIUS, FRAME_RADIUS = 24, 36
+
+
+def desk() -> Art:
+    """A wooden desk, with things lying on it for when the last sheet has gone."""
+    crayons = (
+        pencil(520, colour).rotated(turn).at(x, y)
+        for colour, turn, x, y in ((CORAL, -62, 420, 1300), (TEAL, -78, 560, 1340))
+    )
+    return scenery.boards(count=5).holding(
+        crayons,
+        emoji("books", 520).at(2100, 560),
+        emoji("red-apple", 260).at(2080, 1380),
+        emoji("straight-ruler", 420).rotated(20).at(480, 560),
+    )
+
+
+def pencil(length: float, colour: str = SUN) -> Art:
+    point = polygon([(430, 0), (520, 28), (430, 56)], SAND)
+    lead = polygon([(490, 19), (520, 28), (490, 37)], INK)
+    barrel = rect(400, 56, colour).holding(rect(400, 16, darker(colour, 0.15)).at(200, 48))
+    rubber = rect(60, 56, PINK, 16).at(30, 28)
+    return canvas(520, 56, rubber, point, lead, barrel.at(232, 28)).fit(length)
+
+
+def sheet() -> Art:
+    """The sheet runs off the lower edge of the screen."""
+    width, height = PAPER_SIZE
+    return canvas(width, height, rect(width, height + 40, PAPER, 24).at(0, 0, TOP_LEFT))
+
+
+def paper_stack() -> Art:
+    width, height = PAPER_SIZE
+    sheets = (
+        rect(width, height + 100, colour, 24).rotated(turn).at(width / 2 + 40, 24, TOP)
+        for colour, turn in ((clear(INK, 0.25), 1.1), ("#e9dfc6", -0.8), ("#f5eedb", 0.6))
+    )
+    return canvas(width + 80, height + 30, sheets)
+
+
+def title_strip() -> Art:
+    return pill(2160, 104, horizontal(HIGHLIGHT, HIGHLIGHT, clear(HIGHLIGHT, 0.25)))
+
+
+def speaker(pressed: bool) -> Art:
+    return canvas(230, 230, button(180, "speaker", CORAL if pressed else AMBER, pressed))
+
+
+def tray() -> Art:
+    """Only its upper part shows."""
+    width, height = 2188, 724
+    rim = rect(width, height + 80, WOOD, 56).at(0, 0, TOP_LEFT)
+    hollow = slot(width - 36, height + 80, lighter(TEAL, 0.35), 42).at(18, 18, TOP_LEFT)
+    return canvas(width, height, rim, hollow)
+
+
+def _tile(width: float, height: float, colour: str, edge: str, radius: float = 32) -> Art:
+    """A face in a thin rim, which is thicker below."""
+    face = rect(width - 8, height - 16, colour, radius - 4).at(4, 4, TOP_LEFT)
+    return rect(width, height, edge, radius).holding(face)
+
+
+def loose_card(width: float, height: float) -> Art:
+    return _tile(width, height, CREAM, AMBER, CARD_RADIUS)
+
+
+def card_shadow(width: float, height: float) -> Art:
+    return rect(width, height, clear(INK, 0.35), CARD_RADIUS)
+
+
+def illustration_mount() -> Art:
+    return rect(*ILLUSTRATION_FRAME, CREAM, FRAME_RADIUS)
+
+
+def illustration_frame() -> Art:
+    return rect(*ILLUSTRATION_FRAME, None, FRAME_RADIUS, WOOD, 26)
+
+
+def question_frame(fill: str | None = CREAM) -> Art:
+    width, height = QUESTION_FRAME
+    return canvas(width, height, rect(width - 36, height - 36, fill, FRAME_RADIUS, WOOD, 20))
+
+
+def matching_frame() -> Art:
+    return canvas(530, 404, loose_card(530, 392).at(0, 4, TOP_LEFT))
+
+
+def answer_box(width: float, state: str) -> Art:
+    if state == "right":
+        return _tile(width, 180, RIGHT_GREEN, darker(RIGHT_GREEN))
+    return _tile(width, 180, *ANSWER_COLOURS[state]).holding(circle(76, BADGE).at(73, 80))
+
+
+def answer_card(state: str) -> Art:
+    width, height = ANSWER_CARD
+    face = _tile(width - 12, height - 12, *ANSWER_COLOURS[state])
+    return canvas(width, height, face, rect(80, 68, BADGE, 30).at(6, 6, TOP_LEFT))
+
+
+def right_frame() -> Art:
+    """Stretched around a card; the tick in its corner covers the letter."""
+    outline = rect(168, 168, None, 32, RIGHT_GREEN, 12)
+    tick = rect(112, 112, RIGHT_GREEN, 32).holding(symbol("tick", 70)).at(6, 6, TOP_LEFT)
+    return canvas(180, 180, outline, tick)
+
+
+def writing_lines() -> Art:
+    """The lines of the capitals' tops, of the small letters' tops, and the baseline."""
+    width, blue = 2240, lighter(WATER, 0.35)
+    return canvas(
+        width,
+        480,
+        line([(4, 17), (width - 4, 17)], blue, 5),
+        line([(4, 167), (width - 4, 167)], blue, 5, 24),
+        line([(4, 468), (width - 4, 468)], lighter(CORAL, 0.3), 7),
+    )
+
+
+def blackboard() -> Art:
+    return scenery.boards().holding(panel(2440, 1680, BARK, paper="#2f4a3e"))
+
+
+def ticked_sheet() -> Art:
+    """The motif of the quiz's icon."""
+    rows = [
+        (symbol("tick", 30, RIGHT_GREEN).at(30, y), pill(54, 12, STONE).at(82, y))
+        for y in (34, 72, 110)
+    ]
+    return canvas(
+        190, 190, paper(130, 156, rows).rotated(-8), pencil(130).rotated(125).at(150, 110)
+    )

@@ -1,0 +1,145 @@
+#include "games/books/quiz/CompTrace.h"
+
+#include "engine/Actions.h"
+#include "games/books/quiz/CompTraceDepot.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/HostPhrase.h"
+#include "toolkit/NodeScopeGuard.h"
+
+using zavedorovu::comptrace::MainDepot;
+using namespace zavedorovu::tracefield;
+
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Trace the word.",
+                            .hi = "शब्द ट्रेस करें।",
+                            .ur = "لفظ کو ٹریس کریں.",
+                            .bn = "শব্দ ট্রেস করুন",
+                            .sw = "Fuatilia neno."};
+
+constexpr Size kImageSize{800, 600};
+constexpr Vec2 kImageCentre{1280, 1080};
+constexpr Vec2 kLinesCorner{160, 164};
+constexpr Size kFieldSize{2048, 684};
+constexpr Vec2 kTraceFieldOffset{0, -560};
+
+constexpr float kFieldPadding = 130;
+constexpr float kStrokeWidth = 60;
+constexpr float kGuideWidth = 10;
+constexpr Color kPaleGrey{196, 193, 186, 230};
+constexpr Color kPencilGrey{56, 56, 56};
+constexpr Color kGuideGreen{156, 206, 167};
+
+constexpr char kSharedWords[] = "/../Common/word/";  // from a book's folder
+
+constexpr Seconds kSoundDelay = 0.6f;
+constexpr Seconds kSuccessSoundTime = 2;
+constexpr Seconds kPopupDelay = 1;
+
+TraceFieldStyle pencilStyle() {
+    using enum TraceLineStyle::Type;
+    return {.scrollable = true,
+            .padding = kFieldPadding,
+            .lineStyles = {{FutureStrokes, kStrokeWidth, kPaleGrey},
+                           {PastStrokes, kStrokeWidth, kPencilGrey},
+                           {CurrentRemainder, kStrokeWidth, kPaleGrey},
+                           {CurrentTraced, kStrokeWidth, kPencilGrey},
+                           {CurrentRemainder, kGuideWidth, kGuideGreen}}};
+}
+
+}  // namespace
+
+Ref<CompTraceScene> CompTrace::createLayer(ComprehensionScene* host) const {
+    const Ref<CompTraceScene> layer = create<CompTraceScene>();
+    layer->setHost(host);
+    layer->TheProblem.update(CompTraceScene::Problem::parse(layer->problem()));
+    layer->OnSuccess = onSuccess_;
+    layer->OnFail = onFail_;
+    return layer;
+}
+
+void CompTraceScene::init() {
+    MainDepot().preloadSoundEffects();
+    clearInternals();
+    refreshChildNodes();
+}
+
+void CompTraceScene::clearInternals() {
+    TheProblem.callback = [this](const Problem& problem) { applyProblem(problem); };
+}
+
+void CompTraceScene::refreshChildNodes() {
+    removeAllChildren();
+    TheGameNode = add(MainDepot().createGameNode());
+    TheImageHolder = TheGameNode->add(
+        create<Node>(), {.at = kImageCentre, .anchor = Anchor::Middle, .size = kImageSize});
+    TheGameNode->add(Sprite::create(MainDepot().asset("/comprehension_tracing_lines.png")),
+                     {.at = kLinesCorner, .anchor = Anchor::BottomLeft});
+    ComprehensionScene::drawQuestionTitle(kTitle.text(), *TheGameNode);
+
+    TheTraceField = TheGameNode->add(TraceField::createOnPaper(pencilStyle()),
+                                     {.at = TheGameNode->middle() + kTraceFieldOffset,
+                                      .anchor = Anchor::Middle,
+                                      .size = kFieldSize,
+                                      .visible = false});
+    TheTraceField->OnTraceWorkFinished = [this](TraceField*) { handleTraceWorkDidFinish(); };
+}
+
+void CompTraceScene::applyProblem(const Problem& problem) {
+    TheTraceField->Placeholder.update(problem.Text);
+    TheImageHolder->removeAllChildren();
+    if (problem.Type == Problem::Full) drawSpeaker(problem.SoundFile);
+    if (const Ref<Sprite> picture = assets_.pictureIfAny(problem.ImageFile)) {
+        TheImageHolder->add(picture, {.at = kImageSize.middle(),
+                                      .scale = picture->contentSize().scaleToFit(kImageSize)});
+    }
+}
+
+void CompTraceScene::drawSpeaker(const std::string& soundFile) {
+    if (assets_.find(soundFile).empty()) return;
+    ComprehensionScene::drawSoundButton(*TheGameNode)->setOnClick([this] {
+        sounds().stopAllEffects();
+        playProblemSound();
+    });
+}
+
+void CompTraceScene::beginTraceWork() {
+    TheTraceField->setVisible(true);
+    after(
+        kSoundDelay, [this] { playProblemSound(); },
+        "CompTraceScene::beginTraceWork::soundForWord");
+}
+
+void CompTraceScene::playProblemSound() const {
+    const Problem& problem = TheProblem.value;
+    if (problem.Type == Problem::Short) return MainDepot().soundForWord(problem.Text).play();
+    const std::string path = assets_.find(problem.SoundFile);
+    if (!path.empty()) sounds().playEffectSoundVoiceOnly(path);
+}
+
+void CompTraceScene::handleSuccess() {
+    const Problem& problem = TheProblem.value;
+    TheTraceField->Enabled.update(false);
+    writePlayLog(problem.Text, problem.Text);
+    if (problem.Type == Problem::Short) return onSolve();
+    run(sequence(
+        wait(kSoundDelay), [this] { playSuccessSound(); }, wait(kSuccessSoundTime),
+        [this] { onSolve(); }));
+}
+
+void CompTraceScene::playSuccessSound() const {
+    const std::string& name = TheProblem.value.SuccessSoundFile;
+    if (name.empty() || !host_) return;
+    const std::string own = assets_.find(name);
+    sounds().playEffectSoundVoiceOnly(own.empty() ? host_->bookPath() + kSharedWords + name : own);
+}
+
+void CompTraceScene::onSolve() {
+    if (host_) return ProblemLayer::onSolve();
+    completeGameAfter(kPopupDelay, OnSuccess);
+}
+
+void CompTraceScene::handleFail() {
+    const NodeScopeGuard guard(this);
+    if (OnFail) OnFail();
+}

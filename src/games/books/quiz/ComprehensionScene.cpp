@@ -1,0 +1,253 @@
+#include "games/books/quiz/ComprehensionScene.h"
+
+#include "base/ContentError.h"
+#include "base/MavoUtil.h"
+#include "base/Singleton.h"
+#include "core/CCAppController.h"
+#include "engine/Actions.h"
+#include "engine/Files.h"
+#include "games/books/quiz/CompTrace.h"
+#include "games/books/quiz/FillTheBlanksScene.h"
+#include "games/books/quiz/ListPopup.h"
+#include "games/books/quiz/MatchingScene.h"
+#include "games/books/quiz/MultipleChoicesScene.h"
+#include "games/books/quiz/ReorderingScene.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
+#include "toolkit/quiz/QuestionText.h"
+
+using namespace ComprehensionTest;
+
+namespace {
+
+constexpr char kBackground[] = "ComprehensionTest/Common/_comprehenson_background.png";
+constexpr char kPaperStack[] = "ComprehensionTest/Common/comprehensive_papers_bottom.png";
+constexpr char kPaper[] = "ComprehensionTest/Common/comprehensive_papers_top.png";
+constexpr char kSpeaker[] = "ComprehensionTest/Common/comprehension_speaker_normal.png";
+constexpr char kPressedSpeaker[] = "ComprehensionTest/Common/comprehension_speaker_active.png";
+constexpr char kTitleStrip[] = "ComprehensionTest/Common/comprehention_question_highlight.png";
+
+constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
+constexpr char kMissEffect[] = "Common/Sounds/Effect/Help.m4a";
+constexpr char kSolveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
+
+// From a node's top-left corner.
+constexpr Vec2 kSpeakerOffset{175, -185};
+constexpr Vec2 kTitleOffset{200, -300};
+constexpr float kTitleMargin = 200;
+constexpr float kTitleFontSize = 40;
+
+constexpr Vec2 kSkipInset{25, 25};
+constexpr float kSkipFontSize = 100;
+
+constexpr Seconds kTurnDelay = 0.1f;
+constexpr Seconds kTurnTime = 1.5f;
+constexpr Seconds kPageFadeTime = 0.1f;
+constexpr Seconds kNextDotDelay = 0.85f;
+constexpr Seconds kPopupDelay = 1;
+constexpr int kCompleted = 1;
+
+struct LastQuiz {
+    bool isSolveAll = false;
+};
+
+std::string quizFileOf(const std::string& bookPath) {
+    return bookPath + "/" + kQuizFile;
+}
+
+std::string folderName(const std::string& path) {
+    const std::vector<std::string> pieces = MavoUtil::split(path, '/');
+    return pieces.empty() ? "" : pieces.back();
+}
+
+Placement onLowerEdge() {
+    return {.at = winSize().at(Anchor::MiddleBottom), .anchor = Anchor::MiddleBottom};
+}
+
+}  // namespace
+
+Ref<Scene> ComprehensionScene::createScene(const std::string& bookPath, int set,
+                                           bool checkComplete) {
+    const Ref<ComprehensionScene> layer = create<ComprehensionScene>();
+    layer->setBookData(bookPath, set);
+    layer->setCheckCompleteCondition(checkComplete);
+    return sceneWith(layer);
+}
+
+bool& ComprehensionScene::isSolveAll() {
+    return singleton<LastQuiz>().isSolveAll;
+}
+
+std::vector<std::string> ComprehensionScene::booksWithQuiz() {
+    std::vector<std::string> books = files::list(kBooksFolder);
+    std::erase_if(books, [](const std::string& book) { return !files::exists(book + kQuizFile); });
+    return books;
+}
+
+int ComprehensionScene::getNumSet(const std::string& bookPath) {
+    return countSets(files::read(quizFileOf(bookPath)));
+}
+
+void ComprehensionScene::init() {
+    isSolveAll() = false;
+    for (const char* effect : {kSolveEffect, kMissEffect, kPageTurnEffect}) {
+        sounds().preloadEffect(effect);
+    }
+
+    add(createBackgroundSprite(kBackground));
+    paperStack_ = add(Sprite::create(kPaperStack), onLowerEdge());
+    pageHolder_ = add(create<Layer>());
+    Node* touchBlocker = add(create<Layer>());
+    touchBlocker->listen({.began = [this](const Touch&) { return isTurningPage(); }});
+    addBackButton(*this);
+    progressIndicator_ = addProgressIndicator(*this);
+}
+
+void ComprehensionScene::setBookData(std::string bookPath, int set) {
+    bookPath_ = std::move(bookPath);
+    problemSet_ = set;
+}
+
+std::string ComprehensionScene::getBookName() const {
+    return folderName(bookPath_);
+}
+
+quiz::Assets ComprehensionScene::assets() const {
+    return {.cardFolder = "ComprehensionTest/FillTheBlanks/",
+            .orderFolder = "ComprehensionTest/Reordering/",
+            .choiceFolder = "ComprehensionTest/MultipleChoices/",
+            .missSound = "ComprehensionTest/MultipleChoices/sounds/card_miss.m4a",
+            .problemFolders = {bookPath_ + "/quiz/", bookPath_ + "/page/"}};
+}
+
+ui::Button* ComprehensionScene::drawSoundButton(Node& node) {
+    const Vec2 corner = node.contentSize().at(Anchor::TopLeft);
+    return node.add(ui::Button::create(kSpeaker, kPressedSpeaker),
+                    {.at = corner + kSpeakerOffset, .anchor = Anchor::TopLeft});
+}
+
+void ComprehensionScene::drawQuestionTitle(const std::string& text, Node& node, float x) {
+    const Vec2 corner = node.contentSize().at(Anchor::TopLeft);
+    Node* strip = node.add(Sprite::create(kTitleStrip),
+                           {.at = corner + kTitleOffset, .anchor = Anchor::MiddleLeft});
+    Node* title =
+        strip->add(Label::create(text, {.size = kTitleFontSize, .color = quiz::kQuestionInk}),
+                   {.at = {x + kTitleMargin, strip->height() / 2}, .anchor = Anchor::MiddleLeft});
+    const float room = strip->width() - 2 * kTitleMargin;
+    if (title->width() > room) title->setScale(room / title->width());
+}
+
+void ComprehensionScene::onStart() {
+    if (bookPath_.empty()) return showBookChooser();
+    if (problemSet_ == 0) return showSetChooser();
+    beginSet();
+}
+
+void ComprehensionScene::beginSet() {
+    currentProblem_ = 0;
+    turningPages_ = 0;
+    pageHolder_->removeAllChildren();
+    selectProblem();
+    showProblem();
+    progressIndicator_->setMax(int(problems_.size()));
+    progressIndicator_->setCurrent(currentProblem_ + 1);
+}
+
+void ComprehensionScene::selectProblem() {
+    const std::string file = quizFileOf(bookPath_);
+    problems_ = readSet(files::read(file), problemSet_);
+    std::erase_if(problems_, [&](const ComprehensionProblem& problem) {
+        const std::string fault = faultOf(problem);
+        if (!fault.empty()) reportSkippedRow(file, problem.lineNumber, fault);
+        return !fault.empty();
+    });
+}
+
+void ComprehensionScene::showProblem() {
+    if (isFinished()) return showCompletePopup();
+    currentPage_ = pageHolder_->add(createPageGrid(), {.z = pageZOrder_--});
+    currentPage_->addIfAny(createProblemLayer());
+}
+
+Ref<GridNode> ComprehensionScene::createPageGrid() const {
+    const Ref<GridNode> page = create<GridNode>();
+    page->setContentSize(contentSize());
+    page->add(Sprite::create(kPaper), onLowerEdge());
+    return page;
+}
+
+Ref<Node> ComprehensionScene::createProblemLayer() {
+    using Kind = ComprehensionProblem::Kind;
+    switch (problems_[currentProblem_].kind()) {
+        case Kind::Matching:
+            return Matching::MatchingScene::createLayer(this);
+        case Kind::FillTheBlanks:
+            return FillTheBlanks::FillTheBlanksScene::createLayer(this);
+        case Kind::Reordering:
+            return Reordering::ReorderingScene::createLayer(this);
+        case Kind::MultipleChoices:
+            return MultipleChoices::MultipleChoicesScene::createLayer(this);
+        case Kind::Tracing:
+            return CompTrace().createLayer(this);
+        case Kind::Unknown:
+            break;
+    }
+    return nullptr;
+}
+
+void ComprehensionScene::onSolve() {
+    if (isFinished()) return;
+    progressIndicator_->setCurrent(currentProblem_ + 1, /*done=*/true);
+    turnAway(*currentPage_);
+    ++currentProblem_;
+    showProblem();
+    sounds().playEffectSound(kPageTurnEffect);
+    after(kNextDotDelay, [this] { progressIndicator_->setCurrent(currentProblem_ + 1); });
+}
+
+void ComprehensionScene::turnAway(GridNode& page) {
+    ++turningPages_;
+    page.run(sequence(wait(kTurnDelay), pageTurn(kTurnTime), fadeOut(kPageFadeTime), removeSelf(),
+                      [this] { --turningPages_; }));
+}
+
+void ComprehensionScene::showCompletePopup() {
+    paperStack_->setVisible(false);
+    create<CompletePopup>()->show(kPopupDelay, [completesPlay = checkCompleteCondition_] {
+        isSolveAll() = true;
+        if (completesPlay) {
+            launcher().handleGameComplete(kCompleted);
+        } else {
+            launcher().handleGameQuit();
+        }
+    });
+}
+
+void ComprehensionScene::showBookChooser() {
+    const std::vector<std::string> books = booksWithQuiz();
+    std::vector<std::string> names;
+    std::ranges::transform(books, std::back_inserter(names), folderName);
+    showListPopup(*this, names, [this, books](int index) {
+        bookPath_ = books[index];
+        showSetChooser();
+    });
+}
+
+void ComprehensionScene::showSetChooser() {
+    std::vector<std::string> numbers(getNumSet(bookPath_));
+    for (int set = 1; std::string & number : numbers) number = std::to_string(set++);
+    showListPopup(*this, numbers, [this](int index) {
+        problemSet_ = index + 1;
+        addSkipButton();
+        beginSet();
+    });
+}
+
+void ComprehensionScene::addSkipButton() {
+    const std::string title = fmt::format("[{} - {}] Skip", getBookName(), problemSet_);
+    ui::Button* skip =
+        add(ui::Button::createWithTitle(title, {.size = kSkipFontSize}),
+            {.at = contentSize().at(Anchor::TopRight) - kSkipInset, .anchor = Anchor::TopRight});
+    skip->setOnClick([this] { onSolve(); });
+}

@@ -1,0 +1,65 @@
+#include "games/books/quiz/FillTheBlanksScene.h"
+
+#include "games/books/quiz/ProblemData.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/HostPhrase.h"
+#include "toolkit/quiz/BlanksBoard.h"
+
+namespace ComprehensionTest::FillTheBlanks {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Fill in the blank(s).",
+                            .hi = "रिक्त स्थान भरें|",
+                            .ur = "خانہ پری کریں",
+                            .bn = "ফাঁকা পূরণ করুন",
+                            .sw = "Jaza nafasi."};
+constexpr float kTitleShift = 50;
+
+constexpr Vec2 kPageCentre{1580, 900};
+constexpr float kPageWidth = 1300;
+
+constexpr Vec2 kIllustrationPlace{880, 950};
+constexpr float kIllustrationScale = 0.7f;
+constexpr float kIllustrationMargin = 16;
+
+}  // namespace
+
+void FillTheBlanksScene::onEnter() {
+    const ProblemData data = ProblemData::parse(problem());
+    assets_.addTray(*this, quiz::BlanksBoard::kTrayDepth);
+    contentNode_ =
+        addBoard(create<quiz::BlanksBoard>(assets_, data.sentence, kPageCentre, kPageWidth));
+    ComprehensionScene::drawQuestionTitle(kTitle.text(), *contentNode_, kTitleShift);
+    drawSpeaker(data.soundFile);
+    drawIllustration(data.imageFile);
+}
+
+void FillTheBlanksScene::drawSpeaker(const std::string& soundFile) {
+    const std::string path = assets_.find(soundFile);
+    if (path.empty()) return;
+    ComprehensionScene::drawSoundButton(*contentNode_)->setOnClick([path] {
+        sounds().playEffectSoundVoiceOnly(path);
+    });
+}
+
+void FillTheBlanksScene::drawIllustration(const std::string& imageFile) {
+    const std::string prefix = assets_.cardFolder + "comprehension_illustration_";
+    Node* shadow = contentNode_->add(
+        Sprite::create(prefix + "shadow.png"),
+        {.at = kIllustrationPlace, .anchor = Anchor::MiddleRight, .scale = kIllustrationScale});
+    const Ref<Sprite> picture = assets_.picture(imageFile);
+    if (!picture) return;
+    const Rect room = Rect{{}, shadow->contentSize()}.grown(-kIllustrationMargin);
+    shadow->add(picture, {.at = room.at(Anchor::MiddleTop),
+                          .anchor = Anchor::MiddleTop,
+                          .scale = picture->contentSize().scaleToFit(room.size)});
+    shadow->add(Sprite::create(prefix + "frame.png"), {.at = shadow->middle()});
+}
+
+void FillTheBlanksScene::onSolve() {
+    sounds().stopBGM();
+    sounds().stopAllEffects();
+    ProblemLayer::onSolve();
+}
+
+}  // namespace ComprehensionTest::FillTheBlanks

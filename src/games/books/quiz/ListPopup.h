@@ -1,0 +1,16 @@
+// A developer's chooser: a popup with a scrolling list of plain buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace ComprehensionTest {
+
+/// `onChoose` runs at most once, as the popup begins to leave.
+void showListPopup(Node& parent, const std::vector<std::string>& titles,
+                   const std::function<void(int index)>& onChoose);
+
+}  // namespace ComprehensionTest

@@ -1,0 +1,150 @@
+#include "games/books/quiz/MatchingScene.h"
+
+#include "locale/GameSoundManager.h"
+#include "toolkit/HostPhrase.h"
+
+namespace ComprehensionTest::Matching {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Draw a line to match.",
+                            .hi = "जोड़ने के लिए लाइन खीचें।",
+                            .ur = "لکیر کھینچ کر جوڑی ملائیں",
+                            .bn = "ম্যাচ করার জন্যে লাইন আঁকুন",
+                            .sw = "Chora mstari baina ya jozi."};
+
+constexpr char kLineStartSound[] = "ComprehensionTest/Matching/Sounds/LineStart.m4a";
+constexpr char kMatchSound[] = "ComprehensionTest/Matching/Sounds/Boom.m4a";
+constexpr char kLineBackSound[] = "ComprehensionTest/Matching/Sounds/LineBack.m4a";
+
+constexpr Vec2 kColumnsCentre{1280, 650};
+constexpr float kColumnDistance = 450;  // from the centre to the items' inner edges
+constexpr float kRowSpacing = 50;
+constexpr float kFirstRowDepth = 100;  // of its middle, below the top of the column
+constexpr std::size_t kLongTextBytes = 7;
+constexpr float kLongTextShift = 90;  // towards the centre
+
+constexpr float kLineWidth = 9;
+constexpr Color kLineColor{242, 190, 10};
+
+void playAlone(const char* effect) {
+    sounds().stopAllEffects();
+    sounds().playEffectSound(effect);
+}
+
+}  // namespace
+
+void MatchingScene::onEnter() {
+    gameNode_ = addGameNode();
+    ProblemData data = ProblemData::parse(problem());
+    ComprehensionScene::drawQuestionTitle(kTitle.text(), *gameNode_);
+
+    // Of columns that differ in length, what has no partner is left out.
+    const std::size_t pairs = std::min(data.leftItems.size(), data.rightItems.size());
+    data.leftItems.resize(pairs);
+    data.rightItems.resize(pairs);
+    addColumn(Side::Left, data.leftType, data.leftItems);
+    addColumn(Side::Right, data.rightType, data.rightItems);
+
+    dragLine_ = add(create<DrawNode>(kLineWidth));
+    listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+            .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+            .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+            .cancelled = [this](const Touch&) { endDrag(); },
+            .oneFinger = true});
+}
+
+void MatchingScene::addColumn(Side side, ColumnType type, const ProblemData::Items& items) {
+    constexpr float kRowStep = ImageObject::kSize.height + kRowSpacing;
+    const bool isLeft = side == Side::Left;
+    const float columnHeight = kRowStep * items.size() - kRowSpacing;
+    float y = columnHeight / 2 - kFirstRowDepth;
+    for (const Item& item : items) {
+        const Ref<ColumnObject> object = createObject(side, type, item.text);
+        object->key = std::to_string(item.id);
+        object->drawDot(isLeft ? DotDirection::Right : DotDirection::Left);
+
+        const bool isLongText = type == ColumnType::Text && item.text.size() >= kLongTextBytes;
+        const float distance = kColumnDistance - (isLongText ? kLongTextShift : 0);
+        objects_.push_back(
+            gameNode_->add(object, {.at = kColumnsCentre + Vec2{isLeft ? -distance : distance, y},
+                                    .anchor = isLeft ? Anchor::MiddleRight : Anchor::MiddleLeft}));
+        y -= kRowStep;
+    }
+}
+
+Ref<ColumnObject> MatchingScene::createObject(Side side, ColumnType type,
+                                              const std::string& text) const {
+    if (type == ColumnType::Image) {
+        const Ref<ImageObject> picture = create<ImageObject>();
+        picture->side = side;
+        picture->setImage(assets_, text);
+        return picture;
+    }
+    const Ref<TextObject> words = create<TextObject>();
+    words->side = side;
+    words->setText(text);
+    return words;
+}
+
+bool MatchingScene::onTouchBegan(const Touch& touch) {
+    ColumnObject* object = objectAt(touch.location);
+    if (!object || object->matched) return false;
+    start_ = object;
+    return true;
+}
+
+void MatchingScene::onTouchMoved(const Touch& touch) {
+    if (!std::exchange(hasPlayedLineSound_, true)) playAlone(kLineStartSound);
+    dragLine_->clear();
+    drawLine(*dragLine_, touch.location);
+}
+
+void MatchingScene::onTouchEnded(const Touch& touch) {
+    ColumnObject* end = objectAt(touch.location);
+    const bool isPartner = end && end != start_ && end->key == start_->key;
+    writePlayLog(start_->key, isPartner ? start_->key : "None");
+    if (isPartner) return matched(*end);
+    if (end == start_) return canceled();
+    endDrag();
+}
+
+void MatchingScene::matched(ColumnObject& partner) {
+    playAlone(kMatchSound);
+    drawLine(*add(create<DrawNode>(kLineWidth)), partner.getDotPosition());
+    start_->matched = true;
+    partner.matched = true;
+    endDrag();
+    if (isSolved()) onSolve();
+}
+
+void MatchingScene::canceled() {
+    playAlone(kLineBackSound);
+    endDrag();
+}
+
+void MatchingScene::endDrag() {
+    start_ = nullptr;
+    hasPlayedLineSound_ = false;
+    dragLine_->clear();
+}
+
+bool MatchingScene::isSolved() const {
+    return std::ranges::all_of(objects_, &ColumnObject::matched);
+}
+
+ColumnObject* MatchingScene::objectAt(Vec2 worldPoint) const {
+    for (ColumnObject* object : objects_) {
+        if (object->isTouchedIn(worldPoint)) return object;
+    }
+    return nullptr;
+}
+
+void MatchingScene::drawLine(DrawNode& node, Vec2 endPoint) const {
+    const Vec2 from = toLocal(start_->getDotPosition());
+    const Vec2 to = toLocal(endPoint);
+    node.drawLine(from, to, kLineColor);
+    drawGreyDot(node, from);
+    drawGreyDot(node, to);
+}
+
+}  // namespace ComprehensionTest::Matching

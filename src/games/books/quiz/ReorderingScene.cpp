@@ -1,0 +1,25 @@
+#include "games/books/quiz/ReorderingScene.h"
+
+#include "games/books/quiz/ProblemData.h"
+#include "toolkit/HostPhrase.h"
+#include "toolkit/quiz/OrderBoard.h"
+
+namespace ComprehensionTest::Reordering {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Place them in order.",
+                            .hi = "उन्हें क्रम में रखें।",
+                            .ur = "ان کو ترتیب میں رکھیں.",
+                            .bn = "ক্রমএ রাখুন",
+                            .sw = "Pangilia hadithi."};
+
+}  // namespace
+
+void ReorderingScene::onEnter() {
+    const ProblemData data = ProblemData::parse(problem());
+    assets_.addTray(*this, quiz::OrderBoard::kTrayDepth);
+    Node* gameNode = addBoard(create<quiz::OrderBoard>(assets_, data.items, data.isTextType()));
+    ComprehensionScene::drawQuestionTitle(kTitle.text(), *gameNode);
+}
+
+}  // namespace ComprehensionTest::Reordering

@@ -1,0 +1,123 @@
+#include "toolkit/quiz/AnswerItems.h"
+
+#include "engine/NineSlice.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/Labels.h"
+
+namespace quiz {
+namespace {
+
+constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
+
+constexpr char kFont[] = "arial";
+constexpr float kFontSize = 40;
+constexpr Color kLetterGreen{7, 171, 24};
+constexpr Color kWrongGrey{148, 148, 148};
+constexpr Color kTextInk{56, 56, 56};
+
+// In a text box.
+constexpr float kLetterLeft = 60;
+constexpr float kTextLeft = 160;
+constexpr float kTextRise = 10;
+constexpr float kTextMargins = 210;
+constexpr float kTextHeight = 160;
+
+// On a picture card.
+constexpr Size kPictureMargins{70, 74};
+constexpr Vec2 kLetterInset{33, -10};
+constexpr Rect kFrameRect{0, 0, 180, 180};
+constexpr Rect kFrameCentre{126, 131, 14, 9};
+constexpr int kWrongOpacity = 51;
+
+}  // namespace
+
+void AnswerItem::setLetterByIndex(int index) {
+    if (letterLabel_) letterLabel_->setText(kLetterArray.at(index));
+}
+
+void AnswerItem::setState(AnswerState state) {
+    const bool isWrong = state == AnswerState::Wrong;
+    if (isWrong) sounds().playEffectSound(assets_.missSound);
+    state_ = state;
+    if (letterLabel_) letterLabel_->setTextColor(isWrong ? kWrongGrey : kLetterGreen);
+    refreshLook();
+}
+
+void AnswerItem::addLetter(const Placement& placement) {
+    letterLabel_ = add(MavoUtil::createLabel("", kFontSize, {}, kFont, kLetterGreen), placement);
+}
+
+void AnswerItem::listenForTaps() {
+    const auto click = [this](const Touch&) {
+        if (onClick) onClick();
+    };
+    listen(
+        {.began = [this](const Touch& touch) { return contains(touch.location); }, .ended = click});
+}
+
+void AnswerItem::showCurrent(const std::array<Node*, 3>& looks) const {
+    for (Node* look : looks) look->setVisible(look == looks[int(state_)]);
+}
+
+void TextAnswerItem::initText(const std::string& text, bool isLong) {
+    id_ = text;
+    setContentSize(isLong ? kLongSize : kShortSize);
+    const std::string box = assets_.choiceFolder + "comprehensivequiz_multiple_choice_" +
+                            (isLong ? "longtext" : "text");
+    boxes_ = {addBox(box + ".png", kTextInk), addBox(box + "_right.png", Color::White),
+              addBox(box + "_wrong.png", kWrongGrey)};
+
+    const Placement badge{.at = {kLetterLeft, height() / 2 + kTextRise},
+                          .anchor = Anchor::MiddleLeft};
+    addLetter(badge);
+    checkMark_ =
+        add(Sprite::create(assets_.choiceFolder + "comprehensivequiz_correct_check.png"), badge);
+    setNormal();
+    listenForTaps();
+}
+
+Node* TextAnswerItem::addBox(const std::string& picture, Color textColor) {
+    Node* box =
+        add(Sprite::create(picture), {.at = {0, height() / 2}, .anchor = Anchor::MiddleLeft});
+    const Size room{box->width() - kTextMargins, kTextHeight};
+    box->add(MavoUtil::createLabelMultilineToFit(id_, kFontSize, room, kFont, textColor),
+             {.at = {kTextLeft, box->height() / 2 + kTextRise}, .anchor = Anchor::MiddleLeft});
+    return box;
+}
+
+void TextAnswerItem::refreshLook() {
+    showCurrent(boxes_);
+    checkMark_->setVisible(state() == AnswerState::Right);
+    letterLabel_->setVisible(state() != AnswerState::Right);
+}
+
+bool ImageAnswerItem::initImage(const std::string& image) {
+    id_ = image;
+    setContentSize(kSize);
+    const auto addLook = [this](const char* name, NineSliceOptions options = {}) {
+        options.size = kSize;
+        const std::string path = assets_.choiceFolder + "comprehensivequiz-multiple-choice-" + name;
+        return add(NineSlice::create(path, options), {.at = middle()});
+    };
+    backgrounds_ = {addLook("normal.png"), addLook("picture-correct-bg.png"), addLook("wrong.png")};
+
+    picture_ = addIfAny(assets_.picture(image), {.at = middle()});
+    if (picture_) {
+        picture_->setScale(picture_->contentSize().scaleToFit(kSize - kPictureMargins));
+        addLetter({.at = kSize.at(Anchor::TopLeft) + kLetterInset, .anchor = Anchor::TopLeft});
+        correctFrame_ =
+            addLook("picture-correct.png", {.centre = kFrameCentre, .rect = kFrameRect});
+        listenForTaps();
+    }
+    setNormal();
+    return picture_;
+}
+
+void ImageAnswerItem::refreshLook() {
+    showCurrent(backgrounds_);
+    if (!picture_) return;
+    picture_->setOpacity(state() == AnswerState::Wrong ? kWrongOpacity : kOpaque);
+    correctFrame_->setVisible(state() == AnswerState::Right);
+}
+
+}  // namespace quiz

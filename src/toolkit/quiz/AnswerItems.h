@@ -1,0 +1,86 @@
+// The lettered answers of a multiple-choice problem: a box with a text, or a card with a picture.
+// A tap counts when the finger goes down on the item, wherever it is lifted.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/Label.h"
+#include "toolkit/quiz/Assets.h"
+
+namespace quiz {
+
+enum class AnswerState { Normal, Right, Wrong };
+
+class AnswerItem : public Node {
+public:
+    /// The answer: its text, or the name of its picture.
+    const std::string& getId() const { return id_; }
+    /// An item does not know: the `ChoiceJudge` does.
+    bool isCorrect() const { return true; }
+
+    /// 0 is "A".
+    void setLetterByIndex(int index);
+
+    AnswerState state() const { return state_; }
+    /// The wrong look comes with its sound.
+    void setState(AnswerState state);
+    void setNormal() { setState(AnswerState::Normal); }
+    void setRight() { setState(AnswerState::Right); }
+    void setWrong() { setState(AnswerState::Wrong); }
+
+    std::function<void()> onClick;
+
+protected:
+    explicit AnswerItem(Assets assets) : assets_(std::move(assets)) {}
+
+    void addLetter(const Placement& placement);
+    void listenForTaps();
+    virtual void refreshLook() = 0;
+    /// Shows of one node for each state only the current state's.
+    void showCurrent(const std::array<Node*, 3>& looks) const;
+
+    Assets assets_;
+    std::string id_;
+    Label* letterLabel_ = nullptr;
+
+private:
+    AnswerState state_ = AnswerState::Normal;
+};
+
+class TextAnswerItem : public AnswerItem {
+public:
+    static constexpr Size kLongSize{2036, 180};
+    static constexpr Size kShortSize{1196, 180};
+
+    explicit TextAnswerItem(Assets assets) : AnswerItem(std::move(assets)) {}
+
+    void initText(const std::string& text, bool isLong);
+
+private:
+    Node* addBox(const std::string& picture, Color textColor);
+    void refreshLook() override;
+
+    std::array<Node*, 3> boxes_{};
+    Node* checkMark_ = nullptr;
+};
+
+class ImageAnswerItem : public AnswerItem {
+public:
+    static constexpr Size kSize{522, 648};
+
+    explicit ImageAnswerItem(Assets assets) : AnswerItem(std::move(assets)) {}
+
+    /// False when the picture is missing: the card then has no letter and takes no touch.
+    bool initImage(const std::string& image);
+
+private:
+    void refreshLook() override;
+
+    std::array<Node*, 3> backgrounds_{};
+    Node* picture_ = nullptr;
+    Node* correctFrame_ = nullptr;
+};
+
+}  // namespace quiz

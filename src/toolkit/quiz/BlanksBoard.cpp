@@ -1,0 +1,109 @@
+#include "toolkit/quiz/BlanksBoard.h"
+
+#include "base/Random.h"
+#include "locale/GameSoundManager.h"
+
+namespace quiz {
+namespace {
+
+constexpr char kPickEffectSound[] = "Common/Sounds/Effect/SFX_Wood_SlideOut.m4a";
+
+constexpr float kCatchRadius = 100;
+constexpr Rect kTray{230, 0, 2100, 400};
+
+// The cards' top-left corners lie about the points of a grid.
+constexpr Rect kCardArea{580, 150, 1400, 400};
+constexpr int kCardColumns = 4;
+constexpr int kCardRows = GapSentence::kMaxCards / kCardColumns;
+constexpr Vec2 kCardScatter{30, 10};
+constexpr float kCardPadding = 100;
+
+constexpr float kMaxPageHeight = 1000;
+constexpr float kWordSpacing = 60;
+constexpr float kLineSpacing = 80;
+
+std::vector<Vec2> createRandomAreas() {
+    std::vector<Vec2> places;
+    for (int column = 0; column < kCardColumns; ++column) {
+        for (int row = 0; row < kCardRows; ++row) {
+            const Vec2 point = kCardArea.at({float(column) / kCardColumns, float(row) / kCardRows});
+            places.push_back(point + Vec2{randomFloat(-kCardScatter.x, kCardScatter.x),
+                                          randomFloat(-kCardScatter.y, kCardScatter.y)});
+        }
+    }
+    return shuffled(places);
+}
+
+}  // namespace
+
+BlanksBoard::BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, float pageWidth)
+    : SlotBoard(std::move(assets)),
+      sentence_(std::move(sentence)),
+      maxWordSize_(calculateMaxWordSize()) {
+    rule_ = {
+        .catchRadius = kCatchRadius, .tray = kTray, .passesOverFullSlots = true, .snapsFlat = true};
+
+    Ref<Node> page = createPage(pageWidth);
+    const float pageScale = kMaxPageHeight / std::max(kMaxPageHeight, page->height());
+    if (pageScale < 1) page = createPage(pageWidth / pageScale);
+    add(page, {.at = pageCentre, .anchor = Anchor::Middle, .scale = pageScale});
+
+    const std::vector<Vec2> randomAreas = createRandomAreas();
+    for (const std::string& word : sentence_.cardWords()) {
+        addCard(createWordBlock(word), {.at = randomAreas.at(cards().size()), .scale = pageScale});
+    }
+}
+
+Size BlanksBoard::calculateMaxWordSize() const {
+    Size largest;
+    for (const std::string& word : sentence_.cardWords()) {
+        const Size size = createWordLabel(word)->contentSize();
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+    }
+    return largest;
+}
+
+Size BlanksBoard::wordBlockSize() const {
+    return WordBlock::wordBlockSize(maxWordSize_.width + kCardPadding);
+}
+
+Ref<Node> BlanksBoard::createPage(float maxWidth) {
+    const Ref<Node> page = create<Node>();
+    Node* lines = page->add(create<Node>());
+    slots_.clear();
+    Vec2 pen;
+    Rect extent;
+    for (const Word& word : sentence_.words) {
+        Ref<Node> piece;
+        if (word.isBlank) {
+            const Ref<WordBlock> gap = create<WordBlock>(wordBlockSize());
+            gap->initBlank(word.text);
+            slots_.push_back(gap.get());
+            piece = gap;
+        } else {
+            piece = createWordLabel(word.text);
+        }
+
+        if (word == Word{"."}) {
+            pen.x -= kWordSpacing;
+        } else if (pen.x + piece->width() > maxWidth) {
+            pen = {0, pen.y - maxWordSize_.height - kLineSpacing};
+        }
+        const float rise = word.isBlank ? (piece->height() - maxWordSize_.height) / 2 : 0;
+        lines->add(piece, {.at = pen + Vec2{0, rise}, .anchor = Anchor::TopLeft});
+        extent = extent.united(piece->boundingBox());
+        pen.x += piece->width() + kWordSpacing;
+    }
+    page->setContentSize(extent.size);
+    lines->setY(-extent.minY());
+    return page;
+}
+
+Ref<WordBlock> BlanksBoard::createWordBlock(const std::string& word) const {
+    const Ref<WordBlock> card = create<WordBlock>(wordBlockSize());
+    card->initWord(assets_, word);
+    card->onPicked = [] { sounds().playEffectSound(kPickEffectSound); };
+    return card;
+}
+
+}  // namespace quiz

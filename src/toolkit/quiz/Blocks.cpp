@@ -1,0 +1,103 @@
+#include "toolkit/quiz/Blocks.h"
+
+#include "engine/NineSlice.h"
+#include "toolkit/DottedRect.h"
+#include "toolkit/Labels.h"
+#include "toolkit/touch/Draggable.h"
+
+namespace quiz {
+namespace {
+
+constexpr Vec2 kLiftedBody{0, 5};
+constexpr Vec2 kLiftedShadow{5, -5};
+
+constexpr float kWordFontSize = 60;
+constexpr float kWordBlockHeight = 128;
+constexpr float kWordBlockWidthStep = 16;  // the period of the outline's dots
+
+constexpr float kSentenceFontSize = 50;
+constexpr float kSentenceMargin = 80;
+
+constexpr Size kImageSize{460, 330};
+
+}  // namespace
+
+void Block::initAsSlot(std::string solution) {
+    solutionValue_ = std::move(solution);
+    add(DottedRect::create(contentSize()));
+}
+
+Node* Block::initAsCard(std::string value, const Ref<Sprite>& shadow, const Ref<Sprite>& body) {
+    value_ = std::move(value);
+    shadow_ = add(shadow, {.anchor = Anchor::BottomLeft});
+    body_ = add(body, {.anchor = Anchor::BottomLeft});
+    return body_;
+}
+
+Node* Block::initAsWordCard(std::string value, const Assets& assets) {
+    const std::string card = assets.cardFolder + "comprehention_filltheblank_wordcard";
+    return initAsCard(std::move(value),
+                      NineSlice::create(card + "_shadow.png", {.size = contentSize()}),
+                      NineSlice::create(card + ".png", {.size = contentSize()}));
+}
+
+void Block::makeDraggable() {
+    const auto pick = [this] {
+        originPosition_ = position();
+        if (onPicked) onPicked();
+    };
+    const auto drop = [this] {
+        if (onDropped) onDropped();
+    };
+    Draggable::attach(
+        *this,
+        {.onLift = [this](bool lifted) { setPicked(lifted); }, .onPick = pick, .onDrop = drop});
+}
+
+void Block::setPicked(bool picked) {
+    shadow_->setVisible(picked || !snapped_);
+    shadow_->setPosition(picked ? kLiftedShadow : Vec2{});
+    body_->setPosition(picked ? kLiftedBody : Vec2{});
+}
+
+void Block::setSnapped(bool snapped) {
+    snapped_ = snapped;
+    shadow_->setVisible(!snapped);
+}
+
+Size WordBlock::wordBlockSize(float width) {
+    return {std::ceil(width / kWordBlockWidthStep) * kWordBlockWidthStep, kWordBlockHeight};
+}
+
+void WordBlock::initWord(const Assets& assets, const std::string& word) {
+    initAsWordCard(word, assets)->add(createWordLabel(word), {.at = middle()});
+    makeDraggable();
+}
+
+void TextBlock::initAsBlock(const Assets& assets, const std::string& text) {
+    const Ref<Label> label =
+        MavoUtil::createLabel(text, kSentenceFontSize, {}, kCardFont, kCardInk);
+    const float room = width() - 2 * kSentenceMargin;
+    initAsWordCard(text, assets)
+        ->add(label, {.at = {kSentenceMargin, height() / 2},
+                      .anchor = Anchor::MiddleLeft,
+                      .scale = room / std::max(room, label->width())});
+    makeDraggable();
+}
+
+void ImageBlock::initAsBlock(const Assets& assets, const std::string& name) {
+    Node* frame = initAsCard(name, Sprite::create(assets.orderFolder + "comprehensive_shadow.png"),
+                             Sprite::create(assets.orderFolder + "comprehensive_picture.png"));
+    const Ref<Sprite> picture = assets.picture(name);
+    if (!picture) return;
+    frame->add(picture, {.at = frame->contentSize().at(Anchor::MiddleTop),
+                         .anchor = Anchor::MiddleTop,
+                         .scale = picture->contentSize().scaleToFit(kImageSize)});
+    makeDraggable();
+}
+
+Ref<Node> createWordLabel(const std::string& word) {
+    return MavoUtil::createLabel(word, kWordFontSize, {}, kCardFont, Color::Black);
+}
+
+}  // namespace quiz

@@ -1,0 +1,91 @@
+// The pieces of the problems that are solved by dragging. A block is for its whole life either a
+// slot, a dotted outline that expects one value, or a card, which carries one and follows a finger.
+// Blocks judge nothing: their `SlotBoard` does.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/quiz/Assets.h"
+
+namespace quiz {
+
+inline constexpr char kCardFont[] = "fonts/mukta-bold.ttf";
+inline constexpr Color kCardInk{56, 56, 56};
+
+class Block : public Node {
+public:
+    void initAsSlot(std::string solution);
+
+    /// Empty for a slot.
+    const std::string& getValue() const { return value_; }
+    /// Empty for a card.
+    const std::string& getSolutionValue() const { return solutionValue_; }
+
+    /// The lifted or the resting look.
+    void setPicked(bool picked);
+    /// A card that has snapped lies flat, without its shadow.
+    void setSnapped(bool snapped);
+    /// Back to where it was last picked up.
+    void returnToOrigin() { setPosition(originPosition_); }
+
+    std::function<void()> onPicked;
+    std::function<void()> onDropped;
+    /// A slot's card, or a card's slot.
+    Block* partner = nullptr;
+
+protected:
+    Block(Size size, Vec2 anchor) { apply({.anchor = anchor, .size = size}); }
+
+    /// Makes the block a card, and answers its face.
+    Node* initAsCard(std::string value, const Ref<Sprite>& shadow, const Ref<Sprite>& body);
+    /// The same with the word card, stretched to the block's size.
+    Node* initAsWordCard(std::string value, const Assets& assets);
+    void makeDraggable();
+
+private:
+    std::string value_;
+    std::string solutionValue_;
+    Vec2 originPosition_;
+    Node* body_ = nullptr;
+    Node* shadow_ = nullptr;
+    bool snapped_ = false;
+};
+
+/// A gap in a sentence, or a word for one. It is anchored at its top-left corner.
+class WordBlock : public Block {
+public:
+    /// The size that all blocks of a sentence share, when they need this width.
+    static Size wordBlockSize(float width);
+
+    explicit WordBlock(Size size) : Block(size, Anchor::TopLeft) {}
+
+    void initBlank(std::string answer) { initAsSlot(std::move(answer)); }
+    void initWord(const Assets& assets, const std::string& word);
+};
+
+/// A sentence to put in order, or its place.
+class TextBlock : public Block {
+public:
+    static constexpr Size wordBlockSize{1500, 154};
+
+    TextBlock() : Block(wordBlockSize, Anchor::Middle) {}
+
+    void initAsBlock(const Assets& assets, const std::string& text);
+};
+
+/// A picture to put in order, or its place.
+class ImageBlock : public Block {
+public:
+    static constexpr Size wordBlockSize{479, 345};
+
+    ImageBlock() : Block(wordBlockSize, Anchor::Middle) {}
+
+    /// Without its picture the card cannot be moved.
+    void initAsBlock(const Assets& assets, const std::string& name);
+};
+
+/// A word as it is written in a sentence with gaps, and on a card.
+Ref<Node> createWordLabel(const std::string& word);
+
+}  // namespace quiz

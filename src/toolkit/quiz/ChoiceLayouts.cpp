@@ -1,0 +1,125 @@
+#include "toolkit/quiz/ChoiceLayouts.h"
+
+#include "base/Random.h"
+#include "toolkit/DeviceSpec.h"
+
+namespace quiz {
+namespace {
+
+// Rows and columns have room for this many answers, however many there are.
+constexpr int kUsualCount = 4;
+constexpr Vec2 kAnswersCentre{1280, 800};
+constexpr float kCardSpacing = 20;
+constexpr float kLongBoxSpacing = 16;
+
+// A picture beside short boxes.
+constexpr Vec2 kFramePlace{1070, 540};
+constexpr Size kFrameSize{852, 876};
+constexpr Size kFrameMargins{76, 76};
+constexpr Vec2 kShortColumnPlace{1130, kFramePlace.y};
+constexpr float kShortBoxSpacing = 18;
+
+// A picture beside a grid.
+constexpr float kRevisedX = -100;
+constexpr float kRevisedY = -200;
+constexpr int kMaxNumbersPerLine = 2;
+constexpr Vec2 kGridPlace{1180, 800};
+
+constexpr float lengthOfUsualCount(float item, float spacing) {
+    return kUsualCount * item + (kUsualCount - 1) * spacing;
+}
+
+}  // namespace
+
+ChoiceLayout::ChoiceLayout(Assets assets, ChoiceJudge judge)
+    : assets_(std::move(assets)), judge_(std::move(judge)) {
+    setContentSize(kGameSize);
+}
+
+void ChoiceLayout::addBoxes(Node& holder, const Answers& answers, bool isLong, float spacing) {
+    for (int index = 0; const std::string& answer : shuffled(answers)) {
+        const Ref<TextAnswerItem> box = create<TextAnswerItem>(assets_);
+        box->initText(answer, isLong);
+        addItem(holder, box, {0, -(box->height() + spacing) * index++});
+    }
+}
+
+void ChoiceLayout::addCards(Node& holder, const Answers& answers, int columns, float spacing) {
+    for (int index = 0; const std::string& answer : shuffled(answers)) {
+        const Ref<ImageAnswerItem> card = create<ImageAnswerItem>(assets_);
+        card->initImage(answer);
+        const auto [row, column] = std::div(index++, columns);
+        addItem(holder, card, {(card->width() + spacing) * column, -card->height() * row});
+    }
+}
+
+void ChoiceLayout::addItem(Node& holder, const Ref<AnswerItem>& item, Vec2 offset) {
+    item->setLetterByIndex(int(holder.children().size()));
+    item->onClick = [this, item = item.get()] { onTap(*item); };
+    holder.add(
+        item, {.at = holder.contentSize().at(Anchor::TopLeft) + offset, .anchor = Anchor::TopLeft});
+}
+
+Node* ChoiceLayout::addFrame(Vec2 place) {
+    return add(Sprite::create(assets_.choiceFolder + "comprehention_multiplechoice_img.png"),
+               {.at = place, .anchor = Anchor::MiddleRight});
+}
+
+void ChoiceLayout::onTap(AnswerItem& item) {
+    if (item.state() != AnswerState::Normal) return;
+    if (!judge_.isCorrect(item.getId())) return item.setWrong();
+    const bool wasSolved = judge_.isSolved();
+    judge_.solve(item.getId());
+    item.setRight();
+    if (!wasSolved && judge_.isSolved() && onSolve) onSolve();
+}
+
+void TextAndImageLayer::setAnswers(const Answers& answers) {
+    constexpr Size kCard = ImageAnswerItem::kSize;
+    constexpr Size kRow{lengthOfUsualCount(kCard.width, kCardSpacing), kCard.height};
+    Node* row = add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = kRow});
+    addCards(*row, answers, ChoiceJudge::kMaxAnswers, kCardSpacing);
+}
+
+void TextAndTextLayer::setAnswers(const Answers& answers) {
+    constexpr Size kBox = TextAnswerItem::kLongSize;
+    constexpr Size kColumn{kBox.width, lengthOfUsualCount(kBox.height, kLongBoxSpacing)};
+    Node* column =
+        add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = kColumn});
+    addBoxes(*column, answers, /*isLong=*/true, kLongBoxSpacing);
+}
+
+void ImageAndTextLayer::setQuestionImage(const std::string& image) {
+    Node* frame = addFrame(kFramePlace);
+    frame->setContentSize(kFrameSize);
+    const Ref<Sprite> picture = assets_.picture(image);
+    if (!picture) return;
+    frame->add(picture, {.at = frame->middle(),
+                         .scale = picture->contentSize().scaleToFit(kFrameSize - kFrameMargins)});
+}
+
+void ImageAndTextLayer::setAnswers(const Answers& answers) {
+    constexpr Size kBox = TextAnswerItem::kShortSize;
+    constexpr Size kColumn{kBox.width, lengthOfUsualCount(kBox.height, kShortBoxSpacing)};
+    Node* column = add(create<Node>(),
+                       {.at = kShortColumnPlace, .anchor = Anchor::MiddleLeft, .size = kColumn});
+    addBoxes(*column, answers, /*isLong=*/false, kShortBoxSpacing);
+}
+
+void ImageAndImageLayer::setQuestionImage(const std::string& image) {
+    Node* frame = addFrame(middle() + Vec2{kRevisedX, kRevisedY});
+    if (!frame->addIfAny(assets_.picture(image), {.at = frame->middle()})) return;
+    frame->add(Sprite::create(assets_.choiceFolder + "comprehention_multiplechoice_img_border.png"),
+               {.at = frame->middle()});
+}
+
+void ImageAndImageLayer::setAnswers(const Answers& answers) {
+    const int fullRows = int(answers.size()) / kMaxNumbersPerLine;
+    const Size size{kMaxNumbersPerLine * ImageAnswerItem::kSize.width,
+                    fullRows * ImageAnswerItem::kSize.height};
+    Node* grid =
+        add(create<Node>(), {.at = kGridPlace, .anchor = Anchor::MiddleLeft, .size = size});
+    addCards(*grid, answers, kMaxNumbersPerLine, /*spacing=*/0);
+}
+
+}  // namespace quiz

@@ -1,0 +1,108 @@
+#include "toolkit/quiz/OrderBoard.h"
+
+#include "base/Random.h"
+#include "core/NativeAlert.h"
+#include "toolkit/Labels.h"
+
+namespace quiz {
+namespace {
+
+constexpr Rect kTray{186, 0, 2188, 612};
+
+constexpr float kImageCatchRadius = 300;
+constexpr Rect kImageArea{380, 0, 1800, 450};
+constexpr Vec2 kImageRowCentre{1280, 1050};
+constexpr float kImageSpacing = 100;
+constexpr float kSeparatorShift = -45;  // from the left edge of the slot that follows it
+
+constexpr float kTextCatchRadius = 100;
+constexpr Rect kTextArea{280, 0, 2000, 500};
+constexpr float kLowestTextBlock = 100;
+constexpr Vec2 kTextScatter{200, 10};
+constexpr float kTextSpacing = 20;
+constexpr int kSentencesAtFullSize = 4;
+constexpr float kTopOffset = -500;
+constexpr float kCrowdedTopOffset = -470;
+constexpr float kNumberFontSize = 70;
+constexpr float kNumberShift = -80;
+constexpr float kArrowShift = -90;
+
+}  // namespace
+
+OrderBoard::OrderBoard(Assets assets, std::vector<std::string> items, bool isTextType)
+    : SlotBoard(std::move(assets)), items_(std::move(items)) {
+    rule_ = {.catchRadius = isTextType ? kTextCatchRadius : kImageCatchRadius, .tray = kTray};
+    if (items_.empty()) {
+        NativeAlert::show("Error", "There are no items", "OK");
+    } else if (isTextType) {
+        drawTextBlocks();
+    } else {
+        drawImageBlocks();
+    }
+}
+
+void OrderBoard::drawImageBlocks() {
+    createImageSlots();
+    for (const std::string& name : items_) createImageBlock(name);
+}
+
+void OrderBoard::drawTextBlocks() {
+    const bool isCrowded = count() > kSentencesAtFullSize;
+    const float scale = isCrowded ? float(kSentencesAtFullSize) / count() : 1;
+    createTextSlots(isCrowded ? kCrowdedTopOffset : kTopOffset, scale);
+    for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], scale);
+}
+
+void OrderBoard::createImageSlots() {
+    constexpr Size kBlock = ImageBlock::wordBlockSize;
+    constexpr float kStep = kBlock.width + kImageSpacing;
+    Node* row = add(create<Node>(), {.at = kImageRowCentre,
+                                     .anchor = Anchor::Middle,
+                                     .size = {kStep * count(), kBlock.height}});
+    for (int index = 0; index < count(); ++index) {
+        Block* slot =
+            row->add(create<ImageBlock>(), {.at = kBlock.middle() + Vec2{kStep * index, 0}});
+        slot->initAsSlot(items_[index]);
+        slots_.push_back(slot);
+        if (index == 0) continue;
+        row->add(Sprite::create(assets_.orderFolder + "fenlow_comprehention_quiz.png"),
+                 {.at = {kStep * index + kSeparatorShift, kBlock.height / 2}});
+    }
+}
+
+void OrderBoard::createTextSlots(float topOffset, float scale) {
+    constexpr Size kBlock = TextBlock::wordBlockSize;
+    constexpr float kStep = kBlock.height + kTextSpacing;
+    Node* column = add(create<Node>(), {.at = {width() / 2, height() + topOffset},
+                                        .anchor = Anchor::MiddleTop,
+                                        .size = {kBlock.width, kStep * count()},
+                                        .scale = scale});
+    for (int index = 0; index < count(); ++index) {
+        Block* slot = column->add(create<TextBlock>(),
+                                  {.at = {kBlock.width / 2, column->height() - kStep * index}});
+        slot->initAsSlot(items_[index]);
+        slots_.push_back(slot);
+        slot->add(MavoUtil::createLabel(std::to_string(index + 1), kNumberFontSize, {}, kCardFont,
+                                        kCardInk),
+                  {.at = {kNumberShift, kBlock.height / 2}, .anchor = Anchor::MiddleLeft});
+        if (index + 1 == count()) continue;
+        slot->add(Sprite::create(assets_.orderFolder + "comprehensive_arrow_down.png"),
+                  {.at = {kArrowShift, 0}, .anchor = Anchor::MiddleLeft});
+    }
+}
+
+void OrderBoard::createImageBlock(const std::string& name) {
+    const Ref<ImageBlock> card = create<ImageBlock>();
+    card->initAsBlock(assets_, name);
+    addCard(card, {.at = kImageArea.at({randomFloat(), randomFloat()})});
+}
+
+void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {
+    const Ref<TextBlock> card = create<TextBlock>();
+    card->initAsBlock(assets_, text);
+    const Vec2 place{kTextArea.midX(), kLowestTextBlock + kTextArea.size.height / count() * index};
+    const Vec2 shift{randomFloat(-kTextScatter.x, kTextScatter.x), randomFloat(0, kTextScatter.y)};
+    addCard(card, {.at = place + shift, .scale = scale});
+}
+
+}  // namespace quiz

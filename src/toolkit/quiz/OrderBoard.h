@@ -1,0 +1,30 @@
+// Things to put in order: pictures into a row of slots, or sentences into a numbered column.
+#pragma once
+
+#include "toolkit/quiz/SlotBoard.h"
+
+namespace quiz {
+
+class OrderBoard : public SlotBoard {
+public:
+    static constexpr int kMaxSentences = 7;
+    /// For `Assets::addTray`.
+    static constexpr float kTrayDepth = 100;
+
+    /// `items` are sentences or the names of pictures, in their right order. Without any there is
+    /// an alert.
+    OrderBoard(Assets assets, std::vector<std::string> items, bool isTextType);
+
+private:
+    void drawImageBlocks();
+    void drawTextBlocks();
+    void createImageSlots();
+    void createTextSlots(float topOffset, float scale);
+    void createImageBlock(const std::string& name);
+    void createTextBlock(int index, const std::string& text, float scale);
+    int count() const { return int(items_.size()); }
+
+    std::vector<std::string> items_;
+};
+
+}  // namespace quiz

@@ -1,0 +1,51 @@
+// A game-sized area with slots and the cards for them. A card stays in a slot only when it is the
+// right one; otherwise it stays where it was dropped in the tray, or jumps back.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/quiz/Blocks.h"
+
+namespace quiz {
+
+class SlotBoard : public Node {
+public:
+    const std::vector<Block*>& slots() const { return slots_; }
+    const std::vector<Block*>& cards() const { return cards_; }
+    /// Whether every slot holds its card.
+    bool isSolved() const;
+
+    /// After each drop, with the slots' cards and their solutions, as in "[{a}, None, ]".
+    std::function<void(const std::string& given, const std::string& correct)> onAnswer;
+    /// Once, after the answer that fills the last slot. Later drops count for nothing.
+    std::function<void()> onSolve;
+
+protected:
+    struct DropRule {
+        float catchRadius = 0;
+        Rect tray;
+        bool passesOverFullSlots = false;  ///< in the search for the nearest one
+        bool snapsFlat = false;
+    };
+
+    explicit SlotBoard(Assets assets);
+
+    void addCard(const Ref<Block>& card, const Placement& placement);
+
+    Assets assets_;
+    DropRule rule_;
+    std::vector<Block*> slots_;
+
+private:
+    void onDropped(Block& card);
+    void settle(Block& card);
+    Block* nearestSlot(const Block& card) const;
+    void writePlayLog() const;
+
+    std::vector<Block*> cards_;
+    bool isOver_ = false;
+};
+
+}  // namespace quiz
