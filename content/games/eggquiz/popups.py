@@ -55,12 +55,12 @@ def bowl(size: float) -> Art:
 
 def winning_bowl() -> Art:
     """The reward is shown 368 from the top, and the cream text 770."""
-    plaque = plank(900, 200, darker(BARK, 0.35))
-    return canvas(900, 900, bowl(780).at(450, 690, BOTTOM), plaque.at(450, 775))
+    plaque = plank(1140, 200, darker(BARK, 0.35))
+    return canvas(1140, 900, bowl(690).at(570, 690, BOTTOM), plaque.at(570, 775))
 
 
 def waiting_bowl() -> Art:
-    return canvas(640, 600, bowl(640).at(320, 590, BOTTOM))
+    return canvas(640, 600, bowl(590).at(320, 590, BOTTOM))
 
 
 def buttons() -> dict[str, Art]:

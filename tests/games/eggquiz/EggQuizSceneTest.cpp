@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "core/UserManager.h"
+#include "engine/Store.h"
+#include "engine/ui/Button.h"
+#include "games/eggquiz/EggQuizPlayer.h"
+#include "games/eggquiz/QuizFixture.h"
+#include "games/eggquiz/popups/EggQuizPopup.h"
+#include "toolkit/ProgressIndicator.h"
+
+namespace {
+
+using namespace EggQuiz;
+using namespace eggquiz_fixture;
+using namespace eggquiz_player;
+using namespace testing;
+
+RigOptions quizOf(const std::string& level, int problemCount, RigOptions options = {}) {
+    const Texts rows(problemCount, "word_word||yes||||yes|yes^no");
+    return withMathTable(tableOf(level, rows), std::move(options));
+}
+
+/// "Complete" or "Quit", once the play is over.
+std::string ending(Rig& rig) {
+    rig.waitUntil([&] { return !rig.isPlaying(); }, "the end of the play");
+    const bool completed = !rig.journal().records("game_End_Complete").empty();
+    EXPECT_EQ(rig.journal().records("game_End_Quit").size(), completed ? 0u : 1u);
+    return completed ? "Complete" : "Quit";
+}
+
+TEST(EggQuizScene, LogsEachAnswerAndMarksItsDot) {
+    Rig rig(quizOf("test_1", 5));
+    rig.start("EggQuizMath", 0, "test_1");
+    answer(rig, true);
+    rig.tap(findText("no"));  // too late
+    answer(rig, false);
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "ox---");
+    waitForProblem(rig);
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oxc--");
+    EXPECT_THAT(rig.journal().recordLines("eggQuiz_CorrectAnswer"),
+                ElementsAre("eggQuiz_CorrectAnswer(0, yes, 0)"));
+    EXPECT_THAT(rig.journal().recordLines("eggQuiz_WrongAnswer"),
+                ElementsAre("eggQuiz_WrongAnswer(1, yes, no, 0)"));
+
+    rig.back();
+    rig.wait(1);
+    EXPECT_EQ(rig.journal().spoken().back(), " ");
+}
+
+TEST(EggQuizScene, FourFifthsPassAndTheLevelsNameChoosesTheCreature) {
+    const struct {
+        std::string level;
+        int problems;
+        int wrong;
+        std::string picture;
+        std::string end;
+    } cases[] = {
+        {"test_3", 5, 1, "popup_math3_window_reptile", "Complete"},
+        {"test_3", 9, 2, "endtest_fail_math_3", "Quit"},
+        {"SpecialTest_1", 1, 0, "popup_math10_window_reptile", "Complete"},
+        {"specialtest_1", 1, 1, "endtest_fail_math_10", "Quit"},
+        {"plain", 1, 0, "popup_math0_window_reptile", "Complete"},
+        {"plain", 1, 1, "title_panel_prek", "Quit"},
+    };
+    for (const auto& [level, problems, wrong, picture, end] : cases) {
+        SCOPED_TRACE(picture);
+        Rig rig(quizOf(level, problems));
+        rig.start("EggQuizMath", 0, level);
+        answerAll(rig, wrong);
+        rig.waitFor<EggQuizPopup>();
+        EXPECT_TRUE(findPicture(picture));
+        dismissResult(rig);
+        EXPECT_EQ(ending(rig), end);
+    }
+}
+
+TEST(EggQuizScene, ALevelWithoutProblemsIsAnErrorThatStoresNothing) {
+    const RigOptions noTable{.hidden = {"eggquiz/eggquizmath_levels_en.tsv"}};
+    for (const RigOptions& options : {quizOf("other_1", 1), noTable}) {
+        for (const char* level : {"test_1", "fishtest_1_1"}) {
+            Rig rig(options);
+            rig.start("EggQuizMath", 0, level);
+            EXPECT_TRUE(rig.showsErrorScreen());
+            rig.back();
+            EXPECT_EQ(ending(rig), "Quit");
+            EXPECT_EQ(currentUser().getFishPresentCurrentProgressIndex("en-US_M_11", 0), 0);
+        }
+    }
+}
+
+TEST(EggQuizScene, TheDebugNextButtonAnswersEachProblemOnce) {
+    Rig rig(quizOf("test_1", 2, {.debug = true}));
+    rig.start("EggQuizMath", 0, "test_1");
+    for (int problem = 0; problem < 2; ++problem) {
+        waitForProblem(rig);
+        for (int press = 0; press < 3; ++press) rig.tap(findText("Next"));
+    }
+    dismissResult(rig);
+    EXPECT_THAT(rig.journal().records("eggQuiz_CorrectAnswer"), SizeIs(2));
+    EXPECT_EQ(ending(rig), "Complete");
+}
+
+TEST(EggQuizScene, TheDebugFailButtonEndsTheQuizOnceEvenAfterTheLastAnswer) {
+    Rig rig(quizOf("test_1", 1, {.debug = true}));
+    rig.start("EggQuizMath", 0, "test_1");
+    answerAll(rig);
+    rig.tap(findText("Fail"));
+    rig.wait(3);
+    EXPECT_THAT(findAll<EggQuizPopup>(), SizeIs(1));
+    dismissResult(rig);
+    EXPECT_EQ(ending(rig), "Quit");
+}
+
+TEST(EggQuizPopup, StoresThePlacementResultOfALevelThatIsNotUnlocked) {
+    struct Beginner : UserManager {
+        PretestProgressType getPretestProgressType(LevelID) const override {
+            return PretestProgressType::Required;
+        }
+    };
+    for (const int wrong : {0, 1}) {
+        Rig rig(quizOf("test_2", 1));
+        rig.start("EggQuizMath", 0, "test_2");
+        UserManager::substitute(std::make_unique<Beginner>());
+        currentUser().refreshUsername();
+        answerAll(rig, wrong);
+        rig.waitFor<EggQuizPopup>();
+        EXPECT_EQ(store::getInt("childpretest_progress_en-US_M_2"), wrong ? 2 : 1);
+    }
+}
+
+TEST(EggQuizPopup, ThePlacementVariantsShowTheNextEggAndTheConfirmationCanQuit) {
+    const struct {
+        void (EggQuizPopup::*variant)(char, int);
+        std::string picture;
+        std::string button;
+        bool quits;
+    } cases[] = {
+        {&EggQuizPopup::setPreCompleted, "popup_egg_english_3", "popup_window_check", false},
+        {&EggQuizPopup::setPreFailed, "pretest_fail_english3", "pretest_button_back", false},
+        {&EggQuizPopup::setConfirmQuit, "popup_egg_english_2", "test_backtotest", false},
+        {&EggQuizPopup::setConfirmQuit, "popup_egg_english_2", "test_exit", true},
+    };
+    for (const auto& [variant, picture, button, quits] : cases) {
+        SCOPED_TRACE(button);
+        Rig rig;
+        rig.start("EggQuizLiteracy", 0, "PostTest_2");
+        const auto popup = create<EggQuizPopup>(find<EggQuizScene>(), winSize());
+        (*popup.*variant)('L', 2);
+        popup->show(nullptr, true);
+        rig.wait(1);
+        EXPECT_TRUE(findPicture(picture));
+        rig.tap(findPicture(button));
+        rig.wait(1);
+        EXPECT_FALSE(popup->isShown());
+        EXPECT_EQ(rig.isPlaying(), !quits);
+    }
+}
+
+}  // namespace
