@@ -24,7 +24,8 @@ int fishLevel(char course) {
 // The title has cleared every day but each level's last.
 void clearLevel(char course, int level) {
     const std::string id = makeLevelID("en-US", course, level);
-    for (int day = 0; !currentUser().isLevelCleared(id); ++day) currentUser().setDayCleared(id, day);
+    for (int day = 0; !currentUser().isLevelCleared(id); ++day)
+        currentUser().setDayCleared(id, day);
 }
 
 void takeTest(Rig& rig, int wrong) {
