@@ -21,6 +21,7 @@
 // Books
 #include "games/books/quiz/ComprehensionScene.h"
 #include "games/books/reader/BookView.h"
+#include "games/books/reader/BookWithQuiz.h"
 
 // Digital quiz
 
@@ -52,6 +53,7 @@ Screens screenTable() {
 
     // Books
     table.book = BookView::createScene;
+    table.bookWithQuiz = BookWithQuiz::createScene;
     table.comprehension = ComprehensionScene::createScene;
 
     // Digital quiz

@@ -4,6 +4,7 @@
 
 #include "core/Curriculum.h"
 #include "engine/Files.h"
+#include "games/books/quiz/ComprehensionScene.h"
 
 namespace book_player {
 
@@ -33,7 +34,19 @@ void readToTheEnd(Rig& rig, Manner manner) {
     }
 }
 
+void readOnToTheQuiz(Rig& rig, Manner manner) {
+    readToTheEnd(rig, manner);
+    rig.dismissCompletePopup();
+    rig.waitFor<ComprehensionScene>();
+    rig.waitForGame();
+}
+
 namespace {
+
+void playWithQuiz(Rig& rig, Manner manner) {
+    readOnToTheQuiz(rig, manner);
+    Player::all().at("Comprehension").play(rig, manner);
+}
 
 std::vector<PlayableLevel> everyBook() {
     std::vector<PlayableLevel> books;
@@ -45,6 +58,7 @@ std::vector<PlayableLevel> everyBook() {
 }
 
 const Player book({.name = "Book", .play = readToTheEnd, .levels = everyBook});
+const Player bookWithQuiz({.name = "BookWithQuiz", .play = playWithQuiz, .levels = everyBook});
 
 }  // namespace
 }  // namespace book_player
