@@ -1,7 +1,6 @@
 // Starting a play, and seeing it through to its end.
 #include "core/CCAppController.h"
 #include "core/Curriculum.h"
-#include "core/Screens.h"
 #include "engine/Stage.h"
 #include "engine/ui/Button.h"
 #include "rig/Rig.h"
@@ -22,7 +21,7 @@ bool Rig::showsErrorScreen() const {
 }
 
 void Rig::waitForTitle() {
-    waitUntil([] { return !findClass("SplashScene") || !screens().title; }, "the title");
+    waitUntil([] { return !findClass("SplashScene"); }, "the title");
     settle();
 }
 
