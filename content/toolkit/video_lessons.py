@@ -91,7 +91,7 @@ def count_to_five() -> Film:
         film.play(scale_note(number + 6))
         film.say(f"{name} duck{'s' if number > 1 else ''}.")
 
-    film.say("Now count with me. Touch each duck once.")
+    film.say("Now count with me. Point to each duck.")
     for step, (name, duck) in enumerate(zip(NUMBER_NAMES, ducks)):
         film.tap(duck.pose.x, duck.pose.y + 40, scale_note(step + 7))
         film.pulse(duck)

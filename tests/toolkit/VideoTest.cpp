@@ -1,6 +1,7 @@
 #include "engine/Window.h"
 #include "support/Eventually.h"
 #include "support/SoundRecording.h"
+#include "support/TempFolder.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/video/BonusVideoPlayer.h"
@@ -66,6 +67,15 @@ TEST(VideoLesson, ThatIsMissingStillEndsUnlessItIsLeftFirst) {
     EXPECT_TRUE(CompletePopup::isUp());
 }
 
+TEST(VideoLesson, OnAMemoryCardIsPlayedWithoutAskingTheHost) {
+    const TempFolder folder;
+    std::filesystem::create_directory_symlink(buildpaths::contentDir(), folder / "sdcard");
+    Rig rig({.data = folder / "sdcard"});
+    rig.start("Video", 0, kLesson);
+    EXPECT_TRUE(rig.waitFor<VideoView>().isPlaying());
+    EXPECT_THAT(rig.journal().hostCalls("getResourceUri"), testing::IsEmpty());
+}
+
 struct Players : EmptyScreen {
     Players() : EmptyScreen({.signLanguage = true}) {}
 };
@@ -83,6 +93,20 @@ TEST_F(Players, ATutorialBlocksTouchesUntilItHasFaded) {
     rig.wait(0.3f);
     rig.tap({100, 100});
     EXPECT_EQ(std::pair(touches, ends), std::pair(1, 1));
+}
+
+TEST_F(Players, AVideoThatHasEndedFadesAway) {
+    auto* tutorial = screen->add(create<TutorialVideoPlayer>());
+    tutorial->playVideo(kClip);
+    const auto blueInTheMiddle = [&] {
+        const Screenshot shot = rig.screenshot();
+        return int(shot.at(shot.width / 2, shot.height / 4).b);
+    };
+    rig.wait(find<VideoView>()->duration());
+    const int atTheEnd = blueInTheMiddle();
+    ASSERT_GT(atTheEnd, 100);
+    rig.wait(1.5f);
+    EXPECT_NEAR(blueInTheMiddle(), atTheEnd / 2, 10);
 }
 
 TEST_F(Players, ASignClipReplacesTheLastWithoutItsCallback) {

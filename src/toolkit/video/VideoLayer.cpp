@@ -22,6 +22,7 @@ void VideoLayer::handleVideoComplete() {
 }
 
 void VideoLayer::addVideo(const Placement& placement) {
+    setCascadeOpacity(true);  // so that the last picture fades with the layer
     video_ = add(create<VorvinVideoPlayer>(), placement);
     video_->setCompletionListener([this] { handleVideoComplete(); });
 }
