@@ -7,21 +7,15 @@
 #include "engine/Stage.h"
 #include "engine/ui/Button.h"
 #include "locale/GameSoundManager.h"
+#include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/DeviceSpec.h"
-#include "toolkit/HostPhrase.h"
 
 namespace {
 
 constexpr char kCheerSound[] = "Common/Sounds/Effect/SFX_ChildrenCheerNew.m4a";
 constexpr char kButtonSound[] = "Common/Sounds/Effect/SFX_Button.m4a";
 
-constexpr HostPhrase kPraise{.en = "Great!",
-                             .hi = "बहुत अच्छे!",
-                             .ur = "بہت اچھا",
-                             .bn = "খুব ভালো",
-                             .sw = "Vizuri!",
-                             .other = "Great!"};
 const TextStyle kTitleStyle{.size = 75,
                             .color = {255, 252, 236},
                             .align = Align::Center,
@@ -49,7 +43,7 @@ std::string picture(std::string_view name) {
 }  // namespace
 
 std::string CompletePopupNS::labelText() {
-    return kPraise.text();
+    return localized("Great!");
 }
 
 bool CompletePopup::isUp() {
@@ -76,15 +70,18 @@ void CompletePopup::init() {
                              /*pan=*/0, /*gain=*/0);
 }
 
-void CompletePopup::addMedal() {
-    const auto addCentred = [this](std::string_view name) {
-        return panel_->add(Sprite::create(picture(name)), {.at = middle()});
-    };
-    addCentred("glow");
-    addCentred("rotatingright")->run(forever(rotateBy(kRayTurnTime, kRayTurn)));
-    addCentred("rotatingleft")->run(forever(rotateBy(kRayTurnTime, -kRayTurn)));
+// A child's win does not hang on an ornament, so one that is missing is left out.
+void CompletePopup::addOrnament(std::string_view name, const Placement& placement, Action motion) {
+    if (Node* ornament = panel_->addIfAny(Sprite::create(picture(name)), placement)) {
+        ornament->run(std::move(motion));
+    }
+}
 
-    Sprite* medal = addCentred("starmedal");
+void CompletePopup::addMedal() {
+    addOrnament("glow", {.at = middle()});
+    addOrnament("rotatingright", {.at = middle()}, forever(rotateBy(kRayTurnTime, kRayTurn)));
+    addOrnament("rotatingleft", {.at = middle()}, forever(rotateBy(kRayTurnTime, -kRayTurn)));
+    Sprite* medal = panel_->add(Sprite::create(picture("starmedal")), {.at = middle()});
     medal->listen({.began = [this, medal](const Touch& touch) {
         const bool isHit = medal->contains(touch.location);
         if (isHit) accept();
@@ -94,9 +91,9 @@ void CompletePopup::addMedal() {
 
 void CompletePopup::addSparkles() {
     for (const Vec2 offset : kSparkleOffsets) {
-        panel_->add(Sprite::create(picture("sparkle_1")), {.at = middle() + offset, .scale = 0})
-            ->run(forever(sequence(wait(randomFloat(0, kSparkleTime)), scaleTo(kSparkleTime, 1),
-                                   scaleTo(kSparkleTime, 0))));
+        addOrnament("sparkle_1", {.at = middle() + offset, .scale = 0},
+                    forever(sequence(wait(randomFloat(0, kSparkleTime)), scaleTo(kSparkleTime, 1),
+                                     scaleTo(kSparkleTime, 0))));
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void setTitleText(std::string text) { title_->setText(std::move(text)); }
 
 private:
+    void addOrnament(std::string_view name, const Placement& placement, Action motion = {});
     void addMedal();
     void addSparkles();
     void addDoneButton();

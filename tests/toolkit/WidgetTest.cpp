@@ -44,6 +44,15 @@ TEST_F(Widgets, TheClosingPopupCallsBackOnceHoweverItIsDismissed) {
     EXPECT_EQ(touchesBeneath, 0);
 }
 
+TEST(ClosingPopup, CompletesThePlayThoughItsOrnamentsAreMissing) {
+    Rig rig({.hidden = {"Common/Controls/CompletePopup/game_effect_glow.png",
+                        "Common/Controls/CompletePopup/game_effect_rotatingleft.png",
+                        "Common/Controls/CompletePopup/game_effect_sparkle_1.png"}});
+    rig.start("Video", 0, "nowhere");
+    rig.dismissCompletePopup();
+    EXPECT_EQ(rig.journal().records("video_End_Complete").size(), 1u);
+}
+
 TEST(Languages, TheLoadingScreenAndThePraiseFollowTheHost) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"en", "", "Great!"},
