@@ -1,6 +1,7 @@
 #include "toolkit/Row.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "base/ContentError.h"
 #include "toolkit/Levels.h"
@@ -12,7 +13,7 @@ Value parse(const std::string& cell, int column) {
     Value value{};
     const char* end = cell.data() + cell.size();
     const auto [stop, error] = std::from_chars(cell.data(), end, value);
-    if (error != std::errc() || stop != end) {
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
         throw ContentError("column {} holds \"{}\" in place of a number", column + 1, cell);
     }
     return value;

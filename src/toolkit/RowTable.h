@@ -68,6 +68,8 @@ private:
         Problem problem = Problem::fromRow(row);
         const std::string fault = faultOf(problem);
         Row::require(fault.empty(), fault);
-        this->add(this->keyOf(row.text(format.languageColumn), level), sheetID, std::move(problem));
+        const bool isShared = format.languages == Languages::Shared;
+        const std::string language = isShared ? std::string() : row.text(format.languageColumn);
+        this->add({language, level}, sheetID, std::move(problem));
     }
 };

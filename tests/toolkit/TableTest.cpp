@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ContentError.h"
 #include "core/UserManager.h"
 #include "support/BareApp.h"
 #include "toolkit/DurationSheet.h"
@@ -103,6 +104,19 @@ TEST_F(Tables, RowsKeepTheirOrderAndBadOnesAreReported) {
     EXPECT_EQ(table.drawOneOrAll(3).worksheet.size(), 1);
     currentUser().debugMode = currentUser().worksheetAllMode = true;
     EXPECT_EQ(textOf(table.drawOneOrAll(3).worksheet), "cat a hen ");
+}
+
+TEST_F(Tables, SharedRowsNeedNoLanguageColumn) {
+    static constexpr RowFormat kSharedRows{.path = "words.tsv",
+                                           .languages = Languages::Shared,
+                                           .languageColumn = RowFormat::kNoColumn};
+    EXPECT_EQ(textOf(RowTable<Word, kSharedRows>("-\t3\t1\tcat\t3").draw(3).worksheet), "cat ");
+}
+
+TEST(Row, ADecimalIsAFiniteNumber) {
+    const Row row({"2.5", "nan", "inf", "2.5s"});
+    EXPECT_EQ(row.decimal(0), 2.5f);
+    for (const int column : {1, 2, 3}) EXPECT_THROW(row.decimal(column), ContentError) << column;
 }
 
 TEST_F(Tables, AWrapperHandsItsSceneADrawnWorksheet) {
