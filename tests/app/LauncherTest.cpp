@@ -72,6 +72,33 @@ TEST_F(Launcher, OnlyACompletedFreeChoicePlayEarnsACoin) {
     EXPECT_EQ(rig->host().getStars(), 1);
 }
 
+TEST_F(Launcher, EachKindOfPlayHasItsOwnRecords) {
+    struct Kind {
+        std::function<void()> start;
+        std::string begin, completion, quit;
+    };
+    const Kind kinds[] = {
+        {[] { launcher().startGame("Book", 0); }, "book_Begin(book2/)",
+         "book_End_Complete(book2/, 10, 2)", "book_End_Quit(book2/, 10)"},
+        {[] { launcher().startBookWithQuizScene("story"); }, "book_Begin(story)",
+         "BookWithQuiz_End_Complete(story, 2)", "BookWithQuiz_End_Quit(story)"},
+        {[] { launcher().startComprehensionScene("story", 3); }, "comprehension_Begin(story, 3)",
+         "comprehension_End_Complete(story, 3, 10, 2)", "comprehension_End_Quit(story, 3, 10)"},
+        {[] { launcher().startVideoScene("film"); }, "video_Begin(film)",
+         "video_End_Complete(film, 10, 2)", "video_End_Quit(film, 10)"},
+    };
+    screens().video = [](auto&&) { return tinyScene("Video"); };
+    for (const Kind& kind : kinds) {
+        rig->journal().clear();
+        kind.start();
+        endAfterTenSeconds(rig->now(), [] { launcher().handleGameComplete(2); });
+        kind.start();
+        endAfterTenSeconds(rig->now(), [] { launcher().handleGameQuit(); });
+        EXPECT_THAT(rig->journal().recordLines(),
+                    ElementsAre(kind.begin, kind.completion, kind.begin, kind.quit));
+    }
+}
+
 TEST_F(Launcher, PlaysStartedOtherwiseNeverCountForTheSpecialCourse) {
     const std::function<void()> otherStarts[] = {
         [] { launcher().startFreeChoiceGame("Tiny", 2); },
@@ -138,6 +165,33 @@ TEST_F(Launcher, ATutorialComesAtLevelOneAndCanBeClosedFromTheThirdTime) {
     note();
     EXPECT_THAT(shown,
                 ElementsAre("TinyScene", "compulsory", "compulsory", "closable", "closable"));
+}
+
+TEST_F(Launcher, TheShopAndSomeBookQuizzesHaveTutorialsOfTheirOwn) {
+    const auto tutorial = [](const std::string& name, auto&&, bool closable) {
+        return tinyScene(closable ? name : "compulsory");
+    };
+    screens().tutorial = screens().tutorialWithCustomFileName = tutorial;
+    screens().tutorialExists = screens().tutorialExistsWithCustomName = [](auto&&) { return true; };
+    GameCatalog::shared().add(numbered(
+        "RovurAver", [](int) { return tinyScene(""); }, upTo(5)));
+
+    const std::pair<std::function<void()>, std::string> starts[] = {
+        {[] { launcher().startGame("RovurAver", 5); }, "fEnlow Tutorial - RovurAver2.m4v"},
+        {[] { launcher().startGame("RovurAver", 4); }, "RovurAverScene"},
+        {[] { launcher().startGame("Tiny", 5); }, "TinyScene"},
+        {[] { launcher().startComprehensionScene("sw_102", 1); }, "Comprehension Quiz Line"},
+        {[] { launcher().startComprehensionScene("sw_201", 1, /*replace=*/true); },
+         "Comprehension Quiz Sound"},
+        {[] { launcher().startComprehensionScene("sw_301", 1); }, "Comprehension"},
+    };
+    for (const auto& [start, firstScene] : starts) {
+        start();
+        rig->waitForGame();
+        EXPECT_EQ(rig->sceneName(), firstScene);
+        EXPECT_EQ(stage().depth(), 2) << firstScene;
+        goBack();
+    }
 }
 
 TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit) {

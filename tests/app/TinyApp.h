@@ -96,6 +96,7 @@ private:
         };
         screens().book = [](const std::string& path, auto&&...) { return tinyScene(path); };
         screens().bookWithQuiz = [](auto&&...) { return tinyScene("BookWithQuiz"); };
+        screens().comprehension = [](auto&&...) { return tinyScene("Comprehension"); };
         screens().levelChooser = [](const std::string& game, const auto& levels) {
             return tinyScene(fmt::format("{} levels of '{}'", levels.size(), game));
         };
