@@ -1,5 +1,10 @@
 #include "rig/bench/Tours.h"
 
+#include "core/CCAppController.h"
+#include "core/CurriculumManager.h"
+#include "core/UserManager.h"
+#include "menus/common/Navigation.h"
+#include "menus/day/DailyScene.h"
 #include "rig/Rig.h"
 
 namespace {
@@ -32,10 +37,61 @@ void tourCourse(Rig& rig, const std::function<void()>& arrived) {
     rig.wait(kLookAroundTime);
 }
 
+// Makes the level with the most days the current one, once the title has opened it.
+const LevelCurriculum& chooseLongestLevel(Rig& rig) {
+    rig.waitForTitle();
+    const auto& levels = CurriculumManager::getInstance().levels();
+    const auto days = [](const auto& entry) { return entry.second.numDays; };
+    const LevelCurriculum& level = std::ranges::max_element(levels, {}, days)->second;
+    currentUser().setCurrentLevelID(level.levelID);
+    return level;
+}
+
+void tourDayBoard(Rig& rig, const std::function<void()>& arrived) {
+    const LevelCurriculum& level = chooseLongestLevel(rig);
+    arrived();
+    pushDayBoard(level.levelID);
+    rig.wait(kLookAroundTime);
+}
+
+void tourOlderDayBoard(Rig& rig, const std::function<void()>& arrived) {
+    const LevelCurriculum& level = chooseLongestLevel(rig);
+    arrived();
+    pushMenu(DailyScene::createScene(level.levelID), "DailyScene");
+    rig.wait(kLookAroundTime);
+}
+
+// The tab, and over it the popup of its first game.
+void tourFreeChoice(Rig& rig, const std::function<void()>& arrived) {
+    tourDayBoard(rig, [] {});
+    arrived();
+    for (const char* picture : {"freechoice_popup_button_open", "freechoice_icon_normal.png"}) {
+        rig.tap(findPicture(picture));
+        rig.wait(kLookAroundTime / 2);
+    }
+}
+
+void tourGameBoard(Rig& rig, const std::function<void()>& arrived) {
+    chooseLongestLevel(rig);
+    currentUser().selectedDay = 1;
+    arrived();
+    pushGameBoard();
+    rig.wait(kLookAroundTime);
+}
+
+Tour chooserOf(const std::string& name) {
+    return [name](Rig& rig, const auto& arrived) {
+        rig.waitForTitle();
+        arrived();
+        launcher().startGameWithLevelChoice(name);
+        rig.wait(kLookAroundTime);
+    };
+}
+
 }  // namespace
 
 std::map<std::string, Tour> allTours() {
-    std::map<std::string, Tour> tours{{"Title", tourTitle}, {"Course", tourCourse}};
+    std::map<std::string, Tour> tours{{"Title", tourTitle}, {"Course", tourCourse}, {"DayBoard", tourDayBoard}, {"OlderDayBoard", tourOlderDayBoard}, {"FreeChoice", tourFreeChoice}, {"GameBoard", tourGameBoard}, {"LevelChooser", chooserOf("EggQuizMath")}, {"BookChooser", chooserOf("Book")}};
     for (const auto& [name, player] : Player::all()) tours[name] = playOf(name);
     return tours;
 }

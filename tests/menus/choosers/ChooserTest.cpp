@@ -1,0 +1,146 @@
+#include "core/CCAppController.h"
+#include "engine/Stage.h"
+#include "engine/Store.h"
+#include "engine/ui/TextField.h"
+#include "menus/BoardRig.h"
+#include "menus/choosers/BookChoiceScene.h"
+#include "menus/choosers/GradeSelector.h"
+#include "menus/choosers/LevelGrid.h"
+
+using namespace testing;
+
+namespace {
+
+struct Developer : BoardRig {
+    explicit Developer(RigOptions options = {})
+        : BoardRig({.days = plainDays(1), .course = 'M'}, std::move(options)) {}
+
+    void openChooser(const std::string& gameName) {
+        launcher().startGameWithLevelChoice(gameName);
+        waitForChooser();
+    }
+
+    void waitForChooser() {
+        waitUntil([] { return findNamed("levels") || find<BookChoiceScene>(); }, "the chooser");
+        settle();
+    }
+
+    std::string lastRecord() { return journal().recordLines().back(); }
+};
+
+// The places, from 0, of the levels that begin a row.
+std::vector<int> rowStarts(const Texts& levels) {
+    std::vector<int> starts;
+    for (int index = 0; const bool breaks : rowBreaksOf(levels)) {
+        if (breaks) starts.push_back(index);
+        ++index;
+    }
+    return starts;
+}
+
+TEST(LevelChooser, RowsBreakByTensAndByNumber) {
+    EXPECT_THAT(rowStarts(Texts(21, "7")), ElementsAre(10, 20));
+    EXPECT_THAT(rowStarts(Texts(11, "fishtest_1_2")), ElementsAre(0, 10));
+    EXPECT_THAT(rowStarts({"MiniTest_0", "PostTest_0", "MiniTest_1", "specialtest_1", "fishtest_1_1",
+                           "specialtest_2", "PostTest_1"}),
+                ElementsAre(2, 3, 4));
+}
+
+TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
+    Developer rig;
+    rig.user.gameTestingMode = true;
+    const auto& buttons = rig.openGameBoard(0).gameButtons();
+    ASSERT_THAT(buttons, SizeIs(26));
+    EXPECT_LT(buttons.back()->position().distance({2465.2, 430}), 0.1f);
+
+    // Its neighbours to the right lie over its middle.
+    rig.tap(findNamed("Counting")->worldBox().middle() - Vec2{60, 0});
+    rig.waitForChooser();
+    EXPECT_TRUE(findText("Choose a level to play (Counting)"));
+    rig.tapText(" 3 ");
+    EXPECT_EQ(rig.lastRecord(), "game_Begin(Counting, 3, )");
+    rig.waitForGame();
+    rig.goBack();
+    rig.goBack();
+    EXPECT_TRUE(find<GameSelectScene>());
+}
+
+TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {
+    Developer rig;
+    rig.openChooser("EggQuizMath");
+    for (const auto* button : findAll<ui::Button>(findNamed("levels"))) {
+        EXPECT_TRUE(Rect({}, winSize()).contains(button->worldBox().at(Anchor::BottomRight)));
+    }
+    rig.tapText(" MiniTest_2 ");
+    EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, MiniTest_2)");
+}
+
+TEST(LevelChooser, TheWorksheetToggleCountsOnlyInDebugMode) {
+    Developer rig;
+    rig.openChooser("Counting");
+    rig.tapText("worksheet all: off");
+    rig.tapText("worksheet all: on");
+    EXPECT_TRUE(rig.user.worksheetAllMode);
+
+    rig.user.debugMode = true;
+    rig.tapText("worksheet all: on");
+    EXPECT_FALSE(rig.user.worksheetAllMode);
+    EXPECT_TRUE(findText("worksheet all: off"));
+}
+
+TEST(LevelChooser, TheTriggerVolumeIsStoredWithALevelUnlessItIsEmpty) {
+    Developer rig;
+    for (const auto& [shown, typed] : {std::pair{"110", "9x5"}, {"95", ""}}) {
+        stage().push(GradeSelector::createChooser("ReadingBird", {{1}}));
+        rig.settle();
+        auto* field = find<ui::EditBox>();
+        EXPECT_EQ(field->text(), shown);
+        field->setText("");
+        rig.tap(field);
+        rig.type(typed);
+        rig.tapText(" 1 ");
+        rig.settle();
+        EXPECT_EQ(store::getInt("TRIGGER_VOL"), 95);
+    }
+}
+
+TEST(LevelChooser, AnUnknownGameShowsAnEmptyOne) {
+    Developer rig({.language = "sw"});
+    launcher().startGame("Nonesuch", 1);
+    rig.settle();
+    EXPECT_TRUE(findText("Chagua kiwango kimoja cha kucheza ()"));
+    rig.goBack();
+    EXPECT_TRUE(rig.showsNoBoard());
+}
+
+TEST(BookChooser, ListsTheBookFoldersInByteOrderAndGivesWayToAPlainBook) {
+    Developer rig({.files = {{"books/bookdata/a/bookinfo.csv", ""},
+                             {"books/bookdata/a-b/bookinfo.csv", ""},
+                             {"books/bookdata/aa/notes.txt", ""}}});
+    rig.openChooser("Book");
+    Texts titles;
+    for (const auto* label : findAll<Label>()) titles.push_back(label->text());
+    ASSERT_THAT(titles, SizeIs(Gt(3)));
+    EXPECT_THAT(Texts(titles.begin(), titles.begin() + 3), ElementsAre("a-b", "a", StartsWith("en_")));
+
+    rig.tapText("en_cat");
+    EXPECT_EQ(rig.lastRecord(), "book_Begin(en_cat)");
+    rig.waitForGame();
+    rig.goBack();
+    EXPECT_TRUE(rig.showsNoBoard());
+}
+
+TEST(BookChooser, ComesBackAfterABookWithItsQuiz) {
+    Developer rig;
+    rig.openChooser("BookWithQuiz");
+    rig.tapText("en_cat");
+    EXPECT_EQ(launcher().currentPlay().game, Play::kBookWithQuiz);
+    rig.waitUntil([] { return findClass("BookView"); }, "the book");
+    rig.settle();
+    rig.goBack();
+    rig.waitForChooser();
+    rig.wait(1);
+    EXPECT_TRUE(findText("en_cat"));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "core/CurriculumManager.h"
+#include "menus/BoardRig.h"
+#include "menus/day/DayParts.h"
+#include "menus/day/FreeChoicePopup.h"
+#include "menus/day/SpokenNames.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr Seconds kPopupTime = 0.3f;
+
+const TestLevel kLevel{
+    .days = {"Counting 2 -, Book 0 en_cat, Comprehension 1 en_cat, EggQuizMath 3 -",
+             "Counting 12 -, LetterTrace 1 -"}};
+
+// Opens the tab and then the popup of "Counting", which the first day has made available.
+FreeChoicePopup& openPopup(BoardRig& rig) {
+    rig.clearDays({1});
+    rig.openDayBoard();
+    rig.toggleDrawer();
+    rig.tap(findNamed("Counting"));
+    rig.wait(kPopupTime);
+    return *find<FreeChoicePopup>();
+}
+
+TEST(FreeChoice, ListsGamesWithLevelsAndMarksThoseThatRoseSinceTheLastList) {
+    BoardRig rig(kLevel);
+    const LevelCurriculum& level = *CurriculumManager::getInstance().findCurriculum(rig.id);
+    rig.clearDays({1});
+    const FreeChoices first = listFreeChoices(level, {});
+    EXPECT_EQ(first.infos, (FreeChoiceInfos{{"Counting", {2, 12}}, {"LetterTrace", {0, 1}}}));
+    EXPECT_FALSE(first.hasNewGame);
+
+    rig.clearDays({2});
+    const FreeChoices second = listFreeChoices(level, first.infos);
+    EXPECT_EQ(second.infos,
+              (FreeChoiceInfos{{"Counting", {12, 12, true}}, {"LetterTrace", {1, 1, true}}}));
+    EXPECT_TRUE(second.hasNewGame);
+    // A higher level of a game that an earlier day had already opened is no new game.
+    EXPECT_FALSE(listFreeChoices(level, {{"Counting", {2, 12}}}).hasNewGame);
+}
+
+TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
+    BoardRig rig(kLevel);
+    rig.clearDays({1});
+    rig.openDayBoard();
+    rig.toggleDrawer();
+    Node* shut = findNamed("LetterTrace");
+    EXPECT_LT(shut->worldBox().middle().distance({966.6, 1390}), 0.1f);
+    EXPECT_TRUE(findPicture("icon_disabled", shut));
+    EXPECT_EQ(find<Label>(shut)->textColor().a, 25);
+
+    rig.tap(shut);
+    rig.wait(1);
+    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -1654));
+    EXPECT_THAT(rig.journal().recordLines(),
+                ElementsAre("dayChoice_OpenFreeChoiceMenu()", "dayChoice_CloseFreeChoiceMenu()"));
+    EXPECT_THAT(rig.journal().sounds(), ElementsAre(HasSubstr("turn on"), HasSubstr("turn off")));
+}
+
+TEST(FreeChoice, ThePopupSaysTheNameOffersEveryLevelAndStartsOneGame) {
+    BoardRig rig(kLevel, {.language = "ur"});
+    FreeChoicePopup& popup = openPopup(rig);
+    EXPECT_THAT(findAll<Label>(findNamed("Counting")), SizeIs(2));
+    EXPECT_EQ(rig.timesHeard("GameName/Counting"), 1);
+    EXPECT_EQ(toLine(rig.journal().hostCalls("speak").at(0)), R"(["गिनती","hi-IN"])");
+    EXPECT_EQ(popup.child(1)->position(), Vec2(650, 700));
+    EXPECT_EQ(popup.child(12)->position(), Vec2(790, 560));
+    EXPECT_FALSE(popup.child(13));
+
+    rig.tapBoth(*popup.child(12), *popup.child(3));
+    EXPECT_THAT(rig.journal().recordLines("game_Begin"), ElementsAre("game_Begin(Counting, 12, )"));
+}
+
+TEST(FreeChoice, ThePopupClosesByItsButtonOrUnloggedByATouchBesideItsWindow) {
+    BoardRig rig(kLevel, {.hidden = {thumbnailOf("Counting"), "Main/" + thumbnailOf("Counting")}});
+    EXPECT_TRUE(findIf<Label>([](const Label& name) { return name.textColor() == Color::Black; },
+                              &openPopup(rig)));
+    rig.journal().clear();
+    for (const auto& [point, staysUp] : {std::pair{Vec2{1280, 900}, true}, {{100, 900}, false}}) {
+        rig.tap(point);
+        rig.wait(kPopupTime);
+        EXPECT_EQ(find<FreeChoicePopup>() != nullptr, staysUp);
+    }
+
+    rig.tap(findNamed("Counting"));
+    rig.wait(kPopupTime);
+    rig.tap(findNamed("close"));
+    rig.wait(kPopupTime);
+    EXPECT_FALSE(find<FreeChoicePopup>());
+    EXPECT_THAT(rig.journal().recordLines(),
+                ElementsAre("dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 12)",
+                            "dayChoice_CloseFreeChoiceLevelPopup()"));
+}
+
+TEST(FreeChoice, NamesAreSpokenInTheHostsLanguage) {
+    const auto spoken = [](const char* game, const char* language) {
+        const auto name = spokenNameOf(game, language);
+        return name ? name->text + " " + name->locale : "nothing";
+    };
+    EXPECT_EQ(spoken("NumberTracingExt", "bn"), "সংখ্যা ট্রেসিং bn-IN");
+    EXPECT_EQ(spoken("MultiplicationBoard", "hi"), "गुणा पट्ट hi-IN");
+    EXPECT_EQ(spoken("DoraVira", "sw"), "Typing hi-IN");
+    EXPECT_EQ(spoken("Video", "en"), "nothing");
+}
+
+}  // namespace
