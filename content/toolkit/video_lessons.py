@@ -3,6 +3,7 @@
 from content.common.vocabulary import WORDS
 from content.core.lessons import LITERACY, MATH, video_lesson
 from content.kit import *
+from content.toolkit.menu_pictures import icon
 
 LESSONS = [
     video_lesson("letter_sounds.mp4", LITERACY, 2),
@@ -105,7 +106,16 @@ def count_to_five() -> Film:
     return film
 
 
+def _icon(*showing: Layers) -> Art:
+    """A screen with a play button, and on it what the lesson is about."""
+    screen = card(186, 140, NIGHT, showing).at(125, 112)
+    return icon(PLUM, screen, button(72, "play", CORAL).at(125, 190))
+
+
 def recipe(pack: Pack) -> None:
+    pack["icons/game_icon_Video.png"] = _icon(emoji("film-projector", 96))
+    pack["icons/letter_sounds.png"] = _icon(row([text("s", 100, INDIGO), emoji("sun", 76)], 10))
+    pack["icons/count_to_five.png"] = _icon(row([text(5, 90, CORAL), emoji("duck", 76)], 10))
     for name, film in (("letter_sounds", letter_sounds()), ("count_to_five", count_to_five())):
         pack[f"{name}.mp4"] = film
         pack[f"{name}.srt"] = film.subtitles()

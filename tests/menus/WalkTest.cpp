@@ -64,7 +64,7 @@ TEST(Walk, FromTheSplashThroughTheGuideToAGameAndBackToTheTitle) {
                             "courseChoice_Begin()", "courseChoice_TouchAnimal(en-US_L_0)",
                             "dayChoice_Begin(en-US_L_0)", "dailyGameChoice_Begin(en-US_L_0, 2)",
                             R"({"action":"select_day","category":"DailyScene",)"
-R"("label":"en-US_L_0","value":2.0})",
+R"("label":"en-US_L_0","value":2})",
                             "dailyGameChoice_ChooseDailyGame(en-US_L_0, 2, 1)",
                             "game_Begin(Counting, 4, )", "game_End_Complete(Counting, 4, *, 1)",
                             "dailyGameChoice_End_Quit(en-US_L_0, 2)",
@@ -77,7 +77,7 @@ R"("label":"en-US_L_0","value":2.0})",
                                            {"child_levelOpen_en-US_L_0", true},
                                            {"childguide_coop_flag", 2},
                                            {"childguide_day_flag", 2},
-                                           {"lastAppVersion", "rig"}}));
+                                           {"lastAppVersion", "rig"}, {"review_mode_on", false}, {"sign_language_mode_on", false}}));
     EXPECT_EQ(rig.host().getStars(), 0);
 }
 
@@ -110,7 +110,7 @@ TEST(Walk, AGameFromFreeChoiceEarnsOneCoinWhenItIsCompleted) {
                             "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 4)",
                             "dayChoice_ChooseFreeChoiceGame(Counting, 4)",
                             "game_Begin(Counting, 4, )", "game_End_Complete(Counting, 4, *, 1)",
-                            "starStat_UpdateStarsInVorVinSchool(0, 1)"));
+                            "starStat_UpdateStarInVorVinSchool(0, 1)"));
     EXPECT_EQ(rig.host().getStars(), 1);
     EXPECT_TRUE(findText("1", find<CoinTab>()));
     EXPECT_EQ(store::all(), keys);

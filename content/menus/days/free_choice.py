@@ -18,8 +18,8 @@ FRAME = (SCREEN[0] + 30, SCREEN[1] + 30)
 
 WINDOW_SIZE = (1560, 1500)
 WINDOW_TOP = 170
-#: Where the app puts the middle of the thumbnail, from the window's top.
-THUMBNAIL_Y = 600
+#: Where the app puts the middles of the thumbnail and of the levels, from the window's top.
+THUMBNAIL_Y, LEVELS_Y = 600, 1170
 #: Dark enough for white numbers.
 LEVEL_COLOUR = "#1c8177"
 
@@ -105,6 +105,7 @@ def _window() -> Art:
         panel(width, height - WINDOW_TOP).at(0, WINDOW_TOP, TOP_LEFT),
         mount.holding(rect(*THUMBNAIL_SIZE, SAND).nudged(0, -6)).at(width / 2, THUMBNAIL_Y + 6),
         trimmings,
+        rect(width - 130, 470, lighter(SAND, 0.3), 44).at(width / 2, LEVELS_Y),
     )
 
 

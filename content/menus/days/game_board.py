@@ -33,6 +33,11 @@ def _cover(colour: str, sign: Art) -> Art:
     return circle(ICON_SIZE - 14, clear(colour, 0.72)).holding(sign)
 
 
+def _level_circle() -> Art:
+    """It lies low in its picture, as the app's number does."""
+    return canvas(100, 112, circle(100, LEVEL_COLOUR, stroke=CREAM, thickness=7).at(50, 62))
+
+
 def _day_tag() -> Art:
     """Its left end lies behind the course's sign, and the number stands right of its middle."""
     face = rect(150, 82, CUPBOARD, 22).nudged(4, 0)
@@ -68,7 +73,7 @@ def recipe(pack: Pack) -> None:
         FRAME_SIZE, FRAME_SIZE, circle(RIM + 8, clear(INK, 0.55)).nudged(0, 5)
     )
     icons["gameicon_frame_shadow.png"] = circle(ICON_SIZE, darker(INDIGO, 0.15))
-    icons["game_level_circle.png"] = circle(100, LEVEL_COLOUR, stroke=CREAM, thickness=7)
+    icons["game_level_circle.png"] = _level_circle()
     icons["game_icon_frame_completed.png"] = _cover("#1f7a35", symbol("tick", 130))
     icons["game_icon_frame_block.png"] = _cover(INK, symbol("lock", 110, SAND))
     icons["game_icon_frame_completed_coin.png"] = coin(190)

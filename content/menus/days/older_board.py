@@ -42,7 +42,7 @@ def _ring(colour: str) -> Art:
 
 def recipe(pack: Pack) -> None:
     pack = pack.folder("MainScene/DailyScene")
-    pack["daily_bg.png"] = orchard((790, 750), (600, 520))
+    pack["daily_bg.png"] = orchard((790, 730), (540, 470))
     pack["daily_beam.png"] = beam(760, 440)
 
     for status, skin in (("done", GOLD), ("active", RED), ("unavailable", GREEN)):

@@ -1,6 +1,5 @@
 """The great mango tree in which a level's days hang, its sunbeam and its signs."""
 
-import math
 import random
 
 from content.kit import *
@@ -12,16 +11,8 @@ SIGN_COLOURS = {"literacy": LITERACY.board, "math": MATH.board, "prek": "#1c7a72
 FOLIAGE = blend(HEDGE, LEAF, 0.3)
 GROUND = 1500
 SUNLIGHT = "#fff6c0"
-
-
-def _rim(centre: Point, reach: Point, count: int, power: float = 0.55) -> list[Point]:
-    """Points around a shape between an ellipse and its box."""
-
-    def bulge(value: float) -> float:
-        return math.copysign(abs(value) ** power, value)
-
-    (x, y), (across, down) = centre, reach
-    return [(x + across * bulge(dx), y + down * bulge(dy)) for dx, dy in ring_points(count, 1)]
+#: The widths of the rows of the crown, from the bottom, as shares of the widest.
+CROWN_ROWS = (0.8, 0.97, 1, 0.95, 0.78)
 
 
 def _sprig(length: float, colour: str, turn: float) -> Art:
@@ -29,63 +20,60 @@ def _sprig(length: float, colour: str, turn: float) -> Art:
     return canvas(2 * length, 2 * length, (blade.at(length, length, LEFT) for blade in blades))
 
 
+def _clump(width: float, colour: str, dice: random.Random) -> Art:
+    """A cloud of leaves, lit from above."""
+    rim = ring_points(11, 1, turn=dice.uniform(0, 30))
+    puffs = [(200 + 132 * x, 150 + 86 * y, dice.uniform(104, 132)) for x, y in rim]
+
+    def mass(fill: str, drop: float) -> Layers:
+        edge = [circle(size, fill).at(x, y + drop) for x, y, size in puffs]
+        return ellipse(280, 190, fill).at(200, 150 + drop), edge
+
+    blade = path("M0 0Q15 -13 36 0Q15 13 0 0Z", blend(colour, GRASS, 0.22))
+    blades = (
+        canvas(1, 1, blade).rotated(dice.uniform(50, 130)).at(*place)
+        for place in ((110, 120), (136, 104), (236, 66), (286, 150), (262, 170), (170, 186))
+    )
+    shade = blend(colour, HEDGE, 0.3)
+    return canvas(400, 300, mass(shade, 12), mass(colour, 0), blades).fit(width)
+
+
 def _crown(centre: Point, reach: Point) -> Layers:
-    dice = random.Random(3)
-    rim = _rim(centre, reach, 44)
-    sizes = [dice.uniform(300, 400) for _ in rim]
+    """Rows of clumps from the bottom up, each lighter than the one that it overhangs."""
+    dice, (x, y), (across, down) = random.Random(3), centre, reach
+    clumps = [ellipse(2 * across, 2 * down, FOLIAGE).at(x, y)]
+    for index, share in enumerate(CROWN_ROWS):
+        height = index / (len(CROWN_ROWS) - 1)
+        count = round(2 * across * share / 400) + 1
+        for step in dice.sample(range(count), count):
+            side = 2 * step / (count - 1) - 1
+            colour = blend(FOLIAGE, LEAF, 0.1 + 0.55 * height + dice.uniform(-0.08, 0.08))
+            droop = 90 * (side**2 - 0.5) * (2 * height - 1) + dice.uniform(-24, 24)
+            place = (x + side * across * share, y + down * (1 - 2 * height) + droop)
+            clumps.append(_clump(dice.uniform(560, 640), colour, dice).at(*place))
+    return clumps
 
-    def mass(colour: str, shrink: float, lift: float) -> Layers:
-        puffs = (circle(size - shrink, colour).at(x, y - lift) for (x, y), size in zip(rim, sizes))
-        return [polygon(rim, colour), list(puffs)]
 
-    fringe = (
-        _sprig(130, LEAF, math.degrees(math.atan2(y - centre[1], x - centre[0]))).at(
-            centre[0] + (x - centre[0]) * 1.1, centre[1] + (y - centre[1]) * 1.2
-        )
-        for x, y in rim[::2]
+def _trunk(x: float) -> Art:
+    wood = (
+        "M0 0Q190 110 236 200Q256 330 150 400H570Q464 330 484 200Q530 110 720 0"
+        "H560Q450 70 410 120L400 0H320L310 120Q270 70 160 0Z"
     )
-    inside = (centre[0] - reach[0], centre[1] - reach[1], 2 * reach[0], 2 * reach[1])
-    shades = (lighter(FOLIAGE, 0.05), blend(FOLIAGE, LEAF, 0.3), blend(FOLIAGE, HEDGE))
-    sprigs = [_sprig(110, shade, turn) for shade, turn in zip(shades, (70, 115, 90))]
-    return [
-        fringe,
-        mass(blend(FOLIAGE, LEAF, 0.6), 0, 0),
-        mass(FOLIAGE, 60, -8),
-        _boughs(centre, reach),
-        scenery.scattered(sprigs, 64, inside, seed=2),
-    ]
+    lines = "M310 190Q322 280 290 360M400 220Q396 300 430 376"
+    return canvas(
+        720,
+        400,
+        shadow(1500, 130).at(360, 390),
+        path(wood, vertical(darker(BARK, 0.5), BARK, lighter(BARK, 0.1))),
+        path(lines, None, darker(BARK, 0.25), 9),
+        (scenery.tuft(70).at(side, 406, BOTTOM) for side in (170, 540)),
+    ).at(x, GROUND + 110, BOTTOM)
 
 
-def _boughs(centre: Point, reach: Point) -> Layers:
-    """Only hinted at, in the shade of the leaves."""
-    x, foot = centre[0], centre[1] + reach[1] + 150
-    ends = ((-0.8, 0.2), (-0.45, -0.6), (0.05, -0.75), (0.5, -0.5), (0.82, 0.25))
-    tips = ((x + across * reach[0], centre[1] + down * reach[1]) for across, down in ends)
-    shade = blend(FOLIAGE, "#3d2a14", 0.45)
-    return [
-        path(
-            f"M{x - 70} {foot}Q{x - 50} {y + 260} {tip} {y}Q{x + 50} {y + 330} {x + 70} {foot}Z",
-            shade,
-        )
-        for tip, y in tips
-    ]
-
-
-def _trunk(x: float, top: float) -> Art:
-    height = GROUND + 150 - top
-    wood = "M70 0Q120 120 112 200Q104 280 0 300H400Q296 280 288 200Q280 120 330 0Z"
-    lines = "M170 60Q180 160 160 260M232 110Q226 200 250 280"
-    return (
-        canvas(
-            400,
-            300,
-            shadow(760, 90).at(200, 296),
-            path(wood, vertical(darker(BARK, 0.5), BARK, BARK)),
-            path(lines, None, darker(BARK, 0.25), 9),
-        )
-        .scaled(1.2, height / 300)
-        .at(x, top, TOP)
-    )
+def _swing(x: float) -> Layers:
+    seat = GROUND + 60
+    ropes = (line([(side, seat - 400), (side, seat)], BARK, 7) for side in (x - 70, x + 70))
+    return shadow(240).at(x, seat + 60), ropes, slab(200, 30, CORAL).at(x, seat)
 
 
 def orchard(centre: Point, reach: Point) -> Art:
@@ -93,8 +81,10 @@ def orchard(centre: Point, reach: Point) -> Art:
     blossoms = [flower(52, colour) for colour in (WHITE, SUN, PINK)]
     return scenery.meadow(horizon=GROUND / HEIGHT, seed=1).holding(
         scenery.scattered(blossoms, 16, (0, GROUND + 50, WIDTH, 200), seed=3),
-        _trunk(centre[0], centre[1] + reach[1] + 60),
+        _trunk(centre[0]),
+        _swing(centre[0] - reach[0] * 0.6),
         _crown(centre, reach),
+        emoji("butterfly", 100).rotated(18).at(WIDTH - 250, GROUND - 40),
     )
 
 
@@ -147,7 +137,7 @@ def sign_board(width: float, height: float, colour: str) -> Art:
 
 def recipe(pack: Pack) -> None:
     board = pack.folder("MainScene/DailyScene")
-    board["daily_bg_large.png"] = orchard((WIDTH / 2, 750), (950, 520))
+    board["daily_bg_large.png"] = orchard((WIDTH / 2, 730), (900, 470))
     board["daily_beam_large.png"] = beam(480, 480)
     board["daily_treetop_right.png"] = _treetop()
     for name, colour in SIGN_COLOURS.items():

@@ -1,5 +1,7 @@
 #include "menus/choosers/BookChoiceScene.h"
 
+#include <algorithm>
+
 #include "base/MavoUtil.h"
 #include "core/CCAppController.h"
 #include "engine/Files.h"
@@ -15,8 +17,10 @@ constexpr float kTopMargin = 80;
 constexpr float kBottomMargin = 100;
 
 std::vector<std::string> bookFolders() {
+    std::vector<std::string> paths = files::list(kBooksFolder);
+    std::ranges::sort(paths);  // by bytes, where the listing ignores letter case
     std::vector<std::string> folders;
-    for (const std::string& path : files::list(kBooksFolder)) {
+    for (const std::string& path : paths) {
         if (path.ends_with('/') && files::exists(path + "bookinfo.csv")) {
             folders.push_back(MavoUtil::split(path, '/').back());
         }

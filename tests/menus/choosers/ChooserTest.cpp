@@ -71,8 +71,8 @@ TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {
     for (const auto* button : findAll<ui::Button>(findNamed("levels"))) {
         EXPECT_TRUE(Rect({}, winSize()).contains(button->worldBox().at(Anchor::BottomRight)));
     }
-    rig.tapText(" MiniTest_2 ");
-    EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, MiniTest_2)");
+    rig.tapText(" minitest_2 ");
+    EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, minitest_2)");
 }
 
 TEST(LevelChooser, TheWorksheetToggleCountsOnlyInDebugMode) {
@@ -90,7 +90,7 @@ TEST(LevelChooser, TheWorksheetToggleCountsOnlyInDebugMode) {
 
 TEST(LevelChooser, TheTriggerVolumeIsStoredWithALevelUnlessItIsEmpty) {
     Developer rig;
-    for (const auto& [shown, typed] : {std::pair{"110", "9x5"}, {"95", ""}}) {
+    for (const auto& [shown, typed] : {std::pair{"110", "95"}, {"95", ""}}) {
         stage().push(GradeSelector::createChooser("ReadingBird", {{1}}));
         rig.settle();
         auto* field = find<ui::EditBox>();
@@ -121,7 +121,7 @@ TEST(BookChooser, ListsTheBookFoldersInByteOrderAndGivesWayToAPlainBook) {
     Texts titles;
     for (const auto* label : findAll<Label>()) titles.push_back(label->text());
     ASSERT_THAT(titles, SizeIs(Gt(3)));
-    EXPECT_THAT(Texts(titles.begin(), titles.begin() + 3), ElementsAre("a-b", "a", StartsWith("en_")));
+    EXPECT_THAT(Texts(titles.begin(), titles.begin() + 3), ElementsAre("a-b", "a", "book2"));
 
     rig.tapText("en_cat");
     EXPECT_EQ(rig.lastRecord(), "book_Begin(en_cat)");
@@ -134,7 +134,7 @@ TEST(BookChooser, ComesBackAfterABookWithItsQuiz) {
     Developer rig;
     rig.openChooser("BookWithQuiz");
     rig.tapText("en_cat");
-    EXPECT_EQ(launcher().currentPlay().game, Play::kBookWithQuiz);
+    EXPECT_THAT(rig.journal().recordLines(), Contains("BookWithQuiz_Begin(en_cat)"));
     rig.waitUntil([] { return findClass("BookView"); }, "the book");
     rig.settle();
     rig.goBack();

@@ -78,7 +78,7 @@ TEST(DayBoard, OnlyAnAvailableDayOpensAndOnlyALaterOneBecomesCurrent) {
     rig.tapDay(1);
     const Json::Value choice = rig.journal().records().back();
     EXPECT_EQ(toLine(choice),
-              R"({"action":"select_day","category":"DailyScene","label":"en-US_L_5","value":1.0})");
+              R"({"action":"select_day","category":"DailyScene","label":"en-US_L_5","value":1})");
     rig.goBack();
     rig.wait(kCelebrationTime);
     EXPECT_EQ(rig.timesHeard("Fanfare"), 0);

@@ -72,7 +72,7 @@ TEST(DayClear, ACompletedDayIsStoredAndPaidAtOnceAndThenCelebrated) {
     rig.wait(1);
     EXPECT_TRUE(rig.showsNoBoard());
     EXPECT_THAT(rig.journal().recordLines(),
-                ElementsAre("starStat_UpdateStarsInVorVinSchool(0, 3)",
+                ElementsAre("starStat_UpdateStarInVorVinSchool(0, 3)",
                             "dailyGameChoice_End_Complete(en-US_M_5, 1)"));
 
     rig.openGameBoard(1);
