@@ -39,8 +39,8 @@ TEST(EveryBoard, ShowsEachLevelAndDayOfThePackWithItsPictures) {
 
 template <class Board>
 void surviveRandomTouches(int levelNumber) {
-    BoardRig rig({.days = {"Counting 2 -", "Counting 3 -, Counting 4 -", "", ""},
-                  .number = levelNumber});
+    BoardRig rig(
+        {.days = {"Counting 2 -", "Counting 3 -, Counting 4 -", "", ""}, .number = levelNumber});
     rig.user.debugMode = true;
     rig.clearDays({1});
     for (int round = 0; round < 12; ++round) {

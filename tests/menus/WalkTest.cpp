@@ -12,7 +12,9 @@ namespace {
 constexpr Seconds kLongestAnimation = 6;
 
 struct Walk : MenuRig {
-    Walk() : MenuRig(withLevel({.days = {"Counting 2 -", "Counting 3 -, Counting 4 -"}, .number = 0})) {}
+    Walk()
+        : MenuRig(
+              withLevel({.days = {"Counting 2 -", "Counting 3 -, Counting 4 -"}, .number = 0})) {}
 
     DailyScene2& walkToDayBoard() {
         sitThroughIntro();
@@ -64,7 +66,7 @@ TEST(Walk, FromTheSplashThroughTheGuideToAGameAndBackToTheTitle) {
                             "courseChoice_Begin()", "courseChoice_TouchAnimal(en-US_L_0)",
                             "dayChoice_Begin(en-US_L_0)", "dailyGameChoice_Begin(en-US_L_0, 2)",
                             R"({"action":"select_day","category":"DailyScene",)"
-R"("label":"en-US_L_0","value":2})",
+                            R"("label":"en-US_L_0","value":2})",
                             "dailyGameChoice_ChooseDailyGame(en-US_L_0, 2, 1)",
                             "game_Begin(Counting, 4, )", "game_End_Complete(Counting, 4, *, 1)",
                             "dailyGameChoice_End_Quit(en-US_L_0, 2)",
@@ -77,7 +79,9 @@ R"("label":"en-US_L_0","value":2})",
                                            {"child_levelOpen_en-US_L_0", true},
                                            {"childguide_coop_flag", 2},
                                            {"childguide_day_flag", 2},
-                                           {"lastAppVersion", "rig"}, {"review_mode_on", false}, {"sign_language_mode_on", false}}));
+                                           {"lastAppVersion", "rig"},
+                                           {"review_mode_on", false},
+                                           {"sign_language_mode_on", false}}));
     EXPECT_EQ(rig.host().getStars(), 0);
 }
 
@@ -102,15 +106,14 @@ TEST(Walk, AGameFromFreeChoiceEarnsOneCoinWhenItIsCompleted) {
     rig.play();
     rig.wait(kLongestAnimation);
 
-    EXPECT_THAT(rig.menuRecords(),
-                ElementsAre("dayChoice_OpenFreeChoiceMenu()",
-                            "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 4)",
-                            "dayChoice_ChooseFreeChoiceGame(Counting, 2)",
-                            "game_Begin(Counting, 2, )", "game_End_Quit(Counting, 2, *)",
-                            "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 4)",
-                            "dayChoice_ChooseFreeChoiceGame(Counting, 4)",
-                            "game_Begin(Counting, 4, )", "game_End_Complete(Counting, 4, *, 1)",
-                            "starStat_UpdateStarInVorVinSchool(0, 1)"));
+    EXPECT_THAT(
+        rig.menuRecords(),
+        ElementsAre(
+            "dayChoice_OpenFreeChoiceMenu()", "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 4)",
+            "dayChoice_ChooseFreeChoiceGame(Counting, 2)", "game_Begin(Counting, 2, )",
+            "game_End_Quit(Counting, 2, *)", "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 4)",
+            "dayChoice_ChooseFreeChoiceGame(Counting, 4)", "game_Begin(Counting, 4, )",
+            "game_End_Complete(Counting, 4, *, 1)", "starStat_UpdateStarInVorVinSchool(0, 1)"));
     EXPECT_EQ(rig.host().getStars(), 1);
     EXPECT_TRUE(findText("1", find<CoinTab>()));
     EXPECT_EQ(store::all(), keys);

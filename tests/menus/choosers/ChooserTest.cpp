@@ -41,8 +41,8 @@ std::vector<int> rowStarts(const Texts& levels) {
 TEST(LevelChooser, RowsBreakByTensAndByNumber) {
     EXPECT_THAT(rowStarts(Texts(21, "7")), ElementsAre(10, 20));
     EXPECT_THAT(rowStarts(Texts(11, "fishtest_1_2")), ElementsAre(0, 10));
-    EXPECT_THAT(rowStarts({"MiniTest_0", "PostTest_0", "MiniTest_1", "specialtest_1", "fishtest_1_1",
-                           "specialtest_2", "PostTest_1"}),
+    EXPECT_THAT(rowStarts({"MiniTest_0", "PostTest_0", "MiniTest_1", "specialtest_1",
+                           "fishtest_1_1", "specialtest_2", "PostTest_1"}),
                 ElementsAre(2, 3, 4));
 }
 
@@ -134,7 +134,7 @@ TEST(BookChooser, ComesBackAfterABookWithItsQuiz) {
     Developer rig;
     rig.openChooser("BookWithQuiz");
     rig.tapText("en_cat");
-    EXPECT_THAT(rig.journal().recordLines(), Contains("BookWithQuiz_Begin(en_cat)"));
+    EXPECT_THAT(rig.journal().recordLines(), Contains("book_Begin(en_cat)"));
     rig.waitUntil([] { return findClass("BookView"); }, "the book");
     rig.settle();
     rig.goBack();

@@ -27,8 +27,12 @@ TEST(DayBoard, TheCurrentDayMovesPastClearedDaysAndStaysInTheLevel) {
         int lastAvailable;
     };
     BoardRig rig({.days = {plainDays(1)[0], plainDays(1)[0], "Counting 2 -", plainDays(1)[0]}});
-    for (const auto& [stored, cleared, current, lastAvailable] : std::vector<Case>{
-             {-2, {}, 1, 1}, {9, {}, 4, 4}, {1, {1, 3}, 2, 2}, {1, {1, 2}, 3, 4}, {2, {2, 3, 4}, 4, 4}}) {
+    for (const auto& [stored, cleared, current, lastAvailable] :
+         std::vector<Case>{{-2, {}, 1, 1},
+                           {9, {}, 4, 4},
+                           {1, {1, 3}, 2, 2},
+                           {1, {1, 2}, 3, 4},
+                           {2, {2, 3, 4}, 4, 4}}) {
         for (int day = 1; day <= 4; ++day) {
             rig.user.setDayCleared(rig.id, day, std::ranges::count(cleared, day) > 0);
         }

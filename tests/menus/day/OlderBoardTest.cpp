@@ -83,11 +83,11 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     EXPECT_THAT(rig.journal().spoken(), IsEmpty());
 
     rig.tap(find<FreeChoicePopup>()->child(2));
-    EXPECT_THAT(rig.journal().recordLines(),
-                ElementsAre("dayChoice_CloseFreeChoiceMenu()", "dayChoice_OpenFreeChoiceMenu()",
-                            "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 2)",
-                            "dayChoice_ChooseFreeChoiceGame(Counting, 2)",
-                            "game_Begin(Counting, 2, )"));
+    EXPECT_THAT(
+        rig.journal().recordLines(),
+        ElementsAre("dayChoice_CloseFreeChoiceMenu()", "dayChoice_OpenFreeChoiceMenu()",
+                    "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 2)",
+                    "dayChoice_ChooseFreeChoiceGame(Counting, 2)", "game_Begin(Counting, 2, )"));
 }
 
 }  // namespace

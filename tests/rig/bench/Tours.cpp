@@ -91,7 +91,14 @@ Tour chooserOf(const std::string& name) {
 }  // namespace
 
 std::map<std::string, Tour> allTours() {
-    std::map<std::string, Tour> tours{{"Title", tourTitle}, {"Course", tourCourse}, {"DayBoard", tourDayBoard}, {"OlderDayBoard", tourOlderDayBoard}, {"FreeChoice", tourFreeChoice}, {"GameBoard", tourGameBoard}, {"LevelChooser", chooserOf("EggQuizMath")}, {"BookChooser", chooserOf("Book")}};
+    std::map<std::string, Tour> tours{{"Title", tourTitle},
+                                      {"Course", tourCourse},
+                                      {"DayBoard", tourDayBoard},
+                                      {"OlderDayBoard", tourOlderDayBoard},
+                                      {"FreeChoice", tourFreeChoice},
+                                      {"GameBoard", tourGameBoard},
+                                      {"LevelChooser", chooserOf("EggQuizMath")},
+                                      {"BookChooser", chooserOf("Book")}};
     for (const auto& [name, player] : Player::all()) tours[name] = playOf(name);
     return tours;
 }
