@@ -16,6 +16,8 @@
 
 // Counting
 #include "games/counting/counting/CountingScene.h"
+#include "games/counting/movinginsects/MovingInsectsScene.h"
+#include "games/counting/numbertrace/NumberTraceScene.h"
 
 // Spelling
 
@@ -73,6 +75,8 @@ std::vector<GameEntry> gameTable() {
 
         // Counting
         numbered("Counting", CountingScene::createScene, zavedorovu::counting::levelIDs),
+        wrapped<MovingInsects>("MovingInsects"),
+        wrapped<NumberTrace>("NumberTracing"),
 
         // Spelling
 

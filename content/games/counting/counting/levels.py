@@ -4,6 +4,7 @@ import random
 from collections.abc import Iterator
 
 from content.core.lessons import MATH, game
+from content.games.counting.worksheets import dealt
 
 WORKSHEETS = 3
 PROBLEMS = 5
@@ -41,16 +42,10 @@ LESSONS = [game("Counting", MATH, span=(0, 3), levels=range(1, len(LEVELS) + 1))
 HEADER = ("#language", "level", "worksheet", "problem", "stones", "branches")
 
 
-def _worksheet(pool: list[Problem], dice: random.Random) -> list[Problem]:
-    """No problem comes again before all have come, and none twice in a row."""
-    problems = dice.sample(pool, len(pool))
-    return (problems * PROBLEMS)[:PROBLEMS]
-
-
 def rows() -> Iterator[tuple[object, ...]]:
     """Every other language falls back on these."""
     dice = random.Random(1)
     for level, pool in enumerate(LEVELS, 1):
         for sheet in range(1, WORKSHEETS + 1):
-            for number, problem in enumerate(_worksheet(pool, dice), 1):
+            for number, problem in enumerate(dealt(pool, PROBLEMS, dice), 1):
                 yield ("en-US", level, sheet, number, *problem)

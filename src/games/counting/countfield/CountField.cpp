@@ -1,0 +1,93 @@
+#include "games/counting/countfield/CountField.h"
+
+#include "base/Random.h"
+#include "engine/TextureCache.h"
+#include "games/counting/countfield/CountFieldDepot.h"
+
+namespace zavedorovu::countfield {
+namespace {
+
+constexpr float kRoomForDots = 169;  // of the window's height
+
+constexpr Seconds kWalkTime = 2;
+constexpr Seconds kHeadStart = 0.25f;  // an object walks in sooner by a few of these
+constexpr int kMostHeadStarts = 4;
+constexpr Seconds kFadeTime = 0.5f;
+
+}  // namespace
+
+void CountField::init() {
+    Enabled.callback = [this](bool enabled) { updateEnabledValueForAllCountObjects(enabled); };
+    AssetCount.callback = [this](int) { updateCountObjects(); };
+    clear();
+}
+
+void CountField::clear() {
+    const Size game = CountFieldDepot::gameSize();
+    const float shareForDots = kRoomForDots / CountFieldDepot::windowSize().height;
+    setContentSize({game.width / 2, game.height * (1 - shareForDots)});
+    restCount_ = 0;
+    endCount_ = 0;
+    Enabled.update(false);
+    AssetCount.update(0);
+}
+
+void CountField::updateCountObjects() {
+    for (CountObject* object : std::exchange(objects_, {})) object->removeFromParent();
+    if (AssetCount.value <= 0) return;
+
+    const CountFieldDepot depot;
+    const FieldPlan plan = depot.planField(
+        AssetCount.value, depot.sizeForCountObjectWithType(AssetType), contentSize());
+    for (int index = 0; index < AssetCount.value; ++index) {
+        CountObject* object = add(depot.createCountObjectWithType(AssetType), {.at = middle()});
+        object->Scale.update(plan.scale);
+        object->Opacity.update(0);
+        object->Enabled.update(Enabled.value);
+        object->jumpTo(plan.start[index]);
+        const Seconds walkTime = kWalkTime - kHeadStart * float(randomInt(0, kMostHeadStarts));
+        object->moveIn(plan.rest[index], walkTime, kFadeTime);
+        listenTo(*object, plan.end[index]);
+        objects_.push_back(object);
+    }
+    // The last kind's many frames are in use until this frame ends.
+    after(0, [] { textureCache().removeUnused(); });
+}
+
+// While one object is held, no other takes a touch.
+void CountField::listenTo(CountObject& object, const Pose& endPose) {
+    object.OnTouchBegan = [this](CountObject*) { updateEnabledValueForAllCountObjects(false); };
+    object.OnTouchEnded = object.OnTouchCancelled = [this](CountObject*) {
+        updateEnabledValueForAllCountObjects(Enabled.value);
+    };
+    object.OnClicked = [this, endPose](CountObject* clicked) { sendOut(*clicked, endPose); };
+    object.OnMoveFinished = [this](CountObject*) { handleCountObjectReachedRestPoint(); };
+}
+
+void CountField::sendOut(CountObject& object, const Pose& endPose) {
+    if (object.Moving.value) return;
+    object.OnClicked = [this](CountObject*) { tell(OnBadAssetTouch); };
+    object.OnMoveFinished = [this](CountObject*) { handleCountObjectReachedEndPoint(); };
+    object.moveOut(endPose, kWalkTime, kFadeTime);
+    tell(OnGoodAssetTouch);
+}
+
+void CountField::updateEnabledValueForAllCountObjects(bool enabled) const {
+    for (CountObject* object : objects_) object->Enabled.update(enabled);
+}
+
+void CountField::handleCountObjectReachedRestPoint() {
+    updateEnabledValueForAllCountObjects(Enabled.value);
+    if (++restCount_ == AssetCount.value) tell(OnCountWorkDidBecomeReady);
+}
+
+void CountField::handleCountObjectReachedEndPoint() {
+    updateEnabledValueForAllCountObjects(Enabled.value);
+    if (++endCount_ == AssetCount.value) tell(OnCountWorkDidEnd);
+}
+
+void CountField::tell(const Callback& callback) {
+    if (callback) callback(this);
+}
+
+}  // namespace zavedorovu::countfield

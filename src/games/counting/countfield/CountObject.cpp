@@ -1,0 +1,158 @@
+#include "games/counting/countfield/CountObject.h"
+
+#include "base/Random.h"
+#include "engine/Actions.h"
+
+namespace zavedorovu::countfield {
+namespace {
+
+constexpr int kWalkTag = 1;
+
+constexpr char kGlowPicture[] = "NumberTrace/daily_mango_active_number_glow.png";
+constexpr int kGlowOpacity = 225;
+constexpr float kGlowWidth = 0.9f;  // of an unscaled frame
+constexpr Seconds kSwellTime = 0.8f;
+constexpr float kSwellRate = 2;
+// Each glow keeps its own time, so that a field of them twinkles.
+constexpr Seconds kShortestGlowDelay = 0.1f;
+constexpr Seconds kLongestGlowDelay = 2;
+constexpr Seconds kShortestGlowPause = 2.5f;
+constexpr Seconds kLongestGlowPause = 3.8f;
+
+Action pulsingTo(float scale) {
+    const Seconds delay = randomFloat(kShortestGlowDelay, kLongestGlowDelay);
+    const Seconds pause = randomFloat(kShortestGlowPause, kLongestGlowPause);
+    const Action pulse = sequence(easeOut(scaleTo(kSwellTime, scale), kSwellRate),
+                                  easeIn(scaleTo(kSwellTime, 0), kSwellRate), wait(pause));
+    return sequence(wait(delay), forever(pulse));
+}
+
+}  // namespace
+
+void CountObject::init() {
+    clear();
+    listen({.began = [this](const Touch& touch) { return handleTouchBegan(touch); },
+            .ended = [this](const Touch& touch) { handleTouchEnded(touch); },
+            .cancelled = [this](const Touch&) { tell(OnTouchCancelled); }});
+}
+
+void CountObject::clear() {
+    clearInternals();
+    Opacity.update(kOpaque);
+    rest();
+}
+
+void CountObject::clearInternals() {
+    hasLeft_ = false;
+    Enabled.update(true);
+    Scale.update(1);
+    ThePose.callback = [this](const Pose& pose) {
+        forBothSprites([&](Sprite& sprite) { showPose(sprite, pose); });
+    };
+    Opacity.callback = [this](int opacity) {
+        forBothSprites([&](Sprite& sprite) { sprite.setOpacity(opacity); });
+    };
+    Scale.callback = [this](float scale) {
+        forBothSprites([&](Sprite& sprite) { sprite.setScale(scale); });
+    };
+    Moving.callback = [this](bool moving) { handleMovingValueUpdated(moving); };
+}
+
+void CountObject::setSprites(const Ref<Sprite>& walkSprite, const Ref<Sprite>& restSprite) {
+    forBothSprites([](Sprite& sprite) { sprite.removeFromParent(); });
+    walkSprite_ = add(walkSprite);
+    restSprite_ = add(restSprite);
+    handleMovingValueUpdated(Moving.value);
+}
+
+void CountObject::forBothSprites(const std::function<void(Sprite&)>& change) const {
+    if (!walkSprite_) return;
+    change(*walkSprite_);
+    change(*restSprite_);
+}
+
+void CountObject::handleMovingValueUpdated(bool moving) const {
+    if (!walkSprite_) return;
+    walkSprite_->setVisible(moving);
+    restSprite_->setVisible(!moving);
+}
+
+void CountObject::jumpTo(const Pose& pose) {
+    ThePose.update(pose);
+    rest();
+}
+
+void CountObject::moveTo(const Pose& pose) {
+    Moving.update(true);
+    ThePose.update(pose);
+    finishMove();
+}
+
+void CountObject::moveIn(const Pose& target, Seconds duration, Seconds fadeDuration) {
+    if (!walkSprite_) return finishMove();
+    hasLeft_ = false;
+    startWalk(together(fadeIn(fadeDuration), WalkIn(walkTo(target, duration))));
+}
+
+void CountObject::moveOut(const Pose& target, Seconds duration, Seconds fadeDuration) {
+    if (!walkSprite_) return finishMove();
+    const Action fade = sequence(wait(duration - fadeDuration), fadeOut(fadeDuration));
+    const Action walk = together(fade, WalkOut(walkTo(target, duration)));
+    startWalk(sequence(walk, [this] { hasLeft_ = true; }));
+}
+
+Walk CountObject::walkTo(const Pose& target, Seconds duration) const {
+    return {.duration = duration, .from = poseOf(*walkSprite_), .to = target, .scale = Scale.value};
+}
+
+void CountObject::startWalk(Action walk) {
+    Moving.update(true);
+    walkSprite_->stopActions(kWalkTag);
+    walkSprite_->run(sequence(walk, [this] { finishWalk(); }), kWalkTag);
+}
+
+// The rest sprite has waited, hidden, where the walk began.
+void CountObject::finishWalk() {
+    ThePose.update(poseOf(*walkSprite_));
+    Opacity.update(walkSprite_->opacity());
+    finishMove();
+}
+
+void CountObject::finishMove() {
+    rest();
+    tell(OnMoveFinished);
+}
+
+void CountObject::glow(bool on) {
+    if (on == isGlowing() || !walkSprite_) return;
+    if (!on) return std::exchange(glowSprite_, nullptr)->removeFromParent();
+
+    glowSprite_ = addIfAny(Sprite::create(kGlowPicture),
+                           {.at = ThePose.value.position, .scale = 0, .opacity = kGlowOpacity});
+    if (!glowSprite_) return;
+    glowSprite_->run(pulsingTo(kGlowWidth * walkSprite_->width() / glowSprite_->width()));
+}
+
+bool CountObject::isUnder(const Touch& touch) const {
+    return activeSprite() && activeSprite()->boundingBox().contains(toLocal(touch.location));
+}
+
+// One that has left is invisible, and may have stopped on top of others.
+bool CountObject::handleTouchBegan(const Touch& touch) {
+    if (!Enabled.value || hasLeft_ || !isUnder(touch)) return false;
+    glow(false);
+    tell(OnTouchBegan);
+    return true;
+}
+
+void CountObject::handleTouchEnded(const Touch& touch) {
+    if (isUnder(touch)) tell(OnClicked);
+    tell(OnTouchEnded);
+}
+
+// By value, so that a callback may replace itself.
+void CountObject::tell(Callback callback) {
+    if (callback) callback(this);
+}
+
+}  // namespace zavedorovu::countfield

@@ -1,0 +1,161 @@
+#include "games/counting/movinginsects/Card.h"
+
+#include "base/DarkMagicMath.h"
+#include "engine/Actions.h"
+
+namespace zavedorovu::movinginsects {
+namespace {
+
+constexpr float kFontSize = 220;
+constexpr Color kTextColor{161, 90, 50};
+constexpr Vec2 kTextOffset{0, -10};
+
+constexpr Vec3 kFaceUp{0, 0, 0};
+constexpr Vec3 kFaceDown{0, -180, 0};
+constexpr Seconds kFlipTime = 0.2f;
+constexpr float kFlipRate = 2;
+
+constexpr Seconds kVibrationStep = 0.09375f;
+constexpr float kVibrationReach = 0.15f;  // of the card's width
+constexpr Seconds kShakeStep = 0.0625f;
+constexpr float kShakeTilts[] = {-5, 5, -5, 5, -5, 0};
+
+constexpr float kChoosingDrag = 0.1f;  // of the card's diagonal
+
+bool isFaceUp(float degrees) {
+    constexpr float kTurn = 360;
+    const float turned = degrees - kTurn * std::floor(degrees / kTurn);
+    return turned <= kTurn / 4 || turned > kTurn * 3 / 4;
+}
+
+}  // namespace
+
+void Card::init() {
+    setContentSize(defaultSize());
+    TouchEnabled.update(true);
+
+    frontFace_ = addFace("/Card/moving_image_card-front.png");
+    frontFace_->addTouchEventListener(
+        [this](Button&, TouchPhase phase, const Touch& touch) { handleFrontTouch(phase, touch); });
+    const TextStyle style{.font = MainDepot::defaultFont(), .size = kFontSize, .color = kTextColor};
+    Label* label =
+        frontFace_->add(Label::create("", style), {.at = frontFace_->middle() + kTextOffset});
+    Text.callback = [label](const std::string& text) { label->setText(text); };
+
+    backFace_ = addFace("/Card/moving_image_card-back.png");
+    backFace_->setOnClick([this] {
+        if (TouchEnabled.value) tell(OnBackClicked);
+    });
+    showFace();
+}
+
+Button* Card::addFace(std::string_view picture) {
+    Button* face = add(Button::create(MainDepot().asset(picture)), {.at = middle()});
+    face->setPressZoom(0);
+    return face;
+}
+
+void Card::setVisible(bool visible) {
+    Node::setVisible(visible);
+    showFace();
+}
+
+void Card::setRotation3D(Vec3 degrees) {
+    Node::setRotation3D(degrees);
+    showFace();
+}
+
+void Card::showFace() {
+    const bool front = isFaceUp(rotation3D().y);
+    frontFace_->setVisible(isVisible() && front);
+    backFace_->setVisible(isVisible() && !front);
+}
+
+void Card::setToFront() {
+    setRotation3D(kFaceUp);
+}
+
+void Card::setToBack() {
+    setRotation3D(kFaceDown);
+}
+
+void Card::runAlone(Action action) {
+    stopAllActions();
+    run(std::move(action));
+}
+
+Action Card::actionForFlipToFront() {
+    return easeOut(rotateTo(kFlipTime, kFaceUp), kFlipRate);
+}
+
+Action Card::actionForFlipToBack() {
+    return easeOut(rotateTo(kFlipTime, kFaceDown), kFlipRate);
+}
+
+Action Card::actionForVibration(Vec2 point) const {
+    const Vec2 reach{kVibrationReach * width(), 0};
+    return sequence(moveTo(kVibrationStep, point - reach), moveTo(kVibrationStep, point + reach),
+                    moveTo(kVibrationStep, point - reach), moveTo(kVibrationStep, point));
+}
+
+Action Card::actionForShake() const {
+    std::vector<Action> steps;
+    for (const float tilt : kShakeTilts) {
+        steps.push_back(rotateTo(kShakeStep, Vec3{rotation3D().x, rotation3D().y, tilt}));
+    }
+    return sequence(steps);
+}
+
+Action Card::actionForCleanUpRotation() const {
+    return rotateTo(0, Vec3{0, rotation3D().y, 0});
+}
+
+Action Card::movementGuard(Action movement) const {
+    return sequence(actionForCleanUpRotation(), std::move(movement));
+}
+
+std::optional<Vec2> Card::positionOver(const Node& place, Vec2 point) const {
+    if (!parent()) return std::nullopt;
+    return parent()->toLocal(place.toWorld(point));
+}
+
+void Card::handleFrontTouch(TouchPhase phase, const Touch& touch) {
+    if (phase == TouchPhase::Began) touchHasChosen_ = false;
+    if (!TouchEnabled.value) return;
+    switch (phase) {
+        case TouchPhase::Began:
+            setZOrder(MainDepot::localZOrderForActiveCard());
+            return tell(OnTouchBegan);
+        case TouchPhase::Moved:
+            return followFinger(touch);
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            return letGo(phase);
+    }
+}
+
+void Card::followFinger(const Touch& touch) {
+    if (touchHasChosen_ || !parent()) return;
+    const Vec2 finger = parent()->toLocal(touch.location);
+    setPosition(position() + finger - parent()->toLocal(touch.previous));
+
+    const float dragged = finger.distance(parent()->toLocal(touch.start));
+    if (!OnChosen || dragged <= kChoosingDrag * DarkMagicMath::DistanceFromOrigin(contentSize())) {
+        return;
+    }
+    tell(OnChosen);
+    chosenByDrag = touchHasChosen_ = true;
+}
+
+void Card::letGo(TouchPhase phase) {
+    setZOrder(MainDepot::localZOrderForPassiveCard());
+    tell(phase == TouchPhase::Ended ? OnTouchEnded : OnTouchCancelled);
+    if (phase == TouchPhase::Ended && !touchHasChosen_) tell(OnChosen);
+    chosenByDrag = false;
+}
+
+void Card::tell(const Callback& callback) {
+    if (callback) callback(*this);
+}
+
+}  // namespace zavedorovu::movinginsects

@@ -1,0 +1,43 @@
+#include "games/counting/movinginsects/MainDepot.h"
+
+#include "games/counting/movinginsects/LevelData.h"
+#include "locale/CommonSound.h"
+
+namespace zavedorovu::movinginsects {
+namespace {
+
+constexpr int kHitSoundCount = 6;
+
+}  // namespace
+
+SoundEffect MainDepot::soundForCardinalNumber(int number) {
+    return CommonSound::cardinalNumber(number);
+}
+
+SoundEffect MainDepot::soundForOperator(const std::string& op) {
+    if (op == "+") return CommonSound::plus();
+    if (op == "-") return CommonSound::minus();
+    if (op == "=") return CommonSound::equals();
+    return {};
+}
+
+SoundEffect MainDepot::soundForCardHit(int number) const {
+    if (number < 0) number = int(randomIndex(kHitSoundCount));
+    return sound(fmt::format("/Sounds/card_hit.{}.m4a", number));
+}
+
+std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
+    std::vector<SoundEffect> effects;
+    for (int card = 0; card < kCardCount; ++card) effects.push_back(soundForCardinalNumber(card));
+    for (const char* op : {"+", "-", "="}) effects.push_back(soundForOperator(op));
+    effects.push_back(soundForCardBirth());
+    for (int hit = 0; hit < kHitSoundCount; ++hit) effects.push_back(soundForCardHit(hit));
+    effects.push_back(soundForCardMiss());
+    return effects;
+}
+
+void MainDepot::preloadSoundEffects() const {
+    for (const SoundEffect& effect : soundEffectsToPreload()) effect.preload();
+}
+
+}  // namespace zavedorovu::movinginsects

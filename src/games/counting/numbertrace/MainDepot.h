@@ -1,0 +1,36 @@
+// Number tracing's pictures and sounds. It shares its folder with the count field.
+#pragma once
+
+#include <vector>
+
+#include "games/counting/countfield/CountFieldDepot.h"
+#include "games/counting/numbertrace/LevelData.h"
+
+namespace zavedorovu::numbertrace {
+
+struct MainDepot : countfield::CountFieldDepot {
+    static Problem::AssetType assetTypeForString(std::string_view name) {
+        return countfield::insectTypeNamed(name);
+    }
+    static std::string stringForAssetType(Problem::AssetType type) { return nameOf(type); }
+
+    static SoundEffect soundForTraceEnd() { return cardSound(1); }
+    static SoundEffect soundForGoodAssetTouch() { return cardSound(2); }
+    static SoundEffect soundForBadAssetTouch() { return cardSound(3); }
+    static SoundEffect soundForWorkComplete() { return cardSound(4); }
+
+    /// From 1 to 10; otherwise empty.
+    SoundEffect englishSoundForNumber(int number) const;
+    /// From 1 to 30; otherwise empty.
+    SoundEffect swahiliSoundForNumber(int number) const;
+    /// English in every language.
+    SoundEffect soundForNumber(int number) const { return englishSoundForNumber(number); }
+
+    std::vector<SoundEffect> soundEffectsToPreload() const;
+    void preloadSoundEffects() const;
+
+private:
+    static SoundEffect cardSound(int number);
+};
+
+}  // namespace zavedorovu::numbertrace

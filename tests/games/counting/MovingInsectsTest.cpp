@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "games/counting/MovingInsectsPlayer.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace moving_insects_player;
+using namespace zavedorovu::movinginsects;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Starts level 4 of a table of these rows.
+struct Game : Rig {
+    explicit Game(const std::string& rows)
+        : Rig({.files = {{"games/movinginsects/movinginsects_levels.tsv", rows}}}) {
+        start("MovingInsects", 4);
+    }
+
+    static Card& card(int number) { return *find<MovingInsectsScene>()->cards()[number]; }
+    static Vec2 slot(int number) { return {146 + 252 * number, 205}; }
+    static bool isInItsSlot(int number) {
+        return card(number).position().distance(slot(number)) < 0.1f;
+    }
+    int answerCount() { return int(journal().records("game_Peek_Answer").size()); }
+
+    static std::string sum() {
+        std::string shown;
+        for (const Label* label : findAll<Label>(find<GameBoard>())) shown += label->text();
+        return findPicture("question_mark") ? shown + "?" : shown;
+    }
+
+    // From left to right: 'a' and 'b' for the two looks, and '.' for a shadow.
+    static std::string field() {
+        std::map<float, char> byPlace;
+        for (const Sprite* sprite : findAll<Sprite>(find<CountField>())) {
+            const auto isFrom = [&](const char* folder) {
+                return sprite->picture().find(folder) != std::string::npos;
+            };
+            if (sprite->opacity() == 0) continue;
+            byPlace[sprite->position().x] = isFrom("Shadows") ? '.' : isFrom("_Prime") ? 'b' : 'a';
+        }
+        std::string row;
+        for (const auto& [x, sign] : byPlace) row += sign;
+        return row;
+    }
+};
+
+MainWork workOf(const std::string& text) {
+    std::istringstream in(text);
+    return MainWork::fromInputStream(in);
+}
+
+TEST(MovingInsectsTable, RandomWorksCoverAllThatTheCardsCanAnswer) {
+    zavedorovu::Random::seed(1);
+    const auto answersTo = [](const char* keyword) {
+        std::map<std::string, std::set<char>> byOperator;
+        for (int trial = 0; trial < 2000; ++trial) {
+            const MainWork work = workOf(keyword);
+            EXPECT_EQ(work.Answer, work.Op == "+" ? work.LHS + work.RHS : work.LHS - work.RHS);
+            EXPECT_GE(std::min(work.LHS, work.RHS), 1);
+            byOperator[work.Op].insert(char('0' + work.Answer));
+        }
+        std::string all;
+        for (const auto& [op, digits] : byOperator) {
+            all += op + std::string(digits.begin(), digits.end());
+        }
+        return all;
+    };
+    EXPECT_EQ(answersTo("RANDOM_PLUS"), "+23456789");
+    EXPECT_EQ(answersTo("RANDOM_MINUS"), "-012345678");
+    for (const char* other : {"RANDOM", "Plus", ""}) {
+        EXPECT_EQ(answersTo(other), "+23456789-012345678");
+    }
+    EXPECT_THAT(LevelData("2 1 1").levelIDsFor("sw-TZ"), ElementsAre(2));
+}
+
+TEST(MovingInsects, WorksThatNoCardAnswersAreReadAsTheyStandAndSkipped) {
+    EXPECT_EQ(workOf("MINUS 5 7").Answer, -2);
+    Game game(
+        "4 1 1 MINUS 5 7\n4 1 2 PLUS 5 5\n4 1 3 PLUS -1 3\n4 1 4 MINUS 2000000000 1999999999\n"
+        "4 1 5 MINUS 12 3\n");
+    EXPECT_THAT(game.complaints(), ElementsAre(HasSubstr(".tsv:1: "), HasSubstr(".tsv:2: "),
+                                               HasSubstr(".tsv:3: "), HasSubstr(".tsv:4: ")));
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "c");
+    EXPECT_EQ(find<MovingInsectsScene>()->work().Answer, 9);
+}
+
+TEST(MovingInsects, TheInsectsActOutTheSumWhileItIsSpoken) {
+    Game game("4 1 1 PLUS 3 2\n4 1 2 MINUS 5 2\n");
+    game.wait(2);
+    EXPECT_EQ(Game::sum(), "3");
+    EXPECT_EQ(Game::field(), "aaa");
+    game.wait(2);
+    EXPECT_EQ(Game::sum(), "3+2");
+    EXPECT_EQ(Game::field(), "aaabb");
+    waitForCards(game);
+    EXPECT_EQ(Game::sum(), "3+2=?");
+    EXPECT_THAT(game.journal().sounds(),
+                ElementsAre("NumberVoice/D_3.m4a", "NumberVoice/Plus.m4a", "NumberVoice/D_2.m4a",
+                            "NumberVoice/Equals.m4a", "MovingInsects/Sounds/card_birth.m4a"));
+
+    game.tap(Game::card(5));
+    game.waitUntil([] { return Game::sum() == "5-"; }, "the next sum");
+    EXPECT_EQ(Game::field(), "aaabb");
+    waitForCards(game);
+    EXPECT_EQ(Game::field(), "aaa..");
+}
+
+TEST(MovingInsects, EveryChoiceIsRecordedAndNoCardAnswersWhileAnotherIsJudged) {
+    Game game("4 2 1 PLUS 1 1\n4 2 2 MINUS 3 3\n");
+    game.wait(4.6f);
+    game.tap(Game::slot(2));  // still face down
+    waitForCards(game);
+    game.tap(Game::slot(7));
+    game.tap(Game::slot(2));
+    waitForCards(game);
+    EXPECT_TRUE(Game::isInItsSlot(7));
+    game.tap(Game::slot(2));
+    waitForCards(game);
+    game.drag(Game::slot(0), Game::slot(4));
+    game.waitFor<CompletePopup>();
+    game.wait(0.2f);
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oo");
+    game.dismissCompletePopup();
+
+    const std::string answer = "game_Peek_Answer(MovingInsects, /MovingInsects/level-4-2/";
+    EXPECT_THAT(game.journal().recordLines(),
+                ElementsAre("game_Begin(MovingInsects, 4, )", answer + "work-1, 7, 2)",
+                            answer + "work-1, 2, 2)", answer + "work-2, 0, 0)",
+                            StartsWith("game_End_Complete(MovingInsects, 4, ")));
+}
+
+TEST(MovingInsects, AFingerThatHasChosenACardNeitherMovesNorChoosesItAgain) {
+    Game game("4 1 1 PLUS 1 1");
+    waitForCards(game);
+    game.down(1, Game::slot(5));
+    game.move(1, Game::slot(5) + Vec2{0, 40});
+    EXPECT_EQ(game.answerCount(), 0);
+    game.move(1, Game::slot(5) + Vec2{0, 41});
+    EXPECT_EQ(game.answerCount(), 1);
+
+    waitForCards(game);
+    game.move(1, Game::slot(5) + Vec2{0, 100});
+    game.up(1);
+    EXPECT_EQ(game.answerCount(), 1);
+    EXPECT_TRUE(Game::isInItsSlot(5));
+    game.tap(Game::slot(5));
+    EXPECT_EQ(game.answerCount(), 2);
+}
+
+TEST(MovingInsects, AHeldCardLocksTheOthersAndGoesBackWhenItsTouchIsCancelled) {
+    Game game("4 1 1 PLUS 1 1");
+    waitForCards(game);
+    game.down(1, Game::slot(5));
+    game.move(1, Game::slot(5) + Vec2{0, 30});
+    game.tap(Game::slot(2));
+    EXPECT_FALSE(Game::isInItsSlot(5));
+    game.cancel(1);
+    waitForCards(game);
+    EXPECT_TRUE(Game::isInItsSlot(5));
+    EXPECT_EQ(game.answerCount(), 0);
+}
+
+TEST(MovingInsects, ACardThatIsChosenInTheMiddleOfItsFlipEndsFaceUp) {
+    Game game("4 1 1 PLUS 1 1");
+    game.waitUntil([] { return Game::card(5).showsFront(); }, "the flip");
+    game.down(1, Game::slot(5));
+    game.up(1);
+    ASSERT_EQ(game.answerCount(), 1);
+    waitForCards(game);
+    EXPECT_EQ(Game::card(5).rotation3D(), Vec3());
+}
+
+}  // namespace

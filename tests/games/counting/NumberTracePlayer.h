@@ -1,0 +1,15 @@
+// The steps of the number tracing player, for the game's own tests too.
+#pragma once
+
+#include "games/counting/numbertrace/NumberTraceScene.h"
+#include "rig/Rig.h"
+
+namespace number_trace_player {
+
+/// Where to tap it: low on its picture, as the back button may cover the top of a small one.
+Vec2 placeOf(const zavedorovu::countfield::CountObject& object);
+void traceTheNumber(Rig& rig, Manner manner = Manner::Right);
+/// Returns once the last one is on its way.
+void tapAllInsects(Rig& rig);
+
+}  // namespace number_trace_player

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/TextureCache.h"
+#include "games/counting/NumberTracePlayer.h"
+#include "games/counting/countfield/Insect.h"
+#include "games/counting/countfield/LittleButterfly.h"
+#include "tracing/TraceGesture.h"
+
+namespace {
+
+using namespace number_trace_player;
+using namespace zavedorovu::countfield;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using zavedorovu::numbertrace::NumberTraceScene;
+using zavedorovu::tracefield::TraceField;
+
+// Starts level 3 of a table of these rows.
+struct Game : Rig {
+    explicit Game(const std::string& rows = "en-US 3 1 1 Bee 1")
+        : Rig({.files = {{"games/numbertrace/numbertrace_levels.tsv", rows}}}) {
+        start("NumberTracing", 3);
+    }
+
+    static const std::vector<CountObject*>& insects() { return find<CountField>()->objects(); }
+    static int leaving() {
+        return int(std::ranges::count_if(insects(), [](auto* it) { return it->Moving.value; }));
+    }
+    // Above all of the game, with its poses in world coordinates.
+    template <class T>
+    static T& put(const Ref<T>& node) {
+        return *find<NumberTraceScene>()->add(node);
+    }
+};
+
+TEST(NumberTracing, EveryLiftIsRecordedAndOnlyNumbersUpToTenAreSpoken) {
+    Game game("en-US 3 2 1 Spider 2\nen-US 3 2 2 ladybug 12\n");
+    traceTheNumber(game);
+    tapAllInsects(game);
+    traceTheNumber(game);
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oc");
+    EXPECT_EQ(Game::insects().size(), 12u);
+    EXPECT_TRUE(findPicture("/Ant/ant_normal_"));
+    EXPECT_FALSE(textureCache().contains("NumberTrace/Objects/Spider/spider_out_0002.png"));
+    tapAllInsects(game);
+    game.dismissCompletePopup();
+
+    const auto lift = [](int work, const char* answer) {
+        return fmt::format(
+            "game_Peek_Answer(NumberTrace, /NumberTrace/level-3-2/work-{}, {}, work-end)", work,
+            answer);
+    };
+    EXPECT_THAT(game.journal().recordLines(),
+                ElementsAre("game_Begin(NumberTracing, 3, )", lift(1, "work-middle"),
+                            lift(1, "work-end"), lift(2, "work-middle"), lift(2, "work-middle"),
+                            lift(2, "work-end"), StartsWith("game_End_Complete(NumberTracing, 3")));
+    const auto sounds = game.journal().sounds();
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("/num_")).Times(1));
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("Cards_1")).Times(2));
+    EXPECT_THAT(sounds, testing::Contains(HasSubstr("Cards_2")).Times(14));
+}
+
+TEST(NumberTracing, TheInsectsRestThenTheNumberIsTracedThenTheyAreTappedOneAtATime) {
+    Game game("en-US 3 1 1 Bee 3");
+    const TraceField& field = game.waitFor<TraceField>();
+    game.waitUntil([] { return Game::leaving() == 1; }, "all but one to rest");
+    EXPECT_FALSE(field.Enabled.value);
+
+    gesture::waitUntilTraceable(game, field);
+    const auto insects = Game::insects();
+    game.tap(placeOf(*insects[0]));
+    EXPECT_EQ(Game::leaving(), 0);
+
+    traceTheNumber(game);
+    game.down(1, placeOf(*insects[0]));
+    game.tap(placeOf(*insects[1]));
+    game.cancel(1);
+    EXPECT_EQ(Game::leaving(), 0);
+
+    int badTouches = 0;
+    find<CountField>()->OnBadAssetTouch = [&](CountField*) { ++badTouches; };
+    game.tap(placeOf(*insects[1]));
+    game.tap(insects[1]->activeSprite());
+    EXPECT_EQ(Game::leaving(), 1);
+    EXPECT_EQ(badTouches, 1);
+}
+
+TEST(NumberTracing, CountsThatCannotBeShownAreSkippedAndNoLanguageStandsInForAnother) {
+    {
+        Game game("en-US 3 1 1 Bee 0\nen-US 3 1 2 Bee 21\nen-US 3 1 3 Bee 20\n");
+        EXPECT_THAT(game.complaints(), ElementsAre(HasSubstr(".tsv:1: "), HasSubstr(".tsv:2: ")));
+        EXPECT_EQ(find<ProgressIndicator>()->status(), "c");
+    }
+    const zavedorovu::numbertrace::LevelData table("en-US 3 1 1 Bee 1");
+    EXPECT_THROW(table.sheetsFor("sw-TZ", 3), std::out_of_range);
+}
+
+TEST(CountObject, OneThatHasWalkedOutLetsTouchesThroughToThoseBeneath) {
+    Game game;
+    const Pose spot{{600, 900}, kQuarterTurn};
+    Insect& beneath = Game::put(create<Insect>(InsectType::Moth));
+    Insect& above = Game::put(create<Insect>(InsectType::Moth));
+    std::vector<CountObject*> clicked;
+    for (Insect* insect : {&beneath, &above}) {
+        insect->jumpTo(spot);
+        insect->OnClicked = [&](CountObject* object) { clicked.push_back(object); };
+    }
+    above.moveOut(spot, 1, 0.5f);
+    game.tap(spot.position);
+    game.wait(1);
+    above.Enabled.update(true);
+    game.tap(spot.position);
+    EXPECT_THAT(clicked, ElementsAre(&above, &beneath));
+}
+
+TEST(CountObject, ALaterWalkReplacesAnEarlierOneAndEndsOnItsPose) {
+    Game game;
+    Insect& ant = Game::put(create<Insect>(InsectType::Ant, Variant::Prime));
+    int finishes = 0;
+    ant.OnMoveFinished = [&](CountObject*) { ++finishes; };
+    ant.moveOut({{2000, 0}, 0}, 1, 1);
+    game.wait(0.5f);
+    EXPECT_THAT(ant.activeSprite()->picture(), HasSubstr("/Ant_Prime/ant_out_"));
+
+    ant.moveIn({{500, 700}, kHalfTurn}, 1, 0.5f);
+    game.wait(1.1f);
+    const Sprite& resting = *ant.activeSprite();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_THAT(resting.picture(), HasSubstr("/Ant_Prime/ant_normal_"));
+    EXPECT_EQ(resting.position(), Vec2(500, 700));
+    EXPECT_NEAR(std::remainder(resting.rotation(), 360), -90, 0.01);
+    EXPECT_EQ(resting.opacity(), 255);
+    EXPECT_EQ(resting.scale(), 0.75f);
+}
+
+TEST(CountObject, ThePackHasEveryFrameOfBothLooksAtItsSize) {
+    Game game;
+    for (int type = 0; !nameOf(InsectType(type)).empty(); ++type) {
+        const InsectKind& kind = kindOf(InsectType(type));
+        for (const Variant variant : {Variant::Plain, Variant::Prime}) {
+            // The rig fails a test in which a file is missing.
+            const auto insect = create<Insect>(InsectType(type), variant);
+            EXPECT_EQ(Sprite::create(insect->activeSprite()->picture())->contentSize(),
+                      kind.frameSize);
+        }
+    }
+}
+
+TEST(LittleButterfly, FliesOffWhenActivatedAndComesBackAsASilhouette) {
+    Game game;
+    LittleButterfly& butterfly = Game::put(create<LittleButterfly>());
+    int flights = 0;
+    butterfly.OnFlightFinished = [&] { ++flights; };
+    const auto sprite = [&] { return find<Sprite>(&butterfly); };
+
+    butterfly.Active.update(true);
+    game.wait(1);
+    butterfly.Active.update(false);
+    game.wait(2);
+    EXPECT_EQ(sprite()->position(), Vec2());
+    EXPECT_EQ(sprite()->brush().blend, Blend::Silhouette);
+
+    butterfly.Active.update(true);
+    game.wait(2.1f);
+    EXPECT_LT(sprite()->position().distance({200, 100}), 0.01);
+    EXPECT_EQ(sprite()->opacity(), 0);
+    EXPECT_EQ(flights, 1);
+}
+
+}  // namespace
