@@ -18,6 +18,8 @@ constexpr char kTablePath[] = "games/counting/counting_levels.tsv";
 struct Game : Rig {
     explicit Game(const std::string& rows, bool debug = false)
         : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
+        waitForTitle();
+        journal().clear();
         start("Counting", 2);
     }
 

@@ -17,6 +17,8 @@ using testing::StartsWith;
 struct Game : Rig {
     explicit Game(const std::string& rows)
         : Rig({.files = {{"games/movinginsects/movinginsects_levels.tsv", rows}}}) {
+        waitForTitle();
+        journal().clear();
         start("MovingInsects", 4);
     }
 
@@ -91,6 +93,7 @@ TEST(MovingInsects, WorksThatNoCardAnswersAreReadAsTheyStandAndSkipped) {
 
 TEST(MovingInsects, TheInsectsActOutTheSumWhileItIsSpoken) {
     Game game("4 1 1 PLUS 3 2\n4 1 2 MINUS 5 2\n");
+    game.journal().clear();
     game.wait(2);
     EXPECT_EQ(Game::sum(), "3");
     EXPECT_EQ(Game::field(), "aaa");

@@ -20,6 +20,8 @@ using zavedorovu::tracefield::TraceField;
 struct Game : Rig {
     explicit Game(const std::string& rows = "en-US 3 1 1 Bee 1")
         : Rig({.files = {{"games/numbertrace/numbertrace_levels.tsv", rows}}}) {
+        waitForTitle();
+        journal().clear();
         start("NumberTracing", 3);
     }
 

@@ -40,7 +40,8 @@ private:
     Walk walk_;
 };
 
-/// Begins exactly on `from`. It arrives early when the way is short, and stops short when it is long.
+/// Begins exactly on `from`. It arrives early when the way is short, and stops short when it is
+/// long.
 class WalkOut : public TimedStep<WalkOut> {
 public:
     explicit WalkOut(const Walk& walk) : TimedStep(walk.duration), walk_(walk) {}

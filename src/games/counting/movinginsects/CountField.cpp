@@ -14,10 +14,11 @@ using countfield::Insect;
 using countfield::InsectType;
 using countfield::Pose;
 
-constexpr InsectType kTypes[] = {
-    InsectType::Bee,    InsectType::BlueButterfly, InsectType::Moth,      InsectType::YellowButterfly,
-    InsectType::Ant,    InsectType::Beetle,        InsectType::Cockroach, InsectType::Ladybug,
-    InsectType::Spider, InsectType::StagBeetle};
+constexpr InsectType kTypes[] = {InsectType::Bee,       InsectType::BlueButterfly,
+                                 InsectType::Moth,      InsectType::YellowButterfly,
+                                 InsectType::Ant,       InsectType::Beetle,
+                                 InsectType::Cockroach, InsectType::Ladybug,
+                                 InsectType::Spider,    InsectType::StagBeetle};
 
 constexpr int kInsectZ = 10;
 constexpr int kShadowZ = -10;

@@ -1,4 +1,5 @@
-// The constants of the moving-insects game: its folder, sizes and sounds, and the timeline of a work.
+// The constants of the moving-insects game: its folder, sizes and sounds, and the timeline of a
+// work.
 #pragma once
 
 #include <vector>
