@@ -20,6 +20,8 @@
 #include "games/counting/numbertrace/NumberTraceScene.h"
 
 // Spelling
+#include "games/spelling/fallingwords/DoraVira.h"
+#include "games/spelling/spelling/SpellingScene.h"
 
 // Arithmetic
 
@@ -79,6 +81,8 @@ std::vector<GameEntry> gameTable() {
         wrapped<NumberTrace>("NumberTracing"),
 
         // Spelling
+        wrapped<Spelling>("Spelling"),
+        wrapped<DoraVira>("DoraVira"),
 
         // Arithmetic
 

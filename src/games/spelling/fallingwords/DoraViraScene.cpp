@@ -1,0 +1,246 @@
+#include "games/spelling/fallingwords/DoraViraScene.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "base/Random.h"
+#include "engine/Actions.h"
+#include "toolkit/GameFrame.h"
+
+namespace zavedorovu::doravira {
+namespace {
+
+constexpr char kNoWord[] = "None";  // the correct answer in the record of a miss
+
+constexpr int kRocketZ = -1;
+constexpr Vec2 kClockCorner = kGameSize.at(Anchor::TopRight) - Vec2{300, 50};
+constexpr Vec2 kCounterCorner = kGameSize.at(Anchor::TopRight) - Vec2{100, 50};
+constexpr float kClockFontSize = 30;
+constexpr float kCounterFontSize = 40;
+
+constexpr Size kBubbleSize = WordBubble::defaultSize();
+constexpr float kBirthY = kGameSize.height - kBubbleSize.height / 4;
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kUprightPhase = 0.75f * kTurn;  // no sway, so that a bubble lands where it should
+constexpr int kMostSways = 3;
+constexpr float kLeastSwayRatio = 0.02f;
+constexpr float kMostSwayRatio = 0.06f;
+
+constexpr Seconds kHitWordTime = 0.3f;  // for which a word stays on the line after its hit
+constexpr int kHitWordTag = 1;
+constexpr Seconds kPraiseDelay = 1;
+
+std::string inQuotes(const std::string& text) {
+    return "'" + text + "'";
+}
+
+}  // namespace
+
+void DoraViraScene::init(int levelID, Worksheet sheet) {
+    Sheet = std::move(sheet);
+    answerLog_ = {.game = "DoraVira", .level = levelID};
+    clearInternals();
+    refreshChildNodes();
+    everyFrame([this](Seconds frameTime) { update(frameTime); });
+}
+
+void DoraViraScene::onEntranceFinished() {
+    prepareTheWork();
+    beginTheWork();
+}
+
+void DoraViraScene::clearInternals() {
+    DoraViraDepot().preloadSoundEffects();
+    Clock.callback = [this](Seconds time) { ClockLabel->setText(clockText(time)); };
+    HitCount.callback = TargetHitCount.callback = [this](int) { handleCountValueUpdated(); };
+    WordRegenClock.callback = [this](Seconds) { handleWordRegenClockValueUpdated(); };
+}
+
+void DoraViraScene::refreshChildNodes() {
+    removeAllChildren();
+    TargetTextNodes.clear();
+    TargetDummyNodes.clear();
+
+    add(DoraViraDepot().createBackgroundNode());
+    GameNode = add(DoraViraDepot::createGameNode());
+    addBackButton(*this)->setOnClick([this] { handleFail(); });
+    addTypingDesk();
+    addLabels();
+}
+
+// The keyboard, the typed text on it, and the firefly on that.
+void DoraViraScene::addTypingDesk() {
+    Vec2 top = kGameSize.at(Anchor::MiddleBottom);
+    Keyboard = GameNode->add(create<KeyboardNode>(), {.at = top, .anchor = Anchor::MiddleBottom});
+    Keyboard->EnabledSymbols.follow(EnabledSymbols);
+    Keyboard->OnKeyPressed = [this](KeyboardNode&, std::string key) { handleKeyPressed(key); };
+
+    top.y += Keyboard->height();
+    TextLine = GameNode->add(create<ActiveTextNode>(), {.at = top, .anchor = Anchor::MiddleBottom});
+    TextLine->ActiveText.follow(ActiveText);
+    TextLine->BadText.follow(BadText);
+
+    top.y += TextLine->height();
+    Rocket = GameNode->add(create<RocketNode>(), {.anchor = Anchor::Middle, .z = kRocketZ});
+    Rocket->HomePosition.update(top);
+    Rocket->OnArrival = [](RocketNode& rocket) { rocket.HomePosition.announce(); };
+}
+
+void DoraViraScene::addLabels() {
+    const std::string font = DoraViraDepot::defaultFontFace();
+    ClockLabel = GameNode->add(Label::create("00:00.00", {.font = font, .size = kClockFontSize}),
+                               {.at = kClockCorner, .anchor = Anchor::TopLeft, .visible = false});
+    CounterLabel =
+        GameNode->add(Label::create(counterText(), {.font = font, .size = kCounterFontSize}),
+                      {.at = kCounterCorner, .anchor = Anchor::TopRight});
+}
+
+std::string DoraViraScene::counterText() const {
+    return fmt::format("{} / {}", HitCount.value, TargetHitCount.value);
+}
+
+void DoraViraScene::prepareTheWork() {
+    TargetHitCount.update(Sheet.TargetHitCount);
+    TargetFallingDuration.update(Sheet.TargetFallingDuration);
+    WordRegenCooltime.update(Sheet.WordRegenCooltime);
+    EnabledSymbols.update(Sheet.EnabledSymbols);
+    Words.update(Sheet.Words);
+}
+
+void DoraViraScene::beginTheWork() {
+    const Seconds cooltime = Sheet.WordRegenCooltime;
+    WordRegenClock.update(std::max(0.0f, std::min(cooltime, cooltime - Sheet.PreludeDuration)));
+    Running.update(!isWon());
+}
+
+void DoraViraScene::update(Seconds frameTime) {
+    if (!Running.value) return;
+    Clock.update(Clock.value + frameTime);
+    WordRegenClock.update(WordRegenClock.value + frameTime);
+}
+
+void DoraViraScene::handleCountValueUpdated() {
+    CounterLabel->setText(counterText());
+    if (isWon()) handleSuccess();
+}
+
+void DoraViraScene::handleWordRegenClockValueUpdated() {
+    if (!Running.value || WordRegenClock.value <= WordRegenCooltime.value) return;
+    appendNewTargetTextNode();
+    WordRegenClock.update(0);
+}
+
+WordList DoraViraScene::fallingWords() const {
+    WordList words;
+    for (const TargetTextNode* target : TargetTextNodes) words.push_back(target->TitleText.value);
+    return words;
+}
+
+void DoraViraScene::appendNewTargetTextNode() {
+    const std::string word = drawWord(Words.value, fallingWords());
+    if (word.empty()) return;
+
+    TargetTextNode* target = TargetTextNodes.emplace_back(GameNode->add(create<TargetTextNode>()));
+    const float margin = kBubbleSize.width / 2;
+    const float x = randomFloat(margin, kGameSize.width - margin);
+    target->apply({.at = {x, kBirthY}, .anchor = Anchor::MiddleBottom});
+
+    target->Running.follow(Running);
+    target->TitleText.update(word);
+    target->ActiveText.follow(ActiveText);
+    target->StartPosition.update(target->position());
+    target->StopPosition.update({x, Keyboard->height()});
+    target->StartPhase.update(randomFloat(0, kTurn));
+    target->StopPhase.update(randomInt(1, kMostSways) * kTurn + kUprightPhase);
+    target->SwayRatio.update(randomFloat(kLeastSwayRatio, kMostSwayRatio));
+    target->FallingDuration.follow(TargetFallingDuration);
+    target->OnTextMatch = [this](TargetTextNode& hit) { handleTextMatch(hit); };
+    target->OnTimeOver = [this](TargetTextNode& landed) { handleTimeOver(landed); };
+}
+
+void DoraViraScene::appendNewTargetDummyNode(Vec2 position, const std::string& text) {
+    TargetDummyNode* dummy =
+        GameNode->add(create<TargetDummyNode>(), {.at = position, .anchor = Anchor::MiddleBottom});
+    dummy->TitleText.update(text);
+    dummy->OnScatterEnd = [this](TargetDummyNode& popped) {
+        std::erase(TargetDummyNodes, &popped);
+        popped.removeFromParent();
+    };
+    TargetDummyNodes.push_back(dummy);
+}
+
+void DoraViraScene::removeTarget(TargetTextNode& target) {
+    target.OnTextMatch = nullptr;  // it hears the typed text until the end of the frame
+    std::erase(TargetTextNodes, &target);
+    target.removeFromParent();
+}
+
+void DoraViraScene::handleKeyPressed(const std::string& symbol) {
+    clearHitWord();
+    ActiveText.update(ActiveText.value + symbol);
+    refreshActiveTextForSanity();
+}
+
+// Only the show: the judgement that follows counts the hit.
+void DoraViraScene::handleTextMatch(const TargetTextNode& target) {
+    Rocket->TargetPosition.update(target.position() + Vec2{0, kBubbleSize.height / 2});
+    appendNewTargetDummyNode(target.position(), target.TitleText.value);
+}
+
+void DoraViraScene::handleTimeOver(TargetTextNode& target) {
+    DoraViraDepot().soundForTargetDeath().play();
+    removeTarget(target);
+    clearHitWord();
+    refreshActiveTextForSanity();
+}
+
+// A word that has been hit lingers on the line, but must not be judged again.
+void DoraViraScene::clearHitWord() {
+    if (!hasAction(kHitWordTag)) return;
+    stopActions(kHitWordTag);
+    ActiveText.update("");
+}
+
+void DoraViraScene::refreshActiveTextForSanity() {
+    const Verdict verdict = judge(ActiveText.value, fallingWords());
+    switch (verdict.kind) {
+        case Verdict::Hit:
+            return handleHit(*TargetTextNodes[verdict.wordIndex]);
+        case Verdict::OnTheWay:
+            return DoraViraDepot().soundForKeyInput().play();
+        case Verdict::Miss:
+            return handleMiss();
+    }
+}
+
+void DoraViraScene::handleHit(TargetTextNode& target) {
+    const DoraViraDepot depot;
+    const std::string& word = target.TitleText.value;
+    answerLog_.record(HitCount.value, inQuotes(ActiveText.value), inQuotes(word));
+
+    depot.soundForKeyInput().play();
+    const SoundEffect voice = depot.soundForWord(word);
+    (voice ? voice : depot.soundForTextHit(DoraViraDepot::kAnyHitSound)).play();
+
+    HitCount.update(HitCount.value + 1);
+    run(sequence(wait(kHitWordTime), [this] { ActiveText.update(""); }), kHitWordTag);
+    removeTarget(target);
+}
+
+void DoraViraScene::handleMiss() {
+    answerLog_.record(HitCount.value, inQuotes(ActiveText.value), kNoWord);
+    DoraViraDepot().soundForTextMiss().play();
+    BadText.update(ActiveText.value);
+    ActiveText.update("");
+}
+
+void DoraViraScene::handleSuccess() {
+    Running.update(false);
+    completeGameAfter(kPraiseDelay, OnSuccess);
+}
+
+void DoraViraScene::handleFail() {
+    if (OnFail) OnFail();
+}
+
+}  // namespace zavedorovu::doravira

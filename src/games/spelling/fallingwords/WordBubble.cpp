@@ -1,0 +1,25 @@
+#include "games/spelling/fallingwords/WordBubble.h"
+
+#include "base/Random.h"
+#include "games/spelling/fallingwords/DoraViraDepot.h"
+
+namespace zavedorovu::doravira {
+namespace {
+
+constexpr int kPictures = 5;
+constexpr float kFontSize = 75;
+
+}  // namespace
+
+Sprite* WordBubble::addBubble() {
+    const auto picture = fmt::format("/TargetTextNode/bubble_{}.png", randomInt(1, kPictures));
+    return add(Sprite::create(DoraViraDepot().asset(picture)), {.at = middle()});
+}
+
+void WordBubble::addTitleLabel() {
+    const TextStyle style{
+        .font = DoraViraDepot::defaultFontFace(), .size = kFontSize, .color = Color::White};
+    TitleLabel = add(Label::create(TitleText.value, style), {.at = middle()});
+}
+
+}  // namespace zavedorovu::doravira

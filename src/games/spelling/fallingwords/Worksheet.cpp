@@ -1,0 +1,96 @@
+#include "games/spelling/fallingwords/Worksheet.h"
+
+#include <algorithm>
+
+#include "base/ContentError.h"
+#include "base/Log.h"
+#include "games/spelling/fallingwords/DoraViraDepot.h"
+
+namespace zavedorovu::doravira {
+namespace {
+
+Worksheet sheetOf(WordList words) {
+    Worksheet sheet;
+    sheet.EnabledSymbols = Worksheet::enabledSymbolsWithWords(words);
+    sheet.Words = std::move(words);
+    return sheet;
+}
+
+const Json::Value& findLevel(const Json::Value& levels, int levelID) {
+    for (const Json::Value& level : levels) {
+        if (!level.isObject()) continue;
+        const Json::Value& number = level["level_number"];
+        if (number.isInt() && number.asInt() == levelID) return level;
+    }
+    throw ContentError("{}: no level {}", DoraViraDepot().levelFile(), levelID);
+}
+
+bool canBeTyped(const std::string& word) {
+    return !word.empty() && std::ranges::includes(DoraViraDepot::defaultEnabledSymbolSet(),
+                                                  Worksheet::enabledSymbolsWithWords({word}));
+}
+
+WordList wordsToType(const Json::Value& list, int levelID) {
+    WordList words;
+    for (const Json::Value& entry : list) {
+        if (entry.isString() && canBeTyped(entry.asString())) {
+            words.push_back(entry.asString());
+        } else {
+            logWarning("{}: level {}: \"{}\" cannot be typed", DoraViraDepot().levelFile(), levelID,
+                       entry.isString() ? entry.asString() : "?");
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+size_t Worksheet::size() {
+    return DoraViraDepot().jsonForMainGameWork().get("levels", {}).size();
+}
+
+Worksheet Worksheet::forLevelID(size_t levelID) {
+    const DoraViraDepot depot;
+    const int number = int(levelID);
+    const Json::Value file = depot.jsonForMainGameWork();
+    const Json::Value& level = findLevel(file["levels"], number);
+    const auto setting = [&](const char* key, const Json::Value& builtIn) {
+        return level.get(key, file["defaults"].get(key, builtIn));
+    };
+
+    Worksheet sheet = sheetOf(wordsToType(setting("words", {}), number));
+    sheet.TargetHitCount = setting("target_hit_count", sheet.TargetHitCount).asInt();
+    sheet.PreludeDuration = setting("prelude_duration", sheet.PreludeDuration).asFloat();
+    sheet.TargetFallingDuration =
+        setting("target_falling_duration", sheet.TargetFallingDuration).asFloat();
+    sheet.WordRegenCooltime =
+        std::max(setting("word_regen_cooltime", sheet.WordRegenCooltime).asFloat(), 0.0f);
+
+    if (sheet.TargetHitCount > 0 && (sheet.Words.empty() || sheet.TargetFallingDuration <= 0)) {
+        throw ContentError("{}: level {} needs words, and time for them to fall", depot.levelFile(),
+                           number);
+    }
+    return sheet;
+}
+
+SymbolSet Worksheet::enabledSymbolsWithWords(const WordList& words) {
+    SymbolSet symbols;
+    for (const std::string& word : words) {
+        for (const char symbol : word) symbols.emplace(1, symbol);
+    }
+    return symbols;
+}
+
+Worksheet Worksheet::dummyLevel1() {
+    return sheetOf({"a", "e", "i", "o", "u"});
+}
+
+Worksheet Worksheet::dummyLevel2() {
+    return sheetOf({"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"});
+}
+
+Worksheet Worksheet::dummyLevel3() {
+    return sheetOf({"dad", "res", "cat", "eat", "csv", "ver", "tea", "rsa", "wet", "wat"});
+}
+
+}  // namespace zavedorovu::doravira
