@@ -31,7 +31,7 @@ constexpr int kHitWordTag = 1;
 constexpr Seconds kPraiseDelay = 1;
 
 std::string inQuotes(const std::string& text) {
-    return "'" + text + "'";
+    return fmt::format("'{}'", text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "base/Geometry.h"
 #include "base/MavoUtil.h"
 #include "toolkit/LevelTable.h"
 

@@ -31,7 +31,6 @@ void SpellingScene::onEntranceFinished() {
 }
 
 void SpellingScene::clearInternals() {
-    SpokenWord = " ";
     CurrentProblem.callback = [this](const Problem& problem) {
         refreshChildNodes();
         SpokenWord = problem.Word;

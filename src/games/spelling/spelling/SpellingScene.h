@@ -51,7 +51,7 @@ private:
     WorksheetPlay<Problem> play_;
     AnswerLog answerLog_;
     int ProblemID = 0;  // from 1
-    std::string SpokenWord;
+    std::string SpokenWord = " ";
 
     Node* TheGameNode = nullptr;
     ProgressIndicator* TheProgressIndicator = nullptr;

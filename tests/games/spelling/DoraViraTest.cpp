@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "games/spelling/DoraViraPlayer.h"
+#include "games/spelling/fallingwords/DoraVira.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace doravira_player;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+RigOptions withLevelFile(const std::string& text) {
+    return {.files = {{"games/doravira/doravira.json", text}}};
+}
+
+// Starts level 3, which has these members besides its number.
+struct Game : Rig {
+    explicit Game(const std::string& members)
+        : Rig(withLevelFile(R"({"levels": [{"level_number": 3, )" + members + "}]}")) {
+        start("DoraVira", 3);
+        journal().clear();
+    }
+
+    Journal::Texts answers() { return journal().recordLines("game_Peek_Answer"); }
+    Node* onTheLine(const std::string& text) { return findText(text, find<ActiveTextNode>()); }
+};
+
+std::string answer(int hits, const std::string& answers) {
+    return fmt::format("game_Peek_Answer(DoraVira, /DoraVira/level-3-0/work-{}, {})", hits, answers);
+}
+
+TEST(DoraViraLevels, ASettingIsTheLevelsOwnOrTheDefaultOrBuiltIn) {
+    const Rig rig(withLevelFile(R"({
+        "defaults": {"target_hit_count": 4, "prelude_duration": 1, "words": ["cat", "tea"]},
+        "levels": [{"level_number": 2, "prelude_duration": 3, "word_regen_cooltime": -1,
+                    "words": ["it's", "No", "", "it's"]},
+                   {"level_number": 1}, {"level_number": 1, "target_hit_count": 9}]})"));
+    EXPECT_THAT(DoraVira::getCandidateLevelIDs(), ElementsAre(1, 2, 3));
+
+    const Worksheet first = Worksheet::forLevelID(1);
+    EXPECT_EQ(first.TargetHitCount, 4);
+    EXPECT_EQ(first.PreludeDuration, 1);
+    EXPECT_EQ(first.TargetFallingDuration, 10);
+    EXPECT_THAT(first.EnabledSymbols, ElementsAre("a", "c", "e", "t"));
+
+    const Worksheet second = Worksheet::forLevelID(2);
+    EXPECT_EQ(second.PreludeDuration, 3);
+    EXPECT_EQ(second.WordRegenCooltime, 0);
+    EXPECT_THAT(second.Words, ElementsAre("it's", "it's"));
+    EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("\"No\" cannot be typed")));
+}
+
+TEST(DoraViraLevels, ALevelThatCannotBeWonShowsTheErrorScreen) {
+    for (const char* file : {
+             "", "[1]", R"({"levels": [{"level_number": 3, "words": ["a"]})",
+             R"({"levels": [7, {"level_number": 2, "words": ["a"]}]})",
+             R"({"levels": [{"level_number": 3}]})",
+             R"({"levels": [{"level_number": 3, "words": ["A"]}]})",
+             R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": "x"}]})",
+             R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 0}]})"}) {
+        Rig rig(withLevelFile(file));
+        EXPECT_NO_THROW(DoraVira::getCandidateLevelIDs()) << file;
+        rig.start("DoraVira", 3);
+        EXPECT_TRUE(rig.showsErrorScreen()) << file;
+    }
+}
+
+TEST(DoraVira, HitsAndMissesAreHeardShownAndRecorded) {
+    Game game(R"("words": ["cat"], "target_hit_count": 2)");
+    waitForWords(game);
+    tapKeys(game, "xct");  // the x is disabled
+    EXPECT_TRUE(game.onTheLine("ct"));
+    game.wait(1.1f);
+    EXPECT_FALSE(game.onTheLine("ct"));
+
+    tapKeys(game, "cat");
+    EXPECT_TRUE(findText("1 / 2") && game.onTheLine("cat") && find<TargetDummyNode>());
+    const auto key = HasSubstr("key_input");
+    EXPECT_THAT(game.journal().sounds(),
+                ElementsAre(key, HasSubstr("text_miss"), key, key, key, "WordVoice/cat.m4a"));
+    game.wait(0.6f);
+    EXPECT_FALSE(game.onTheLine("cat") || find<TargetDummyNode>());
+    EXPECT_EQ(find<RocketNode>()->position(), Vec2(1280, 835));
+
+    game.play();
+    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'ct', None"), answer(0, "'cat', 'cat'"),
+                                            answer(1, "'cat', 'cat'")));
+}
+
+TEST(DoraVira, AKeyCountsAsItGoesDownAndAWordWithoutAVoiceRings) {
+    Game game(R"("words": ["qx"])");
+    waitForWords(game);
+    game.down(0, find<KeyboardNode>()->KeyNodes.at("q")->worldBox().middle());
+    EXPECT_TRUE(game.onTheLine("q"));
+    game.up(0);
+    tapKeys(game, "x");
+    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'qx', 'qx'")));
+    EXPECT_THAT(game.journal().sounds().back(), HasSubstr("text_hit."));
+}
+
+TEST(DoraVira, TheNextWordMayBeBegunWhileTheHitOneIsStillOnTheLine) {
+    Game game(R"("words": ["cat", "dog"])");
+    waitForWords(game, 2);
+    tapKeys(game, "catd");
+    game.wait(0.5f);
+    tapKeys(game, "og");
+    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'cat', 'cat'"), answer(1, "'dog', 'dog'")));
+}
+
+TEST(DoraVira, ABubbleThatLandsRightAfterAHitDoesNotMakeItAMiss) {
+    Game game(R"("words": ["a", "b", "c"])");
+    const std::string word = waitForWords(game, 3).back();
+    const auto& oldest = game.waitFor<TargetTextNode>();
+    game.waitUntil([&] { return oldest.Clock.value > 9.8f; }, "the end of its fall");
+    tapKeys(game, word);
+    ASSERT_TRUE(oldest.parent());
+    game.wait(0.25f);
+
+    EXPECT_FALSE(oldest.parent());
+    EXPECT_THAT(game.answers(), ElementsAre(answer(0, fmt::format("'{0}', '{0}'", word))));
+}
+
+TEST(DoraVira, ATextIsAMissOnceAllTheWordsThatItBeginsHaveLanded) {
+    Game game(R"("words": ["cat", "car"], "word_regen_cooltime": 1, "target_falling_duration": 3)");
+    waitForWords(game, 2);
+    tapKeys(game, "ca");
+    game.waitFor<DoraViraScene>().Words.update({});
+    const auto& oldest = game.waitFor<TargetTextNode>();
+    game.waitUntil([&] { return !oldest.parent(); }, "the first landing");
+    EXPECT_LT(oldest.position().distance({oldest.StartPosition.value.x, 650}), 0.1);
+    EXPECT_THAT(game.answers(), IsEmpty());
+
+    game.wait(1.2f);
+    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'ca', None")));
+}
+
+TEST(DoraVira, WordsComeAfterThePreludeAndNoneFallsTwiceAtOnce) {
+    Game game(R"("words": ["a", "b"], "prelude_duration": 5)");
+    const auto& scene = game.waitFor<DoraViraScene>();
+    waitForWords(game);
+    EXPECT_NEAR(scene.Clock.value, 2, 0.05) << "a prelude is never longer than the pause";
+    waitForWords(game, 2);
+    EXPECT_NEAR(scene.Clock.value, 4, 0.05);
+    game.wait(5);
+    EXPECT_THAT(scene.fallingWords(), testing::UnorderedElementsAre("a", "b"));
+}
+
+TEST(DoraVira, ALevelThatAsksForNoHitIsWonAtOnceAndNothingFalls) {
+    Game game(R"("words": ["a"], "target_hit_count": 0)");
+    game.wait(3);
+    EXPECT_TRUE(CompletePopup::isUp());
+    EXPECT_FALSE(find<TargetTextNode>());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "games/spelling/SpellingPlayer.h"
+
+namespace spelling_player {
+namespace {
+
+std::vector<BallSlot*> emptySlots() {
+    std::vector<BallSlot*> slots = findAll<BallSlot>();
+    std::erase_if(slots, [](const BallSlot* slot) { return !slot->empty(); });
+    return slots;
+}
+
+void dropInAWrongSlot(Rig& rig) {
+    const AnswerBall& ball = *find<AnswerBall>();
+    const auto isOther = [&](const BallSlot& slot) { return slot.Letter.value != ball.Letter.value; };
+    carry(rig, ball, *findIf<BallSlot>(isOther));
+    rig.waitUntilStill(ball);
+}
+
+void play(Rig& rig, Manner manner) {
+    const auto& game = rig.waitFor<SpellingScene>();
+    for (bool wasLast = false; !wasLast;) {
+        waitForQuestion(rig);
+        wasLast = game.isLastProblem();
+        if (manner == Manner::ErrFirst) dropInAWrongSlot(rig);
+        for (const BallSlot* slot : emptySlots()) carry(rig, ballOf(slot->Letter.value), *slot);
+    }
+}
+
+const Player player({.name = "Spelling", .play = play});
+
+}  // namespace
+
+GameBoard& waitForQuestion(Rig& rig) {
+    const auto& game = rig.waitFor<SpellingScene>();
+    const auto isAsked = [&] {
+        const size_t missing = game.CurrentProblem.value.choiceLetters().size();
+        return find<Platform>()->opacity() == kOpaque && emptySlots().size() == missing;
+    };
+    rig.waitUntil(isAsked, "the letters to fall out");
+    return *find<GameBoard>();
+}
+
+AnswerBall& ballOf(const std::string& letter) {
+    auto* ball = findIf<AnswerBall>([&](const AnswerBall& it) { return it.Letter.value == letter; });
+    if (!ball) throw Stuck("no ball has the letter " + letter);
+    return *ball;
+}
+
+void carry(Rig& rig, const AnswerBall& ball, const Node& slot) {
+    rig.trace({ball.worldBox().middle(), slot.worldBox().middle()});
+}
+
+}  // namespace spelling_player
