@@ -28,7 +28,8 @@ struct Game : Rig {
 };
 
 std::string answer(int hits, const std::string& answers) {
-    return fmt::format("game_Peek_Answer(DoraVira, /DoraVira/level-3-0/work-{}, {})", hits, answers);
+    return fmt::format("game_Peek_Answer(DoraVira, /DoraVira/level-3-0/work-{}, {})", hits,
+                       answers);
 }
 
 TEST(DoraViraLevels, ASettingIsTheLevelsOwnOrTheDefaultOrBuiltIn) {
@@ -53,13 +54,13 @@ TEST(DoraViraLevels, ASettingIsTheLevelsOwnOrTheDefaultOrBuiltIn) {
 }
 
 TEST(DoraViraLevels, ALevelThatCannotBeWonShowsTheErrorScreen) {
-    for (const char* file : {
-             "", "[1]", R"({"levels": [{"level_number": 3, "words": ["a"]})",
-             R"({"levels": [7, {"level_number": 2, "words": ["a"]}]})",
-             R"({"levels": [{"level_number": 3}]})",
-             R"({"levels": [{"level_number": 3, "words": ["A"]}]})",
-             R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": "x"}]})",
-             R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 0}]})"}) {
+    for (const char* file :
+         {"", "[1]", R"({"levels": [{"level_number": 3, "words": ["a"]})",
+          R"({"levels": [7, {"level_number": 2, "words": ["a"]}]})",
+          R"({"levels": [{"level_number": 3}]})",
+          R"({"levels": [{"level_number": 3, "words": ["A"]}]})",
+          R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": "x"}]})",
+          R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 0}]})"}) {
         Rig rig(withLevelFile(file));
         EXPECT_NO_THROW(DoraVira::getCandidateLevelIDs()) << file;
         rig.start("DoraVira", 3);

@@ -11,7 +11,9 @@ std::vector<BallSlot*> emptySlots() {
 
 void dropInAWrongSlot(Rig& rig) {
     const AnswerBall& ball = *find<AnswerBall>();
-    const auto isOther = [&](const BallSlot& slot) { return slot.Letter.value != ball.Letter.value; };
+    const auto isOther = [&](const BallSlot& slot) {
+        return slot.Letter.value != ball.Letter.value;
+    };
     carry(rig, ball, *findIf<BallSlot>(isOther));
     rig.waitUntilStill(ball);
 }
@@ -41,7 +43,8 @@ GameBoard& waitForQuestion(Rig& rig) {
 }
 
 AnswerBall& ballOf(const std::string& letter) {
-    auto* ball = findIf<AnswerBall>([&](const AnswerBall& it) { return it.Letter.value == letter; });
+    auto* ball =
+        findIf<AnswerBall>([&](const AnswerBall& it) { return it.Letter.value == letter; });
     if (!ball) throw Stuck("no ball has the letter " + letter);
     return *ball;
 }

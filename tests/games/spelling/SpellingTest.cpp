@@ -35,7 +35,8 @@ struct Game : Rig {
 };
 
 std::string answer(int work, const std::string& answers) {
-    return fmt::format("game_Peek_Answer(Spelling, /Spelling/level-2-3/work-{}, {})", work, answers);
+    return fmt::format("game_Peek_Answer(Spelling, /Spelling/level-2-3/work-{}, {})", work,
+                       answers);
 }
 
 std::string sortedBalls(const Problem& problem) {
@@ -49,9 +50,9 @@ TEST(SpellingRules, ThePlatformHoldsTheChoiceLettersAndFillsUpWithOthers) {
     const std::pair<Problem, const char*> cases[] = {
         {{"cat", "***", 2, 1}, "act"},
         {{"cat", "c*t", 0, 0}, "a"},
-        {{"cat", "c", 0, 5}, "aeiotu"},     // a short mask; every vowel but the word's is extra
-        {{"egg", "e**", 0, 0}, "gg"},       // once for each occurrence
-        {{"Cat", "*at", 0, 4}, "Ceiou"},    // a capital is neither consonant nor vowel
+        {{"cat", "c", 0, 5}, "aeiotu"},   // a short mask; every vowel but the word's is extra
+        {{"egg", "e**", 0, 0}, "gg"},     // once for each occurrence
+        {{"Cat", "*at", 0, 4}, "Ceiou"},  // a capital is neither consonant nor vowel
         {{"cat", "*at", 20, 0}, "b[^aet]{18}z"},
         {{"house", "h*use", 0, 8}, "aaeiioou"},  // two vowels are not enough: all five come in
     };

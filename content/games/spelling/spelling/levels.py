@@ -56,8 +56,9 @@ class Level:
 
 
 SOUNDED_OUT = words(grade=1)
-FOUR_LETTERS = words(pattern="[^aeiou]+[aeiou][^aeiouw]+", grade=2)
+FOUR_LETTERS = words(pattern="(?=....$)[^aeiou]+[aeiou][^aeiouwy]+")
 DOUBLED = words(pattern=r"(?=.{3,4}$).*(.)\1.*")
+#: With two vowels in the word, too few others are left for four extra balls, so some repeat.
 TWO_VOWELS = words(grade=3, pattern="[^aeiou]([aeiou])[^aeiou]+(?!\\1)[aeiou][^aeiou]*")
 
 LEVELS = [
@@ -67,7 +68,7 @@ LEVELS = [
     Level(SOUNDED_OUT, _after(1), 1, 1),
     Level(SOUNDED_OUT, _whole),
     Level(SOUNDED_OUT, _whole, 2, 1),
-    Level([word for word in FOUR_LETTERS if len(word.text) == 4], _missing_at(0, 3), 2),
+    Level(FOUR_LETTERS, _missing_at(0, 3), 2),
     Level(FOUR_LETTERS, _whole, 1, 1),
     Level(DOUBLED, _whole, 1, 1),
     Level(TWO_VOWELS, _first_vowel, extra_vowels=4),

@@ -47,7 +47,8 @@ void AnswerBall::refreshComponents() {
         tell(OnDragDidBegin, touch);
         return true;
     });
-    drag->touchDidMoveHandlers.push_back([this](const Touch& touch) { tell(OnDragDidMove, touch); });
+    drag->touchDidMoveHandlers.push_back(
+        [this](const Touch& touch) { tell(OnDragDidMove, touch); });
     drag->touchDidEndHandlers.push_back([this](const Touch& touch) {
         makePassive();
         tell(OnDragDidEnd, touch);
