@@ -35,7 +35,7 @@ void TraceField::init(const std::string& cursorFile) {
             .moved = TouchEventRepeater([this](const Touch& touch) { handleTouchMoved(touch); },
                                         kStepsPerMove),
             .ended = [this](const Touch&) { handleTouchEnded(); },
-            .cancelled = [this](const Touch&) { handleTouchEnded(); }});
+            .cancelled = [this](const Touch&) { handleTouchCancelled(); }});
 }
 
 void TraceField::clear() {

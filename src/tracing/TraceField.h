@@ -41,6 +41,7 @@ private:
     bool handleTouchBegan(const Touch& touch);
     void handleTouchMoved(const Touch& touch);
     void handleTouchEnded();
+    void handleTouchCancelled() { handleTouchEnded(); }
     bool handleActiveTouchEvent(const Touch& touch);
     void handlePassiveTouchEvent();
     void tell(const Callback& callback);

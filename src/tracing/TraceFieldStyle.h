@@ -1,8 +1,8 @@
 // How a trace field fits its text and draws its strokes:
 //
 //     using enum TraceLineStyle::Type;
-//     field->TheStyle.update({.lineStyles = {{FutureStrokes, 80, kChalk}, {PastStrokes, 80,
-//     kInk}}});
+//     field->TheStyle.update({.lineStyles = {{FutureStrokes, 80, kChalk},
+//                                            {PastStrokes, 80, kInk}}});
 #pragma once
 
 #include <vector>

@@ -24,6 +24,11 @@ void TraceScrollView::clearInternals() {
     ClippingEnabled.callback = [this](bool clips) { setClips(clips); };
 }
 
+// A view that is made during a frame is drawn once before its first update.
+void TraceScrollView::onEnter() {
+    if (!TheStyle.value.scrollable) jumpToCenter();
+}
+
 void TraceScrollView::update(Seconds frameTime) {
     if (lastGlyph != TheTraceIndex.value.GlyphIndex) retarget();
     if (scrollElapsed >= kScrollTime) return;
@@ -36,10 +41,14 @@ void TraceScrollView::retarget() {
     if (TheStyle.value.scrollable) {
         scrollTheGlyphToRegion();
     } else {
-        scrollThisToCenter();
-        finishTheScrollNow();
+        jumpToCenter();
     }
     lastGlyph = TheTraceIndex.value.GlyphIndex;
+}
+
+void TraceScrollView::jumpToCenter() {
+    scrollThisToCenter();
+    finishTheScrollNow();
 }
 
 bool TraceScrollView::isAtRest() const {

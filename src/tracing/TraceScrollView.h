@@ -34,10 +34,14 @@ public:
     Chain<bool> ClippingEnabled;
     Chain<bool> UseTightBoundingBox;  // centres the ink, not the cells
 
+protected:
+    void onEnter() override;
+
 private:
     void clearInternals();
     void update(Seconds frameTime);
     void retarget();
+    void jumpToCenter();
     // `corner` is the point of the text that comes to lie at the view's lower left.
     void startScroll(Vec2 corner);
     float cornerXAtBegin() const;

@@ -81,7 +81,6 @@ void TraceSurface::refreshScrollView() {
     scrollView_->TheStyle.follow(TheStyle);
     scrollView_->ClippingEnabled.follow(ClippingEnabled);
     scrollView_->UseTightBoundingBox.follow(UseTightBoundingBox);
-    scrollView_->inner().setCascadeOpacity(true);
     add(scrollView_,
         {.at = middle(), .anchor = Anchor::Middle, .size = contentSize(), .z = baseZOrder()});
 }

@@ -20,6 +20,7 @@ constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr Size kLetterField{2176, 1530};
 constexpr Size kWordField{2048, 684};
+constexpr int kSamplesWithinReach = 30;  // of a finger at the cursor, in the letter field
 
 // A field alone on the screen, whose callbacks write into `calls`.
 struct Desk {
@@ -67,6 +68,20 @@ TEST_F(TraceFieldTest, AWobblingFingerTracesEveryGlyphAtEverySize) {
             EXPECT_NO_THROW(gesture::traceAll(rig, *field));
             EXPECT_EQ(calls.size(), 2 * strokes + 1);
         }
+    }
+}
+
+TEST_F(TraceFieldTest, NoGlyphIsTracedBackwardsOrFromBesideItsLine) {
+    for (const char character : kAlphabet) {
+        SCOPED_TRACE(character);
+        write({character});
+        const std::vector<Vec2> path = gesture::strokePath(*field);
+        rig.trace({path.rbegin(), path.rend()});
+        EXPECT_LT(pen(), TraceIndex(kSamplesWithinReach));
+
+        write({character});
+        gesture::slipOff(rig, *field);
+        EXPECT_LT(pen(), TraceIndex(kSamplesWithinReach));
     }
 }
 
@@ -167,6 +182,11 @@ TEST_F(TraceFieldTest, InkAndCursorAreAtTheFingerInTheSameFrame) {
     const auto heightOf = [](const Vertex& vertex) { return vertex.position.y; };
     const Vertex lowest = std::ranges::min(glyph.vertices(), {}, heightOf);
     EXPECT_LT(glyph.toWorld(lowest.position).distance(finger), 10);
+}
+
+TEST_F(TraceFieldTest, ANewTextIsInItsPlaceBeforeAnyFrameHasPassed) {
+    field->Placeholder.update("l");
+    EXPECT_NEAR(penPoint().x, winSize().width / 2, 1);
 }
 
 TEST_F(TraceFieldTest, ALongWordSlidesAndStopsShortOfItsEnds) {
