@@ -7,6 +7,9 @@ STAGE_WIDTH = 3200
 BAND = 180
 CURTAIN = darker(CORAL, 0.12)
 SIGN_CLIP_SIZE = (500, 668)
+BONUS_SIZE = (1788, 1000)
+#: A bonus ends with its video, and its word is spoken after 3.6 s.
+PLACEHOLDER_SECONDS = 5
 
 
 def _curtain(width: float, height: float) -> Art:
@@ -37,7 +40,18 @@ def _signed_applause(phase: float) -> Art:
     )
 
 
+def _bonus_placeholder() -> Film:
+    """A beating star, for a bonus whose own video is missing."""
+    width, height = BONUS_SIZE
+    film = Film(rect(width, height, radial(CREAM, lighter(SUN, 0.5))), width // 2)
+    prize = film.show(star(620).at(width / 2, height / 2))
+    for _ in range(PLACEHOLDER_SECONDS):
+        film.pulse(prize)
+        film.wait(1)
+    return film
+
+
 def recipe(pack: Pack) -> None:
     pack["TutorialVideo/video_frame.jpg"] = _stage()
-    pack["LetterTrace/BonusVideos/empty.m4v"] = flip_book([rect(64, 64, BLACK)])
+    pack["LetterTrace/BonusVideos/empty.m4v"] = _bonus_placeholder()
     pack["common/temp_video_short.mp4"] = flip_book(posing.frames(8, _signed_applause) * 3, 16)

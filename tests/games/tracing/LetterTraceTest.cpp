@@ -26,6 +26,7 @@ TEST(LetterTrace, ThePackTakesEveryChildThroughBothAlphabets) {
     Rig rig({.debug = true});
     std::set<std::string> onEveryWay;
     for (const auto& [key, sheets] : LevelData::defaultData()) {
+        EXPECT_EQ(sheets.rbegin()->first, int(sheets.size())) << "a gap in level " << key.second;
         std::map<std::string, std::size_t> sheetsWith;
         for (const auto& [id, sheet] : sheets) {
             for (const Problem& work : sheet) {
@@ -86,10 +87,24 @@ TEST(LetterTrace, ABonusSaysItsSentenceAndAboveLevelFiveTheChildCallsTheNextLett
     EXPECT_THAT(takeSounds(rig), ElementsAre("Cards_4.m4a", "Cards_2.m4a", "o.m4a"));
 }
 
-TEST(LetterTrace, AMissingVideoEndsItsBonusAndItsVoicesWithIt) {
-    Rig rig(
-        withTable("en-US 3 1 1 c cat gone.m4v\n"
-                  "en-US 3 1 2 o - -\n"));
+TEST(LetterTrace, AMissingVideoStillLeavesTimeForTheWholeSentence) {
+    Rig rig(withTable("en-US 3 1 1 c cat gone.m4v\n"
+                      "en-US 3 1 2 o - -\n"));
+    rig.start("LetterTrace", 3);
+    traceLetter(rig);
+    rig.journal().clear();
+    EXPECT_EQ(rig.waitFor<TraceField>().Placeholder.value, "o");
+    EXPECT_THAT(takeSounds(rig), ElementsAre("c.m4a", "Is_For.m4a", "cat.m4a"));
+}
+
+TEST(LetterTrace, AVideoThatIsTooShortTakesItsVoicesWithIt) {
+    RigOptions options;
+    {
+        const Rig plain;
+        options.files["LetterTrace/BonusVideos/short.mp4"] = files::read("common/temp_video_short.mp4");
+    }
+    Rig rig(withTable("en-US 3 1 1 c cat short.mp4\n"
+                      "en-US 3 1 2 o - -\n", options));
     rig.start("LetterTrace", 3);
     traceLetter(rig);
     EXPECT_EQ(rig.waitFor<TraceField>().Placeholder.value, "o");
