@@ -62,6 +62,7 @@ tracefield::TraceFieldStyle letterStyle() {
 void LetterTraceScene::init(WorksheetPlay<Problem> newPlay) {
     play = std::move(newPlay);
     answerLog = {.game = "LetterTrace", .level = play.levelID, .sheet = play.sheetID};
+    TheWorksheet.update(play.worksheet);
     MainDepot().preloadSoundEffects();
     clearInternals();
     refreshChildNodes();
@@ -73,12 +74,10 @@ void LetterTraceScene::onEntranceFinished() {
 }
 
 void LetterTraceScene::clearInternals() {
-    TraceWorkMaxIndex.callback = [this](int count) { frame.progress->setMax(count); };
-    TraceWorkIndex.callback = [this](int index) { frame.progress->setCurrent(index); };
+    TraceWorkMaxIndex.callback = [this](int count) { handleTraceWorkMaxIndexValueUpdate(count); };
+    TraceWorkIndex.callback = [this](int index) { handleTraceWorkIndexValueUpdate(index); };
     TheTraceWork.callback = [this](const Problem& work) { handleTheTraceWorkValueUpdate(work); };
-    NextTraceWork.callback = [this](const Problem& work) {
-        trailerNode->NextButtonText.update(work.letter);
-    };
+    NextTraceWork.callback = [this](const Problem& work) { handleNextTraceWorkValueUpdate(work); };
 }
 
 void LetterTraceScene::refreshChildNodes() {
@@ -140,11 +139,12 @@ void LetterTraceScene::showOnly(Stage stage) {
 }
 
 bool LetterTraceScene::prepareWork(int problemID) {
-    TraceWorkMaxIndex.update(play.worksheet.size());
+    const Worksheet& sheet = TheWorksheet.value;
+    TraceWorkMaxIndex.update(sheet.size());
     TraceWorkIndex.update(problemID);
-    if (problemID >= play.worksheet.endProblemID()) return false;
-    TheTraceWork.update(play.worksheet.problemByID(problemID));
-    if (!isLastWork()) NextTraceWork.update(play.worksheet.problemByID(problemID + 1));
+    if (problemID >= sheet.endProblemID()) return false;
+    TheTraceWork.update(sheet.problemByID(problemID));
+    if (!isLastWork()) NextTraceWork.update(sheet.problemByID(problemID + 1));
     return true;
 }
 
@@ -154,6 +154,10 @@ void LetterTraceScene::handleTheTraceWorkValueUpdate(const Problem& work) {
     bonusNode->LetterText.update(work.letter);
     bonusNode->WordText.update(work.word);
     drawSignLanguageVideo();
+}
+
+void LetterTraceScene::handleNextTraceWorkValueUpdate(const Problem& work) {
+    trailerNode->NextButtonText.update(work.letter);
 }
 
 void LetterTraceScene::drawSignLanguageVideo() {

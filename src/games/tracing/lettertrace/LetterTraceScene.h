@@ -23,6 +23,7 @@ public:
 
     Chain<int> TraceWorkMaxIndex;
     Chain<int> TraceWorkIndex;  // from 1
+    Chain<Worksheet> TheWorksheet;
     Chain<Problem> TheTraceWork;
     Chain<Problem> NextTraceWork;
 
@@ -39,11 +40,14 @@ private:
     void addBonusAndTrailer();
     void showOnly(Stage stage);
 
-    void prepareFirstWork() { prepareWork(play.worksheet.beginProblemID()); }
+    void prepareFirstWork() { prepareWork(TheWorksheet.value.beginProblemID()); }
     bool prepareNextWork() { return prepareWork(TraceWorkIndex.value + 1); }
     bool prepareWork(int problemID);
-    bool isLastWork() const { return TraceWorkIndex.value >= play.worksheet.lastProblemID(); }
+    bool isLastWork() const { return TraceWorkIndex.value >= TheWorksheet.value.lastProblemID(); }
+    void handleTraceWorkMaxIndexValueUpdate(int count) { frame.progress->setMax(count); }
+    void handleTraceWorkIndexValueUpdate(int index) { frame.progress->setCurrent(index); }
     void handleTheTraceWorkValueUpdate(const Problem& work);
+    void handleNextTraceWorkValueUpdate(const Problem& work);
     void drawSignLanguageVideo();
 
     void beginTheWork();

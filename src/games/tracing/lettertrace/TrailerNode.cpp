@@ -17,7 +17,7 @@ void TrailerNode::clear() {
 }
 
 void TrailerNode::clearInternals() {
-    NextButtonText.callback = [this](const std::string&) { updateNextButton(); };
+    NextButtonText.callback = [this](const std::string& text) { handleNextButtonTextValueUpdate(text); };
 }
 
 void TrailerNode::updateNextLabel() {

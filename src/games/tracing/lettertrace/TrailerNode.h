@@ -21,6 +21,7 @@ private:
     void clearInternals();
     void updateNextLabel();
     void updateNextButton();
+    void handleNextButtonTextValueUpdate(const std::string&) { updateNextButton(); }
 
     Node* nextLabel = nullptr;
     Node* nextButton = nullptr;

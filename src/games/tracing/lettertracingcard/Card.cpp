@@ -8,31 +8,22 @@
 #include "toolkit/Labels.h"
 
 namespace zavedorovu::lettertracingcard {
-
-struct Card::Format {
-    const char* front;
-    const char* shadow;
-    const char* back;
-    const char* mask;
-    float windowDrop;  // from the card's top to the middle of its picture
-
-    static const Format kSmall, kLarge;
-};
-
-constexpr Card::Format Card::Format::kSmall{.front = "/tracing-3_image_card-small_front.png",
-                                            .shadow = "/tracing-3_image_card-small_shadow.png",
-                                            .back = "/tracing-3_image_card-small_back.png",
-                                            .mask = "/tracing-3_image_mask_small.png",
-                                            .windowDrop = 400};
-constexpr Card::Format Card::Format::kLarge{.front = "/tracing-3_image_card-large_front.png",
-                                            .shadow = "/tracing-3_image_card-large_shadow.png",
-                                            .back = "/tracing-3_image_card-large_back.png",
-                                            .mask = "/tracing-3_image_mask_large.png",
-                                            .windowDrop = 480};
-
 namespace {
 
 using tracefield::TraceField;
+
+constexpr auto kSmallCardFrontImage = "/tracing-3_image_card-small_front.png";
+constexpr auto kSmallCardShadowImage = "/tracing-3_image_card-small_shadow.png";
+constexpr auto kSmallCardBackImage = "/tracing-3_image_card-small_back.png";
+constexpr auto kSmallMaskImage = "/tracing-3_image_mask_small.png";
+constexpr auto kLargeCardFrontImage = "/tracing-3_image_card-large_front.png";
+constexpr auto kLargeCardShadowImage = "/tracing-3_image_card-large_shadow.png";
+constexpr auto kLargeCardBackImage = "/tracing-3_image_card-large_back.png";
+constexpr auto kLargeMaskImage = "/tracing-3_image_mask_large.png";
+
+// From the card's top to the middle of its picture.
+constexpr float kSmallWindowDrop = 400;
+constexpr float kLargeWindowDrop = 480;
 
 constexpr float kFieldShare = 0.8f;  // of the card's size
 constexpr Vec2 kFieldOffset{0, -65};
@@ -72,6 +63,19 @@ Ref<Sprite> createPicture(const std::string& imageName) {
 }
 
 }  // namespace
+
+struct Card::Format {
+    const char* front;
+    const char* shadow;
+    const char* back;
+    const char* mask;
+    float windowDrop;
+
+    static const Format kSmall, kLarge;
+};
+
+constexpr Card::Format Card::Format::kSmall{kSmallCardFrontImage, kSmallCardShadowImage, kSmallCardBackImage, kSmallMaskImage, kSmallWindowDrop};
+constexpr Card::Format Card::Format::kLarge{kLargeCardFrontImage, kLargeCardShadowImage, kLargeCardBackImage, kLargeMaskImage, kLargeWindowDrop};
 
 void Card::drawCardWithProblem(const Problem& problem) {
     const Format& format = problem.traceText.size() > 1 ? Format::kLarge : Format::kSmall;

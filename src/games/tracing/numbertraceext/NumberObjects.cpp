@@ -18,13 +18,14 @@ constexpr float kGapAfterHundreds = 20;
 constexpr float kCubeOverlap = 21;
 constexpr float kBlockMargins = 150;
 
+constexpr const char* kStickImages[kSticksInBundle] = {"stick-01", "stick-02", "stick-03", "stick-04", "stick-05"};
 constexpr auto kLargeBlockImage = "block-large";
 constexpr auto kSmallBlock1Image = "block-small1";
 constexpr auto kSmallBlock10Image = "block-small10";
 constexpr auto kSmallBlock100Image = "block-small100";
 
 Ref<Sprite> createBundle(int sticks) {
-    return MainDepot().sprite(fmt::format("stick-{:02}", sticks));
+    return MainDepot().sprite(kStickImages[sticks - 1]);
 }
 
 Size sizeOf(std::string_view image) {
