@@ -114,7 +114,7 @@ CAPITALS = {
     "T": (stem(240), bar(TALL, 0, 480)),
     "U": (cup(460, TALL),),
     "V": (zigzag(510, TALL, 2),),
-    "W": (zigzag(780, TALL, 4),),
+    "W": (zigzag(720, TALL, 4),),
     "X": cross(470, TALL),
     "Y": (line((0, TALL), (240, 320)), line((480, TALL), (240, 320), (240, 0))),
     "Z": (zed(450, TALL),),

@@ -91,6 +91,7 @@ TEST(LetterTracingCard, EveryRowOfThePackIsOfOneSizeAndFitsTheScreen) {
         EXPECT_THAT(widths, testing::Each(widths.at(0))) << level;
         EXPECT_LE(widths[0] * widths.size(), 2560) << level;
     }
+    EXPECT_THAT(rig.complaints(), IsEmpty()) << "a row was left out";
 }
 
 TEST(LetterTracingCard, KnowsTheLevelOfALetter) {

@@ -3,6 +3,7 @@
 from content.common.vocabulary import WORDS
 from content.games.tracing.lettertrace import drawings
 from content.kit import *
+from content.toolkit.video_players import BONUS_SIZE
 from content.tracing.field import cursor
 from content.tracing.lettering import half_traced, inked, strokes_of
 
@@ -15,21 +16,13 @@ STROKE_WIDTH = 80
 PALE = lighter(drawings.WET_SAND, 0.6)
 CURSOR = cursor(206)
 
-BONUS_SIZE = (1788, 1000)
 BONUS_GROUND = 900
+FIGURE_SIZE = 680
 #: When the game speaks the letter and the word. The video lasts until the word has been said.
 LETTER_TIME, WORD_TIME = 1.2, 3.6
 FRAME_WIDTH = 26
 HOPS = 3
 SPARKLES = ((340, 700), (1450, 700), (400, 420), (1390, 420), (560, 180), (1230, 180))
-
-SETTINGS = {
-    "fish octopus whale": scenery.underwater,
-    "lion tiger zebra monkey": scenery.savanna,
-    "cat egg queen xylophone yoyo": scenery.room,
-    "sun umbrella ball kite": scenery.beach,
-    "rabbit nest": scenery.forest,
-}
 
 
 def _lined_sand() -> Art:
@@ -71,24 +64,54 @@ def _snowfield(width: float, height: float) -> Art:
     )
 
 
+def _open_sky(width: float, height: float) -> Art:
+    return scenery.sky(width, height).holding(
+        scenery.clouds(width, height * 0.3),
+        scenery.hills(width, BONUS_GROUND, height, GRASS, 24),
+    )
+
+
+SETTINGS = {
+    "fish octopus whale": scenery.underwater,
+    "lion tiger zebra monkey": scenery.savanna,
+    "cat queen yoyo": scenery.room,
+    "umbrella ball": scenery.beach,
+    "rabbit nest": scenery.forest,
+    "sun jet kite": _open_sky,
+    "igloo": _snowfield,
+}
+#: Only their heads are drawn, so they come as portraits.
+PORTRAITS = ("lion", "queen")
+#: These keep to the middle of the picture. All others stand on its ground.
+AFLOAT = ("fish", "octopus", "whale", "sun", "jet", "kite", *PORTRAITS)
+
+
 def _setting(word: str) -> Art:
-    if word == "igloo":
-        return _snowfield(*BONUS_SIZE)
     named = (setting for words, setting in SETTINGS.items() if word in words.split())
     return next(named, scenery.meadow)(*BONUS_SIZE)
 
 
 def _frame(width: float, height: float) -> Art:
     """Sets the video off from the sea and the sand behind it."""
-    inner = rect(width, height, None, 60, CREAM, FRAME_WIDTH)
-    return rect(width, height, None, 0, CREAM, FRAME_WIDTH).holding(inner)
+    opening = rect(width - 2 * FRAME_WIDTH, height - 2 * FRAME_WIDTH, WHITE, 34)
+    return rect(width, height, CREAM).without(opening)
+
+
+def _figure(word: str, x: float) -> Art:
+    picture = WORDS[word].picture(FIGURE_SIZE).trimmed()
+    if word in PORTRAITS:
+        mount = circle(FIGURE_SIZE + 60, CREAM, stroke=AMBER, thickness=FRAME_WIDTH)
+        picture = mount.holding(picture.fit(FIGURE_SIZE * 0.76))
+    if word in AFLOAT:
+        return picture.at(x, BONUS_SIZE[1] / 2 + 20)
+    return picture.at(x, BONUS_GROUND, BOTTOM)
 
 
 def bonus(word: str) -> Film:
     """The thing hops in from the right, where it is looking from, and shines as it is named."""
     width, middle = BONUS_SIZE[0], BONUS_SIZE[0] / 2
     film = Film(_setting(word), width // 2)
-    figure = WORDS[word].picture(680).trimmed().at(width + 400, BONUS_GROUND, BOTTOM)
+    figure = _figure(word, width + 400)
     actor, (start, rest) = film.show(figure), figure.point()
     film.show(_frame(*BONUS_SIZE).at(middle, BONUS_SIZE[1] / 2))
     for half_hop in range(1, 2 * HOPS + 1):

@@ -85,7 +85,7 @@ def _hand(shape: Handshape) -> Art:
 def clip(letter: str) -> Film:
     """The hand comes up beside its letter and holds the sign."""
     width, height = SIGN_CLIP_SIZE
-    backdrop = rect(width, height, HAZE).holding(written(letter.upper(), 140).at(70, 70))
+    backdrop = rect(width, height, HAZE).holding(written(letter.upper(), 140).at(24, 24, TOP_LEFT))
     film = Film(backdrop, width)
     hand_actor = film.show(_hand(HANDSHAPES[letter]).at(width / 2, height))
     film.move(hand_actor, width / 2, height / 2, 0.4)

@@ -21,8 +21,8 @@ LEVELS = (
 BONUS_WORDS = {
     word[0]: word
     for word in (
-        "apple ball cat dog egg fish goat hen igloo jet kite lion monkey nest octopus pig queen "
-        "rabbit sun tiger umbrella van whale xylophone yoyo zebra"
+        "apple ball cat dog egg fish goat horse igloo jet kite lion monkey nest octopus pig "
+        "queen rabbit sun tiger umbrella van whale xylophone yoyo zebra"
     ).split()
 }
 

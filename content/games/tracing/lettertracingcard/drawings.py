@@ -6,10 +6,13 @@ from content.common.vocabulary import WORDS
 from content.kit import *
 
 #: Clear room around a card in its picture: the game lays the pictures edge to edge.
-MARGIN = 18
+MARGIN = 12
+#: Thin, because the game lets a descender and a long word come within 50 of the picture's edge.
+BORDER = 12
+CORNER = 48
 #: The game scales a picture to reach this far beyond its window.
 OVERHANG = 25
-HEAD_HEIGHT = 130
+HEAD_HEIGHT = 140
 BLANKET = "#7fc4e8"
 CHECK = 160
 
@@ -30,21 +33,27 @@ class Format:
     def body(self) -> tuple[int, int]:
         return self.size[0] - 2 * MARGIN, self.size[1] - 2 * MARGIN
 
+    def _blank(self) -> Art:
+        width, height = self.body
+        page = rect(width - 2 * BORDER, height - 3 * BORDER, CREAM, CORNER - BORDER)
+        return slab(width, height, self.colour, page, radius=CORNER, depth=BORDER)
+
     def front(self) -> Art:
         """Under a coloured head, which fills the room that the trace field leaves free."""
         width = self.body[0]
         stars = row([star(52, CREAM)] * 3, 40)
-        head = rect(width - 30, HEAD_HEIGHT - 20, self.colour).holding(stars)
-        return canvas(*self.size, card(*self.body, self.colour), head.at(self.size[0] / 2, 34, TOP))
+        band = rect(width, 2 * HEAD_HEIGHT, self.colour, CORNER).at(0, 0, TOP_LEFT)
+        head = canvas(width, HEAD_HEIGHT, band, stars).inside(rect(width, HEAD_HEIGHT, WHITE))
+        return canvas(*self.size, self._blank(), head.at(self.size[0] / 2, MARGIN, TOP))
 
     def back(self) -> Art:
         frame = rect(self.window[0] + 20, self.window[1] + 20, self.colour, 70)
-        return canvas(
-            *self.size, card(*self.body, self.colour), frame.at(self.size[0] / 2, self.window_drop)
-        )
+        return canvas(*self.size, self._blank(), frame.at(self.size[0] / 2, self.window_drop))
 
     def shadow(self) -> Art:
-        return canvas(*self.size, rect(*self.body, clear(INK, 0.35), 45).blurred(10).nudged(0, 8))
+        return canvas(
+            *self.size, rect(*self.body, clear(INK, 0.35), CORNER).blurred(5).nudged(0, 4)
+        )
 
     def mask(self) -> Art:
         return rect(*self.window, WHITE, 60)
@@ -59,7 +68,7 @@ class Format:
         return self.picture(entry.picture(500), GROUNDS.get(entry.topic, AMBER))
 
 
-SMALL = Format("small", (840, 1200), (640, 600), 400, CORAL)
+SMALL = Format("small", (840, 1160), (640, 600), 400, CORAL)
 LARGE = Format("large", (1240, 1320), (960, 740), 480, INDIGO)
 
 

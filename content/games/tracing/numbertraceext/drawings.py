@@ -10,7 +10,7 @@ BAR_SIZE = (1900, 150)
 BUNDLE_SIZE = (480, 480)
 LARGE_BLOCK = 130
 CUBE = 48
-#: The game stacks cubes with this overlap, so each hides the lower edge of the one above.
+#: The game stacks cubes with this overlap.
 CUBE_EDGE = 21
 CUBE_GAP = 14
 
@@ -24,7 +24,7 @@ ONES, TENS, HUNDREDS = CORAL, INDIGO, LEAF
 def desk() -> Art:
     crayons = (emoji("crayon", 230).hue_turned(turn) for turn in (0, 130, 230))
     return scenery.boards(colour=DESK).holding(
-        slab(WIDTH + 200, 850, FELT, radius=0, depth=14).at(WIDTH / 2, -40, TOP),
+        slab(WIDTH + 200, 868, FELT, radius=0, depth=14).at(WIDTH / 2, -40, TOP),
         emoji("pencil", 300).rotated(30).at(2430, 1300),
         column(crayons, -110).at(135, 1330),
     )
@@ -33,8 +33,8 @@ def desk() -> Art:
 def sheet(width: float) -> Art:
     shade = rect(width - 16, PAPER_HEIGHT - 20, clear(INK, 0.18), 10).nudged(0, 10)
     page = rect(width - 16, PAPER_HEIGHT - 16, "#fffdf6", 10).nudged(0, -4)
-    tape = rect(170, 56, clear(SKY, 0.7), 6)
-    tapes = tape.rotated(-35).at(82, 72), tape.rotated(35).at(width - 82, 72)
+    tape = rect(110, 40, clear(SKY, 0.7), 6)
+    tapes = tape.rotated(-35).at(54, 52), tape.rotated(35).at(width - 54, 52)
     return canvas(width, PAPER_HEIGHT, shade, page, tapes)
 
 
@@ -56,6 +56,12 @@ def bundle(count: int) -> Art:
 def large_block() -> Art:
     stud = slab(62, 62, lighter(ONES, 0.25), radius=31, depth=7)
     return slab(LARGE_BLOCK, LARGE_BLOCK, ONES, stud, radius=20, depth=14)
+
+
+def loose_cube() -> Art:
+    """A little smaller than its place in the stack, so that nine are not taken for a bar."""
+    cube = slab(CUBE - 4, CUBE - 8, lighter(ONES, 0.1), radius=9, depth=6)
+    return canvas(CUBE + CUBE_GAP, CUBE + CUBE_EDGE, cube.at(CUBE_GAP, 4, TOP_LEFT))
 
 
 def cubes(across: int, down: int, colour: str) -> Art:

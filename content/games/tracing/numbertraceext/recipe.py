@@ -23,7 +23,7 @@ def _pictures() -> dict[str, Art]:
         "paper-until200": drawings.sheet(drawings.WIDE_PAPER),
         "progress-bar_bg": drawings.number_bar(),
         "block-large": drawings.large_block(),
-        "block-small1": drawings.cubes(1, 1, drawings.ONES),
+        "block-small1": drawings.loose_cube(),
         "block-small10": drawings.cubes(1, 10, drawings.TENS),
         "block-small100": drawings.cubes(10, 10, drawings.HUNDREDS),
         **{f"stick-{count:02}": drawings.bundle(count) for count in range(1, 6)},
