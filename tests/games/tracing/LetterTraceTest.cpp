@@ -88,8 +88,9 @@ TEST(LetterTrace, ABonusSaysItsSentenceAndAboveLevelFiveTheChildCallsTheNextLett
 }
 
 TEST(LetterTrace, AMissingVideoStillLeavesTimeForTheWholeSentence) {
-    Rig rig(withTable("en-US 3 1 1 c cat gone.m4v\n"
-                      "en-US 3 1 2 o - -\n"));
+    Rig rig(
+        withTable("en-US 3 1 1 c cat gone.m4v\n"
+                  "en-US 3 1 2 o - -\n"));
     rig.start("LetterTrace", 3);
     traceLetter(rig);
     rig.journal().clear();
@@ -101,10 +102,13 @@ TEST(LetterTrace, AVideoThatIsTooShortTakesItsVoicesWithIt) {
     RigOptions options;
     {
         const Rig plain;
-        options.files["LetterTrace/BonusVideos/short.mp4"] = files::read("common/temp_video_short.mp4");
+        options.files["LetterTrace/BonusVideos/short.mp4"] =
+            files::read("common/temp_video_short.mp4");
     }
-    Rig rig(withTable("en-US 3 1 1 c cat short.mp4\n"
-                      "en-US 3 1 2 o - -\n", options));
+    Rig rig(
+        withTable("en-US 3 1 1 c cat short.mp4\n"
+                  "en-US 3 1 2 o - -\n",
+                  options));
     rig.start("LetterTrace", 3);
     traceLetter(rig);
     EXPECT_EQ(rig.waitFor<TraceField>().Placeholder.value, "o");

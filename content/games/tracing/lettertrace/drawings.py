@@ -9,9 +9,11 @@ LINE_COLOUR = "#b98b4c"
 LINE_LENGTH = 1760
 FURROW = rgb(86, 57, 29)
 BUTTON_SIZE = 680
+#: As wide as a 16:9 screen, which would otherwise cut off the sea and put the dots on the foam.
+BACKGROUND_WIDTH = 3200
 
 
-def _sea() -> Art:
+def _sea(width: float) -> Art:
     """Waves that reach down from the top: the kit's hills, upside down."""
     waves = (
         (262, darker(WET_SAND, 0.07), 2),
@@ -20,21 +22,24 @@ def _sea() -> Art:
         (110, WATER, 3),
     )
     layers = (
-        scenery.hills(WIDTH, HEIGHT - reach, HEIGHT, colour, 22, 4, seed)
+        scenery.hills(width, HEIGHT - reach, HEIGHT, colour, 22, 4, seed)
         for reach, colour, seed in waves
     )
-    return canvas(WIDTH, HEIGHT, layers).squashed(1, -1, CENTRE)
+    return canvas(width, HEIGHT, layers).squashed(1, -1, CENTRE)
 
 
-def beach() -> Art:
+def beach(width: float = WIDTH) -> Art:
     grains = [circle(12, darker(WET_SAND, 0.08)), circle(9, lighter(WET_SAND, 0.3))]
-    return rect(WIDTH, HEIGHT, WET_SAND).holding(
-        scenery.scattered(grains, 170, (0, 280, WIDTH, HEIGHT - 280), seed=4),
-        _sea(),
+    finds = canvas(
+        WIDTH,
+        HEIGHT,
         _starfish(190).rotated(-14).at(230, 600),
         standing(emoji("spiral-shell", 150), 230, 1020),
         standing(emoji("crab", 220), 2330, 640),
         _starfish(120, PINK).rotated(20).at(2350, 1040),
+    )
+    return rect(width, HEIGHT, WET_SAND).holding(
+        scenery.scattered(grains, 170, (0, 280, width, HEIGHT - 280), seed=4), _sea(width), finds
     )
 
 

@@ -20,7 +20,7 @@ def recipe(pack: Pack) -> None:
     game = pack.folder("LetterTrace")
     game["LetterTrace_Levels.tsv"] = tsv(levels.rows(), levels.HEADER)
 
-    game["lettertracing_image_bg.png"] = drawings.beach()
+    game["lettertracing_image_bg.png"] = drawings.beach(drawings.BACKGROUND_WIDTH)
     game["lettertracing_topbottom_line.png"] = drawings.outer_line()
     game["lettertracing_middle_line.png"] = drawings.middle_line()
     next_button = {

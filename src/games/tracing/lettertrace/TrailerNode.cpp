@@ -17,7 +17,9 @@ void TrailerNode::clear() {
 }
 
 void TrailerNode::clearInternals() {
-    NextButtonText.callback = [this](const std::string& text) { handleNextButtonTextValueUpdate(text); };
+    NextButtonText.callback = [this](const std::string& text) {
+        handleNextButtonTextValueUpdate(text);
+    };
 }
 
 void TrailerNode::updateNextLabel() {

@@ -74,8 +74,10 @@ struct Card::Format {
     static const Format kSmall, kLarge;
 };
 
-constexpr Card::Format Card::Format::kSmall{kSmallCardFrontImage, kSmallCardShadowImage, kSmallCardBackImage, kSmallMaskImage, kSmallWindowDrop};
-constexpr Card::Format Card::Format::kLarge{kLargeCardFrontImage, kLargeCardShadowImage, kLargeCardBackImage, kLargeMaskImage, kLargeWindowDrop};
+constexpr Card::Format Card::Format::kSmall{kSmallCardFrontImage, kSmallCardShadowImage,
+                                            kSmallCardBackImage, kSmallMaskImage, kSmallWindowDrop};
+constexpr Card::Format Card::Format::kLarge{kLargeCardFrontImage, kLargeCardShadowImage,
+                                            kLargeCardBackImage, kLargeMaskImage, kLargeWindowDrop};
 
 void Card::drawCardWithProblem(const Problem& problem) {
     const Format& format = problem.traceText.size() > 1 ? Format::kLarge : Format::kSmall;

@@ -18,7 +18,8 @@ constexpr float kGapAfterHundreds = 20;
 constexpr float kCubeOverlap = 21;
 constexpr float kBlockMargins = 150;
 
-constexpr const char* kStickImages[kSticksInBundle] = {"stick-01", "stick-02", "stick-03", "stick-04", "stick-05"};
+constexpr const char* kStickImages[kSticksInBundle] = {"stick-01", "stick-02", "stick-03",
+                                                       "stick-04", "stick-05"};
 constexpr auto kLargeBlockImage = "block-large";
 constexpr auto kSmallBlock1Image = "block-small1";
 constexpr auto kSmallBlock10Image = "block-small10";
