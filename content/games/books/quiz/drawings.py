@@ -2,7 +2,7 @@
 
 from content.kit import *
 
-PAPER, PAPER_SIZE = "#fffdf6", (2320, 1660)
+PAPER, PAPER_SIZE = "#fffdf6", (2390, 1660)
 HIGHLIGHT = "#ffe9a3"
 RIGHT_GREEN = "#2c7a33"
 #: An answer's face and rim.
@@ -24,15 +24,15 @@ CARD_RADIUS, FRAME_RADIUS = 24, 36
 
 def desk() -> Art:
     """A wooden desk, with things lying on it for when the last sheet has gone."""
-    crayons = (
+    pencils = (
         pencil(520, colour).rotated(turn).at(x, y)
-        for colour, turn, x, y in ((CORAL, -62, 420, 1300), (TEAL, -78, 560, 1340))
+        for colour, turn, x, y in ((CORAL, -62, 580, 1280), (TEAL, -78, 740, 1320))
     )
     return scenery.boards(count=5).holding(
-        crayons,
-        emoji("books", 520).at(2100, 560),
-        emoji("red-apple", 260).at(2080, 1380),
-        emoji("straight-ruler", 420).rotated(20).at(480, 560),
+        pencils,
+        emoji("books", 520).at(1920, 600),
+        emoji("red-apple", 260).at(1960, 1340),
+        emoji("straight-ruler", 420).rotated(20).at(640, 600),
     )
 
 

@@ -108,6 +108,6 @@ def mangoes(book: Story) -> list[list[Problem]]:
             "Grandma hugs her.",
             "They all have a feast.",
         ),
-        spoken_tracing(thing("basket"), "basket", "What does Monkey carry the mangoes in?"),
+        spoken_tracing(scene(book, 7, 1), "feast", "What do the friends have at the end?"),
     ]
     return [first, second]

@@ -31,7 +31,7 @@ def turtle(book: Story) -> list[list[Problem]]:
         blanks(scene(book, 5), "On land Turtle is [slow]. In the water he is [fast].", ["cold"]),
         choice(
             "Why does nobody run ahead the next day?",
-            "They want Turtle to be with them, because he is a good friend.",
+            "They want to stay together with their good friend Turtle.",
             [
                 "They are all too tired to run after playing on the hill.",
                 "The river is still too wide for them to get across.",
@@ -63,7 +63,7 @@ def rooster(book: Story) -> list[list[Problem]]:
             "His friends bring him tea.",
             "Rooster is well again.",
         ),
-        tracing(thing("rooster"), "rooster"),
+        tracing(duck, "duck"),
     ]
     second = [
         choice("Find everyone who sleeps until noon.", [cow, pig, duck], things("rooster")),
@@ -83,7 +83,7 @@ def rooster(book: Story) -> list[list[Problem]]:
         ),
         blanks(scene(book, 7), "He does not crow for [the sun]. He crows for his [friends].", []),
         spoken_tracing(
-            scene(book, 1, 0.5), "fence", "What does Rooster jump on?", "He jumps on the fence."
+            scene(book, 1, 0.72), "fence", "What does Rooster jump on?", "He jumps on the fence."
         ),
     ]
     return [first, second]
@@ -119,7 +119,7 @@ def crab(book: Story) -> list[list[Problem]]:
             ["He wished they were fins.", "He was afraid of them.", "He wanted to hide them."],
             page=7,
         ),
-        tracing(octopus, "octopus"),
+        tracing(whale, "whale"),
     ]
     second = [
         choice(
@@ -265,11 +265,11 @@ def bees(book: Story) -> list[list[Problem]]:
         ),
         choice(
             "Why do bees make honey?",
-            "To have food for the times#when there are no flowers.",
+            "To have food#when there are no flowers.",
             [
-                "To stick the little rooms#of their hive together.",
-                "To give the flowers#something sweet to drink.",
-                "To have something to sell#to the people in the town.",
+                "To stick the rooms#of their hive together.",
+                "To give the flowers#a sweet drink.",
+                "To have something#to sell in the town.",
             ],
             page=6,
         ),

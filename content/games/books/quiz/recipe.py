@@ -2,7 +2,7 @@
 
 from content.common.vocabulary import share_word_voices
 from content.core.lessons import comprehension
-from content.games.books.quiz import drawings, first_books, later_books
+from content.games.books.quiz import drawings, first_books, later_books, tutorials
 from content.games.books.stories import STORIES
 from content.games.books.story import BOOKS_FOLDER, Story
 from content.kit import *
@@ -35,6 +35,8 @@ def recipe(pack: Pack) -> None:
     _add_matching(quiz.folder("Matching"))
     quiz["CompTrace/comprehension_tracing_lines.png"] = drawings.writing_lines()
     quiz["CompTrace/wordtracing_blackboard.jpg"] = drawings.blackboard()
+    for name, film in (("Line", tutorials.drawing_lines), ("Sound", tutorials.listening)):
+        pack[f"TutorialVideo/fEnlow Tutorial - Comprehension Quiz {name}.m4v"] = film()
     pack["icons/game_icon_Comprehension.png"] = icon(INDIGO, drawings.ticked_sheet())
 
 

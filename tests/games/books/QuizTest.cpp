@@ -1,0 +1,294 @@
+// The quiz on screen: its pages, the five kinds of problem, and bad content.
+#include <gmock/gmock.h>
+
+#include "core/CCAppController.h"
+#include "engine/Stage.h"
+#include "games/books/QuizPlayer.h"
+#include "games/books/quiz/CompTrace.h"
+#include "toolkit/CardGesture.h"
+#include "toolkit/CompletePopup.h"
+#include "tracing/TraceGesture.h"
+
+namespace {
+
+using namespace gesture;
+using namespace quiz_player;
+using namespace testing;
+using quiz::Block;
+using Texts = std::vector<std::string>;
+
+constexpr Seconds kTurnTime = 1.7f;
+constexpr Vec2 kInTheTray{2200, 200};
+constexpr Vec2 kAboveTheTray{2200, 700};
+
+const std::string kChoice = "multiple choices\nWho?\ncat,dog\ncat\n\n";
+
+// Plays these problems with the pictures and sounds of a book of the pack.
+struct Quiz : Rig {
+    explicit Quiz(const std::string& problems, RigOptions options = {})
+        : Rig(withQuizFile(std::move(options), problems)) {
+        start("Comprehension", 1, "book2");
+        scene = &waitFor<ComprehensionScene>();
+    }
+
+    static RigOptions withQuizFile(RigOptions options, const std::string& problems) {
+        options.files["books/bookdata/book2/compquiz.txt"] = problems;
+        return options;
+    }
+
+    // Each as "given -> correct".
+    Texts answers() {
+        Texts answers;
+        for (const Json::Value& record : journal().records("game_Peek_Answer")) {
+            answers.push_back(record["2.userAnswer"].asString() + " -> " +
+                              record["3.correctAnswer"].asString());
+        }
+        return answers;
+    }
+
+    // Each as "title: message".
+    Texts alerts() {
+        Texts alerts;
+        for (const Json::Value& args : journal().hostCalls("showNativeAlert")) {
+            alerts.push_back(args[0].asString() + ": " + args[1].asString());
+        }
+        return alerts;
+    }
+
+    static const Block& card(int index) { return *find<quiz::SlotBoard>()->cards().at(index); }
+    static const Block& slot(int index) { return *find<quiz::SlotBoard>()->slots().at(index); }
+
+    void dropAt(const Block& card, Vec2 centre) {
+        drag(gripOn(card), gripOn(card) + centre - card.worldBox().middle());
+    }
+
+    ComprehensionScene* scene = nullptr;
+};
+
+TEST(Quiz, EachKindIsRecordedUnderItsOwnPath) {
+    Quiz quiz(kChoice + "matching\na,b\nc,d\n\nfill the blanks\npage_1.jpg\nA [hat].\n\n" +
+              "reordering\nOne.\n\ntracing\npage_1.jpg\ngoat");
+    quiz.play();
+    const auto record = [](const std::string& rest) {
+        return "game_Peek_Answer(ComprehensionTest, /ComprehensionTest/book2/" + rest + ")";
+    };
+    EXPECT_THAT(quiz.journal().recordLines("game_Peek_Answer"),
+                ElementsAre(record("multiplechoice-0, cat, cat"), record("matching-1, 1, 1"),
+                            record("matching-1, 2, 2"),
+                            record("filltheblanks-2, [{hat}, ], [{hat}, ]"),
+                            record("reordering-3, [{One.}, ], [{One.}, ]"),
+                            record("comptrace-4, goat, goat")));
+    EXPECT_THAT(quiz.journal().records("comprehension_End_Complete"), SizeIs(1));
+    EXPECT_TRUE(ComprehensionScene::isSolveAll());
+}
+
+TEST(Quiz, ThePageCurlsAwayAndTheNextTakesNoTouchUntilItHasGone) {
+    Quiz quiz(kChoice + "multiple choices\nWho?\nhen,pig\nhen");
+    const auto& dots = quiz.waitFor<ProgressIndicator>();
+    const auto& firstPage = quiz.waitFor<GridNode>();
+    solvePage(quiz);
+    EXPECT_EQ(dots.status(), "o-");
+
+    quiz.wait(1);
+    EXPECT_EQ(dots.status(), "oc");
+    EXPECT_THAT(firstPage.turn(), AllOf(Gt(0), Lt(1)));
+    quiz.tap(answer("pig"));
+    quiz.wait(kTurnTime - 1);
+    EXPECT_EQ(firstPage.parent(), nullptr);
+    quiz.tap(answer("hen"));
+    EXPECT_THAT(quiz.answers(), ElementsAre("cat -> cat", "hen -> hen"));
+}
+
+TEST(Quiz, TheDevelopersEntryOffersBooksAndSetsAndASkipButton) {
+    Rig rig(Quiz::withQuizFile({.hidden = {"books/bookdata/en_cat/compquiz.txt"}},
+                               kChoice + kChoice + "-\n" + kChoice));
+    const auto choose = [&](const std::string& title) {
+        rig.wait(0.5f);
+        rig.tap(findText(title));
+    };
+    rig.waitForTitle();
+    launcher().startGame("Comprehension", 1);
+    rig.waitForGame();
+    EXPECT_EQ(findText("en_cat"), nullptr);
+    choose("book2");
+    choose("2");
+    const auto& scene = rig.waitFor<ComprehensionScene>();
+    EXPECT_THAT(scene.problems(), SizeIs(1));
+    choose("[book2 - 2] Skip");
+    EXPECT_TRUE(CompletePopup::isUp());
+}
+
+TEST(Quiz, AProblemThatWasSkippedMeanwhileDoesNotTurnAnotherPage) {
+    Quiz quiz(kChoice + kChoice + kChoice);
+    quiz.tap(answer("cat"));
+    quiz.scene->onSolve();
+    quiz.wait(kTurnTime);
+    EXPECT_EQ(quiz.scene->getCurrentProblem(), 1);
+}
+
+TEST(QuizChoices, EveryRightAnswerIsNeededAndEachItemCountsOnce) {
+    Quiz quiz("multiple choices\nChoose: two ___\ncat,dog,big#cow\ncat,big#cow");
+    EXPECT_TRUE(findText("Select the picture to match the text."));
+    EXPECT_FALSE(findText("Choose:"));
+    quiz.journal().clear();
+    for (const char* id : {"dog", "dog", "cat", "cat"}) quiz.tap(answer(id));
+    quiz.wait(1);
+    EXPECT_FALSE(quiz.scene->isFinished());
+    EXPECT_THAT(quiz.journal().sounds(), ElementsAre(EndsWith("card_miss.m4a")));
+
+    quiz.tap(answer("big\ncow"));
+    quiz.wait(0.3f);
+    EXPECT_FALSE(quiz.scene->isFinished());
+    quiz.wait(0.25f);
+    EXPECT_TRUE(quiz.scene->isFinished());
+    EXPECT_THAT(quiz.answers(), ElementsAre("dog -> None", "cat -> cat", "big cow -> big#cow"));
+}
+
+TEST(QuizMatching, OnlyThePartnerKeepsALine) {
+    Quiz quiz("matching\na,b\nc,d");
+    const auto dot = [](Side side, int key) { return columnObject(side, key)->getDotPosition(); };
+    quiz.journal().clear();
+    quiz.drag(dot(Side::Left, 1), dot(Side::Right, 2));
+    quiz.tap(dot(Side::Left, 1));
+
+    quiz.down(1, dot(Side::Left, 1));
+    quiz.drag(dot(Side::Left, 2), dot(Side::Right, 2));
+    quiz.cancel(1);
+
+    quiz.drag(dot(Side::Right, 2), dot(Side::Left, 2));
+    quiz.drag(dot(Side::Right, 2), dot(Side::Left, 2));
+    EXPECT_THAT(quiz.answers(), ElementsAre("1 -> None", "1 -> None", "2 -> 2"));
+    EXPECT_THAT(quiz.journal().sounds(),
+                ElementsAre(EndsWith("LineStart.m4a"), EndsWith("LineBack.m4a"),
+                            EndsWith("LineStart.m4a"), EndsWith("Boom.m4a")));
+}
+
+TEST(QuizCards, ACardStaysOnlyInItsGapOrTheTray) {
+    Quiz quiz("fill the blanks\npage_1.jpg\n[Goat] has a [hat].");
+    const Block& goat = quiz.card(0);
+    const Vec2 home = goat.position();
+    dragCard(quiz, goat, quiz.slot(1));
+    dragCard(quiz, goat, quiz.slot(0), {0, 101});
+    EXPECT_EQ(goat.position(), home);
+
+    dragCard(quiz, goat, quiz.slot(0), {0, 99});
+    quiz.dropAt(goat, kAboveTheTray);
+    EXPECT_LT(goat.toWorld({}).distance(quiz.slot(0).toWorld({})), 0.1f);
+
+    quiz.dropAt(goat, kInTheTray);
+    EXPECT_LT(goat.worldBox().middle().distance(kInTheTray), 0.1f);
+    const std::string empty = "[None, None, ] -> [{Goat}, {hat}, ]";
+    const std::string half = "[{Goat}, None, ] -> [{Goat}, {hat}, ]";
+    EXPECT_THAT(quiz.answers(), ElementsAre(empty, empty, half, half, empty));
+}
+
+TEST(QuizCards, ATallSentenceShrinksWithItsCards) {
+    std::string sentence = "[a]";
+    for (int word = 0; word < 60; ++word) sentence += " word";
+    Quiz quiz("fill the blanks\npage_1.jpg\n" + sentence);
+    const Node& page = *quiz.slot(0).parent()->parent();
+    EXPECT_LT(page.scale(), 1);
+    EXPECT_LE(page.worldBox().size.height, 1000);
+    EXPECT_EQ(quiz.card(0).scale(), page.scale());
+}
+
+TEST(QuizCards, ASecondFingerDoesNotSolveAgain) {
+    for (const std::string problem : {"fill the blanks\npage_1.jpg\n[a] [b]", "reordering\na,b"}) {
+        Quiz quiz(problem + "\n\n" + kChoice);
+        dragCard(quiz, quiz.card(0), quiz.slot(0));
+        quiz.down(1, gripOn(quiz.card(0)));
+        dragCard(quiz, quiz.card(1), quiz.slot(1));
+        quiz.up(1);
+        EXPECT_EQ(quiz.scene->getCurrentProblem(), 1) << problem;
+        EXPECT_THAT(quiz.answers(), SizeIs(2)) << problem;
+    }
+}
+
+TEST(QuizCards, OneCardCannotFillTwoEqualSlots) {
+    Quiz quiz("reordering\nAgain.,Again.");
+    dragCard(quiz, quiz.card(0), quiz.slot(0));
+    dragCard(quiz, quiz.card(0), quiz.slot(1));
+    EXPECT_THAT(quiz.answers().back(), StartsWith("[None, {Again.}, ]"));
+    dragCard(quiz, quiz.card(1), quiz.slot(0));
+    EXPECT_TRUE(quiz.scene->isFinished());
+}
+
+TEST(QuizTracing, TheFullFormSpeaksBeforeAndAfter) {
+    Quiz quiz("tracing\ntitle.m4a\npage_1.jpg\nat\nthe.m4a", {.language = "sw"});
+    EXPECT_TRUE(findText("Fuatilia neno."));
+    quiz.journal().clear();
+    quiz.wait(1);
+    quiz.tap(findPicture("speaker"));
+    traceAll(quiz, quiz.waitFor<TraceSurface>());
+    quiz.wait(2.5f);
+    EXPECT_FALSE(quiz.scene->isFinished());
+    Texts voices = quiz.journal().sounds();
+    std::erase_if(voices, [](const std::string& file) { return !file.starts_with("Books/"); });
+    EXPECT_THAT(voices, ElementsAre(EndsWith("page/title.m4a"), EndsWith("page/title.m4a"),
+                                    EndsWith("../Common/word/the.m4a")));
+    quiz.wait(0.2f);
+    EXPECT_TRUE(quiz.scene->isFinished());
+}
+
+TEST(QuizTracing, WithoutAHostItEndsThePlayItself) {
+    Rig rig;
+    rig.waitForTitle();
+    int successes = 0;
+    CompTrace maker;
+    maker.setOnSuccess([&] { ++successes; });
+    const Ref<CompTraceScene> layer = maker.createLayer(nullptr);
+    layer->TheProblem.update({.Text = "cat", .Type = CompTraceScene::Problem::Short});
+    stage().push(sceneWith(layer));
+    rig.wait(1);
+    EXPECT_THAT(rig.journal().sounds(), Contains("WordVoice/cat.m4a"));
+    traceAll(rig, rig.waitFor<TraceSurface>());
+    rig.dismissCompletePopup();
+    rig.settle();
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(stage().depth(), 1);
+}
+
+TEST(QuizContent, AnUnsolvableProblemIsLeftOutAndAnEmptyQuizIsFinished) {
+    Quiz quiz("\nmultiple choices\nWho?\ncat,dog\ncow");
+    EXPECT_THAT(quiz.complaints(), ElementsAre(HasSubstr("compquiz.txt:2: a right answer")));
+    quiz.play();
+    EXPECT_TRUE(ComprehensionScene::isSolveAll());
+}
+
+TEST(QuizContent, OtherFaultsRaiseTheirAlertAndCanBeLeft) {
+    const std::string missing = "Image does not exist.: no.png";
+    const std::pair<std::string, Texts> cases[] = {
+        {"Matching\na,b\nc,d", {}},
+        {"matching\na,b,c\nd,e",
+         {"Error in Comp Matching problem: left/right does not match - 3!=2 [a,b,c] - [d,e]"}},
+        {"matching\npage_1.jpg,no.png\na,b", {missing}},
+        {"fill the blanks\nno.png\n[a]\nb\nno.m4a", {missing}},
+        {"multiple choices\nno.png\nno.png\nno.png", {missing, missing}},
+        {"multiple choices\nWho?\n\"\"\na", {"Error in MulpleChoice data: answers empty"}},
+        {"reordering\nno.png", {missing}},
+        {"reordering\n\"\"", {"Error: There are no items"}},
+        {"tracing\nno.m4a\nno.png\na", {}},
+    };
+    for (const auto& [problem, alerts] : cases) {
+        SCOPED_TRACE(problem);
+        Quiz quiz(problem, {.toleratesMissingFiles = true});
+        quiz.wait(1);
+        EXPECT_EQ(quiz.alerts(), alerts);
+        EXPECT_FALSE(findPicture("speaker"));
+        quiz.back();
+        EXPECT_THAT(quiz.journal().records("comprehension_End_Quit"), SizeIs(1));
+        EXPECT_FALSE(ComprehensionScene::isSolveAll());
+    }
+}
+
+TEST(QuizContent, TheAuthorsCheckNamesWhatIsShort) {
+    Quiz quiz(kChoice);
+    ComprehensionTest::checkData({"reordering", "a,b"}, 1);
+    ComprehensionTest::checkData({"matching", "a,b"}, 4);
+    ComprehensionTest::checkData({"word tracing", "a"}, 7);
+    EXPECT_THAT(quiz.alerts(),
+                ElementsAre("Error in Comp Data (line 4): matchingneeds 5 columns, not 2",
+                            "Error in Comp Data (line 7): no subgame definition"));
+}
+
+}  // namespace
