@@ -236,7 +236,7 @@ TEST(QuizTracing, WithoutAHostItEndsThePlayItself) {
     int successes = 0;
     CompTrace maker;
     maker.setOnSuccess([&] { ++successes; });
-    const Ref<CompTraceScene> layer = maker.createLayer(nullptr);
+    const auto layer = maker.createLayer(nullptr);
     layer->TheProblem.update({.Text = "cat", .Type = CompTraceScene::Problem::Short});
     stage().push(sceneWith(layer));
     rig.wait(1);

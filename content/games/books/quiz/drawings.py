@@ -45,15 +45,14 @@ def pencil(length: float, colour: str = SUN) -> Art:
 
 
 def sheet() -> Art:
-    """The sheet runs off the lower edge of the screen."""
-    width, height = PAPER_SIZE
-    return canvas(width, height, rect(width, height + 40, PAPER, 24).at(0, 0, TOP_LEFT))
+    """Opaque to its corners, so that what lies under it need not be drawn."""
+    return rect(*PAPER_SIZE, PAPER)
 
 
 def paper_stack() -> Art:
     width, height = PAPER_SIZE
     sheets = (
-        rect(width, height + 100, colour, 24).rotated(turn).at(width / 2 + 40, 24, TOP)
+        rect(width, height + 100, colour, 6).rotated(turn).at(width / 2 + 40, 24, TOP)
         for colour, turn in ((clear(INK, 0.25), 1.1), ("#e9dfc6", -0.8), ("#f5eedb", 0.6))
     )
     return canvas(width + 80, height + 30, sheets)
