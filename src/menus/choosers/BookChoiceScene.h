@@ -5,8 +5,6 @@
 
 #include "engine/Scene.h"
 
-class PopupBase;
-
 class BookChoiceScene : public Layer {
 public:
     static Ref<Scene> createScene();
@@ -21,5 +19,4 @@ private:
     void open(const std::string& folder);
 
     const bool withQuiz_;
-    PopupBase* popup_ = nullptr;
 };

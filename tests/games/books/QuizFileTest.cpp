@@ -29,8 +29,8 @@ TEST(QuizFile, SetsEndAtADashAndProblemsAtAnEmptyLineOrTheSetsEnd) {
 }
 
 TEST(QuizFile, ALeadingSeparatorIsNotCountedButEndsSetOne) {
-    const std::pair<const char*, int> counts[] = {
-        {"", 0}, {"\n\n", 0}, {"a", 1}, {"\n-\na", 1}, {"a\n-\nb", 2}, {"a\n-\n-\n", 3}};
+    const std::pair<const char*, int> counts[] = {{"", 0},       {"\n\n", 0},    {"a", 1},
+                                                  {"\n-\na", 1}, {"a\n-\nb", 2}, {"a\n-\n-\n", 3}};
     for (const auto& [text, count] : counts) EXPECT_EQ(countSets(text), count) << text;
     EXPECT_THAT(blocksOf("-\na", 1), IsEmpty());
     EXPECT_THAT(blocksOf("-\na", 2), SizeIs(1));
@@ -56,9 +56,12 @@ TEST(QuizProblems, BracketsMakeGaps) {
 TEST(QuizProblems, TheFirstAnswerAndTheQuestionChooseTheLayout) {
     using enum MultipleChoices::ItemType;
     const std::pair<const char*, MultipleChoices::ItemType> cases[] = {
-        {"Who?\na.png,b\nb", TextAndImage},           {"Who?\na.jpg,b.png\na.jpg", TextAndText},
-        {"q.jpg\na,b\na", ImageAndText},              {"Who?\nq\na,b\na", ImageAndText},
-        {"Who?\nq.png\na.png\na.png", ImageAndImage}, {"Who?\n\"\"\na", None}};
+        {"Who?\na.png,b\nb", TextAndImage},
+        {"Who?\na.jpg,b.png\na.jpg", TextAndText},
+        {"q.jpg\na,b\na", ImageAndText},
+        {"Who?\nq\na,b\na", ImageAndText},
+        {"Who?\nq.png\na.png\na.png", ImageAndImage},
+        {"Who?\n\"\"\na", None}};
     for (const auto& [lines, type] : cases) {
         const auto problem = block(std::string("multiple choices\n") + lines);
         EXPECT_EQ(MultipleChoices::ProblemData::parse(problem).determineItemType(), type) << lines;
@@ -97,9 +100,9 @@ TEST(QuizProblems, WhatCannotBeSolvedHasAFault) {
           "reordering", "reordering\na,b,c,d,e,f,g,h", "tracing\np.png"}) {
         EXPECT_THAT(faultOf(block(text)), Not(IsEmpty())) << text;
     }
-    for (const char* text : {"fill the blanks\np.png\n[a]\nb,c,d,e,f,g,h,i,j,k,l",
-                             "multiple choices\nWho?\na,b,c,d,e,f,g\na,g",
-                             "reordering\na,b,c,d,e,f,g"}) {
+    for (const char* text :
+         {"fill the blanks\np.png\n[a]\nb,c,d,e,f,g,h,i,j,k,l",
+          "multiple choices\nWho?\na,b,c,d,e,f,g\na,g", "reordering\na,b,c,d,e,f,g"}) {
         EXPECT_THAT(faultOf(block(text)), IsEmpty()) << text;
     }
 }

@@ -72,12 +72,12 @@ TEST(Quiz, EachKindIsRecordedUnderItsOwnPath) {
     const auto record = [](const std::string& rest) {
         return "game_Peek_Answer(ComprehensionTest, /ComprehensionTest/book2/" + rest + ")";
     };
-    EXPECT_THAT(quiz.journal().recordLines("game_Peek_Answer"),
-                ElementsAre(record("multiplechoice-0, cat, cat"), record("matching-1, 1, 1"),
-                            record("matching-1, 2, 2"),
-                            record("filltheblanks-2, [{hat}, ], [{hat}, ]"),
-                            record("reordering-3, [{One.}, ], [{One.}, ]"),
-                            record("comptrace-4, goat, goat")));
+    EXPECT_THAT(
+        quiz.journal().recordLines("game_Peek_Answer"),
+        ElementsAre(record("multiplechoice-0, cat, cat"), record("matching-1, 1, 1"),
+                    record("matching-1, 2, 2"), record("filltheblanks-2, [{hat}, ], [{hat}, ]"),
+                    record("reordering-3, [{One.}, ], [{One.}, ]"),
+                    record("comptrace-4, goat, goat")));
     EXPECT_THAT(quiz.journal().records("comprehension_End_Complete"), SizeIs(1));
     EXPECT_TRUE(ComprehensionScene::isSolveAll());
 }

@@ -8,13 +8,13 @@
 #include "engine/Files.h"
 #include "games/books/quiz/CompTrace.h"
 #include "games/books/quiz/FillTheBlanksScene.h"
-#include "games/books/quiz/ListPopup.h"
 #include "games/books/quiz/MatchingScene.h"
 #include "games/books/quiz/MultipleChoicesScene.h"
 #include "games/books/quiz/ReorderingScene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/ListPopup.h"
 #include "toolkit/quiz/QuestionText.h"
 
 using namespace ComprehensionTest;
@@ -228,7 +228,7 @@ void ComprehensionScene::showBookChooser() {
     const std::vector<std::string> books = booksWithQuiz();
     std::vector<std::string> names;
     std::ranges::transform(books, std::back_inserter(names), folderName);
-    showListPopup(*this, names, [this, books](int index) {
+    showListPopup(*this, kGameSize, names, [this, books](int index) {
         bookPath_ = books[index];
         showSetChooser();
     });
@@ -237,7 +237,7 @@ void ComprehensionScene::showBookChooser() {
 void ComprehensionScene::showSetChooser() {
     std::vector<std::string> numbers(getNumSet(bookPath_));
     for (int set = 1; std::string & number : numbers) number = std::to_string(set++);
-    showListPopup(*this, numbers, [this](int index) {
+    showListPopup(*this, kGameSize, numbers, [this](int index) {
         problemSet_ = index + 1;
         addSkipButton();
         beginSet();

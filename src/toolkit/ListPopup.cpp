@@ -1,11 +1,9 @@
-#include "games/books/quiz/ListPopup.h"
+#include "toolkit/ListPopup.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
-#include "toolkit/DeviceSpec.h"
 #include "toolkit/PopupBase.h"
 
-namespace ComprehensionTest {
 namespace {
 
 constexpr float kFontSize = 50;
@@ -15,15 +13,15 @@ constexpr float kBottomMargin = 100;
 
 }  // namespace
 
-void showListPopup(Node& parent, const std::vector<std::string>& titles,
+void showListPopup(Node& parent, Size size, const std::vector<std::string>& titles,
                    const std::function<void(int index)>& onChoose) {
-    const Ref<PopupBase> popup = create<PopupBase>(&parent, kGameSize);
-    auto* list = popup->add(create<ui::ScrollView>(), {.size = kGameSize});
+    const Ref<PopupBase> popup = create<PopupBase>(&parent, size);
+    auto* list = popup->add(create<ui::ScrollView>(), {.size = size});
     const float listHeight = kTopMargin + kRowHeight * titles.size() + kBottomMargin;
-    list->setInnerSize({kGameSize.width, listHeight});
+    list->setInnerSize({size.width, listHeight});
 
     for (int index = 0; index < int(titles.size()); ++index) {
-        const Vec2 place{kGameSize.width / 2, listHeight - kTopMargin - kRowHeight * (index + 1)};
+        const Vec2 place{size.width / 2, listHeight - kTopMargin - kRowHeight * (index + 1)};
         ui::Button* button = list->inner().add(
             ui::Button::createWithTitle(titles[index], {.size = kFontSize}), {.at = place});
         button->setOnClick([popup = popup.get(), onChoose, index] {
@@ -34,5 +32,3 @@ void showListPopup(Node& parent, const std::vector<std::string>& titles,
     }
     popup->show(&parent, /*animated=*/true);
 }
-
-}  // namespace ComprehensionTest

@@ -7,10 +7,6 @@
 
 #include "engine/Node.h"
 
-namespace ComprehensionTest {
-
 /// `onChoose` runs at most once, as the popup begins to leave.
-void showListPopup(Node& parent, const std::vector<std::string>& titles,
+void showListPopup(Node& parent, Size size, const std::vector<std::string>& titles,
                    const std::function<void(int index)>& onChoose);
-
-}  // namespace ComprehensionTest
