@@ -45,7 +45,7 @@ def recipe(pack: Pack) -> None:
         "front": mango(RIPENING, _patch(NUMBER_ON_FUTURE)),
         "front_crown": mango(RIPENING, _patch(NUMBER_ON_NEXT_LAST, 76), crown(104).at(120, 174)),
         "past_crown": canvas(*MANGO_SIZE, _small_crown()),
-        "current_effect": glow(480, "#fff3a6").holding(rays(480, WHITE, 14)),
+        "current_effect": glow(400, "#fff3a6").holding(rays(420, "#fffbe0", 14)),
     }
     for name, art in common.items():
         pack[f"daily_badge_common_{name}.png"] = art

@@ -37,25 +37,29 @@ void tourCourse(Rig& rig, const std::function<void()>& arrived) {
     rig.wait(kLookAroundTime);
 }
 
-// Makes the level with the most days the current one, once the title has opened it.
-const LevelCurriculum& chooseLongestLevel(Rig& rig) {
+// Makes the level with the most games and days the current one, once the title has opened it.
+const LevelCurriculum& chooseFullestLevel(Rig& rig) {
     rig.waitForTitle();
     const auto& levels = CurriculumManager::getInstance().levels();
-    const auto days = [](const auto& entry) { return entry.second.numDays; };
-    const LevelCurriculum& level = std::ranges::max_element(levels, {}, days)->second;
+    const auto fullness = [](const auto& entry) {
+        const LevelCurriculum& level = entry.second;
+        const bool hasTab = level.levelNumber != kSpecialCourseLevel;
+        return std::pair(hasTab ? listFreeChoices(level, {}).infos.size() : 0, level.numDays);
+    };
+    const LevelCurriculum& level = std::ranges::max_element(levels, {}, fullness)->second;
     currentUser().setCurrentLevelID(level.levelID);
     return level;
 }
 
 void tourDayBoard(Rig& rig, const std::function<void()>& arrived) {
-    const LevelCurriculum& level = chooseLongestLevel(rig);
+    const LevelCurriculum& level = chooseFullestLevel(rig);
     arrived();
     pushDayBoard(level.levelID);
     rig.wait(kLookAroundTime);
 }
 
 void tourOlderDayBoard(Rig& rig, const std::function<void()>& arrived) {
-    const LevelCurriculum& level = chooseLongestLevel(rig);
+    const LevelCurriculum& level = chooseFullestLevel(rig);
     arrived();
     pushMenu(DailyScene::createScene(level.levelID), "DailyScene");
     rig.wait(kLookAroundTime);
@@ -72,7 +76,7 @@ void tourFreeChoice(Rig& rig, const std::function<void()>& arrived) {
 }
 
 void tourGameBoard(Rig& rig, const std::function<void()>& arrived) {
-    chooseLongestLevel(rig);
+    chooseFullestLevel(rig);
     currentUser().selectedDay = 1;
     arrived();
     pushGameBoard();
