@@ -73,7 +73,7 @@ void CompTraceScene::refreshChildNodes() {
     TheGameNode = add(MainDepot().createGameNode());
     TheImageHolder = TheGameNode->add(
         create<Node>(), {.at = kImageCentre, .anchor = Anchor::Middle, .size = kImageSize});
-    TheGameNode->add(Sprite::create(MainDepot().asset("/comprehension_tracing_lines.png")),
+    TheLinesSprite = TheGameNode->add(Sprite::create(MainDepot().asset("/comprehension_tracing_lines.png")),
                      {.at = kLinesCorner, .anchor = Anchor::BottomLeft});
     ComprehensionScene::drawQuestionTitle(kTitle.text(), *TheGameNode);
 
@@ -105,6 +105,7 @@ void CompTraceScene::drawSpeaker(const std::string& soundFile) {
 
 void CompTraceScene::beginTraceWork() {
     TheTraceField->setVisible(true);
+    TheLinesSprite->setVisible(true);
     after(
         kSoundDelay, [this] { playProblemSound(); },
         "CompTraceScene::beginTraceWork::soundForWord");
@@ -129,13 +130,13 @@ void CompTraceScene::handleSuccess() {
 
 void CompTraceScene::playSuccessSound() const {
     const std::string& name = TheProblem.value.SuccessSoundFile;
-    if (name.empty() || !host_) return;
+    if (name.empty() || !TheComprehensionScene) return;
     const std::string own = assets_.find(name);
-    sounds().playEffectSoundVoiceOnly(own.empty() ? host_->bookPath() + kSharedWords + name : own);
+    sounds().playEffectSoundVoiceOnly(own.empty() ? TheComprehensionScene->bookPath() + kSharedWords + name : own);
 }
 
 void CompTraceScene::onSolve() {
-    if (host_) return ProblemLayer::onSolve();
+    if (TheComprehensionScene) return ProblemLayer::onSolve();
     completeGameAfter(kPopupDelay, OnSuccess);
 }
 

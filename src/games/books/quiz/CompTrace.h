@@ -37,6 +37,7 @@ private:
     void playSuccessSound() const;
     void onSolve() override;
 
+    Node* TheLinesSprite = nullptr;
     Node* TheGameNode = nullptr;
     Node* TheImageHolder = nullptr;
     zavedorovu::tracefield::TraceField* TheTraceField = nullptr;

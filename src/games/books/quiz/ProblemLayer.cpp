@@ -13,7 +13,7 @@ constexpr char kGameName[] = "ComprehensionTest";
 }  // namespace
 
 void ProblemLayer::setHost(ComprehensionScene* host) {
-    host_ = host;
+    TheComprehensionScene = host;
     if (!host) return;
     assets_ = host->assets();
     problemIndex_ = host->getCurrentProblem();
@@ -21,7 +21,7 @@ void ProblemLayer::setHost(ComprehensionScene* host) {
 }
 
 std::string ProblemLayer::makeWorkPath() const {
-    const std::string book = host_ ? host_->getBookName() : "";
+    const std::string book = TheComprehensionScene ? TheComprehensionScene->getBookName() : "";
     return fmt::format("/{}/{}/{}-{}", kGameName, book, pathWord_, problemIndex_);
 }
 
@@ -40,7 +40,7 @@ void ProblemLayer::writePlayLog(const std::string& given, const std::string& cor
 }
 
 void ProblemLayer::onSolve() {
-    if (host_ && host_->getCurrentProblem() == problemIndex_) host_->onSolve();
+    if (TheComprehensionScene && TheComprehensionScene->getCurrentProblem() == problemIndex_) TheComprehensionScene->onSolve();
 }
 
 }  // namespace ComprehensionTest

@@ -36,7 +36,7 @@ protected:
     /// Turns the page, unless the quiz has already moved on.
     virtual void onSolve();
 
-    ComprehensionScene* host_ = nullptr;
+    ComprehensionScene* TheComprehensionScene = nullptr;
     quiz::Assets assets_;
 
 private:
