@@ -140,14 +140,14 @@ def _add_landscape(books: Pack) -> None:
 
 def _add_square(folder: Pack) -> None:
     """A board book, with a ring of letter blocks around its picture."""
-    side, picture, count = 1520, 909, 7
-    places = [170 + step * (side - 340) / (count - 1) for step in range(count)]
-    near, far = places[0], places[-1]
-    ring = [(x, near) for x in places[:-1]] + [(far, y) for y in places[:-1]]
+    side, picture, near, far = 1520, 909, 170, 1350
+    across, down = 7, 6  # twice their sum is the whole alphabet
+    ring = [(near + (far - near) * step / across, near) for step in range(across)]
+    ring += [(far, near + (far - near) * step / down) for step in range(down)]
     ring += [(side - x, side - y) for x, y in ring]
     colours = (CORAL, AMBER, INDIGO, LEAF, PLUM)
     blocks = (
-        slab(150, 156, colours[index % len(colours)], text(chr(ord("a") + index), 96, WHITE))
+        slab(142, 150, colours[index % len(colours)], text(chr(ord("a") + index), 96, WHITE))
         .rotated(6 * (-1) ** index)
         .at(*place)
         for index, place in enumerate(ring)

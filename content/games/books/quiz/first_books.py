@@ -5,6 +5,7 @@ is a lesson of its own.
 """
 
 from content.games.books.quiz.problems import *
+from content.games.books.stories.hat import straw_hat
 
 
 def cat(book: Story) -> list[list[Problem]]:
@@ -42,7 +43,7 @@ def seed(book: Story) -> list[list[Problem]]:
             None,
             "She digs a hole.",
             ["Down comes the rain.", "Out comes the sun.", "Up it grows."],
-            page=2,
+            picture=scene(book, 2),
         ),
         choice("Find two things that help the seed grow.", [rain, sun], things("drum", "bed")),
         order(scene(book, 2), scene(book, 3), scene(book, 5), scene(book, 6, 0.6)),
@@ -55,16 +56,20 @@ def seed(book: Story) -> list[list[Problem]]:
 def hat(book: Story) -> list[list[Problem]]:
     goat, cow, chick, bird = things("goat", "cow", "baby-chick", "bird")
     first = [
-        choice("Who has a new hat?", goat, [cow, chick, bird]),
+        choice("Who has a new hat?", goat, things("pig", "dog", "frog")),
         blanks(scene(book, 2), "Here comes the [wind]. Off goes the [hat].", ["rain"], spoken=True),
-        matching((cow, "too small"), (chick, "too big"), (bird, "just right")),
+        matching(
+            (cow, "The hat is too small."),
+            (chick, "The hat is too big."),
+            (bird, "The hat is just right."),
+        ),
         order(scene(book, 1), scene(book, 3), scene(book, 4), scene(book, 6)),
         tracing(goat, "goat"),
     ]
     second = [
         choice(
             None,
-            thing("womans-hat"),
+            Pic("hat", straw_hat(400)),
             things("kite", "umbrella", "balloon"),
             picture=asking("wind-face", "What does\nthe wind take?"),
         ),
@@ -79,12 +84,17 @@ def hat(book: Story) -> list[list[Problem]]:
 def mangoes(book: Story) -> list[list[Problem]]:
     zebra, giraffe, hippo, elephant = things("zebra", "giraffe", "hippopotamus", "elephant")
     first = [
-        choice("How many mangoes does Monkey pick?", "four", ["two", "three", "five"], page=1),
+        choice(
+            "How many mangoes does Monkey pick?",
+            "four",
+            ["two", "three", "five"],
+            picture=scene(book, 1),
+        ),
         order(zebra, giraffe, hippo, elephant),
         blanks(
             scene(book, 2),
-            "Monkey gives Zebra [one] mango. She gives Giraffe [one] too. Now she has [two].",
-            ["four"],
+            "Monkey gives Zebra [one] mango. Now she has [three].",
+            ["four", "none"],
         ),
         choice("Grandma says, “Your heart is _____.”", "full", ["empty", "hungry", "sorry"]),
         tracing(thing("mango"), "mango"),
@@ -100,7 +110,7 @@ def mangoes(book: Story) -> list[list[Problem]]:
             "Why is the basket empty?",
             "Monkey gave the mangoes away.",
             ["Monkey ate the mangoes.", "The mangoes fell out.", "Grandma took the mangoes."],
-            page=6,
+            picture=scene(book, 6, 1),
         ),
         order(
             "Monkey picks the mangoes.",
@@ -108,6 +118,6 @@ def mangoes(book: Story) -> list[list[Problem]]:
             "Grandma hugs her.",
             "They all have a feast.",
         ),
-        spoken_tracing(scene(book, 7, 1), "feast", "What do the friends have at the end?"),
+        spoken_tracing(whole_scene(book, 7), "feast", "What do the friends have at the end?"),
     ]
     return [first, second]

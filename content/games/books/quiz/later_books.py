@@ -4,6 +4,7 @@ Each function gives a book's two sets, as in `first_books`.
 """
 
 from content.games.books.quiz.problems import *
+from content.games.books.stories.kite import ball_of_string
 
 
 def turtle(book: Story) -> list[list[Problem]]:
@@ -50,7 +51,7 @@ def rooster(book: Story) -> list[list[Problem]]:
             "Why can Rooster not crow?",
             "He has a sore throat.",
             ["He is fast asleep.", "He is eating.", "He has lost his way."],
-            page=2,
+            picture=scene(book, 2),
         ),
         matching(("Moo!", cow), ("Oink!", pig), ("Quack!", duck)),
         blanks(
@@ -79,14 +80,22 @@ def rooster(book: Story) -> list[list[Problem]]:
             "How does Rooster feel when the sun comes up without him?",
             "sad",
             ["proud", "hungry", "glad"],
-            page=5,
+            picture=scene(book, 5),
         ),
-        blanks(scene(book, 7), "He does not crow for [the sun]. He crows for his [friends].", []),
+        blanks(
+            scene(book, 7, 0.8), "He does not crow for [the sun]. He crows for his [friends].", []
+        ),
         spoken_tracing(
-            scene(book, 1, 0.72), "fence", "What does Rooster jump on?", "He jumps on the fence."
+            scene(book, 1, 0.68), "fence", "What does Rooster jump on?", "He jumps on the fence."
         ),
     ]
     return [first, second]
+
+
+def _claws() -> Pic:
+    """A crab with an arrow at each claw."""
+    arrows = symbol("right", 100, INDIGO).at(50, 125), symbol("left", 100, INDIGO).at(450, 125)
+    return Pic("claws", emoji("crab", 500).holding(arrows))
 
 
 def crab(book: Story) -> list[list[Problem]]:
@@ -117,7 +126,7 @@ def crab(book: Story) -> list[list[Problem]]:
             "How did Crab feel about his claws in the end?",
             "He was proud of them.",
             ["He wished they were fins.", "He was afraid of them.", "He wanted to hide them."],
-            page=7,
+            picture=scene(book, 7),
         ),
         tracing(whale, "whale"),
     ]
@@ -142,7 +151,7 @@ def crab(book: Story) -> list[list[Problem]]:
             "He cut one [rope] and then [another] and [another] until the [net] fell open.",
             ["fin", "rock"],
         ),
-        spoken_tracing(thing("crab"), "claws", "What did Crab cut the ropes with?"),
+        spoken_tracing(_claws(), "claws", "What did Crab cut the ropes with?"),
     ]
     return [first, second]
 
@@ -153,7 +162,7 @@ def kite(book: Story) -> list[list[Problem]]:
             "Why did Neema make her own kite?",
             "She had no money to buy one.",
             ["Her old kite was broken.", "Grandma told her to.", "It was a gift for a boy."],
-            page=1,
+            picture=scene(book, 1, 0.2),
         ),
         matching(
             ("two sticks", "the cross"),
@@ -208,18 +217,25 @@ def kite(book: Story) -> list[list[Problem]]:
         ),
         choice(
             "Why did Neema ask the boy to find two sticks?",
-            "She will help him make a kite.",
-            ["She wants to light a fire.", "Her own kite is broken.", "She wants him to go away."],
-            page=7,
+            "To help him make his own kite.",
+            ["To light a fire with them.", "To mend her broken kite.", "To make him go away."],
+            picture=scene(book, 7, 0.3),
         ),
-        spoken_tracing(thing("yarn"), "string", "What did Neema let the boy hold?"),
+        spoken_tracing(
+            Pic("string", ball_of_string(400)), "string", "What did Neema let the boy hold?"
+        ),
     ]
     return [first, second]
 
 
 def bees(book: Story) -> list[list[Problem]]:
     first = [
-        choice("Who lays all the eggs?", "the queen", ["the workers", "the sisters"], page=1),
+        choice(
+            "Who lays all the eggs?",
+            "the queen",
+            ["the workers", "the dancers", "every bee"],
+            picture=scene(book, 1, 0.6),
+        ),
         matching(
             ("nectar", "a sweet juice"), ("pollen", "a yellow dust"), ("hive", "a home for bees")
         ),
@@ -230,7 +246,10 @@ def bees(book: Story) -> list[list[Problem]]:
             ["wood", "legs", "pollen"],
         ),
         choice(
-            "How many sides does each little room have?", "six", ["three", "four", "eight"], page=5
+            "How many sides does each little room have?",
+            "six",
+            ["three", "four", "eight"],
+            picture=scene(book, 5, 0.5),
         ),
         order(
             "A bee flies out to look for flowers.",
@@ -271,7 +290,7 @@ def bees(book: Story) -> list[list[Problem]]:
                 "To give the flowers#a sweet drink.",
                 "To have something#to sell in the town.",
             ],
-            page=6,
+            picture=scene(book, 6),
         ),
         spoken_tracing(thing("honey-pot"), "honey", "What do bees make from nectar?"),
     ]

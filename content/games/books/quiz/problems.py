@@ -50,6 +50,11 @@ def scene(story: Story, page: int, keep: float = 0.85) -> Pic:
     return Pic(f"scene_{page}", story.picture(page), keep)
 
 
+def whole_scene(story: Story, page: int) -> Pic:
+    """For a page that loses someone wherever it is cut."""
+    return Pic(f"scene_{page}", story.picture(page).rounded(40))
+
+
 def asking(illustration: str, question: str) -> Pic:
     """A question in a picture, for a page whose four answers leave no room for a text."""
     art = column([emoji(illustration, 440), text(question, 66, INK)], 40)

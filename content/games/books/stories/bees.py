@@ -16,7 +16,7 @@ def _garden(seed: int, *layers: Layers) -> Art:
 
 
 def _bee(height: float, x: float, y: float, tilt: float = 0, flip: bool = False) -> Art:
-    bee = figure("honeybee", height)
+    bee = figure("honeybee", height).outlined(4, INK)
     return (bee.flipped() if flip else bee).rotated(tilt).at(x, y)
 
 
@@ -51,7 +51,8 @@ def _tell() -> Iterator[Page]:
             1,
             _hive(500, 620),
             _bee(150, 180, 480, flip=True),
-            _bee(190, 520, 330, 10),
+            _bee(260, 520, 350),
+            figure("crown", 90).rotated(-12).at(440, 250),
             _bee(130, 840, 500, -15),
         ),
     )

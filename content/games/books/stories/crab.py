@@ -16,14 +16,19 @@ def _sea(seed: int, *layers: Layers) -> Art:
 
 def _net(size: float) -> Art:
     steps = [size * n / 8 for n in range(-8, 9)]
-    cords = [line([(x, 0), (x + size, size)], ROPE, 7) for x in steps]
-    cords += [line([(x + size, 0), (x, size)], ROPE, 7) for x in steps]
+    cords = [line([(x, 0), (x + size, size)], ROPE, 5) for x in steps]
+    cords += [line([(x + size, 0), (x, size)], ROPE, 5) for x in steps]
     return canvas(size, size, cords).rounded(size / 2).holding(circle(size, None, stroke=ROPE))
+
+
+def _whale() -> Art:
+    """Darkened, as she is much the colour of the water."""
+    return figure("whale", 560).tinted(NIGHT, 0.25).outlined(5, NIGHT)
 
 
 def _caught(*layers: Layers) -> Art:
     tether = curve([(620, 960), (700, 1080), (800, 1170)], ROPE, 12)
-    whale = figure("whale", 520).at(500, 560), _net(820).at(500, 570)
+    whale = _whale().at(490, 550), _net(820).at(500, 570)
     return _sea(4, tether, set_down("rock", 190, 810, BED + 30), whale, layers)
 
 
@@ -78,7 +83,7 @@ def _tell() -> Iterator[Page]:
         "Snip, snap, snip! He cut one rope, and another, and another, until the net fell open.",
         _sea(
             4,
-            figure("whale", 520).at(500, 500),
+            _whale().at(490, 520),
             _net(820).without(gap, gap.moved(200, 80)).at(500, 570),
             crab.rotated(15).at(360, 960),
             snip.rotated(-12).at(130, 770),
@@ -93,7 +98,7 @@ def _tell() -> Iterator[Page]:
             scenery.clouds(1000, 400),
             emoji("sun", 220).at(840, 170),
             scenery.water(1000, 600).at(500, 1350, BOTTOM),
-            figure("spouting-whale", 760).at(500, 700),
+            figure("spouting-whale", 760).tinted(NIGHT, 0.15).at(500, 700),
             crab.scaled(0.55).rotated(12).at(520, 600),
             swell,
             fish.flipped().scaled(0.8).at(200, 1190),

@@ -13,7 +13,7 @@ def _farm(seed: int, *layers: Layers) -> Art:
     return scenery.meadow(*WIDE_STAGE, horizon=0.58, seed=seed).holding(layers)
 
 
-def _hat(width: float, brim: float = 0) -> Art:
+def straw_hat(width: float, brim: float = 0) -> Art:
     """A straw hat with a red band; `brim` is the angle that it sits at."""
     straw = "#f4cf6f"
     crown = path("M66 96C62 -24 238 -24 234 96Q150 122 66 96Z", straw)
@@ -27,7 +27,7 @@ def _nest(*young: Layers) -> Layers:
     trunk = rect(190, 1000, BARK).at(1480, 500)
     branch = curve([(1440, 640), (1100, 600), (660, 610)], BARK, 52)
     leaves = [scenery.bush(520).at(x, y) for x, y in ((1180, 40), (1520, 110), (1560, 260))]
-    crown = _hat(480, 180).at(1050, 480)
+    crown = straw_hat(480, 180).at(1050, 480)
     hollow = ellipse(290, 56, "#8a6420").at(1050, 420)
     return trunk, branch, leaves, crown, hollow, young
 
@@ -39,7 +39,7 @@ def _tell() -> Iterator[Page]:
             1,
             set_down("hut", 360, 300, 660),
             facing_left("goat", 560, 900, GROUND),
-            _hat(300, -8).at(815, 375),
+            straw_hat(300, -8).at(815, 375),
             hearts(560, 400),
         ),
     )
@@ -47,11 +47,11 @@ def _tell() -> Iterator[Page]:
         "Here comes the wind. Off goes the hat!",
         _farm(
             2,
-            emoji("wind-face", 420).at(200, 260),
+            emoji("wind-face", 400).outlined(6).at(175, 260),
             gust(620, 200),
             gust(900, 330),
             facing_right("goat", 480, 620, GROUND),
-            _hat(300, 25).at(1280, 220),
+            straw_hat(300, 25).at(1280, 220),
         ),
     )
     yield Page(
@@ -61,7 +61,7 @@ def _tell() -> Iterator[Page]:
             scenery.fence(1640, 160).at(800, 660, BOTTOM),
             gust(260, 240),
             facing_left("cow", 660, 880, GROUND + 40),
-            _hat(190, -10).at(655, 270),
+            straw_hat(190, -10).at(655, 270),
         ),
     )
     yield Page(
@@ -69,9 +69,9 @@ def _tell() -> Iterator[Page]:
         _farm(
             4,
             gust(300, 300),
-            facing_left("baby-chick", 300, 820, GROUND),
-            _hat(520, -14).at(790, 570),
-            saying("Peep?", 1080, 520, 0.15),
+            facing_left("baby-chick", 340, 820, GROUND),
+            straw_hat(520, 12).at(830, 545),
+            saying("Peep?", 540, 620, 0.85),
         ),
     )
     bird = figure("bird", 230).flipped().at(730, 600, BOTTOM)

@@ -35,6 +35,16 @@ def _string(*points: Point) -> Art:
     return curve(points, WHITE, 5)
 
 
+def ball_of_string(size: float) -> Art:
+    return figure("yarn", size).greyed().tinted(CREAM, 0.55).outlined(size / 50, BARK)
+
+
+def _far_kite(paper: str, height: float, x: float, y: float, tilt: float) -> Layers:
+    """Someone else's, whose string goes down to the far end of the village."""
+    string = _string((x, y), (x - 3 * tilt, (y + 800) / 2), (x - 8 * tilt, 800)).faded(0.7)
+    return string, _kite(height, paper, tail=True).rotated(tilt).at(x, y)
+
+
 def _tell() -> Iterator[Page]:
     yield Page(
         "On the first windy day of the year, the sky over the village was full of kites. "
@@ -42,14 +52,15 @@ def _tell() -> Iterator[Page]:
         "“Then I will make my own,” she said.",
         _village(
             1,
-            _string((300, 300), (240, 600), (330, 860)),
-            _string((720, 360), (640, 640), (700, 860)),
-            _kite(200, TEAL, tail=True).rotated(-18).at(290, 240),
-            _kite(230, PINK, tail=True).rotated(20).at(740, 290),
+            _far_kite(AMBER, 110, 110, 450, -10),
+            _far_kite(TEAL, 180, 250, 190, -14),
+            _far_kite(CORAL, 130, 480, 130, 8),
+            _far_kite(INDIGO, 110, 560, 450, 10),
+            _far_kite(PINK, 200, 760, 260, 16),
+            _far_kite(LEAF, 100, 920, 110, 14),
             _neema(500),
         ),
     )
-    spool = circle(110, CREAM).holding(circle(70, None, stroke=STONE), circle(26, BARK))
     yield Page(
         "She found two thin sticks, a yellow paper bag and a ball of string. She tied the sticks "
         "into a cross and stuck the paper on top.\nIt looked just like a real kite.",
@@ -57,30 +68,40 @@ def _tell() -> Iterator[Page]:
             scenery.window(320, 340).at(760, 330),
             _neema(270, 620),
             standing(_kite(460).rotated(8), 690, GROUND - 20),
-            standing(spool, 500, GROUND + 60),
+            standing(ball_of_string(150), 510, GROUND + 70),
             emoji("scissors", 130).rotated(70).at(860, GROUND + 40),
         ),
     )
     loops = curve([(480, 420), (720, 330), (800, 520), (620, 560), (700, 420), (860, 700)], WHITE)
+    puddle = blob([(530, 1230), (650, 1165), (830, 1175), (950, 1230), (780, 1285)], MUD)
+    splashes = [
+        circle(size, MUD).at(x, y)
+        for x, y, size in ((590, 1150, 34), (720, 1170, 44), (800, 1195, 50), (915, 1130, 30))
+    ]
     yield Page(
         "Neema ran as fast as she could. The kite jumped up, spun round and round, "
         "and dived into the mud.\nShe tried again and again. Each time, down it came.",
         _village(
             2,
             loops.faded(0.8),
-            ellipse(380, 110, MUD).at(740, GROUND - 20),
+            puddle,
             _string((380, 1070), (560, 1130), (730, 1090)),
             _kite(320).rotated(165).at(750, 1075),
+            splashes,
             _neema(260),
         ),
     )
+    branch = curve([(1020, 380), (760, 440), (380, 450)], BARK, 30)
+    leaves = scenery.bush(380).at(940, 330), scenery.bush(300).at(990, 200)
     yield Page(
         "“It is no good,” she told Grandma.\n"
         "“It is not good yet,” said Grandma. “Look at that bird. What does it have that your kite "
         "does not have?”\nNeema looked for a long time. “A tail!” she shouted.",
         _village(
             3,
-            figure("parrot", 330).rotated(-20).at(520, 320),
+            branch,
+            leaves,
+            figure("parrot", 330).rotated(-12).at(540, 455, BOTTOM),
             _grandma(720),
             _neema(290, arms_up=True),
         ),
@@ -95,8 +116,9 @@ def _tell() -> Iterator[Page]:
         "until it was the highest kite of all.",
         _village(
             5,
-            gust(220, 300),
-            gust(380, 520, 280),
+            gust(240, 200),
+            _far_kite(TEAL, 100, 140, 450, 10),
+            _far_kite(PINK, 90, 900, 400, 6),
             _string((425, 870), (620, 600), (760, 200)),
             _kite(220, tail=True).rotated(15).at(760, 190),
             _neema(300, arms_up=True),

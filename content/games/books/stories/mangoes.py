@@ -42,26 +42,28 @@ def _grandma(x: float, ground: float) -> Art:
 
 
 def _tell() -> Iterator[Page]:
-    hanging = [figure("mango", 90).at(x, y) for x, y in ((520, 400), (720, 300), (800, 500))]
+    # Too many, and too green, to be counted in place of those in the basket.
+    unripe = figure("mango", 64).tinted(SUN, 0.35).hue_turned(25)
+    hanging = [unripe.at(*place) for place in (*ring_points(8, 185, (620, 400)), (620, 400))]
     yield Page(
         "Monkey picks four mangoes. They are for Grandma. Off she goes!",
-        _path(1, scenery.tree(900, 640, 1000), hanging, _monkey(), _basket(4, 560)),
+        _path(1, scenery.tree(860, 620, 1000), hanging, _monkey(), _basket(4, 600, GROUND + 50)),
     )
     yield Page(
         "Zebra is hungry. Monkey gives him one. Now she has three.",
-        _gift(2, 3, facing_left("zebra", 600, 740, GROUND - 40), (500, 780)),
+        _gift(2, 3, facing_left("zebra", 560, 710, GROUND - 40), (470, 800)),
     )
     yield Page(
         "Giraffe is hungry. Monkey gives her one. Now she has two.",
-        _gift(3, 2, facing_left("giraffe", 920, 720, GROUND - 30), (440, 420)),
+        _gift(3, 2, facing_left("giraffe", 900, 680, GROUND - 30), (350, 480)),
     )
     yield Page(
         "Hippo is hungry. Monkey gives him one. Now she has one.",
-        _gift(4, 1, facing_left("hippopotamus", 370, 755, GROUND - 60), (470, 1010)),
+        _gift(4, 1, facing_left("hippopotamus", 340, 745, GROUND - 60), (470, 1010)),
     )
     yield Page(
         "Elephant is hungry too. Monkey gives her one. Now she has none!",
-        _gift(5, 0, facing_left("elephant", 500, 735, GROUND - 60), (480, 1010)),
+        _gift(5, 0, facing_left("elephant", 470, 730, GROUND - 60), (480, 1010)),
     )
     yield Page(
         "“I am sorry, Grandma. My basket is empty.”\nGrandma hugs her. “But your heart is full.”",

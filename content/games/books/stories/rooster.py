@@ -18,9 +18,9 @@ def _dark(*layers: Layers) -> Art:
     return scenery.night(*TALL_STAGE, horizon=0.62).holding(yard, layers)
 
 
-def _dawn(*layers: Layers) -> Art:
+def _dawn(*layers: Layers, top: str = "#8fb8ec") -> Art:
     air = "#ffd9a0"
-    return scenery.sky(*TALL_STAGE, top="#8fb8ec", bottom=air).holding(
+    return scenery.sky(*TALL_STAGE, top=top, bottom=air).holding(
         rays(1300, SUN).faded(0.6).at(680, 660),
         emoji("sun-with-face", 400).at(680, 600),
         scenery.land(*TALL_STAGE, horizon=0.62, air=air),
@@ -28,11 +28,11 @@ def _dawn(*layers: Layers) -> Art:
     )
 
 
-def _hoarse(x: float, height: float = 400) -> Art:
-    """The rooster with a scarf around his sore throat."""
+def _hoarse(x: float, height: float = 400, droop: float = 0) -> Art:
+    """The rooster with a scarf around his sore throat, bent forward by `droop` degrees."""
     rooster = figure("rooster", 400)
     scarf = pill(104, 34, TEAL).rotated(-12).at(88, 160), pill(30, 86, TEAL).at(60, 198)
-    return standing(rooster.holding(scarf).scaled(height / 400).flipped(), x, GROUND)
+    return standing(rooster.holding(scarf).scaled(height / 400).flipped().rotated(droop), x, GROUND)
 
 
 def _crowing() -> Layers:
@@ -69,9 +69,9 @@ def _tell() -> Iterator[Page]:
         ),
     )
     yield Page(
-        "Rooster sits alone. Slowly, the sky turns pink and gold. The sun comes up all by itself!\n"
+        "Rooster waits alone. Slowly, the sky turns pink and gold. The sun comes up all by itself!\n"
         "Rooster hangs his head. “Nobody needs me,” he thinks.",
-        _dawn(_hoarse(330, 460), emoji("droplet", 40).at(500, 900)),
+        _dawn(_hoarse(330, 460, droop=24), emoji("droplet", 56).at(590, 1030), top=PINK),
     )
     noon = scenery.meadow(*TALL_STAGE, horizon=0.62).holding(emoji("sun", 260).at(500, 170))
     yield Page(
@@ -81,10 +81,10 @@ def _tell() -> Iterator[Page]:
             _yard(
                 facing_left("cow", 400, 760, 1110),
                 _hoarse(190),
-                facing_left("pig", 200, 840, 1310),
-                facing_left("duck", 250, 630, 1300),
-                set_down("teacup-without-handle", 100, 440, 1230),
-                set_down("honey-pot", 120, 400, 1330),
+                facing_left("pig", 180, 870, 1310),
+                facing_left("duck", 240, 670, 1300),
+                set_down("teapot", 150, 450, 1170),
+                set_down("honey-pot", 150, 440, 1325),
             )
         ),
     )
@@ -94,8 +94,8 @@ def _tell() -> Iterator[Page]:
         _dawn(
             _crowing(),
             facing_left("cow", 380, 770, GROUND),
-            facing_right("pig", 220, 180, GROUND + 60),
-            facing_left("duck", 260, 450, GROUND + 70),
+            facing_right("pig", 220, 180, GROUND),
+            facing_left("duck", 260, 450, GROUND + 10),
         ),
     )
 

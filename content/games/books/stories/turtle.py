@@ -14,6 +14,22 @@ def _field(seed: int, *layers: Layers) -> Art:
     return scenery.meadow(*WIDE_STAGE, horizon=0.5, seed=seed).holding(layers)
 
 
+def _hill() -> Art:
+    return ellipse(1100, 700, vertical(LEAF, darker(LEAF))).at(1300, 800)
+
+
+def _rainbow(width: float) -> Art:
+    """An arch whose feet fade into the air."""
+    bands = (CORAL, AMBER, SUN, GRASS, WATER, PLUM)
+    rings = (
+        circle(width - 52 * n, vertical(colour, colour, clear(colour), clear(colour))).without(
+            circle(width - 52 * (n + 1), WHITE).at(width / 2 - 26 * n, width / 2 - 26 * n)
+        )
+        for n, colour in enumerate(bands)
+    )
+    return canvas(width, width, rings).cropped(0, 0, width, width * 0.7)
+
+
 def _flood(*layers: Layers) -> Art:
     """Home on the left bank, the hill on the right, and the river between them."""
     river = scenery.water(1600, 440).at(800, 1000, BOTTOM)
@@ -49,19 +65,18 @@ def _tell() -> Iterator[Page]:
             facing_right("rabbit", 350, 1400, GROUND - 70),
         ),
     )
-    hill = ellipse(1100, 700, vertical(LEAF, darker(LEAF))).at(1300, 800)
     yield Page(
         "But nobody waits. “You are too slow,” they say. Turtle sits by the stream, all alone.",
         _field(
             2,
-            hill,
+            _hill(),
             path("M700 505C790 680 560 800 640 1000H860C720 820 850 680 724 505Z", lighter(WATER)),
             facing_right("rabbit", 170, 1120, 500),
             set_down("soccer-ball", 70, 1260, 480),
             facing_left("mouse", 100, 1380, 480),
             facing_left("hedgehog", 95, 1510, 520),
             facing_right("turtle", 300, 350, GROUND),
-            emoji("droplet", 44).at(505, 790),
+            thinking_of(emoji("crying-face"), 440, 570, 240),
         ),
     )
     stuck = _waiting()
@@ -95,12 +110,13 @@ def _tell() -> Iterator[Page]:
         "The next day, they all walk to the hill together. Nobody runs ahead.",
         _field(
             6,
-            emoji("rainbow", 500).at(1630, 0, TOP_RIGHT),
+            _rainbow(760).at(1260, 620, BOTTOM),
+            _hill().moved(400, 70),
             facing_right("hedgehog", 200, 280, GROUND),
             facing_right("rabbit", 360, 580, GROUND),
             facing_right("turtle", 290, 980, GROUND),
             figure("mouse", 170).flipped().at(920, 625, BOTTOM),
-            hearts(1200, 540),
+            hearts(700, 420),
         ),
     )
 

@@ -73,8 +73,9 @@ void CompTraceScene::refreshChildNodes() {
     TheGameNode = add(MainDepot().createGameNode());
     TheImageHolder = TheGameNode->add(
         create<Node>(), {.at = kImageCentre, .anchor = Anchor::Middle, .size = kImageSize});
-    TheLinesSprite = TheGameNode->add(Sprite::create(MainDepot().asset("/comprehension_tracing_lines.png")),
-                     {.at = kLinesCorner, .anchor = Anchor::BottomLeft});
+    TheLinesSprite =
+        TheGameNode->add(Sprite::create(MainDepot().asset("/comprehension_tracing_lines.png")),
+                         {.at = kLinesCorner, .anchor = Anchor::BottomLeft});
     ComprehensionScene::drawQuestionTitle(kTitle.text(), *TheGameNode);
 
     TheTraceField = TheGameNode->add(TraceField::createOnPaper(pencilStyle()),
@@ -132,7 +133,8 @@ void CompTraceScene::playSuccessSound() const {
     const std::string& name = TheProblem.value.SuccessSoundFile;
     if (name.empty() || !TheComprehensionScene) return;
     const std::string own = assets_.find(name);
-    sounds().playEffectSoundVoiceOnly(own.empty() ? TheComprehensionScene->bookPath() + kSharedWords + name : own);
+    sounds().playEffectSoundVoiceOnly(
+        own.empty() ? TheComprehensionScene->bookPath() + kSharedWords + name : own);
 }
 
 void CompTraceScene::onSolve() {

@@ -40,7 +40,8 @@ void ProblemLayer::writePlayLog(const std::string& given, const std::string& cor
 }
 
 void ProblemLayer::onSolve() {
-    if (TheComprehensionScene && TheComprehensionScene->getCurrentProblem() == problemIndex_) TheComprehensionScene->onSolve();
+    if (TheComprehensionScene && TheComprehensionScene->getCurrentProblem() == problemIndex_)
+        TheComprehensionScene->onSolve();
 }
 
 }  // namespace ComprehensionTest
