@@ -103,6 +103,19 @@ TEST(FishTest, APerfectScoreSpinsAndAwardsWhatIsLeftShowing) {
     EXPECT_THAT(won, ElementsAre("f01", "f16"));
 }
 
+TEST(FishTest, LeavingAtAnyMomentOfAPerfectScoreGivesOneReward) {
+    for (const Seconds stay : {0.5f, 4.0f, 8.9f, 10.0f}) {
+        Rig rig;
+        rig.start("EggQuizLiteracy", 0, "fishtest_1_1");
+        takeTest(rig, 0);
+        rig.wait(stay);
+        rig.back();
+        rig.wait(10);
+        EXPECT_FALSE(rig.isPlaying());
+        EXPECT_EQ(rig.host().fishes.size(), 1u) << stay;
+    }
+}
+
 TEST(FishTest, HalfOfTheSpinsEndOnEachReward) {
     Rig rig;
     rig.waitForTitle();

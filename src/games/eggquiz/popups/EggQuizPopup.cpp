@@ -20,9 +20,14 @@ const char* subjectOf(char course) {
     return course == kLiteracyCourse ? "english" : "math";
 }
 
-std::string cheeringCreature(char course, int level) {
-    const char* kind = course == kLiteracyCourse ? "bird" : "reptile";
-    return fmt::format("popup_{}{}_window_{}.png", subjectOf(course), level, kind);
+int shownLevel(int level, bool special) {
+    return special ? kSpecialCourseLevel : level;
+}
+
+Ref<Sprite> createPicture(const std::string& name, Size popup) {
+    const Ref<Sprite> picture = partSprite(name);
+    if (picture) picture->setPosition({popup.width / 2, popup.height - kPictureDepth});
+    return picture;
 }
 
 void storePretestProgress(char course, int level, PretestProgressType progress) {
@@ -51,6 +56,26 @@ void addSparkles(Node& egg) {
 
 }  // namespace
 
+Ref<Sprite> createEgg(char course, int level, Size size) {
+    return createPicture(fmt::format("popup_egg_{}_{}.png", subjectOf(course), level), size);
+}
+
+Ref<Sprite> createEggFailed(char course, int level, Size size) {
+    return createPicture(fmt::format("pretest_fail_{}{}.png", subjectOf(course), level), size);
+}
+
+Ref<Sprite> createBird(char course, int level, Size size, bool special) {
+    const char* kind = course == kLiteracyCourse ? "bird" : "reptile";
+    const int number = shownLevel(level, special);
+    return createPicture(fmt::format("popup_{}{}_window_{}.png", subjectOf(course), number, kind),
+                         size);
+}
+
+Ref<Sprite> createBirdFailed(char course, int level, Size size, bool special) {
+    const int number = shownLevel(level, special);
+    return createPicture(fmt::format("endtest_fail_{}_{}.png", subjectOf(course), number), size);
+}
+
 void EggQuizPopup::setPostCompleted(char course, int level) {
     constexpr float kCreatureDepth = 900;
     constexpr float kHeadlineDepth = 1140;
@@ -59,16 +84,15 @@ void EggQuizPopup::setPostCompleted(char course, int level) {
     if (!isSpecialTest) storePretestProgress(course, level, PretestProgressType::Passed);
     add(createGlow(), {.at = belowTop(*this, kCreatureDepth)});
     addConfetti(*this, belowTop(*this, kCreatureDepth));
-    addPicture(cheeringCreature(course, shownLevel(level)), kCreatureDepth);
+    addIfAny(createBird(course, level, contentSize(), isSpecialTest), {.at = belowTop(*this, kCreatureDepth)});
     addPhrase("Congratulations!", kHeadlineFontSize, kSoftCream, kHeadlineDepth);
     addDismissButton(*this, kCheckButton, kCelebrationButtonDepth);
 }
 
 void EggQuizPopup::setPostFailed(char course, int level) {
     setCommon(course, level);
-    storePretestProgress(course, shownLevel(level), PretestProgressType::Failed);
-    addPicture(fmt::format("endtest_fail_{}_{}.png", subjectOf(course), shownLevel(level)),
-               kPictureDepth);
+    storePretestProgress(course, shownLevel(level, isSpecialTest), PretestProgressType::Failed);
+    addIfAny(createBirdFailed(course, level, contentSize(), isSpecialTest));
     addFailureTextAndButton();
 }
 
@@ -77,10 +101,10 @@ void EggQuizPopup::setPreCompleted(char course, int level) {
     constexpr float kHeadlineFontSize = 70;
 
     setCommon(course, level + 1);
-    addPicture("popup_window_ribbon_back.png", kPictureDepth);
+    add(createPicture("popup_window_ribbon_back.png", contentSize()));
     add(createGlow(), {.at = belowTop(*this, kPictureDepth)});
-    if (Node* egg = addEgg(course, level + 1)) addSparkles(*egg);
-    addPicture("popup_window_ribbon_front.png", kPictureDepth);
+    if (Node* egg = addIfAny(createEgg(course, level + 1, contentSize()))) addSparkles(*egg);
+    add(createPicture("popup_window_ribbon_front.png", contentSize()));
     addPhrase("Success!", kHeadlineFontSize, kSoftCream, kHeadlineDepth);
     addPhrase("You passed!", kMessageFontSize, kBrown, kUpperRowDepth);
     addDismissButton(*this, kCheckButton, kButtonDepth);
@@ -88,13 +112,13 @@ void EggQuizPopup::setPreCompleted(char course, int level) {
 
 void EggQuizPopup::setPreFailed(char course, int level) {
     setCommon(course, level + 1);
-    addPicture(fmt::format("pretest_fail_{}{}.png", subjectOf(course), level + 1), kPictureDepth);
+    addIfAny(createEggFailed(course, level + 1, contentSize()));
     addFailureTextAndButton();
 }
 
 void EggQuizPopup::setConfirmQuit(char course, int level) {
     setCommon(course, level);
-    addEgg(course, level);
+    addIfAny(createEgg(course, level, contentSize()));
     ui::Button* stop = add(createButton("popup_button_test_exit", "Stop the test"),
                            {.at = belowTop(*this, kUpperRowDepth)});
     stop->setOnClick([this] {
@@ -105,19 +129,7 @@ void EggQuizPopup::setConfirmQuit(char course, int level) {
 }
 
 void EggQuizPopup::setCommon(char course, int level) {
-    addTitledWindow(*this, course, shownLevel(level), kSystemFont);
-}
-
-int EggQuizPopup::shownLevel(int level) const {
-    return isSpecialTest ? kSpecialCourseLevel : level;
-}
-
-Node* EggQuizPopup::addPicture(const std::string& name, float depth) {
-    return addIfAny(partSprite(name), {.at = belowTop(*this, depth)});
-}
-
-Node* EggQuizPopup::addEgg(char course, int level) {
-    return addPicture(fmt::format("popup_egg_{}_{}.png", subjectOf(course), level), kPictureDepth);
+    addTitledWindow(*this, course, shownLevel(level, isSpecialTest), kSystemFont);
 }
 
 void EggQuizPopup::addPhrase(const std::string& key, float fontSize, Color color, float depth) {

@@ -4,9 +4,16 @@
 
 #include <string>
 
+#include "engine/Sprite.h"
 #include "toolkit/PopupBase.h"
 
 namespace EggQuiz {
+
+// A level's pictures, placed for a popup of that size. Null for a level that has none.
+Ref<Sprite> createEgg(char course, int level, Size size);
+Ref<Sprite> createEggFailed(char course, int level, Size size);
+Ref<Sprite> createBird(char course, int level, Size size, bool special);
+Ref<Sprite> createBirdFailed(char course, int level, Size size, bool special);
 
 class EggQuizPopup : public PopupBase {
 public:
@@ -24,10 +31,6 @@ public:
 
 private:
     void setCommon(char course, int level);
-    int shownLevel(int level) const;
-    /// A level that has no picture shows none.
-    Node* addPicture(const std::string& name, float depth);
-    Node* addEgg(char course, int level);
     void addPhrase(const std::string& key, float fontSize, Color color, float depth);
     void addFailureTextAndButton();
 };

@@ -144,6 +144,7 @@ void FishQuizPopup::spinBetween(Fish* usual, Fish* rare) {
 
     setCelebrating(false);
     rare->setVisible(false);
+    owedReward_ = usual;
     run(sequence(
         wait(kSpinDelay),
         easeIn(FishQuizPopupSpace::SwapNode(kSpinTime, swapCount, usual, rare), kSlowingRate),
@@ -156,8 +157,18 @@ void FishQuizPopup::setCelebrating(bool celebrating) {
     button_->setEnabled(celebrating);
 }
 
-void FishQuizPopup::award(const Fish& reward) {
+// The back key can end the quiz during the spin, when the test is already used up.
+void FishQuizPopup::onExit() {
+    if (owedReward_) collect(*owedReward_);
+}
+
+void FishQuizPopup::collect(const Fish& reward) {
+    owedReward_ = nullptr;
     collection_.addFishToDB(reward.fishID(), reward.skin());
+}
+
+void FishQuizPopup::award(const Fish& reward) {
+    collect(reward);
     setCelebrating(true);
     addConfetti(*this, glow_->position());
     sounds().playEffectSound(kSuccessSound);

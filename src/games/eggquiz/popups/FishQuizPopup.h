@@ -16,6 +16,9 @@ public:
     /// `index` is the test's number within its fish level.
     void setFishCompleted(char course, int fishLevel, int index, int percent);
 
+protected:
+    void onExit() override;
+
 private:
     void showFail(char course, int fishLevel);
     void showSuccess(char course, int fishLevel, int percent);
@@ -23,9 +26,11 @@ private:
     Fish* addReward(char course, int fishLevel, bool rare, int skin);
     void spinBetween(Fish* usual, Fish* rare);
     void setCelebrating(bool celebrating);
+    void collect(const Fish& reward);
     void award(const Fish& reward);
 
     EggQuiz::FishCollection collection_;
+    const Fish* owedReward_ = nullptr;  // while the spin runs
     Node* glow_ = nullptr;  // marks the reward's place
     Label* congratulation_ = nullptr;
     ui::Button* button_ = nullptr;
