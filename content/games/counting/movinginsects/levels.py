@@ -42,7 +42,14 @@ LEVELS: list[list[Work]] = [
     [("RANDOM",)],
 ]
 
-LESSONS = [game("MovingInsects", MATH, span=(2, 5), levels=range(1, len(LEVELS) + 1))]
+#: The levels whose works the app draws never run out, so the end of the course reviews them.
+DRAWN_LEVELS = range(10, len(LEVELS) + 1)
+
+LESSONS = [
+    game("MovingInsects", MATH, span=(2, 7), levels=range(1, len(LEVELS) + 1)),
+    game("MovingInsects", MATH, span=(8, 8), levels=DRAWN_LEVELS),
+    game("MovingInsects", MATH, span=(9, 9), levels=DRAWN_LEVELS),
+]
 
 HEADER = ("#level", "worksheet", "work", "keyword", "left", "right")
 

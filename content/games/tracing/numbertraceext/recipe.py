@@ -9,7 +9,8 @@ from content.tracing.lettering import half_traced, strokes_of, written
 
 LESSONS = [
     game("NumberTracingExt", MATH, span=(1, 3), levels=range(1, 5)),
-    game("NumberTracingExt", MATH, span=(4, 6), levels=range(5, 15)),
+    game("NumberTracingExt", MATH, span=(4, 7), levels=range(5, 13)),
+    game("NumberTracingExt", MATH, span=(8, 9), levels=range(13, 15)),
 ]
 
 TRACED = rgb(81, 53, 24)
