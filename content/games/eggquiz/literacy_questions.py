@@ -73,6 +73,11 @@ def hear_first_letter(group: Options) -> Template:
     return question("soundonly_word", [word[0], *others], param5=prompt)
 
 
+def hear_capital(group: Options) -> Template:
+    """A word, then two capitals that it does not start with."""
+    return hear_first_letter([group[0].title(), *group[1:]])
+
+
 def starts_alike(group: Options) -> Template:
     prompt = Speech(f"Which one starts like {group[0]}?")
     return question("soundonly_image", pictures(group[1:]), param5=prompt)

@@ -104,6 +104,12 @@ def stories(*problems: tuple[str, int]) -> Skill:
     ]
 
 
+INSECT_STORIES = stories(
+    ("5 bees sit on a flower. 3 more come. How many bees are there now?", 5 + 3),
+    ("9 ants are on a leaf. 4 walk away. How many ants are left?", 9 - 4),
+    ("2 beetles meet 7 more beetles. How many beetles are there in all?", 2 + 7),
+    ("8 moths sit on a wall. 6 fly away. How many moths are left?", 8 - 6),
+)
 MONEY_STORIES = stories(
     ("A mango costs 10 coins. A banana costs 5 coins. How many coins do both cost?", 10 + 5),
     ("Ali has 30 coins. He buys a ball for 20 coins. How many coins are left?", 30 - 20),
@@ -124,74 +130,93 @@ TIMES_STORIES = stories(
 )
 
 MATH_LEVELS: Levels = (
-    (  # to five
+    (  # counting to five, and the first numerals
         count_acorns("1~5"),
         hear_number("1~5"),
         compare_groups("bigger", "1~5", "lineup"),
-        find_shape(FIRST_SHAPES),
+        hear_number("4~7"),
         compare_groups("smaller", "1~5", "lineup"),
+        find_shape(FIRST_SHAPES),
     ),
     (  # to ten
         count_acorns("4~9"),
-        hear_number("0~10"),
+        hear_number("5~10"),
+        fill_gap("1~10"),
         compare_groups("bigger", "2~10", "scatter"),
+        compare_two("smaller", "1~10"),
         find_shape(MORE_SHAPES),
-        compare_two("smaller", "0~10"),
     ),
-    (  # to twenty
-        count_ten_frames("10~20"),
-        hear_number("11~20"),
-        fill_gap("1~20"),
+    (  # to fifteen; adding within five
+        count_ten_frames("5~10"),
+        with_dots("1~4+1", "2~5"),
+        hear_number("10~15"),
+        count_ten_frames("11~15"),
+        with_dots("1~3+2~4", "3~5"),
         compare_four("biggest", "0~20"),
-        with_dots("1~4+1~4", "3~5"),
     ),
-    (  # order, and first sums
-        build_number("10~20"),
-        compare_four("smallest", "0~20"),
+    (  # to twenty; taking away within five
+        count_ten_frames("10~20"),
+        with_dots("2~5-1", "1~4"),
+        build_number("15~20"),
+        with_dots("3~5-2~4", "1~3"),
+        fill_gap("11~20"),
         put_in_order("ascending", "1~20"),
-        with_dots("2~7+2~7", "6~10"),
-        with_dots("4~10-1~6", "1~8"),
     ),
-    (  # within twenty
-        with_dots("1+9", "10", choices="fixed10"),
-        typed("3~12+2~9", "8~20"),
-        choose_sign("0~20", 8, 15),
-        typed("8~20-2~9", "2~15"),
-        name_shape(FIRST_SHAPES),
+    (  # to thirty; nothing as a number, and adding within seven
+        build_number("21~30"),
+        typed("2~5-2~5", "0") + typed("2~5+0", "2~5"),
+        with_dots("1~6+1~6", "6~7"),
+        fill_gap("21~30"),
+        count_ten_frames("21~30"),
+        choose_sign("0~30", 8, 25) + name_shape(FIRST_SHAPES),
     ),
-    (  # to a hundred
-        count_ten_frames("21~69"),
-        compare_two("bigger", "20~99"),
-        dragged("6~12+4~9", "11~20"),
-        fill_gap("10~90", step=10, drag=True),
-        fill_gap("20~100", order="descending"),
+    (  # to fifty; taking from seven, and adding within nine
+        hear_number("31~50"),
+        with_dots("6~7-1~6", "1~6"),
+        with_dots("1~8+1~8", "8~9"),
+        fill_gap("31~50", drag=True),
+        compare_two("bigger", "31~50"),
+        with_dots("1+9", "10", choices="fixed10") + fill_gap("10~50", step=10, drag=True),
     ),
-    (  # tens and ones
-        build_number("21~99"),
-        choose_sign("20~99", 46, 73),
+    (  # to seventy; taking from nine, and any sum within nine
+        build_number("51~70"),
+        with_dots("8~9-1~8", "1~8"),
+        typed("1~8+1~8", "2~9"),
+        count_ten_frames("51~70"),
+        put_in_order("ascending", "51~70"),
+        dragged("6~12+4~9", "11~20") + typed("11~20-2~9", "2~15") + name_shape(LATER_SHAPES),
+    ),
+    (  # to ninety; sums and differences mixed
+        hear_number("71~90"),
+        typed("2~9-1~9", "0~8"),
+        dragged("1~8+1~8", "2~9"),
+        fill_gap("71~90"),
+        compare_four("biggest", "71~90"),
+        typed("11~64+11~35", "22~99", "vertical", NO_CARRYING)
+        + dragged("35~99-11~44", "10~88", "vertical", NO_CARRYING)
+        + put_in_order("descending", "20~90", step="5")
+        + MONEY_STORIES,
+    ),
+    (  # to a hundred; sums and differences again
+        build_number("91~100"),
+        dragged("2~9-1~9", "0~8"),
+        fill_gap("91~100", order="descending"),
+        INSECT_STORIES,
+        put_in_order("descending", "91~100"),
+        typed("15~69+15~29", "30~98", "vertical", CARRYING)
+        + dragged("15~69+15~29", "30~98", "vertical", CARRYING)
+        + typed("41~95-12~39", "10~79", "vertical", CARRYING)
+        + CARRYING_STORIES,
+    ),
+    (  # past a hundred; sums and differences again
         count_past_hundred(),
-        put_in_order("descending", "20~99", step="5"),
-        typed("11~64+11~35", "22~99", "vertical", NO_CARRYING),
-    ),
-    (  # hundreds, and money
-        fill_gap("97~130", order="", drag=True),
-        build_number("100~999"),
-        dragged("35~99-11~44", "10~88", "vertical", NO_CARRYING),
-        name_shape(LATER_SHAPES),
-        MONEY_STORIES,
-    ),
-    (  # carrying and borrowing
-        typed("15~69+15~29", "30~98", "vertical", CARRYING),
-        dragged("15~69+15~29", "30~98", "vertical", CARRYING),
-        fill_gap("5~100", step=5),
-        typed("41~95-12~39", "10~79", "vertical", CARRYING),
-        CARRYING_STORIES,
-    ),
-    (  # multiplication
-        fill_gap("3~36", step=3),
-        typed("2~5x2~5", "4~25"),
-        dragged("2~9x2,5,10", "4~90"),
-        dragged("3~9x3~9", "9~81"),
-        TIMES_STORIES,
+        build_number("101~110"),
+        typed("1~8+1~8", "5~9") + typed("5~9-1~8", "1~8"),
+        fill_gap("97~110", order="", drag=True),
+        compare_four("smallest", "95~110"),
+        fill_gap("3~36", step=3)
+        + typed("2~5x2~5", "4~25")
+        + dragged("2~9x2,5,10", "4~90")
+        + TIMES_STORIES,
     ),
 )

@@ -12,12 +12,15 @@ HEADER = (
 )
 MINI_TEST, FINAL_TEST = "MiniTest_{}", "PostTest_{}"
 
-#: Each set of a test, as the places of its questions among the five skills of a level. The mini
-#: test comes half-way through the level, so it keeps to the first three.
+#: A level has five skills that its days teach, and then a challenge that goes beyond them.
+CHALLENGE = 5
+#: Each set of a test, as the places of its questions among the skills of a level. The mini test
+#: comes half-way through the level, so it keeps to the first three.
 MINI_SETS = ((0, 0, 1, 1, 2), (0, 1, 1, 2, 2))
 FINAL_SETS = ((0, 0, 1, 1, 2, 2, 3, 3, 4, 4), (0, 1, 2, 3, 4, 0, 1, 2, 3, 4))
 #: The two tests of each fish level, which has the skills of the curriculum level before its number.
-FISH_TESTS = ((0, 1, 2, 3, 4), (1, 2, 3, 4, 4))
+#: Their pass mark forgives one wrong answer, so the second can end with the challenge.
+FISH_TESTS = ((0, 1, 2, 3, 4), (1, 2, 3, 4, CHALLENGE))
 #: The two levels whose skills each special test goes through.
 SPECIAL_TESTS = {"specialtest_1": (4, 5), "specialtest_2": (6, 7), "specialtest_3": (8, 9)}
 
@@ -53,8 +56,8 @@ class Speech(str):
 
 
 #: One template whose values the app draws, or several fixed questions of which it draws one.
-Skill = Sequence[Template]
-#: A course: the five skills of each curriculum level, in teaching order.
+Skill = list[Template]
+#: A course: the skills of each curriculum level in teaching order, and its challenge.
 Levels = Sequence[Sequence[Skill]]
 
 
@@ -93,7 +96,7 @@ def _tests(levels: list[list[range]]) -> Iterator[tuple[str, list[list[range]]]]
         for name, sets in ((MINI_TEST, MINI_SETS), (FINAL_TEST, FINAL_SETS)):
             yield name.format(number), [[skills[place] for place in places] for places in sets]
     for name, (first, second) in SPECIAL_TESTS.items():
-        yield name, [levels[first] + levels[second]]
+        yield name, [levels[first][:CHALLENGE] + levels[second][:CHALLENGE]]
     for number, skills in enumerate(levels, 1):
         for index, places in enumerate(FISH_TESTS, 1):
             yield f"fishtest_{number}_{index}", [[skills[place] for place in places]]

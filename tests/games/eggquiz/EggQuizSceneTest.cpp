@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
+#include "base/Ascii.h"
 #include "core/UserManager.h"
+#include "engine/Files.h"
+#include "games/eggquiz/bank/LevelFile.h"
 #include "engine/Store.h"
 #include "engine/ui/Button.h"
 #include "games/eggquiz/EggQuizPlayer.h"
@@ -26,6 +31,25 @@ std::string ending(Rig& rig) {
     const bool completed = !rig.journal().records("game_End_Complete").empty();
     EXPECT_EQ(rig.journal().records("game_End_Quit").size(), completed ? 0u : 1u);
     return completed ? "Complete" : "Quit";
+}
+
+// One play of a level meets only some of its templates.
+TEST(EggQuizPack, EveryTemplateCanBeAnsweredByTouch) {
+    for (const std::string course : {"Math", "Literacy"}) {
+        const std::string path = fmt::format("eggquiz/eggquiz{}_levels_en.tsv", course);
+        const std::string table = [&] {
+            const Rig pack;
+            return files::read(path);
+        }();
+        const LevelFile file = LevelFile::parse(path, table);
+        const std::string levelOfAll =
+            fmt::format("all_0\t1\t{}\n", fmt::join(file.templates | std::views::keys, ","));
+
+        Rig rig({.files = {{zavedorovu::toLower(path), levelOfAll + table}}});
+        rig.start("EggQuiz" + course, 0, "all_0");
+        answerAll(rig);
+        EXPECT_THAT(rig.journal().records("eggQuiz_CorrectAnswer"), SizeIs(file.templates.size()));
+    }
 }
 
 TEST(EggQuizScene, LogsEachAnswerAndMarksItsDot) {
