@@ -87,7 +87,7 @@ ROOSTER_LISTENING = [
     ),
     listen(
         "Rooster crows his very best crow. It is not for the sun. It is for his friends.",
-        *("Who is the crow for?", "His friends", "The sun", "The farmer"),
+        *("Who does he crow for?", "His friends", "The sun", "The farmer"),
     ),
 ]
 

@@ -5,11 +5,11 @@
 #include "base/Ascii.h"
 #include "core/UserManager.h"
 #include "engine/Files.h"
-#include "games/eggquiz/bank/LevelFile.h"
 #include "engine/Store.h"
 #include "engine/ui/Button.h"
 #include "games/eggquiz/EggQuizPlayer.h"
 #include "games/eggquiz/QuizFixture.h"
+#include "games/eggquiz/bank/LevelFile.h"
 #include "games/eggquiz/popups/EggQuizPopup.h"
 #include "toolkit/ProgressIndicator.h"
 

@@ -84,7 +84,8 @@ void EggQuizPopup::setPostCompleted(char course, int level) {
     if (!isSpecialTest) storePretestProgress(course, level, PretestProgressType::Passed);
     add(createGlow(), {.at = belowTop(*this, kCreatureDepth)});
     addConfetti(*this, belowTop(*this, kCreatureDepth));
-    addIfAny(createBird(course, level, contentSize(), isSpecialTest), {.at = belowTop(*this, kCreatureDepth)});
+    addIfAny(createBird(course, level, contentSize(), isSpecialTest),
+             {.at = belowTop(*this, kCreatureDepth)});
     addPhrase("Congratulations!", kHeadlineFontSize, kSoftCream, kHeadlineDepth);
     addDismissButton(*this, kCheckButton, kCelebrationButtonDepth);
 }
