@@ -11,8 +11,6 @@ ANSWER_COLOURS = {
     "right": ("#e6f6d8", RIGHT_GREEN),
     "wrong": ("#f4f2ee", "#dcdad6"),
 }
-#: The answers' letters are bright green or grey, so they stand on a dark badge.
-BADGE = "#1d2620"
 
 QUESTION_FRAME = (852, 876)
 ILLUSTRATION_FRAME = (960, 800)
@@ -105,16 +103,21 @@ def matching_frame() -> Art:
     return canvas(530, 404, loose_card(530, 392).at(0, 4, TOP_LEFT))
 
 
+def _badge(state: str, size: float) -> Art:
+    """Under an answer's letter, whose thin green or grey strokes are lost on a dark ground."""
+    return circle(size, WHITE, stroke=ANSWER_COLOURS[state][1], thickness=4)
+
+
 def answer_box(width: float, state: str) -> Art:
     if state == "right":
         return _tile(width, 180, RIGHT_GREEN, darker(RIGHT_GREEN))
-    return _tile(width, 180, *ANSWER_COLOURS[state]).holding(circle(76, BADGE).at(73, 80))
+    return _tile(width, 180, *ANSWER_COLOURS[state]).holding(_badge(state, 80).at(73, 80))
 
 
 def answer_card(state: str) -> Art:
     width, height = ANSWER_CARD
     face = _tile(width - 12, height - 12, *ANSWER_COLOURS[state])
-    return canvas(width, height, face, rect(80, 68, BADGE, 30).at(6, 6, TOP_LEFT))
+    return canvas(width, height, face, _badge(state, 72).at(46, 37))
 
 
 def right_frame() -> Art:
