@@ -60,6 +60,7 @@ class Build:
                 with ProcessPoolExecutor(self._jobs) as pool:
                     self._plan(pool, due)
                     self._settle_clashes(pool)
+                    self._remove_stale_files()  # One may lie where a new folder is to be.
                     self._make(pool)
             for recipe in self._failed & self._manifest.records.keys():
                 self._manifest.records[recipe].stamp = ""
@@ -129,7 +130,8 @@ class Build:
         claimed = {path for record in self._manifest.records.values() for path in record.keys}
         for path in self._manifest.written.keys() - claimed:
             del self._manifest.written[path]
-            (self._out / path).unlink(missing_ok=True)
+            if (self._out / path).is_file():
+                (self._out / path).unlink()
             for parent in Path(path).parents[:-1]:
                 folder = self._out / parent
                 if folder.is_dir() and not any(folder.iterdir()):

@@ -24,8 +24,11 @@ def write_whole(target: Path, data: bytes) -> None:
     """Writes a file so that no reader ever sees a part of it."""
     target.parent.mkdir(parents=True, exist_ok=True)
     draft = target.with_name(f".{target.name}.{os.getpid()}")
-    draft.write_bytes(data)
-    draft.replace(target)
+    try:
+        draft.write_bytes(data)
+        draft.replace(target)
+    finally:
+        draft.unlink(missing_ok=True)
 
 
 def fetch(key: str, make: Callable[[], bytes]) -> bytes:

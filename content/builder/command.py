@@ -4,6 +4,7 @@ import argparse
 import os
 import sys
 import time
+from concurrent.futures.process import BrokenProcessPool
 from fnmatch import fnmatch
 from pathlib import Path
 
@@ -29,7 +30,7 @@ def _parser() -> argparse.ArgumentParser:
 def _write_sheets(pictures: list[Path], target: Path) -> None:
     from content.builder.contact_sheet import write_sheets  # Slow to import, seldom needed.
 
-    print(*write_sheets(pictures, target), sep="\n")
+    print("\n".join(map(str, write_sheets(pictures, target))) or "no pictures to lay out")
 
 
 def _find_illustrations(words: list[str], sheet: Path | None) -> None:
@@ -48,6 +49,8 @@ def _find_illustrations(words: list[str], sheet: Path | None) -> None:
 def main() -> int:
     parser = _parser()
     options = parser.parse_args()
+    if options.jobs < 1:
+        parser.error("--jobs must be at least 1")
     if options.find:
         _find_illustrations(options.find, options.sheet)
         return 0
@@ -60,7 +63,12 @@ def main() -> int:
     except LookupError as error:
         parser.error(str(error))
     build = Build(sources, options.out.resolve(), options.jobs)
-    build.run(recipes)
+    try:
+        build.run(recipes)
+    except OSError as error:
+        sys.exit(f"error: the pack cannot be written: {error}")
+    except BrokenProcessPool:
+        sys.exit("error: a worker process died; if memory ran out, try again with fewer --jobs")
     paths = build.paths_of(recipes)
     for error in build.errors:
         print(f"error in {error}", file=sys.stderr)

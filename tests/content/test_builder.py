@@ -105,6 +105,13 @@ class BuilderTest(unittest.TestCase):
                 self.assertEqual([error[:7] for error in self.build().errors], ["bad.py:"], fault)
         self.assertEqual(self.pack(), {"good": "1"})
 
+    def test_a_file_can_become_a_folder_and_a_clash_of_the_two_does_not_last(self) -> None:
+        file, folder = "pack['a'] = '1'", "pack['a/b'] = '2'"
+        for statements, fails in (([file], 0), ([folder], 0), ([file, folder], 1), (["pass"], 0)):
+            self.write("one", *statements)
+            self.assertEqual(len(self.build().errors), fails, statements)
+        self.assertEqual(self.pack(), {})
+
     def test_an_asset_is_made_once_for_all_paths_and_packs(self) -> None:
         log = self.home / "log"
         (self.sources.root / "counted.py").write_text(COUNTED_ASSET)
