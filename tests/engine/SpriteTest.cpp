@@ -10,6 +10,10 @@ class SpriteTest : public DrawingFixture {
 protected:
     Sprite* centred(const Ref<Sprite>& sprite) { return scene->add(sprite, {.at = {100, 100}}); }
 
+    static std::string rotten(std::string png) {
+        return png.replace(png.find("IDAT") + 4, 16, 16, 'x');
+    }
+
     std::string addSheet() {
         addQuarters("sheet.png");
         return addFile("sheet.plist", R"(<plist><dict><key>frames</key><dict>
@@ -31,9 +35,10 @@ TEST_F(SpriteTest, WhatIsMissingOrDamagedGivesNullAndIsReported) {
     huge[16] = '\x7f';
     addFile("cut.png", whole.substr(0, whole.size() / 2));
     addFile("huge.png", huge);
+    addFile("rotten.png", rotten(whole));
     addFile("folder/text.png", "no picture");
 
-    const Diary bad{"none.png", "cut.png", "huge.png", "folder/text.png", "folder"};
+    const Diary bad{"none.png", "cut.png", "huge.png", "rotten.png", "folder/text.png", "folder"};
     for (const std::string& path : bad) EXPECT_FALSE(Sprite::create(path)) << path;
     EXPECT_EQ(missing, bad);
     EXPECT_FALSE(Sprite::create(""));
@@ -47,9 +52,8 @@ TEST_F(SpriteTest, WhatIsMissingOrDamagedGivesNullAndIsReported) {
 }
 
 TEST_F(SpriteTest, PixelsAreDecodedOnlyForAWindowWhichSurvivesTheirDamage) {
-    std::string bytes = pack.read(addQuarters());
-    bytes.replace(bytes.find("IDAT") + 4, 16, 16, 'x');
-    centred(Sprite::create(addFile("rotten.png", bytes)));
+    centred(Sprite::create(addQuarters("rotten.png")));
+    pack.write("rotten.png", rotten(pack.read("rotten.png")));
     play(1);
     EXPECT_THAT(missing, ElementsAre());
 

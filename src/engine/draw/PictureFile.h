@@ -8,7 +8,7 @@
 
 class PictureFile : public Image {
 public:
-    // Reads only the header. Null when that is not the header of a whole picture of a sane size.
+    // Decodes nothing yet. Null when the file is not a whole picture of a sane size.
     static std::shared_ptr<PictureFile> open(const std::string& fullPath);
 
     PictureFile(std::string fullPath, Size size)

@@ -1,5 +1,8 @@
 #include "engine/draw/PictureHeader.h"
 
+#include <zlib.h>
+
+#include <array>
 #include <fstream>
 
 using namespace std::string_view_literals;
@@ -11,6 +14,8 @@ constexpr float kMostPixels = 8192.0f * 8192;
 constexpr std::streamoff kTailLength = 4096;  // some editors append a little after the end mark
 
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+constexpr int kPngSignatureBytes = 8;
+constexpr std::size_t kBlockBytes = 1 << 15;
 constexpr auto kPngEnd = "IEND"sv;
 constexpr auto kJpegStart = "\xff\xd8"sv;
 constexpr auto kJpegEnd = "\xff\xd9"sv;
@@ -47,6 +52,32 @@ Size readPngSize(std::istream& file) {
     return {width, readBigEndian(file, 4)};
 }
 
+std::uint32_t checksumOf(std::string_view chunkType, std::istream& file, std::size_t length) {
+    const auto extended = [](uLong sum, std::string_view bytes) {
+        return crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size()));
+    };
+    uLong sum = extended(0, chunkType);
+    std::array<char, kBlockBytes> block;
+    while (length > 0 && file.read(block.data(), std::min(length, block.size()))) {
+        sum = extended(sum, {block.data(), std::size_t(file.gcount())});
+        length -= file.gcount();
+    }
+    return std::uint32_t(sum);
+}
+
+// The chunks' checksums tell damage at a small fraction of what decoding costs.
+bool isWholePng(std::istream& file) {
+    file.seekg(kPngSignatureBytes);
+    while (file) {
+        const std::uint32_t length = readBigEndian(file, 4);
+        const std::string type = readBytes(file, 4);
+        if (type == kPngEnd) return true;
+        const std::uint32_t checksum = checksumOf(type, file, length);
+        if (readBigEndian(file, 4) != checksum) return false;
+    }
+    return false;
+}
+
 // The markers from C0 to CF start a frame, but for three that hold tables.
 bool startsJpegFrame(int marker) {
     return (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
@@ -81,6 +112,7 @@ std::optional<Size> readPictureSize(const std::string& fullPath) {
     if (!isPng && !startsWith(file, kJpegStart)) return std::nullopt;
 
     const Size size = isPng ? readPngSize(file) : readJpegSize(file);
-    if (!isPlausible(size) || !endsNear(file, isPng ? kPngEnd : kJpegEnd)) return std::nullopt;
-    return size;
+    if (!isPlausible(size)) return std::nullopt;
+    const bool isWhole = isPng ? isWholePng(file) : endsNear(file, kJpegEnd);
+    return isWhole ? std::optional(size) : std::nullopt;
 }

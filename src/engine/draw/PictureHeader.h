@@ -6,5 +6,6 @@
 
 #include "base/Geometry.h"
 
-// Nothing for a file that is no PNG or JPEG, has lost its end, or claims an absurd size.
+// Nothing for a file that is no PNG or JPEG, has lost its end, fails its checksums (a JPEG has
+// none), or claims an absurd size.
 std::optional<Size> readPictureSize(const std::string& fullPath);
