@@ -10,7 +10,6 @@ using testing::IsEmpty;
 
 constexpr Seconds kMonkeyTime = 40;
 constexpr int kMonkeyPlays = 6;
-constexpr Seconds kLongestRefusalToLeave = 30;
 
 std::vector<std::string> playerNames() {
     std::vector<std::string> names;
@@ -22,15 +21,6 @@ std::vector<std::string> playerNames() {
 int completions(Rig& rig) {
     return std::ranges::count_if(rig.journal().hostCalls("logFirebaseEvent_playGame"),
                                  [](const Json::Value& args) { return args[4].asBool(); });
-}
-
-void leaveByTheBackKey(Rig& rig, int depth) {
-    const auto hasLeft = [&] {
-        if (stage().depth() > depth) rig.back();
-        return stage().depth() <= depth;
-    };
-    rig.waitUntil(hasLeft, "the back key to work", kLongestRefusalToLeave);
-    rig.settle();
 }
 
 class EveryGame : public testing::TestWithParam<std::string> {
@@ -70,7 +60,7 @@ TEST_P(EveryGame, SurvivesRandomTouchesAndCanStillBeLeft) {
         rig.journal().clear();
         rig.start(GetParam(), level.level, level.parameter);
         rig.monkey(kMonkeyTime, [] { return stage().depth() == 1; });
-        ASSERT_NO_THROW(leaveByTheBackKey(rig, 1));
+        ASSERT_NO_THROW(rig.leavePlay());
         EXPECT_EQ(stage().depth(), 1);
         EXPECT_LE(completions(rig), 1);
         EXPECT_FALSE(rig.isPlaying());

@@ -59,6 +59,7 @@ std::string Rig::runningPlayName() const {
 void Rig::play(Manner manner) {
     waitForGame();
     if (showsErrorScreen()) throw Stuck("the play shows the error screen");
+    if (!isPlaying()) throw Stuck("no play is running");
     const auto player = Player::all().find(runningPlayName());
     if (player == Player::all().end()) throw Stuck("no player for '" + runningPlayName() + "'");
 
@@ -70,6 +71,16 @@ void Rig::play(Manner manner) {
     waitUntil(isOver, "the play to be left");
     settle();
     held_.clear();
+}
+
+void Rig::leavePlay() {
+    const int menuDepth = menuDepth_;
+    const auto hasLeft = [&] {
+        if (stage().depth() > menuDepth) back();
+        return stage().depth() <= menuDepth;
+    };
+    if (isPlaying()) waitUntil(hasLeft, "the back key to work");
+    settle();
 }
 
 void Rig::dismissCompletePopup() {

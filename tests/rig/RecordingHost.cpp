@@ -59,7 +59,7 @@ void RecordingHost::addFish(Text fishID, int skinNo, Text name, Text position) {
     fish["_id"] = ++lastFish_;
     fish["_userName"] = user;
     fish["_fishID"] = fishID;
-    fish["_skinNo"] = skinNo;
+    fish["_skinNo"] = std::to_string(skinNo);
     fish["_name"] = name;
     fish["_createTime"] = fmt::format("{:%Y%m%d%H%M%S}", Clock::localTime());
     fish["_position"] = position;

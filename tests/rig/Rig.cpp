@@ -18,6 +18,7 @@
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/Window.h"
+#include "rig/KeepingHost.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -56,7 +57,6 @@ struct Rig::Fixture {
 Rig::Rig(RigOptions options)
     : options_(std::move(options)),
       journal_(options_.sink),
-      host_(std::make_shared<RecordingHost>(journal_)),
       fixture_(std::make_unique<Fixture>(options_)),
       monkeyRandom_(options_.seed) {
     resetSingletons();
@@ -64,17 +64,20 @@ Rig::Rig(RigOptions options)
     Clock::setSource([this] { return kStartOfTime + now(); });
     observe();
 
+    const Modes modes{.signLanguage = options_.signLanguage, .review = options_.review};
+    if (options_.state.empty()) {
+        resetStore(modes);
+        host_ = std::make_shared<RecordingHost>(journal_);
+    } else {
+        const std::string folder = openStateFolder(options_.state, modes);
+        host_ = std::make_shared<KeepingHost>(journal_, folder, options_.user);
+    }
     host_->dataDirectory = options_.data;
     host_->language = options_.language;
     host_->user = options_.user;
     host_->launchString = options_.launch;
-    host_->modes = {.signLanguage = options_.signLanguage, .review = options_.review};
+    host_->modes = modes;
     setHost(host_);
-    if (options_.state.empty()) {
-        resetStore(host_->modes);
-    } else {
-        openStateFolder(options_.state, host_->modes);
-    }
 
     files::setRoot(options_.data);
     for (const std::string& path : options_.hidden) files::hide(path);

@@ -25,7 +25,7 @@ struct Screenshot;
 
 struct RigOptions {
     std::string data = buildpaths::contentDir();
-    std::string state;  // a folder for the store; without one it stays in memory
+    std::string state;  // a folder for the store, coins and fish; else they stay in memory
     std::string language = "en";
     std::string user = "child";
     std::string launch;
@@ -112,6 +112,8 @@ public:
     void play(Manner manner = Manner::Right);
     // Waits for the closing popup and taps its button.
     void dismissCompletePopup();
+    // Presses the back key until the running play, if there is one, has been left.
+    void leavePlay();
     bool isPlaying() const;
     bool showsErrorScreen() const;
     std::string sceneName() const;

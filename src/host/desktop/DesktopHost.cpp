@@ -21,7 +21,7 @@ constexpr const char* kVideoExtensions[] = {"", ".mp4", ".m4v"};
 DesktopHost::DesktopHost(Options chosen)
     : options(std::move(chosen)),
       stateFolder(openStateFolder(options.stateFolder, options.modes)),
-      records(stateFolder + "users.db", options.user),
+      records(stateFolder + UserRecords::kFileName, options.user),
       events(stateFolder + "events.jsonl"),
       analytics(stateFolder + "analytics.jsonl") {}
 

@@ -8,6 +8,8 @@
 
 class UserRecords {
 public:
+    static constexpr const char* kFileName = "users.db";  ///< in the state folder
+
     UserRecords(const std::string& file, std::string user);
 
     int coins() const { return coinCount; }

@@ -1,5 +1,6 @@
 #include "rig/drive/Commands.h"
 
+#include <functional>
 #include <sstream>
 
 #include "engine/Store.h"
@@ -7,23 +8,50 @@
 
 namespace {
 
+constexpr Seconds kLongestWait = 1e6;
+
+// The words of one line. A command takes its last argument through `last`, `rest` or `end`, so that
+// it does nothing when the line has more.
 class Arguments {
 public:
     explicit Arguments(const std::string& line) : words_(line) {}
 
     template <class T>
     T next() {
+        std::string word;
+        words_ >> word;
+        std::istringstream text(word);
         T value{};
-        if (!(words_ >> value)) throw std::invalid_argument("an argument is missing or malformed");
+        if (!(text >> value) || !text.eof()) {
+            throw std::invalid_argument("an argument is missing or malformed");
+        }
+        return value;
+    }
+
+    template <class T>
+    T last() {
+        const T value = next<T>();
+        end();
         return value;
     }
 
     Vec2 point() { return {next<float>(), next<float>()}; }
+    Vec2 lastPoint() { return {next<float>(), last<float>()}; }
+
+    Seconds lastSeconds() {
+        const auto time = last<Seconds>();
+        if (time < 0 || time > kLongestWait) throw std::invalid_argument("no such length of time");
+        return time;
+    }
 
     std::string rest() {
         std::string text;
-        std::getline(words_ >> std::ws, text);
+        std::getline(words_ >> std::ws, text, '\r');
         return text;
+    }
+
+    void end() {
+        if (!rest().empty()) throw std::invalid_argument("there are too many arguments");
     }
 
 private:
@@ -43,14 +71,14 @@ Json::Value describe(const Node& node) {
     return entry;
 }
 
-void printTree(Rig& rig, Arguments&) {
+void printTree(Rig& rig) {
     Json::Value entry;
     entry["nodes"] = Json::arrayValue;
     for (const Node* node : visibleNodes()) entry["nodes"].append(describe(*node));
     rig.journal().add("tree", std::move(entry));
 }
 
-void printKeys(Rig& rig, Arguments&) {
+void printKeys(Rig& rig) {
     Json::Value entry;
     entry["values"] = Json::objectValue;
     for (const auto& [key, value] : store::all()) {
@@ -60,7 +88,7 @@ void printKeys(Rig& rig, Arguments&) {
     rig.journal().add("keys", std::move(entry));
 }
 
-void printLevels(Rig& rig, Arguments&) {
+void printLevels(Rig& rig) {
     for (const auto& [name, levels] : playableLevels()) {
         Json::Value entry;
         entry["game"] = name;
@@ -74,20 +102,27 @@ void printLevels(Rig& rig, Arguments&) {
     }
 }
 
+template <auto command>
+void bare(Rig& rig, Arguments& args) {
+    args.end();
+    std::invoke(command, rig);
+}
+
 void drag(Rig& rig, Arguments& args) {
     const Vec2 from = args.point();
-    rig.drag(from, args.point());
+    rig.drag(from, args.lastPoint());
 }
 
 template <void (Rig::*step)(int, Vec2)>
 void fingerTo(Rig& rig, Arguments& args) {
     const int finger = args.next<int>();
-    (rig.*step)(finger, args.point());
+    (rig.*step)(finger, args.lastPoint());
 }
 
 void start(Rig& rig, Arguments& args) {
     const auto name = args.next<std::string>();
     const int level = args.next<int>();
+    rig.leavePlay();
     rig.launch(name, level, args.rest());
     if (!playableLevels().contains(name)) throw std::invalid_argument("there is no such game");
 }
@@ -103,24 +138,24 @@ void shoot(Rig& rig, Arguments& args) {
 }
 
 const std::map<std::string, void (*)(Rig&, Arguments&)> kCommands = {
-    {"wait", [](Rig& rig, Arguments& args) { rig.wait(args.next<Seconds>()); }},
-    {"tap", [](Rig& rig, Arguments& args) { rig.tap(args.point()); }},
+    {"wait", [](Rig& rig, Arguments& args) { rig.wait(args.lastSeconds()); }},
+    {"tap", [](Rig& rig, Arguments& args) { rig.tap(args.lastPoint()); }},
     {"drag", drag},
-    {"back", [](Rig& rig, Arguments&) { rig.back(); }},
+    {"back", bare<&Rig::back>},
     {"type", [](Rig& rig, Arguments& args) { rig.type(args.rest()); }},
     {"down", fingerTo<&Rig::down>},
     {"move", fingerTo<&Rig::move>},
-    {"up", [](Rig& rig, Arguments& args) { rig.up(args.next<int>()); }},
-    {"cancel", [](Rig& rig, Arguments& args) { rig.cancel(args.next<int>()); }},
-    {"background", [](Rig& rig, Arguments&) { rig.background(); }},
-    {"foreground", [](Rig& rig, Arguments&) { rig.foreground(); }},
+    {"up", [](Rig& rig, Arguments& args) { rig.up(args.last<int>()); }},
+    {"cancel", [](Rig& rig, Arguments& args) { rig.cancel(args.last<int>()); }},
+    {"background", bare<&Rig::background>},
+    {"foreground", bare<&Rig::foreground>},
     {"start", start},
     {"play", play},
-    {"monkey", [](Rig& rig, Arguments& args) { rig.monkey(args.next<Seconds>()); }},
+    {"monkey", [](Rig& rig, Arguments& args) { rig.monkey(args.lastSeconds()); }},
     {"shot", shoot},
-    {"tree", printTree},
-    {"keys", printKeys},
-    {"levels", printLevels},
+    {"tree", bare<printTree>},
+    {"keys", bare<printKeys>},
+    {"levels", bare<printLevels>},
 };
 
 }  // namespace

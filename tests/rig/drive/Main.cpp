@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr const char* kDescription =
+    "Plays Tarsa School without a display, by the commands on standard input (docs/testing.md).";
+
 void adopt(RigOptions& rig, const Options& options) {
     rig.data = options.dataFolder;
     rig.state = options.stateFolder;
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
                           }};
     Options options{.dataFolder = rigOptions.data};
     const auto addOwnOptions = [&](CLI::App& commandLine) {
+        commandLine.description(kDescription);
+        commandLine.remove_option(commandLine.get_option("--fullscreen"));
         commandLine.add_option("--seed", rigOptions.seed, "The seed of all randomness");
         commandLine.add_flag("--debug", rigOptions.debug, "Start in debug mode");
     };
@@ -56,6 +61,6 @@ int main(int argc, char** argv) {
         return runScript(rig, std::cin) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
-        return EXIT_FAILURE;
+        return dynamic_cast<const StateFolderError*>(&failure) ? kBadUsageStatus : EXIT_FAILURE;
     }
 }

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "base/BuildPaths.h"
+#include "host/desktop/UserRecords.h"
+#include "programs/Process.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class Drive : public testing::Test {
+protected:
+    std::string run(const std::string& script, const Process::Words& options = {}, int status = 0) {
+        Process::Words command{"sh", "-c", R"(exec "$@" < "$0")", folder.write("script", script),
+                               buildpaths::programDir() + "/drive"};
+        command.insert(command.end(), options.begin(), options.end());
+        Process drive(command);
+        EXPECT_EQ(drive.exitStatus(), status) << script;
+        return drive.output();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Drive, TheSeedAloneDecidesWhatAScriptPrints) {
+    const std::string script = "start Counting 3\nplay wrong\nmonkey 10\ntree\nkeys\n";
+    const std::string first = run(script, {"--seed", "5"});
+    EXPECT_TRUE(run(script, {"--seed", "5"}) == first);
+    EXPECT_FALSE(run(script, {"--seed", "6"}) == first);
+}
+
+TEST_F(Drive, ABadCommandIsAnErrorAndTheScriptGoesOn) {
+    for (const std::string line : {"jump", "wait", "wait -1", "wait 1s", "tap 1 2 3", "tap -5 10",
+                                   "start Counting 1.5", "start Nothing 1", "play", "tree x"}) {
+        const std::string output = run(line + "\nkeys\n", {}, 1);
+        EXPECT_THAT(output, HasSubstr(R"("text":")" + line + ": "));
+        EXPECT_THAT(output, HasSubstr(R"("kind":"keys")"));
+    }
+    run("", {"--state", folder.write("file")}, 2);
+}
+
+TEST_F(Drive, StartingLeavesThePlayThatIsRunning) {
+    run("start Counting 1\r\nwait 4\r\nstart Counting 2\r\nplay wrong\r\n");
+}
+
+TEST_F(Drive, FindsTheCoinsThatItsStateFolderKeepsForTheUser) {
+    UserRecords(folder / UserRecords::kFileName, "ada").setCoins(4321);
+    const std::string script = "wait 5\ntree\n";
+    const auto showsThem = HasSubstr(R"("text":"4321")");
+    EXPECT_THAT(run(script, {"--state", folder.path, "--user", "ada"}), showsThem);
+    EXPECT_THAT(run(script, {"--state", folder.path, "--user", "ben"}), Not(showsThem));
+}
+
+}  // namespace
