@@ -72,6 +72,7 @@ void SplashScene::moveOn() {
     if (stage().depth() > 1) {
         stage().pop();
     } else if (screens().title) {
+        stage().fitToWindow();
         stage().replace(screens().withTouchLogger(screens().title()));
     }
 }

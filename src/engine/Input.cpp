@@ -8,6 +8,14 @@
 
 namespace {
 
+bool isListening() {
+    return !stage().isFading() && !stage().isStopped();
+}
+
+bool showsDialog() {
+    return !stage().overlay().children().empty();
+}
+
 bool isPresent(const Registration& entry) {
     return !entry.removed && (!entry.node || entry.node->isOnStage());
 }
@@ -80,12 +88,13 @@ void Input::touch(TouchPhase phase, int finger, Vec2 location) {
     if (found == fingers_.end()) return;
     Finger& held = found->second;
     std::erase_if(held.followers, [](const auto& entry) { return !isPresent(*entry); });
-    if (phase == TouchPhase::Moved && !takesInput()) return;
+    const bool isHeard = held.isOnDialog ? isListening() : takesInput();
+    if (phase == TouchPhase::Moved && !isHeard) return;
 
     held.touch.previous = std::exchange(held.touch.location, location);
     const Finger state = held;
     if (phase != TouchPhase::Moved) fingers_.erase(found);
-    if (takesInput()) {
+    if (isHeard) {
         deliver(phase, state);
     } else {
         lost_.push_back(state);
@@ -107,7 +116,7 @@ void Input::cancelLostTouches() {
 }
 
 void Input::keyDown(Key key) {
-    if (textReceiver_ && takesInput()) textReceiver_->editKey(key);
+    if (takesTyping()) textReceiver_->editKey(key);
     deliverKey(key, &KeyListener::pressed);
 }
 
@@ -116,7 +125,7 @@ void Input::keyUp(Key key) {
 }
 
 void Input::typeText(const std::string& text) {
-    if (textReceiver_ && takesInput()) textReceiver_->insertText(text);
+    if (takesTyping()) textReceiver_->insertText(text);
 }
 
 Listening Input::listenFirst(int priority, TouchListener listener) {
@@ -127,22 +136,36 @@ Listening Input::listenFirst(int priority, TouchListener listener) {
     return Listening(entry);
 }
 
+void Input::setTextReceiver(TextReceiver* receiver) {
+    if (receiver && textReceiver_ && receiver != textReceiver_) textReceiver_->stopEditing();
+    textReceiver_ = receiver;
+}
+
 void Input::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
 bool Input::takesInput() const {
-    return enabled_ && !stage().isFading();
+    return enabled_ && isListening();
 }
 
+bool Input::takesTyping() const {
+    return textReceiver_ && takesInput() && !showsDialog();
+}
+
+// Who may hear a new touch or a key. A dialog hears even while the scene has switched input off.
 Input::Entries Input::entriesInOrder() const {
+    const bool isModal = showsDialog();
+    if (!(isModal ? isListening() : takesInput())) return {};
+
     std::vector<Node*> nodes;
-    if (Scene* scene = stage().runningScene()) collectInDrawingOrder(*scene, nodes);
+    if (Node* root = isModal ? &stage().overlay() : stage().runningScene()) {
+        collectInDrawingOrder(*root, nodes);
+    }
     std::erase_if(nodes, [](const Node* node) { return node->listeners_.empty(); });
     std::ranges::stable_sort(nodes, {}, &Node::globalZOrder);
-    collectInDrawingOrder(stage().overlay(), nodes);
 
-    Entries entries = fixed_;
+    Entries entries = isModal ? Entries{} : fixed_;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         entries.insert(entries.end(), (*node)->listeners_.begin(), (*node)->listeners_.end());
     }
@@ -151,9 +174,9 @@ Input::Entries Input::entriesInOrder() const {
 
 void Input::begin(int id, Vec2 location) {
     cancelTouch(id);
-    if (!takesInput()) return;
     cancelLostTouches();
 
+    const bool isOnDialog = showsDialog();
     const Touch touch{id, location, location, location};
     Entries groupListeners;
     Entries followers;
@@ -172,7 +195,7 @@ void Input::begin(int id, Vec2 location) {
         }
     }
     followers.insert(followers.end(), groupListeners.begin(), groupListeners.end());
-    fingers_[id] = {touch, std::move(followers)};
+    fingers_[id] = {touch, std::move(followers), isOnDialog};
     deliver(TouchPhase::Began, {touch, std::move(groupListeners)});
 }
 
@@ -195,7 +218,6 @@ void Input::deliver(TouchPhase phase, const Finger& finger) {
 }
 
 void Input::deliverKey(Key key, std::function<void(Key)> KeyListener::*handler) {
-    if (!takesInput()) return;
     for (const auto& entry : entriesInOrder()) {
         const auto* listener = std::get_if<KeyListener>(&entry->listener);
         if (listener && hears(*entry)) tell(*entry, listener->*handler, key);

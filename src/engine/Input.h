@@ -1,5 +1,6 @@
 // Takes touches, keys and typed text from the window or the test rig and hands them to listeners:
 // first those with a fixed priority, then those of the nodes, from the topmost node down.
+// While the overlay shows a dialog, nothing else hears new input.
 #pragma once
 
 #include <map>
@@ -14,6 +15,8 @@ class TextReceiver {
 public:
     virtual void insertText(const std::string& text) = 0;
     virtual void editKey(Key key) = 0;
+    // Also called when another receiver takes the keyboard.
+    virtual void stopEditing() = 0;
 
 protected:
     ~TextReceiver() = default;
@@ -37,7 +40,7 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-    void setTextReceiver(TextReceiver* receiver) { textReceiver_ = receiver; }
+    void setTextReceiver(TextReceiver* receiver);
     TextReceiver* textReceiver() const { return textReceiver_; }
 
     // The stage calls this once a frame.
@@ -50,9 +53,11 @@ private:
     struct Finger {
         Touch touch;
         Entries followers;
+        bool isOnDialog = false;
     };
 
     bool takesInput() const;
+    bool takesTyping() const;
     Entries entriesInOrder() const;
     void begin(int finger, Vec2 location);
     bool followsAFinger(const std::shared_ptr<Registration>& entry) const;

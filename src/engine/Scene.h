@@ -3,7 +3,8 @@
 
 #include "engine/Node.h"
 
-// The visible area in design units: the height is fixed, the width follows the window's shape.
+// The visible area in design units: the height is fixed, the width follows the shape that the
+// window had when the running scene was built.
 Size winSize();
 
 class Layer : public Node {

@@ -1,5 +1,7 @@
 #include "engine/Scheduler.h"
 
+#include <algorithm>
+
 #include "base/Singleton.h"
 #include "engine/Stage.h"
 #include "engine/Task.h"
@@ -26,7 +28,11 @@ public:
           interval_(interval),
           remaining_(repetition) {}
 
-    void setInterval(Seconds interval) override { interval_ = interval; }
+    // Time spent waiting for the old interval counts towards one call, not a burst of them.
+    void setInterval(Seconds interval) override {
+        interval_ = interval;
+        if (remaining_.delay <= 0) elapsed_ = std::min<double>(elapsed_, interval);
+    }
 
     void tick(Seconds frameTime) override {
         elapsed_ += frameTime;

@@ -82,6 +82,11 @@ void Stage::step(Seconds frameTime) {
     while (!removed_.empty()) std::exchange(removed_, {});
 }
 
+void Stage::stopFrames() {
+    input().cancelAllTouches();
+    stopped_ = true;
+}
+
 void Stage::applyChange() {
     // A change that is asked for in the middle of a fade cuts the fade short.
     if (fade_) finishFade();
@@ -102,6 +107,7 @@ void Stage::applyChange() {
         retire(outgoing);
     }
     running_ = incoming;
+    if (incoming->width() > 0) width_ = incoming->width();
     incoming->enter();
     if (!fade_) incoming->finishEntrance();
 }
@@ -143,14 +149,16 @@ void Stage::clear() {
 
 void Stage::setDesignHeight(float height) {
     designHeight_ = height;
+    fitToWindow();
 }
 
 void Stage::setWindowAspect(float widthOverHeight) {
     aspect_ = widthOverHeight;
+    if (stack_.empty()) fitToWindow();
 }
 
-Size Stage::size() const {
-    return {std::round(designHeight_ * aspect_), designHeight_};
+void Stage::fitToWindow() {
+    width_ = std::round(designHeight_ * aspect_);
 }
 
 Scene* Stage::shownScene() const {

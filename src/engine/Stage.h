@@ -35,8 +35,8 @@ public:
 
     // One frame: posted calls, actions, timers, then scene changes. Nothing is drawn here.
     void step(Seconds frameTime = kFrameTime);
-    // While the app is in the background its frames only run posted calls.
-    void stopFrames() { stopped_ = true; }
+    // While the app is in the background it takes no input, and its frames only run posted calls.
+    void stopFrames();
     void restartFrames() { stopped_ = false; }
     bool isStopped() const { return stopped_; }
     // Speeds up or slows all actions and timers, until the next scene change.
@@ -45,7 +45,11 @@ public:
 
     void setDesignHeight(float height);
     void setWindowAspect(float widthOverHeight);
-    Size size() const;
+    // What the running scene was laid out for. A window that is resized leaves it as it is, so that
+    // what the scene adds later still lands in its place.
+    Size size() const { return {width_, designHeight_}; }
+    // Takes on the window's present shape: call it before building the next scene.
+    void fitToWindow();
     // The window's size in pixels; without a window, the design size.
     Size pixelSize() const { return pixelSize_.value_or(size()); }
     void setPixelSize(Size pixels) { pixelSize_ = pixels; }
@@ -53,7 +57,7 @@ public:
     // What to draw: a scene, then black of this opacity (0 to 1), then the overlay.
     Scene* shownScene() const;
     float darkness() const;
-    // Always on stage, above every scene, and first to hear input: for dialogs.
+    // Always on stage, above every scene, for dialogs: while it has children, only they hear input.
     Node& overlay() const { return *overlay_; }
 
     // With a handler, an exception that leaves a callback freezes the running scene and is
@@ -107,7 +111,8 @@ private:
     Weak<Scene> failedScene_;
 
     float designHeight_ = 1800;
-    float aspect_ = 2560.0f / 1800;
+    float width_ = 2560;
+    float aspect_ = width_ / designHeight_;
     std::optional<Size> pixelSize_;
     float timeScale_ = 1;
     bool stopped_ = false;

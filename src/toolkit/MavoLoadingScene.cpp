@@ -46,6 +46,7 @@ void MavoLoadingScene::addMessage() {
 void MavoLoadingScene::onEntranceFinished() {
     // An entrance that another scene change has cut short leads nowhere yet.
     if (nextScene_ || stage().isChangePending()) return;
+    stage().fitToWindow();
     if (creator_) nextScene_ = creator_();
     if (!nextScene_) throw ContentError("there is no scene to load");
 }

@@ -36,6 +36,7 @@ protected:
         files::setRoot(pack.path);
         stage().setDesignHeight(kSide);
         stage().setWindowAspect(1);
+        stage().fitToWindow();
         scene->setContentSize(winSize());
         files::setMissingObserver([this](const std::string& path) { missing.push_back(path); });
     }

@@ -171,7 +171,6 @@ TEST_F(DrawingTest, RedrawingOnlyTheChangesGivesTheSamePictureAsRedrawingAll) {
 TEST_F(DrawingTest, ASceneBuiltForAnotherWidthIsShownWhole) {
     fill(scene, Color::Red, {-500, -500, 1000, 1000});
     window().resize(400, 200);
-    EXPECT_EQ(winSize(), Size(400, 200));
     expectPixels({{{99, 100}, Color::Black}, {{100, 100}, Color::Red}, {{300, 100}, Color::Black}});
     window().resize(100, 200);
     expectPixels({{{50, 49}, Color::Black}, {{0, 50}, Color::Red}, {{99, 149}, Color::Red}});

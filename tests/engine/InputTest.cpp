@@ -1,5 +1,6 @@
 #include "engine/StageFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dialog.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 
@@ -71,6 +72,35 @@ TEST_F(InputTest, FingerLiftedWhileInputIsOffIsCancelledAfterwards) {
     EXPECT_EQ(read(), Diary{"scene cancelled"});
 }
 
+TEST_F(InputTest, GoingToTheBackgroundCancelsFingersAndTakesNoMore) {
+    scene->listen(listener("scene", true));
+    input().touch(TouchPhase::Began, 0, {});
+    stage().stopFrames();
+    tap({}, 1);
+    EXPECT_EQ(read(), (Diary{"scene", "scene cancelled"}));
+}
+
+TEST_F(InputTest, DialogShieldsTheSceneFromKeysAndWorksWhileInputIsOff) {
+    scene->listenToKeys({.pressed = note("key")});
+    ui::showDialog("Title", "Message", {"Close"}, note("closed"));
+    input().keyDown(Key::Back);
+    input().setEnabled(false);
+    const Node* panel = stage().overlay().children().back()->children().front().get();
+    tap(panel->child("Close")->worldBox().middle());
+    input().setEnabled(true);
+    input().keyDown(Key::Back);
+    EXPECT_EQ(read(), (Diary{"closed", "key"}));
+}
+
+TEST_F(InputTest, ButtonThatIsHiddenUnderTheFingerDoesNotClick) {
+    Node* popup = scene->add(create<Node>());
+    addButton(*popup);
+    input().touch(TouchPhase::Began, 0, {100, 100});
+    popup->setVisible(false);
+    input().touch(TouchPhase::Ended, 0, {100, 100});
+    EXPECT_EQ(read(), Diary{});
+}
+
 TEST_F(InputTest, WidgetRefusesTouchesUnderAHiddenDisabledOrClippingAncestor) {
     auto* panel = scene->add(create<ui::Layout>(), {.size = {50, 50}, .opacity = 0});
     addButton(*panel);
@@ -123,6 +153,11 @@ TEST_F(InputTest, TextFieldTakesTypingOnceTappedAndMasksIt) {
     input().keyDown(Key::Enter);
     EXPECT_EQ(field->text(), "aé");
     EXPECT_EQ(dynamic_cast<Label&>(*field->children().front()).text(), "••");
+    EXPECT_EQ(read(), Diary{"ended"});
+
+    tap({0, 0});
+    scene->add(ui::TextField::create({.placeholder = "on top"}));
+    tap({0, 0});
     EXPECT_EQ(read(), Diary{"ended"});
 }
 

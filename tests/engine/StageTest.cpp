@@ -106,6 +106,20 @@ TEST_F(StageTest, CoveredSceneWaitsAndNothingIsLeftSwitchedOff) {
     EXPECT_EQ(read(), (Diary{"action", "key"}));
 }
 
+TEST_F(StageTest, EachSceneKeepsTheWidthThatItWasBuiltFor) {
+    const Size first = winSize();
+    stage().setWindowAspect(2);
+    EXPECT_EQ(create<Layer>()->contentSize(), first);
+
+    stage().fitToWindow();
+    stage().push(create<Scene>());
+    stage().step();
+    EXPECT_EQ(winSize(), Size(3600, 1800));
+    stage().pop();
+    stage().step();
+    EXPECT_EQ(winSize(), first);
+}
+
 TEST_F(StageTest, SceneThatThrowsRunsNoFurther) {
     stage().setFailureHandler([&](const std::exception& failure) {
         diary.push_back(failure.what());

@@ -84,6 +84,14 @@ TEST_F(TimeTest, KeptActionWaitsOffStageAndRunsAgain) {
     EXPECT_EQ(late->position().x, 20);
 }
 
+TEST_F(TimeTest, ShorteningAnIntervalBringsNoBurst) {
+    scene->every(10, note("tick"), "clock");
+    play(9);
+    scene->every(1, note("tick"), "clock");
+    play(0.5f);
+    EXPECT_EQ(read(), Diary{"tick"});
+}
+
 TEST_F(TimeTest, TimersRepeatKeepTheirKeyAndEndWithTheirOwner) {
     node->every(0.1f, note("thrice"), {}, {.repeats = 2});
     node->after(5, note("first"), "key");

@@ -25,6 +25,7 @@ constexpr float kTextSize = 56;
 constexpr float kTallestMessage = 1000;
 constexpr Size kButtonSize{420, 140};
 constexpr float kButtonEdge = 12;
+constexpr float kPressedScale = 1.05f;
 
 void drawRoundedBox(DrawNode& canvas, const Rect& box, Color color) {
     const Rect core = Rect::around(box.middle(), box.size - Size(kCornerRadius, kCornerRadius) * 2);
@@ -59,6 +60,9 @@ Ref<Widget> makeButton(const std::string& text) {
     drawRoundedBox(*slab, {{0, 0}, kButtonSize}, kIndigo);
     button->add(makeText(text, kTextSize, Color::White, kButtonSize - Size(kGap, 0)),
                 {.at = button->middle()});
+    button->setOnTouch([pressed = button.get()](TouchPhase) {
+        pressed->setScale(pressed->isHighlighted() ? kPressedScale : 1);
+    });
     return button;
 }
 
@@ -80,6 +84,13 @@ Ref<Node> makePanel(const std::string& title, const std::string& message) {
     return panel;
 }
 
+/// A dialog outlasts scenes, and the next one may have another width.
+void fitToStage(Node& shade, Node& panel) {
+    shade.setContentSize(winSize());
+    panel.setPosition(shade.middle());
+    panel.setScale(std::min(1.0f, panel.contentSize().scaleToFit(shade.contentSize())));
+}
+
 }  // namespace
 
 void showDialog(const std::string& title, const std::string& message,
@@ -88,9 +99,9 @@ void showDialog(const std::string& title, const std::string& message,
     ColorLayer* shade = stage().overlay().add(ColorLayer::create(kShade));
     shade->listen({.began = [](const Touch&) { return true; }});
 
-    Node* panel =
-        shade->add(makePanel(title, message), {.at = shade->middle(), .anchor = Anchor::Middle});
-    panel->setScale(std::min(1.0f, panel->contentSize().scaleToFit(shade->contentSize())));
+    Node* panel = shade->add(makePanel(title, message), {.anchor = Anchor::Middle});
+    fitToStage(*shade, *panel);
+    shade->everyFrame([=](Seconds) { fitToStage(*shade, *panel); });
 
     const int count = static_cast<int>(buttons.size());
     for (int index = 0; index < count; ++index) {

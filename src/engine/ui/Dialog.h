@@ -1,4 +1,4 @@
-// A question or notice for adults, above every scene, which takes all touches until one of its
+// A question or notice for adults, above every scene, which takes all touches and keys until one of its
 // buttons is pressed. The frames go on meanwhile. It needs no picture from the pack.
 #pragma once
 

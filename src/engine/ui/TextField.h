@@ -31,9 +31,9 @@ public:
 
     bool isEditing() const;
     void startEditing();
-    void stopEditing();
+    void stopEditing() override;
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
-    // At the return key, and at a tap elsewhere.
+    // At the return key, at a tap elsewhere, and when another field takes the keyboard.
     void setOnEditingEnded(std::function<void()> handler) { onEditingEnded_ = std::move(handler); }
 
 protected:

@@ -59,7 +59,11 @@ bool Widget::claim(const Touch& touch) {
 }
 
 bool Widget::accepts(Vec2 world) const {
-    if (!isVisibleWithAncestors() || !hitTest(world) || isClippedAway(*this, world)) return false;
+    return isUsable() && hitTest(world) && !isClippedAway(*this, world);
+}
+
+bool Widget::isUsable() const {
+    if (!isVisibleWithAncestors()) return false;
     for (const Node* node = this; node; node = node->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
         if (widget && !widget->enabled_) return false;
@@ -82,10 +86,10 @@ void Widget::touchMoved(const Touch& touch) {
     raise(TouchPhase::Moved, touch);
 }
 
-// A widget that was disabled under the finger does not click.
+// A widget that was hidden or disabled under the finger, as by another finger, does not click.
 void Widget::touchEnded(const Touch& touch) {
     passOn(*this, TouchPhase::Ended, touch);
-    const bool isClick = highlighted_ && enabled_;
+    const bool isClick = highlighted_ && isUsable();
     setHighlighted(false);
     raise(isClick ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
 }

@@ -64,6 +64,7 @@ protected:
     bool accepts(Vec2 world) const;
 
 private:
+    bool isUsable() const;
     bool claim(const Touch& touch);
     void passOn(Widget& child, TouchPhase phase, const Touch& touch);
 

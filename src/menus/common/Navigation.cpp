@@ -26,10 +26,12 @@ void popMenu() {
 }
 
 void pushDayBoard(const std::string& levelID) {
+    stage().fitToWindow();
     const Ref<Scene> board = DailyScene2::createScene(levelID);
     pushMenu(board ? board : screens().error(), "DailyScene2");
 }
 
 void pushGameBoard() {
+    stage().fitToWindow();
     pushMenu(GameSelectScene::createScene(), "GameSelectScene");
 }

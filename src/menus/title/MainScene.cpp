@@ -295,6 +295,7 @@ void MainScene::confirmDebug() {
 
 void MainScene::zoomCoop(Node* coop) {
     using enum CoopScene::CoopType;
+    stage().fitToWindow();
     const Ref<Scene> course = CoopScene::createScene(coop == literacyCoop_ ? Literacy : Math);
     const Vec2 offCentre =
         scenery_->ground().toWorld(coop->position()) - scenery_->toWorld(scenery_->middle());
