@@ -104,12 +104,15 @@ TEST_F(DesktopProgram, FitsASmallScreenAndClosesWithStatusZero) {
 
 TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {
     constexpr Vec2 kLiteracyCoop{1549, 968};
+    constexpr Vec2 kRoof{1280, 1750};
     VirtualDisplay display(1600, 1200);
     Process ada = start({"--user", "ada"}, display.environment());
     ASSERT_TRUE(display.findWindow(kWindowTitle)) << ada.output();
     EXPECT_EQ(display.windowSize(), Size(1280, 900));
 
     ASSERT_TRUE(clickUntilRecorded(display, kLiteracyCoop, "courseChoice_Begin")) << ada.output();
+    // A tap in the course shows that the frame of the choice has ended, and with it been saved.
+    ASSERT_TRUE(clickUntilRecorded(display, kRoof, R"(nodeName":"CoopScene")")) << ada.output();
     ada.signal(SIGKILL);
     EXPECT_EQ(ada.exitStatus(), -SIGKILL);
     expectWholeRecords();

@@ -1,5 +1,5 @@
-// A question or notice for adults, above every scene, which takes all touches and keys until one of its
-// buttons is pressed. The frames go on meanwhile. It needs no picture from the pack.
+// A question or notice for adults, above every scene, which takes all touches and keys until one of
+// its buttons is pressed. The frames go on meanwhile. It needs no picture from the pack.
 #pragma once
 
 #include <functional>
