@@ -16,7 +16,7 @@
 
 // Counting
 #include "games/counting/counting/CountingScene.h"
-#include "games/counting/movinginsects/MovingInsectsScene.h"
+#include "games/counting/movinginsects/MovingInsects.h"
 #include "games/counting/numbertrace/NumberTraceScene.h"
 
 // Spelling

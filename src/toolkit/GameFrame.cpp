@@ -48,6 +48,11 @@ ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {
     return skip;
 }
 
+Rect GameFrame::areaUnderBackButton() const {
+    const Rect box = backButton->worldBox();
+    return {gameNode->toLocal(box.origin), box.size / gameNode->scale()};
+}
+
 GameFrame addGameFrame(Node& screen, const GameFrameOptions& options) {
     GameFrame frame;
     if (!options.background.empty()) {

@@ -42,6 +42,9 @@ struct GameFrameOptions {
 
 /// The nodes belong to the screen. What the options left out is null.
 struct GameFrame {
+    /// In the game node's coordinates. A tap on what lies there would end the play.
+    Rect areaUnderBackButton() const;
+
     Sprite* background = nullptr;
     Node* gameNode = nullptr;
     ZaveDorovuBackButton* backButton = nullptr;

@@ -17,26 +17,26 @@ public:
 
     GameWrapper() = default;
     GameWrapper(int levelID, Callback onSuccess, Callback onFail)
-        : levelID(levelID), onSuccess(std::move(onSuccess)), onFail(std::move(onFail)) {}
+        : LevelID(levelID), OnSuccess(std::move(onSuccess)), OnFail(std::move(onFail)) {}
 
-    void setLevelID(int level) { levelID = level; }
-    void setOnSuccess(Callback callback) { onSuccess = std::move(callback); }
-    void setOnFail(Callback callback) { onFail = std::move(callback); }
+    void setLevelID(int level) { LevelID = level; }
+    void setOnSuccess(Callback callback) { OnSuccess = std::move(callback); }
+    void setOnFail(Callback callback) { OnFail = std::move(callback); }
 
 protected:
-    int levelID = 0;
-    Callback onSuccess;
-    Callback onFail;
+    int LevelID = 0;
+    Callback OnSuccess;
+    Callback OnFail;
 };
 
 /// All that a scene is told about its play. Either callback may be empty.
 template <class Problem>
 struct WorksheetPlay {
-    int levelID = 0;
-    int sheetID = 0;
+    int LevelID = 0;
+    int SheetID = 0;
     BasicWorksheet<Problem> worksheet;
-    GameWrapper::Callback onSuccess;
-    GameWrapper::Callback onFail;
+    GameWrapper::Callback OnSuccess;
+    GameWrapper::Callback OnFail;
 };
 
 /// Draws a worksheet from `LevelData::defaultData()` and gives it to the `init` of `GameScene`,
@@ -50,12 +50,12 @@ public:
         return LevelData::defaultData().levelIDsFor(currentLanguageTag());
     }
 
-    Ref<GameScene> createScene() const { return sceneFor(LevelData::defaultData().draw(levelID)); }
+    Ref<GameScene> createScene() const { return sceneFor(LevelData::defaultData().draw(LevelID)); }
 
 private:
     template <class Problem>
     Ref<GameScene> sceneFor(DrawnSheet<Problem> drawn) const {
         return create<GameScene>(WorksheetPlay<Problem>{
-            levelID, drawn.id, std::move(drawn.worksheet), onSuccess, onFail});
+            LevelID, drawn.id, std::move(drawn.worksheet), OnSuccess, OnFail});
     }
 };

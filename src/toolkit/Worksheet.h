@@ -1,10 +1,21 @@
 // The problems of one play, in their order, under problem IDs that count from 1.
 #pragma once
 
+#include <istream>
 #include <utility>
 
 #include "base/Random.h"
 #include "base/SkewedVector.h"
+
+/// Reads any kind of problem that has a `fromInputStream`.
+template <class Problem>
+requires requires(std::istream& in) {
+    Problem::fromInputStream(in);
+}
+std::istream& operator>>(std::istream& in, Problem& problem) {
+    problem = Problem::fromInputStream(in);
+    return in;
+}
 
 template <class Problem>
 class BasicWorksheet {
@@ -24,6 +35,12 @@ public:
     auto end() const { return problems_.end(); }
 
     void add(Problem problem) { problems_.push_back(std::move(problem)); }
+
+    /// Reads a problem ID and then that problem, as it stands. A gap holds default problems.
+    friend std::istream& operator>>(std::istream& in, BasicWorksheet& sheet) {
+        if (int id = 0; in >> id) in >> sheet.problems_.growTo(id);
+        return in;
+    }
 
 private:
     zavedorovu::SkewedVector<Problem> problems_;

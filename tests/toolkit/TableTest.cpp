@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "base/ContentError.h"
 #include "core/UserManager.h"
 #include "support/BareApp.h"
@@ -47,6 +49,14 @@ TEST_F(Tables, RecordsAreTokensInAnyOrderAndTheLaterOneWins) {
     const Words table("en-US 1 1 2 dog 3  en-US 1 1 1 old 3 # a note\nen-US 1 1\n1 cat 3");
     EXPECT_EQ(textOf(table.draw(1).worksheet), "cat dog ");
     EXPECT_THAT(logLines, ElementsAre());
+}
+
+TEST_F(Tables, AWorksheetReadsOneNumberedProblemAtATime) {
+    std::istringstream in("3 hen 3  1 cat 3  0 dog 3");
+    BasicWorksheet<Word> sheet;
+    in >> sheet >> sheet;
+    EXPECT_EQ(textOf(sheet), "cat  hen ");
+    EXPECT_THROW(in >> sheet, std::range_error);
 }
 
 TEST_F(Tables, BadRecordsAreReportedAndTheRestIsKept) {
@@ -129,9 +139,9 @@ TEST_F(Tables, AWrapperHandsItsSceneADrawnWorksheet) {
         5, [] {}, nullptr);
     EXPECT_THAT(game.getCandidateLevelIDs(), ElementsAre(5));
     const auto play = game.createScene()->play;
-    EXPECT_EQ(std::tuple(play.levelID, play.sheetID, textOf(play.worksheet)),
+    EXPECT_EQ(std::tuple(play.LevelID, play.SheetID, textOf(play.worksheet)),
               std::tuple(5, 2, "cat "));
-    EXPECT_TRUE(play.onSuccess && !play.onFail);
+    EXPECT_TRUE(play.OnSuccess && !play.OnFail);
 }
 
 TEST_F(Tables, DurationsAreHundredthsInTheLastPartOfATimeCode) {

@@ -11,8 +11,8 @@ public:
     Ref<Scene> createScene(int level) const {
         const Ref<GameLayer> layer = create<GameLayer>();
         layer->setCurrentLevel(level);
-        layer->onSuccess = onSuccess;
-        layer->onFail = onFail;
+        layer->onSuccess = OnSuccess;
+        layer->onFail = OnFail;
         layer->onStart();
         return sceneWith(layer);
     }

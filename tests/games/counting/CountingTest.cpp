@@ -101,6 +101,7 @@ TEST(Counting, AWrongAnswerIsRecountedAndThenAskedAgain) {
     game.tap(findIf<CountingObject>(isFive));
     game.tap(findIf<CountingObject>(isFive));
     EXPECT_THAT(Game::badges(), ElementsAre("5"));
+    EXPECT_EQ(find<CountingScene>()->touchCount(), 1);
 
     tapKeys(game, {"5"});
     game.wait(0.7f);

@@ -77,7 +77,23 @@ TEST(MovingInsectsTable, RandomWorksCoverAllThatTheCardsCanAnswer) {
     for (const char* other : {"RANDOM", "Plus", ""}) {
         EXPECT_EQ(answersTo(other), "+23456789-012345678");
     }
-    EXPECT_THAT(LevelData("2 1 1").levelIDsFor("sw-TZ"), ElementsAre(2));
+}
+
+TEST(MovingInsectsTable, GapsAreEmptyAndAnEmptySheetIsNeverDrawn) {
+    LevelData data;
+    std::istringstream in("2 3 2 PLUS 3 4  2 3 1");
+    in >> data;
+    EXPECT_EQ(data.endLevelID(), 3);
+    EXPECT_THROW(data.levelByID(3), std::out_of_range);
+
+    int sheetID = 0;
+    EXPECT_THROW(data.levelByID(1).randomSheet(&sheetID), std::out_of_range);
+    for (int trial = 0; trial < 20; ++trial) {
+        const MainSheet& sheet = data.levelByID(2).randomSheet(&sheetID);
+        EXPECT_EQ(sheetID, 3);
+        EXPECT_NE(sheet.workByID(1).Op, "") << "a record cut short is a random work";
+        EXPECT_EQ(sheet.workByID(2).Answer, 7);
+    }
 }
 
 TEST(MovingInsects, WorksThatNoCardAnswersAreReadAsTheyStandAndSkipped) {

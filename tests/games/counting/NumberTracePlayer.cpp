@@ -7,7 +7,7 @@ namespace number_trace_player {
 using zavedorovu::countfield::CountObject;
 
 Vec2 placeOf(const CountObject& object) {
-    return object.activeSprite()->worldBox().at({0.5, 0.15});
+    return object.activeSprite()->worldBox().middle();
 }
 
 void traceTheNumber(Rig& rig, Manner manner) {

@@ -6,7 +6,6 @@
 
 namespace number_trace_player {
 
-/// Where to tap it: low on its picture, as the back button may cover the top of a small one.
 Vec2 placeOf(const zavedorovu::countfield::CountObject& object);
 void traceTheNumber(Rig& rig, Manner manner = Manner::Right);
 /// Returns once the last one is on its way.

@@ -98,11 +98,24 @@ TEST(NumberTracing, CountsThatCannotBeShownAreSkippedAndNoLanguageStandsInForAno
     EXPECT_THROW(table.sheetsFor("sw-TZ", 3), std::out_of_range);
 }
 
+TEST(NumberTracing, NoInsectRestsUnderTheBackButton) {
+    Game game("en-US 3 1 1 Ladybug 20");
+    const Rect button = find<ZaveDorovuBackButton>()->worldBox();
+    CountField& field = game.waitFor<CountField>();
+    for (int crowd = 0; crowd < 40; ++crowd) {
+        field.AssetCount.update(20);
+        game.waitUntil([] { return Game::leaving() == 0; }, "all to rest");
+        for (const CountObject* insect : Game::insects()) {
+            EXPECT_FALSE(button.grown(20).contains(placeOf(*insect)));
+        }
+    }
+}
+
 TEST(CountObject, OneThatHasWalkedOutLetsTouchesThroughToThoseBeneath) {
     Game game;
     const Pose spot{{600, 900}, kQuarterTurn};
-    Insect& beneath = Game::put(create<Insect>(InsectType::Moth));
-    Insect& above = Game::put(create<Insect>(InsectType::Moth));
+    Insect& beneath = Game::put(create<Moth>());
+    Insect& above = Game::put(create<Moth>());
     std::vector<CountObject*> clicked;
     for (Insect* insect : {&beneath, &above}) {
         insect->jumpTo(spot);
@@ -118,7 +131,7 @@ TEST(CountObject, OneThatHasWalkedOutLetsTouchesThroughToThoseBeneath) {
 
 TEST(CountObject, ALaterWalkReplacesAnEarlierOneAndEndsOnItsPose) {
     Game game;
-    Insect& ant = Game::put(create<Insect>(InsectType::Ant, Variant::Prime));
+    Insect& ant = Game::put(create<Ant>(1));
     int finishes = 0;
     ant.OnMoveFinished = [&](CountObject*) { ++finishes; };
     ant.moveOut({{2000, 0}, 0}, 1, 1);

@@ -17,19 +17,23 @@ constexpr Seconds kFadeTime = 0.5f;
 }  // namespace
 
 void CountField::init() {
-    Enabled.callback = [this](bool enabled) { updateEnabledValueForAllCountObjects(enabled); };
-    AssetCount.callback = [this](int) { updateCountObjects(); };
+    Enabled.callback = std::bind_front(&CountField::handleEnabledValueUpdated, this);
+    AssetCount.callback = std::bind_front(&CountField::handleAssetCountValueUpdated, this);
     clear();
 }
 
 void CountField::clear() {
+    clearInternals();
+    AssetCount.update(0);
+}
+
+void CountField::clearInternals() {
     const Size game = CountFieldDepot::gameSize();
     const float shareForDots = kRoomForDots / CountFieldDepot::windowSize().height;
     setContentSize({game.width / 2, game.height * (1 - shareForDots)});
     restCount_ = 0;
     endCount_ = 0;
     Enabled.update(false);
-    AssetCount.update(0);
 }
 
 void CountField::updateCountObjects() {
@@ -37,8 +41,9 @@ void CountField::updateCountObjects() {
     if (AssetCount.value <= 0) return;
 
     const CountFieldDepot depot;
-    const FieldPlan plan = depot.planField(
-        AssetCount.value, depot.sizeForCountObjectWithType(AssetType), contentSize());
+    const FieldPlan plan =
+        depot.planField(AssetCount.value, depot.sizeForCountObjectWithType(AssetType),
+                        contentSize(), Rect{coveredArea.origin - middle(), coveredArea.size});
     for (int index = 0; index < AssetCount.value; ++index) {
         CountObject* object = add(depot.createCountObjectWithType(AssetType), {.at = middle()});
         object->Scale.update(plan.scale);

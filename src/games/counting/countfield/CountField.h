@@ -24,6 +24,7 @@ public:
     std::string AssetType;
     Chain<int> AssetCount;  ///< every update makes new objects, of which there can be twenty
     Chain<bool> Enabled;
+    Rect coveredArea;  ///< hidden by something else, so no object rests there
 
     Callback OnGoodAssetTouch;           ///< a resting object was tapped, and leaves
     Callback OnBadAssetTouch;            ///< one that is leaving was tapped again
@@ -31,6 +32,10 @@ public:
     Callback OnCountWorkDidEnd;          ///< all have left
 
 private:
+    void clearInternals();
+    void handleEnabledValueUpdated(bool enabled) { updateEnabledValueForAllCountObjects(enabled); }
+    void handleAssetCountValueUpdated(int) { updateCountObjects(); }
+
     void updateCountObjects();
     void listenTo(CountObject& object, const Pose& endPose);
     void sendOut(CountObject& object, const Pose& endPose);

@@ -6,8 +6,6 @@
 namespace zavedorovu::countfield {
 namespace {
 
-constexpr int kWalkTag = 1;
-
 constexpr char kGlowPicture[] = "NumberTrace/daily_mango_active_number_glow.png";
 constexpr int kGlowOpacity = 225;
 constexpr float kGlowWidth = 0.9f;  // of an unscaled frame
@@ -31,9 +29,10 @@ Action pulsingTo(float scale) {
 
 void CountObject::init() {
     clear();
-    listen({.began = [this](const Touch& touch) { return handleTouchBegan(touch); },
-            .ended = [this](const Touch& touch) { handleTouchEnded(touch); },
-            .cancelled = [this](const Touch&) { tell(OnTouchCancelled); }});
+    listen({.began = std::bind_front(&CountObject::handleTouchBegan, this),
+            .moved = std::bind_front(&CountObject::handleTouchMoved, this),
+            .ended = std::bind_front(&CountObject::handleTouchEnded, this),
+            .cancelled = std::bind_front(&CountObject::handleTouchCancelled, this)});
 }
 
 void CountObject::clear() {
@@ -46,35 +45,38 @@ void CountObject::clearInternals() {
     hasLeft_ = false;
     Enabled.update(true);
     Scale.update(1);
-    ThePose.callback = [this](const Pose& pose) {
-        forBothSprites([&](Sprite& sprite) { showPose(sprite, pose); });
-    };
-    Opacity.callback = [this](int opacity) {
-        forBothSprites([&](Sprite& sprite) { sprite.setOpacity(opacity); });
-    };
-    Scale.callback = [this](float scale) {
-        forBothSprites([&](Sprite& sprite) { sprite.setScale(scale); });
-    };
-    Moving.callback = [this](bool moving) { handleMovingValueUpdated(moving); };
+    ThePose.callback = std::bind_front(&CountObject::handleThePoseValueUpdated, this);
+    Opacity.callback = std::bind_front(&CountObject::handleOpacityValueUpdated, this);
+    Moving.callback = std::bind_front(&CountObject::handleMovingValueUpdated, this);
+    Scale.callback = std::bind_front(&CountObject::handleScaleValueUpdated, this);
 }
 
-void CountObject::setSprites(const Ref<Sprite>& walkSprite, const Ref<Sprite>& restSprite) {
-    forBothSprites([](Sprite& sprite) { sprite.removeFromParent(); });
-    walkSprite_ = add(walkSprite);
-    restSprite_ = add(restSprite);
+void CountObject::replace(Sprite*& slot, const Ref<Sprite>& sprite) {
+    if (slot) slot->removeFromParent();
+    slot = add(sprite);
     handleMovingValueUpdated(Moving.value);
 }
 
 void CountObject::forBothSprites(const std::function<void(Sprite&)>& change) const {
-    if (!walkSprite_) return;
-    change(*walkSprite_);
-    change(*restSprite_);
+    if (walkSprite_) change(*walkSprite_);
+    if (restSprite_) change(*restSprite_);
+}
+
+void CountObject::handleThePoseValueUpdated(const Pose& pose) const {
+    forBothSprites([&](Sprite& sprite) { showPose(sprite, pose); });
+}
+
+void CountObject::handleOpacityValueUpdated(int opacity) const {
+    forBothSprites([&](Sprite& sprite) { sprite.setOpacity(opacity); });
 }
 
 void CountObject::handleMovingValueUpdated(bool moving) const {
-    if (!walkSprite_) return;
-    walkSprite_->setVisible(moving);
-    restSprite_->setVisible(!moving);
+    if (walkSprite_) walkSprite_->setVisible(moving);
+    if (restSprite_) restSprite_->setVisible(!moving);
+}
+
+void CountObject::handleScaleValueUpdated(float scale) const {
+    forBothSprites([&](Sprite& sprite) { sprite.setScale(scale); });
 }
 
 void CountObject::jumpTo(const Pose& pose) {
@@ -91,24 +93,26 @@ void CountObject::moveTo(const Pose& pose) {
 void CountObject::moveIn(const Pose& target, Seconds duration, Seconds fadeDuration) {
     if (!walkSprite_) return finishMove();
     hasLeft_ = false;
-    startWalk(together(fadeIn(fadeDuration), WalkIn(walkTo(target, duration))));
+    moveInAction_ = startWalk(together(fadeIn(fadeDuration), WalkIn(walkTo(target, duration))));
 }
 
 void CountObject::moveOut(const Pose& target, Seconds duration, Seconds fadeDuration) {
     if (!walkSprite_) return finishMove();
     const Action fade = sequence(wait(duration - fadeDuration), fadeOut(fadeDuration));
     const Action walk = together(fade, WalkOut(walkTo(target, duration)));
-    startWalk(sequence(walk, [this] { hasLeft_ = true; }));
+    moveOutAction_ = startWalk(sequence(walk, [this] { hasLeft_ = true; }));
 }
 
 Walk CountObject::walkTo(const Pose& target, Seconds duration) const {
     return {.duration = duration, .from = poseOf(*walkSprite_), .to = target, .scale = Scale.value};
 }
 
-void CountObject::startWalk(Action walk) {
+// Answers what it runs, so that a later walk can stop that.
+Action CountObject::startWalk(Action walk) {
     Moving.update(true);
-    walkSprite_->stopActions(kWalkTag);
-    walkSprite_->run(sequence(walk, [this] { finishWalk(); }), kWalkTag);
+    walkSprite_->stop(moveInAction_);
+    walkSprite_->stop(moveOutAction_);
+    return walkSprite_->run(sequence(walk, [this] { finishWalk(); }));
 }
 
 // The rest sprite has waited, hidden, where the walk began.

@@ -47,26 +47,39 @@ public:
     Callback OnMoveFinished;  ///< not for a walk that a later one has cut short
 
 protected:
-    void setSprites(const Ref<Sprite>& walkSprite, const Ref<Sprite>& restSprite);
+    // Each takes the place of the sprite that was there.
+    void setWalkSprite(const Ref<Sprite>& sprite) { replace(walkSprite_, sprite); }
+    void setRestSprite(const Ref<Sprite>& sprite) { replace(restSprite_, sprite); }
+
+    Action walkLoopAction;
+    Action restLoopAction;
 
 private:
     void clearInternals();
+    void replace(Sprite*& slot, const Ref<Sprite>& sprite);
     void forBothSprites(const std::function<void(Sprite&)>& change) const;
+    void handleThePoseValueUpdated(const Pose& pose) const;
+    void handleOpacityValueUpdated(int opacity) const;
     void handleMovingValueUpdated(bool moving) const;
+    void handleScaleValueUpdated(float scale) const;
 
     Walk walkTo(const Pose& target, Seconds duration) const;
-    void startWalk(Action walk);
+    Action startWalk(Action walk);
     void finishWalk();
     void finishMove();
 
     bool isUnder(const Touch& touch) const;
     bool handleTouchBegan(const Touch& touch);
+    void handleTouchMoved(const Touch&) {}  // it cannot be dragged
     void handleTouchEnded(const Touch& touch);
+    void handleTouchCancelled(const Touch&) { tell(OnTouchCancelled); }
     void tell(Callback callback);
 
     Sprite* walkSprite_ = nullptr;
     Sprite* restSprite_ = nullptr;
     Sprite* glowSprite_ = nullptr;
+    Action moveInAction_;
+    Action moveOutAction_;
     bool hasLeft_ = false;
 };
 

@@ -4,19 +4,38 @@
 
 namespace zavedorovu::countfield {
 
-void Insect::clear() {
-    CountObject::clear();
-    setSprites(createLoop(kind_.walkPattern(variant_), kind_.walkFrames),
-               createLoop(kind_.restPattern(variant_), kind_.restFrames));
+void Insect::init(int variant) {
+    variant_ = variant == int(Variant::Prime) ? Variant::Prime : Variant::Plain;
+    init();
 }
 
-Ref<Sprite> Insect::createLoop(const std::string& pattern, int frameCount) const {
+void Insect::clear() {
+    CountObject::clear();
+    updateWalkSprite();
+    updateRestSprite();
+}
+
+void Insect::updateWalkSprite() {
+    const SpriteFrames frames = framesOf(kind_.walkPattern(variant_), kind_.walkFrames);
+    walkLoopAction = CountFieldDepot::createLoopActionForSpriteFrames(frames);
+    setWalkSprite(createLoop(frames, walkLoopAction));
+}
+
+void Insect::updateRestSprite() {
+    const SpriteFrames frames = framesOf(kind_.restPattern(variant_), kind_.restFrames);
+    restLoopAction = CountFieldDepot::createLoopActionForSpriteFrames(frames);
+    setRestSprite(createLoop(frames, restLoopAction));
+}
+
+SpriteFrames Insect::framesOf(const std::string& pattern, int count) const {
     const CountFieldDepot depot;
-    const SpriteFrames frames =
-        depot.framesByFileDetails(depot.asset(pattern), frameCount, kind_.frameSize);
-    const Ref<Sprite> sprite = depot.createSpriteForSpriteFrames(frames);
+    return depot.framesByFileDetails(depot.asset(pattern), count, kind_.frameSize);
+}
+
+Ref<Sprite> Insect::createLoop(const SpriteFrames& frames, const Action& loop) const {
+    const Ref<Sprite> sprite = CountFieldDepot::createSpriteForSpriteFrames(frames);
     sprite->setScale(kind_.spriteScale);
-    sprite->run(depot.createLoopActionForSpriteFrames(frames));
+    sprite->run(loop);
     return sprite;
 }
 

@@ -36,10 +36,10 @@ void LittleButterfly::handleActiveValueUpdated() {
     if (!Active.value) return clear();
     if (butterflySprite_->actionCount() > 0) return;
     butterflySprite_->setBlend(Blend::Normal);
-    butterflySprite_->run(flight());
+    butterflySprite_->run(flightAction());
 }
 
-Action LittleButterfly::flight() {
+Action LittleButterfly::flightAction() {
     const Action beat = animate(frames_, kFlightTime / kWingBeats / float(frames_.size()));
     return sequence(
         together(repeat(beat, kWingBeats), moveBy(kFlightTime, kFlightWay), fadeOut(kFlightTime)),

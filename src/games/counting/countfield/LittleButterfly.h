@@ -19,7 +19,7 @@ public:
 
 private:
     void handleActiveValueUpdated();
-    Action flight();
+    Action flightAction();
 
     SpriteFrames frames_;
     Sprite* butterflySprite_ = nullptr;

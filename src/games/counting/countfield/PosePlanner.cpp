@@ -55,7 +55,7 @@ Poses PosePlanner::makePosesWithMultipleTrial(int count, Size objectSize, Vec2 c
     return {};
 }
 
-FieldPlan PosePlanner::planField(int count, Size objectSize, Size fieldSize) {
+FieldPlan PosePlanner::planField(int count, Size objectSize, Size fieldSize, const Rect& covered) {
     if (count <= 0) return {};
     if (count > kMostObjects) throw ContentError("{} objects do not fit on the field", count);
 
@@ -66,7 +66,14 @@ FieldPlan PosePlanner::planField(int count, Size objectSize, Size fieldSize) {
                 count, objectSize * scale, fieldSize.at(region.center), fieldSize,
                 region.minDegrees * kRadiansPerDegree, region.maxDegrees * kRadiansPerDegree);
         };
+        const auto isCovered = [&](const Pose& pose) {
+            return covered.overlapArea(Rect::around(pose.position, objectSize * scale)) > 0;
+        };
         FieldPlan plan{scale, posesIn(kStartRegion), posesIn(kRestRegion), posesIn(kEndRegion)};
+        for (int again = 0; again < kAttempts && std::ranges::any_of(plan.rest, isCovered);
+             ++again) {
+            plan.rest = posesIn(kRestRegion);
+        }
         if (!plan.start.empty() && !plan.rest.empty() && !plan.end.empty()) return plan;
     }
 }

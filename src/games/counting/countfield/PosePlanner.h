@@ -27,8 +27,10 @@ struct PosePlanner {
     static Poses makePosesWithMultipleTrial(int count, Size objectSize, Vec2 center, Size areaSize,
                                             float minAngle, float maxAngle);
 
-    /// Shrinks the objects until they fit. Throws `ContentError` for more than `kMostObjects`.
-    static FieldPlan planField(int count, Size objectSize, Size fieldSize);
+    /// Shrinks the objects until they fit, and lets none rest in a small `covered` part of the
+    /// field. Throws `ContentError` for more than `kMostObjects`.
+    static FieldPlan planField(int count, Size objectSize, Size fieldSize,
+                               const Rect& covered = {});
 };
 
 }  // namespace zavedorovu::countfield

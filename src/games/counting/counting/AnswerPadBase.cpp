@@ -4,10 +4,11 @@
 #include "locale/GameSoundManager.h"
 #include "toolkit/HostPhrase.h"
 
+using namespace AnswerPadSpace;
+
 namespace {
 
 constexpr char kBackground[] = "Counting/counting_image_numberpad_bg.png";
-constexpr char kTouchEffect[] = "Counting/paneltouch.m4a";
 
 constexpr HostPhrase kQuestion{
     .en = "How many?", .hi = "कितने हैं?", .ur = "کتنے ہیں؟", .bn = "কতগুলো?", .sw = "Ngapi?"};
@@ -20,11 +21,12 @@ constexpr Color kKeyGreen{59, 140, 56};
 }  // namespace
 
 void AnswerPadBase::addPanel(float questionInset, Size gridSize) {
-    sounds().preloadEffect(kTouchEffect);
+    sounds().preloadEffect(touchEffect);
     const Sprite* background = add(Sprite::create(kBackground), {.anchor = Anchor::BottomLeft});
     apply({.anchor = Anchor::MiddleRight, .size = background->contentSize()});
 
-    add(Label::create(kQuestion.text(), {.size = kQuestionSize, .color = kChalk}),
+    add(Label::create(kQuestion.text(),
+                      {.font = arialFont, .size = kQuestionSize, .color = kChalk}),
         {.at = {kQuestionLeft, height() - questionInset}, .anchor = Anchor::TopLeft});
     keyGrid_ =
         add(create<Node>(),
@@ -43,7 +45,7 @@ ui::Button* AnswerPadBase::addKey(const std::string& title, std::string_view pic
     });
     key->setOnClick([this, onTap = std::move(onTap)] {
         if (!touchEnabled) return;
-        sounds().playEffectSound(kTouchEffect);
+        sounds().playEffectSound(touchEffect);
         onTap();
     });
     return key;

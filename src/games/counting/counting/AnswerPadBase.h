@@ -8,6 +8,15 @@
 
 #include "engine/ui/Button.h"
 
+namespace AnswerPadSpace {
+
+inline constexpr char touchEffect[] = "Counting/paneltouch.m4a";
+inline constexpr char arialFont[] = "arial";                       // the question
+inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";      // typed digits
+inline constexpr char formalFont[] = "fonts/Aileron-Regular.otf";  // a chosen number
+
+}  // namespace AnswerPadSpace
+
 class AnswerPadBase : public Node {
 public:
     virtual void clearAnswer() = 0;

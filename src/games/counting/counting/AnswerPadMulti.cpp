@@ -5,7 +5,6 @@ namespace {
 constexpr char kKey[] = "Counting/counting_button_numberpad_wide_1x1";
 constexpr char kWideKey[] = "Counting/counting_button_numberpad_wide_1x2";
 constexpr char kDigitBox[] = "Counting/counting_button_answerlabel.png";
-constexpr char kDigitFont[] = "fonts/mukta-bold.ttf";
 
 constexpr float kQuestionInset = 65;
 constexpr float kDigitSize = 450;
@@ -59,7 +58,8 @@ void AnswerPadMulti::handleAnswerStringChanged() {
 
 void AnswerPadMulti::refreshAnswerLabels() {
     answerRow_->removeAllChildren();
-    const TextStyle style{.font = kDigitFont, .size = kDigitSize, .color = kChalk};
+    const TextStyle style{
+        .font = AnswerPadMultiSpace::defaultFont, .size = kDigitSize, .color = kChalk};
     for (int place = 0; place < answerDigitCount_; ++place) {
         const float x = (place - (answerDigitCount_ - 1) / 2.0f) * kDigitPitch;
         Sprite* box = answerRow_->add(Sprite::create(kDigitBox), {.at = {x, 0}});

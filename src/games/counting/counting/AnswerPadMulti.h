@@ -3,6 +3,8 @@
 
 #include "games/counting/counting/AnswerPadBase.h"
 
+namespace AnswerPadMultiSpace = AnswerPadSpace;
+
 class AnswerPadMulti : public AnswerPadBase {
 public:
     void init();

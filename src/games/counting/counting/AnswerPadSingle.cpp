@@ -5,7 +5,6 @@ namespace {
 constexpr char kKey[] = "Counting/counting_button_numberpad";
 constexpr char kConfirm[] = "Counting/counting_button_confirm-large_normal.png";
 constexpr char kConfirmPressed[] = "Counting/counting_button_confirm-large_touch.png";
-constexpr char kAnswerFont[] = "fonts/Aileron-Regular.otf";
 
 constexpr float kQuestionInset = 129;
 constexpr float kAnswerSize = 500;
@@ -23,9 +22,9 @@ void AnswerPadSingle::init() {
     addPanel(kQuestionInset, kGridSize);
     for (int number = 1; number <= kLargestNumber; ++number) addNumberKey(number);
 
-    answerLabel_ =
-        add(Label::create({}, {.font = kAnswerFont, .size = kAnswerSize, .color = kChalk}),
-            {.at = {width() / 2, kAnswerHeight}});
+    const TextStyle style{
+        .font = AnswerPadSingleSpace::formalFont, .size = kAnswerSize, .color = kChalk};
+    answerLabel_ = add(Label::create({}, style), {.at = {width() / 2, kAnswerHeight}});
     confirmButton_ = add(ui::Button::create(kConfirm, kConfirmPressed),
                          {.at = keyGrid_->position(), .anchor = keyGrid_->anchor()});
     confirmButton_->setOnClick([this] {

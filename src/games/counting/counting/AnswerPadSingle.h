@@ -4,6 +4,8 @@
 
 #include "games/counting/counting/AnswerPadBase.h"
 
+namespace AnswerPadSingleSpace = AnswerPadSpace;
+
 class AnswerPadSingle : public AnswerPadBase {
 public:
     void init();

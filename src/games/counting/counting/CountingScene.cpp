@@ -6,14 +6,21 @@
 
 using namespace zavedorovu::counting;
 
+namespace CountingSceneSpace {
+
+constexpr char solveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
+constexpr char missEffect[] = "Common/Sounds/Effect/Help.m4a";
+constexpr char touchEffect[] = "Common/Sounds/Effect/tokenappear.m4a";
+constexpr auto& hintEffect = touchEffect;  // the game counts with the child's own sound
+constexpr char dropEffect[] = "Common/Sounds/Effect/panelput.m4a";
+
+}  // namespace CountingSceneSpace
+
+using namespace CountingSceneSpace;
+
 namespace {
 
 constexpr char kBackground[] = "Counting/counting_image_bg.jpg";
-
-constexpr char kSolveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
-constexpr char kMissEffect[] = "Common/Sounds/Effect/Help.m4a";
-constexpr char kCountEffect[] = "Common/Sounds/Effect/tokenappear.m4a";
-constexpr char kDropEffect[] = "Common/Sounds/Effect/panelput.m4a";
 
 constexpr Vec2 kPadShownPosition{2478, 900};
 constexpr Seconds kPadSlideTime = 0.2f;
@@ -41,11 +48,6 @@ Action playing(const char* effect) {
     return [effect] { sounds().playEffectSound(effect); };
 }
 
-void showNumber(CountingObject& object, int number) {
-    attachNumber(object, number);
-    sounds().playEffectSound(kCountEffect);
-}
-
 }  // namespace
 
 Ref<Scene> CountingScene::createScene(int level) {
@@ -55,7 +57,7 @@ Ref<Scene> CountingScene::createScene(int level) {
 }
 
 void CountingScene::init() {
-    for (const char* effect : {kSolveEffect, kMissEffect, kCountEffect, kDropEffect}) {
+    for (const char* effect : {solveEffect, missEffect, touchEffect, dropEffect}) {
         sounds().preloadEffect(effect);
     }
     frame_ = addGameFrame(*this, {.background = kBackground});
@@ -105,10 +107,7 @@ Seconds CountingScene::putObjects() {
     field_->removeAllChildren();
     objects_.clear();
 
-    // What lay under the back button could neither be seen nor counted.
-    const Rect backButton = frame_.backButton->worldBox();
-    std::vector<Rect> taken{
-        {field_->toLocal(backButton.origin), backButton.size / frame_.gameNode->scale()}};
+    std::vector<Rect> taken{frame_.areaUnderBackButton()};
     Seconds delay = 0;
     for (const Thing& thing : thingsFor(problem())) {
         const std::string picture = "Counting/" + thing.name;
@@ -129,7 +128,7 @@ void CountingScene::drop(const Ref<CountingObject>& object, const std::string& s
         ->add(Sprite::create(shadowPicture), {.at = place, .scale = kFarShadowScale, .opacity = 0})
         ->run(appearWith(scaleTo(kDropTime, 1)));
     field_->add(object, {.at = place + kDropHeight, .anchor = Anchor::Middle, .opacity = 0})
-        ->run(sequence(appearWith(moveTo(kDropTime, place)), playing(kDropEffect)));
+        ->run(sequence(appearWith(moveTo(kDropTime, place)), playing(dropEffect)));
 
     object->onTouch = [this, &touched = *object](TouchPhase phase) {
         onObjectTouched(touched, phase);
@@ -141,9 +140,11 @@ void CountingScene::onObjectTouched(CountingObject& object, TouchPhase phase) {
     if (!isTouchEnabled()) return;
     object.bringToFront();
     if (phase != TouchPhase::Began || object.value() > 0) return;
+    ++touchCount_;
     runningTotal_ += object.weight();
     object.setValue(runningTotal_);
-    showNumber(object, runningTotal_);
+    attachNumber(object, runningTotal_);
+    sounds().playEffectSound(touchEffect);
 }
 
 void CountingScene::onAnswer(int answer) {
@@ -158,7 +159,7 @@ void CountingScene::onAnswer(int answer) {
 void CountingScene::onSolve() {
     setTouchEnabled(false);
     sounds().playAdultVoice(problem().count);
-    run(sequence(wait(kStarDelay), playing(kSolveEffect)));
+    run(sequence(wait(kStarDelay), playing(solveEffect)));
     frame_.progress->setCurrent(problemID_, /*done=*/true);
     if (isLastProblem()) return completeGameAfter(kPraiseTime);
 
@@ -170,7 +171,7 @@ void CountingScene::onSolve() {
 
 void CountingScene::onMiss() {
     setTouchEnabled(false);
-    sounds().playEffectSound(kMissEffect);
+    sounds().playEffectSound(missEffect);
     stopActions(kRecountTag);
     run(sequence(
             wait(kRecountPause), [this] { detachAllNumbers(); }, wait(kRecountPause), recount(),
@@ -185,7 +186,8 @@ Action CountingScene::recount() const {
     }
     std::vector<Action> beats;
     for (const RecountStep& step : planRecount(tallies)) {
-        beats.push_back([this, step] { showNumber(*objects_[step.index], step.number); });
+        beats.push_back(playing(hintEffect));
+        beats.push_back([this, step] { attachNumber(*objects_[step.index], step.number); });
         beats.push_back(wait(kRecountBeat));
     }
     return sequence(beats);
@@ -198,6 +200,7 @@ void CountingScene::detachAllNumbers() const {
 void CountingScene::startTry() {
     detachAllNumbers();
     for (CountingObject* object : objects_) object->setValue(0);
+    touchCount_ = 0;
     runningTotal_ = 0;
     answerPad_->clearAnswer();
     setTouchEnabled(true);

@@ -22,6 +22,8 @@ public:
     const Problem& problem() const { return worksheet_.problemByID(problemID_); }
     bool isLastProblem() const { return problemID_ == worksheet_.lastProblemID(); }
     bool isTouchEnabled() const { return answerPad_->touchEnabled; }
+    /// How many objects the child has counted in this try.
+    int touchCount() const { return touchCount_; }
 
 protected:
     void onEnter() override;
@@ -47,6 +49,7 @@ private:
     AnswerLog answerLog_{.game = "Counting"};
     zavedorovu::counting::Worksheet worksheet_;
     int problemID_ = 1;
+    int touchCount_ = 0;
     int runningTotal_ = 0;
 
     GameFrame frame_;

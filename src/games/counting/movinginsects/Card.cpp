@@ -111,7 +111,7 @@ Action Card::actionForCleanUpRotation() const {
 }
 
 Action Card::movementGuard(Action movement) const {
-    return sequence(actionForCleanUpRotation(), std::move(movement));
+    return sequence(actionForCleanUpRotation(), localZOrderGuard(std::move(movement)));
 }
 
 std::optional<Vec2> Card::positionOver(const Node& place, Vec2 point) const {

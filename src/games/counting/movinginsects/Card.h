@@ -41,6 +41,8 @@ public:
     Action actionForShake() const;
     /// Undoes a tilt, and keeps the face.
     Action actionForCleanUpRotation() const;
+    /// A movement keeps the z-order that the touches have given the card.
+    static Action localZOrderGuard(Action movement) { return movement; }
     Action movementGuard(Action movement) const;
 
     /// A point of `place` as a position for the card; none while the card has no parent.

@@ -60,4 +60,32 @@ std::string MainWork::fault() const {
     return {};
 }
 
+const MainSheet& MainLevel::randomSheet(int* sheetID) const {
+    std::vector<int> playable;
+    for (int id = sheets_.beginIndex(); id < sheets_.endIndex(); ++id) {
+        if (!sheetByID(id).empty()) playable.push_back(id);
+    }
+    *sheetID = randomElement(playable);
+    return sheetByID(*sheetID);
+}
+
+std::istream& operator>>(std::istream& in, MainLevel& level) {
+    if (int id = 0; in >> id) in >> level.sheets_.growTo(id);
+    return in;
+}
+
+LevelData::LevelData(const Table& table) {
+    for (const auto& [key, sheets] : table) {
+        MainLevel& level = levels_.growTo(key.second);
+        for (const auto& [id, works] : sheets) level.setSheet(id, {works});
+    }
+}
+
+std::istream& operator>>(std::istream& in, LevelData& data) {
+    LevelData::Table table;
+    in >> table;
+    data = LevelData(table);
+    return in;
+}
+
 }  // namespace zavedorovu::movinginsects

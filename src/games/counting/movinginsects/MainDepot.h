@@ -4,10 +4,14 @@
 
 #include <vector>
 
+#include "base/MavoUtil.h"
 #include "games/counting/movinginsects/KeyFrame.h"
 #include "toolkit/Depot.h"
 
 namespace zavedorovu::movinginsects {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 class MainDepot : public Depot {
 public:

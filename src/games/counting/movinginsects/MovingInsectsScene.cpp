@@ -1,8 +1,8 @@
 #include "games/counting/movinginsects/MovingInsectsScene.h"
 
 #include "engine/Actions.h"
-#include "games/counting/movinginsects/DeckBase.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/AnswerLog.h"
 #include "toolkit/FireworksEffect.h"
 
 namespace zavedorovu::movinginsects {
@@ -23,6 +23,12 @@ constexpr Seconds kPraiseTime = 1;
 constexpr Seconds kLastDotDelay = 0.1f;
 constexpr int kHitSoundCount = 5;
 
+// The timer belongs to the node that it works on, and so ends with the work.
+void schedule(Node& owner, KeyFrame key, std::string_view step, std::function<void()> function) {
+    owner.after(key.beginTime(), std::move(function),
+                fmt::format("MovingInsectsScene::onEnter::{}", step));
+}
+
 void playHitEffect() {
     FireworksEffect::fire();
     sounds().playEffectSound(
@@ -36,46 +42,61 @@ void playMissEffect() {
 
 }  // namespace
 
-void MovingInsectsScene::init(WorksheetPlay<MainWork> play) {
-    play_ = std::move(play);
-    answerLog_ = {.game = "MovingInsects", .level = play_.levelID, .sheet = play_.sheetID};
-    frame_ = addGameFrame(*this, {.background = MainDepot().asset(kBackground),
-                                  .gameAnchor = Anchor::MiddleBottom,
-                                  .dotsAnchor = Anchor::MiddleTop,
-                                  .onBackClick = play_.onFail});
-    frame_.progress->setMax(play_.worksheet.size());
+Ref<MovingInsectsScene> MovingInsectsScene::createScene(int levelID) {
+    const auto scene = create<MovingInsectsScene>();
+    scene->LevelID = levelID;
+    return scene;
+}
+
+void MovingInsectsScene::init() {
+    const GameFrame frame = addGameFrame(*this, {.background = MainDepot().asset(kBackground),
+                                                 .gameAnchor = Anchor::MiddleBottom,
+                                                 .dotsAnchor = Anchor::MiddleTop});
+    frame.backButton->setOnClick([this] {
+        if (OnFail) OnFail();
+    });
+    TheGameNode = frame.gameNode;
+    TheProgressIndicator = frame.progress;
     addBoard();
+    clearInternals();
+}
+
+void MovingInsectsScene::clearInternals() {
+    TheWork.callback = [this](const MainWork&) { refreshChildNodes(); };
 }
 
 void MovingInsectsScene::onEntranceFinished() {
-    workID_ = play_.worksheet.beginProblemID();
+    prepareFirstWork();
     beginTheWork();
 }
 
 void MovingInsectsScene::addBoard() {
-    board_ = frame_.gameNode->add(create<GameBoard>(),
-                                  {.at = {kMiddle, kBoardBottom}, .anchor = Anchor::MiddleBottom});
+    TheGameBoard = TheGameNode->add(
+        create<GameBoard>(), {.at = {kMiddle, kBoardBottom}, .anchor = Anchor::MiddleBottom});
 }
 
 void MovingInsectsScene::refreshChildNodes() {
-    Node& game = *frame_.gameNode;
+    TheProgressIndicator->setMax(TheSheet.value.size());
+    TheProgressIndicator->setCurrent(WorkID);
+
+    Node& game = *TheGameNode;
     game.removeAllChildren();
     addBoard();
-    const DeckBase* deck = game.add(create<DeckBase>(), {.at = kDeckPosition});
-    playerBase_ = game.add(create<PlayerBase>(), {.at = {0, kCardsBottom}});
-    playerBase_->SlotCount.update(kCardCount);
-    countField_ = game.add(create<CountField>(), {.at = {0, kFieldBottom}, .size = kFieldSize});
+    TheDeckBase = game.add(create<DeckBase>(), {.at = kDeckPosition});
+    ThePlayerBase = game.add(create<PlayerBase>(), {.at = {0, kCardsBottom}});
+    ThePlayerBase->SlotCount.update(kCardCount);
+    TheCountField = game.add(create<CountField>(), {.at = {0, kFieldBottom}, .size = kFieldSize});
 
-    cards_.clear();
+    TheCards.clear();
     for (int number = 0; number < kCardCount; ++number) {
-        cards_.push_back(addCard(number));
-        deck->catchCard(*cards_.back());
+        TheCards.push_back(addCard(number));
+        TheDeckBase->catchCard(*TheCards.back());
     }
 }
 
 Card* MovingInsectsScene::addCard(int number) {
-    Card* card = frame_.gameNode->add(create<Card>(), {.anchor = Anchor::Middle});
-    card->Text.update(std::to_string(number));
+    Card* card = TheGameNode->add(create<Card>(), {.anchor = Anchor::Middle});
+    card->Text.update(itos(number));
     card->setToBack();
     card->OnTouchBegan = [this](Card& held) { lockTouchEventOnlyForTheCard(&held); };
     card->OnTouchCancelled = [this, number](Card&) { handleCardCancelled(number); };
@@ -83,67 +104,81 @@ Card* MovingInsectsScene::addCard(int number) {
     return card;
 }
 
+void MovingInsectsScene::prepareFirstWork() {
+    WorkID = TheSheet.value.beginWorkID();
+    TheWork.update(TheSheet.value.workByID(WorkID));
+}
+
+bool MovingInsectsScene::prepareNextWork() {
+    if (++WorkID >= TheSheet.value.endWorkID()) return false;
+    TheWork.update(TheSheet.value.workByID(WorkID));
+    return true;
+}
+
 void MovingInsectsScene::beginTheWork() {
-    refreshChildNodes();
-    frame_.progress->setCurrent(workID_);
     scheduleInsects();
     scheduleSum();
     for (int number = 0; number < kCardCount; ++number) dealCard(number);
 }
 
-// The timers belong to the nodes that they work on, and so end with the work.
 void MovingInsectsScene::scheduleInsects() {
-    CountField* field = countField_;
-    const auto during = [field](KeyFrame key, std::function<void(Seconds)> walk) {
-        field->after(key.beginTime(), [=] { walk(key.interval()); });
+    CountField* field = TheCountField;
+    const auto during = [field](KeyFrame key, const char* step, std::function<void(Seconds)> walk) {
+        schedule(*field, key, step, [=] { walk(key.interval()); });
     };
     const int lhs = work().LHS;
     const int rhs = work().RHS;
     const KeyFrame first = MainDepot::keyForGroupA();
     const KeyFrame second = MainDepot::keyForGroupB();
     if (work().Op == "+") {
-        during(first, [=](Seconds time) { field->appendGroupA(lhs, rhs, time); });
-        during(second, [=](Seconds time) { field->appendGroupB(lhs, rhs, time); });
+        during(first, "appendGroupA", [=](Seconds time) { field->appendGroupA(lhs, rhs, time); });
+        during(second, "appendGroupB", [=](Seconds time) { field->appendGroupB(lhs, rhs, time); });
     } else if (work().Op == "-") {
-        during(first, [=](Seconds time) { field->appendGroups(lhs - rhs, rhs, time); });
-        during(second, [=](Seconds time) { field->removeGroupB(time); });
+        const int rest = lhs - rhs;
+        during(first, "appendGroups", [=](Seconds time) { field->appendGroups(rest, rhs, time); });
+        during(second, "removeGroupB", [=](Seconds time) { field->removeGroupB(time); });
     }
 }
 
 void MovingInsectsScene::scheduleSum() {
-    board_->LeftExpr.update(std::to_string(work().LHS));
-    board_->Operator.update(work().Op);
-    board_->RightExpr.update(std::to_string(work().RHS));
+    GameBoard* board = TheGameBoard;
+    board->LeftExpr.update(itos(work().LHS));
+    board->Operator.update(work().Op);
+    board->RightExpr.update(itos(work().RHS));
 
-    const auto at = [board = board_](KeyFrame key, auto show, const SoundEffect& sound) {
-        board->after(key.beginTime(), [=] {
+    const auto at = [board](KeyFrame key, const char* step, auto show, const SoundEffect& sound) {
+        schedule(*board, key, step, [=] {
             std::invoke(show, board);
             sound.play();
         });
     };
     const MainDepot depot;
-    at(depot.keyForLeftExpr(), &GameBoard::showLeftExpr, depot.soundForCardinalNumber(work().LHS));
-    at(depot.keyForOperator(), &GameBoard::showOperator, depot.soundForOperator(work().Op));
-    at(depot.keyForRightExpr(), &GameBoard::showRightExpr,
+    at(depot.keyForLeftExpr(), "showLeftExpr", &GameBoard::showLeftExpr,
+       depot.soundForCardinalNumber(work().LHS));
+    at(depot.keyForOperator(), "showOperator", &GameBoard::showOperator,
+       depot.soundForOperator(work().Op));
+    at(depot.keyForRightExpr(), "showRightExpr", &GameBoard::showRightExpr,
        depot.soundForCardinalNumber(work().RHS));
-    at(depot.keyForEquals(), &GameBoard::showEquals, depot.soundForOperator("="));
-    at(depot.keyForQuestionMark(), &GameBoard::showQuestionMark, depot.soundForCardBirth());
+    at(depot.keyForEquals(), "showEquals", &GameBoard::showEquals, depot.soundForOperator("="));
+    at(depot.keyForQuestionMark(), "showQuestionMark", &GameBoard::showQuestionMark,
+       depot.soundForCardBirth());
 }
 
 void MovingInsectsScene::dealCard(int number) {
-    Card& card = *cards_[number];
+    Card& card = *TheCards[number];
     const float turn = float(number) / (kCardCount + 1);
     const Seconds dealtAt = MainDepot::keyForCardAppear().interpolate(turn);
     const Seconds openedAt = MainDepot::keyForCardOpen().interpolate(turn);
     card.runMovement(sequence(wait(dealtAt),
-                              playerBase_->actionForPullCardWithSlotIndex(card, number),
+                              ThePlayerBase->actionForPullCardWithSlotIndex(card, number),
                               wait(openedAt - dealtAt), card.actionForFlipToFront()));
 }
 
 void MovingInsectsScene::handleCardChosen(int number) {
-    answerLog_.record(workID_, number, work().Answer);
+    const AnswerLog answerLog{.game = "MovingInsects", .level = LevelID, .sheet = SheetID};
+    answerLog.record(WorkID, number, work().Answer);
     lockTouchEventForAllCards();
-    Card& card = *cards_[number];
+    Card& card = *TheCards[number];
     card.setToFront();  // it may have been caught in the middle of its flip
     if (number == work().Answer) {
         handleRightCard(card);
@@ -153,43 +188,43 @@ void MovingInsectsScene::handleCardChosen(int number) {
 }
 
 void MovingInsectsScene::handleRightCard(Card& card) {
-    card.runMovement(sequence(board_->actionForPullCardToAnswerSlot(card), wait(kSuspense),
+    card.runMovement(sequence(TheGameBoard->actionForPullCardToAnswerSlot(card), wait(kSuspense),
                               playHitEffect, wait(kPraiseTime), [this] { handleCorrectAnswer(); }));
 }
 
 void MovingInsectsScene::handleWrongCard(Card& card, int number) {
-    card.runMovement(sequence(board_->actionForPullCardToAnswerSlot(card), playMissEffect,
-                              playerBase_->actionForPullCardWithSlotIndex(card, number),
-                              playerBase_->actionForShakeCardWithSlotIndex(card, number),
+    card.runMovement(sequence(TheGameBoard->actionForPullCardToAnswerSlot(card), playMissEffect,
+                              ThePlayerBase->actionForPullCardWithSlotIndex(card, number),
+                              ThePlayerBase->actionForShakeCardWithSlotIndex(card, number),
                               [this] { releaseTouchEventForAllCards(); }));
-    countField_->shakeGroups();
+    TheCountField->shakeGroups();
 }
 
 void MovingInsectsScene::handleCardCancelled(int number) {
-    Card& card = *cards_[number];
+    Card& card = *TheCards[number];
     card.setToFront();
-    playerBase_->pullCardWithSlotIndex(card, number);
+    ThePlayerBase->pullCardWithSlotIndex(card, number);
     releaseTouchEventForAllCards();
 }
 
 void MovingInsectsScene::handleCorrectAnswer() {
-    if (isLastWork()) {
-        completeGameAfter(0, play_.onSuccess);
-        after(kLastDotDelay, [this] { frame_.progress->setCurrent(workID_, /*done=*/true); });
-        return;
-    }
-    ++workID_;
+    if (!prepareNextWork()) return handleSuccess();
     beginTheWork();
 }
 
+void MovingInsectsScene::handleSuccess() {
+    completeGameAfter(0, OnSuccess);
+    after(kLastDotDelay, [this] { TheProgressIndicator->setCurrent(WorkID, /*done=*/true); });
+}
+
 void MovingInsectsScene::lockTouchEventOnlyForTheCard(const Card* held) const {
-    for (Card* card : cards_) {
+    for (Card* card : TheCards) {
         if (card != held) card->TouchEnabled.update(false);
     }
 }
 
 void MovingInsectsScene::releaseTouchEventForAllCards() const {
-    for (Card* card : cards_) {
+    for (Card* card : TheCards) {
         card->TouchEnabled.update(true);
         card->chosenByDrag = false;
     }

@@ -5,33 +5,43 @@
 #include <vector>
 
 #include "games/counting/movinginsects/CountField.h"
+#include "games/counting/movinginsects/DeckBase.h"
 #include "games/counting/movinginsects/GameBoard.h"
 #include "games/counting/movinginsects/LevelData.h"
 #include "games/counting/movinginsects/PlayerBase.h"
-#include "toolkit/AnswerLog.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/GameWrapper.h"
 
 namespace zavedorovu::movinginsects {
 
 class MovingInsectsScene : public Scene {
 public:
-    void init(WorksheetPlay<MainWork> play);
+    /// It needs `TheSheet` before it is shown.
+    static Ref<MovingInsectsScene> createScene(int levelID);
 
-    const MainWork& work() const { return play_.worksheet.problemByID(workID_); }
-    int workID() const { return workID_; }
-    bool isLastWork() const { return workID_ == play_.worksheet.lastProblemID(); }
+    void init();
+
+    const MainWork& work() const { return TheWork.value; }
+    bool isLastWork() const { return WorkID + 1 >= TheSheet.value.endWorkID(); }
     /// In the order of their numbers.
-    const std::vector<Card*>& cards() const { return cards_; }
+    const std::vector<Card*>& cards() const { return TheCards; }
+
+    Chain<MainSheet> TheSheet;
+    int LevelID = 0;
+    int SheetID = 0;
+    std::function<void()> OnSuccess;
+    std::function<void()> OnFail;
 
 protected:
     void onEntranceFinished() override;
 
 private:
+    void clearInternals();
     void addBoard();
     void refreshChildNodes();
     Card* addCard(int number);
 
+    void prepareFirstWork();
+    bool prepareNextWork();
     void beginTheWork();
     void scheduleInsects();
     void scheduleSum();
@@ -42,24 +52,23 @@ private:
     void handleWrongCard(Card& card, int number);
     void handleCardCancelled(int number);
     void handleCorrectAnswer();
+    void handleSuccess();
 
     void lockTouchEventForAllCards() const { lockTouchEventOnlyForTheCard(nullptr); }
     /// Locks every card but that one.
     void lockTouchEventOnlyForTheCard(const Card* held) const;
     void releaseTouchEventForAllCards() const;
 
-    WorksheetPlay<MainWork> play_;
-    AnswerLog answerLog_;
-    int workID_ = 1;
+    int WorkID = 1;
+    Chain<MainWork> TheWork;  // each update lays the game out anew
 
-    GameFrame frame_;
-    GameBoard* board_ = nullptr;
-    PlayerBase* playerBase_ = nullptr;
-    CountField* countField_ = nullptr;
-    std::vector<Card*> cards_;
+    Node* TheGameNode = nullptr;
+    ProgressIndicator* TheProgressIndicator = nullptr;
+    GameBoard* TheGameBoard = nullptr;
+    DeckBase* TheDeckBase = nullptr;
+    PlayerBase* ThePlayerBase = nullptr;
+    CountField* TheCountField = nullptr;
+    std::vector<Card*> TheCards;
 };
 
 }  // namespace zavedorovu::movinginsects
-
-using MovingInsects = WorksheetGame<zavedorovu::movinginsects::MovingInsectsScene,
-                                    zavedorovu::movinginsects::LevelData>;

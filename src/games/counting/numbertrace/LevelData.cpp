@@ -10,7 +10,7 @@ Problem Problem::fromInputStream(std::istream& in) {
     std::string kind;
     int count = 0;
     if (!(in >> kind >> count)) return {};
-    return {countfield::insectTypeNamed(kind), count, std::to_string(count)};
+    return {countfield::insectTypeNamed(kind), count, itos(count)};
 }
 
 std::string Problem::fault() const {

@@ -4,10 +4,14 @@
 #include <iosfwd>
 #include <string>
 
+#include "base/MavoUtil.h"
 #include "games/counting/countfield/InsectKind.h"
 #include "toolkit/LevelTable.h"
 
 namespace zavedorovu::numbertrace {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 struct Problem {
     using AssetType = countfield::InsectType;

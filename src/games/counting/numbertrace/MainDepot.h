@@ -5,10 +5,17 @@
 
 #include "games/counting/countfield/CountFieldDepot.h"
 #include "games/counting/numbertrace/LevelData.h"
+#include "toolkit/GameFrame.h"
 
 namespace zavedorovu::numbertrace {
 
 struct MainDepot : countfield::CountFieldDepot {
+    /// Covers the window, unlike the count field's own.
+    Ref<Sprite> createBackgroundSprite() const {
+        return ::createBackgroundSprite(backgroundPicture());
+    }
+    static Ref<Node> createGameNode() { return ::createGameNode(); }
+
     static Problem::AssetType assetTypeForString(std::string_view name) {
         return countfield::insectTypeNamed(name);
     }

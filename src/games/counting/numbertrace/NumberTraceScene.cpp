@@ -17,19 +17,31 @@ constexpr Size kHalfOfTheGame{kGameSize.width / 2, kGameSize.height};
 
 void NumberTraceScene::init(WorksheetPlay<Problem> play) {
     play_ = std::move(play);
-    answerLog_ = {.game = kNameInRecords, .level = play_.levelID, .sheet = play_.sheetID};
+    answerLog_ = {.game = kNameInRecords, .level = play_.LevelID, .sheet = play_.SheetID};
     MainDepot().preloadSoundEffects();
+    clearInternals();
+    refreshChildNodes();
+    TheWorksheet.update(play_.worksheet);
+}
 
+void NumberTraceScene::clearInternals() {
+    TheWorksheet.callback = [this](const Worksheet& all) { frame_.progress->setMax(all.size()); };
+    TheWorkID.callback = [this](int workID) { frame_.progress->setCurrent(workID); };
+    TheProblem.callback = [this](const Problem& problem) { showProblem(problem); };
+}
+
+void NumberTraceScene::refreshChildNodes() {
+    removeAllChildren();
     frame_ = addGameFrame(*this, {.background = MainDepot().backgroundPicture(),
                                   .dotsAnchor = Anchor::MiddleTop,
-                                  .onBackClick = play_.onFail});
-    frame_.progress->setMax(play_.worksheet.size());
+                                  .onBackClick = [this] { handleFail(); }});
     addCountField();
     addTraceField();
 }
 
 void NumberTraceScene::addCountField() {
     countField_ = frame_.gameNode->add(create<CountField>());
+    countField_->coveredArea = frame_.areaUnderBackButton();
     countField_->OnGoodAssetTouch = [](CountField*) { MainDepot::soundForGoodAssetTouch().play(); };
     countField_->OnCountWorkDidBecomeReady = [this](CountField*) {
         handleCountWorkDidBecomeReady();
@@ -42,26 +54,30 @@ void NumberTraceScene::addTraceField() {
                                                               .anchor = Anchor::BottomLeft,
                                                               .size = kHalfOfTheGame,
                                                               .z = 1});
-    traceField_->OnTouchEnded = [this](TraceField*) { recordWorkMiddle(answerLog_, workID_); };
+    traceField_->OnTouchEnded = [this](TraceField*) {
+        recordWorkMiddle(answerLog_, TheWorkID.value);
+    };
     traceField_->OnTraceWorkFinished = [this](TraceField*) { handleTraceWorkDidEnd(); };
 }
 
 void NumberTraceScene::onEntranceFinished() {
-    workID_ = play_.worksheet.beginProblemID();
+    prepareFirstWork();
     beginTheWork();
 }
 
 void NumberTraceScene::beginTheWork() {
-    frame_.progress->setCurrent(workID_);
-
-    traceField_->clear();
-    traceField_->Placeholder.update(problem().traceText);
+    TheProblem.update(TheWorksheet.value.problemByID(TheWorkID.value));
     traceField_->Enabled.update(false);
+}
+
+void NumberTraceScene::showProblem(const Problem& problem) {
+    traceField_->clear();
+    traceField_->Placeholder.update(problem.traceText);
 
     countField_->clear();
-    countField_->AssetType = MainDepot::stringForAssetType(problem().assetType);
-    countField_->AssetCount.update(problem().assetCount);
-    MainDepot().soundForNumber(problem().assetCount).play();
+    countField_->AssetType = MainDepot::stringForAssetType(problem.assetType);
+    countField_->AssetCount.update(problem.assetCount);
+    MainDepot().soundForNumber(problem.assetCount).play();
 }
 
 void NumberTraceScene::handleCountWorkDidBecomeReady() {
@@ -69,7 +85,7 @@ void NumberTraceScene::handleCountWorkDidBecomeReady() {
 }
 
 void NumberTraceScene::handleTraceWorkDidEnd() {
-    recordWorkEnd(answerLog_, workID_);
+    recordWorkEnd(answerLog_, TheWorkID.value);
     MainDepot::soundForTraceEnd().play();
     countField_->Enabled.update(true);
     for (CountObject* insect : countField_->objects()) insect->glow(true);
@@ -77,9 +93,17 @@ void NumberTraceScene::handleTraceWorkDidEnd() {
 }
 
 void NumberTraceScene::handleCountWorkDidEnd() {
-    if (isLastWork()) return completeGameAfter(0, play_.onSuccess);
-    ++workID_;
+    if (isLastWork()) return handleSuccess();
+    prepareNextWork();
     beginTheWork();
+}
+
+void NumberTraceScene::handleSuccess() {
+    completeGameAfter(0, play_.OnSuccess);
+}
+
+void NumberTraceScene::handleFail() {
+    if (play_.OnFail) play_.OnFail();
 }
 
 }  // namespace zavedorovu::numbertrace

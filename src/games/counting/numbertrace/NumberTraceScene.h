@@ -15,25 +15,33 @@ class NumberTraceScene : public Scene {
 public:
     void init(WorksheetPlay<Problem> play);
 
-    const Problem& problem() const { return play_.worksheet.problemByID(workID_); }
-    int workID() const { return workID_; }
-    bool isLastWork() const { return workID_ == play_.worksheet.lastProblemID(); }
+    bool isLastWork() const { return TheWorkID.value >= TheWorksheet.value.lastProblemID(); }
 
 protected:
     void onEntranceFinished() override;
 
 private:
+    void clearInternals();
+    void refreshChildNodes();
     void addCountField();
     void addTraceField();
 
+    void prepareFirstWork() { TheWorkID.update(TheWorksheet.value.beginProblemID()); }
+    void prepareNextWork() { TheWorkID.update(TheWorkID.value + 1); }
     void beginTheWork();
+    void showProblem(const Problem& problem);
+
     void handleCountWorkDidBecomeReady();
     void handleTraceWorkDidEnd();
     void handleCountWorkDidEnd();
+    void handleSuccess();
+    void handleFail();
 
     WorksheetPlay<Problem> play_;
     AnswerLog answerLog_;
-    int workID_ = 1;
+    Chain<Worksheet> TheWorksheet;
+    Chain<int> TheWorkID;  // from 1
+    Chain<Problem> TheProblem;
 
     GameFrame frame_;
     countfield::CountField* countField_ = nullptr;

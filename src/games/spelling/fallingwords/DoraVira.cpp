@@ -14,8 +14,8 @@ std::vector<int> DoraVira::getCandidateLevelIDs() {
 }
 
 Ref<Scene> DoraVira::createScene() const {
-    const auto scene = create<DoraViraScene>(levelID, Worksheet::forLevelID(levelID));
-    scene->OnSuccess = onSuccess;
-    scene->OnFail = onFail;
+    const auto scene = create<DoraViraScene>(LevelID, Worksheet::forLevelID(LevelID));
+    scene->OnSuccess = OnSuccess;
+    scene->OnFail = OnFail;
     return scene;
 }

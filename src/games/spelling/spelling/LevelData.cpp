@@ -19,11 +19,6 @@ Problem Problem::fromInputStream(std::istream& in) {
     return in ? read : Problem();
 }
 
-std::istream& operator>>(std::istream& in, Problem& problem) {
-    problem = Problem::fromInputStream(in);
-    return in;
-}
-
 bool Problem::letterBecomesChoice(size_t position) const {
     return position >= ChoiceMask.size() || ChoiceMask[position] == kChoiceMark;
 }

@@ -32,8 +32,6 @@ struct Problem {
     std::string fault() const;
 };
 
-std::istream& operator>>(std::istream& in, Problem& problem);
-
 inline constexpr TableFormat kTable{.path = "Spelling/Spelling_Levels.tsv",
                                     .languages = Languages::OwnOrEnglish};
 using LevelData = LevelTable<Problem, kTable>;

@@ -62,8 +62,8 @@ void Platform::hideShadowForBallID(size_t index) const {
 }
 
 void Platform::showShadowForBallID(size_t index) const {
-    if (index < Shadows.size())
-        Shadows[index]->run(sequence(wait(AnswerBall::kReturnTime), show()));
+    if (index >= Shadows.size()) return;
+    Shadows[index]->run(sequence(wait(AnswerBall::kReturnTime), show()));
 }
 
 void Platform::setPosition(Vec2 position) {

@@ -20,7 +20,8 @@ constexpr Seconds kPauseAfterLastBall = 0.5f;
 
 void SpellingScene::init(WorksheetPlay<Problem> play) {
     play_ = std::move(play);
-    answerLog_ = {.game = "Spelling", .level = play_.levelID, .sheet = play_.sheetID};
+    answerLog_ = {.game = "Spelling", .level = play_.LevelID, .sheet = play_.SheetID};
+    CurrentWorksheet.update(play_.worksheet);
     clearInternals();
     refreshChildNodes();
 }
@@ -51,7 +52,7 @@ void SpellingScene::addFrame() {
     add(MainDepot().createBackgroundNode());
     TheGameNode = add(createGameNode(Anchor::MiddleBottom));
     TheProgressIndicator = addProgressIndicator(*this, Anchor::MiddleTop);
-    TheProgressIndicator->setMax(play_.worksheet.size());
+    TheProgressIndicator->setMax(CurrentWorksheet.value.size());
     TheProgressIndicator->setCurrent(ProblemID);
     addBackButton(*this)->setOnClick([this] { handleFail(); });
 }
@@ -115,13 +116,13 @@ void SpellingScene::dropIfOverItsSlot(AnswerBall& ball) {
 }
 
 void SpellingScene::prepareFirstWork() {
-    ProblemID = play_.worksheet.beginProblemID();
-    CurrentProblem.update(play_.worksheet.problemByID(ProblemID));
+    ProblemID = CurrentWorksheet.value.beginProblemID();
+    CurrentProblem.update(CurrentWorksheet.value.problemByID(ProblemID));
 }
 
 bool SpellingScene::prepareNextWork() {
-    if (++ProblemID >= play_.worksheet.endProblemID()) return false;
-    CurrentProblem.update(play_.worksheet.problemByID(ProblemID));
+    if (++ProblemID >= CurrentWorksheet.value.endProblemID()) return false;
+    CurrentProblem.update(CurrentWorksheet.value.problemByID(ProblemID));
     return true;
 }
 
@@ -167,11 +168,11 @@ Action SpellingScene::actionForSpeaking() const {
 }
 
 void SpellingScene::handleSuccess() {
-    completeGameAfter(0, play_.onSuccess);
+    completeGameAfter(0, play_.OnSuccess);
 }
 
 void SpellingScene::handleFail() {
-    if (play_.onFail) play_.onFail();
+    if (play_.OnFail) play_.OnFail();
 }
 
 }  // namespace zavedorovu::spelling

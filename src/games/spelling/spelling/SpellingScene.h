@@ -15,8 +15,9 @@ class SpellingScene : public Scene {
 public:
     void init(WorksheetPlay<Problem> play);
 
-    bool isLastProblem() const { return ProblemID >= play_.worksheet.lastProblemID(); }
+    bool isLastProblem() const { return ProblemID >= CurrentWorksheet.value.lastProblemID(); }
 
+    Chain<Worksheet> CurrentWorksheet;
     Chain<Problem> CurrentProblem;
 
 protected:

@@ -61,7 +61,7 @@ tracefield::TraceFieldStyle letterStyle() {
 
 void LetterTraceScene::init(WorksheetPlay<Problem> newPlay) {
     play = std::move(newPlay);
-    answerLog = {.game = "LetterTrace", .level = play.levelID, .sheet = play.sheetID};
+    answerLog = {.game = "LetterTrace", .level = play.LevelID, .sheet = play.SheetID};
     TheWorksheet.update(play.worksheet);
     MainDepot().preloadSoundEffects();
     clearInternals();
@@ -161,7 +161,7 @@ void LetterTraceScene::handleNextTraceWorkValueUpdate(const Problem& work) {
 }
 
 void LetterTraceScene::drawSignLanguageVideo() {
-    const bool isSignedLevel = play.levelID >= 1 && play.levelID <= kLastSignedLevel;
+    const bool isSignedLevel = play.LevelID >= 1 && play.LevelID <= kLastSignedLevel;
     if (!isSignedLevel || !LanguageManager::getInstance().isSignLanguageMode()) return;
     run(sequence(wait(kSignDelay), [this] {
         SignLanguageVideoPlayer::playVideoIfSignLanguageMode(
@@ -208,7 +208,7 @@ void LetterTraceScene::playBonusVideo() {
 void LetterTraceScene::handleBonusWorkDidEnd() {
     if (isLastWork()) {
         handleSuccess();
-    } else if (play.levelID > kLastLevelWithoutTrailer) {
+    } else if (play.LevelID > kLastLevelWithoutTrailer) {
         showTrailer();
     } else {
         run(sequence(wait(kPauseBetweenLetters), [this] { handleTrailerWorkDidEnd(); }));
@@ -229,11 +229,11 @@ void LetterTraceScene::handleSuccess() {
     traceField->setVisible(false);
     bonusNode->setVisible(false);
     trailerNode->setVisible(false);
-    completeGameAfter(kPopupDelay, play.onSuccess);
+    completeGameAfter(kPopupDelay, play.OnSuccess);
 }
 
 void LetterTraceScene::handleFail() {
-    if (play.onFail) play.onFail();
+    if (play.OnFail) play.OnFail();
 }
 
 }  // namespace zavedorovu::lettertrace

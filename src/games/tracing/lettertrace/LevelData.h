@@ -17,10 +17,6 @@ struct Problem {
 
     // Blank when the three texts are not all there.
     static Problem fromInputStream(std::istream& in);
-    friend std::istream& operator>>(std::istream& in, Problem& problem) {
-        problem = fromInputStream(in);
-        return in;
-    }
 };
 
 using Worksheet = BasicWorksheet<Problem>;
