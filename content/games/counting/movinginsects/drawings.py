@@ -8,8 +8,8 @@ CARD_SIZE = (218, 338)
 BOARD_SIZE = (1116, 453)
 #: From the board's top left corner.
 ANSWER_SLOT = (951, 217)
-#: High enough to stay behind the cards when a wide window crops the picture.
-BENCH_HEIGHT = 500
+#: High enough to stay under the board when a wide window crops the picture.
+BENCH_HEIGHT = 550
 
 PATH = "#f7e7bd"
 SLATE = "#2f5546"

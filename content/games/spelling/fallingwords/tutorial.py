@@ -1,4 +1,4 @@
-"""The falling-words game's tutorial: a hand types "sun", and the firefly pops its bubble."""
+"""The falling-words game's tutorial: a hand types "dog", and the firefly pops its bubble."""
 
 from collections.abc import Iterator
 
@@ -6,7 +6,7 @@ from content.games.spelling.fallingwords import drawings
 from content.games.spelling.foliage import corner_leaves
 from content.kit import *
 
-WORD = "sun"
+WORD = "dog"  # none of its keys is in the lowest row, where the hand would be cut off
 ROWS = ("qwertyuiop", "asdfghjkl'", "zxcvbnm")
 KEYS = {
     letter: (1280 + 212 * (place - (len(letters) - 1) / 2), 1278 + 208 * line_number)
@@ -55,6 +55,6 @@ def film() -> Film:
     story.wait(0.4)
     story.hide(falling)
     story.play("pop")
-    story.say("Sun!")
+    story.say("Dog!")
     story.wait(1)
     return story
