@@ -15,6 +15,9 @@
 namespace {
 
 constexpr float kDesignHeight = 1800;  // the width follows the window; layouts are drawn for 2560
+// Beyond these shapes, parts of the layouts, such as the title's houses, lie outside the window.
+constexpr float kNarrowestAspect = 1.25f;
+constexpr float kWidestAspect = 1.9f;
 
 void runSplash() {
     const Ref<SplashScene> splash = create<SplashScene>();
@@ -46,6 +49,7 @@ void AppDelegate::openDataFolder() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     stage().setDesignHeight(kDesignHeight);
+    stage().setAspectLimits(kNarrowestAspect, kWidestAspect);
     if (!isDataFolderOpen) openDataFolder();
     CCAppController::sharedAppController();
     runSplash();

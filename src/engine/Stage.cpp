@@ -157,8 +157,14 @@ void Stage::setWindowAspect(float widthOverHeight) {
     if (stack_.empty()) fitToWindow();
 }
 
+void Stage::setAspectLimits(float narrowest, float widest) {
+    narrowestAspect_ = narrowest;
+    widestAspect_ = widest;
+    fitToWindow();
+}
+
 void Stage::fitToWindow() {
-    width_ = std::round(designHeight_ * aspect_);
+    width_ = std::round(designHeight_ * std::clamp(aspect_, narrowestAspect_, widestAspect_));
 }
 
 Scene* Stage::shownScene() const {

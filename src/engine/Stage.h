@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ public:
 
     void setDesignHeight(float height);
     void setWindowAspect(float widthOverHeight);
+    // In a window of a shape beyond these, scenes are built for the nearer one, between black bars.
+    void setAspectLimits(float narrowest, float widest);
     // What the running scene was laid out for. A window that is resized leaves it as it is, so that
     // what the scene adds later still lands in its place.
     Size size() const { return {width_, designHeight_}; }
@@ -113,6 +116,8 @@ private:
     float designHeight_ = 1800;
     float width_ = 2560;
     float aspect_ = width_ / designHeight_;
+    float narrowestAspect_ = 0;
+    float widestAspect_ = std::numeric_limits<float>::max();
     std::optional<Size> pixelSize_;
     float timeScale_ = 1;
     bool stopped_ = false;

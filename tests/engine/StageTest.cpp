@@ -118,6 +118,9 @@ TEST_F(StageTest, EachSceneKeepsTheWidthThatItWasBuiltFor) {
     stage().pop();
     stage().step();
     EXPECT_EQ(winSize(), first);
+
+    stage().setAspectLimits(1, 1.5f);
+    EXPECT_EQ(winSize(), Size(2700, 1800));
 }
 
 TEST_F(StageTest, SceneThatThrowsRunsNoFurther) {
