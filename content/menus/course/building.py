@@ -9,6 +9,8 @@ from content.menus.title.outdoors import flower, tree
 #: Wide enough to fill a window of 2:1.
 FULL_WIDTH = 3600
 ROOF_WIDTH = 2900
+#: Above the background; the guide's close-up shows this much in a narrow window.
+ROOF_RISE = 160
 ROWS = 3
 WALLPAPERS = ("#c4e8f7", "#fdd9c9", "#d6efc2", "#e5d9f5", "#ffe9ae", "#c5ece4", "#fbd7e3")
 TOYS = "teddy-bear soccer-ball books potted-plant drum balloon kite abacus artist-palette".split()
@@ -115,12 +117,12 @@ def _building(plan: Plan) -> Art:
 
 
 def _roof(plan: Plan, course: Course) -> Art:
-    height, tile, slope = plan.roof_overlap, 116, 150
+    height, tile, slope = plan.roof_overlap + ROOF_RISE, 116, 200
     courses_of_tiles = [
         slab(tile - 4, 130, lighter(course.roof, 0.07 * (index % 2)), radius=50, depth=9).at(
             (index + tier % 2 / 2) * tile, height - tier * 62, BOTTOM
         )
-        for tier in range(5)
+        for tier in range(height // 62 + 1)
         for index in range(ROOF_WIDTH // tile + 1)
     ]
     outline = polygon(

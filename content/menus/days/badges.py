@@ -22,7 +22,8 @@ def _small_crown() -> Art:
 
 
 def _sticker(art: Art) -> Art:
-    return art.trimmed().outlined(4)
+    """The dark rim keeps a yellow creature apart from a golden mango."""
+    return art.trimmed().outlined(3, BARK).outlined(3)
 
 
 def _past(creature: Creature, skin: Skin) -> Art:

@@ -1,17 +1,22 @@
 """Free choice: the tab of games, the popup of a game's levels, and the games' spoken names."""
 
+import random
 import re
+from itertools import cycle
 
 from content.kit import *
 from content.menus.days.orchard import sign_board
+from content.menus.title.outdoors import flower
 from content.toolkit.menu_pictures import THUMBNAIL_SIZE
 from content.toolkit.rewards import coin
 
 #: Wider than the window, so that it also fills the widest ones.
 TAB_SIZE = (3840, 1789)
 RAIL_TOP, RAIL_HEIGHT = 48, 74
-#: Dark enough for the yellow names that stand on it.
+#: Both are dark enough for the yellow names that stand on them.
 CUPBOARD = "#4d3320"
+CHALKBOARD = "#22564c"
+DOODLE_STEP = 240
 #: A thumbnail as the tab shows it.
 SCREEN = tuple(side * 0.6 for side in THUMBNAIL_SIZE)
 FRAME = (SCREEN[0] + 30, SCREEN[1] + 30)
@@ -50,10 +55,23 @@ def rail(width: float) -> Art:
     return slab(width, RAIL_HEIGHT, WOOD, grain(width, 50), shine, radius=0, depth=12)
 
 
+def _doodles(width: float, height: float) -> Layers:
+    """Chalk marks that fill the places without a game, faint enough to lie behind a name."""
+    dice = random.Random(2)
+    marks = [text(sign, 130, WHITE) for sign in "Ab3+e7k=S2m?"]
+    marks += [star(110, WHITE), flower(100, WHITE).tinted(WHITE), sparkle(110), scenery.cloud(150)]
+    order = cycle(dice.sample(marks, len(marks)))
+    for tier, y in enumerate(range(230, int(height), DOODLE_STEP)):
+        for x in range(tier % 2 * DOODLE_STEP * 2 // 3, int(width), DOODLE_STEP * 4 // 3):
+            mark = next(order).rotated(dice.uniform(-22, 22)).faded(0.07)
+            yield mark.at(x + dice.uniform(-40, 40), y + dice.uniform(-30, 30))
+
+
 def _tab() -> Art:
     width, height = TAB_SIZE
-    back = scenery.boards(width, height - RAIL_TOP, CUPBOARD, 9)
-    shade = rect(width, 60, vertical(clear(INK, 0.9), clear(INK)))
+    slate = rect(width, height - RAIL_TOP, vertical(CHALKBOARD, darker(CHALKBOARD, 0.15)))
+    back = slate.holding(_doodles(slate.width, slate.height))
+    shade = rect(width, 60, vertical(clear(NIGHT, 0.6), clear(NIGHT)))
     return canvas(
         width,
         height,

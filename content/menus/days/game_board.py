@@ -34,8 +34,8 @@ def _cover(colour: str, sign: Art) -> Art:
 
 
 def _level_circle() -> Art:
-    """It lies low in its picture, as the app's number does."""
-    return canvas(100, 112, circle(100, LEVEL_COLOUR, stroke=CREAM, thickness=7).at(50, 62))
+    """Wide enough for two digits. It lies low in its picture, as the app's number does."""
+    return canvas(114, 126, circle(114, LEVEL_COLOUR, stroke=CREAM, thickness=7).at(57, 69))
 
 
 def _day_tag() -> Art:

@@ -54,6 +54,19 @@ def _crown(centre: Point, reach: Point) -> Layers:
     return clumps
 
 
+def _blossoms(centre: Point, reach: Point) -> Layers:
+    """The lower crown is in flower, so that a level of few days does not leave it bare."""
+    (x, y), (across, down) = centre, reach
+    spray = canvas(
+        130,
+        110,
+        _sprig(62, blend(LEAF, GRASS, 0.5), 90).at(65, 44),
+        (flower(size, CREAM).at(*place) for size, place in ((46, (44, 44)), (34, (88, 36)))),
+    )
+    area = (x - across * 1.1, y + 60, across * 2.2, down)
+    return scenery.scattered([spray, spray.flipped().scaled(0.8)], 20, area, seed=4)
+
+
 def _trunk(x: float) -> Art:
     wood = (
         "M0 0Q190 110 236 200Q256 330 150 400H570Q464 330 484 200Q530 110 720 0"
@@ -79,11 +92,14 @@ def _swing(x: float) -> Layers:
 def orchard(centre: Point, reach: Point) -> Art:
     """`reach` is half the size of the part of the tree's crown in which things hang."""
     blossoms = [flower(52, colour) for colour in (WHITE, SUN, PINK)]
-    return scenery.meadow(horizon=GROUND / HEIGHT, seed=1).holding(
+    return scenery.sky().holding(
+        scenery.land(horizon=GROUND / HEIGHT, seed=1),
         scenery.scattered(blossoms, 16, (0, GROUND + 50, WIDTH, 200), seed=3),
         _trunk(centre[0]),
         _swing(centre[0] - reach[0] * 0.6),
         _crown(centre, reach),
+        _blossoms(centre, reach),
+        emoji("bird", 130).at(centre[0] - reach[0] * 0.6, GROUND + 52, BOTTOM),
         emoji("butterfly", 100).rotated(18).at(WIDTH - 250, GROUND - 40),
     )
 

@@ -70,7 +70,7 @@ def _far_land() -> Art:
         scenery.hills(WIDTH, bottom - 95, bottom, near, 36, 2, seed=1),
         copse,
         scenery.fence(1860, 110).at(1630, bottom, BOTTOM),
-        tree(600, fruit=CORAL).at(200, bottom + 6, BOTTOM),
+        tree(580, fruit=CORAL).at(130, bottom + 6, BOTTOM),
     )
 
 
@@ -131,15 +131,18 @@ def _grass() -> Art:
 
 
 def _corner_leaves(width: float, height: float) -> Art:
-    """Hanging from the top left corner."""
+    """A bough that hangs from the top. Its sides are whole, as a wide window shows them both."""
     deep, bright = blend(HEDGE, LEAF, 0.5), blend(LEAF, GRASS, 0.6)
+    stalk, twig = width * 0.27, width * 0.5
     return canvas(
         width,
         height,
-        _fan(-20, -20, height + 10, deep, range(8, 90, 19)),
-        _fan(width * 0.36, -30, width * 0.6, LEAF, range(14, 70, 26)),
-        _fan(-20, -20, height * 0.82, LEAF, range(16, 90, 21)),
-        _fan(-20, -20, height * 0.56, bright, range(6, 90, 26)),
+        _fan(stalk, -20, height, deep, range(42, 100, 26)),
+        _fan(stalk, -20, height * 0.56, deep, range(116, 117)),
+        _fan(twig, -30, width * 0.5, LEAF, range(16, 70, 26)),
+        _fan(stalk, -20, height * 0.78, LEAF, range(28, 110, 26)),
+        _fan(stalk, -20, stalk, LEAF, range(130, 170, 30)),
+        _fan(stalk, -20, height * 0.48, bright, range(16, 130, 26)),
     )
 
 

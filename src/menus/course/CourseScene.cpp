@@ -22,6 +22,8 @@ constexpr int kTopRow = 2;
 constexpr Vec2 kTitleBoardPosition{1280, 1720};
 constexpr float kTitleFontSize = 75;
 constexpr Color kGrassColor{104, 178, 74};
+constexpr Color kSkyColor{110, 198, 240};
+constexpr float kSkyStripHeight = 200;
 
 constexpr Seconds kGuideDelay = 1.0f;
 constexpr Seconds kGuideZoomTime = 0.4f;
@@ -40,11 +42,18 @@ void CourseScene::initWithType(CoopType type) {
 
     coop_ = add(createGameNode());
     coopScale_ = coop_->scale();
-    // In a narrow window the coop is shrunk, and would float above the lower edge.
-    add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
+    fillEdges();
     setupCoop();
     setupDebug();
     addBackButton(*this)->onBack = [] { eventLog().courseChoice_End(); };
+}
+
+// In a narrow window the coop is shrunk and would float above the lower edge, and the guide's
+// close-up looks past the top of its picture.
+void CourseScene::fillEdges() {
+    add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
+    add(ColorLayer::create(kSkyColor, {width(), kSkyStripHeight}),
+        {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
 void CourseScene::setupDebug() {

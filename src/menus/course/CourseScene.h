@@ -82,6 +82,7 @@ protected:
 
 private:
     std::vector<const LevelCurriculum*> levels() const;
+    void fillEdges();
     void setupDebug();
     void addBuilding();
     void addRoom(const LevelCurriculum& level);
