@@ -58,6 +58,16 @@ TEST_F(FishBowl, NineCoinsOnlyLetItBeClosed) {
     EXPECT_EQ(currentUser().getCurrentLevelID(), "en-US_M_0");
 }
 
+TEST_F(FishBowl, AFingerStillOnStartBuysNothingOnceItIsClosed) {
+    openWith(10);
+    rig.down(1, findText("Start")->worldBox().middle());
+    rig.tapPicture("button_close");
+    rig.up(1);
+    rig.wait(5);
+    EXPECT_EQ(rig.sceneName(), "CoopScene");
+    EXPECT_EQ(rig.host().getStars(), 10);
+}
+
 TEST_F(FishBowl, LeavingWhileTheCoinsFlyCostsNothing) {
     openWith(10);
     rig.tapText("Start");

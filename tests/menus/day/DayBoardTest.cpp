@@ -1,4 +1,6 @@
+#include "engine/Stage.h"
 #include "menus/BoardRig.h"
+#include "menus/day/Mango.h"
 #include "menus/common/Navigation.h"
 #include "toolkit/CoinTab.h"
 
@@ -56,7 +58,10 @@ TEST(DayBoard, BadgesShowEachDaysStateInRowsOfSeven) {
                 ElementsAre("bird7_past-gold", "bird7_past-silver", "bird7_current-silver",
                             "common_front", "common_future", "common_future_withCrown",
                             "common_future", "common_future_crown"));
-    EXPECT_TRUE(findPicture("past_crown", board.badge(1)));
+    board.badge<DailyScene2::Mango>(1)->refresh();
+    const Node* crown = findPicture("past_crown", board.badge(1));
+    ASSERT_TRUE(crown);
+    EXPECT_THAT(crown->parent()->children(), SizeIs(1)) << "a refresh replaces it";
     EXPECT_FALSE(findPicture("past_crown", board.badge(6)));
     EXPECT_TRUE(findNamed("glow", board.badge(3)));
     EXPECT_FALSE(findNamed("glow", board.badge(2)));
@@ -139,6 +144,34 @@ TEST(DayBoard, TheDevelopersButtonsClearTheLevelWhichThenOpensOnItsFreeChoice) {
     rig.settle();
     EXPECT_EQ(badgePictures(rig.openDayBoard()).back(), "bird7_current-gold_withCrown");
     EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2());
+}
+
+TEST(DayBoard, RebuildingInMidCelebrationLeavesItTouchable) {
+    BoardRig rig({.days = plainDays(3)});
+    rig.user.debugMode = true;
+    rig.openDayBoard();
+    rig.tapDay(1);
+    rig.clearDays({1});
+    rig.goBack();
+    rig.tapText("ClearLast");
+    rig.wait(kCelebrationTime);
+    rig.toggleDrawer();
+    rig.tapDay(1);
+    EXPECT_EQ(rig.sceneName(), "GameSelectScene");
+}
+
+TEST(DayBoard, LeavingAsTheLastCelebrationEndsPopsOnlyTheBoard) {
+    BoardRig rig({.days = plainDays(1)});
+    rig.user.debugMode = true;
+    rig.openDayBoard();
+    rig.tapDay(1);
+    rig.goBack();
+    const auto depth = stage().depth();
+    rig.tapText("ClearLast");
+    rig.wait(2.1f);  // of 2.3, after which the board would leave by itself
+    rig.goBack();
+    rig.wait(kCelebrationTime);
+    EXPECT_EQ(stage().depth(), depth - 1);
 }
 
 TEST(DayBoard, TheSpecialCourseHasMoneyBagsAndNeitherFreeChoiceNorANextDay) {

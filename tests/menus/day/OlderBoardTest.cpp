@@ -76,6 +76,12 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     rig.tap(findNamed("LetterTrace"));
     rig.toggleDrawer();
     EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -250));
+    for (const bool open : {true, false}) {
+        find<DailyScene>()->showChoiceTab(open);
+        rig.wait(0.1f);
+    }
+    rig.wait(1);
+    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -250)) << "slides do not add up";
     rig.toggleDrawer();
     rig.tap(findNamed("Counting"));
     rig.wait(1);

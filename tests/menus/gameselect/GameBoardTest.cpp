@@ -54,6 +54,15 @@ TEST(GameBoard, TwoTapsStartOneGameAndTheEggsFlyAgainOnlyForAnotherDay) {
     EXPECT_EQ(rig.timesHeard("BounceLand"), 1);
 }
 
+TEST(GameBoard, ACancelledTouchTakesItsShadeAwayAndStartsNothing) {
+    BoardRig rig({.days = plainDays(1)});
+    rig.down(0, rig.openGameBoard(1).gameButtons()[0]->worldBox().middle());
+    EXPECT_TRUE(findNamed("gameIconCover"));
+    rig.cancel(0);
+    EXPECT_FALSE(findNamed("gameIconCover"));
+    EXPECT_THAT(rig.journal().records(), IsEmpty());
+}
+
 TEST(GameBoard, AClearedGameIsCoveredAndWaitsForItsDay) {
     BoardRig rig({.days = plainDays(1)});
     rig.user.clearedGames = {0};
