@@ -8,22 +8,23 @@ from pathlib import Path
 from content.builder.pack import Pack
 from content.builder.sources import Sources
 from content.core.dealing import Day, ordinary_levels, special_course
-from content.core.lessons import LITERACY, MATH, Course, Quizzes, Strand
+from content.core.lessons import FISH_BOWL, LITERACY, MATH, SPECIAL_COURSE, Course, Quizzes, Strand
+from content.core.titles import title
 from content.kit.tables import LOCALES, tsv
 
 DECLARATION = re.compile(r"^LESSONS\b", re.MULTILINE)
 LESSON_LANGUAGE = "en-US"  # Whatever language the interface speaks.
-SPECIAL_COURSE = 10
-FISH_BOWL = 11
 
 Declared = Strand | Quizzes
 
 
 def recipe(pack: Pack) -> None:
     declared = list(declared_lessons())
-    text = tsv(row for course in (LITERACY, MATH) for row in _rows(course, declared))
+    courses = {course: levels_of(course, declared) for course in (LITERACY, MATH)}
     for language in LOCALES:
-        pack[f"localized/curriculumdata_{language}.tsv"] = text
+        pack[f"localized/curriculumdata_{language}.tsv"] = tsv(
+            row for course, levels in courses.items() for row in _rows(course, levels, language)
+        )
 
 
 def declared_lessons() -> Iterator[Declared]:
@@ -47,9 +48,10 @@ def levels_of(course: Course, declared: Sequence[Declared]) -> dict[int, list[Da
     return levels
 
 
-def _rows(course: Course, declared: Sequence[Declared]) -> Iterator[tuple[object, ...]]:
-    for number, days in levels_of(course, declared).items():
-        yield "level", LESSON_LANGUAGE, course.name, course.letter, number, len(days)
+def _rows(course: Course, levels: dict[int, list[Day]], language: str) -> Iterator[tuple]:
+    for number, days in levels.items():
+        name = title(course, number, language)
+        yield "level", LESSON_LANGUAGE, name, course.letter, number, len(days)
         for ordinal, day in enumerate(days, 1):
             yield "day", ordinal, len(day)
             yield from (("game", lesson.game, lesson.level, lesson.parameter) for lesson in day)

@@ -1,9 +1,9 @@
 """Deals a course's strands of lessons into levels and days, within what the menus can show."""
 
 import math
-from collections.abc import Sequence
+from collections import Counter
+from collections.abc import Iterable, Sequence
 from dataclasses import replace
-from itertools import cycle
 from typing import TypeVar
 
 from content.core.lessons import ORDINARY_LEVELS, Lesson, Quizzes, Strand
@@ -11,9 +11,13 @@ from content.core.lessons import ORDINARY_LEVELS, Lesson, Quizzes, Strand
 MOST_FREE_CHOICE_GAMES = 12  # The free-choice tab does not scroll.
 MOST_DAYS = 35
 FEWEST_GAME_DAYS = 6
+USUAL_GAME_DAYS = 12  # With the two quizzes, two full rows of the day board.
 FEWEST_GAMES_A_DAY = 2
-USUAL_GAMES_A_DAY = 4
+USUAL_GAMES_A_DAY = 3
 MOST_GAMES_A_DAY = 5
+#: Of each activity, only the lessons that were taught last come back.
+REVIEW_DEPTH = 3
+USUAL_PLAYS_A_LEVEL = 2
 
 Day = list[Lesson]
 Item = TypeVar("Item")
@@ -22,20 +26,24 @@ Item = TypeVar("Item")
 def ordinary_levels(strands: Sequence[Strand], quizzes: Quizzes | None) -> dict[int, list[Day]]:
     """The days of levels 0 to 9."""
     strands = _within_free_choice_limit(strands)
-    taught = {level: _interleaved(_shares(strands, level)) for level in ORDINARY_LEVELS}
+    played: list[Lesson] = []
     levels = {}
     for level in ORDINARY_LEVELS:
+        days = _game_days(_interleaved(_runs(_taught(strands, level))), played)
+        played += [lesson for day in days for lesson in day]
         tests = [quizzes.mini.format(level), quizzes.final.format(level)] if quizzes else []
-        levels[level] = _days(_with_review(taught, level), _quiz_days(quizzes, tests))
+        levels[level] = _with_quizzes(days, quizzes, tests)
     return levels
 
 
 def special_course(strands: Sequence[Strand], quizzes: Quizzes | None) -> list[Day]:
-    """The hardest level of every game once more, with the special tests in between."""
-    by_end = sorted(strands, key=lambda strand: strand.levels[-1])
-    last = {lesson.game: lesson for strand in by_end for lesson in strand.lessons}
-    review = [lesson for lesson in last.values() if lesson.is_free_choice]
-    return _days(_filled(review, review), _quiz_days(quizzes, quizzes.special if quizzes else []))
+    """The hardest levels of every game once more, with the special tests in between."""
+    taught = [lesson for level in ORDINARY_LEVELS for lesson in _taught(strands, level)]
+    hardest = [run[-1] for run in _runs(taught) if run[-1].is_free_choice]
+    return _with_quizzes(_game_days(hardest, taught), quizzes, quizzes.special if quizzes else [])
+
+
+# Lessons into levels
 
 
 def _cut(items: Sequence[Item], count: int) -> list[list[Item]]:
@@ -49,15 +57,14 @@ def _share(strand: Strand, level: int) -> list[Lesson]:
     return dict(zip(strand.levels, _cut(strand.lessons, len(strand.levels)))).get(level, [])
 
 
-def _shares(strands: Sequence[Strand], level: int) -> list[list[Lesson]]:
-    """A run of lessons for each game, however many strands it has."""
-    runs: dict[str, list[Lesson]] = {}
-    for lesson in (lesson for strand in strands for lesson in _share(strand, level)):
-        runs.setdefault(lesson.game, []).append(lesson)
-    return list(runs.values())
+def _taught(strands: Sequence[Strand], level: int) -> list[Lesson]:
+    """The lessons of one book stay together."""
+    lessons = [lesson for strand in strands for lesson in _share(strand, level)]
+    parameters = [lesson.parameter for lesson in lessons]
+    return sorted(lessons, key=lambda lesson: parameters.index(lesson.parameter))
 
 
-def _free_choice_games(lessons: Sequence[Lesson]) -> set[str]:
+def _free_choice_games(lessons: Iterable[Lesson]) -> set[str]:
     return {lesson.game for lesson in lessons if lesson.is_free_choice}
 
 
@@ -76,46 +83,92 @@ def _within_free_choice_limit(strands: Sequence[Strand]) -> list[Strand]:
 
 def _crowded_level(strands: Sequence[Strand]) -> int | None:
     def game_count(level: int) -> int:
-        return len(_free_choice_games([run[0] for run in _shares(strands, level)]))
+        return len(_free_choice_games(_taught(strands, level)))
 
     fullest = max(ORDINARY_LEVELS, key=game_count)
     return fullest if game_count(fullest) > MOST_FREE_CHOICE_GAMES else None
 
 
+# A level's lessons into days
+
+
+def _runs(lessons: Iterable[Lesson]) -> list[list[Lesson]]:
+    """The lessons of each activity, in their order."""
+    runs: dict[str, list[Lesson]] = {}
+    for lesson in lessons:
+        runs.setdefault(lesson.activity, []).append(lesson)
+    return list(runs.values())
+
+
 def _interleaved(runs: Sequence[Sequence[Lesson]]) -> list[Lesson]:
-    """One sequence in which each run keeps its order and is spread from start to end."""
-    placed = [
-        ((index + (number + 0.5) / len(runs)) / len(run), lesson)
-        for number, run in enumerate(runs)
-        for index, lesson in enumerate(run)
+    """Each run keeps its order and is spread from the start. A video explains, so it leads."""
+    placed = [(index / len(run), lesson) for run in runs for index, lesson in enumerate(run)]
+    placed.sort(key=lambda pair: (pair[0], not pair[1].is_video))
+    return [lesson for _, lesson in placed]
+
+
+def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
+    """Each day takes its share of the new lessons, and is filled up with review."""
+    count = max(
+        FEWEST_GAME_DAYS,
+        min(len(new), USUAL_GAME_DAYS),
+        math.ceil(len(new) / (MOST_GAMES_A_DAY - 1)),
+    )
+    reviewed = _activities_to_review(new, earlier)
+    waiting = list(new)
+    days: list[Day] = []
+    while waiting or len(days) < count:
+        day: Day = []
+        share = math.ceil(len(waiting) / max(count - len(days), 1))
+        _take_new(day, waiting, min(share, MOST_GAMES_A_DAY))
+        _take_review(day, reviewed, earlier, [lesson for past in days for lesson in past])
+        _take_new(day, waiting, FEWEST_GAMES_A_DAY)
+        if len(day) < FEWEST_GAMES_A_DAY:
+            raise ValueError(f"nothing else has been taught that could go with {day}")
+        days.append(day)
+    return days
+
+
+def _activities_to_review(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> set[str]:
+    """The level's own and, if those are too few for a day, the ones that were taught last."""
+    chosen = {lesson.activity for lesson in new if not lesson.is_video}
+    for lesson in reversed(dict.fromkeys(earlier)):
+        if len(chosen) < USUAL_GAMES_A_DAY and not lesson.is_video:
+            chosen.add(lesson.activity)
+    return chosen
+
+
+def _adds_variety(lesson: Lesson, day: Day) -> bool:
+    return all(lesson.activity != other.activity for other in day)
+
+
+def _take_new(day: Day, waiting: list[Lesson], size: int) -> None:
+    for lesson in list(waiting):
+        if len(day) < size and _adds_variety(lesson, day):
+            day.append(lesson)
+            waiting.remove(lesson)
+
+
+def _take_review(
+    day: Day, activities: set[str], earlier: Sequence[Lesson], in_level: Sequence[Lesson]
+) -> None:
+    """First what this level has played least, and of that what has rested longest."""
+    last_played = {lesson: time for time, lesson in enumerate([*earlier, *in_level])}
+    plays = Counter(in_level)
+    recent = [lesson for run in _runs(last_played) for lesson in run[-REVIEW_DEPTH:]]
+    for lesson in sorted(recent, key=lambda lesson: (plays[lesson], last_played[lesson])):
+        size = USUAL_GAMES_A_DAY if plays[lesson] < USUAL_PLAYS_A_LEVEL else FEWEST_GAMES_A_DAY
+        if len(day) < size and lesson.activity in activities and _adds_variety(lesson, day):
+            day.append(lesson)
+
+
+def _with_quizzes(days: list[Day], quizzes: Quizzes | None, tests: Sequence[str]) -> list[Day]:
+    """The days in as many stretches as there are tests to end them."""
+    if len(days) + len(tests) > MOST_DAYS:
+        raise ValueError(f"{len(days)} days of games do not fit one level: widen their spans")
+    if not quizzes or not tests:
+        return days
+    stretches = zip(_cut(days, len(tests)), tests)
+    return [
+        day for stretch, test in stretches for day in (*stretch, [Lesson(quizzes.game, 0, test)])
     ]
-    return [lesson for _, lesson in sorted(placed, key=lambda pair: pair[0])]
-
-
-def _with_review(taught: dict[int, list[Lesson]], level: int) -> list[Lesson]:
-    """A level's lessons. Too few are played again; with none, those of the nearest level are."""
-    earlier_first = sorted(taught, key=lambda other: (other > level, abs(other - level)))
-    nearest = next((taught[other] for other in earlier_first if taught[other]), [])
-    return _filled(taught[level], nearest)
-
-
-def _filled(lessons: Sequence[Lesson], review: Sequence[Lesson]) -> list[Lesson]:
-    lacking = range(FEWEST_GAME_DAYS * FEWEST_GAMES_A_DAY - len(lessons))
-    return [*lessons, *(lesson for _, lesson in zip(lacking, cycle(review)))]
-
-
-def _quiz_days(quizzes: Quizzes | None, tests: Sequence[str]) -> list[Day]:
-    return [[Lesson(quizzes.game, 0, test)] for test in tests] if quizzes else []
-
-
-def _days(lessons: Sequence[Lesson], quiz_days: Sequence[Day]) -> list[Day]:
-    """Days of games, in as many stretches as there are quiz days to end them."""
-    room = MOST_DAYS - len(quiz_days)
-    if len(lessons) > room * MOST_GAMES_A_DAY:
-        raise ValueError(f"{len(lessons)} lessons do not fit one level: widen their spans")
-    count = min(room, max(FEWEST_GAME_DAYS, math.ceil(len(lessons) / USUAL_GAMES_A_DAY)))
-    game_days = _cut(lessons, count)
-    if not quiz_days:
-        return game_days
-    stretches = zip(_cut(game_days, len(quiz_days)), quiz_days)
-    return [day for stretch, quiz_day in stretches for day in (*stretch, quiz_day)]

@@ -11,14 +11,15 @@ NO_PARAMETER = "-"  # A field of the file cannot be empty.
 
 @dataclass(frozen=True)
 class Course:
-    name: str
     letter: str
 
 
-LITERACY = Course("Literacy", "L")
-MATH = Course("Math", "M")
+LITERACY = Course("L")
+MATH = Course("M")
 
 ORDINARY_LEVELS = range(10)
+SPECIAL_COURSE = 10
+FISH_BOWL = 11
 
 #: The first and the last of the curriculum's levels that something is taught in.
 Span = tuple[int, int]
@@ -35,6 +36,15 @@ class Lesson:
     @property
     def is_free_choice(self) -> bool:
         return self.level > 0 and self.game != "Comprehension"
+
+    @property
+    def is_video(self) -> bool:
+        return self.game == "Video"
+
+    @property
+    def activity(self) -> str:
+        """A day holds at most one lesson of each activity."""
+        return "Book" if self.game in ("BookWithQuiz", "Comprehension") else self.game
 
 
 @dataclass(frozen=True)

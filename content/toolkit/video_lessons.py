@@ -1,4 +1,4 @@
-"""One short video lesson for each course, with its subtitles."""
+"""The first video lesson of each course, and what every such lesson needs in the pack."""
 
 from content.common.vocabulary import WORDS
 from content.core.lessons import LITERACY, MATH, video_lesson
@@ -106,16 +106,21 @@ def count_to_five() -> Film:
     return film
 
 
-def _icon(*showing: Layers) -> Art:
+def lesson_icon(*showing: Layers) -> Art:
     """A screen with a play button, and on it what the lesson is about."""
     screen = card(186, 140, NIGHT, showing).at(125, 112)
     return icon(PLUM, screen, button(72, "play", CORAL).at(125, 190))
 
 
+def add_lesson(pack: Pack, name: str, film: Film, own_icon: Art) -> None:
+    pack[f"{name}.mp4"] = film
+    pack[f"{name}.srt"] = film.subtitles()
+    pack[f"icons/{name}.png"] = own_icon
+
+
 def recipe(pack: Pack) -> None:
-    pack["icons/game_icon_Video.png"] = _icon(emoji("film-projector", 96))
-    pack["icons/letter_sounds.png"] = _icon(row([text("s", 100, INDIGO), emoji("sun", 76)], 10))
-    pack["icons/count_to_five.png"] = _icon(row([text(5, 90, CORAL), emoji("duck", 76)], 10))
-    for name, film in (("letter_sounds", letter_sounds()), ("count_to_five", count_to_five())):
-        pack[f"{name}.mp4"] = film
-        pack[f"{name}.srt"] = film.subtitles()
+    pack["icons/game_icon_Video.png"] = lesson_icon(emoji("film-projector", 96))
+    sun = row([text("s", 100, INDIGO), emoji("sun", 76)], 10)
+    add_lesson(pack, "letter_sounds", letter_sounds(), lesson_icon(sun))
+    ducks = row([text(5, 90, CORAL), emoji("duck", 76)], 10)
+    add_lesson(pack, "count_to_five", count_to_five(), lesson_icon(ducks))

@@ -4,7 +4,16 @@ import unittest
 
 from content.core import dealing
 from content.core.curriculum import declared_lessons, levels_of
-from content.core.lessons import LITERACY, MATH, ORDINARY_LEVELS, book, egg_quizzes, game
+from content.core.lessons import (
+    LITERACY,
+    MATH,
+    ORDINARY_LEVELS,
+    Lesson,
+    Strand,
+    book,
+    egg_quizzes,
+    game,
+)
 
 QUIZZES = egg_quizzes("EggQuizLiteracy", LITERACY, "MiniTest_{}", "Post_{}", ["specialtest_1"])
 CROWD = [
@@ -19,13 +28,24 @@ class CurriculumTest(unittest.TestCase):
             games = {lesson.game for day in days for lesson in day if lesson.is_free_choice}
             self.assertLessEqual(len(days), dealing.MOST_DAYS)
             self.assertTrue(all(len(day) <= dealing.MOST_GAMES_A_DAY for day in days))
+            for day in days:
+                self.assertEqual(len({lesson.activity for lesson in day}), len(day), day)
             if number in ORDINARY_LEVELS:
                 self.assertLessEqual(len(games), dealing.MOST_FREE_CHOICE_GAMES)
                 self.assertGreaterEqual(sum(len(day) >= 2 for day in days), 6)
 
-    def test_the_starter_curriculum_is_within_the_limits(self) -> None:
+    def test_the_starter_curriculum_holds_every_lesson_within_the_limits(self) -> None:
+        declared = list(declared_lessons())
+        dealt: set[Lesson] = set()
         for course in (LITERACY, MATH):
-            self.assert_within_limits(levels_of(course, list(declared_lessons())))
+            levels = levels_of(course, declared)
+            self.assert_within_limits(levels)
+            dealt |= {lesson for days in levels.values() for day in days for lesson in day}
+            for number in ORDINARY_LEVELS:
+                tests = [day[0].parameter for day in levels[number] if len(day) == 1]
+                self.assertEqual(tests, [f"MiniTest_{number}", f"PostTest_{number}"])
+        for strand in (item for item in declared if isinstance(item, Strand)):
+            self.assertLessEqual(set(strand.lessons), dealt)
 
     def test_a_crowd_of_games_is_taught_whole_in_order_and_within_its_spans(self) -> None:
         levels = levels_of(LITERACY, [*CROWD, QUIZZES])
@@ -41,15 +61,23 @@ class CurriculumTest(unittest.TestCase):
             self.assertEqual(tuple(dict.fromkeys(lesson for _, lesson in places)), strand.lessons)
             self.assertLessEqual({number for number, _ in places}, set(strand.levels))
 
-    def test_a_thin_course_is_filled_with_review_between_its_quizzes(self) -> None:
-        levels = levels_of(LITERACY, [game("A", LITERACY, (1, 2), [1, 2]), book("b", 1), QUIZZES])
+    def test_a_thin_course_is_filled_with_recent_review_between_its_quizzes(self) -> None:
+        strands = [game(name, LITERACY, (0, 1), range(1, 7)) for name in "AB"]
+        levels = levels_of(LITERACY, [*strands, book("b", 1), QUIZZES])
         self.assert_within_limits(levels)
+        reviewed = {lesson.level for day in levels[4] for lesson in day if lesson.game == "A"}
+        self.assertEqual(reviewed, {4, 5, 6})
         quizzes = [(at, day[0].parameter) for at, day in enumerate(levels[4], 1) if len(day) == 1]
         self.assertEqual(quizzes, [(4, "MiniTest_4"), (8, "Post_4")])
         self.assertEqual(levels[10][-1][0].parameter, "specialtest_1")
 
     def test_what_cannot_fit_is_refused(self) -> None:
+        base = [game(name, MATH, (0, 0), [1]) for name in "AB"]
         too_many_games = [game(f"Game{number}", MATH, (3, 3), [1]) for number in range(13)]
         too_many_lessons = [game("Long", MATH, (3, 3), range(1, 200))]
-        for strands in (too_many_games, too_many_lessons):
-            self.assertRaises(ValueError, levels_of, MATH, strands)
+        for strands, complaint in (
+            (base + too_many_games, "too many games"),
+            (base + too_many_lessons, "do not fit"),
+            (base[:1], "nothing else"),
+        ):
+            self.assertRaisesRegex(ValueError, complaint, levels_of, MATH, strands)

@@ -29,6 +29,8 @@ The licences of the pictures, letters and voice are in the folder "licences".
 LESSONS = [
     book(story.folder, story.level, with_quiz) for with_quiz in (False, True) for story in STORIES
 ]
+# Children who do not read yet have the two easiest stories read to them.
+LESSONS += [book(story.folder, level) for level, story in enumerate(STORIES[:2])]
 
 
 def recipe(pack: Pack) -> None:

@@ -89,8 +89,8 @@ SIX_LETTERS = (
 LONG_STORIES = (
     books.KITE_PASSAGES,
     books.KITE_ORDER,
-    books.BEE_LISTENING,
     each(hear_word, "rocket rabbit pocket, flower farmer finger, window winter wizard"),
+    books.BEE_LISTENING,
     books.BEE_PASSAGES,
     challenges.INFERENCES,
 )

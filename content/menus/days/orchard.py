@@ -8,7 +8,7 @@ from content.menus.title.outdoors import HEDGE, flower, leaf
 
 #: The boards of the title signs; all are dark enough for cream lettering.
 SIGN_COLOURS = {"literacy": LITERACY.board, "math": MATH.board, "prek": "#1c7a72"}
-FOLIAGE = blend(HEDGE, LEAF, 0.3)
+FOLIAGE = blend(HEDGE, LEAF, 0.6)
 GROUND = 1500
 SUNLIGHT = "#fff6c0"
 #: The widths of the rows of the crown, from the bottom, as shares of the widest.
@@ -29,7 +29,7 @@ def _clump(width: float, colour: str, dice: random.Random) -> Art:
         edge = [circle(size, fill).at(x, y + drop) for x, y, size in puffs]
         return ellipse(280, 190, fill).at(200, 150 + drop), edge
 
-    blade = path("M0 0Q15 -13 36 0Q15 13 0 0Z", blend(colour, GRASS, 0.22))
+    blade = path("M0 0Q15 -13 36 0Q15 13 0 0Z", blend(colour, GRASS, 0.45))
     blades = (
         canvas(1, 1, blade).rotated(dice.uniform(50, 130)).at(*place)
         for place in ((110, 120), (136, 104), (236, 66), (286, 150), (262, 170), (170, 186))
@@ -47,7 +47,7 @@ def _crown(centre: Point, reach: Point) -> Layers:
         count = round(2 * across * share / 400) + 1
         for step in dice.sample(range(count), count):
             side = 2 * step / (count - 1) - 1
-            colour = blend(FOLIAGE, LEAF, 0.1 + 0.55 * height + dice.uniform(-0.08, 0.08))
+            colour = blend(FOLIAGE, GRASS, 0.1 + 0.3 * height + dice.uniform(-0.06, 0.06))
             droop = 90 * (side**2 - 0.5) * (2 * height - 1) + dice.uniform(-24, 24)
             place = (x + side * across * share, y + down * (1 - 2 * height) + droop)
             clumps.append(_clump(dice.uniform(560, 640), colour, dice).at(*place))
@@ -64,7 +64,7 @@ def _blossoms(centre: Point, reach: Point) -> Layers:
         (flower(size, CREAM).at(*place) for size, place in ((46, (44, 44)), (34, (88, 36)))),
     )
     area = (x - across * 1.1, y + 60, across * 2.2, down)
-    return scenery.scattered([spray, spray.flipped().scaled(0.8)], 20, area, seed=4)
+    return scenery.scattered([spray, spray.flipped().scaled(1.2)], 22, area, seed=4)
 
 
 def _trunk(x: float) -> Art:

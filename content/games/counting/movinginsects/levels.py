@@ -42,14 +42,7 @@ LEVELS: list[list[Work]] = [
     [("RANDOM",)],
 ]
 
-#: The levels whose works the app draws never run out, so the end of the course reviews them.
-DRAWN_LEVELS = range(10, len(LEVELS) + 1)
-
-LESSONS = [
-    game("MovingInsects", MATH, span=(2, 7), levels=range(1, len(LEVELS) + 1)),
-    game("MovingInsects", MATH, span=(8, 8), levels=DRAWN_LEVELS),
-    game("MovingInsects", MATH, span=(9, 9), levels=DRAWN_LEVELS),
-]
+LESSONS = [game("MovingInsects", MATH, span=(2, 7), levels=range(1, len(LEVELS) + 1))]
 
 HEADER = ("#level", "worksheet", "work", "keyword", "left", "right")
 

@@ -54,8 +54,8 @@ LEVELS = [
 ]
 
 LESSONS = [
-    game("DoraVira", LITERACY, span=(2, 3), levels=range(1, 5)),
-    game("DoraVira", LITERACY, span=(4, 9), levels=range(5, len(LEVELS) + 1)),
+    game("DoraVira", LITERACY, span=(1, 4), levels=range(1, 9)),
+    game("DoraVira", LITERACY, span=(5, 9), levels=range(9, len(LEVELS) + 1)),
 ]
 
 

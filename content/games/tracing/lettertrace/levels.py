@@ -26,7 +26,7 @@ BONUS_WORDS = {
     ).split()
 }
 
-LESSONS = [game("LetterTrace", LITERACY, span=(0, 2), levels=range(1, len(LEVELS) + 1))]
+LESSONS = [game("LetterTrace", LITERACY, span=(0, 1), levels=range(1, len(LEVELS) + 1))]
 
 HEADER = ("#language", "level", "worksheet", "problem", "letter", "word", "video")
 NO_BONUS = ("-", "-")

@@ -1,4 +1,4 @@
-"""The cards of each level: the small letters, the capitals, and then pairs that make one sound."""
+"""The cards of each level: the capitals, the small letters, and then pairs that make one sound."""
 
 from collections.abc import Iterator
 from string import ascii_lowercase, ascii_uppercase
@@ -46,18 +46,19 @@ def _in_rows(letters: str, words: str) -> list[list[Card]]:
     return [cards[start : start + SMALL_CARDS_IN_ROW] for start in starts]
 
 
-LETTER_LEVELS = [
-    *_in_rows(ascii_lowercase, SMALL_WORDS),
-    *_in_rows(ascii_uppercase, CAPITAL_WORDS.title()),
-]
+CAPITAL_LEVELS = _in_rows(ascii_uppercase, CAPITAL_WORDS.title())
+LETTER_LEVELS = [*CAPITAL_LEVELS, *_in_rows(ascii_lowercase, SMALL_WORDS)]
 LEVELS = [*LETTER_LEVELS, *PAIRS]
 
+FIRST_SMALL_LEVEL = len(CAPITAL_LEVELS) + 1
 FIRST_PAIR_LEVEL = len(LETTER_LEVELS) + 1
 LESSONS = [
-    game("LetterTracingCard", LITERACY, span=(2, 3), levels=range(1, FIRST_PAIR_LEVEL)),
-    game(
-        "LetterTracingCard", LITERACY, span=(4, 4), levels=range(FIRST_PAIR_LEVEL, len(LEVELS) + 1)
-    ),
+    game("LetterTracingCard", LITERACY, span, levels)
+    for span, levels in (
+        ((0, 0), range(1, FIRST_SMALL_LEVEL)),
+        ((2, 2), range(FIRST_SMALL_LEVEL, FIRST_PAIR_LEVEL)),
+        ((4, 4), range(FIRST_PAIR_LEVEL, len(LEVELS) + 1)),
+    )
 ]
 
 HEADER = ("#language", "level", "card", "trace", "word", "picture", "speech")
