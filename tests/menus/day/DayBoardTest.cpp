@@ -168,7 +168,9 @@ TEST(DayBoard, LeavingAsTheLastCelebrationEndsPopsOnlyTheBoard) {
     rig.goBack();
     const auto depth = stage().depth();
     rig.tapText("ClearLast");
-    rig.wait(2.1f);  // of 2.3, after which the board would leave by itself
+    rig.waitUntil([&] { return rig.timesHeard("Fanfare") == 1; }, "the fanfare");
+    rig.wait(0.9f);  // of 1.1, after which the board would leave by itself
+    ASSERT_EQ(stage().depth(), depth);
     rig.goBack();
     rig.wait(kCelebrationTime);
     EXPECT_EQ(stage().depth(), depth - 1);
