@@ -114,12 +114,15 @@ def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
         min(len(new), USUAL_GAME_DAYS),
         math.ceil(len(new) / (MOST_GAMES_A_DAY - 1)),
     )
+    # A level with little to learn teaches it all before its mini test, and then practises it.
+    is_thin = sum(not lesson.is_video for lesson in new) < FEWEST_GAME_DAYS
+    teaching_days = count // 2 if is_thin else count
     reviewed = _activities_to_review(new, earlier)
     waiting = list(new)
     days: list[Day] = []
     while waiting or len(days) < count:
         day: Day = []
-        share = math.ceil(len(waiting) / max(count - len(days), 1))
+        share = math.ceil(len(waiting) / max(teaching_days - len(days), 1))
         _take_new(day, waiting, min(share, MOST_GAMES_A_DAY))
         _take_review(day, reviewed, earlier, [lesson for past in days for lesson in past])
         _take_new(day, waiting, FEWEST_GAMES_A_DAY)

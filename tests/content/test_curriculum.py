@@ -10,7 +10,6 @@ from content.core.lessons import (
     ORDINARY_LEVELS,
     Lesson,
     Strand,
-    book,
     egg_quizzes,
     game,
 )
@@ -63,8 +62,11 @@ class CurriculumTest(unittest.TestCase):
 
     def test_a_thin_course_is_filled_with_recent_review_between_its_quizzes(self) -> None:
         strands = [game(name, LITERACY, (0, 1), range(1, 7)) for name in "AB"]
-        levels = levels_of(LITERACY, [*strands, book("b", 1), QUIZZES])
+        few = game("C", LITERACY, (2, 2), [1, 2, 3])
+        levels = levels_of(LITERACY, [*strands, few, QUIZZES])
         self.assert_within_limits(levels)
+        before_mini_test = {lesson for day in levels[2][:3] for lesson in day}
+        self.assertLessEqual(set(few.lessons), before_mini_test)
         reviewed = {lesson.level for day in levels[4] for lesson in day if lesson.game == "A"}
         self.assertEqual(reviewed, {4, 5, 6})
         quizzes = [(at, day[0].parameter) for at, day in enumerate(levels[4], 1) if len(day) == 1]
