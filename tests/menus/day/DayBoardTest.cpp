@@ -1,7 +1,7 @@
 #include "engine/Stage.h"
 #include "menus/BoardRig.h"
-#include "menus/day/Mango.h"
 #include "menus/common/Navigation.h"
+#include "menus/day/Mango.h"
 #include "toolkit/CoinTab.h"
 
 using namespace testing;
