@@ -9,8 +9,8 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "menus/common/MenuParts.h"
-#include "menus/course/Fish.h"
 #include "toolkit/Labels.h"
+#include "toolkit/fish/Fish.h"
 
 namespace {
 

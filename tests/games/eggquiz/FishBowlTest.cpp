@@ -9,7 +9,7 @@
 #include "games/eggquiz/EggQuizPlayer.h"
 #include "games/eggquiz/popups/FishQuizPopup.h"
 #include "games/eggquiz/popups/SwapNode.h"
-#include "menus/course/Fish.h"
+#include "toolkit/fish/Fish.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/GameCatalog.h"
 #include "core/UserManager.h"
 #include "menus/MenuRig.h"
-#include "menus/course/Fish.h"
+#include "toolkit/fish/Fish.h"
 
 using namespace testing;
 

@@ -8,7 +8,7 @@
 #include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "host/Host.h"
-#include "menus/course/Fish.h"
+#include "toolkit/fish/Fish.h"
 
 namespace EggQuiz {
 namespace {

@@ -10,7 +10,7 @@
 #include "games/eggquiz/popups/SwapNode.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
-#include "menus/course/Fish.h"
+#include "toolkit/fish/Fish.h"
 
 using namespace EggQuiz;
 

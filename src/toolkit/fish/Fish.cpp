@@ -1,10 +1,10 @@
-#include "menus/course/Fish.h"
+#include "toolkit/fish/Fish.h"
 
 #include <fmt/format.h>
 
 #include "base/MavoUtil.h"
 #include "engine/Shader.h"
-#include "menus/course/FishTable.h"
+#include "toolkit/fish/FishTable.h"
 
 namespace {
 

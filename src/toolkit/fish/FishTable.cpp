@@ -1,7 +1,9 @@
-#include "menus/course/FishTable.h"
+#include "toolkit/fish/FishTable.h"
 
 #include <algorithm>
 #include <array>
+
+#include "core/Curriculum.h"
 
 namespace {
 
@@ -61,8 +63,8 @@ constexpr FishReward kRewards[] = {
 
 const FishReward* findFishReward(char course, int number, bool rare) {
     if (number < 1 || number > kRewardsInARow) return nullptr;
-    if (course == 'L') return findFishReward((rare ? kRareFish : kFish)[number - 1]);
-    if (course == 'M') return findFishReward((rare ? kRareDecor : kDecor)[number - 1]);
+    if (course == kLiteracyCourse) return findFishReward((rare ? kRareFish : kFish)[number - 1]);
+    if (course == kMathCourse) return findFishReward((rare ? kRareDecor : kDecor)[number - 1]);
     return nullptr;
 }
 
