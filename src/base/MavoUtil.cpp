@@ -17,13 +17,6 @@ Number leadingNumber(std::string_view text) {
     return value;
 }
 
-std::vector<std::string> linesOf(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::vector<std::string> lines;
-    for (std::string line; safegetline(in, line).good();) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
 
 int stoi(std::string_view text) {
@@ -112,6 +105,13 @@ std::istream& safegetline(std::istream& in, std::string& line) {
     }
     if (line.empty()) in.setstate(std::ios::eofbit);
     return in;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::vector<std::string> lines;
+    for (std::string line; safegetline(in, line).good();) lines.push_back(line);
+    return lines;
 }
 
 Table readTSV(std::string_view text) {

@@ -46,6 +46,8 @@ std::vector<std::string> splitKeepingLast(std::string_view text, char separator)
 /// Reads a line that ends in LF, CR or CR LF. Sets only the end-of-file state, and only when
 /// nothing was left to read.
 std::istream& safegetline(std::istream& in, std::string& line);
+/// All the lines that `safegetline` reads from a text.
+std::vector<std::string> linesOf(std::string_view text);
 
 /// Tab-separated rows with untrimmed cells. Empty lines and lines that begin with "#" are skipped.
 Table readTSV(std::string_view text);

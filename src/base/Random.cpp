@@ -27,6 +27,10 @@ float randomFloat(float low, float high) {
     return low + (high - low) * std::uniform_real_distribution<float>()(Random::shared().engine);
 }
 
+Vec2 randomPointIn(const Rect& area) {
+    return area.at({randomFloat(), randomFloat()});
+}
+
 bool randomChance(float probability) {
     return randomFloat() < probability;
 }

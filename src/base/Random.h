@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/Geometry.h"
+
 /// Uniform from `low` to `high`, both included; the two may come in either order.
 int randomInt(int low, int high);
 
 /// Uniform between `low` and `high`, which may come in either order.
 float randomFloat(float low = 0.0f, float high = 1.0f);
+/// Uniform within a rectangle.
+Vec2 randomPointIn(const Rect& area);
 
 /// True with the given probability.
 bool randomChance(float probability = 0.5f);

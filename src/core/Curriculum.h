@@ -11,6 +11,11 @@ inline constexpr char kMathCourse = 'M';
 inline constexpr int kSpecialCourseLevel = 10;
 inline constexpr int kFishBowlLevel = 11;
 
+/// The word for a course in the names of pictures.
+constexpr const char* subjectOf(char course) {
+    return course == kLiteracyCourse ? "english" : "math";
+}
+
 /// The names that the launcher treats specially.
 namespace playnames {
 inline constexpr std::string_view kBook = "Book";

@@ -117,6 +117,7 @@ public:
     bool gameTestingMode = false;
     /// With `debugMode`, games offer all their worksheets.
     bool worksheetAllMode = false;
+    bool playsAllWorksheets() const { return debugMode && worksheetAllMode; }
 
 private:
     void checkAppVersion();

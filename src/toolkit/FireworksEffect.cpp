@@ -49,7 +49,7 @@ void FireworksEffect::fire() {
     const Size half = winSize() / 2;
     const Size range = half - Size{kMargin, kMargin};
     for (const float left : {kMargin, half.width}) {
-        fire(Vec2{left, half.height} + range.at(Vec2{randomFloat(), randomFloat()}));
+        fire(randomPointIn({{left, half.height}, range}));
     }
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kCornerMargin = 25;
 constexpr float kSkipFontSize = 100;
-constexpr int kCompleted = 1;
 
 }  // namespace
 
@@ -71,6 +70,6 @@ void completeGameAfter(Seconds delay, std::function<void()> onSuccess) {
     if (CompletePopup::isUp()) return;
     create<CompletePopup>()->show(delay, [onSuccess = std::move(onSuccess)] {
         if (onSuccess) onSuccess();
-        launcher().handleGameComplete(kCompleted);
+        launcher().handleGameComplete();
     });
 }

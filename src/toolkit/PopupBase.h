@@ -31,9 +31,6 @@ public:
     /// Runs right after the popup has slid in.
     Action afterShowAction;
 
-protected:
-    Node* boundParent() const { return boundParent_.get(); }
-
 private:
     void attach();
     void slideIn();

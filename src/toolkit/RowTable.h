@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "core/UserManager.h"
 #include "toolkit/Levels.h"
 #include "toolkit/Row.h"
 
@@ -25,12 +26,6 @@ struct RowFormat {
     int levelColumn = 1;
     int worksheetColumn = 2;  ///< with `kNoColumn`, every level is worksheet 0
 };
-
-/// Whether a developer has asked to play all the worksheets of a level in one go.
-bool playsAllWorksheets();
-
-/// "1" to `maxLevel`, as the level chooser wants them.
-std::vector<std::string> levelIDsUpTo(int maxLevel);
 
 template <class Problem, const RowFormat& format>
 class RowTable : public Levels<Problem> {
@@ -52,7 +47,7 @@ public:
     /// Like `draw`, for the games that heed `playsAllWorksheets`. The ID is a drawn one even then.
     DrawnSheet<Problem> drawOneOrAll(int level) const {
         DrawnSheet<Problem> drawn = this->draw(level);
-        if (!playsAllWorksheets()) return drawn;
+        if (!currentUser().playsAllWorksheets()) return drawn;
         drawn.worksheet = {};
         for (const auto& [id, sheet] : this->sheetsFor(currentLanguageTag(), level)) {
             for (const Problem& problem : sheet) drawn.worksheet.add(problem);

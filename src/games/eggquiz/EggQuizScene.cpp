@@ -136,7 +136,7 @@ void EggQuizScene::completedCourseTest(bool passed) {
         sounds().playEffectSoundForAutoStart(kSuccessSound);
         popup->setPostCompleted(courseLetter(), numberInLevelName(1));
         run(sequence(wait(kCheerDelay), [] { sounds().playEffectSound(kCheerSound); }));
-        popup->show(this, true, [] { launcher().handleGameComplete(1); });
+        popup->show(this, true, [] { launcher().handleGameComplete(); });
     } else {
         sounds().playEffectSoundForAutoStart(kFailureSound);
         popup->setPostFailed(courseLetter(), numberInLevelName(1));

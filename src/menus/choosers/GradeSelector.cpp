@@ -41,20 +41,17 @@ constexpr int kVolumeFieldTag = 100;
 constexpr float kVolumeFieldWidth = 200;
 constexpr float kVolumeHeight = 200;
 
-bool offersAllWorksheets() {
-    return currentUser().worksheetAllMode && currentUser().debugMode;
-}
-
 const char* toggleTitle(bool isOn) {
     return isOn ? "worksheet all: on" : "worksheet all: off";
 }
 
 void addWorksheetToggle(Scene& scene) {
-    ui::Button* toggle = scene.add(
-        ui::Button::createWithTitle(toggleTitle(offersAllWorksheets()), {.size = kToggleSize}),
-        {.at = winSize().at(Anchor::TopRight) - kToggleInset});
+    ui::Button* toggle =
+        scene.add(ui::Button::createWithTitle(toggleTitle(currentUser().playsAllWorksheets()),
+                                              {.size = kToggleSize}),
+                  {.at = winSize().at(Anchor::TopRight) - kToggleInset});
     toggle->setOnClick([toggle] {
-        currentUser().worksheetAllMode = !offersAllWorksheets();
+        currentUser().worksheetAllMode = !currentUser().playsAllWorksheets();
         toggle->setTitle(toggleTitle(currentUser().worksheetAllMode));
     });
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/Notify.h"
 #include "base/Random.h"
 #include "core/Curriculum.h"
 #include "core/UserManager.h"
@@ -52,8 +53,7 @@ std::string eggOf(char course, int level) {
     if (level == kFishBowlLevel) return "BirdAnimation/fishpresent_disabled.png";
     const bool hasOwnEgg = level != 0 && (course == kLiteracyCourse || course == kMathCourse);
     if (!hasOwnEgg) return "BirdAnimation/coop_egg_english_1.png";
-    return fmt::format("BirdAnimation/coop_egg_{}_{}.png",
-                       course == kLiteracyCourse ? "english" : "math", level);
+    return fmt::format("BirdAnimation/coop_egg_{}_{}.png", subjectOf(course), level);
 }
 
 // False when not even the first sheet can be loaded.
@@ -63,11 +63,6 @@ bool loadSheets(const std::string& stem) {
         if (page > 0 && !files::exists(sheet + ".plist")) return true;
         if (!frameCache().addSheet(sheet + ".plist", sheet + ".png")) return page > 0;
     }
-}
-
-// By value, since a hook may replace itself.
-void call(std::function<void()> hook) {
-    if (hook) hook();
 }
 
 }  // namespace
@@ -85,13 +80,14 @@ Bird::Bird(char course, int level, std::string levelID)
     setCascadeOpacity(true);
     const auto began = [this](const Touch& touch) {
         if (!isUnder(touch)) return false;
-        call(onTap);
+        notify(onTap);
         return true;
     };
-    listen({.began = began,
-            .ended = [this](const Touch& touch) { call(isUnder(touch) ? onRelease : onTouchLost); },
-            .cancelled = [this](const Touch&) { call(onTouchLost); },
-            .oneFinger = true});
+    listen(
+        {.began = began,
+         .ended = [this](const Touch& touch) { notify(isUnder(touch) ? onRelease : onTouchLost); },
+         .cancelled = [this](const Touch&) { notify(onTouchLost); },
+         .oneFinger = true});
 }
 
 int Bird::getBirdID(char course, int level) {

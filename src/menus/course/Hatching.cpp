@@ -69,7 +69,7 @@ public:
     void spreadOver(Size size) {
         apply({.size = size, .visible = true});
         for (size_t index = 0; const Rect& area : kSparkleAreas) {
-            stars_[index++]->setPosition(size.at(area.at({randomFloat(), randomFloat()})));
+            stars_[index++]->setPosition(size.at(randomPointIn(area)));
         }
         halo_->setPosition(middle());
     }

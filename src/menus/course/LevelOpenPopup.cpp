@@ -75,10 +75,6 @@ Ref<ui::Button> createButton(const std::string& normal, const std::string& press
     return button;
 }
 
-const char* subjectOf(char course) {
-    return course == kLiteracyCourse ? "english" : "math";
-}
-
 std::string lessonLanguage() {
     return LanguageManager::getInstance().getCurrentLanguageCode();
 }

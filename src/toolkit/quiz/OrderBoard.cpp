@@ -94,7 +94,7 @@ void OrderBoard::createTextSlots(float topOffset, float scale) {
 void OrderBoard::createImageBlock(const std::string& name) {
     const Ref<ImageBlock> card = create<ImageBlock>();
     card->initAsBlock(assets_, name);
-    addCard(card, {.at = kImageArea.at({randomFloat(), randomFloat()})});
+    addCard(card, {.at = randomPointIn(kImageArea)});
 }
 
 void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {

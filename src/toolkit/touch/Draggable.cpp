@@ -1,15 +1,11 @@
 #include "toolkit/touch/Draggable.h"
 
+#include "base/Notify.h"
 #include "engine/Actions.h"
 
 namespace {
 
 constexpr float kGlideRate = 2;
-
-// A copy runs, so that a rule may replace itself.
-void tell(std::function<void()> rule) {
-    if (rule) rule();
-}
 
 }  // namespace
 
@@ -41,7 +37,7 @@ void Draggable::snap() {
     owner()->stop(glide_);
     if (target) owner()->setPosition(target->at);
     letGo();
-    tell(rules.onSnap);
+    notify(rules.onSnap);
 }
 
 void Draggable::returnHome(Seconds duration) {
@@ -61,7 +57,7 @@ bool Draggable::pick(const Touch& touch) {
     isHeld_ = true;
     if (rules.comesToFront) piece.bringToFront();
     if (rules.onLift) rules.onLift(true);
-    tell(rules.onPick);
+    notify(rules.onPick);
     return true;
 }
 
@@ -71,7 +67,7 @@ void Draggable::follow(const Touch& touch) {
     const Vec2 step = parent->toLocal(touch.location) - parent->toLocal(touch.previous);
     const Vec2 wanted = owner()->position() + step;
     owner()->setPosition(rules.confine ? rules.confine(wanted) : wanted);
-    tell(rules.onMove);
+    notify(rules.onMove);
     if (isHeld_ && fits(DragMoment::Moving)) snap();
 }
 
@@ -81,7 +77,7 @@ void Draggable::release() {
     if (fits(DragMoment::Released)) {
         snap();
     } else {
-        tell(rules.onDrop);
+        notify(rules.onDrop);
     }
 }
 
@@ -89,7 +85,7 @@ void Draggable::cancel() {
     if (!isHeld_) return;
     letGo();
     owner()->setPosition(home.value_or(restingPlace_));
-    tell(rules.onCancel);
+    notify(rules.onCancel);
 }
 
 bool Draggable::fits(DragMoment moment) const {

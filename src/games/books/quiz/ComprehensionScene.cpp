@@ -46,7 +46,6 @@ constexpr Seconds kTurnTime = 1.5f;
 constexpr Seconds kPageFadeTime = 0.1f;
 constexpr Seconds kNextDotDelay = 0.85f;
 constexpr Seconds kPopupDelay = 1;
-constexpr int kCompleted = 1;
 
 struct LastQuiz {
     bool isSolveAll = false;
@@ -217,7 +216,7 @@ void ComprehensionScene::showCompletePopup() {
     create<CompletePopup>()->show(kPopupDelay, [completesPlay = checkCompleteCondition_] {
         isSolveAll() = true;
         if (completesPlay) {
-            launcher().handleGameComplete(kCompleted);
+            launcher().handleGameComplete();
         } else {
             launcher().handleGameQuit();
         }

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
-
 #include "base/MavoUtil.h"
 #include "core/NativeAlert.h"
 
@@ -31,13 +29,6 @@ const Subgame* findSubgame(std::string_view word) {
     return found == std::end(kSubgames) ? nullptr : found;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; !MavoUtil::safegetline(in, line).eof();) lines.push_back(line);
-    return lines;
-}
-
 bool isSeparator(const std::string& line) {
     return line.starts_with('-');
 }
@@ -52,7 +43,7 @@ Kind ComprehensionProblem::kind() const {
 namespace ComprehensionTest {
 
 int countSets(const std::string& text) {
-    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> lines = MavoUtil::linesOf(text);
     std::erase(lines, "");
     if (lines.empty()) return 0;
     return 1 + int(std::count_if(lines.begin() + 1, lines.end(), isSeparator));
@@ -63,7 +54,7 @@ std::vector<ComprehensionProblem> readSet(const std::string& text, int set) {
     int currentSet = 1;
     int lineNumber = 0;
     bool isBlockOpen = false;
-    for (const std::string& rawLine : linesOf(text)) {
+    for (const std::string& rawLine : MavoUtil::linesOf(text)) {
         ++lineNumber;
         if (isSeparator(rawLine)) {
             ++currentSet;

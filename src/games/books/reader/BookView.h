@@ -46,7 +46,6 @@ public:
     void popBookScene();
 
     const MavoBook& book() const { return book_; }
-    int currentPageIndex() const { return currentPageIndex_; }
     BookPage* currentPage() const { return currentPage_; }
     bool isOnLastPage() const { return currentPageIndex_ + 1 == std::ssize(book_.pages); }
 

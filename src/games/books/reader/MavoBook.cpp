@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
@@ -204,8 +203,7 @@ void MavoBook::readCredit(std::string_view text) {
     MavoParagraph credits;
     MavoParagraph licence;
     MavoParagraph* section = nullptr;
-    std::istringstream in{std::string(text)};
-    for (std::string line; !MavoUtil::safegetline(in, line).eof();) {
+    for (const std::string& line : MavoUtil::linesOf(text)) {
         if (line.starts_with("#credit")) {
             section = &credits;
         } else if (line.starts_with("#license")) {

@@ -1,5 +1,6 @@
 #include "games/counting/countfield/CountField.h"
 
+#include "base/Notify.h"
 #include "base/Random.h"
 #include "engine/TextureCache.h"
 #include "games/counting/countfield/CountFieldDepot.h"
@@ -71,10 +72,10 @@ void CountField::listenTo(CountObject& object, const Pose& endPose) {
 
 void CountField::sendOut(CountObject& object, const Pose& endPose) {
     if (object.Moving.value) return;
-    object.OnClicked = [this](CountObject*) { tell(OnBadAssetTouch); };
+    object.OnClicked = [this](CountObject*) { notify(OnBadAssetTouch, this); };
     object.OnMoveFinished = [this](CountObject*) { handleCountObjectReachedEndPoint(); };
     object.moveOut(endPose, kWalkTime, kFadeTime);
-    tell(OnGoodAssetTouch);
+    notify(OnGoodAssetTouch, this);
 }
 
 void CountField::updateEnabledValueForAllCountObjects(bool enabled) const {
@@ -83,16 +84,12 @@ void CountField::updateEnabledValueForAllCountObjects(bool enabled) const {
 
 void CountField::handleCountObjectReachedRestPoint() {
     updateEnabledValueForAllCountObjects(Enabled.value);
-    if (++restCount_ == AssetCount.value) tell(OnCountWorkDidBecomeReady);
+    if (++restCount_ == AssetCount.value) notify(OnCountWorkDidBecomeReady, this);
 }
 
 void CountField::handleCountObjectReachedEndPoint() {
     updateEnabledValueForAllCountObjects(Enabled.value);
-    if (++endCount_ == AssetCount.value) tell(OnCountWorkDidEnd);
-}
-
-void CountField::tell(const Callback& callback) {
-    if (callback) callback(this);
+    if (++endCount_ == AssetCount.value) notify(OnCountWorkDidEnd, this);
 }
 
 }  // namespace zavedorovu::countfield

@@ -42,7 +42,6 @@ private:
     void updateEnabledValueForAllCountObjects(bool enabled) const;
     void handleCountObjectReachedRestPoint();
     void handleCountObjectReachedEndPoint();
-    void tell(const Callback& callback);
 
     std::vector<CountObject*> objects_;
     int restCount_ = 0;

@@ -124,7 +124,7 @@ void CountObject::finishWalk() {
 
 void CountObject::finishMove() {
     rest();
-    tell(OnMoveFinished);
+    notify(OnMoveFinished, this);
 }
 
 void CountObject::glow(bool on) {
@@ -145,18 +145,13 @@ bool CountObject::isUnder(const Touch& touch) const {
 bool CountObject::handleTouchBegan(const Touch& touch) {
     if (!Enabled.value || hasLeft_ || !isUnder(touch)) return false;
     glow(false);
-    tell(OnTouchBegan);
+    notify(OnTouchBegan, this);
     return true;
 }
 
 void CountObject::handleTouchEnded(const Touch& touch) {
-    if (isUnder(touch)) tell(OnClicked);
-    tell(OnTouchEnded);
-}
-
-// By value, so that a callback may replace itself.
-void CountObject::tell(Callback callback) {
-    if (callback) callback(this);
+    if (isUnder(touch)) notify(OnClicked, this);
+    notify(OnTouchEnded, this);
 }
 
 }  // namespace zavedorovu::countfield

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/Chain.h"
+#include "base/Notify.h"
 #include "engine/Sprite.h"
 #include "games/counting/countfield/Walk.h"
 
@@ -72,8 +73,7 @@ private:
     bool handleTouchBegan(const Touch& touch);
     void handleTouchMoved(const Touch&) {}  // it cannot be dragged
     void handleTouchEnded(const Touch& touch);
-    void handleTouchCancelled(const Touch&) { tell(OnTouchCancelled); }
-    void tell(Callback callback);
+    void handleTouchCancelled(const Touch&) { notify(OnTouchCancelled, this); }
 
     Sprite* walkSprite_ = nullptr;
     Sprite* restSprite_ = nullptr;

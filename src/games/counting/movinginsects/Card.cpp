@@ -1,6 +1,7 @@
 #include "games/counting/movinginsects/Card.h"
 
 #include "base/DarkMagicMath.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 
 namespace zavedorovu::movinginsects {
@@ -44,7 +45,7 @@ void Card::init() {
 
     backFace_ = addFace("/Card/moving_image_card-back.png");
     backFace_->setOnClick([this] {
-        if (TouchEnabled.value) tell(OnBackClicked);
+        if (TouchEnabled.value) notify(OnBackClicked, *this);
     });
     showFace();
 }
@@ -125,7 +126,7 @@ void Card::handleFrontTouch(TouchPhase phase, const Touch& touch) {
     switch (phase) {
         case TouchPhase::Began:
             setZOrder(MainDepot::localZOrderForActiveCard());
-            return tell(OnTouchBegan);
+            return notify(OnTouchBegan, *this);
         case TouchPhase::Moved:
             return followFinger(touch);
         case TouchPhase::Ended:
@@ -143,19 +144,15 @@ void Card::followFinger(const Touch& touch) {
     if (!OnChosen || dragged <= kChoosingDrag * DarkMagicMath::DistanceFromOrigin(contentSize())) {
         return;
     }
-    tell(OnChosen);
+    notify(OnChosen, *this);
     chosenByDrag = touchHasChosen_ = true;
 }
 
 void Card::letGo(TouchPhase phase) {
     setZOrder(MainDepot::localZOrderForPassiveCard());
-    tell(phase == TouchPhase::Ended ? OnTouchEnded : OnTouchCancelled);
-    if (phase == TouchPhase::Ended && !touchHasChosen_) tell(OnChosen);
+    notify(phase == TouchPhase::Ended ? OnTouchEnded : OnTouchCancelled, *this);
+    if (phase == TouchPhase::Ended && !touchHasChosen_) notify(OnChosen, *this);
     chosenByDrag = false;
-}
-
-void Card::tell(const Callback& callback) {
-    if (callback) callback(*this);
 }
 
 }  // namespace zavedorovu::movinginsects

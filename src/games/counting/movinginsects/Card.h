@@ -66,7 +66,6 @@ private:
     void handleFrontTouch(TouchPhase phase, const Touch& touch);
     void followFinger(const Touch& touch);
     void letGo(TouchPhase phase);
-    void tell(const Callback& callback);
 
     Button* frontFace_ = nullptr;
     Button* backFace_ = nullptr;

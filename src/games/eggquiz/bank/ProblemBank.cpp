@@ -49,7 +49,7 @@ std::vector<Problem> ProblemBank::loadProblemData(const std::string& course,
     const std::string name = zavedorovu::toLower(level);
     const int set = randomInt(1, std::max(file.setCount(name), 1));
     if (setNumber) *setNumber = set;
-    const bool takesAllSets = currentUser().debugMode && currentUser().worksheetAllMode;
+    const bool takesAllSets = currentUser().playsAllWorksheets();
 
     ProblemGenerator generator(file, showReviewAlert);
     for (const EggQuizLevelStruct& row : file.levels) {

@@ -16,10 +16,6 @@ namespace {
 constexpr float kPictureDepth = 750;
 constexpr float kUpperRowDepth = 1130;  // of what stands above the button
 
-const char* subjectOf(char course) {
-    return course == kLiteracyCourse ? "english" : "math";
-}
-
 int shownLevel(int level, bool special) {
     return special ? kSpecialCourseLevel : level;
 }
@@ -48,7 +44,7 @@ void addSparkles(Node& egg) {
     const Rect field = Rect::around(belowTop(egg, kDepth), kField);
     for (int i = 0; i < kCount; ++i) {
         Node* sparkle = egg.add(Sprite::create("CoopScene/main_effect_sparkle_3.png"),
-                                {.at = field.at({randomFloat(), randomFloat()}), .scale = 0});
+                                {.at = randomPointIn(field), .scale = 0});
         sparkle->run(forever(sequence(wait(randomFloat(0, kTwinkleTime)), scaleTo(kTwinkleTime, 1),
                                       scaleTo(kTwinkleTime, 0))));
     }

@@ -26,7 +26,7 @@ Action tumbling() {
 Action burstAndFall(Size popup) {
     constexpr Rect kCloud{0.15f, 0.4f, 0.7f, 0.5f};  // in shares of the popup
     constexpr float kOutOfSight = -100;
-    const Vec2 peak = popup.at(kCloud.at({randomFloat(), randomFloat()}));
+    const Vec2 peak = popup.at(randomPointIn(kCloud));
     const float fallSpeed = randomFloat(150, 250);
     const Seconds delay = randomFloat(0, 0.2f);
     const Seconds riseTime = randomFloat(0.3f, 0.5f);

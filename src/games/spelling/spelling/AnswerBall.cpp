@@ -1,5 +1,6 @@
 #include "games/spelling/spelling/AnswerBall.h"
 
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/spelling/spelling/MainDepot.h"
 #include "toolkit/touch/TargetDragBody.h"
@@ -10,10 +11,6 @@ namespace {
 
 constexpr int kActiveZ = 10;
 constexpr int kPassiveZ = 0;
-
-void tell(const AnswerBall::DragHandler& handler, const Touch& touch) {
-    if (handler) handler(touch);
-}
 
 }  // namespace
 
@@ -44,18 +41,18 @@ void AnswerBall::refreshComponents() {
     drag->touchDidBeginHandlers.push_back([this](const Touch& touch) {
         makeActive();
         LetterSound.play();
-        tell(OnDragDidBegin, touch);
+        notify(OnDragDidBegin, touch);
         return true;
     });
     drag->touchDidMoveHandlers.push_back(
-        [this](const Touch& touch) { tell(OnDragDidMove, touch); });
+        [this](const Touch& touch) { notify(OnDragDidMove, touch); });
     drag->touchDidEndHandlers.push_back([this](const Touch& touch) {
         makePassive();
-        tell(OnDragDidEnd, touch);
+        notify(OnDragDidEnd, touch);
     });
     bodyOf<TargetTouchBody>(*this)->touchDidCancelHandlers.push_back([this](const Touch& touch) {
         makePassive();
-        tell(OnDragDidCancel, touch);
+        notify(OnDragDidCancel, touch);
     });
 }
 

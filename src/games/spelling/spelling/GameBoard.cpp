@@ -68,8 +68,7 @@ void GameBoard::handleSlotFilled() {
 Action GameBoard::actionForEnter(std::function<void()> callback) const {
     const Action slide = easeIn(moveTo(kSlideTime, kRestingPlace), kSlideRate);
     return sequence(together(place(kRightWing), kFades ? fadeOut(0) : fadeIn(0)),
-                    kFades ? together(slide, fadeIn(kSlideTime)) : slide,
-                    callIfAny(std::move(callback)));
+                    kFades ? together(slide, fadeIn(kSlideTime)) : slide, std::move(callback));
 }
 
 Action GameBoard::actionForEjectBalls(std::function<void()> callback) const {
@@ -80,14 +79,14 @@ Action GameBoard::actionForEjectBalls(std::function<void()> callback) const {
         }
         steps.push_back(wait(kEjectionPace));
     }
-    steps.push_back(callIfAny(std::move(callback)));
+    steps.push_back(std::move(callback));
     return sequence(std::move(steps));
 }
 
 Action GameBoard::actionForExit(std::function<void()> callback) const {
     const Action slide = easeOut(moveTo(kSlideTime, kLeftWing), kSlideRate);
     return sequence(wait(kLingerTime), kFades ? together(slide, fadeOut(kSlideTime)) : slide,
-                    callIfAny(std::move(callback)));
+                    std::move(callback));
 }
 
 }  // namespace zavedorovu::spelling

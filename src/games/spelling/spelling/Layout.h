@@ -1,7 +1,5 @@
-// What the board and the platform share: a centred row of places, and a score's last step.
+// What the board and the platform share: a centred row of places.
 #pragma once
-
-#include <functional>
 
 #include "engine/Node.h"
 
@@ -10,11 +8,6 @@ namespace zavedorovu::spelling {
 /// The x of place `index` among `count` that are `pitch` apart and centred in `holder`.
 inline float placeInRow(const Node& holder, size_t index, size_t count, float pitch) {
     return holder.middle().x + (float(index) - (float(count) - 1) / 2) * pitch;
-}
-
-/// Runs `callback`, which may be empty.
-inline Action callIfAny(std::function<void()> callback) {
-    return callback ? Action(std::move(callback)) : Action();
 }
 
 }  // namespace zavedorovu::spelling

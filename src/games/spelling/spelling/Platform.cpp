@@ -79,12 +79,12 @@ void Platform::setOpacity(int opacity) {
 Action Platform::actionForEnter2(std::function<void()> callback) const {
     return sequence(together(place(kSunkPlace), fadeOut(0)),
                     together(moveTo(kRideTime, kRisenPlace), fadeIn(kRideTime)),
-                    callIfAny(std::move(callback)));
+                    std::move(callback));
 }
 
 Action Platform::actionForExit(std::function<void()> callback) const {
     return sequence(together(moveTo(kRideTime, kSunkPlace), fadeOut(kRideTime)),
-                    callIfAny(std::move(callback)));
+                    std::move(callback));
 }
 
 }  // namespace zavedorovu::spelling

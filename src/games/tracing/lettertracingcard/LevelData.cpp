@@ -5,7 +5,6 @@
 #include "base/CommentStream.h"
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
-#include "locale/LanguageManager.h"
 #include "toolkit/Levels.h"
 #include "tracing/TraceIndex.h"
 #include "tracing/TraceModelFactory.h"
@@ -23,8 +22,7 @@ bool hasStrokes(const std::string& text) {
 }  // namespace
 
 LevelData LevelData::defaultData() {
-    return LevelData(
-        readLevelFile(LanguageManager::getInstance().findLocalizedResource(kTablePath)));
+    return LevelData(readLevelFile(kTablePath));
 }
 
 LevelData::LevelData(std::string_view text) {
