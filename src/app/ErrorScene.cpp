@@ -2,16 +2,17 @@
 
 #include "engine/Label.h"
 #include "locale/LanguageManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 
 namespace {
 
-constexpr auto kFont = "fonts/Aileron-Regular.otf";
 constexpr float kFontSize = 200;
 
 }  // namespace
 
 void ErrorScene::init() {
     addBackButton(*this);
-    add(Label::create(localized("Error"), {.font = kFont, .size = kFontSize}), {.at = middle()});
+    add(Label::create(localized("Error"), {.font = kFormalFont, .size = kFontSize}),
+        {.at = middle()});
 }

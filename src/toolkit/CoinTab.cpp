@@ -9,6 +9,7 @@
 #include "engine/Animation.h"
 #include "engine/Scene.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ constexpr char kIcon[] = "Common/Controls/Coin/daily_coinstatus_coin.png";
 constexpr char kCoinFrames[] = "Common/Controls/Coin/coin_frame_{}.png";
 constexpr char kAwardSound[] = "Common/Sounds/Effect/UI_Treasure_Reward2.m4a";
 constexpr char kCoinSound[] = "Common/Sounds/Effect/UI_StarAdded.m4a";
-const TextStyle kCountStyle{
-    .font = "fonts/MavoMainCurly.ttf", .size = 70, .verticalAlign = VerticalAlign::Center};
+const TextStyle kCountStyle{.font = kCurlyFont, .size = 70, .verticalAlign = VerticalAlign::Center};
 
 constexpr int kIconTag = 1000;
 constexpr int kFrameCount = 6;

@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 #include "tracing/TraceKnotList.h"
 
 namespace zavedorovu::tracefield {
@@ -15,7 +16,7 @@ namespace zavedorovu::tracefield {
 struct TraceFieldDepot {
     static std::string assetPrefix() { return "Common/Controls/TraceField"; }
     // Gives the glyphs their cells.
-    static std::string defaultFont() { return "fonts/vorvinalphabet.ttf"; }
+    static std::string defaultFont() { return kTracingFont; }
     static std::string cursorFilename();
     // The cursor that cards, papers and books are traced with.
     static std::string paperCursorFilename() {

@@ -62,7 +62,7 @@ void EggQuizScene::onExit() {
 }
 
 void EggQuizScene::addDebugButtons() {
-    const TextStyle style{.font = kQuizFont, .size = 50, .color = Color::Black};
+    const TextStyle style{.font = kBoldFont, .size = 50, .color = Color::Black};
     const Row places{contentSize().at(Anchor::TopRight) - Vec2{200, 200}, {-300, 0}};
     const auto addButton = [&](int index, const char* title, std::function<void()> onClick) {
         add(ui::Button::createWithTitle(title, style), {.at = places.at(index)})

@@ -34,12 +34,12 @@ void addFittedPicture(Node& holder, const std::string& name, float share, Vec2 a
 }
 
 Ref<Label> quizLabel(const std::string& text, float fontSize) {
-    return MavoUtil::createLabel(text, fontSize, {}, kQuizFont, kTextColor, Align::Left,
+    return MavoUtil::createLabel(text, fontSize, {}, kBoldFont, kTextColor, Align::Left,
                                  VerticalAlign::Center);
 }
 
 Ref<Label> rightAlignedLabel(const std::string& text, float fontSize, Size box) {
-    return MavoUtil::createLabel(text, fontSize, box, kQuizFont, kTextColor, Align::Right,
+    return MavoUtil::createLabel(text, fontSize, box, kBoldFont, kTextColor, Align::Right,
                                  VerticalAlign::Center);
 }
 
@@ -53,7 +53,7 @@ Ref<Label> wrappedLabel(const std::string& text, float fontSize, Size box, Align
 }
 
 Ref<Label> passageLabel(const std::string& text, float fontSize, Size box) {
-    return MavoUtil::createLabelMultilineToFit(text, fontSize, box, kQuizFont, kTextColor,
+    return MavoUtil::createLabelMultilineToFit(text, fontSize, box, kBoldFont, kTextColor,
                                                Align::Left, VerticalAlign::Center);
 }
 
@@ -64,7 +64,7 @@ Label* addCardLabel(Node& card, const std::string& text, float fontSize, float r
 }
 
 float getMinFontSize(const std::vector<std::string>& texts, float fontSize, Size box) {
-    const TextStyle style{.font = kQuizFont, .size = fontSize, .box = {box.width * kWrapShare, 0}};
+    const TextStyle style{.font = kBoldFont, .size = fontSize, .box = {box.width * kWrapShare, 0}};
     float smallest = fontSize;
     for (std::string text : texts) {
         MavoUtil::replaceAll(text, "_", "\n");

@@ -1,18 +1,17 @@
-// What all parts of the egg quiz share: the asset folders, the fonts and the text colour.
+// What all parts of the egg quiz share: the asset folders, the labels and the text colour.
 #pragma once
 
 #include <string>
 
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
+#include "toolkit/Fonts.h"
 
 namespace EggQuiz {
 
 inline const std::string kPartsFolder = "eggquiz/parts/";    // the interface's pictures
 inline const std::string kImagesFolder = "eggquiz/images/";  // the pictures that problems name
 inline const std::string kSoundsFolder = "eggquiz/sounds/";
-inline const std::string kQuizFont = "fonts/mukta-bold.ttf";
-inline const std::string kSystemFont = "arial";
 inline const std::string kPictureExtension = ".png";
 inline constexpr Color kTextColor{60, 60, 60};
 

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "toolkit/CoinTab.h"
-
-inline constexpr auto kMenuFont = "fonts/mukta-bold.ttf";
-inline constexpr auto kPanelFont = "arial";
+#include "toolkit/Fonts.h"
 
 inline constexpr auto kTitleMusic = "Common/Music/BGM1_TitleScreen_intro.m4a";
 inline constexpr auto kSelectSound = "Common/Sounds/Effect/SFX_SelectHut.m4a";

@@ -12,7 +12,7 @@ constexpr Size kSize{500, 500};
 constexpr Vec2 kFieldPosition{250, 350};
 constexpr Vec2 kCancelPosition{125, 150};
 constexpr Vec2 kConfirmPosition{375, 150};
-const TextStyle kLettering{.font = kMenuFont, .size = 50};
+const TextStyle kLettering{.font = kBoldFont, .size = 50};
 
 }  // namespace
 

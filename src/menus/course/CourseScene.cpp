@@ -93,7 +93,7 @@ void CourseScene::addBuilding() {
                                {.at = kTitleBoardPosition});
     const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
     board->add(Label::create(
-                   title, {.font = kPanelFont, .size = kTitleFontSize, .color = kBoardTextColor}),
+                   title, {.font = kSystemFont, .size = kTitleFontSize, .color = kBoardTextColor}),
                {.at = board->middle()});
 }
 

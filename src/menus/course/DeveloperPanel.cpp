@@ -42,7 +42,7 @@ DeveloperPanel::DeveloperPanel() : ColorLayer(kBandColor) {}
 void DeveloperPanel::init(CourseScene* scene) {
     setPosition({kMargin, height() - kBandHeight});
     add(Label::create(currentUser().getAppVersion(),
-                      {.font = kPanelFont, .size = kVersionFontSize}),
+                      {.font = kSystemFont, .size = kVersionFontSize}),
         {.at = {kMargin, kBandHeight / 2}, .anchor = Anchor::MiddleLeft});
 
     addButton(260, "reset", [scene] { scene->confirmReset(); });

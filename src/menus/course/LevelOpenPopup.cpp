@@ -64,9 +64,9 @@ Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
 }
 
 Label* addCaption(Node& parent, const std::string& text, const Caption& caption) {
-    return parent.add(
-        MavoUtil::createLabel(text, caption.fontSize, {}, kPanelFont, caption.color, caption.align),
-        {.at = parent.middle() + caption.offset});
+    return parent.add(MavoUtil::createLabel(text, caption.fontSize, {}, kSystemFont, caption.color,
+                                            caption.align),
+                      {.at = parent.middle() + caption.offset});
 }
 
 Ref<ui::Button> createButton(const std::string& normal, const std::string& pressed) {

@@ -64,7 +64,7 @@ Sprite* Room::addPicture(const RoomStyle::Picture& picture) {
 
 void Room::addNumberPanel() {
     Sprite* panel = addPicture(style_->numberPanel);
-    panel->add(MavoUtil::createLabel(std::to_string(level()), kNumberFontSize, {}, kMenuFont,
+    panel->add(MavoUtil::createLabel(std::to_string(level()), kNumberFontSize, {}, kBoldFont,
                                      kBoardTextColor),
                {.at = panel->middle() + kNumberOffset});
     panel->setVisible(level() != 0 && level() <= style_->lastNumberedLevel);

@@ -68,7 +68,7 @@ bool DailyScene::init(const std::string& levelID) {
     if (!begin(levelID, "daily_bg.png")) return false;
     const Vec2 corner{kBadgeBoardInset.x, height() - kBadgeBoardInset.y - kBadgeBoardSize.height};
     mangoBoard_ = boardNode_->add(::create<Node>(), {.at = corner, .size = kBadgeBoardSize});
-    addLevelPanel(MavoUtil::createLabel(curriculum_->categoryName, kTitleSize, {}, kMenuFont,
+    addLevelPanel(MavoUtil::createLabel(curriculum_->categoryName, kTitleSize, {}, kBoldFont,
                                         kPanelTextColor));
     addStartCorner();
     addTreetopAndBackButton();
@@ -202,7 +202,7 @@ void DailyScene::growBird() {
 void DailyScene::showFreechoicePopup(const std::string& gameName, int /*openCount*/,
                                      int targetCount) {
     const FreeChoicePopup::Options options{.title = localized(gameName),
-                                           .titleFont = kPanelFont,
+                                           .titleFont = kSystemFont,
                                            .titleSize = kPopupTitleSize,
                                            .nameSize = kPopupNameSize,
                                            .numberSize = kPopupNumberSize,

@@ -76,7 +76,7 @@ bool DailyScene2::init(const std::string& levelID) {
         {.at = kBadgeBoardFoot, .anchor = Anchor::MiddleBottom, .size = kBadgeBoardSize});
     addLevelPanel(
         Label::create(curriculum_->categoryName,
-                      {.font = kPanelFont, .size = kTitleSize, .color = kPanelTextColor}));
+                      {.font = kSystemFont, .size = kTitleSize, .color = kPanelTextColor}));
     addFreeChoiceTab(::create<FreeChoiceTab>());
     freeChoiceTab_->setVisible(!isSpecialCourse_);
     freeChoiceTab_->onToggled = [this] { hasNewFreeChoice_ = false; };
@@ -165,7 +165,7 @@ void DailyScene2::showFreechoicePopup(const std::string& gameName, int /*openCou
     sayGameName(gameName);
     freeChoiceStartArmed_ = true;
     const FreeChoicePopup::Options options{.title = nativeForm(localized(gameName)),
-                                           .titleFont = kMenuFont,
+                                           .titleFont = kBoldFont,
                                            .titleSize = kPopupTitleSize,
                                            .nameSize = kPopupNameSize,
                                            .numberSize = kPopupNumberSize,

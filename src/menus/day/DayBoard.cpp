@@ -78,7 +78,7 @@ void DayBoard::addFreeChoiceTab(const Ref<FreeChoiceDrawer>& tab) {
 void DayBoard::finishSetUp(float debugTitleSize) {
     coinTab_ = addCoinTab(*this);
     if (currentUser().debugMode) {
-        const TextStyle style{.font = kMenuFont, .size = debugTitleSize};
+        const TextStyle style{.font = kBoldFont, .size = debugTitleSize};
         const float x = width() - kDebugButtonInset;
         add(ui::Button::createWithTitle("Clear All but Last", style), {.at = {x, kClearAllHeight}})
             ->setOnClick([this] { clearAllButLast(); });

@@ -69,7 +69,7 @@ void FreeChoicePopup::addTitle() {
 void FreeChoicePopup::addPicture() {
     const Placement placement{.at = {width() / 2, height() - kPictureDrop}};
     if (addIfAny(Sprite::create(thumbnailOf(gameName_)), placement)) return;
-    add(MavoUtil::createLabel(gameName_, options_.nameSize, kNameBox, kMenuFont, Color::Black),
+    add(MavoUtil::createLabel(gameName_, options_.nameSize, kNameBox, kBoldFont, Color::Black),
         placement);
 }
 
@@ -90,7 +90,7 @@ void FreeChoicePopup::addLevelButton(int level, Vec2 position) {
                                dayPicture("daily_freechoice_popup_level_done.png"),
                                dayPicture("daily_freechoice_popup_level_unavailable.png")),
             {.at = position, .tag = level});
-    button->add(MavoUtil::createLabel(std::to_string(level), options_.numberSize, {}, kMenuFont,
+    button->add(MavoUtil::createLabel(std::to_string(level), options_.numberSize, {}, kBoldFont,
                                       Color::White),
                 {.at = button->middle() + kNumberOffset});
     button->setOnClick([this, level] { start(level); });

@@ -42,7 +42,7 @@ Vec2 cellPosition(int index, float tabWidth) {
 void addNames(Node& cell, const std::string& gameName, bool isAvailable) {
     const auto addName = [&](const std::string& name, Vec2 position) {
         const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
-        cell.add(MavoUtil::createLabelMultilineToFit(name, kNameSize, kNameBox, kMenuFont, color,
+        cell.add(MavoUtil::createLabelMultilineToFit(name, kNameSize, kNameBox, kBoldFont, color,
                                                      Align::Center),
                  {.at = position});
     };

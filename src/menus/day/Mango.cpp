@@ -8,10 +8,10 @@
 #include "core/UserManager.h"
 #include "engine/Animation.h"
 #include "menus/day/DayParts.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
-constexpr auto kNumberFont = "fonts/MavoMainCurly.ttf";
 constexpr int kNumberOpacity = 128;
 constexpr float kPictureRise = 20;
 constexpr float kLastDayPictureRise = 35;
@@ -86,7 +86,7 @@ void DailyScene2::Mango::setupShape(int birdID, std::string levelID, int day, bo
         addPicture(Sprite::create(badgePicture(isLastDay ? kFutureLastPicture : kFuturePicture)),
                    badgePicture("daily_badge_common_current_effect.png"), kPictureRise);
     }
-    addNumber(day, kNumberFont, middle());
+    addNumber(day, kCurlyFont, middle());
 }
 
 void DailyScene2::Mango::refresh(bool /*animated*/) {

@@ -30,7 +30,7 @@ void DailyScene::Mango::setupShape(int day, bool isLastDay) {
     const Vec2 numberPosition = middle() + (isLastDay ? kCrownNumberOffset : Vec2{});
     numberGlow_ = add(Sprite::create(dayPicture("daily_mango_active_number_glow.png")),
                       {.at = numberPosition, .visible = false});
-    addNumber(day, kMenuFont, numberPosition);
+    addNumber(day, kBoldFont, numberPosition);
 }
 
 void DailyScene::Mango::setStatus(Status status, bool /*animated*/) {

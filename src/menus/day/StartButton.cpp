@@ -52,7 +52,7 @@ void StartButton::setDay(int day) {
     face_->setVisible(true);
     if (label_) label_->removeFromParent();
     const std::string text = textFor(day, LanguageManager::getInstance().getCurrentLanguageCode());
-    label_ = add(MavoUtil::createLabelMultilineToFit(text, kTextSize, kTextBox, kMenuFont,
+    label_ = add(MavoUtil::createLabelMultilineToFit(text, kTextSize, kTextBox, kBoldFont,
                                                      Color::White, Align::Center),
                  {.at = kTextCentre});
 }

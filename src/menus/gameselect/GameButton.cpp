@@ -47,7 +47,7 @@ Ref<Node> createLevelNumber(int level) {
     const std::string picture = fmt::format("icons/game_level_circle_{}.png", level);
     if (files::exists(picture)) return Sprite::create(picture);
     const auto label =
-        Label::create(std::to_string(level), {.font = kMenuFont, .size = kLevelSize});
+        Label::create(std::to_string(level), {.font = kBoldFont, .size = kLevelSize});
     label->setAnchor(kLevelAnchor);
     return label;
 }

@@ -26,7 +26,7 @@ constexpr float kTestingRowHeights[] = {180, 430};
 constexpr Size kPanelSize{670, 162};
 constexpr Vec2 kDayPanelPosition{626, 60};
 constexpr auto kCourseTitleName = "courseTitle";
-const TextStyle kCourseStyle{.font = kPanelFont, .size = 60, .color = {255, 240, 184}};
+const TextStyle kCourseStyle{.font = kSystemFont, .size = 60, .color = {255, 240, 184}};
 constexpr Vec2 kCourseOffset{0, -25};
 constexpr float kDaySize = 70;
 constexpr Color kDayColor{255, 205, 66};
@@ -165,7 +165,7 @@ void GameSelectScene::fillPanel(const LevelCurriculum& level) {
                {.at = title->middle() + kCourseOffset});
 
     dayPanel_->removeAllChildren();
-    dayPanel_->add(MavoUtil::createLabel(std::to_string(day_), kDaySize, {}, kMenuFont, kDayColor),
+    dayPanel_->add(MavoUtil::createLabel(std::to_string(day_), kDaySize, {}, kBoldFont, kDayColor),
                    {.at = dayPanel_->middle() + kDayOffset});
 }
 

@@ -32,7 +32,7 @@ void startOverWithIntro() {
 
 void AdminControls::init(CoinTab* coinTab) {
     coinTab_ = coinTab;
-    add(MavoUtil::createLabel(kNotice, kFontSize, kNoticeBox, kMenuFont, Color::Black),
+    add(MavoUtil::createLabel(kNotice, kFontSize, kNoticeBox, kBoldFont, Color::Black),
         {.at = {width() / 2, height() - kNoticeBox.height / 2}});
     addButton("Reset", -1, [this] { reset(); });
     addCoinsButton_ = addButton("Add coins", 0, [this] { addCoins(); });
@@ -46,7 +46,7 @@ ui::Button* AdminControls::addButton(const std::string& caption, int column,
                                "MainScene/for-manager_button_touch.png"),
             {.at = {width() / 2 + column * kButtonSpacing, height() - kButtonDrop}});
     Label* label =
-        button->add(MavoUtil::createLabel(caption, kFontSize, {}, kMenuFont, Color::Black),
+        button->add(MavoUtil::createLabel(caption, kFontSize, {}, kBoldFont, Color::Black),
                     {.at = button->middle() + kCaptionLift});
     button->setOnTouch([button, label, action](TouchPhase phase) {
         const Vec2 lift = button->isHighlighted() ? kPressedCaptionLift : kCaptionLift;

@@ -117,7 +117,7 @@ void MainScene::init() {
     coinTab_ = addCoinTab(*this);
     adminControls_ = add(create<AdminControls>(coinTab_));
     signLanguageLabel_ =
-        add(MavoUtil::createLabel("Sign Language Mode is on", kSignLanguageFontSize, {}, kMenuFont,
+        add(MavoUtil::createLabel("Sign Language Mode is on", kSignLanguageFontSize, {}, kBoldFont,
                                   kSignLanguageColor),
             {.at = {width() / 2, kSignLanguageY}});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/NineSlice.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 namespace quiz {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
 
-constexpr char kFont[] = "arial";
 constexpr float kFontSize = 40;
 constexpr Color kLetterGreen{7, 171, 24};
 constexpr Color kWrongGrey{148, 148, 148};
@@ -44,7 +44,8 @@ void AnswerItem::setState(AnswerState state) {
 }
 
 void AnswerItem::addLetter(const Placement& placement) {
-    letterLabel_ = add(MavoUtil::createLabel("", kFontSize, {}, kFont, kLetterGreen), placement);
+    letterLabel_ =
+        add(MavoUtil::createLabel("", kFontSize, {}, kSystemFont, kLetterGreen), placement);
 }
 
 void AnswerItem::listenForTaps() {
@@ -80,7 +81,7 @@ Node* TextAnswerItem::addBox(const std::string& picture, Color textColor) {
     Node* box =
         add(Sprite::create(picture), {.at = {0, height() / 2}, .anchor = Anchor::MiddleLeft});
     const Size room{box->width() - kTextMargins, kTextHeight};
-    box->add(MavoUtil::createLabelMultilineToFit(id_, kFontSize, room, kFont, textColor),
+    box->add(MavoUtil::createLabelMultilineToFit(id_, kFontSize, room, kSystemFont, textColor),
              {.at = {kTextLeft, box->height() / 2 + kTextRise}, .anchor = Anchor::MiddleLeft});
     return box;
 }

@@ -76,7 +76,7 @@ void WordBlock::initWord(const Assets& assets, const std::string& word) {
 
 void TextBlock::initAsBlock(const Assets& assets, const std::string& text) {
     const Ref<Label> label =
-        MavoUtil::createLabel(text, kSentenceFontSize, {}, kCardFont, kCardInk);
+        MavoUtil::createLabel(text, kSentenceFontSize, {}, kBoldFont, kCardInk);
     const float room = width() - 2 * kSentenceMargin;
     initAsWordCard(text, assets)
         ->add(label, {.at = {kSentenceMargin, height() / 2},
@@ -97,7 +97,7 @@ void ImageBlock::initAsBlock(const Assets& assets, const std::string& name) {
 }
 
 Ref<Node> createWordLabel(const std::string& word) {
-    return MavoUtil::createLabel(word, kWordFontSize, {}, kCardFont, Color::Black);
+    return MavoUtil::createLabel(word, kWordFontSize, {}, kBoldFont, Color::Black);
 }
 
 }  // namespace quiz

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/Fonts.h"
 #include "toolkit/quiz/Assets.h"
 
 namespace quiz {
 
-inline constexpr char kCardFont[] = "fonts/mukta-bold.ttf";
 inline constexpr Color kCardInk{56, 56, 56};
 
 class Block : public Node {

@@ -82,7 +82,7 @@ void OrderBoard::createTextSlots(float topOffset, float scale) {
                                   {.at = {kBlock.width / 2, column->height() - kStep * index}});
         slot->initAsSlot(items_[index]);
         slots_.push_back(slot);
-        slot->add(MavoUtil::createLabel(std::to_string(index + 1), kNumberFontSize, {}, kCardFont,
+        slot->add(MavoUtil::createLabel(std::to_string(index + 1), kNumberFontSize, {}, kBoldFont,
                                         kCardInk),
                   {.at = {kNumberShift, kBlock.height / 2}, .anchor = Anchor::MiddleLeft});
         if (index + 1 == count()) continue;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "toolkit/Fonts.h"
 
 namespace quiz {
 
 inline constexpr Color kQuestionInk{77, 77, 77};
 
 struct QuestionStyle {
-    std::string font = "arial";
+    std::string font = kSystemFont;
     float fontSize = 0;
     Color color = kQuestionInk;
 };

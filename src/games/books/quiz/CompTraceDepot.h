@@ -5,6 +5,7 @@
 
 #include "locale/CommonSound.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 
 namespace zavedorovu::comptrace {
@@ -12,7 +13,7 @@ namespace zavedorovu::comptrace {
 struct MainDepot : Depot {
     MainDepot() : Depot("ComprehensionTest/CompTrace") {}
 
-    std::string defaultFont() const { return "fonts/mukta-bold.ttf"; }
+    std::string defaultFont() const { return kBoldFont; }
 
     Ref<Sprite> createBackgroundSprite() const {
         return ::createBackgroundSprite(asset("/wordtracing_blackboard.jpg"));

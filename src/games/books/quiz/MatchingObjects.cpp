@@ -1,5 +1,6 @@
 #include "games/books/quiz/MatchingObjects.h"
 
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/quiz/QuestionText.h"
 
@@ -48,8 +49,8 @@ void ImageObject::setImage(const quiz::Assets& assets, const std::string& fileNa
 
 void TextObject::setText(const std::string& text) {
     const Align align = side == Side::Left ? Align::Right : Align::Left;
-    const Ref<Label> label = MavoUtil::createLabelMultilineToFit(text, kFontSize, kTextBox, "arial",
-                                                                 quiz::kQuestionInk, align);
+    const Ref<Label> label = MavoUtil::createLabelMultilineToFit(
+        text, kFontSize, kTextBox, kSystemFont, quiz::kQuestionInk, align);
     setContentSize(label->contentSize());
     add(label, {.at = middle()});
 }

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "toolkit/Fonts.h"
 
 namespace AnswerPadSpace {
 
 inline constexpr char touchEffect[] = "Counting/paneltouch.m4a";
-inline constexpr char arialFont[] = "arial";                       // the question
-inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";      // typed digits
-inline constexpr char formalFont[] = "fonts/Aileron-Regular.otf";  // a chosen number
+inline constexpr auto arialFont = kSystemFont;   // the question
+inline constexpr auto defaultFont = kBoldFont;   // typed digits
+inline constexpr auto formalFont = kFormalFont;  // a chosen number
 
 }  // namespace AnswerPadSpace
 

@@ -7,6 +7,7 @@
 #include "base/MavoUtil.h"
 #include "games/counting/movinginsects/KeyFrame.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::movinginsects {
 
@@ -17,7 +18,7 @@ class MainDepot : public Depot {
 public:
     MainDepot() : Depot("MovingInsects") {}
 
-    static std::string defaultFont() { return "arial"; }
+    static std::string defaultFont() { return kSystemFont; }
     static constexpr Size cardSize() { return {218, 338}; }
     static constexpr int localZOrderForActiveCard() { return 10; }
     static constexpr int localZOrderForPassiveCard() { return 0; }

@@ -8,6 +8,7 @@
 
 #include "games/spelling/fallingwords/Rules.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::doravira {
 
@@ -19,7 +20,7 @@ struct DoraViraDepot : Depot {
 
     DoraViraDepot() : Depot("DoraVira") {}
 
-    static std::string defaultFontFace() { return "arial"; }
+    static std::string defaultFontFace() { return kSystemFont; }
     Ref<Node> createBackgroundNode() const;
     static Ref<Node> createGameNode();
 

@@ -5,6 +5,7 @@
 
 #include "games/spelling/spelling/Rules.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::spelling {
 
@@ -13,7 +14,7 @@ struct MainDepot : Depot {
 
     MainDepot() : Depot("Spelling") {}
 
-    static std::string defaultFont() { return "arial"; }
+    static std::string defaultFont() { return kSystemFont; }
     static constexpr Size cardSize() { return {218, 338}; }
     static constexpr bool allowFadeInOutForGameBoard() { return false; }
     static constexpr bool allowFadeInOutForAnswerBall() { return false; }

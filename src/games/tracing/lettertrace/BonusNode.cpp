@@ -1,15 +1,15 @@
 #include "games/tracing/lettertrace/BonusNode.h"
 
 #include "games/tracing/lettertrace/MainDepot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::lettertrace {
 namespace {
 
-constexpr auto kFont = "fonts/Aileron-Regular.otf";
 constexpr float kFontSize = 500;
 
 Ref<Label> createCaption(const std::string& text, Color color) {
-    return Label::create(text, {.font = kFont, .size = kFontSize, .color = color});
+    return Label::create(text, {.font = kFormalFont, .size = kFontSize, .color = color});
 }
 
 }  // namespace

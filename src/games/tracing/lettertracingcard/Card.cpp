@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "games/tracing/lettertracingcard/MainDepot.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 namespace zavedorovu::lettertracingcard {
@@ -127,7 +128,7 @@ void Card::addBack(const Format& format, const std::string& imageName) {
 }
 
 void Card::addWord(const std::string& wordText) {
-    const auto word = MavoUtil::createLabel(wordText, kWordSize, {}, "arial", kWordBrown);
+    const auto word = MavoUtil::createLabel(wordText, kWordSize, {}, kSystemFont, kWordBrown);
     const float room = backImage->width() - kWordMargins;
     const float scale = word->width() > room ? room / word->width() : 1;
     word->setScale(-scale, scale);

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::lettertracingcard {
 
 struct MainDepot : Depot {
     MainDepot() : Depot("LetterTracingCard") {}
 
-    static std::string defaultFont() { return "fonts/vorvinalphabet.ttf"; }
+    static std::string defaultFont() { return kTracingFont; }
     std::string backgroundPicture() const { return asset("/tracing-3_image_background.png"); }
 };
 

@@ -5,13 +5,14 @@
 
 #include "engine/Sprite.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::numbertraceext {
 
 struct MainDepot : Depot {
     MainDepot() : Depot("NumberTraceExt") {}
 
-    static std::string defaultFont() { return "fonts/mukta-bold.ttf"; }
+    static std::string defaultFont() { return kBoldFont; }
 
     // `part` is such as "block-large".
     std::string picture(std::string_view part) const {
