@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Sounds.h"
 
 namespace {
 
@@ -143,10 +144,9 @@ void CoinTab::removeCoin(int count, Vec2 point, std::function<void()> callback) 
         setCoinLabel(_numCoin() - 1);
         parent()
             ->add(createCoin(scale), {.at = start, .z = kSpentCoinZ})
-            ->run(sequence(
-                wait(index * kSpendStagger + kFirstWait + kSpendWait),
-                easeOut(moveTo(kSpendTravel, point), kRate), [] { SoundEffect(kCoinSound).play(); },
-                removeSelf(), index == count - 1 ? Action(finish) : Action()));
+            ->run(sequence(wait(index * kSpendStagger + kFirstWait + kSpendWait),
+                           easeOut(moveTo(kSpendTravel, point), kRate), playing(kCoinSound),
+                           removeSelf(), index == count - 1 ? Action(finish) : Action()));
     }
 }
 

@@ -10,11 +10,9 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Sounds.h"
 
 namespace {
-
-constexpr char kCheerSound[] = "Common/Sounds/Effect/SFX_ChildrenCheerNew.m4a";
-constexpr char kButtonSound[] = "Common/Sounds/Effect/SFX_Button.m4a";
 
 const TextStyle kTitleStyle{.size = 75,
                             .color = {255, 252, 236},

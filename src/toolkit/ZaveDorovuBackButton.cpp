@@ -5,12 +5,12 @@
 #include "engine/Stage.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Sounds.h"
 
 namespace {
 
 constexpr char kNormalPicture[] = "Common/Controls/back_arrow_inactive.png";
 constexpr char kPressedPicture[] = "Common/Controls/back_arrow_active.png";
-constexpr char kBackSound[] = "Common/Sounds/Effect/SFX_GUIBack.m4a";
 
 struct Departure {
     bool didFinish = false;

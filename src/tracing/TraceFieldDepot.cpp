@@ -53,10 +53,6 @@ SoundEffect TraceFieldDepot::soundForTrace() {
     return SoundEffect(assetPrefix() + "/Sounds/SFX_PENCILLOOP.m4a");
 }
 
-void TraceFieldDepot::preloadSoundEffects() {
-    for (SoundEffect& effect : soundEffectsToPreload()) effect.preload();
-}
-
 std::string TraceFieldDepot::pathForGlyphArchive(const std::string& text) {
     const auto path = [](std::string_view group, const std::string& name) {
         return fmt::format("{0}/Glyphs/{1}/{2}/{1}.{2}.json", assetPrefix(), group, name);

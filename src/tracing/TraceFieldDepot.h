@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Sounds.h"
 #include "tracing/TraceKnotList.h"
 
 namespace zavedorovu::tracefield {
@@ -29,7 +30,7 @@ struct TraceFieldDepot {
 
     static SoundEffect soundForTrace();
     static std::vector<SoundEffect> soundEffectsToPreload() { return {soundForTrace()}; }
-    static void preloadSoundEffects();
+    static void preloadSoundEffects() { preloadAll(soundEffectsToPreload()); }
 
     // Empty for a text that is not all digits, all capitals, all small letters or all punctuation.
     static std::string pathForGlyphArchive(const std::string& text);

@@ -135,7 +135,7 @@ void EggQuizScene::completedCourseTest(bool passed) {
     if (passed) {
         sounds().playEffectSoundForAutoStart(kSuccessSound);
         popup->setPostCompleted(courseLetter(), numberInLevelName(1));
-        run(sequence(wait(kCheerDelay), [] { sounds().playEffectSound(kCheerSound); }));
+        run(sequence(wait(kCheerDelay), playing(kCheerSound)));
         popup->show(this, true, [] { launcher().handleGameComplete(); });
     } else {
         sounds().playEffectSoundForAutoStart(kFailureSound);

@@ -3,8 +3,14 @@
 #include "base/Random.h"
 #include "core/UserManager.h"
 #include "engine/Actions.h"
+#include "toolkit/Sounds.h"
 
 namespace {
+
+constexpr auto kGlowSound = "Common/Sounds/Effect/SFX_TitleFall.m4a";
+constexpr auto kCrackSound = "Common/Sounds/Effect/SFX_Hatch.m4a";
+constexpr auto kFanfare = "Common/Sounds/Effect/SFX_Fanfare3.m4a";
+constexpr auto kTwinkleSound = "Common/Sounds/Effect/SFX_Twinkle.m4a";
 
 constexpr Seconds kHatchTime = 9;
 constexpr Seconds kFlightTime = 1;
@@ -22,10 +28,6 @@ constexpr Seconds kTwinkleTime = 0.3f;
 constexpr float kHaloLargest = 1.1f;
 constexpr float kHaloSmallest = 0.9f;
 constexpr Seconds kHaloPulseTime = 0.69f;
-
-Action playEffect(const std::string& name) {
-    return [name] { SoundEffect("Common/Sounds/Effect/" + name + ".m4a").play(); };
-}
 
 Action flyTo(Vec2 position, float scale) {
     return together(easeIn(moveTo(kFlightTime, position), kFlightRate),
@@ -46,7 +48,7 @@ public:
         setVisible(true);
         clockwise_->run(forever(rotateBy(kGlowTurnTime, kGlowTurn)));
         counterwise_->run(forever(rotateBy(kGlowTurnTime, -kGlowTurn)));
-        run(sequence(wait(1), playEffect("SFX_TitleFall"), scaleTo(1, 1), wait(2), scaleTo(1, 0),
+        run(sequence(wait(1), playing(kGlowSound), scaleTo(1, 1), wait(2), scaleTo(1, 0),
                      removeSelf()));
     }
 
@@ -111,7 +113,7 @@ void hatch(Room& room, Node& coop, Node& screen, const Hatching& hatching) {
         bird->loadAnimation();
         if (hatching.cracks) {
             bird->runCrackAnimation();
-            bird->run(playEffect("SFX_Hatch"));
+            bird->run(playing(kCrackSound));
         }
         if (glow) glow->shine();
     };
@@ -133,9 +135,9 @@ void hatch(Room& room, Node& coop, Node& screen, const Hatching& hatching) {
         if (hatching.onReturned) hatching.onReturned();
     };
     bird->run(sequence(flyTo(screen.middle() + kBelowMiddle, hatching.eggScale), crackOpen, wait(2),
-                       fadeOut(1), comeOut, wait(1), playEffect("SFX_Fanfare3"), fadeIn(0.5f),
-                       wait(1), flyTo(bird->position(), Room::kCreatureScale),
-                       playEffect("SFX_Twinkle"), settle));
+                       fadeOut(1), comeOut, wait(1), playing(kFanfare), fadeIn(0.5f), wait(1),
+                       flyTo(bird->position(), Room::kCreatureScale), playing(kTwinkleSound),
+                       settle));
 
     screen.run(sequence(wait(kHatchTime), [creature = Weak(bird), hatching] {
         if (creature) creature->setStatus(Bird::BirdStatus::Creature);

@@ -10,6 +10,7 @@
 #include "menus/common/Navigation.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Sounds.h"
 
 namespace {
 
@@ -157,10 +158,9 @@ void DayBoard::dismiss() {
 }
 
 Action DayBoard::celebration(Action turn) {
-    return sequence(
-        wait(kCelebrationDelay), scaleTo(kDuckTime, kDuckedScale),
-        scaleTo(kSwellTime, kSwollenScale), turn, [] { SoundEffect(kFanfare).play(); },
-        scaleTo(kSettleTime, 1), wait(kBreath));
+    return sequence(wait(kCelebrationDelay), scaleTo(kDuckTime, kDuckedScale),
+                    scaleTo(kSwellTime, kSwollenScale), turn, playing(kFanfare),
+                    scaleTo(kSettleTime, 1), wait(kBreath));
 }
 
 Action DayBoard::swelling() {

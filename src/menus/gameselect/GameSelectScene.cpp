@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr auto kLandingSound = "Common/Sounds/Effect/SFX_TitleBounceLand.m4a";
-
 constexpr Vec2 kBirdPosition{1280, 600};
 constexpr float kRowHeight = 150;
 // The developer's many buttons alternate between two rows.
@@ -182,9 +180,9 @@ void GameSelectScene::playIntro() {
 }
 
 void GameSelectScene::spawnGameEggs(Seconds delay) {
-    const SoundEffect landing = SoundEffect(kLandingSound).preloaded();
+    SoundEffect(kLandingSound).preload();
     playMusic();
-    run(sequence(wait(delay + kFlightTime), [landing] { landing.play(); }));
+    run(sequence(wait(delay + kFlightTime), playing(kLandingSound)));
 
     for (GameButton* button : gameButtons_) {
         const Vec2 way = button->position() - kBirdPosition;

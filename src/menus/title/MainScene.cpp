@@ -20,6 +20,7 @@
 #include "menus/title/AdminControls.h"
 #include "toolkit/Labels.h"
 #include "toolkit/MavoLoadingScene.h"
+#include "toolkit/Sounds.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ constexpr float kZoom = 5;
 constexpr Seconds kZoomTime = 0.5f;
 constexpr Seconds kRestartFadeTime = 1;
 
-constexpr auto kLandingSound = "Common/Sounds/Effect/SFX_TitleBounceLand.m4a";
 constexpr auto kLogoSound = "Common/Sounds/Effect/LogoFall.m4a";
 
 Action hopAfter(Seconds delay) {
@@ -213,11 +213,10 @@ void MainScene::flyLogo() {
     Sprite* logo = scenery_->add(create<Sprite>(), {.at = scenery_->middle()});
     logo->setPicture(
         language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
-    logo->run(sequence(
-        wait(1.7f),  //
-        easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
-        easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
-        [] { SoundEffect(kLandingSound).play(); }, wait(0.7f), [this] { touchLocked_ = false; }));
+    logo->run(sequence(wait(1.7f),  //
+                       easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
+                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
+                       playing(kLandingSound), wait(0.7f), [this] { touchLocked_ = false; }));
 }
 
 void MainScene::slideLeavesIn() {

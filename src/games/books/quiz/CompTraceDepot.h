@@ -7,10 +7,12 @@
 #include "toolkit/Depot.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Sounds.h"
+#include "tracing/TracingSounds.h"
 
 namespace zavedorovu::comptrace {
 
-struct MainDepot : Depot {
+struct MainDepot : Depot, TracingSounds {
     MainDepot() : Depot("ComprehensionTest/CompTrace") {}
 
     std::string defaultFont() const { return kBoldFont; }
@@ -23,16 +25,8 @@ struct MainDepot : Depot {
     SoundEffect soundForWord(std::string_view word) const {
         return CommonSound::soundForWord(word);
     }
-    SoundEffect soundForGoodAssetTouch() const {
-        return SoundEffect("Common/Sounds/Effect/Cards_2.m4a");
-    }
-    SoundEffect soundForWorkComplete() const {
-        return SoundEffect("Common/Sounds/Effect/Cards_4.m4a");
-    }
     std::vector<SoundEffect> soundEffectsToPreload() const { return {soundForGoodAssetTouch()}; }
-    void preloadSoundEffects() const {
-        for (const SoundEffect& effect : soundEffectsToPreload()) effect.preload();
-    }
+    void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 };
 
 }  // namespace zavedorovu::comptrace

@@ -15,6 +15,7 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/ListPopup.h"
+#include "toolkit/Sounds.h"
 #include "toolkit/quiz/QuestionText.h"
 
 using namespace ComprehensionTest;
@@ -29,8 +30,6 @@ constexpr char kPressedSpeaker[] = "ComprehensionTest/Common/comprehension_speak
 constexpr char kTitleStrip[] = "ComprehensionTest/Common/comprehention_question_highlight.png";
 
 constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
-constexpr char kMissEffect[] = "Common/Sounds/Effect/Help.m4a";
-constexpr char kSolveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
 
 // From a node's top-left corner.
 constexpr Vec2 kSpeakerOffset{175, -185};
@@ -90,7 +89,7 @@ int ComprehensionScene::getNumSet(const std::string& bookPath) {
 
 void ComprehensionScene::init() {
     isSolveAll() = false;
-    for (const char* effect : {kSolveEffect, kMissEffect, kPageTurnEffect}) {
+    for (const char* effect : {kSolveSound, kMissSound, kPageTurnEffect}) {
         sounds().preloadEffect(effect);
     }
 

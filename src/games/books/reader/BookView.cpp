@@ -10,13 +10,13 @@
 #include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Sounds.h"
 
 namespace {
 
 constexpr char kBackground[] = "Books/book_vertical_bg.jpg";
 constexpr char kBackPicture[] = "Common/Controls/back_arrow_inactive.png";
 constexpr char kBackPressedPicture[] = "Common/Controls/back_arrow_active.png";
-constexpr char kBackSound[] = "Common/Sounds/Effect/SFX_GUIBack.m4a";
 constexpr Vec2 kBackInset{25, -25};
 constexpr const char* kPopupPictures[] = {"glow",      "rotatingleft", "rotatingright", "sparkle_1",
                                           "starmedal", "done_touch",   "done_normal"};

@@ -3,13 +3,14 @@
 #include "core/CCAppController.h"
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/Sounds.h"
 
 using namespace zavedorovu::counting;
 
 namespace CountingSceneSpace {
 
-constexpr char solveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
-constexpr char missEffect[] = "Common/Sounds/Effect/Help.m4a";
+constexpr auto& solveEffect = kSolveSound;
+constexpr auto& missEffect = kMissSound;
 constexpr char touchEffect[] = "Common/Sounds/Effect/tokenappear.m4a";
 constexpr auto& hintEffect = touchEffect;  // the game counts with the child's own sound
 constexpr char dropEffect[] = "Common/Sounds/Effect/panelput.m4a";
@@ -43,10 +44,6 @@ constexpr int kRecountTag = 100;
 
 constexpr Vec2 kClearButtonInset{200, 100};
 const TextStyle kClearButtonStyle{.size = 50};
-
-Action playing(const char* effect) {
-    return [effect] { sounds().playEffectSound(effect); };
-}
 
 }  // namespace
 

@@ -4,11 +4,6 @@
 #include "locale/CommonSound.h"
 
 namespace zavedorovu::movinginsects {
-namespace {
-
-constexpr int kHitSoundCount = 6;
-
-}  // namespace
 
 SoundEffect MainDepot::soundForCardinalNumber(int number) {
     return CommonSound::cardinalNumber(number);
@@ -21,11 +16,6 @@ SoundEffect MainDepot::soundForOperator(const std::string& op) {
     return {};
 }
 
-SoundEffect MainDepot::soundForCardHit(int number) const {
-    if (number < 0) number = int(randomIndex(kHitSoundCount));
-    return sound(fmt::format("/Sounds/card_hit.{}.m4a", number));
-}
-
 std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
     std::vector<SoundEffect> effects;
     for (int card = 0; card < kCardCount; ++card) effects.push_back(soundForCardinalNumber(card));
@@ -34,10 +24,6 @@ std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
     for (int hit = 0; hit < kHitSoundCount; ++hit) effects.push_back(soundForCardHit(hit));
     effects.push_back(soundForCardMiss());
     return effects;
-}
-
-void MainDepot::preloadSoundEffects() const {
-    for (const SoundEffect& effect : soundEffectsToPreload()) effect.preload();
 }
 
 }  // namespace zavedorovu::movinginsects

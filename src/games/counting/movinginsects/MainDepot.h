@@ -6,34 +6,29 @@
 
 #include "base/MavoUtil.h"
 #include "games/counting/movinginsects/KeyFrame.h"
-#include "toolkit/Depot.h"
+#include "toolkit/CardDepot.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Sounds.h"
 
 namespace zavedorovu::movinginsects {
 
 using MavoUtil::itos;
 using MavoUtil::stoi;
 
-class MainDepot : public Depot {
+class MainDepot : public CardDepot {
 public:
-    MainDepot() : Depot("MovingInsects") {}
+    MainDepot() : CardDepot("MovingInsects") {}
 
     static std::string defaultFont() { return kSystemFont; }
-    static constexpr Size cardSize() { return {218, 338}; }
     static constexpr int localZOrderForActiveCard() { return 10; }
     static constexpr int localZOrderForPassiveCard() { return 0; }
 
     static SoundEffect soundForCardinalNumber(int number);
     /// Empty for anything but "+", "-" and "=".
     static SoundEffect soundForOperator(const std::string& op);
-    SoundEffect soundForCardBirth() const { return sound("/Sounds/card_birth.m4a"); }
-    SoundEffect soundForCardDeath() const { return sound("/Sounds/card_death.m4a"); }
-    SoundEffect soundForCardMiss() const { return sound("/Sounds/card_miss.m4a"); }
-    /// A negative number draws one.
-    SoundEffect soundForCardHit(int number) const;
 
     std::vector<SoundEffect> soundEffectsToPreload() const;
-    void preloadSoundEffects() const;
+    void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 
     // The sum is spoken one word to a beat, after a beat of silence.
     static constexpr Seconds unitTime() { return 1.12f; }

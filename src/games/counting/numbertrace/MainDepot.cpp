@@ -28,12 +28,4 @@ std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
     return effects;
 }
 
-void MainDepot::preloadSoundEffects() const {
-    for (const SoundEffect& effect : soundEffectsToPreload()) effect.preload();
-}
-
-SoundEffect MainDepot::cardSound(int number) {
-    return SoundEffect(fmt::format("Common/Sounds/Effect/Cards_{}.m4a", number));
-}
-
 }  // namespace zavedorovu::numbertrace

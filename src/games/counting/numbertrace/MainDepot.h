@@ -6,10 +6,12 @@
 #include "games/counting/countfield/CountFieldDepot.h"
 #include "games/counting/numbertrace/LevelData.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Sounds.h"
+#include "tracing/TracingSounds.h"
 
 namespace zavedorovu::numbertrace {
 
-struct MainDepot : countfield::CountFieldDepot {
+struct MainDepot : countfield::CountFieldDepot, TracingSounds {
     /// Covers the window, unlike the count field's own.
     Ref<Sprite> createBackgroundSprite() const {
         return ::createBackgroundSprite(backgroundPicture());
@@ -21,11 +23,6 @@ struct MainDepot : countfield::CountFieldDepot {
     }
     static std::string stringForAssetType(Problem::AssetType type) { return nameOf(type); }
 
-    static SoundEffect soundForTraceEnd() { return cardSound(1); }
-    static SoundEffect soundForGoodAssetTouch() { return cardSound(2); }
-    static SoundEffect soundForBadAssetTouch() { return cardSound(3); }
-    static SoundEffect soundForWorkComplete() { return cardSound(4); }
-
     /// From 1 to 10; otherwise empty.
     SoundEffect englishSoundForNumber(int number) const;
     /// From 1 to 30; otherwise empty.
@@ -34,10 +31,7 @@ struct MainDepot : countfield::CountFieldDepot {
     SoundEffect soundForNumber(int number) const { return englishSoundForNumber(number); }
 
     std::vector<SoundEffect> soundEffectsToPreload() const;
-    void preloadSoundEffects() const;
-
-private:
-    static SoundEffect cardSound(int number);
+    void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 };
 
 }  // namespace zavedorovu::numbertrace

@@ -6,12 +6,12 @@
 
 #include "engine/ui/Button.h"
 #include "toolkit/PopupBase.h"
+#include "toolkit/Sounds.h"
 
 namespace EggQuiz {
 
 inline const std::string kSuccessSound = "Common/Sounds/Effect/pretest_success.m4a";
 inline const std::string kFailureSound = "Common/Sounds/Effect/pretest_fail1.m4a";
-inline const std::string kCheerSound = "Common/Sounds/Effect/SFX_ChildrenCheerNew.m4a";
 inline constexpr Seconds kCheerDelay = 1;  // after the success sound
 
 inline constexpr Color kCream{255, 252, 236};

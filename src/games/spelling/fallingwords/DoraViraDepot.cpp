@@ -58,10 +58,6 @@ std::vector<SoundEffect> DoraViraDepot::soundEffectsToPreload() const {
     return effects;
 }
 
-void DoraViraDepot::preloadSoundEffects() const {
-    for (const SoundEffect& sound : soundEffectsToPreload()) sound.preload();
-}
-
 Json::Value DoraViraDepot::jsonForMainGameWork() const {
     Json::Value file;
     return jsonFromFile(levelFile(), file) && file.isObject() ? file : Json::Value();

@@ -9,6 +9,7 @@
 #include "games/spelling/fallingwords/Rules.h"
 #include "toolkit/Depot.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Sounds.h"
 
 namespace zavedorovu::doravira {
 
@@ -39,7 +40,7 @@ struct DoraViraDepot : Depot {
     SoundEffect soundForTextHit(int number) const;
     static SoundEffect soundForWord(const std::string& word);
     std::vector<SoundEffect> soundEffectsToPreload() const;
-    void preloadSoundEffects() const;
+    void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 
     std::string levelFile() const { return asset("/doravira.json"); }
     /// The level file, read anew. Null when it is missing, malformed or not an object.

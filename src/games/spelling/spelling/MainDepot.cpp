@@ -4,11 +4,6 @@
 #include "locale/CommonSound.h"
 
 namespace zavedorovu::spelling {
-namespace {
-
-constexpr int kLastHitSound = 5;
-
-}  // namespace
 
 Ref<Node> MainDepot::createBackgroundNode() const {
     return LeafyBackground{.view = asset("/Background/spelling_background.jpg"),
@@ -35,11 +30,6 @@ SoundEffect MainDepot::soundForLetterName(const std::string& letter) {
 
 SoundEffect MainDepot::soundForWord(const std::string& word) {
     return word.empty() ? SoundEffect() : CommonSound::soundForWord(word).preloaded();
-}
-
-SoundEffect MainDepot::soundForCardHit(int index) const {
-    if (index < 0) index = randomInt(0, kLastHitSound);
-    return sound(fmt::format("/Sounds/card_hit.{}.m4a", index));
 }
 
 }  // namespace zavedorovu::spelling

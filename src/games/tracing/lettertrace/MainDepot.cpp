@@ -18,10 +18,6 @@ constexpr Vec2 kEffectInset{41, 48};  // from the button's top-right corner
 
 }  // namespace
 
-SoundEffect MainDepot::cardSound(int number) {
-    return SoundEffect(fmt::format("Common/Sounds/Effect/Cards_{}.m4a", number));
-}
-
 std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
     std::vector<SoundEffect> effects;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
@@ -31,10 +27,6 @@ std::vector<SoundEffect> MainDepot::soundEffectsToPreload() const {
                    {soundForLetterBetweenWords(), soundForTraceEnd(), soundForGoodAssetTouch(),
                     soundForBadAssetTouch(), soundForWorkComplete()});
     return effects;
-}
-
-void MainDepot::preloadSoundEffects() const {
-    for (const SoundEffect& effect : soundEffectsToPreload()) effect.preload();
 }
 
 std::string MainDepot::videoFilePathByFileName(const std::string& fileName) const {

@@ -8,13 +8,15 @@
 #include "engine/ui/Button.h"
 #include "locale/CommonSound.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Sounds.h"
+#include "tracing/TracingSounds.h"
 
 namespace zavedorovu::lettertrace {
 
 inline constexpr Color kTextBrown{105, 68, 31};
 inline constexpr Color kDarkBrown{69, 45, 20};
 
-struct MainDepot : Depot {
+struct MainDepot : Depot, TracingSounds {
     MainDepot() : Depot("LetterTrace") {}
 
     std::string backgroundPicture() const { return asset("/lettertracing_image_bg.png"); }
@@ -31,12 +33,8 @@ struct MainDepot : Depot {
     SoundEffect soundForLetterBetweenWords() const {
         return SoundEffect(asset("/TempSounds/Is_For.m4a"));
     }
-    static SoundEffect soundForTraceEnd() { return cardSound(1); }
-    static SoundEffect soundForGoodAssetTouch() { return cardSound(2); }
-    static SoundEffect soundForBadAssetTouch() { return cardSound(3); }
-    static SoundEffect soundForWorkComplete() { return cardSound(4); }
     std::vector<SoundEffect> soundEffectsToPreload() const;
-    void preloadSoundEffects() const;
+    void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 
     std::string videoFolder() const { return asset("/BonusVideos/"); }
     // Empty when there is no such video.
@@ -52,7 +50,6 @@ struct MainDepot : Depot {
     Ref<Sprite> createNextButtonTextSprite(const std::string& text) const;
 
 private:
-    static SoundEffect cardSound(int number);
     std::string nextButtonPicture(std::string_view part) const;
     Ref<Sprite> nextButtonPart(std::string_view part) const;
     std::string teaserPicture(std::string_view text) const;

@@ -6,10 +6,11 @@
 #include "engine/Sprite.h"
 #include "toolkit/Depot.h"
 #include "toolkit/Fonts.h"
+#include "tracing/TracingSounds.h"
 
 namespace zavedorovu::numbertraceext {
 
-struct MainDepot : Depot {
+struct MainDepot : Depot, TracingSounds {
     MainDepot() : Depot("NumberTraceExt") {}
 
     static std::string defaultFont() { return kBoldFont; }
@@ -20,9 +21,6 @@ struct MainDepot : Depot {
     }
     Ref<Sprite> sprite(std::string_view part) const { return Sprite::create(picture(part)); }
 
-    static SoundEffect soundForTraceEnd() {
-        return SoundEffect("Common/Sounds/Effect/Cards_1.m4a");
-    }
     // From 1 to 100.
     SoundEffect soundForNumber(int number) const {
         return SoundEffect(asset(fmt::format("/Sounds/C_{:03}.m4a", number)));
