@@ -1,6 +1,7 @@
 #include "toolkit/ClickHand.h"
 
 #include "engine/Actions.h"
+#include "toolkit/Motions.h"
 
 namespace {
 
@@ -10,10 +11,9 @@ constexpr char kTouchingHand[] = "tutorial_image_guideHand_touch.png";
 constexpr Vec2 kRaised{0, 0};
 constexpr Vec2 kPressed{-10, -20};
 constexpr Seconds kStrokeTime = 0.35f;
-constexpr float kRate = 2;
 
 Action strokeTo(Vec2 position) {
-    return easeOut(moveTo(kStrokeTime, position), kRate);
+    return easeOut(moveTo(kStrokeTime, position), kGentleEase);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr int kIconTag = 1000;
 constexpr int kFrameCount = 6;
 constexpr Size kCoinSize{248, 248};
 constexpr Seconds kFrameTime = 1.0f / 24;
-constexpr float kRate = 2;
 
 // Awards.
 constexpr int kMostSingleCoins = 99;
@@ -145,7 +145,7 @@ void CoinTab::removeCoin(int count, Vec2 point, std::function<void()> callback) 
         parent()
             ->add(createCoin(scale), {.at = start, .z = kSpentCoinZ})
             ->run(sequence(wait(index * kSpendStagger + kFirstWait + kSpendWait),
-                           easeOut(moveTo(kSpendTravel, point), kRate), playing(kCoinSound),
+                           easeOut(moveTo(kSpendTravel, point), kGentleEase), playing(kCoinSound),
                            removeSelf(), index == count - 1 ? Action(finish) : Action()));
     }
 }
@@ -171,8 +171,8 @@ Action CoinTab::collect(const Flock& flock, Vec2 destination, int value) {
         SoundEffect(kCoinSound).play();
         if (self) self->setCoinLabel(_numCoin() + value);
     };
-    return sequence(easeOut(together(moveTo(time, destination), scaleTo(time, 0)), kRate), arrive,
-                    removeSelf());
+    return sequence(easeOut(together(moveTo(time, destination), scaleTo(time, 0)), kGentleEase),
+                    arrive, removeSelf());
 }
 
 void CoinTab::flyFromRow(const Flock& flock, int index, int value) {
@@ -194,6 +194,6 @@ void CoinTab::flyInBurst(const Flock& flock, int index, int value, Vec2 point) {
 
     add(createCoin(), {.at = toLocal(point), .scale = kBurstStartScale})
         ->run(sequence(wait(flock.startOf(index)),
-                       easeIn(together(moveTo(time, toLocal(rest)), scaleTo(time, 1)), kRate),
+                       easeIn(together(moveTo(time, toLocal(rest)), scaleTo(time, 1)), kGentleEase),
                        wait(kRestTime), collect(flock, {0, height() / 2}, value)));
 }

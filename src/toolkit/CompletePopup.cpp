@@ -1,6 +1,5 @@
 #include "toolkit/CompletePopup.h"
 
-#include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
@@ -10,6 +9,7 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -25,14 +25,10 @@ constexpr Vec2 kDoneButtonOffset{0, -450};
 constexpr Vec2 kSparkleOffsets[] = {{-230, 130}, {-150, 190}, {130, -30}};
 
 constexpr int kDimOpacity = 128;
-constexpr float kRayTurn = 30;  // degrees
-constexpr Seconds kRayTurnTime = 0.5f;
-constexpr Seconds kSparkleTime = 0.3f;
 constexpr Seconds kSlideTime = 0.2f;
 constexpr Vec2 kDip{0, -30};
 constexpr Seconds kDipTime = 0.1f;
 constexpr Seconds kCheerLag = 0.1f;
-constexpr float kRate = 2;
 
 std::string picture(std::string_view name) {
     return fmt::format("Common/Controls/CompletePopup/game_effect_{}.png", name);
@@ -77,8 +73,8 @@ void CompletePopup::addOrnament(std::string_view name, const Placement& placemen
 
 void CompletePopup::addMedal() {
     addOrnament("glow", {.at = middle()});
-    addOrnament("rotatingright", {.at = middle()}, forever(rotateBy(kRayTurnTime, kRayTurn)));
-    addOrnament("rotatingleft", {.at = middle()}, forever(rotateBy(kRayTurnTime, -kRayTurn)));
+    addOrnament("rotatingright", {.at = middle()}, turningRays(Spin::Clockwise));
+    addOrnament("rotatingleft", {.at = middle()}, turningRays(Spin::CounterClockwise));
     Sprite* medal = panel_->add(Sprite::create(picture("starmedal")), {.at = middle()});
     medal->listen({.began = [this, medal](const Touch& touch) {
         const bool isHit = medal->contains(touch.location);
@@ -89,9 +85,7 @@ void CompletePopup::addMedal() {
 
 void CompletePopup::addSparkles() {
     for (const Vec2 offset : kSparkleOffsets) {
-        addOrnament("sparkle_1", {.at = middle() + offset, .scale = 0},
-                    forever(sequence(wait(randomFloat(0, kSparkleTime)), scaleTo(kSparkleTime, 1),
-                                     scaleTo(kSparkleTime, 0))));
+        addOrnament("sparkle_1", {.at = middle() + offset, .scale = 0}, twinkling());
     }
 }
 
@@ -107,9 +101,9 @@ void CompletePopup::show(Seconds delay, std::function<void()> callback) {
     stage().runningScene()->add(this, {.tag = kTag});
 
     panel_->setY(height());
-    panel_->run(sequence(wait(delay), easeOut(moveTo(kSlideTime, {}), kRate),
-                         easeIn(moveBy(kDipTime, kDip), kRate),
-                         easeOut(moveBy(kDipTime, -kDip), kRate)));
+    panel_->run(sequence(wait(delay), easeOut(moveTo(kSlideTime, {}), kGentleEase),
+                         easeIn(moveBy(kDipTime, kDip), kGentleEase),
+                         easeOut(moveBy(kDipTime, -kDip), kGentleEase)));
     dimLayer_->run(sequence(wait(delay), fadeTo(kSlideTime, kDimOpacity)));
     after(
         delay + kCheerLag, [] { SoundEffect(kCheerSound).play(); }, "wowSound");
@@ -117,8 +111,8 @@ void CompletePopup::show(Seconds delay, std::function<void()> callback) {
 
 void CompletePopup::dismiss() {
     if (std::exchange(isDismissed_, true)) return;
-    panel_->run(sequence(easeIn(moveBy(kDipTime, kDip), kRate),
-                         easeOut(moveTo(kSlideTime, {0, height()}), kRate),
+    panel_->run(sequence(easeIn(moveBy(kDipTime, kDip), kGentleEase),
+                         easeOut(moveTo(kSlideTime, {0, height()}), kGentleEase),
                          [this] { removeFromParent(); }));
     dimLayer_->run(sequence(wait(kDipTime + kSlideTime), fadeOut(kSlideTime)));
     if (callback_) callback_();

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "core/UserManager.h"
 #include "engine/Actions.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -19,12 +20,9 @@ constexpr Vec2 kBelowMiddle{0, -350};
 constexpr Vec2 kStepOutOfEgg{0, 100};
 
 constexpr int kGlowZ = 2000;
-constexpr float kGlowTurn = 30;  // degrees
-constexpr Seconds kGlowTurnTime = 0.5f;
 
 // Where each sparkle may appear, as shares of the creature's box.
 constexpr Rect kSparkleAreas[] = {{0, 0.6, 1, 0.4}, {0, 0, 0.3, 0.3}, {0.7, 0, 0.3, 0.3}};
-constexpr Seconds kTwinkleTime = 0.3f;
 constexpr float kHaloLargest = 1.1f;
 constexpr float kHaloSmallest = 0.9f;
 constexpr Seconds kHaloPulseTime = 0.69f;
@@ -46,8 +44,8 @@ public:
 
     void shine() {
         setVisible(true);
-        clockwise_->run(forever(rotateBy(kGlowTurnTime, kGlowTurn)));
-        counterwise_->run(forever(rotateBy(kGlowTurnTime, -kGlowTurn)));
+        clockwise_->run(turningRays(Spin::Clockwise));
+        counterwise_->run(turningRays(Spin::CounterClockwise));
         run(sequence(wait(1), playing(kGlowSound), scaleTo(1, 1), wait(2), scaleTo(1, 0),
                      removeSelf()));
     }
@@ -78,8 +76,7 @@ public:
 
     void twinkle() {
         for (Node* star : stars_) {
-            star->run(forever(sequence(wait(randomFloat(0, kTwinkleTime)), scaleTo(kTwinkleTime, 1),
-                                       scaleTo(kTwinkleTime, 0))));
+            star->run(twinkling());
         }
         halo_->run(forever(sequence(scaleTo(kHaloPulseTime, kHaloSmallest),
                                     scaleTo(kHaloPulseTime, kHaloLargest))));

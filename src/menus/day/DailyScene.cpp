@@ -1,6 +1,7 @@
 #include "menus/day/DailyScene.h"
 
 #include "core/UserManager.h"
+#include "engine/Actions.h"
 #include "locale/LanguageManager.h"
 #include "menus/common/Bird.h"
 #include "menus/common/MenuParts.h"
@@ -12,6 +13,7 @@
 #include "menus/day/StartButton.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 
 namespace DailySceneSpace {
 namespace {
@@ -176,10 +178,9 @@ void DailyScene::showClear(int day) {
     cleared->run(sequence(celebration(ripen),
                           next ? openingOf(*next) : sequence(completion(), [this] { dismiss(); })));
 
-    startButton_->run(sequence(wait(kFoldDelay), easeOut(scaleTo(kFoldTime, 0, 1), 2), hide()));
-    bird_->run(sequence(
-        easeOut(moveBy(kBirdRiseTime, kBirdJump), 2), [this] { bird_->runTouchAnimation(); },
-        easeIn(moveBy(kBirdRiseTime, -kBirdJump), 2)));
+    startButton_->run(
+        sequence(wait(kFoldDelay), easeOut(scaleTo(kFoldTime, 0, 1), kGentleEase), hide()));
+    bird_->run(hop(kBirdRiseTime, kBirdJump, [this] { bird_->runTouchAnimation(); }));
 }
 
 Action DailyScene::openingOf(Mango& next) {
@@ -188,7 +189,7 @@ Action DailyScene::openingOf(Mango& next) {
         setStartButtonText(currentDay_);
         startButton_->setVisible(true);
         startButton_->run(sequence(
-            easeOut(scaleTo(kFoldTime, 1), 2), wait(kUnfoldedRest),
+            easeOut(scaleTo(kFoldTime, 1), kGentleEase), wait(kUnfoldedRest),
             [this] { inputEnabled_ = true; }, scaleTo(kSettleTime, 1)));
     };
     return onNode(&next, sequence(swelling(), open));

@@ -2,6 +2,7 @@
 
 #include "base/MavoUtil.h"
 #include "core/UserManager.h"
+#include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
 #include "menus/common/Bird.h"

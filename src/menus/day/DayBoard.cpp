@@ -4,12 +4,14 @@
 #include "core/LogManager.h"
 #include "core/StrictLogManager.h"
 #include "core/UserManager.h"
+#include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "locale/SoundEffect.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -126,7 +128,8 @@ void DayBoard::onEnter() {
     const Vec2 shown = kPanelHiddenPosition - Vec2{0, levelPanel_->height()};
     levelPanel_->stopAllActions();
     levelPanel_->setPosition(kPanelHiddenPosition);
-    levelPanel_->run(sequence(wait(kPanelDelay), easeOut(moveTo(kPanelSlideTime, shown), 3)));
+    levelPanel_->run(
+        sequence(wait(kPanelDelay), easeOut(moveTo(kPanelSlideTime, shown), kSharpEase)));
 
     refreshScene();
     const int coins = currentUser().getStars();

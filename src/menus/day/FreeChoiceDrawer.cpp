@@ -1,8 +1,10 @@
 #include "menus/day/FreeChoiceDrawer.h"
 
 #include "core/StrictLogManager.h"
+#include "engine/Actions.h"
 #include "engine/Scene.h"
 #include "menus/day/DayParts.h"
+#include "toolkit/Motions.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void FreeChoiceDrawer::setOpen(bool open) {
     // Moves add up, so one that is still running would leave the drawer out of place.
     stopAllActions();
     handle_->setPicture(handlePicture());
-    run(easeOut(moveTo(kSlideTime, open ? Vec2{} : closedPosition()), 2));
+    run(easeOut(moveTo(kSlideTime, open ? Vec2{} : closedPosition()), kGentleEase));
 }
 
 void FreeChoiceDrawer::toggle() {

@@ -3,6 +3,7 @@
 #include "engine/NineSlice.h"
 #include "menus/common/MenuParts.h"
 #include "menus/day/DayParts.h"
+#include "toolkit/Motions.h"
 
 namespace {
 

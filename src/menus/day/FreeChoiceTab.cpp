@@ -1,5 +1,6 @@
 #include "menus/day/FreeChoiceTab.h"
 
+#include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
 #include "menus/common/MenuParts.h"

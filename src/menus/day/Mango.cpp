@@ -9,6 +9,7 @@
 #include "engine/Animation.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Motions.h"
 
 namespace {
 

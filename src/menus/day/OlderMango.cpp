@@ -2,6 +2,7 @@
 
 #include "menus/common/MenuParts.h"
 #include "menus/day/DayParts.h"
+#include "toolkit/Motions.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "menus/common/MenuParts.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 
 namespace {
 

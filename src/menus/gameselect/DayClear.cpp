@@ -9,6 +9,7 @@
 #include "menus/common/Navigation.h"
 #include "menus/gameselect/GameSelectScene.h"
 #include "toolkit/CoinTab.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
@@ -26,8 +27,7 @@ constexpr Seconds kLeapRiseTime = 1.6f;
 constexpr Vec2 kCoinsAboveBird{0, 300};
 
 Action jump(Seconds riseTime, Vec2 rise, Action atTheTop = {}) {
-    return sequence(playing(kJumpSound), easeOut(moveBy(riseTime, rise), 2), atTheTop,
-                    easeIn(moveBy(riseTime, -rise), 2));
+    return sequence(playing(kJumpSound), hop(riseTime, rise, atTheTop));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "menus/common/Scenery.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 
 namespace {
 
@@ -45,17 +46,18 @@ constexpr Seconds kBounceTime = 0.12f;
 
 // From `start` to where the node now is.
 void slideIn(Node& node, Vec2 start) {
-    node.run(sequence(wait(kSlideDelay), easeOut(moveTo(kSlideTime, node.position()), 2)));
+    node.run(
+        sequence(wait(kSlideDelay), easeOut(moveTo(kSlideTime, node.position()), kGentleEase)));
     node.setPosition(start);
 }
 
 // An egg's arc over `way`, and its bounce.
 Action flight(Vec2 way) {
     return together(scaleTo(kGrowTime, 1), moveBy(kFlightTime, {way.x, 0}),
-                    sequence(easeOut(moveBy(kFlightTime / 2, {0, kFlightRise}), 2),
-                             easeIn(moveBy(kFlightTime / 2, {0, way.y - kFlightRise}), 2),
-                             easeIn(moveBy(kBounceTime, -kBounce), 2),
-                             easeOut(moveBy(kBounceTime, kBounce), 2)));
+                    sequence(easeOut(moveBy(kFlightTime / 2, {0, kFlightRise}), kGentleEase),
+                             easeIn(moveBy(kFlightTime / 2, {0, way.y - kFlightRise}), kGentleEase),
+                             easeIn(moveBy(kBounceTime, -kBounce), kGentleEase),
+                             easeOut(moveBy(kBounceTime, kBounce), kGentleEase)));
 }
 
 void playMusic() {
@@ -170,7 +172,8 @@ void GameSelectScene::fillPanel(const LevelCurriculum& level) {
 void GameSelectScene::playIntro() {
     if (currentBird_) {
         currentBird_->setY(Scenery::kSize.height + currentBird_->height());
-        currentBird_->run(sequence(wait(kDropDelay), easeOut(moveTo(kDropTime, kBirdPosition), 3)));
+        currentBird_->run(
+            sequence(wait(kDropDelay), easeOut(moveTo(kDropTime, kBirdPosition), kSharpEase)));
     }
     const float leavesWidth = leftLeaves_->width();
     slideIn(*leftLeaves_, {-leavesWidth, leftLeaves_->position().y});

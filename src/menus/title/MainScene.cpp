@@ -20,6 +20,7 @@
 #include "menus/title/AdminControls.h"
 #include "toolkit/Labels.h"
 #include "toolkit/MavoLoadingScene.h"
+#include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -37,7 +38,6 @@ constexpr float kSignLanguageFontSize = 50;
 constexpr float kSignLanguageY = 150;
 constexpr Color kSignLanguageColor{116, 198, 225};
 
-constexpr float kEaseRate = 2;
 constexpr Seconds kLeavesDelay = 2.5f;
 constexpr Seconds kLeavesSlideTime = 0.2f;
 constexpr float kZoom = 5;
@@ -49,15 +49,14 @@ constexpr auto kLogoSound = "Common/Sounds/Effect/LogoFall.m4a";
 Action hopAfter(Seconds delay) {
     constexpr Vec2 kHop{0, 50};
     constexpr Seconds kHalfHop = 0.12f;
-    return sequence(wait(delay), easeOut(moveBy(kHalfHop, kHop), kEaseRate),
-                    easeIn(moveBy(kHalfHop, -kHop), kEaseRate));
+    return sequence(wait(delay), hop(kHalfHop, kHop));
 }
 
 // Sets the leaves aside at `x`, and gives the action that brings them back.
 Action slideInFrom(float x, Node& leaves) {
     const Vec2 home = leaves.position();
     leaves.setX(x);
-    return sequence(wait(kLeavesDelay), easeOut(moveTo(kLeavesSlideTime, home), kEaseRate));
+    return sequence(wait(kLeavesDelay), easeOut(moveTo(kLeavesSlideTime, home), kGentleEase));
 }
 
 }  // namespace
@@ -198,7 +197,7 @@ void MainScene::playIntro() {
     scenery_->sky().setPosition(kBelowWindow);
     scenery_->sky().run(sequence(wait(0.2f), moveTo(1.8f, {})));
     scenery_->ground().setPosition(kBelowWindow);
-    scenery_->ground().run(sequence(wait(1), easeIn(moveTo(1, {}), kEaseRate)));
+    scenery_->ground().run(sequence(wait(1), easeIn(moveTo(1, {}), kGentleEase)));
 
     exitButton_->run(hopAfter(1.94f));
     literacyCoop_->run(sequence(hopAfter(2), [this] { startGuide(); }));
@@ -214,8 +213,8 @@ void MainScene::flyLogo() {
     logo->setPicture(
         language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
     logo->run(sequence(wait(1.7f),  //
-                       easeIn(moveBy(0.2f, {0, -100}), kEaseRate),
-                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kEaseRate),
+                       easeIn(moveBy(0.2f, {0, -100}), kGentleEase),
+                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kGentleEase),
                        playing(kLandingSound), wait(0.7f), [this] { touchLocked_ = false; }));
 }
 

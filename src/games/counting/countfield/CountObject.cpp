@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "toolkit/Motions.h"
 
 namespace zavedorovu::countfield {
 namespace {
@@ -9,8 +10,6 @@ namespace {
 constexpr char kGlowPicture[] = "NumberTrace/daily_mango_active_number_glow.png";
 constexpr int kGlowOpacity = 225;
 constexpr float kGlowWidth = 0.9f;  // of an unscaled frame
-constexpr Seconds kSwellTime = 0.8f;
-constexpr float kSwellRate = 2;
 // Each glow keeps its own time, so that a field of them twinkles.
 constexpr Seconds kShortestGlowDelay = 0.1f;
 constexpr Seconds kLongestGlowDelay = 2;
@@ -20,9 +19,7 @@ constexpr Seconds kLongestGlowPause = 3.8f;
 Action pulsingTo(float scale) {
     const Seconds delay = randomFloat(kShortestGlowDelay, kLongestGlowDelay);
     const Seconds pause = randomFloat(kShortestGlowPause, kLongestGlowPause);
-    const Action pulse = sequence(easeOut(scaleTo(kSwellTime, scale), kSwellRate),
-                                  easeIn(scaleTo(kSwellTime, 0), kSwellRate), wait(pause));
-    return sequence(wait(delay), forever(pulse));
+    return sequence(wait(delay), forever(sequence(pulse(scale, 0), wait(pause))));
 }
 
 }  // namespace

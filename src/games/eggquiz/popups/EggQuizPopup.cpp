@@ -8,6 +8,7 @@
 #include "games/eggquiz/popups/PopupParts.h"
 #include "locale/LanguageManager.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
 namespace EggQuiz {
@@ -39,14 +40,12 @@ void addSparkles(Node& egg) {
     constexpr int kCount = 3;
     constexpr float kDepth = 250;
     constexpr Size kField{400, 300};
-    constexpr Seconds kTwinkleTime = 0.3f;
 
     const Rect field = Rect::around(belowTop(egg, kDepth), kField);
     for (int i = 0; i < kCount; ++i) {
         Node* sparkle = egg.add(Sprite::create("CoopScene/main_effect_sparkle_3.png"),
                                 {.at = randomPointIn(field), .scale = 0});
-        sparkle->run(forever(sequence(wait(randomFloat(0, kTwinkleTime)), scaleTo(kTwinkleTime, 1),
-                                      scaleTo(kTwinkleTime, 0))));
+        sparkle->run(twinkling());
     }
 }
 

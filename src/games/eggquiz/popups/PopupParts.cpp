@@ -6,6 +6,7 @@
 #include "games/eggquiz/Style.h"
 #include "locale/LanguageManager.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 
 namespace EggQuiz {
 namespace {
@@ -30,7 +31,7 @@ Action burstAndFall(Size popup) {
     const float fallSpeed = randomFloat(150, 250);
     const Seconds delay = randomFloat(0, 0.2f);
     const Seconds riseTime = randomFloat(0.3f, 0.5f);
-    return sequence(wait(delay), easeOut(moveTo(riseTime, peak), 2),
+    return sequence(wait(delay), easeOut(moveTo(riseTime, peak), kGentleEase),
                     moveTo(peak.y / fallSpeed, {peak.x, kOutOfSight}));
 }
 
@@ -46,12 +47,10 @@ Ref<Label> createPhrase(const std::string& key, float fontSize, Color color,
 }
 
 Ref<Node> createGlow() {
-    constexpr Seconds kTurnTime = 0.5f;
-    constexpr float kTurn = 30;
     const Ref<Node> glow = create<Node>();
-    glow->add(partSprite("popup_window_glow_toleft.png"))->run(forever(rotateBy(kTurnTime, kTurn)));
+    glow->add(partSprite("popup_window_glow_toleft.png"))->run(turningRays(Spin::Clockwise));
     glow->add(partSprite("popup_window_glow_toright.png"))
-        ->run(forever(rotateBy(kTurnTime, -kTurn)));
+        ->run(turningRays(Spin::CounterClockwise));
     glow->add(partSprite("popup_window_glow.png"));
     return glow;
 }

@@ -7,6 +7,7 @@
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Motions.h"
 
 namespace zavedorovu::lettertracingcard {
 namespace {
@@ -138,7 +139,7 @@ void Card::addWord(const std::string& wordText) {
 
 void Card::FlipToBack() {
     const Action turn = tween(kTurnTime, 0, kHalfTurn, [this](float degrees) { setTurn(degrees); });
-    run(sequence(wait(kPauseBeforeTurn), easeInOut(turn, 2), wait(kPauseAfterTurn),
+    run(sequence(wait(kPauseBeforeTurn), easeInOut(turn, kGentleEase), wait(kPauseAfterTurn),
                  [this] { finishTurn(); }));
 }
 
