@@ -4,6 +4,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
@@ -11,9 +12,12 @@
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
+constexpr const char* kPictures[] = {"glow",      "rotatingleft", "rotatingright", "sparkle_1",
+                                     "starmedal", "done_touch",   "done_normal"};
 const TextStyle kTitleStyle{.size = 75,
                             .color = {255, 252, 236},
                             .align = Align::Center,
@@ -45,12 +49,16 @@ bool CompletePopup::isUp() {
     return scene && scene->child(kTag);
 }
 
+void CompletePopup::preloadPictures() {
+    for (const char* name : kPictures) textureCache().load(picture(name));
+}
+
 void CompletePopup::init() {
     const float scale = winSize().height / kGameSize.height;
     apply({.size = winSize() / scale, .scale = scale});
 
     dimLayer_ = add(ColorLayer::create(Color::Black, contentSize()), {.opacity = 0});
-    dimLayer_->listen({.began = [](const Touch&) { return true; }});
+    swallowAllTouches(*dimLayer_);
     panel_ = add(create<Node>(), {.size = contentSize()});
     addMedal();
     addSparkles();
@@ -76,11 +84,7 @@ void CompletePopup::addMedal() {
     addOrnament("rotatingright", {.at = middle()}, turningRays(Spin::Clockwise));
     addOrnament("rotatingleft", {.at = middle()}, turningRays(Spin::CounterClockwise));
     Sprite* medal = panel_->add(Sprite::create(picture("starmedal")), {.at = middle()});
-    medal->listen({.began = [this, medal](const Touch& touch) {
-        const bool isHit = medal->contains(touch.location);
-        if (isHit) accept();
-        return isHit;
-    }});
+    listenToTouchDown(*medal, [this] { accept(); });
 }
 
 void CompletePopup::addSparkles() {

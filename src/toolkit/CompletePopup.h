@@ -21,6 +21,8 @@ public:
 
     /// Whether the running scene has one.
     static bool isUp();
+    /// For a screen that must not wait for them when it ends.
+    static void preloadPictures();
 
     void init();
 

@@ -2,6 +2,7 @@
 
 #include "core/CCAppController.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -27,9 +28,12 @@ Ref<Node> createGameNode(Vec2 anchor) {
     return gameNode;
 }
 
+Placement backButtonCorner() {
+    return {.at = {kCornerMargin, winSize().height - kCornerMargin}, .anchor = Anchor::TopLeft};
+}
+
 ZaveDorovuBackButton* addBackButton(Node& screen) {
-    const Vec2 corner{kCornerMargin, winSize().height - kCornerMargin};
-    return screen.add(create<ZaveDorovuBackButton>(), {.at = corner, .anchor = Anchor::TopLeft});
+    return screen.add(create<ZaveDorovuBackButton>(), backButtonCorner());
 }
 
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor) {
@@ -40,11 +44,13 @@ ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor) {
 
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {
     if (!CCAppController::isDebug()) return nullptr;
+    return addTitledSkipButton(screen, "Skip", std::move(onSkip));
+}
+
+ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<void()> onSkip) {
     const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{kCornerMargin, kCornerMargin};
-    ui::Button* skip = screen.add(ui::Button::createWithTitle("Skip", {.size = kSkipFontSize}),
-                                  {.at = corner, .anchor = Anchor::TopRight});
-    skip->setOnClick(std::move(onSkip));
-    return skip;
+    return addTextButton(screen, std::move(title), {.size = kSkipFontSize},
+                         {.at = corner, .anchor = Anchor::TopRight}, std::move(onSkip));
 }
 
 Rect GameFrame::areaUnderBackButton() const {

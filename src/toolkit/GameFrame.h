@@ -23,12 +23,15 @@ Ref<Sprite> createBackgroundSprite(std::string_view picture);
 /// the window: with `Anchor::MiddleBottom` it stands on the lower edge.
 Ref<Node> createGameNode(Vec2 anchor = Anchor::Middle);
 
-/// In the top-left corner.
+/// The top-left corner of the window.
+Placement backButtonCorner();
 ZaveDorovuBackButton* addBackButton(Node& screen);
 /// With its `anchor` one dot's height below the middle of the upper edge.
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor = Anchor::Middle);
 /// "Skip" in the top-right corner, in debug mode only; otherwise null.
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip);
+/// The same under another title, in any mode.
+ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<void()> onSkip);
 
 struct GameFrameOptions {
     std::string background;  ///< none when empty

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "toolkit/PopupBase.h"
+#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -22,13 +23,12 @@ void showListPopup(Node& parent, Size size, const std::vector<std::string>& titl
 
     for (int index = 0; index < int(titles.size()); ++index) {
         const Vec2 place{size.width / 2, listHeight - kTopMargin - kRowHeight * (index + 1)};
-        ui::Button* button = list->inner().add(
-            ui::Button::createWithTitle(titles[index], {.size = kFontSize}), {.at = place});
-        button->setOnClick([popup = popup.get(), onChoose, index] {
+        const auto choose = [popup = popup.get(), onChoose, index] {
             if (!popup->isShown()) return;
             onChoose(index);
             popup->dismiss(/*animated=*/true);
-        });
+        };
+        addTextButton(list->inner(), titles[index], {.size = kFontSize}, {.at = place}, choose);
     }
     popup->show(&parent, /*animated=*/true);
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr char kNormalPicture[] = "Common/Controls/back_arrow_inactive.png";
-constexpr char kPressedPicture[] = "Common/Controls/back_arrow_active.png";
-
 struct Departure {
     bool didFinish = false;
 };
@@ -32,7 +29,7 @@ void ZaveDorovuBackButton::popGameScene() {
 }
 
 void ZaveDorovuBackButton::init() {
-    setPictures(kNormalPicture, kPressedPicture);
+    setPictures(kArrow, kPressedArrow);
     setName("back");
     setOnTouch([this](TouchPhase phase) { onTouched(phase); });
     listenToKeys({.released = [this](Key key) { onKeyReleased(key); }});

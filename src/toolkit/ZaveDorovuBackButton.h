@@ -8,6 +8,9 @@
 
 class ZaveDorovuBackButton : public ui::Button {
 public:
+    static constexpr char kArrow[] = "Common/Controls/back_arrow_inactive.png";
+    static constexpr char kPressedArrow[] = "Common/Controls/back_arrow_active.png";
+
     /// Plays the back sound and quits, once until a back button next enters the stage.
     static void popGameScene();
 

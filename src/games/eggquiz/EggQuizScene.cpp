@@ -17,6 +17,7 @@
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/TextButton.h"
 
 namespace EggQuiz {
 namespace {
@@ -25,6 +26,10 @@ constexpr double kPassShare = 0.8;
 constexpr Seconds kAnswerShowTime = 1;
 constexpr Seconds kClearDelay = 0.6f;  // a little longer than the area's fade
 constexpr int kLoggedAnswerIndex = 0;
+
+const TextStyle kDebugStyle{.font = kBoldFont, .size = 50, .color = Color::Black};
+constexpr Vec2 kDebugButtonInset{200, 200};
+constexpr Vec2 kToNextDebugButton{-300, 0};
 
 }  // namespace
 
@@ -62,11 +67,9 @@ void EggQuizScene::onExit() {
 }
 
 void EggQuizScene::addDebugButtons() {
-    const TextStyle style{.font = kBoldFont, .size = 50, .color = Color::Black};
-    const Row places{contentSize().at(Anchor::TopRight) - Vec2{200, 200}, {-300, 0}};
+    const Row places{contentSize().at(Anchor::TopRight) - kDebugButtonInset, kToNextDebugButton};
     const auto addButton = [&](int index, const char* title, std::function<void()> onClick) {
-        add(ui::Button::createWithTitle(title, style), {.at = places.at(index)})
-            ->setOnClick(std::move(onClick));
+        addTextButton(*this, title, kDebugStyle, {.at = places.at(index)}, std::move(onClick));
     };
     addButton(0, "Pass", [this] { completeWithAll(true); });
     addButton(1, "Fail", [this] { completeWithAll(false); });

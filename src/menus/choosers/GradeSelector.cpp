@@ -10,6 +10,7 @@
 #include "menus/choosers/LevelGrid.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/HostPhrase.h"
+#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -176,10 +177,8 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
                 handleSelection(game, level);
             }
         };
-        grid->add(ui::Button::createWithTitle(" " + level + " ",
-                                              {.size = kLevelSize, .align = Align::Center}),
-                  {.anchor = Anchor::TopLeft})
-            ->setOnClick(start);
+        addTextButton(*grid, " " + level + " ", {.size = kLevelSize, .align = Align::Center},
+                      {.anchor = Anchor::TopLeft}, start);
     }
     layOut(*grid, rowBreaksOf(levelTexts_));
 }

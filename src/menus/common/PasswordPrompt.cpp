@@ -5,6 +5,7 @@
 #include "host/Host.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
+#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -26,14 +27,10 @@ void PasswordPrompt::init(Node* screen, Request request) {
     field_ = add(ui::TextField::create(
                      {.placeholder = request.placeholder, .style = kLettering, .masked = true}),
                  {.at = kFieldPosition});
-    addButton("Cancel", kCancelPosition, [this] { dismiss(/*animated=*/true); });
-    addButton(request.confirmTitle, kConfirmPosition, [this] { checkPassword(); });
-}
-
-void PasswordPrompt::addButton(const std::string& title, Vec2 position,
-                               std::function<void()> onClick) {
-    add(ui::Button::createWithTitle(title, kLettering), {.at = position})
-        ->setOnClick(std::move(onClick));
+    addTextButton(*this, "Cancel", kLettering, {.at = kCancelPosition},
+                  [this] { dismiss(/*animated=*/true); });
+    addTextButton(*this, request.confirmTitle, kLettering, {.at = kConfirmPosition},
+                  [this] { checkPassword(); });
 }
 
 void PasswordPrompt::checkPassword() {

@@ -20,7 +20,6 @@ public:
     void init(Node* screen, Request request);
 
 private:
-    void addButton(const std::string& title, Vec2 position, std::function<void()> onClick);
     void checkPassword();
 
     ui::TextField* field_ = nullptr;

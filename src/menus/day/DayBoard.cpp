@@ -13,6 +13,8 @@
 #include "toolkit/GameFrame.h"
 #include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
+#include "toolkit/TextButton.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
@@ -83,10 +85,10 @@ void DayBoard::finishSetUp(float debugTitleSize) {
     if (currentUser().debugMode) {
         const TextStyle style{.font = kBoldFont, .size = debugTitleSize};
         const float x = width() - kDebugButtonInset;
-        add(ui::Button::createWithTitle("Clear All but Last", style), {.at = {x, kClearAllHeight}})
-            ->setOnClick([this] { clearAllButLast(); });
-        add(ui::Button::createWithTitle("ClearLast", style), {.at = {x, kClearLastHeight}})
-            ->setOnClick([this] { clearLast(); });
+        addTextButton(*this, "Clear All but Last", style, {.at = {x, kClearAllHeight}},
+                      [this] { clearAllButLast(); });
+        addTextButton(*this, "ClearLast", style, {.at = {x, kClearLastHeight}},
+                      [this] { clearLast(); });
     }
     sounds().playBGM(kMusic, /*loop=*/false);
 }
@@ -102,26 +104,15 @@ void DayBoard::removeBadges() {
 }
 
 void DayBoard::listenTo(DayBadge& badge, int day) {
-    const auto isOpen = [this, day] { return inputEnabled_ && day <= lastAvailableDay_; };
-    const auto press = [&badge](const Touch& touch) {
-        const bool isInside = badge.contains(touch.location);
-        badge.setTouched(isInside);
-        return isInside;
-    };
-    const auto lift = [=, this, &badge](const Touch& touch) {
-        badge.setTouched(false);
-        if (!isOpen() || !mayLeave() || !badge.contains(touch.location)) return;
+    const auto choose = [this, day] {
+        if (!mayLeave()) return;
         SoundEffect(kButtonSound).play();
         dayChosen(day);
     };
-    badge.listen({.began = [=](const Touch& touch) { return isOpen() && press(touch); },
-                  .moved =
-                      [=](const Touch& touch) {
-                          if (isOpen()) press(touch);
-                      },
-                  .ended = lift,
-                  .cancelled = [&badge](const Touch&) { badge.setTouched(false); },
-                  .oneFinger = true});
+    listenToPresses(
+        badge, {.takesTouches = [this, day] { return inputEnabled_ && day <= lastAvailableDay_; },
+                .showPressed = [&badge](bool pressed) { badge.setTouched(pressed); },
+                .onClick = choose});
 }
 
 void DayBoard::onEnter() {

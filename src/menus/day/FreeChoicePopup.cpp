@@ -6,6 +6,7 @@
 #include "menus/common/MenuParts.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/Labels.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ void FreeChoicePopup::addWindow() {
     Sprite* window = add(Sprite::create(dayPicture("daily_freechoice_popup_window.png")),
                          {.at = contentSize().at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop});
     // Any touch that gets past the window closes the popup.
-    window->listen(
-        {.began = [window](const Touch& touch) { return window->contains(touch.location); }});
+    listenToTouchDown(*window, {});
 }
 
 void FreeChoicePopup::addTitle() {

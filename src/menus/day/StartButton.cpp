@@ -5,6 +5,7 @@
 #include "menus/day/DayParts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Motions.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
@@ -31,18 +32,10 @@ void StartButton::init() {
     glow_ = add(Sprite::create(dayPicture("daily_button_effect_glow.png")), {.at = kTextCentre});
     glow_->run(pulsing());
 
-    const auto lift = [this](const Touch& touch) {
-        setPressed(false);
-        if (takesTouches() && contains(touch.location)) onClick();
-    };
-    listen({.began = [this](const Touch& touch) { return isReady() && follow(touch); },
-            .moved =
-                [this](const Touch& touch) {
-                    if (takesTouches()) follow(touch);
-                },
-            .ended = lift,
-            .cancelled = [this](const Touch&) { setPressed(false); },
-            .oneFinger = true});
+    listenToPresses(*this, {.takesTouches = [this] { return takesTouches(); },
+                            .mayBegin = [this] { return isReady(); },
+                            .showPressed = [this](bool pressed) { setPressed(pressed); },
+                            .onClick = [this] { onClick(); }});
 }
 
 void StartButton::setPressed(bool pressed) {
@@ -61,10 +54,4 @@ void StartButton::setDay(int day) {
 void StartButton::retire() {
     face_->setVisible(false);
     glow_->setVisible(false);
-}
-
-bool StartButton::follow(const Touch& touch) {
-    const bool isInside = contains(touch.location);
-    setPressed(isInside);
-    return isInside;
 }

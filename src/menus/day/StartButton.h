@@ -25,8 +25,6 @@ public:
     std::function<void()> onClick;
 
 private:
-    bool follow(const Touch& touch);
-
     Sprite* face_ = nullptr;
     Sprite* glow_ = nullptr;
     Label* label_ = nullptr;

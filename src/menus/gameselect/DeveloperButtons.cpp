@@ -6,6 +6,7 @@
 #include "menus/common/MenuParts.h"
 #include "menus/common/Scenery.h"
 #include "menus/gameselect/GameSelectScene.h"
+#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -62,17 +63,15 @@ void GameSelectScene::addDebugGameButton(const std::string& gameName) {
 
 void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
     debugPanel_ = add(create<Node>(), {.at = kPanel.origin, .size = kPanel.size});
-    const auto addButton = [this](const char* title, Vec2 position) {
-        return debugPanel_->add(ui::Button::createWithTitle(title, {.size = kPanelTitleSize}),
-                                {.at = position});
-    };
-    addButton("Clear One Game", kClearOnePosition)->setOnClick([this, &level, day] {
-        const int progress = currentUser().getSpecialCourseCurrentProgress(level.levelID, day);
-        clearGamesByHand(level, day, progress + 1);
-    });
-    addButton("Clear All Game", kClearAllPosition)->setOnClick([this, &level, day] {
-        clearGamesByHand(level, day, level.findDay(day)->numGames);
-    });
+    const TextStyle style{.size = kPanelTitleSize};
+    addTextButton(
+        *debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, [this, &level, day] {
+            const int progress = currentUser().getSpecialCourseCurrentProgress(level.levelID, day);
+            clearGamesByHand(level, day, progress + 1);
+        });
+    addTextButton(
+        *debugPanel_, "Clear All Game", style, {.at = kClearAllPosition},
+        [this, &level, day] { clearGamesByHand(level, day, level.findDay(day)->numGames); });
 }
 
 void GameSelectScene::clearGamesByHand(const LevelCurriculum& level, int day, int specialProgress) {

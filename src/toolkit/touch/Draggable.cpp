@@ -2,6 +2,7 @@
 
 #include "base/Notify.h"
 #include "engine/Actions.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ bool Draggable::pick(const Touch& touch) {
 void Draggable::follow(const Touch& touch) {
     const Node* parent = owner()->parent();
     if (!isHeld_ || !parent) return;
-    const Vec2 step = parent->toLocal(touch.location) - parent->toLocal(touch.previous);
-    const Vec2 wanted = owner()->position() + step;
+    const Vec2 wanted = owner()->position() + dragStep(*parent, touch);
     owner()->setPosition(rules.confine ? rules.confine(wanted) : wanted);
     notify(rules.onMove);
     if (isHeld_ && fits(DragMoment::Moving)) snap();

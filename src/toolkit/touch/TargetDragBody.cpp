@@ -1,5 +1,6 @@
 #include "toolkit/touch/TargetDragBody.h"
 
+#include "toolkit/touch/Listeners.h"
 #include "toolkit/touch/RawTouchBody.h"
 #include "toolkit/touch/TargetTouchBody.h"
 
@@ -19,7 +20,6 @@ void TargetDragBody::onAdd() {
 void TargetDragBody::follow(const Touch& touch) {
     const Node* parent = owner() ? owner()->parent() : nullptr;
     if (!parent) return;
-    const Vec2 step = parent->toLocal(touch.location) - parent->toLocal(touch.previous);
-    owner()->setPosition(owner()->position() + step);
+    owner()->setPosition(owner()->position() + dragStep(*parent, touch));
     tell(touchDidMoveHandlers, touch);
 }

@@ -5,6 +5,9 @@
 
 class SignLanguageVideoPlayer : public VideoLayer {
 public:
+    /// Stands in wherever a word or a number has no clip of its own.
+    static constexpr char kGeneralClip[] = "common/temp_video_short.mp4";
+
     /// Outside sign-language mode this does nothing, and `callback` never runs. Nor does it when
     /// another clip takes this one's place.
     static void playVideoIfSignLanguageMode(Node* node, const std::string& clipName,

@@ -1,6 +1,7 @@
 // Plays a game's tutorial in the middle of the screen, and keeps touches from all that is under it.
 #pragma once
 
+#include "toolkit/touch/Listeners.h"
 #include "toolkit/video/VideoLayer.h"
 
 class TutorialVideoPlayer : public VideoLayer {
@@ -9,7 +10,7 @@ public:
 
     void init() {
         addVideo({.at = middle(), .size = kVideoSize});
-        listen({.began = [](const Touch&) { return true; }});
+        swallowAllTouches(*this);
     }
 
     void playVideo(const std::string& path) { playFile(path); }

@@ -38,7 +38,6 @@ constexpr float kTitleMargin = 200;
 constexpr float kTitleFontSize = 40;
 
 constexpr Vec2 kSkipInset{25, 25};
-constexpr float kSkipFontSize = 100;
 
 constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;
@@ -244,8 +243,5 @@ void ComprehensionScene::showSetChooser() {
 
 void ComprehensionScene::addSkipButton() {
     const std::string title = fmt::format("[{} - {}] Skip", getBookName(), problemSet_);
-    ui::Button* skip =
-        add(ui::Button::createWithTitle(title, {.size = kSkipFontSize}),
-            {.at = contentSize().at(Anchor::TopRight) - kSkipInset, .anchor = Anchor::TopRight});
-    skip->setOnClick([this] { onSolve(); });
+    addTitledSkipButton(*this, title, [this] { onSolve(); });
 }

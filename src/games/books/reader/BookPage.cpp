@@ -21,7 +21,6 @@ constexpr float kFoldRate = 1.4f;
 constexpr Seconds kPauseBeforeReading = 0.5f;
 constexpr char kReadingTimer[] = "reading";
 constexpr char kTitleTimer[] = "titleAudio";
-constexpr char kSignLanguageClip[] = "common/temp_video_short.mp4";
 
 /// Null when the book lacks it.
 Ref<Sprite> loadPicture(const std::string& path) {
@@ -269,5 +268,6 @@ void BookPage::highlightSpokenWords() {
 }
 
 void BookPage::showSignLanguage() {
-    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(this, kSignLanguageClip);
+    SignLanguageVideoPlayer::playVideoIfSignLanguageMode(this,
+                                                         SignLanguageVideoPlayer::kGeneralClip);
 }

@@ -15,11 +15,6 @@
 namespace {
 
 constexpr char kBackground[] = "Books/book_vertical_bg.jpg";
-constexpr char kBackPicture[] = "Common/Controls/back_arrow_inactive.png";
-constexpr char kBackPressedPicture[] = "Common/Controls/back_arrow_active.png";
-constexpr Vec2 kBackInset{25, -25};
-constexpr const char* kPopupPictures[] = {"glow",      "rotatingleft", "rotatingright", "sparkle_1",
-                                          "starmedal", "done_touch",   "done_normal"};
 
 constexpr char kSoundSettingKey[] = "SOUND_ENABLE_BOOK_GLOBAL";
 constexpr char kFinishAction[] = "finish_read";
@@ -53,9 +48,7 @@ void dropEffects() {
 /// So that neither the first turn nor the last waits for a picture.
 void preloadPictures() {
     textureCache().load(bindery::kPortraitGrain);
-    for (const char* name : kPopupPictures) {
-        textureCache().load(fmt::format("Common/Controls/CompletePopup/game_effect_{}.png", name));
-    }
+    CompletePopup::preloadPictures();
 }
 
 }  // namespace
@@ -128,10 +121,10 @@ void BookView::onExit() {
 
 // Not the games' back button, which always quits: leaving a book at its end completes it.
 void BookView::addBackButton() {
-    ui::Button* back = add(ui::Button::create(kBackPicture, kBackPressedPicture),
-                           {.at = contentSize().at(Anchor::TopLeft) + kBackInset,
-                            .anchor = Anchor::TopLeft,
-                            .name = "back"});
+    ui::Button* back =
+        add(ui::Button::create(ZaveDorovuBackButton::kArrow, ZaveDorovuBackButton::kPressedArrow),
+            backButtonCorner());
+    back->setName("back");
     back->setOnClick([this] {
         sounds().playEffectSound(kBackSound);
         onBack("back_pressed");

@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/Sounds.h"
+#include "toolkit/TextButton.h"
 
 using namespace zavedorovu::counting;
 
@@ -71,12 +72,11 @@ void CountingScene::addAnswerPad() {
 }
 
 void CountingScene::addClearButton() {
-    add(ui::Button::createWithTitle("CLEAR", kClearButtonStyle),
-        {.at = contentSize().at(Anchor::TopRight) - kClearButtonInset})
-        ->setOnClick([this] {
-            problemID_ = worksheet_.lastProblemID();
-            onSolve();
-        });
+    const Vec2 place = contentSize().at(Anchor::TopRight) - kClearButtonInset;
+    addTextButton(*this, "CLEAR", kClearButtonStyle, {.at = place}, [this] {
+        problemID_ = worksheet_.lastProblemID();
+        onSolve();
+    });
 }
 
 void CountingScene::onEnter() {

@@ -3,6 +3,7 @@
 #include "base/DarkMagicMath.h"
 #include "base/Notify.h"
 #include "engine/Actions.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace zavedorovu::movinginsects {
 namespace {
@@ -137,8 +138,8 @@ void Card::handleFrontTouch(TouchPhase phase, const Touch& touch) {
 
 void Card::followFinger(const Touch& touch) {
     if (touchHasChosen_ || !parent()) return;
+    setPosition(position() + dragStep(*parent(), touch));
     const Vec2 finger = parent()->toLocal(touch.location);
-    setPosition(position() + finger - parent()->toLocal(touch.previous));
 
     const float dragged = finger.distance(parent()->toLocal(touch.start));
     if (!OnChosen || dragged <= kChoosingDrag * DarkMagicMath::DistanceFromOrigin(contentSize())) {

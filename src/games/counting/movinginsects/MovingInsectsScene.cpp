@@ -1,5 +1,6 @@
 #include "games/counting/movinginsects/MovingInsectsScene.h"
 
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/AnswerLog.h"
@@ -51,10 +52,8 @@ Ref<MovingInsectsScene> MovingInsectsScene::createScene(int levelID) {
 void MovingInsectsScene::init() {
     const GameFrame frame = addGameFrame(*this, {.background = MainDepot().asset(kBackground),
                                                  .gameAnchor = Anchor::MiddleBottom,
-                                                 .dotsAnchor = Anchor::MiddleTop});
-    frame.backButton->setOnClick([this] {
-        if (OnFail) OnFail();
-    });
+                                                 .dotsAnchor = Anchor::MiddleTop,
+                                                 .onBackClick = [this] { notify(OnFail); }});
     TheGameNode = frame.gameNode;
     TheProgressIndicator = frame.progress;
     addBoard();

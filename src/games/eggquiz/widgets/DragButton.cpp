@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "games/eggquiz/Style.h"
 #include "games/eggquiz/widgets/PushButton.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace EggQuiz {
 namespace {
@@ -67,7 +68,7 @@ bool DragButton::pickUp(const Touch& touch) {
 }
 
 void DragButton::follow(const Touch& touch) {
-    setPosition(position() + parent()->toLocal(touch.location) - parent()->toLocal(touch.previous));
+    setPosition(position() + dragStep(*parent(), touch));
     if (setup_.onMove) setup_.onMove();
 }
 

@@ -1,6 +1,7 @@
 #include "games/eggquiz/widgets/PushButton.h"
 
 #include "games/eggquiz/Style.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace EggQuiz {
 namespace {
@@ -16,12 +17,10 @@ void PushButton::init(Size size, float fontSize, const std::string& text, OnPres
     activeSprite_ = add(partSlices(kLitCardPicture, size), {.at = middle(), .visible = false});
     label_ = addCardLabel(*this, text, fontSize, kFaceRise);
 
-    listen({.began = [this, onPress = std::move(onPress)](const Touch& touch) {
-        if (!contains(touch.location)) return false;
+    listenToTouchDown(*this, [this, onPress = std::move(onPress)] {
         setActive();
         onPress(label_->text());
-        return true;
-    }});
+    });
 }
 
 void PushButton::setImage() {

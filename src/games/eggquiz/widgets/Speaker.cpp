@@ -5,6 +5,7 @@
 #include "games/eggquiz/Style.h"
 #include "games/eggquiz/bank/ProblemBank.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace EggQuiz {
 namespace {
@@ -25,11 +26,7 @@ void Speaker::init(SpeakerSize size) {
     normalSprite_->setPosition(middle());
     activeSprite_ = add(icon("active", size), {.at = middle(), .visible = false});
 
-    listen({.began = [this](const Touch& touch) {
-        if (!contains(touch.location)) return false;
-        setPressed(0);
-        return true;
-    }});
+    listenToTouchDown(*this, [this] { setPressed(0); });
 }
 
 void Speaker::setPressed(Seconds delay) {

@@ -9,7 +9,6 @@
 namespace zavedorovu::spelling {
 namespace {
 
-constexpr char kSignLanguageClip[] = "common/temp_video_short.mp4";
 constexpr char kNoSlot[] = "None";  // the correct answer in the record of a ball that is let go
 
 constexpr Seconds kPauseAfterWord = 0.5f;
@@ -144,7 +143,8 @@ void SpellingScene::openingPlatform() {
 
 void SpellingScene::closingWordSound() {
     const auto sign = [this] {
-        SignLanguageVideoPlayer::playVideoIfSignLanguageMode(this, kSignLanguageClip);
+        SignLanguageVideoPlayer::playVideoIfSignLanguageMode(this,
+                                                             SignLanguageVideoPlayer::kGeneralClip);
     };
     run(sequence(wait(kPauseAfterLastBall), sign, actionForSpeaking(),
                  [this] { closingGameBoard(); }));

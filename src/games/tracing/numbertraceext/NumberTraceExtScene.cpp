@@ -64,7 +64,6 @@ constexpr Seconds kHundredSpokenTime = 0.85f;
 constexpr Seconds kPauseBetweenNumbers = 0.9f;
 constexpr Seconds kPauseAfterSignClip = 0.01f;
 constexpr Seconds kPopupDelay = 1.0f;
-constexpr auto kSignClip = "common/temp_video_short.mp4";
 
 const Level& levelRow(int level) {
     if (level < 1 || level > int(kLevelTable.size())) throw ContentError("no level {}", level);
@@ -180,7 +179,8 @@ void NumberTraceExtScene::handleSuccess() {
     MainDepot::soundForTraceEnd().play();
     if (LanguageManager::getInstance().isSignLanguageMode()) {
         SignLanguageVideoPlayer::playVideoIfSignLanguageMode(
-            this, kSignClip, [this] { showNextNumberAfter(kPauseAfterSignClip); });
+            this, SignLanguageVideoPlayer::kGeneralClip,
+            [this] { showNextNumberAfter(kPauseAfterSignClip); });
     } else {
         showNextNumberAfter(kPauseBetweenNumbers);
     }
