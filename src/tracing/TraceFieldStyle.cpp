@@ -19,4 +19,14 @@ TraceFieldStyle TraceFieldStyle::defaultStyle() {
                            {CurrentTraced, kLineWidth, kTraced}}};
 }
 
+TraceFieldStyle TraceFieldStyle::guided(const GuidedPen& pen) {
+    using enum TraceLineStyle::Type;
+    return {.padding = kUsualPadding,
+            .lineStyles = {{FutureStrokes, pen.width, pen.coming},
+                           {PastStrokes, pen.width, pen.ink},
+                           {CurrentRemainder, pen.width, pen.current},
+                           {CurrentTraced, pen.width, pen.ink},
+                           {CurrentRemainder, pen.guideWidth, pen.guide}}};
+}
+
 }  // namespace zavedorovu::tracefield

@@ -25,7 +25,20 @@ struct TraceLineStyle {
     Color color;
 };
 
+// Ink on paper, with a thin guide line along what is left of the current stroke.
+struct GuidedPen {
+    float width = 0;
+    Color coming;   // the later strokes
+    Color current;  // what is left of this one
+    Color ink;
+    float guideWidth = 0;
+    Color guide;
+};
+
 struct TraceFieldStyle {
+    // What the games use.
+    static constexpr float kUsualPadding = 130;
+
     // Fits the text to the field's height and slides to the current glyph, in place of fitting it
     // whole.
     bool scrollable = false;
@@ -36,6 +49,7 @@ struct TraceFieldStyle {
 
     // What a new field starts with: pale strokes worn into two browns.
     static TraceFieldStyle defaultStyle();
+    static TraceFieldStyle guided(const GuidedPen& pen);
 };
 
 }  // namespace zavedorovu::tracefield

@@ -23,12 +23,13 @@ constexpr Vec2 kLinesCorner{160, 164};
 constexpr Size kFieldSize{2048, 684};
 constexpr Vec2 kTraceFieldOffset{0, -560};
 
-constexpr float kFieldPadding = 130;
-constexpr float kStrokeWidth = 60;
-constexpr float kGuideWidth = 10;
 constexpr Color kPaleGrey{196, 193, 186, 230};
-constexpr Color kPencilGrey{56, 56, 56};
-constexpr Color kGuideGreen{156, 206, 167};
+constexpr GuidedPen kPencil{.width = 60,
+                            .coming = kPaleGrey,
+                            .current = kPaleGrey,
+                            .ink = {56, 56, 56},
+                            .guideWidth = 10,
+                            .guide = {156, 206, 167}};
 
 constexpr char kSharedWords[] = "/../Common/word/";  // from a book's folder
 
@@ -37,14 +38,9 @@ constexpr Seconds kSuccessSoundTime = 2;
 constexpr Seconds kPopupDelay = 1;
 
 TraceFieldStyle pencilStyle() {
-    using enum TraceLineStyle::Type;
-    return {.scrollable = true,
-            .padding = kFieldPadding,
-            .lineStyles = {{FutureStrokes, kStrokeWidth, kPaleGrey},
-                           {PastStrokes, kStrokeWidth, kPencilGrey},
-                           {CurrentRemainder, kStrokeWidth, kPaleGrey},
-                           {CurrentTraced, kStrokeWidth, kPencilGrey},
-                           {CurrentRemainder, kGuideWidth, kGuideGreen}}};
+    TraceFieldStyle style = TraceFieldStyle::guided(kPencil);
+    style.scrollable = true;
+    return style;
 }
 
 }  // namespace

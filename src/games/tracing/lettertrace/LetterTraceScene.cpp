@@ -45,7 +45,7 @@ tracefield::TraceFieldStyle letterStyle() {
     constexpr Color kPale{255, 255, 255, 153};
     constexpr Color kFurrow{86, 57, 29};
     constexpr Color kGuide{135, 88, 40};
-    return {.padding = 130,
+    return {.padding = tracefield::TraceFieldStyle::kUsualPadding,
             .lineStyles = {{FutureStrokes, 80, kPale},
                            {PastStrokes, 110, kPale},
                            {CurrentRemainder, 80, kPale},

@@ -48,15 +48,13 @@ constexpr Seconds kPulseHoldTime = 0.2f;
 constexpr Seconds kPulseShrinkTime = 0.1f;
 
 tracefield::TraceFieldStyle cardStyle() {
-    using enum tracefield::TraceLineStyle::Type;
     constexpr Color kFaint = kInk.withAlpha(50);
-    constexpr Color kGuide{250, 243, 218};
-    return {.padding = 130,
-            .lineStyles = {{FutureStrokes, 100, kFaint},
-                           {PastStrokes, 100, kInk},
-                           {CurrentRemainder, 100, kFaint},
-                           {CurrentTraced, 100, kInk},
-                           {CurrentRemainder, 12, kGuide}}};
+    return tracefield::TraceFieldStyle::guided({.width = 100,
+                                                .coming = kFaint,
+                                                .current = kFaint,
+                                                .ink = kInk,
+                                                .guideWidth = 12,
+                                                .guide = {250, 243, 218}});
 }
 
 Ref<Sprite> createPicture(const std::string& imageName) {

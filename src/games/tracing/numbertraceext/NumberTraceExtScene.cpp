@@ -71,17 +71,12 @@ const Level& levelRow(int level) {
 }
 
 tracefield::TraceFieldStyle paperStyle() {
-    using enum tracefield::TraceLineStyle::Type;
-    constexpr Color kComing{217, 203, 162};
-    constexpr Color kCurrent{224, 167, 108};
-    constexpr Color kInk{81, 53, 24};
-    constexpr Color kGuide{250, 243, 218};
-    return {.padding = 130,
-            .lineStyles = {{FutureStrokes, 100, kComing},
-                           {PastStrokes, 100, kInk},
-                           {CurrentRemainder, 100, kCurrent},
-                           {CurrentTraced, 100, kInk},
-                           {CurrentRemainder, 12, kGuide}}};
+    return tracefield::TraceFieldStyle::guided({.width = 100,
+                                                .coming = {217, 203, 162},
+                                                .current = {224, 167, 108},
+                                                .ink = {81, 53, 24},
+                                                .guideWidth = 12,
+                                                .guide = {250, 243, 218}});
 }
 
 }  // namespace
