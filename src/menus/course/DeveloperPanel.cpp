@@ -15,6 +15,13 @@ constexpr float kMargin = 30;
 constexpr float kVersionFontSize = 25;
 constexpr float kButtonFontSize = 50;
 
+constexpr float kResetInset = 260;
+constexpr float kDebugInset = 560;
+constexpr float kGameTestingInset = 1060;
+constexpr float kLanguageInset = 1560;
+constexpr float kOpenAllInset = 1860;
+constexpr float kClearAllInset = 2060;
+
 std::string debugTitle() {
     return currentUser().debugMode ? "debug: on" : "debug: off";
 }
@@ -45,16 +52,16 @@ void DeveloperPanel::init(CourseScene* scene) {
                       {.font = kSystemFont, .size = kVersionFontSize}),
         {.at = {kMargin, kBandHeight / 2}, .anchor = Anchor::MiddleLeft});
 
-    addButton(260, "reset", [scene] { scene->confirmReset(); });
-    addSwitch(560, debugTitle, [this] {
+    addButton(kResetInset, "reset", [scene] { scene->confirmReset(); });
+    addSwitch(kDebugInset, debugTitle, [this] {
         currentUser().debugMode = !currentUser().debugMode;
         setVisible(currentUser().debugMode);
     });
-    addSwitch(1060, gameTestingTitle,
+    addSwitch(kGameTestingInset, gameTestingTitle,
               [] { currentUser().gameTestingMode = !currentUser().gameTestingMode; });
-    addSwitch(1560, languageTitle, [scene] { switchLanguage(*scene); });
-    addButton(1860, "OpenAll", [scene] { scene->openEveryLevel(/*clearsDays=*/false); });
-    addButton(2060, "ClearAll", [scene] { scene->openEveryLevel(/*clearsDays=*/true); });
+    addSwitch(kLanguageInset, languageTitle, [scene] { switchLanguage(*scene); });
+    addButton(kOpenAllInset, "OpenAll", [scene] { scene->openEveryLevel(/*clearsDays=*/false); });
+    addButton(kClearAllInset, "ClearAll", [scene] { scene->openEveryLevel(/*clearsDays=*/true); });
 }
 
 void DeveloperPanel::addSwitch(float inset, std::function<std::string()> title,

@@ -16,10 +16,18 @@ constexpr auto kTwinkleSound = "Common/Sounds/Effect/SFX_Twinkle.m4a";
 constexpr Seconds kHatchTime = 9;
 constexpr Seconds kFlightTime = 1;
 constexpr float kFlightRate = 3;
+constexpr Seconds kCrackTime = 2;
+constexpr Seconds kEggFadeTime = 1;
+constexpr Seconds kSuspense = 1;
+constexpr Seconds kAppearTime = 0.5f;
+constexpr Seconds kAdmireTime = 1;
 constexpr Vec2 kBelowMiddle{0, -350};
 constexpr Vec2 kStepOutOfEgg{0, 100};
 
 constexpr int kGlowZ = 2000;
+constexpr Seconds kGlowDelay = 1;
+constexpr Seconds kGlowScaleTime = 1;
+constexpr Seconds kGlowShineTime = 2;
 
 // Where each sparkle may appear, as shares of the creature's box.
 constexpr Rect kSparkleAreas[] = {{0, 0.6, 1, 0.4}, {0, 0, 0.3, 0.3}, {0.7, 0, 0.3, 0.3}};
@@ -46,8 +54,8 @@ public:
         setVisible(true);
         clockwise_->run(turningRays(Spin::Clockwise));
         counterwise_->run(turningRays(Spin::CounterClockwise));
-        run(sequence(wait(1), playing(kGlowSound), scaleTo(1, 1), wait(2), scaleTo(1, 0),
-                     removeSelf()));
+        run(sequence(wait(kGlowDelay), playing(kGlowSound), scaleTo(kGlowScaleTime, 1),
+                     wait(kGlowShineTime), scaleTo(kGlowScaleTime, 0), removeSelf()));
     }
 
 private:
@@ -131,8 +139,9 @@ void hatch(Room& room, Node& coop, Node& screen, const Hatching& hatching) {
         }
         if (hatching.onReturned) hatching.onReturned();
     };
-    bird->run(sequence(flyTo(screen.middle() + kBelowMiddle, hatching.eggScale), crackOpen, wait(2),
-                       fadeOut(1), comeOut, wait(1), playing(kFanfare), fadeIn(0.5f), wait(1),
+    bird->run(sequence(flyTo(screen.middle() + kBelowMiddle, hatching.eggScale), crackOpen,
+                       wait(kCrackTime), fadeOut(kEggFadeTime), comeOut, wait(kSuspense),
+                       playing(kFanfare), fadeIn(kAppearTime), wait(kAdmireTime),
                        flyTo(bird->position(), Room::kCreatureScale), playing(kTwinkleSound),
                        settle));
 

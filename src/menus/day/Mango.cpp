@@ -14,6 +14,11 @@
 namespace {
 
 constexpr int kNumberOpacity = 128;
+// Of the number, above the middle of each kind of picture.
+constexpr float kRiseOnFruit = 15;
+constexpr float kRiseOnCrown = 45;
+constexpr float kRiseOnCreature = 60;
+
 constexpr float kPictureRise = 20;
 constexpr float kLastDayPictureRise = 35;
 constexpr auto kFuturePicture = "daily_badge_common_future.png";
@@ -117,12 +122,12 @@ void DailyScene2::Mango::setTouched(bool pressed) {
 }
 
 DailyScene2::Mango::Look DailyScene2::Mango::futureLook() const {
-    if (isAvailable && isLastDay_) return {"daily_badge_common_front_crown.png", 45};
-    if (isAvailable) return {"daily_badge_common_front.png", 15};
+    if (isAvailable && isLastDay_) return {"daily_badge_common_front_crown.png", kRiseOnCrown};
+    if (isAvailable) return {"daily_badge_common_front.png", kRiseOnFruit};
     if (isSpecialCourse_) return {"special_course/sc_badge_future.png", 0};
-    if (isLastDay_) return {kFutureLastPicture, 15};
-    if (isMiniTest_) return {"daily_badge_common_future_withCrown.png", 15};
-    return {kFuturePicture, 15};
+    if (isLastDay_) return {kFutureLastPicture, kRiseOnFruit};
+    if (isMiniTest_) return {"daily_badge_common_future_withCrown.png", kRiseOnFruit};
+    return {kFuturePicture, kRiseOnFruit};
 }
 
 DailyScene2::Mango::Look DailyScene2::Mango::reachedLook(bool isCurrent) const {
@@ -130,7 +135,7 @@ DailyScene2::Mango::Look DailyScene2::Mango::reachedLook(bool isCurrent) const {
     return {fmt::format("daily_badge_bird{}_{}-{}{}.png", birdID_, isCurrent ? "current" : "past",
                         user.isDayCleared(levelID_, day_) ? "gold" : "silver",
                         isCurrent && user.isLevelCleared(levelID_) ? "_withCrown" : ""),
-            60};
+            kRiseOnCreature};
 }
 
 void DailyScene2::Mango::showLook(const Look& look, Vec2 centre) {

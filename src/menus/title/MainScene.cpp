@@ -33,11 +33,32 @@ constexpr Vec2 kHighlightAnchor{0.6, 0.54};
 constexpr float kHighlightScale = 1.1f;
 constexpr int kHighlightOpacity = 204;
 constexpr int kGuideShakes = 100;
+constexpr Seconds kHighlightInTime = 1;
+constexpr Seconds kHighlightOutTime = 0.8f;
+constexpr Seconds kBothCoopsDelay = 2;
+constexpr Seconds kShakePause = 1;
+constexpr int kSwingsInAShake = 3;
+constexpr Seconds kSwingTime = 0.1f;
+constexpr float kLeftTilt = -3;
+constexpr float kRightTilt = 6;
 
 constexpr float kSignLanguageFontSize = 50;
 constexpr float kSignLanguageY = 150;
 constexpr Color kSignLanguageColor{116, 198, 225};
 
+// The intro. Delays count from its beginning.
+constexpr Seconds kSkyDelay = 0.2f;
+constexpr Seconds kSkyRiseTime = 1.8f;
+constexpr Seconds kGroundDelay = 1;
+constexpr Seconds kGroundRiseTime = 1;
+constexpr Seconds kLogoDelay = 1.7f;
+constexpr Vec2 kLogoDip{0, -100};
+constexpr Seconds kLogoDipTime = 0.2f;
+constexpr Seconds kLogoFlightTime = 1;
+constexpr Seconds kLockAfterFlight = 0.7f;
+constexpr Seconds kExitHopDelay = 1.94f;
+constexpr Seconds kFirstCoopHopDelay = 2;
+constexpr Seconds kSecondCoopHopDelay = 2.2f;
 constexpr Seconds kLeavesDelay = 2.5f;
 constexpr Seconds kLeavesSlideTime = 0.2f;
 constexpr float kZoom = 5;
@@ -195,13 +216,14 @@ void MainScene::playIntro() {
 
     constexpr Vec2 kBelowWindow{0, -Scenery::kSize.height};
     scenery_->sky().setPosition(kBelowWindow);
-    scenery_->sky().run(sequence(wait(0.2f), moveTo(1.8f, {})));
+    scenery_->sky().run(sequence(wait(kSkyDelay), moveTo(kSkyRiseTime, {})));
     scenery_->ground().setPosition(kBelowWindow);
-    scenery_->ground().run(sequence(wait(1), easeIn(moveTo(1, {}), kGentleEase)));
+    scenery_->ground().run(
+        sequence(wait(kGroundDelay), easeIn(moveTo(kGroundRiseTime, {}), kGentleEase)));
 
-    exitButton_->run(hopAfter(1.94f));
-    literacyCoop_->run(sequence(hopAfter(2), [this] { startGuide(); }));
-    literacyCoop_->run(hopAfter(2.2f));
+    exitButton_->run(hopAfter(kExitHopDelay));
+    literacyCoop_->run(sequence(hopAfter(kFirstCoopHopDelay), [this] { startGuide(); }));
+    literacyCoop_->run(hopAfter(kSecondCoopHopDelay));
     slideLeavesIn();
     sounds().playEffectSoundForAutoStart(kLogoSound);
 }
@@ -212,10 +234,10 @@ void MainScene::flyLogo() {
     Sprite* logo = scenery_->add(create<Sprite>(), {.at = scenery_->middle()});
     logo->setPicture(
         language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
-    logo->run(sequence(wait(1.7f),  //
-                       easeIn(moveBy(0.2f, {0, -100}), kGentleEase),
-                       easeOut(moveBy(1, {0, Scenery::kSize.height}), kGentleEase),
-                       playing(kLandingSound), wait(0.7f), [this] { touchLocked_ = false; }));
+    logo->run(sequence(wait(kLogoDelay), easeIn(moveBy(kLogoDipTime, kLogoDip), kGentleEase),
+                       easeOut(moveBy(kLogoFlightTime, {0, Scenery::kSize.height}), kGentleEase),
+                       playing(kLandingSound), wait(kLockAfterFlight),
+                       [this] { touchLocked_ = false; }));
 }
 
 void MainScene::slideLeavesIn() {
@@ -229,7 +251,7 @@ void MainScene::slideLeavesIn() {
 
 void MainScene::startGuide() {
     if (currentUser().getGuideCoopStatus() != GuideStatus::NotStarted) return;
-    coopHighlight_->run(fadeTo(1, kHighlightOpacity));
+    coopHighlight_->run(fadeTo(kHighlightInTime, kHighlightOpacity));
     shakeCoop(literacyCoop_, kGuideShakes);
     setDisableTouchEventForCoopGuide(true);
 }
@@ -240,9 +262,9 @@ void MainScene::continueGuide() {
         const auto offerBothCoops = [this] {
             setDisableTouchEventForCoopGuide(false);
             shakeCoop(literacyCoop_, kGuideShakes);
-            coopHighlight_->run(fadeOut(0.8f));
+            coopHighlight_->run(fadeOut(kHighlightOutTime));
         };
-        run(sequence(wait(2), offerBothCoops, wait(0.8f),
+        run(sequence(wait(kBothCoopsDelay), offerBothCoops, wait(kHighlightOutTime),
                      [this] { shakeCoop(mathCoop_, kGuideShakes); }));
         currentUser().setGuideCoopStatus(GuideStatus::Finished);
     } else if (status == GuideStatus::Finished) {
@@ -261,8 +283,9 @@ void MainScene::setDisableTouchEventForCoopGuide(bool disable) {
 }
 
 void MainScene::shakeCoop(Node* coop, int times) {
-    const Action shake = sequence(rotateTo(0.05f, -3), rotateTo(0.1f, 6), rotateTo(0.05f, -3));
-    coop->run(repeat(sequence(wait(1), repeat(shake, 3)), times));
+    const Action toTheLeft = rotateTo(kSwingTime / 2, kLeftTilt);
+    const Action swing = sequence(toTheLeft, rotateTo(kSwingTime, kRightTilt), toTheLeft);
+    coop->run(repeat(sequence(wait(kShakePause), repeat(swing, kSwingsInAShake)), times));
 }
 
 // Leaving

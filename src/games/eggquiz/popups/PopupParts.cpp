@@ -27,10 +27,15 @@ Action tumbling() {
 Action burstAndFall(Size popup) {
     constexpr Rect kCloud{0.15f, 0.4f, 0.7f, 0.5f};  // in shares of the popup
     constexpr float kOutOfSight = -100;
+    constexpr float kSlowestFall = 150;
+    constexpr float kFastestFall = 250;
+    constexpr Seconds kLongestDelay = 0.2f;
+    constexpr Seconds kShortestRise = 0.3f;
+    constexpr Seconds kLongestRise = 0.5f;
     const Vec2 peak = popup.at(randomPointIn(kCloud));
-    const float fallSpeed = randomFloat(150, 250);
-    const Seconds delay = randomFloat(0, 0.2f);
-    const Seconds riseTime = randomFloat(0.3f, 0.5f);
+    const float fallSpeed = randomFloat(kSlowestFall, kFastestFall);
+    const Seconds delay = randomFloat(0, kLongestDelay);
+    const Seconds riseTime = randomFloat(kShortestRise, kLongestRise);
     return sequence(wait(delay), easeOut(moveTo(riseTime, peak), kGentleEase),
                     moveTo(peak.y / fallSpeed, {peak.x, kOutOfSight}));
 }
