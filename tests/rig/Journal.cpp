@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr auto kAnswerRecord = "game_Peek_Answer";
+
 std::string lineOf(const Json::Value& record) {
     std::map<int, std::string> fields;
     for (const std::string& key : record.getMemberNames()) {
@@ -56,6 +58,10 @@ Journal::Texts Journal::recordLines(std::string_view name) const {
     return lines;
 }
 
+Journal::Texts Journal::answerLines() const {
+    return recordLines(kAnswerRecord);
+}
+
 Journal::Entries Journal::hostCalls(std::string_view method) const {
     Entries found;
     for (const auto& entry : ofKind("host")) {
@@ -70,10 +76,22 @@ Journal::Texts Journal::spoken() const {
     return found;
 }
 
+Journal::Texts Journal::alerts() const {
+    Texts found;
+    for (const auto& args : hostCalls("showNativeAlert")) {
+        found.push_back(args[0].asString() + ": " + args[1].asString());
+    }
+    return found;
+}
+
 Journal::Texts Journal::texts(std::string_view kind, const char* field) const {
     Texts found;
     for (const auto& entry : ofKind(kind)) found.push_back(entry[field].asString());
     return found;
+}
+
+std::string answerLine(std::string_view game, std::string_view place, std::string_view answers) {
+    return fmt::format("{0}({1}, /{1}/{2}, {3})", kAnswerRecord, game, place, answers);
 }
 
 std::string toLine(const Json::Value& value) {

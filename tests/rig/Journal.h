@@ -28,11 +28,15 @@ public:
     Entries records(std::string_view name = {}) const;
     // The same, each as a line such as "game_Begin(Counting, 2, )": its name and numbered fields.
     Texts recordLines(std::string_view name = {}) const;
+    // The lines of the answers given in games, as `answerLine` writes them.
+    Texts answerLines() const;
     // The argument lists of the calls of one host method.
     Entries hostCalls(std::string_view method) const;
     Texts sounds() const { return texts("sound", "file"); }
     Texts scenes() const { return texts("scene", "name"); }
     Texts spoken() const;
+    // The host's alerts, each as "title: message".
+    Texts alerts() const;
 
 private:
     Texts texts(std::string_view kind, const char* field) const;
@@ -42,6 +46,8 @@ private:
     double time_ = 0;
 };
 
+// The line of an answer given under /GAME/PLACE; `answers` is "the given one, the right one".
+std::string answerLine(std::string_view game, std::string_view place, std::string_view answers);
 // Compact, on one line, without a line feed.
 std::string toLine(const Json::Value& value);
 // Null when the text is not JSON.

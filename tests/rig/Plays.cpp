@@ -16,6 +16,10 @@ bool Rig::isPlaying() const {
     return !launcher().currentPlay().game.empty();
 }
 
+void Rig::waitForErrorScreen() {
+    waitUntil([this] { return showsErrorScreen(); }, "the error screen");
+}
+
 bool Rig::showsErrorScreen() const {
     return findClass("ErrorScene");
 }
@@ -39,6 +43,12 @@ void Rig::waitForGame() {
                !findClass("MavoLoadingScene") && !findClass("TutorialVideoScene");
     };
     waitUntil(isPastTheWayIn, "the game", kLongestVideo);
+}
+
+void Rig::startAfresh(const std::string& name, int level, const std::string& parameter) {
+    waitForTitle();
+    journal_.clear();
+    start(name, level, parameter);
 }
 
 void Rig::start(const std::string& name, int level, const std::string& parameter) {

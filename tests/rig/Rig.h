@@ -4,7 +4,7 @@
 //     Rig rig;
 //     rig.start("Counting", 2);
 //     rig.play(Manner::ErrFirst);
-//     EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"), ...);
+//     EXPECT_THAT(rig.journal().answerLines(), ...);
 #pragma once
 
 #include <atomic>
@@ -108,6 +108,8 @@ public:
     // Sits through the loading screen and the tutorial, until the play itself takes touches.
     void waitForGame();
     void start(const std::string& name, int level, const std::string& parameter = {});
+    // The same, leaving the title's records and sounds out of the journal.
+    void startAfresh(const std::string& name, int level, const std::string& parameter = {});
     // The running play's player finishes it, tutorial and closing popup included.
     void play(Manner manner = Manner::Right);
     // Waits for the closing popup and taps its button.
@@ -116,6 +118,7 @@ public:
     void leavePlay();
     bool isPlaying() const;
     bool showsErrorScreen() const;
+    void waitForErrorScreen();
     std::string sceneName() const;
 
     // What happened.

@@ -39,7 +39,7 @@ TEST(VideoLesson, ShowsMovingPicturesAndSubtitlesAndThenCompletes) {
     EXPECT_EQ(rig.journal().hostCalls("playVideoPlayer").size(), 1u);
 
     rig.play();
-    EXPECT_THAT(rig.journal().recordLines("game_Peek_Answer"),
+    EXPECT_THAT(rig.journal().answerLines(),
                 ElementsAre("game_Peek_Answer(Video, count_to_five.mp4, video-middle, video-end)",
                             "game_Peek_Answer(Video, count_to_five.mp4, video-end, video-end)"));
 }
@@ -60,7 +60,7 @@ TEST(VideoLesson, ThatIsMissingStillEndsUnlessItIsLeftFirst) {
     rig.back();
     rig.wait(3);
     EXPECT_FALSE(CompletePopup::isUp());
-    EXPECT_EQ(rig.journal().records("game_Peek_Answer").size(), 1u);
+    EXPECT_EQ(rig.journal().answerLines().size(), 1u);
 
     rig.start("Video", 0, "nowhere");
     rig.wait(3.1f);

@@ -46,15 +46,6 @@ struct Quiz : Rig {
         return answers;
     }
 
-    // Each as "title: message".
-    Texts alerts() {
-        Texts alerts;
-        for (const Json::Value& args : journal().hostCalls("showNativeAlert")) {
-            alerts.push_back(args[0].asString() + ": " + args[1].asString());
-        }
-        return alerts;
-    }
-
     static const Block& card(int index) { return *find<quiz::SlotBoard>()->cards().at(index); }
     static const Block& slot(int index) { return *find<quiz::SlotBoard>()->slots().at(index); }
 
@@ -73,7 +64,7 @@ TEST(Quiz, EachKindIsRecordedUnderItsOwnPath) {
         return "game_Peek_Answer(ComprehensionTest, /ComprehensionTest/book2/" + rest + ")";
     };
     EXPECT_THAT(
-        quiz.journal().recordLines("game_Peek_Answer"),
+        quiz.journal().answerLines(),
         ElementsAre(record("multiplechoice-0, cat, cat"), record("matching-1, 1, 1"),
                     record("matching-1, 2, 2"), record("filltheblanks-2, [{hat}, ], [{hat}, ]"),
                     record("reordering-3, [{One.}, ], [{One.}, ]"),
@@ -273,7 +264,7 @@ TEST(QuizContent, OtherFaultsRaiseTheirAlertAndCanBeLeft) {
         SCOPED_TRACE(problem);
         Quiz quiz(problem, {.toleratesMissingFiles = true});
         quiz.wait(1);
-        EXPECT_EQ(quiz.alerts(), alerts);
+        EXPECT_EQ(quiz.journal().alerts(), alerts);
         EXPECT_FALSE(findPicture("speaker"));
         quiz.back();
         EXPECT_THAT(quiz.journal().records("comprehension_End_Quit"), SizeIs(1));
@@ -286,7 +277,7 @@ TEST(QuizContent, TheAuthorsCheckNamesWhatIsShort) {
     ComprehensionTest::checkData({"reordering", "a,b"}, 1);
     ComprehensionTest::checkData({"matching", "a,b"}, 4);
     ComprehensionTest::checkData({"word tracing", "a"}, 7);
-    EXPECT_THAT(quiz.alerts(),
+    EXPECT_THAT(quiz.journal().alerts(),
                 ElementsAre("Error in Comp Data (line 4): matchingneeds 5 columns, not 2",
                             "Error in Comp Data (line 7): no subgame definition"));
 }

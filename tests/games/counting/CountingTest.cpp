@@ -18,9 +18,7 @@ constexpr char kTablePath[] = "games/counting/counting_levels.tsv";
 struct Game : Rig {
     explicit Game(const std::string& rows, bool debug = false)
         : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
-        waitForTitle();
-        journal().clear();
-        start("Counting", 2);
+        startAfresh("Counting", 2);
     }
 
     static std::multiset<std::string> badges() {
@@ -134,7 +132,7 @@ TEST(Counting, AKeyThatIsHeldThroughAnAnswerNeitherAnswersNorStaysPale) {
     tapKeys(game, {"1"});
     game.up(1);
     EXPECT_EQ(held.titleLabel().textColor(), green);
-    EXPECT_EQ(game.journal().records("game_Peek_Answer").size(), 1u);
+    EXPECT_EQ(game.journal().answerLines().size(), 1u);
 }
 
 TEST(Counting, BadRowsAreSkippedAndALevelWithoutAnyIsAnError) {
@@ -142,11 +140,11 @@ TEST(Counting, BadRowsAreSkippedAndALevelWithoutAnyIsAnError) {
         Game game("en-US 2 1 1 -1 0\nen-US 2 1 2 2147483647 9\nen-US 2 1 3 2 0\n");
         EXPECT_THAT(game.complaints(), ElementsAre(HasSubstr(".tsv:1: "), HasSubstr(".tsv:2: ")));
         game.play();
-        EXPECT_EQ(game.journal().records("game_Peek_Answer").size(), 1u);
+        EXPECT_EQ(game.journal().answerLines().size(), 1u);
     }
     for (const char* rows : {"", "en-US 2 1 1 -1 0", "en-US 2 0 1 3 0"}) {
         Game game(rows);
-        game.waitUntil([&] { return game.showsErrorScreen(); }, "the error screen");
+        game.waitForErrorScreen();
     }
 }
 

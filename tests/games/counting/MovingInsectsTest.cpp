@@ -17,9 +17,7 @@ using testing::StartsWith;
 struct Game : Rig {
     explicit Game(const std::string& rows)
         : Rig({.files = {{"games/movinginsects/movinginsects_levels.tsv", rows}}}) {
-        waitForTitle();
-        journal().clear();
-        start("MovingInsects", 4);
+        startAfresh("MovingInsects", 4);
     }
 
     static Card& card(int number) { return *find<MovingInsectsScene>()->cards()[number]; }
@@ -27,7 +25,7 @@ struct Game : Rig {
     static bool isInItsSlot(int number) {
         return card(number).position().distance(slot(number)) < 0.1f;
     }
-    int answerCount() { return int(journal().records("game_Peek_Answer").size()); }
+    int answerCount() { return int(journal().answerLines().size()); }
 
     static std::string sum() {
         std::string shown;

@@ -20,9 +20,7 @@ using zavedorovu::tracefield::TraceField;
 struct Game : Rig {
     explicit Game(const std::string& rows = "en-US 3 1 1 Bee 1")
         : Rig({.files = {{"games/numbertrace/numbertrace_levels.tsv", rows}}}) {
-        waitForTitle();
-        journal().clear();
-        start("NumberTracing", 3);
+        startAfresh("NumberTracing", 3);
     }
 
     static const std::vector<CountObject*>& insects() { return find<CountField>()->objects(); }
@@ -49,9 +47,8 @@ TEST(NumberTracing, EveryLiftIsRecordedAndOnlyNumbersUpToTenAreSpoken) {
     game.dismissCompletePopup();
 
     const auto lift = [](int work, const char* answer) {
-        return fmt::format(
-            "game_Peek_Answer(NumberTrace, /NumberTrace/level-3-2/work-{}, {}, work-end)", work,
-            answer);
+        return answerLine("NumberTrace", fmt::format("level-3-2/work-{}", work),
+                          fmt::format("{}, work-end", answer));
     };
     EXPECT_THAT(game.journal().recordLines(),
                 ElementsAre("game_Begin(NumberTracing, 3, )", lift(1, "work-middle"),

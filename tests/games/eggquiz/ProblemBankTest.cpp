@@ -121,7 +121,7 @@ std::set<std::string> checkEveryLevel(const std::string& course, void (*check)(c
         }
     }
     EXPECT_THAT(rig.complaints(), IsEmpty());
-    EXPECT_THAT(rig.journal().hostCalls("showNativeAlert"), IsEmpty());
+    EXPECT_THAT(rig.journal().alerts(), IsEmpty());
     return types;
 }
 
@@ -186,10 +186,9 @@ TEST(EggQuizBank, ProblemsDifferUntilTheAnswersRunOutAndAnAlertSaysSo) {
     EXPECT_THAT((Texts{problems[0].answer, problems[1].answer, problems[2].answer}),
                 UnorderedElementsAre("1", "2", "3"));
 
-    const auto alerts = rig.journal().hostCalls("showNativeAlert");
-    ASSERT_THAT(alerts, SizeIs(1));
-    EXPECT_THAT(toLine(alerts[0]), AllOf(HasSubstr("problem review failed"),
-                                         HasSubstr("4,single_digit_numbers,How many,,,")));
+    EXPECT_THAT(rig.journal().alerts(),
+                ElementsAre(AllOf(HasSubstr("problem review failed"),
+                                  HasSubstr("4,single_digit_numbers,How many,,,"))));
 }
 
 TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {

@@ -23,13 +23,11 @@ struct Game : Rig {
         journal().clear();
     }
 
-    Journal::Texts answers() { return journal().recordLines("game_Peek_Answer"); }
     Node* onTheLine(const std::string& text) { return findText(text, find<ActiveTextNode>()); }
 };
 
 std::string answer(int hits, const std::string& answers) {
-    return fmt::format("game_Peek_Answer(DoraVira, /DoraVira/level-3-0/work-{}, {})", hits,
-                       answers);
+    return answerLine("DoraVira", fmt::format("level-3-0/work-{}", hits), answers);
 }
 
 TEST(DoraViraLevels, ASettingIsTheLevelsOwnOrTheDefaultOrBuiltIn) {
@@ -86,8 +84,9 @@ TEST(DoraVira, HitsAndMissesAreHeardShownAndRecorded) {
     EXPECT_EQ(find<RocketNode>()->position(), Vec2(1280, 835));
 
     game.play();
-    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'ct', None"), answer(0, "'cat', 'cat'"),
-                                            answer(1, "'cat', 'cat'")));
+    EXPECT_THAT(
+        game.journal().answerLines(),
+        ElementsAre(answer(0, "'ct', None"), answer(0, "'cat', 'cat'"), answer(1, "'cat', 'cat'")));
 }
 
 TEST(DoraVira, AKeyCountsAsItGoesDownAndAWordWithoutAVoiceRings) {
@@ -97,7 +96,7 @@ TEST(DoraVira, AKeyCountsAsItGoesDownAndAWordWithoutAVoiceRings) {
     EXPECT_TRUE(game.onTheLine("q"));
     game.up(0);
     tapKeys(game, "x");
-    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'qx', 'qx'")));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(0, "'qx', 'qx'")));
     EXPECT_THAT(game.journal().sounds().back(), HasSubstr("text_hit."));
 }
 
@@ -107,7 +106,8 @@ TEST(DoraVira, TheNextWordMayBeBegunWhileTheHitOneIsStillOnTheLine) {
     tapKeys(game, "catd");
     game.wait(0.5f);
     tapKeys(game, "og");
-    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'cat', 'cat'"), answer(1, "'dog', 'dog'")));
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(0, "'cat', 'cat'"), answer(1, "'dog', 'dog'")));
 }
 
 TEST(DoraVira, ABubbleThatLandsRightAfterAHitDoesNotMakeItAMiss) {
@@ -120,7 +120,8 @@ TEST(DoraVira, ABubbleThatLandsRightAfterAHitDoesNotMakeItAMiss) {
     game.wait(0.25f);
 
     EXPECT_FALSE(oldest.parent());
-    EXPECT_THAT(game.answers(), ElementsAre(answer(0, fmt::format("'{0}', '{0}'", word))));
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(0, fmt::format("'{0}', '{0}'", word))));
 }
 
 TEST(DoraVira, ATextIsAMissOnceAllTheWordsThatItBeginsHaveLanded) {
@@ -131,10 +132,10 @@ TEST(DoraVira, ATextIsAMissOnceAllTheWordsThatItBeginsHaveLanded) {
     const auto& oldest = game.waitFor<TargetTextNode>();
     game.waitUntil([&] { return !oldest.parent(); }, "the first landing");
     EXPECT_LT(oldest.position().distance({oldest.StartPosition.value.x, 650}), 0.1);
-    EXPECT_THAT(game.answers(), IsEmpty());
+    EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 
     game.wait(1.2f);
-    EXPECT_THAT(game.answers(), ElementsAre(answer(0, "'ca', None")));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(0, "'ca', None")));
 }
 
 TEST(DoraVira, WordsComeAfterThePreludeAndNoneFallsTwiceAtOnce) {

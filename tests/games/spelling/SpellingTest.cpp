@@ -30,13 +30,10 @@ struct Game : Rig {
         }
         return table;
     }
-
-    Journal::Texts answers() { return journal().recordLines("game_Peek_Answer"); }
 };
 
 std::string answer(int work, const std::string& answers) {
-    return fmt::format("game_Peek_Answer(Spelling, /Spelling/level-2-3/work-{}, {})", work,
-                       answers);
+    return answerLine("Spelling", fmt::format("level-2-3/work-{}", work), answers);
 }
 
 std::string sortedBalls(const Problem& problem) {
@@ -91,7 +88,7 @@ TEST(Spelling, DropsAndReleasesAreRecordedAndTheWordIsSpokenTwice) {
     }
     game.dismissCompletePopup();
 
-    EXPECT_THAT(game.answers(),
+    EXPECT_THAT(game.journal().answerLines(),
                 ElementsAre(answer(1, "t, None"), answer(1, "t, t"), answer(1, "c, c"),
                             answer(2, "g, g"), answer(2, "g, None"), answer(2, "g, g")));
     EXPECT_THAT(game.journal().spoken(), ElementsAre("cat", "cat", "egg", "egg"));
@@ -109,7 +106,7 @@ TEST(Spelling, ACancelledDragPutsTheBallBackAndJudgesNothing) {
 
     EXPECT_LT(ballOf("c").worldBox().middle().distance(home), 0.01);
     EXPECT_TRUE(findPicture("hole_shadow"));
-    EXPECT_THAT(game.answers(), IsEmpty());
+    EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 
 TEST(Spelling, AWordIsNotSolvedWhileOneOfItsBallsIsStillFalling) {
@@ -173,7 +170,7 @@ TEST(Spelling, ASolvedWordIsSignedOnlyInSignLanguageMode) {
 TEST(Spelling, RowsThatCannotBeSolvedAreSkipped) {
     Game game({"dog dog 1 1", "pig *** -1 1", "hen *** 2000000000 1", "cat *at 1 0"});
     game.play();
-    EXPECT_THAT(game.answers(), ElementsAre(answer(1, "c, c")));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(1, "c, c")));
     EXPECT_THAT(game.complaints(), testing::IsSupersetOf({HasSubstr(".tsv:1: no letter"),
                                                           HasSubstr(".tsv:2: the counts"),
                                                           HasSubstr(".tsv:3: the counts")}));

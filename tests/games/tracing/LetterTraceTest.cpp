@@ -39,7 +39,7 @@ TEST(LetterTrace, ThePackTakesEveryChildThroughBothAlphabets) {
         }
     }
     EXPECT_EQ(onEveryWay.size(), 52u);
-    EXPECT_THAT(rig.journal().hostCalls("showNativeAlert"), IsEmpty());
+    EXPECT_THAT(rig.journal().alerts(), IsEmpty());
 }
 
 TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
@@ -58,9 +58,10 @@ TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
     const auto record = [](const char* work, const char* answer) {
         return traceRecord("LetterTrace", std::string("level-5-2/") + work, answer);
     };
-    EXPECT_THAT(answers(rig), ElementsAre(record("work-1", "middle"), record("work-1", "middle"),
-                                          record("work-1", "end"), record("work-2", "middle"),
-                                          record("work-2", "middle"), record("work-2", "end")));
+    EXPECT_THAT(rig.journal().answerLines(),
+                ElementsAre(record("work-1", "middle"), record("work-1", "middle"),
+                            record("work-1", "end"), record("work-2", "middle"),
+                            record("work-2", "middle"), record("work-2", "end")));
 }
 
 TEST(LetterTrace, ABonusSaysItsSentenceAndAboveLevelFiveTheChildCallsTheNextLetter) {
@@ -179,7 +180,7 @@ TEST(LetterTrace, HasNoLevelsOfOtherLanguagesAndInDebugModeListsWhatIsMissing) {
               "missing video : [drum.m4v] (sw-TZ)\n");
 
     rig.launch("LetterTrace", 4);
-    rig.waitUntil([&] { return rig.showsErrorScreen(); }, "the error screen");
+    rig.waitForErrorScreen();
 }
 
 }  // namespace

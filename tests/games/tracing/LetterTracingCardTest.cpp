@@ -24,7 +24,7 @@ TEST(LetterTracingCard, AStartedCardLocksTheOthersUntilItHasTurned) {
 
     gesture::slipOff(rig, second);
     rig.trace(gesture::strokePath(first));
-    EXPECT_THAT(answers(rig), ElementsAre(record("middle")));
+    EXPECT_THAT(rig.journal().answerLines(), ElementsAre(record("middle")));
 
     gesture::traceAll(rig, second);
     rig.wait(1.4f);
@@ -32,7 +32,8 @@ TEST(LetterTracingCard, AStartedCardLocksTheOthersUntilItHasTurned) {
     EXPECT_FALSE(second.isVisibleWithAncestors());
     EXPECT_FALSE(first.Enabled.value);
     rig.wait(0.15f);
-    EXPECT_THAT(answers(rig), ElementsAre(record("middle"), record("middle"), record("end")));
+    EXPECT_THAT(rig.journal().answerLines(),
+                ElementsAre(record("middle"), record("middle"), record("end")));
     const auto& word = dynamic_cast<const Label&>(*findText("otter"));
     EXPECT_EQ(word.textColor(), Color(255, 0, 0, 229));
 
@@ -74,7 +75,7 @@ TEST(LetterTracingCard, RowsBelongToTheirLevelWhereverTheyStandUntilOneIsBroken)
                 ElementsAre(testing::HasSubstr(":6:"), testing::HasSubstr(":4:")));
 
     rig.launch("LetterTracingCard", 99);
-    rig.waitUntil([&] { return rig.showsErrorScreen(); }, "the error screen");
+    rig.waitForErrorScreen();
 }
 
 TEST(LetterTracingCard, EveryRowOfThePackIsOfOneSizeAndFitsTheScreen) {

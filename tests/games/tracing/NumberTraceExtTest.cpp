@@ -68,7 +68,7 @@ TEST(NumberTraceExt, LogsWorksFromZeroAndSpeaksNumbersOverAHundredInTwoParts) {
     gesture::traceAll(rig, rig.waitFor<TraceField>());
     const auto lift = traceRecord("NumberTraceExt", "level-14-0/work-0");
     EXPECT_THAT(
-        answers(rig),
+        rig.journal().answerLines(),
         ElementsAre(lift, lift, lift, traceRecord("NumberTraceExt", "level-14-0/work-0", "end")));
     rig.wait(0.8f);
     EXPECT_THAT(takeSounds(rig), ElementsAre("Cards_1.m4a"));
@@ -109,7 +109,7 @@ TEST(NumberTraceExt, InSignLanguageModeTheNextNumberWaitsForTheClip) {
 TEST(NumberTraceExt, ALevelBeyondItsTableIsAnError) {
     Rig rig;
     rig.launch("NumberTracingExt", 15);
-    rig.waitUntil([&] { return rig.showsErrorScreen(); }, "the error screen");
+    rig.waitForErrorScreen();
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ using zavedorovu::tracefield::TraceField;
 // The answer record of a lift, or with "end" that of a finished work.
 inline std::string traceRecord(std::string_view game, std::string_view work,
                                std::string_view answer = "middle") {
-    return fmt::format("game_Peek_Answer({0}, /{0}/{1}, work-{2}, work-end)", game, work, answer);
-}
-
-inline Journal::Texts answers(Rig& rig) {
-    return rig.journal().recordLines("game_Peek_Answer");
+    return answerLine(game, work, fmt::format("work-{}, work-end", answer));
 }
 
 // The file names of what was played since the last call, but for the pencil.
