@@ -3,6 +3,7 @@
 from content.kit import *
 
 CARD_HIT_NOTES = ("C5", "D5", "E5", "G5", "A5")
+HITS_IN_A_GAME = 6
 
 EFFECTS = {
     # Buttons and panels
@@ -47,6 +48,11 @@ def card_hit(number: int) -> Sound:
     return mix(
         effect("knock"), (0.03, Tone(CARD_HIT_NOTES[step], 0.6, "bell").pitched(12 * octave))
     )
+
+
+def add_card_hits(game: Pack) -> None:
+    """A game's own rising run of landing cards."""
+    game.add_frames("Sounds/card_hit.{}.m4a", map(card_hit, range(HITS_IN_A_GAME)), first=0)
 
 
 def recipe(pack: Pack) -> None:

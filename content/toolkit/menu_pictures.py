@@ -1,4 +1,4 @@
-"""The two pictures by which the menus show a game."""
+"""The two pictures by which the menus show a game, and the film that they play before it."""
 
 from content.kit import *
 
@@ -23,3 +23,8 @@ def add_menu_pictures(pack: Pack, game: str, game_icon: Art, scene: Art) -> None
     """`game` is the name by which the curriculum starts it."""
     pack[f"icons/game_icon_{game}.png"] = game_icon
     pack[f"Main/MainScene/FreeChoiceThumbnail/freechoice_game_{game}.png"] = thumbnail(scene)
+
+
+def add_tutorial(pack: Pack, name: str, film: Film) -> None:
+    """Under a game's name, the film is shown before its level 1."""
+    pack[f"TutorialVideo/fEnlow Tutorial - {name}.m4v"] = film

@@ -6,7 +6,7 @@ from content.games.books.quiz import drawings, first_books, later_books, tutoria
 from content.games.books.stories import STORIES
 from content.games.books.story import BOOKS_FOLDER, Story
 from content.kit import *
-from content.toolkit.menu_pictures import icon
+from content.toolkit.menu_pictures import add_tutorial, icon
 
 QUIZZES = {
     "en_cat": first_books.cat,
@@ -36,7 +36,7 @@ def recipe(pack: Pack) -> None:
     quiz["CompTrace/comprehension_tracing_lines.png"] = drawings.writing_lines()
     quiz["CompTrace/wordtracing_blackboard.jpg"] = drawings.blackboard()
     for name, film in (("Line", tutorials.drawing_lines), ("Sound", tutorials.listening)):
-        pack[f"TutorialVideo/fEnlow Tutorial - Comprehension Quiz {name}.m4v"] = film()
+        add_tutorial(pack, f"Comprehension Quiz {name}", film())
     pack["icons/game_icon_Comprehension.png"] = icon(INDIGO, drawings.ticked_sheet())
 
 

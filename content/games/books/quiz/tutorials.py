@@ -11,7 +11,7 @@ CARD, GAP = (340, 160), (1900, 850)
 
 
 def _page(*layers: Layers) -> Art:
-    sheet = drawings.sheet().at(1280, 1800, BOTTOM)
+    sheet = drawings.sheet().at(WIDTH / 2, HEIGHT, BOTTOM)
     return drawings.desk().holding(sheet, drawings.title_strip().at(200, 300, LEFT), layers)
 
 

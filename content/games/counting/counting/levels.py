@@ -1,10 +1,9 @@
 """The counting game's levels: from a few stones, over leaves by fives, to both together."""
 
-import random
 from collections.abc import Iterator
 
 from content.core.lessons import MATH, game
-from content.games.counting.worksheets import dealt
+from content.games.counting.worksheets import dealt_rows
 
 WORKSHEETS = 3
 PROBLEMS = 5
@@ -44,8 +43,4 @@ HEADER = ("#language", "level", "worksheet", "problem", "stones", "branches")
 
 def rows() -> Iterator[tuple[object, ...]]:
     """Every other language falls back on these."""
-    dice = random.Random(1)
-    for level, pool in enumerate(LEVELS, 1):
-        for sheet in range(1, WORKSHEETS + 1):
-            for number, problem in enumerate(dealt(pool, PROBLEMS, dice), 1):
-                yield ("en-US", level, sheet, number, *problem)
+    return (("en-US", *row) for row in dealt_rows(LEVELS, WORKSHEETS, PROBLEMS))

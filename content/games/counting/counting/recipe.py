@@ -2,7 +2,7 @@
 
 from content.games.counting.counting import drawings, levels, tutorial
 from content.kit import *
-from content.toolkit.menu_pictures import add_menu_pictures, icon
+from content.toolkit.menu_pictures import add_menu_pictures, add_tutorial, icon
 
 #: The name and size of each kind of key.
 KEYS = {
@@ -50,5 +50,5 @@ def recipe(pack: Pack) -> None:
     game["paneltouch.m4a"] = effect("key")
 
     film = tutorial.film()
-    pack["TutorialVideo/fEnlow Tutorial - Counting.m4v"] = film
+    add_tutorial(pack, "Counting", film)
     add_menu_pictures(pack, "Counting", _icon(), film.still(film.seconds))

@@ -1,10 +1,9 @@
 """The sums: adding within 3, 5 and 9, taking away likewise, nothing as a number, then any of them."""
 
-import random
 from collections.abc import Iterator
 
 from content.core.lessons import MATH, game
-from content.games.counting.worksheets import dealt
+from content.games.counting.worksheets import dealt_rows
 
 WORKSHEETS = 3
 WORKS = 5
@@ -48,8 +47,4 @@ HEADER = ("#level", "worksheet", "work", "keyword", "left", "right")
 
 
 def rows() -> Iterator[tuple[object, ...]]:
-    dice = random.Random(1)
-    for level, pool in enumerate(LEVELS, 1):
-        for sheet in range(1, WORKSHEETS + 1):
-            for number, work in enumerate(dealt(pool, WORKS, dice), 1):
-                yield (level, sheet, number, *work)
+    return dealt_rows(LEVELS, WORKSHEETS, WORKS)

@@ -1,12 +1,10 @@
 """All that the moving-insects game needs in the pack, but for the insects themselves."""
 
-from content.common.sounds import card_hit
+from content.common.sounds import add_card_hits
 from content.games.counting.countfield.kinds import KINDS, PRIME
 from content.games.counting.movinginsects import drawings, levels
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
-
-HIT_SOUNDS = 6
 
 
 def _icon() -> Art:
@@ -34,6 +32,6 @@ def recipe(pack: Pack) -> None:
     game["Sounds/card_birth.m4a"] = effect("pop")
     game["Sounds/card_death.m4a"] = effect("fall")
     game["Sounds/card_miss.m4a"] = effect("wrong")
-    game.add_frames("Sounds/card_hit.{}.m4a", map(card_hit, range(HIT_SOUNDS)), first=0)
+    add_card_hits(game)
 
     add_menu_pictures(pack, "MovingInsects", _icon(), drawings.scene())

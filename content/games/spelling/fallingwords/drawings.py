@@ -23,13 +23,13 @@ def night_sky() -> Art:
         emoji("evergreen-tree", height).tinted(near).at(x, 1150, BOTTOM)
         for x, height in ((130, 420), (350, 300), (520, 210), (2060, 230), (2250, 330), (2460, 440))
     )
-    return rect(2560, 1800, vertical(darker(NIGHT, 0.1), air, air)).holding(
-        (star.faded(0.7) for star in scenery.scattered(stars, 70, (0, 0, 2560, 900), 2)),
+    return rect(WIDTH, HEIGHT, vertical(darker(NIGHT, 0.1), air, air)).holding(
+        (star.faded(0.7) for star in scenery.scattered(stars, 70, (0, 0, WIDTH, 900), 2)),
         glow(420, air)
         .holding(emoji("crescent-moon", 170).tinted(HAZE, 0.8).faded(0.7))
         .at(1900, 250),
-        scenery.hills(2560, 960, 1800, far, 70, 2, 1),
-        scenery.hills(2560, 1090, 1800, near, 24, 2, 3),
+        scenery.hills(WIDTH, 960, HEIGHT, far, 70, 2, 1),
+        scenery.hills(WIDTH, 1090, HEIGHT, near, 24, 2, 3),
         trees,
     )
 

@@ -4,7 +4,7 @@ from content.common.vocabulary import share_word_voices
 from content.games.spelling.fallingwords import drawings, levels, tutorial
 from content.games.spelling.foliage import corner_leaves
 from content.kit import *
-from content.toolkit.menu_pictures import add_menu_pictures, icon
+from content.toolkit.menu_pictures import add_menu_pictures, add_tutorial, icon
 
 HIT_SOUNDS = 6
 THUMBNAIL_TIME = 2
@@ -51,5 +51,5 @@ def recipe(pack: Pack) -> None:
     share_word_voices(pack, *levels.LITTLE_WORDS, *levels.SHORT_FORMS)
 
     film = tutorial.film()
-    pack["TutorialVideo/fEnlow Tutorial - DoraVira.m4v"] = film
+    add_tutorial(pack, "DoraVira", film)
     add_menu_pictures(pack, "DoraVira", _icon(), film.still(THUMBNAIL_TIME))

@@ -32,8 +32,8 @@ def _screen() -> Art:
     leaves = corner_leaves(drawings.NIGHT_LEAF)
     return drawings.night_sky().holding(
         leaves.at(0, 0, TOP_LEFT),
-        leaves.flipped().at(2560, 0, TOP_RIGHT),
-        drawings.desk().at(1280, 1800, BOTTOM),
+        leaves.flipped().at(WIDTH, 0, TOP_RIGHT),
+        drawings.desk().at(WIDTH / 2, HEIGHT, BOTTOM),
         _keys(),
         drawings.screen().at(1280, 1150, BOTTOM),
     )

@@ -104,6 +104,5 @@ def rows() -> Iterator[tuple[object, ...]]:
     for number, sheet, problem, word in problems():
         level = LEVELS[number - 1]
         task = word.text, level.mask(word.text), *level.ball_counts(word.text)
-        yield "en-US", number, sheet, problem, *task, picture_file(
-            word
-        ), f"{word.voice.seconds:.2f}"
+        voice_time = f"{word.voice.seconds:.2f}"
+        yield "en-US", number, sheet, problem, *task, picture_file(word), voice_time

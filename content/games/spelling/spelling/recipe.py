@@ -1,13 +1,12 @@
 """All that the spelling game needs in the pack."""
 
-from content.common.sounds import card_hit
+from content.common.sounds import add_card_hits
 from content.games.spelling.foliage import corner_leaves
 from content.games.spelling.spelling import drawings, levels, tutorial
 from content.games.spelling.spelling.drawings import BLUE_BALL, YELLOW_BALL, crystal_ball
 from content.kit import *
-from content.toolkit.menu_pictures import add_menu_pictures, icon
+from content.toolkit.menu_pictures import add_menu_pictures, add_tutorial, icon
 
-HIT_SOUNDS = 6
 BALLS = {
     "yellow_xsmall": (180, YELLOW_BALL),
     "yellow": (258, YELLOW_BALL),
@@ -44,11 +43,10 @@ def recipe(pack: Pack) -> None:
     game["Platform/Spelling_platform_hole.png"] = drawings.platform_hole()
     game["Platform/Spelling_platform_hole_shadow.png"] = drawings.ball_shadow()
 
-    for number in range(HIT_SOUNDS):
-        game[f"Sounds/card_hit.{number}.m4a"] = card_hit(number)
+    add_card_hits(game)
 
     film = tutorial.film()
-    pack["TutorialVideo/fEnlow Tutorial - Spelling.m4v"] = film
+    add_tutorial(pack, "Spelling", film)
     add_menu_pictures(
-        pack, "Spelling", _icon(), film.still(film.seconds).cropped(0, 70, 2560, 1632)
+        pack, "Spelling", _icon(), film.still(film.seconds).cropped(0, 70, WIDTH, 1632)
     )

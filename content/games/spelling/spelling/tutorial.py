@@ -33,10 +33,10 @@ def _screen() -> Art:
     picture = drawings.word_picture(WORDS[WORD]).holding(drawings.picture_edge())
     return drawings.clearing().holding(
         corner_leaves(LEAF).at(0, 0, TOP_LEFT),
-        corner_leaves(LEAF).flipped().at(2560, 0, TOP_RIGHT),
+        corner_leaves(LEAF).flipped().at(WIDTH, 0, TOP_RIGHT),
         drawings.frame().holding(picture.at(*drawings.PICTURE_CENTRE)).at(1280, FRAME_TOP, TOP),
         (drawings.slot_hole(278).at(*_slot_centre(letter)) for letter in WORD),
-        drawings.platform().at(1280, 1800, BOTTOM),
+        drawings.platform().at(WIDTH / 2, HEIGHT, BOTTOM),
         (drawings.platform_hole().at(_shelf_x(letter), 1633) for letter in OFFERED),
         (_placed_ball(letter) for letter in WORD if letter not in MISSING),
     )

@@ -4,7 +4,7 @@ from string import ascii_letters
 
 from content.games.tracing.lettertrace import drawings, films, handshapes, levels
 from content.kit import *
-from content.toolkit.menu_pictures import add_menu_pictures, icon
+from content.toolkit.menu_pictures import add_menu_pictures, add_tutorial, icon
 from content.tracing.field import cursor
 from content.tracing.lettering import half_traced, strokes_of
 
@@ -40,5 +40,5 @@ def recipe(pack: Pack) -> None:
     for letter in "".join(levels.LEVELS[:SIGNED_LEVELS]).lower():
         pack[f"Videos/asl_{letter}_hand.mp4"] = handshapes.clip(letter)
 
-    pack["TutorialVideo/fEnlow Tutorial - LetterTrace.m4v"] = films.tutorial()
+    add_tutorial(pack, "LetterTrace", films.tutorial())
     add_menu_pictures(pack, "LetterTrace", _icon(), films.work_under_way())
