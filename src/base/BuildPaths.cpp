@@ -2,10 +2,6 @@
 
 namespace buildpaths {
 
-std::string sourceDir() {
-    return TARSA_SOURCE_DIR;
-}
-
 std::string programDir() {
     return TARSA_BINARY_DIR "/bin";
 }

@@ -5,9 +5,6 @@
 
 namespace buildpaths {
 
-/// The root of the checkout.
-std::string sourceDir();
-
 /// The folder of the programs and the shared library.
 std::string programDir();
 

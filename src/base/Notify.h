@@ -1,4 +1,4 @@
-// The one way to run a callback that its owner may have left empty.
+// Runs a callback that its owner may have left empty.
 #pragma once
 
 #include <functional>

@@ -17,8 +17,12 @@ struct Margins {
     int bottom = kDefaultMarginBottom;
 };
 
+std::string assetPath(std::string_view name) {
+    return fmt::format("{}/{}", TraceFieldDepot::assetPrefix(), name);
+}
+
 Margins backgroundMargins() {
-    const std::string path = TraceFieldDepot::assetPrefix() + "/TraceField_Background.json";
+    const std::string path = assetPath("TraceField_Background.json");
     Margins margins;
     Json::Value placement;
     if (!files::exists(path) || !jsonFromFile(path, placement) || !placement.isObject()) {
@@ -37,11 +41,11 @@ Margins backgroundMargins() {
 }  // namespace
 
 std::string TraceFieldDepot::cursorFilename() {
-    return assetPrefix() + "/TraceField_Cursor2.png";
+    return assetPath("TraceField_Cursor2.png");
 }
 
 Ref<Sprite> TraceFieldDepot::createBackgroundSprite(const Size& fieldSize) {
-    const Ref<Sprite> sprite = Sprite::create(assetPrefix() + "/TraceField_Background.png");
+    const Ref<Sprite> sprite = Sprite::create(assetPath("TraceField_Background.png"));
     if (!sprite) return nullptr;
     const Margins margins = backgroundMargins();
     sprite->apply(
@@ -50,7 +54,7 @@ Ref<Sprite> TraceFieldDepot::createBackgroundSprite(const Size& fieldSize) {
 }
 
 SoundEffect TraceFieldDepot::soundForTrace() {
-    return SoundEffect(assetPrefix() + "/Sounds/SFX_PENCILLOOP.m4a");
+    return SoundEffect(assetPath("Sounds/SFX_PENCILLOOP.m4a"));
 }
 
 std::string TraceFieldDepot::pathForGlyphArchive(const std::string& text) {

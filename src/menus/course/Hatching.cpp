@@ -83,9 +83,7 @@ public:
     }
 
     void twinkle() {
-        for (Node* star : stars_) {
-            star->run(twinkling());
-        }
+        for (Node* star : stars_) star->run(twinkling());
         halo_->run(forever(sequence(scaleTo(kHaloPulseTime, kHaloSmallest),
                                     scaleTo(kHaloPulseTime, kHaloLargest))));
     }

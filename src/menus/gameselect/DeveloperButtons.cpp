@@ -63,15 +63,16 @@ void GameSelectScene::addDebugGameButton(const std::string& gameName) {
 
 void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
     debugPanel_ = add(create<Node>(), {.at = kPanel.origin, .size = kPanel.size});
+    const auto clearOne = [this, &level, day] {
+        const int progress = currentUser().getSpecialCourseCurrentProgress(level.levelID, day);
+        clearGamesByHand(level, day, progress + 1);
+    };
+    const auto clearAll = [this, &level, day] {
+        clearGamesByHand(level, day, level.findDay(day)->numGames);
+    };
     const TextStyle style{.size = kPanelTitleSize};
-    addTextButton(
-        *debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, [this, &level, day] {
-            const int progress = currentUser().getSpecialCourseCurrentProgress(level.levelID, day);
-            clearGamesByHand(level, day, progress + 1);
-        });
-    addTextButton(
-        *debugPanel_, "Clear All Game", style, {.at = kClearAllPosition},
-        [this, &level, day] { clearGamesByHand(level, day, level.findDay(day)->numGames); });
+    addTextButton(*debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, clearOne);
+    addTextButton(*debugPanel_, "Clear All Game", style, {.at = kClearAllPosition}, clearAll);
 }
 
 void GameSelectScene::clearGamesByHand(const LevelCurriculum& level, int day, int specialProgress) {

@@ -37,8 +37,6 @@ constexpr Vec2 kTitleOffset{200, -300};
 constexpr float kTitleMargin = 200;
 constexpr float kTitleFontSize = 40;
 
-constexpr Vec2 kSkipInset{25, 25};
-
 constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;
 constexpr Seconds kPageFadeTime = 0.1f;
