@@ -11,14 +11,14 @@
 namespace {
 
 std::vector<std::string> bookFolders() {
-    std::vector<std::string> paths = files::list(kBooksFolder);
-    std::ranges::sort(paths);  // by bytes, where the listing ignores letter case
     std::vector<std::string> folders;
-    for (const std::string& path : paths) {
+    for (const std::string& path : files::list(kBooksFolder)) {
         if (path.ends_with('/') && files::exists(path + "bookinfo.csv")) {
             folders.push_back(MavoUtil::split(path, '/').back());
         }
     }
+    // By the bytes of their paths, where the listing ignores letter case.
+    std::ranges::sort(folders, {}, [](const std::string& folder) { return folder + '/'; });
     return folders;
 }
 
