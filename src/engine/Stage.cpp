@@ -100,6 +100,7 @@ void Stage::applyChange() {
     input().cancelAllTouches();
     input().setEnabled(true);
     timeScale_ = 1;
+    allowsChores_ = false;
 
     if (fade > 0) {
         fade_ = Fade{outgoing, fade};

@@ -43,6 +43,9 @@ public:
     // Speeds up or slows all actions and timers, until the next scene change.
     void setTimeScale(float scale) { timeScale_ = scale; }
     float timeScale() const { return timeScale_; }
+    // Until the next scene change the user only waits, so frames may take on slow chores.
+    void allowChores() { allowsChores_ = true; }
+    bool allowsChores() const { return allowsChores_; }
 
     void setDesignHeight(float height);
     void setWindowAspect(float widthOverHeight);
@@ -120,6 +123,7 @@ private:
     float widestAspect_ = std::numeric_limits<float>::max();
     std::optional<Size> pixelSize_;
     float timeScale_ = 1;
+    bool allowsChores_ = false;
     bool stopped_ = false;
     bool ending_ = false;
 };

@@ -60,8 +60,12 @@ struct Window::Parts {
         tell(minimised ? listener.minimised : listener.restored);
     }
 
+    void close() const { listener.closed ? listener.closed() : stage().end(); }
+
     void handle(const SDL_WindowEvent& event) {
         switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                return close();
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 return followSize();
             case SDL_WINDOWEVENT_EXPOSED:
@@ -79,7 +83,7 @@ struct Window::Parts {
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT) return handle(event.window);
-        if (event.type == SDL_QUIT) return listener.closed ? listener.closed() : stage().end();
+        if (event.type == SDL_QUIT) return close();
         feed.handle(event, renderer.viewport(), display.points());
     }
 };
@@ -117,6 +121,7 @@ void Window::pollEvents() {
 
 DrawStats Window::draw() {
     const Stopwatch stopwatch;
+    if (stage().allowsChores()) parts_->renderer.rehearseNextState();
     DrawStats stats = parts_->renderer.draw(ImageStore::Haste::Hurried);
     if (std::exchange(parts_->needsShowing, false) || stats.drawn) {
         parts_->renderer.copyToWindow();

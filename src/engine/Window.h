@@ -29,7 +29,8 @@ struct WindowListener {
 };
 
 struct DrawStats {
-    bool drawn = false;  // false when the frame would have equalled the last
+    bool drawn = false;       // false when the frame would have equalled the last
+    bool isDecoding = false;  // pictures are being made in the background
     int drawCalls = 0;
     double batchingMs = 0;  // recording and batching, without the driver's work
     double totalMs = 0;     // until the last pixel is done

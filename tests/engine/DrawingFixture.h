@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/StageFixture.h"
 #include "engine/Window.h"
+#include "support/Eventually.h"
 #include "support/TempFolder.h"
 
 inline void PrintTo(const Color& color, std::ostream* out) {
@@ -78,6 +79,12 @@ protected:
 
     static Node* fill(Node* parent, Color color, Rect rect = {0, 0, kSide, kSide}) {
         return parent->add(ColorLayer::create(color, rect.size), {.at = rect.origin});
+    }
+
+    // Draws frames as the app does, until they have taken in all that background threads make.
+    void drawUntilAllIsDecoded() {
+        EXPECT_TRUE(eventually([this] { return !window().draw().isDecoding; }));
+        window().draw();
     }
 
     // Points are pixels from the window's lower-left corner.

@@ -203,6 +203,24 @@ TEST_F(SpriteTest, AReducedPictureRegainsItsDetailWhenEnlargedAndAveragesWhenTin
     expectPixels({{{10, 10}, grey}, {{11, 10}, grey}});
 }
 
+TEST_F(SpriteTest, PicturesMadeAheadInTheBackgroundAreDrawnAtHalfTheirSize) {
+    stage().setDesignHeight(2 * kSide);
+    scene->setContentSize(winSize());
+    const auto png = addQuarters("quarters.png", 2 * kSide + 1);
+    const auto command = "ffmpeg -v error -i " + pack / png + " -q:v 1 " + pack / "quarters.jpg";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    files::overlay(pack.path);
+    window();
+    for (const char* name : {"quarters.png", "quarters.jpg"}) {
+        const Ref<Sprite> sprite = Sprite::create(name);
+        drawUntilAllIsDecoded();
+        scene->removeAllChildren();
+        scene->add(sprite, {.anchor = Anchor::BottomLeft});
+        expectPixels(
+            {{{90, 110}, Color::Red}, {{110, 110}, Color::Green}, {{90, 90}, Color::Blue}});
+    }
+}
+
 TEST_F(SpriteTest, ReadsJpegAndEveryKindOfPng) {
     const std::pair<std::string, std::string> kinds[] = {
         {"photo.jpg", "-pix_fmt yuvj420p"}, {"plain.png", "-pix_fmt rgb24"},

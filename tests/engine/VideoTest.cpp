@@ -47,6 +47,16 @@ TEST_F(VideoTest, ShowsTheFrameThatIsDueAboveLaterNodes) {
     expectPixels({{{100, 100}, Color::Blue}});
 }
 
+TEST_F(VideoTest, FramesThatDoNotWaitForItStillComeToShowWhatIsDue) {
+    start(addFilm("film.mp4"));
+    drawUntilAllIsDecoded();
+    play(1.5f);
+    drawUntilAllIsDecoded();
+    // A screenshot would wait, but it finds nothing left to do.
+    expectPixels({{{100, 100}, Color::Blue}});
+    EXPECT_FALSE(window().draw().drawn);
+}
+
 TEST_F(VideoTest, WhatCannotBePlayedIsReportedAndCompletes) {
     const Diary sources{"none.mp4", addFile("bad.mp4", "no film")};
     const int firstIndex = start(sources[0])->index();

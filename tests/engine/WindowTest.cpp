@@ -58,7 +58,7 @@ TEST_F(WindowTest, MinimisingCancelsTouchesAndEscapeIsTheBackKey) {
 
 TEST_F(WindowTest, RunsNoFasterThanRealTimeUntilItIsClosed) {
     const auto start = std::chrono::steady_clock::now();
-    scene->after(1, [] { send({.type = SDL_QUIT}); });
+    scene->after(1, [] { sendToWindow(SDL_WINDOWEVENT_CLOSE); });
     window().run();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(950));
 }

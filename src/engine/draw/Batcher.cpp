@@ -134,11 +134,7 @@ BatchState Batcher::stateOf(const Piece& piece, const PixelRect& area) const {
                      .stencil = command.stencil,
                      .scissor = isUprightRectangle(command) ? area : area.within(command.clip)};
     if (command.sheet) state.texture = sheetTextures_(*command.sheet);
-    if (const GpuTexture* texture = piece.texture) {
-        state.texture = texture->name();
-        state.mipmapped =
-            texture->hasMipmaps() && texture->isTooFineFor(densityOf(command.toPixels));
-    }
+    if (piece.texture) state.texture = piece.texture->nameFor(densityOf(command.toPixels));
     return state;
 }
 

@@ -18,7 +18,6 @@ struct BatchState {
     Program program = Program::Plain;
     const Shader* shader = nullptr;
     unsigned texture = 0;
-    bool mipmapped = false;
     bool blends = true;
     StencilUse stencil;
     PixelRect scissor;

@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-Canvas::Canvas(const PixelRect& pixels) : pixels_(pixels) {
-    texture_.upload({.width = pixels.width(), .height = pixels.height()});
+Canvas::Canvas(const PixelRect& pixels)
+    : pixels_(pixels), texture_({.width = pixels.width(), .height = pixels.height()}) {
     glGenRenderbuffers(1, &stencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, pixels.width(), pixels.height());

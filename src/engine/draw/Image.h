@@ -20,7 +20,7 @@ public:
     enum class Kind {
         File,   // slow to render, on any thread, and never finer than one pixel for each unit
         Text,   // quick to render at any density
-        Video,  // changes by itself
+        Video,  // changes by itself, and is slow to render, on any thread
     };
 
     Image(Kind kind, Size size) : kind_(kind), size_(size) {}
@@ -31,8 +31,8 @@ public:
 
     // With about `density` pixels for each unit. A failure gives an empty bitmap.
     virtual Bitmap render(float density) = 0;
-    // Brings a changing image up to date; true when it has to be rendered again.
-    virtual bool refresh() { return false; }
+    // Whether a changing image has to be rendered again. Not asked while it is being rendered.
+    virtual bool isOutdated() const { return false; }
     // Takes back a bitmap that has been used, to save making its memory anew.
     virtual void recycle(Bitmap) {}
 

@@ -5,11 +5,12 @@
 
 namespace {
 
-constexpr int kDecodingThreads = 3;
+constexpr int kFewestDecoders = 2;
+constexpr int kMostDecoders = 4;
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kLeastBudget = 120 * kMegabyte;
-constexpr std::size_t kBudgetForEachWindowPixel = 100;
-constexpr std::size_t kUploadsInOneFrame = 2 * kMegabyte;  // of those that can wait
+constexpr std::size_t kLeastBudget = 90 * kMegabyte;
+constexpr std::size_t kBudgetForEachWindowPixel = 80;
+constexpr std::size_t kLargeTexture = 4 * kMegabyte;
 
 constexpr float kSmallPictureArea = 256 * 256;  // not worth reducing
 constexpr float kMostStretching = 1.2f;         // of a texture, before a finer one is made
@@ -24,25 +25,14 @@ bool areClose(float a, float b) {
     return std::abs(a - b) <= kSameDensity * b;
 }
 
+int decoderCount() {
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, kFewestDecoders, kMostDecoders);
+}
+
 }  // namespace
 
-// Whoever comes first does the work: a worker, or the main thread when it cannot wait.
-struct ImageStore::Job {
-    std::weak_ptr<Image> image;
-    float density = 0;
-    Bitmap bitmap;
-    std::once_flag once;
-    std::atomic<bool> done = false;
-
-    void run() {
-        std::call_once(once, [this] {
-            if (const auto alive = image.lock()) bitmap = alive->render(density);
-            done = true;
-        });
-    }
-};
-
-ImageStore::ImageStore(bool decodesAhead) : workers_(kDecodingThreads) {
+ImageStore::ImageStore(bool decodesAhead)
+    : uploader_(decodesAhead ? Uploader::open() : nullptr), decoders_(decoderCount()) {
     if (decodesAhead) singleton<OpenStore>().decodingAhead = this;
 }
 
@@ -63,9 +53,9 @@ void ImageStore::decodeAhead(const std::shared_ptr<Image>& image, std::function<
     Entry& entry = entryFor(image);
     if (!entry.texture && !entry.job) startJob(entry, usualDensity(*image), Workers::Turn::Last);
     if (!then) return;
-    workers_.add(
-        [job = entry.job, then = std::move(then)] {
-            if (job) job->run();
+    decoders_.add(
+        [this, job = std::weak_ptr(entry.job), then = std::move(then)] {
+            work(job, /*uploads=*/true);
             runOnMainThread(then);
         },
         Workers::Turn::Last);
@@ -73,18 +63,34 @@ void ImageStore::decodeAhead(const std::shared_ptr<Image>& image, std::function<
 
 void ImageStore::prepare(DrawList& list, Haste haste) {
     ++frame_;
-    uploadedInFrame_ = 0;
     std::vector<Entry*> used;
     noteUses(list, used);
     // All files are ordered before any is waited for, so that they are decoded side by side.
-    for (Entry* entry : used) orderFile(*entry, *entry->image.lock(), haste);
+    for (Entry* entry : used) {
+        if (haste == Haste::Hurried && canPutOffSharpening(*entry)) continue;
+        orderFile(*entry, *entry->image.lock(), entry->finestUse);
+    }
     for (Entry* entry : used) update(*entry, *entry->image.lock(), haste);
     noteRevisions(list);
     tidy();
 }
 
+void ImageStore::expect(const DrawList& list) {
+    for (const DrawCommand& command : list.commands) {
+        if (!command.image) continue;
+        Entry& entry = entryFor(command.image);
+        entry.lastExpected = frame_;
+        orderFile(entry, *command.image, densityOf(command.toPixels));
+    }
+}
+
 const GpuTexture& ImageStore::textureOf(const Image& image) const {
     return *entries_.at(&image).texture;
+}
+
+bool ImageStore::isBusy() const {
+    return std::ranges::any_of(
+        entries_, [](const auto& item) { return item.second.job && !item.second.job->isReady(); });
 }
 
 ImageStore::Entry& ImageStore::entryFor(const std::shared_ptr<Image>& image) {
@@ -123,14 +129,20 @@ float ImageStore::usualDensity(const Image& image) const {
     return isSmall ? 1 : std::min(1.0f, pixelsPerUnit_);
 }
 
-void ImageStore::orderFile(Entry& entry, const Image& image, Haste haste) {
-    if (image.kind() != Image::Kind::File || (entry.job && haste == Haste::Hurried)) return;
+// Decoding it again is not worth while for a scene that is fading away, nor for a large picture
+// before it has reached its new size.
+bool ImageStore::canPutOffSharpening(const Entry& entry) {
+    const bool isLeaving = stage().shownScene() != stage().runningScene();
+    const bool isZooming = !areClose(entry.finestUse, entry.previousFinestUse);
+    return entry.job ||
+           (entry.texture && (isLeaving || (isZooming && entry.texture->bytes() > kLargeTexture)));
+}
 
-    const float coming = entry.job ? entry.job->density : entry.density;
-    const float needed = std::min(1.0f, entry.finestUse);
+void ImageStore::orderFile(Entry& entry, const Image& image, float density) {
+    if (image.kind() != Image::Kind::File) return;
+    const float coming = entry.job ? entry.job->density() : entry.density;
+    const float needed = std::min(1.0f, density);
     if (coming > 0 && needed <= coming * kMostStretching) return;
-    // A scene that zooms as it fades away is gone before anyone could see it sharper.
-    if (coming > 0 && haste == Haste::Hurried && stage().isFading()) return;
 
     const float usual = usualDensity(image);
     const bool usualWillDo = needed <= usual * kMostStretching;
@@ -139,68 +151,96 @@ void ImageStore::orderFile(Entry& entry, const Image& image, Haste haste) {
 }
 
 void ImageStore::startJob(Entry& entry, float density, Workers::Turn turn) {
-    entry.job = std::make_shared<Job>();
-    entry.job->image = entry.image;
-    entry.job->density = density;
-    workers_.add(
-        [weakJob = std::weak_ptr(entry.job)] {
-            if (const auto job = weakJob.lock()) job->run();
-        },
-        turn);
+    entry.job = std::make_shared<TextureJob>(entry.image, density);
+    // A video's frames go into the texture that it has, which takes no time.
+    const bool uploads = entry.image.lock()->kind() == Image::Kind::File;
+    decoders_.add([=, this, job = std::weak_ptr(entry.job)] { work(job, uploads); }, turn);
+}
+
+// On a decoder's thread. That has no graphics context, so it hands its share in the job on, and is
+// never left with a texture to delete.
+void ImageStore::work(const std::weak_ptr<TextureJob>& order, bool uploads) {
+    auto job = order.lock();
+    if (!job) return;
+    job->decode();
+    if (!uploads || !uploader_) return job->markReady();
+    uploader_->add([job = std::move(job)] {
+        job->upload();
+        job->markReady();
+    });
 }
 
 void ImageStore::finishJob(Entry& entry) {
     const auto job = std::exchange(entry.job, nullptr);
-    job->run();
-    upload(entry, std::exchange(job->bitmap, {}), job->density);
-    uploadedInFrame_ += entry.texture->bytes();
-}
-
-bool ImageStore::canFinishAtLeisure(const Entry& entry) const {
-    return entry.job && entry.job->done && uploadedInFrame_ < kUploadsInOneFrame;
+    entry.texture = job->takeTexture();
+    noteNewPixels(entry, job->density());
 }
 
 void ImageStore::update(Entry& entry, Image& image, Haste haste) {
-    const float needed = entry.finestUse;
     const bool cannotWait = !entry.texture || haste == Haste::Exact;
     switch (image.kind()) {
         case Image::Kind::File:
-            if (entry.job && (cannotWait || canFinishAtLeisure(entry))) finishJob(entry);
+            if (entry.job && (cannotWait || entry.job->isReady())) finishJob(entry);
             break;
-        case Image::Kind::Text: {
-            // While its size is changing, a text makes do with a texture that is nearly right.
-            const bool isDue = cannotWait || areClose(needed, entry.previousFinestUse) ||
-                               needed > entry.density * kMostStretching;
-            if (entry.texture && (!isDue || areClose(needed, entry.density))) break;
-            upload(entry, image.render(needed), needed);
+        case Image::Kind::Text:
+            if (cannotWait || isTextDue(entry)) updateText(entry, image);
             break;
-        }
         case Image::Kind::Video:
-            if (image.refresh() || !entry.texture) {
-                Bitmap frame = image.render(needed);
-                upload(entry, frame, needed);
-                image.recycle(std::move(frame));
-            }
-            return;
+            return updateVideo(entry, image, haste);
     }
-    if (entry.texture->isTooFineFor(entry.coarsestUse)) entry.texture->addMipmaps();
+    entry.texture->reduceFor(entry.coarsestUse);
+}
+
+// While its size is changing, a text makes do with a texture that is nearly right.
+bool ImageStore::isTextDue(const Entry& entry) {
+    return areClose(entry.finestUse, entry.previousFinestUse) ||
+           entry.finestUse > entry.density * kMostStretching;
+}
+
+void ImageStore::updateText(Entry& entry, Image& image) {
+    if (entry.texture && areClose(entry.finestUse, entry.density)) return;
+    upload(entry, image.render(entry.finestUse), entry.finestUse);
+}
+
+// No frame waits for a video: it keeps its last picture, and shows nothing before its first.
+void ImageStore::updateVideo(Entry& entry, Image& image, Haste haste) {
+    const bool isExact = haste == Haste::Exact;
+    if (entry.job && (isExact || entry.job->isReady())) showVideoFrame(entry, image);
+    if (!entry.job && (!entry.texture || image.isOutdated())) {
+        startJob(entry, entry.finestUse, Workers::Turn::Next);
+        if (isExact) showVideoFrame(entry, image);
+    }
+    if (!entry.texture) upload(entry, {}, entry.finestUse);
+}
+
+void ImageStore::showVideoFrame(Entry& entry, Image& image) {
+    Bitmap frame = std::exchange(entry.job, nullptr)->takeBitmap();
+    upload(entry, frame, entry.finestUse);
+    image.recycle(std::move(frame));
 }
 
 void ImageStore::upload(Entry& entry, const Bitmap& bitmap, float density) {
-    if (!entry.texture) entry.texture = std::make_unique<GpuTexture>();
-    entry.texture->upload(bitmap);
+    if (entry.texture && entry.texture->hasSizeOf(bitmap)) {
+        entry.texture->replacePixels(bitmap);
+    } else {
+        entry.texture = std::make_unique<GpuTexture>(bitmap);
+    }
+    noteNewPixels(entry, density);
+}
+
+void ImageStore::noteNewPixels(Entry& entry, float density) {
     entry.density = density;
     entry.lastFrame = frame_;
     entry.revision = ++lastRevision_;
 }
 
-// Forgets images that are gone, and uploads a share of what has been decoded ahead.
+// Forgets images that are gone, and takes in what has been made ahead.
 void ImageStore::tidy() {
     std::erase_if(entries_, [](const auto& item) { return item.second.image.expired(); });
     std::size_t total = 0;
     for (auto& [image, entry] : entries_) {
         const bool isOnShow = entry.lastFrame == frame_;
-        if (!isOnShow && canFinishAtLeisure(entry)) finishJob(entry);
+        if (!isOnShow && entry.job && entry.job->isReady()) finishJob(entry);
         if (entry.texture) total += entry.texture->bytes();
     }
     if (total > budget_) keepWithinBudget(total);
@@ -209,7 +249,9 @@ void ImageStore::tidy() {
 void ImageStore::keepWithinBudget(std::size_t bytes) {
     std::vector<Entry*> unused;
     for (auto& [image, entry] : entries_) {
-        if (entry.texture && entry.lastFrame != frame_) unused.push_back(&entry);
+        if (entry.texture && !entry.job &&
+            std::max(entry.lastFrame, entry.lastExpected) < frame_ - 1)
+            unused.push_back(&entry);
     }
     std::ranges::sort(unused, {}, &Entry::lastFrame);
     for (Entry* entry : unused) {

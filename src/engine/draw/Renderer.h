@@ -2,17 +2,16 @@
 // It needs a current OpenGL ES 3 context for all its life.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/Window.h"
-#include "engine/draw/Batcher.h"
-#include "engine/draw/Canvas.h"
+#include "engine/draw/Pipeline.h"
+
+class Scene;
 
 class Renderer {
 public:
     Renderer(const PixelRect& window, bool decodesAhead);
-    ~Renderer();
 
     void resize(const PixelRect& window);
     void invalidate() { previous_.clear(); }
@@ -20,6 +19,7 @@ public:
     Viewport viewport() const;
 
     DrawStats draw(ImageStore::Haste haste);
+    void rehearseNextState() { pipeline_.rehearseNextState(); }
     void copyToWindow() const { canvas_->copyToWindow(); }
     Screenshot readPixels() const;
 
@@ -29,20 +29,19 @@ private:
         std::shared_ptr<DrawList> content;
     };
 
+    Viewport viewportOf(const Scene* scene) const;
+    void expectComingScene();
     void record();
     void drawSheets(const DrawList& list, std::size_t& count);
     unsigned textureOf(const DrawList& sheet) const;
     void drawList(const DrawList& list, std::span<const PixelRect> areas, const Canvas& canvas);
-    void apply(const BatchState& state);
 
     ImageStore images_;
-    Programs programs_;
+    Pipeline pipeline_;
     Batcher batcher_;
     std::optional<Canvas> canvas_;
     std::vector<Sheet> sheets_;
     DrawList list_;
     DrawList previous_;
     DrawStats stats_;
-    unsigned vertexBuffer_ = 0;
-    std::array<unsigned, 2> samplers_{};  // without and with mipmaps
 };

@@ -33,8 +33,9 @@ int scaled(int length, float scale) {
 
 }  // namespace
 
-Shrinker::Shrinker(int width, int height, float scale)
-    : bitmap_{.width = scaled(width, scale), .height = scaled(height, scale)},
+Shrinker::Shrinker(int width, int height, float scale, Source source)
+    : source_(source),
+      bitmap_{.width = scaled(width, scale), .height = scaled(height, scale)},
       columns_(sharesOf(width, bitmap_.width)),
       rows_(sharesOf(height, bitmap_.height)),
       narrowed_(bitmap_.width + 1),
@@ -58,7 +59,7 @@ void Shrinker::addRow(std::span<const Color> row) {
     std::ranges::fill(narrowed_, 0);
     for (std::size_t x = 0; x < row.size(); ++x) {
         if (row[x].a == 0) continue;
-        const Channels pixel = premultiplied(row[x]);
+        const Channels pixel = source_ == Source::Straight ? premultiplied(row[x]) : spread(row[x]);
         const Share share = columns_[x];
         narrowed_[share.target] += pixel * share.weight;
         if (share.spill) narrowed_[share.target + 1] += pixel * share.spill;

@@ -9,10 +9,12 @@
 
 class Shrinker {
 public:
-    // `scale` is at most 1.
-    Shrinker(int width, int height, float scale);
+    enum class Source { Straight, Premultiplied };
 
-    // From the top down, `width` pixels that are not premultiplied.
+    // `scale` is at most 1.
+    Shrinker(int width, int height, float scale, Source source = Source::Straight);
+
+    // From the top down, `width` pixels each.
     void addRow(std::span<const Color> row);
     // The pixels alone: it covers no area yet.
     Bitmap take() { return std::move(bitmap_); }
@@ -29,6 +31,7 @@ private:
 
     static std::vector<Share> sharesOf(int from, int to);
 
+    Source source_;
     Bitmap bitmap_;
     std::vector<Share> columns_;
     std::vector<Share> rows_;

@@ -25,9 +25,9 @@ VideoImage::~VideoImage() {
     av_frame_free(&frame_);
 }
 
-bool VideoImage::refresh() {
-    bool changed = false;
-    while (!hasEnded_ && frameTime_ < time_) {
+void VideoImage::catchUp() {
+    const double due = time_;
+    while (!hasEnded_ && frameTime_ < due) {
         const AVFrame* next = reader_->nextFrame();
         hasEnded_ = !next;
         if (hasEnded_) {
@@ -37,12 +37,11 @@ bool VideoImage::refresh() {
         av_frame_unref(frame_);
         av_frame_ref(frame_, next);
         frameTime_ = reader_->frameTime();
-        changed = true;
     }
-    return changed;
 }
 
 Bitmap VideoImage::render(float) {
+    catchUp();
     const int width = frame_->width;
     const int height = frame_->height;
     if (width == 0) return {};

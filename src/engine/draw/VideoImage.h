@@ -2,6 +2,7 @@
 // a window asks for them.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -18,17 +19,19 @@ public:
     // In seconds; it only goes forward.
     void setTime(double time) { time_ = time; }
 
-    bool refresh() override;
+    bool isOutdated() const override { return !hasEnded_ && frameTime_ < time_; }
     Bitmap render(float density) override;
     void recycle(Bitmap bitmap) override { spare_ = std::move(bitmap.pixels); }
 
 private:
+    void catchUp();
+
     std::unique_ptr<MediaReader> reader_;
     std::string path_;
     AVFrame* frame_;  // the newest
     SwsContext* converter_ = nullptr;
     std::vector<Color> spare_;
-    double time_ = 0;
+    std::atomic<double> time_ = 0;
     double frameTime_ = -1;
     bool hasEnded_ = false;
 };

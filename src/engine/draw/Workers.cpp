@@ -1,8 +1,11 @@
 #include "engine/draw/Workers.h"
 
-Workers::Workers(int count) {
+Workers::Workers(int count, const std::function<void()>& atEnd) {
     for (int i = 0; i < count; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this, atEnd](const std::stop_token& stop) {
+            work(stop);
+            if (atEnd) atEnd();
+        });
     }
 }
 
@@ -16,10 +19,10 @@ void Workers::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (taskAdded_.wait(lock, stop, [this] { return !tasks_.empty(); }) &&
            !stop.stop_requested()) {
-        const auto task = std::move(tasks_.front());
+        auto task = std::move(tasks_.front());
         tasks_.pop_front();
         lock.unlock();
-        task();
+        std::exchange(task, nullptr)();
         lock.lock();
     }
 }

@@ -13,7 +13,8 @@ class Workers {
 public:
     enum class Turn { Next, Last };
 
-    explicit Workers(int count);
+    // Each thread calls `atEnd` as the last thing that it does.
+    explicit Workers(int count, const std::function<void()>& atEnd = {});
 
     void add(std::function<void()> task, Turn turn);
 

@@ -19,6 +19,7 @@ constexpr int kSpareHeap = 8 << 20;  // for what the driver takes and gives back
 // Otherwise the C library keeps the buffers of decoded pictures, in every thread, for later use.
 void returnLargeAllocationsToTheSystem() {
 #ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
     mallopt(M_TRIM_THRESHOLD, kSpareHeap);
 #endif
