@@ -1,7 +1,9 @@
 #include "toolkit/CompletePopup.h"
 
+#include "base/Singleton.h"
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
+#include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
@@ -38,6 +40,10 @@ std::string picture(std::string_view name) {
     return fmt::format("Common/Controls/CompletePopup/game_effect_{}.png", name);
 }
 
+struct KeptPictures {
+    std::map<std::string, Ref<Texture>> byName;
+};
+
 }  // namespace
 
 std::string CompletePopupNS::labelText() {
@@ -50,7 +56,10 @@ bool CompletePopup::isUp() {
 }
 
 void CompletePopup::preloadPictures() {
-    for (const char* name : kPictures) textureCache().load(picture(name));
+    for (const char* name : kPictures) {
+        if (!files::exists(picture(name))) continue;
+        singleton<KeptPictures>().byName[name] = textureCache().load(picture(name));
+    }
 }
 
 void CompletePopup::init() {

@@ -21,7 +21,7 @@ public:
 
     /// Whether the running scene has one.
     static bool isUp();
-    /// For a screen that must not wait for them when it ends.
+    /// Has them decoded and kept, so that no popup waits for them.
     static void preloadPictures();
 
     void init();

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/CompletePopup.h"
 #include "toolkit/HostPhrase.h"
 
 namespace {
@@ -41,6 +42,11 @@ void MavoLoadingScene::addMessage() {
         {.at = firstLine + kToSecondLine, .anchor = Anchor::MiddleTop});
     add(Label::create(kEnglishRequest, kRequestStyle),
         {.at = firstLine, .anchor = Anchor::MiddleTop});
+}
+
+void MavoLoadingScene::onEnter() {
+    stage().allowChores();
+    CompletePopup::preloadPictures();
 }
 
 void MavoLoadingScene::onEntranceFinished() {

@@ -19,6 +19,7 @@ public:
     void init(Creator creator, Seconds delay, Seconds fadeDuration);
 
 protected:
+    void onEnter() override;
     /// Throws `ContentError` when there is no scene to go on to.
     void onEntranceFinished() override;
 
