@@ -1,9 +1,11 @@
 #include "app/SplashScene.h"
 
+#include "base/Singleton.h"
 #include "core/CCAppController.h"
 #include "core/Screens.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "locale/LanguageManager.h"
 #include "locale/VoiceMoldManager.h"
@@ -11,6 +13,9 @@
 namespace {
 
 constexpr Seconds kWarmUpDelay = 0.2f;  // lets the picture appear first
+
+// The title may come before the warm-up is due, so its timer is not the splash's own.
+struct WarmUpTimer : Timers {};
 
 }  // namespace
 
@@ -20,9 +25,11 @@ Ref<Scene> SplashScene::createScene() {
 
 void SplashScene::init() {
     const std::string& language = LanguageManager::getInstance().languageCode;
-    if (const Ref<Sprite> picture = Sprite::create("System/tarsaschool_" + language + ".png")) {
+    const std::string file = "System/tarsaschool_" + language + ".png";
+    if (const Ref<Sprite> picture = Sprite::create(file)) {
         add(picture, {.at = middle(), .scale = picture->contentSize().scaleToCover(winSize())});
     }
+    textureCache().remove(file);  // so that its memory goes with the splash
 }
 
 std::string SplashScene::getLaunchString() {
@@ -39,8 +46,9 @@ void SplashScene::onEnter() {
         launcher().startQuiz(/*classroom=*/"", /*studentNumber=*/0, course);
         state = State::UnderQuiz;
     } else if (state == State::New) {
-        after(kWarmUpDelay, [this] { finishSplash(); });
-        state = State::WarmingUp;
+        singleton<WarmUpTimer>().after(kWarmUpDelay, finishSplash);
+        stage().allowChores();
+        state = State::Waiting;
     } else {
         state = State::Uncovered;
     }
@@ -48,13 +56,12 @@ void SplashScene::onEnter() {
 
 void SplashScene::onEntranceFinished() {
     if (state == State::Uncovered) moveOn();
+    moveOnIfReady();
 }
 
 void SplashScene::finishSplash() {
     VoiceMoldManager::shared().secureVoiceData();
     VoiceMoldManager::shared().warmup();
-    if (state == State::WarmingUp) state = State::Waiting;
-    moveOnIfReady();
 }
 
 void SplashScene::onTitleLoaded() {

@@ -1,5 +1,6 @@
-// The first screen. It warms up speech and gives way to the title once that is loaded; or, when the
-// host has a launch string, it starts the digital quiz and steps aside when the quiz is left.
+// The first screen. It has speech warmed up and gives way to the title once that is loaded; or,
+// when the host has a launch string, it starts the digital quiz and steps aside when the quiz is
+// left.
 #pragma once
 
 #include <string>
@@ -23,9 +24,9 @@ protected:
     void onEntranceFinished() override;
 
 private:
-    enum class State { New, WarmingUp, Waiting, UnderQuiz, Uncovered, Done };
+    enum class State { New, Waiting, UnderQuiz, Uncovered, Done };
 
-    void finishSplash();
+    static void finishSplash();
     void moveOnIfReady();
     void moveOn();
 

@@ -22,6 +22,16 @@ TEST_F(StartUp, TheSplashWarmsUpSpeechAndStaysUntilTheTitleIsLoaded) {
     EXPECT_THAT(calls, ElementsAre("secureVoiceData", "warmup"));
 }
 
+TEST_F(StartUp, ATitleThatIsLoadedEarlyDoesNotWaitForTheWarmUpNorCancelIt) {
+    launchApp();
+    finishPreload();
+    rig->step();
+    EXPECT_EQ(rig->sceneName(), "Title");
+    EXPECT_THAT(rig->journal().ofKind("host"), testing::IsEmpty());
+    rig->wait(0.2f);
+    EXPECT_THAT(rig->journal().ofKind("host"), testing::SizeIs(2));
+}
+
 TEST_F(StartUp, ALaunchStringStartsTheQuizAndLeavingItBringsTheTitleOnce) {
     launchApp({.launch = "Pre-Test"});
     rig->waitForGame();
