@@ -18,6 +18,7 @@ public:
     explicit Process(const Words& command, const Words& environment = {});
     ~Process();
 
+    pid_t processId() const { return id; }
     void signal(int number);
     bool isRunning();
     /// Waits for the end. A signal gives its negative number; a hang gives nothing.

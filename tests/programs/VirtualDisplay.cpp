@@ -19,7 +19,7 @@ std::string numberIn(const std::string& output) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height)
-    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-fbdir", screenFolder.path, "-screen", "0",
               fmt::format("{}x{}x24", width, height)}) {
     // The server picks a free number, and prints it when it is ready.
     eventually([this] { return !numberIn(server.output()).empty() || !server.isRunning(); });

@@ -63,28 +63,28 @@ void Rig::down(int finger, Vec2 point) {
         throw Stuck(fmt::format("no finger can reach ({}, {})", point.x, point.y));
     }
     fingers_[finger] = point;
-    input().touch(TouchPhase::Began, finger, point);
+    act([&] { input().touch(TouchPhase::Began, finger, point); });
     step();
 }
 
 void Rig::move(int finger, Vec2 point) {
     if (fingers_.contains(finger)) {
         fingers_[finger] = point;
-        input().touch(TouchPhase::Moved, finger, point);
+        act([&] { input().touch(TouchPhase::Moved, finger, point); });
     }
     step();
 }
 
 void Rig::up(int finger) {
     if (const auto held = fingers_.extract(finger)) {
-        input().touch(TouchPhase::Ended, finger, held.mapped());
+        act([&] { input().touch(TouchPhase::Ended, finger, held.mapped()); });
     }
     step();
 }
 
 void Rig::cancel(int finger) {
     if (const auto held = fingers_.extract(finger)) {
-        input().touch(TouchPhase::Cancelled, finger, held.mapped());
+        act([&] { input().touch(TouchPhase::Cancelled, finger, held.mapped()); });
     }
     step();
 }
@@ -117,13 +117,15 @@ void Rig::trace(const std::vector<Vec2>& path) {
 }
 
 void Rig::back() {
-    input().keyDown(Key::Back);
-    input().keyUp(Key::Back);
+    act([] {
+        input().keyDown(Key::Back);
+        input().keyUp(Key::Back);
+    });
     step();
 }
 
 void Rig::type(const std::string& text) {
-    input().typeText(text);
+    act([&] { input().typeText(text); });
     step();
 }
 

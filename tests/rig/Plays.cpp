@@ -31,10 +31,12 @@ void Rig::waitForTitle() {
 
 void Rig::launch(const std::string& name, int level, const std::string& parameter) {
     waitForTitle();
-    launcher().startCurriculumEntry({.gameName = name,
-                                     .gameLevel = level,
-                                     .gameParameter = parameter,
-                                     .level1Ordinal = kLaterAppearance});
+    act([&] {
+        launcher().startCurriculumEntry({.gameName = name,
+                                         .gameLevel = level,
+                                         .gameParameter = parameter,
+                                         .level1Ordinal = kLaterAppearance});
+    });
 }
 
 void Rig::waitForGame() {

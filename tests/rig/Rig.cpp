@@ -18,6 +18,7 @@
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/Window.h"
+#include "engine/draw/Stopwatch.h"
 #include "rig/KeepingHost.h"
 #include "support/TempFolder.h"
 
@@ -161,6 +162,12 @@ void Rig::step() {
     stepper_ ? stepper_() : stage().step();
     noteScene();
     if (!isPlaying()) menuDepth_ = stage().depth();
+}
+
+void Rig::act(const std::function<void()>& action) {
+    const Stopwatch stopwatch;
+    action();
+    actingMs_ += stopwatch.milliseconds();
 }
 
 void Rig::wait(Seconds time) {

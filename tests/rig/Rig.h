@@ -133,6 +133,9 @@ public:
 
     // Takes the place of the bare `stage().step()` in every frame, for those who measure frames.
     void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
+    // Does what input does between two frames. The real time that this takes belongs to the next.
+    void act(const std::function<void()>& action);
+    double takeActingMilliseconds() { return std::exchange(actingMs_, 0); }
 
 private:
     struct Fixture;
@@ -154,6 +157,7 @@ private:
     std::vector<std::string> complaints_;
     Weak<Node> lastScene_;
     std::mt19937 monkeyRandom_;
+    double actingMs_ = 0;
     int menuDepth_ = 0;  // of the scene stack when no play was last seen running
     std::atomic<long> frames_ = 0;
 };

@@ -1,16 +1,19 @@
 #include "rig/bench/Measure.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
+#include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/Store.h"
 #include "engine/Window.h"
 #include "engine/draw/Stopwatch.h"
 #include "rig/Rig.h"
+#include "rig/bench/Memory.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,9 +28,15 @@ double percentile(std::vector<double> values, double share) {
 }
 
 double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024 / kMegabyte;
+    return memoryMegabytes(getpid(), "VmHWM");
+}
+
+double residentMegabytes() {
+    return memoryMegabytes(getpid(), "VmRSS");
+}
+
+double processorMilliseconds() {
+    return 1000.0 * std::clock() / CLOCKS_PER_SEC;
 }
 
 double allocatedMegabytes() {
@@ -67,8 +76,9 @@ private:
     void frame() {
         const bool wasLoading = isLoading();
         const Stopwatch stopwatch;
+        store::flush();
         stage().step();
-        const double updateMs = stopwatch.milliseconds();
+        const double updateMs = rig_.takeActingMilliseconds() + stopwatch.milliseconds();
         const DrawStats stats = rig_.window().draw();
 
         if (wasLoading || isLoading()) {
@@ -78,8 +88,8 @@ private:
             cpuMs_.push_back(updateMs + stats.batchingMs);
             drawCalls_ = std::max(drawCalls_, stats.drawCalls);
         }
-        // Pictures are decoded in the background between screens, which takes real time.
-        if (wasLoading || stage().isFading()) {
+        // Background threads get the rest of the frame, as in the app. Without them it is skipped.
+        if (stats.isDecoding) {
             const double spareMs = kFrameMs - stopwatch.milliseconds();
             std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(spareMs));
         }
@@ -94,6 +104,12 @@ private:
     double buildMs_ = 0;
     int drawCalls_ = 0;
 };
+
+// The splash waits for background threads, which only paced frames leave time to.
+void goToTitle(Rig& rig) {
+    const FrameLog pace(rig);
+    rig.waitForTitle();
+}
 
 }  // namespace
 
@@ -130,7 +146,8 @@ double measureFloor() {
 }
 
 Json::Value measureTour(const std::string& name, const Tour& tour) {
-    Rig rig({.opensWindow = true});
+    const TempFolder state;
+    Rig rig({.state = state.path, .opensWindow = true});
     FrameLog log(rig);
     tour(rig, [&] { log.start(); });
     Json::Value row = log.row();
@@ -138,9 +155,35 @@ Json::Value measureTour(const std::string& name, const Tour& tour) {
     return row;
 }
 
+Json::Value measureIdle() {
+    constexpr Seconds kSettlingTime = 10;
+    constexpr Seconds kStillTime = 10;
+
+    Rig rig({.opensWindow = true});
+    goToTitle(rig);
+    const PlayableLevel quiz = playableLevels().at("Comprehension").back();
+    rig.start("Comprehension", quiz.level, quiz.parameter);
+    rig.wait(kSettlingTime);
+    rig.screenshot();
+    rig.wait(kSettlingTime);
+    if (rig.window().draw().drawn) throw std::runtime_error("the quiz's page does not stand still");
+
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
+    audio::openDevice();
+    rig.window().setListener({.beforeStep = [] { store::flush(); }});
+    stage().runningScene()->after(kStillTime, [] { stage().end(); });
+    const Stopwatch stopwatch;
+    const double before = processorMilliseconds();
+    rig.window().run();
+    Json::Value idle;
+    idle["idle_percent"] = 100 * (processorMilliseconds() - before) / stopwatch.milliseconds();
+    return idle;
+}
+
 Json::Value measureGrowth(int plays) {
     constexpr int kFramesBetweenPictures = 120;
     Rig rig({.opensWindow = true});
+    goToTitle(rig);
     rig.setStepper([&, frames = 0]() mutable {
         stage().step();
         if (++frames % kFramesBetweenPictures == 0) rig.window().draw();
@@ -158,6 +201,7 @@ Json::Value measureGrowth(int plays) {
     // The same round comes before both readings, so that the caches hold the same.
     playRound(0);
     const double before = allocatedMegabytes();
+    const double residentBefore = residentMegabytes();
     const int objectsBefore = Object::liveCount();
     const int rounds = (plays + games.size() - 1) / games.size();
     for (int round = rounds - 1; round >= 0; --round) playRound(round);
@@ -165,6 +209,8 @@ Json::Value measureGrowth(int plays) {
     Json::Value growth;
     growth["plays"] = int(rounds * games.size());
     growth["growth_mb"] = allocatedMegabytes() - before;
+    growth["resident_growth_mb"] = residentMegabytes() - residentBefore;
+    growth["peak_mb"] = peakMegabytes();
     growth["more_objects"] = Object::liveCount() - objectsBefore;
     return growth;
 }

@@ -3,8 +3,11 @@
 #include "core/CCAppController.h"
 #include "core/CurriculumManager.h"
 #include "core/UserManager.h"
+#include "menus/choosers/GradeSelector.h"
 #include "menus/common/Navigation.h"
+#include "menus/course/CoopScene2.h"
 #include "menus/day/DailyScene.h"
+#include "menus/video/WelcomeVideoScene.h"
 #include "rig/Rig.h"
 
 namespace {
@@ -37,6 +40,46 @@ void tourCourse(Rig& rig, const std::function<void()>& arrived) {
     rig.wait(kLookAroundTime);
 }
 
+void tourHatching(Rig& rig, const std::function<void()>& arrived) {
+    tourCourse(rig, [] {});
+    CourseScene& course = *find<CourseScene>();
+    arrived();
+    rig.act([&] { course.hatchEgg(course.rooms().at(0)); });
+    rig.wait(2 * kLookAroundTime);
+}
+
+void tourLevelPopup(Rig& rig, const std::function<void()>& arrived) {
+    tourCourse(rig, [] {});
+    arrived();
+    rig.act([] {
+        CourseScene* course = find<CourseScene>();
+        const auto popup = LevelOpenPopup::create(course);
+        popup->setup(course->rooms().at(1)->levelID());
+        popup->show(course, /*animated=*/true);
+    });
+    rig.wait(kLookAroundTime);
+}
+
+// A screen that nothing in the starter pack leads to.
+Tour visitOf(const std::string& name, const std::function<Ref<Scene>()>& createScene) {
+    return [=](Rig& rig, const auto& arrived) {
+        rig.waitForTitle();
+        arrived();
+        rig.act([&] { pushMenu(createScene(), name); });
+        rig.wait(kLookAroundTime);
+    };
+}
+
+Ref<Scene> createOlderCourse() {
+    return CoopScene2::createScene(CourseScene::CoopType::Math);
+}
+
+void tourTutorial(Rig& rig, const std::function<void()>& arrived) {
+    rig.waitForTitle();
+    arrived();
+    rig.start("Counting", 1);
+}
+
 // Makes the level with the most games and days the current one, once the title has opened it.
 const LevelCurriculum& chooseFullestLevel(Rig& rig) {
     rig.waitForTitle();
@@ -54,14 +97,14 @@ const LevelCurriculum& chooseFullestLevel(Rig& rig) {
 void tourDayBoard(Rig& rig, const std::function<void()>& arrived) {
     const LevelCurriculum& level = chooseFullestLevel(rig);
     arrived();
-    pushDayBoard(level.levelID);
+    rig.act([&] { pushDayBoard(level.levelID); });
     rig.wait(kLookAroundTime);
 }
 
 void tourOlderDayBoard(Rig& rig, const std::function<void()>& arrived) {
     const LevelCurriculum& level = chooseFullestLevel(rig);
     arrived();
-    pushMenu(DailyScene::createScene(level.levelID), "DailyScene");
+    rig.act([&] { pushMenu(DailyScene::createScene(level.levelID), "DailyScene"); });
     rig.wait(kLookAroundTime);
 }
 
@@ -79,15 +122,23 @@ void tourGameBoard(Rig& rig, const std::function<void()>& arrived) {
     chooseFullestLevel(rig);
     currentUser().selectedDay = 1;
     arrived();
-    pushGameBoard();
+    rig.act([&] { pushGameBoard(); });
     rig.wait(kLookAroundTime);
+}
+
+// Each menu keeps its pictures beneath the next, so a play at the end of the way holds the most.
+void tourWholeWay(Rig& rig, const std::function<void()>& arrived) {
+    tourCourse(rig, arrived);
+    tourFreeChoice(rig, arrived);
+    tourGameBoard(rig, arrived);
+    playOf("BookWithQuiz")(rig, arrived);
 }
 
 Tour chooserOf(const std::string& name) {
     return [name](Rig& rig, const auto& arrived) {
         rig.waitForTitle();
         arrived();
-        launcher().startGameWithLevelChoice(name);
+        rig.act([&] { launcher().startGameWithLevelChoice(name); });
         rig.wait(kLookAroundTime);
     };
 }
@@ -95,14 +146,22 @@ Tour chooserOf(const std::string& name) {
 }  // namespace
 
 std::map<std::string, Tour> allTours() {
-    std::map<std::string, Tour> tours{{"Title", tourTitle},
-                                      {"Course", tourCourse},
-                                      {"DayBoard", tourDayBoard},
-                                      {"OlderDayBoard", tourOlderDayBoard},
-                                      {"FreeChoice", tourFreeChoice},
-                                      {"GameBoard", tourGameBoard},
-                                      {"LevelChooser", chooserOf("EggQuizMath")},
-                                      {"BookChooser", chooserOf("Book")}};
+    std::map<std::string, Tour> tours{
+        {"Title", tourTitle},
+        {"Course", tourCourse},
+        {"Hatching", tourHatching},
+        {"LevelPopup", tourLevelPopup},
+        {"OlderCourse", visitOf("CoopScene2", createOlderCourse)},
+        {"OpeningMovie", visitOf("WelcomeVideoScene", WelcomeVideoScene::createScene)},
+        {"Tutorial", tourTutorial},
+        {"WholeWay", tourWholeWay},
+        {"GameChooser", visitOf("GradeSelector", GradeSelector::createScene)},
+        {"DayBoard", tourDayBoard},
+        {"OlderDayBoard", tourOlderDayBoard},
+        {"FreeChoice", tourFreeChoice},
+        {"GameBoard", tourGameBoard},
+        {"LevelChooser", chooserOf("EggQuizMath")},
+        {"BookChooser", chooserOf("Book")}};
     for (const auto& [name, player] : Player::all()) tours[name] = playOf(name);
     return tours;
 }
