@@ -1,7 +1,7 @@
 #include "programs/VirtualDisplay.h"
 
 #include <csignal>
-#include <regex>
+#include <sstream>
 
 #include "support/Eventually.h"
 
@@ -11,9 +11,11 @@ constexpr float kDesignHeight = 1800;
 
 /// The first line that is a number and nothing else; empty when there is none.
 std::string numberIn(const std::string& output) {
-    std::smatch match;
-    std::regex_search(output, match, std::regex(R"((?:^|\n)(\d+)\n)"));
-    return match.empty() ? "" : match[1].str();
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+        if (!line.empty() && line.find_first_not_of("0123456789") == line.npos) return line;
+    }
+    return {};
 }
 
 }  // namespace
@@ -48,9 +50,10 @@ bool VirtualDisplay::findWindow(const std::string& title) {
 
 Size VirtualDisplay::windowSize() const {
     const std::string geometry = xdotool({"getwindowgeometry", window});
-    std::smatch sides;
-    if (!std::regex_search(geometry, sides, std::regex(R"(Geometry: (\d+)x(\d+))"))) return {};
-    return {std::stoi(sides[1]), std::stoi(sides[2])};
+    const std::size_t start = std::min(geometry.find("Geometry:"), geometry.size());
+    Size size;
+    std::sscanf(geometry.c_str() + start, "Geometry: %fx%f", &size.width, &size.height);
+    return size;
 }
 
 void VirtualDisplay::click(Vec2 place) const {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// Fontconfig links its data by offsets, which the sanitizer cannot follow, and Mesa leaves a little
-// behind with every context.
+// Fontconfig links its data by offsets, which the sanitizer cannot follow, Mesa leaves a little
+// behind with every context, and D-Bus with SDL's connection to the desktop.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:_dri.so\nleak:_mesa.so\n";
+    return "leak:libfontconfig\nleak:_dri.so\nleak:_mesa.so\nleak:libdbus\n";
 }
 
 void keepDriverLoadedForLeakChecks() {

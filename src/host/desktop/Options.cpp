@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 
 #include "base/BuildPaths.h"
 #include "base/Log.h"
@@ -17,13 +17,13 @@ constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
 
 Options::WindowSize parseSize(const std::string& text) {
-    std::smatch sides;
-    if (std::regex_match(text, sides, std::regex(R"((\d{1,5})x(\d{1,5}))"))) {
-        const Options::WindowSize size{std::stoi(sides[1]), std::stoi(sides[2])};
-        if (std::min(size.width, size.height) >= kShortestSide &&
-            std::max(size.width, size.height) <= kLongestSide) {
-            return size;
-        }
+    Options::WindowSize size{};
+    char cross = 0;
+    std::istringstream(text) >> size.width >> cross >> size.height;
+    if (text == fmt::format("{}x{}", size.width, size.height) &&
+        std::min(size.width, size.height) >= kShortestSide &&
+        std::max(size.width, size.height) <= kLongestSide) {
+        return size;
     }
     throw CLI::ValidationError(
         "--size", fmt::format("\"{}\" is not a size like 1280x900, with sides from {} to {}", text,

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
+#include <sstream>
 
 #include "base/MavoUtil.h"
 #include "base/Random.h"
@@ -23,12 +23,12 @@ std::vector<Problem> load(const std::string& level, const std::string& course = 
     return ProblemBank::getInstance().loadProblemData(course, level);
 }
 
-std::vector<int> numbersIn(const std::string& text) {
-    static const std::regex number("[0-9]+");
+std::vector<int> numbersIn(std::string text) {
+    std::ranges::replace_if(
+        text, [](char c) { return c < '0' || c > '9'; }, ' ');
+    std::istringstream in(text);
     std::vector<int> numbers;
-    for (std::sregex_iterator at(text.begin(), text.end(), number), end; at != end; ++at) {
-        numbers.push_back(std::stoi(at->str()));
-    }
+    for (int number; in >> number;) numbers.push_back(number);
     return numbers;
 }
 
@@ -57,9 +57,10 @@ void checkSequence(const Problem& problem) {
 }
 
 void checkExtreme(const Problem& problem, const std::string& question) {
-    static const std::regex asksForMost("bigge|more");
+    const bool asksForMost =
+        MavoUtil::contains(question, "bigge") || MavoUtil::contains(question, "more");
     const auto [least, most] = std::ranges::minmax(numbersIn(problem.choices));
-    EXPECT_EQ(std::stoi(problem.answer), std::regex_search(question, asksForMost) ? most : least);
+    EXPECT_EQ(std::stoi(problem.answer), asksForMost ? most : least);
 }
 
 void checkOrder(const Problem& problem) {
