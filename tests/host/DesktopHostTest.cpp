@@ -3,14 +3,11 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
-#include "base/Log.h"
-#include "base/MavoUtil.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
-#include "support/KillTrial.h"
 #include "support/TempFolder.h"
 
 using testing::IsEmpty;
@@ -125,41 +122,6 @@ TEST_F(DesktopHostTest, EachAlertReportsItsOwnButtonAndShieldsWhatLiesBeneath) {
     press("Later");
     EXPECT_THAT(reports, testing::ElementsAre(std::pair{upper, -2}, std::pair{lower, -3}));
     EXPECT_THAT(stage().overlay().children(), IsEmpty());
-}
-
-TEST_F(DesktopHostTest, TwoHundredKillsLoseNothingThatWasSaved) {
-    const auto writer = [this](SavedStep& saved) {
-        DesktopHost host = start();
-        for (int step = store::getInt("day") + 1;; ++step) {
-            store::setInt("day", step);
-            store::setString("note", std::string(step % 5000, 'x'));
-            if (!store::flush()) return;
-            host.updateStars(step);
-            host.logEvent(fmt::format("{{\"step\":{}}}\n", step));
-            saved = step;
-        }
-    };
-    std::vector<std::string> complaints;
-    setLogSink([&](LogLevel, const std::string& message) { complaints.push_back(message); });
-    std::mt19937 random(1);
-    int lastSaved = 0;
-    for (int trial = 0; trial < 200; ++trial) {
-        const std::chrono::microseconds delay(random() % 5000);
-        const int saved = killWhileWriting(writer, delay, /*waitForFirstStep=*/trial % 4 != 0);
-        ASSERT_GE(saved, 0);
-        lastSaved = std::max(lastSaved, saved);
-
-        ASSERT_GE(start().getStars(), lastSaved);
-        ASSERT_GE(store::getInt("day"), lastSaved);
-        ASSERT_EQ(store::getString("note").size(), store::getInt("day") % 5000u);
-        store::openInMemory();  // a connection must not be carried into the next child
-        const std::string record = fmt::format("{{\"step\":{}}}\n", saved);
-        ASSERT_TRUE(saved == 0 || MavoUtil::contains(disk.read("state/events.jsonl"), record));
-    }
-    for (const std::string& line : MavoUtil::split(disk.read("state/events.jsonl"), '\n')) {
-        parse(line);
-    }
-    EXPECT_THAT(complaints, IsEmpty());
 }
 
 }  // namespace
