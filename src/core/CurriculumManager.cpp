@@ -14,15 +14,6 @@
 
 namespace {
 
-std::string curriculumFile() {
-    const LanguageManager& language = LanguageManager::getInstance();
-    const auto fileFor = [&](const std::string& code) {
-        return language.findLocalizedResource("curriculumdata_" + code + ".tsv");
-    };
-    if (language.isSignLanguageMode() && files::exists(fileFor("sl"))) return fileFor("sl");
-    return fileFor(language.languageCode);
-}
-
 /// Collects what a curriculum names and the app does not have.
 class MissingNames {
 public:
@@ -75,8 +66,17 @@ CurriculumManager& CurriculumManager::getInstance() {
     return singleton<CurriculumManager>();
 }
 
+std::string CurriculumManager::fileName() {
+    const LanguageManager& language = LanguageManager::getInstance();
+    const auto fileFor = [&](const std::string& code) {
+        return language.findLocalizedResource("curriculumdata_" + code + ".tsv");
+    };
+    if (language.isSignLanguageMode() && files::exists(fileFor("sl"))) return fileFor("sl");
+    return fileFor(language.languageCode);
+}
+
 void CurriculumManager::loadData() {
-    const std::string file = curriculumFile();
+    const std::string file = fileName();
     const std::vector<LevelCurriculum> levels = readCurriculum(files::read(file), file);
     for (const LevelCurriculum& level : levels) levelsByID[level.levelID] = level;
     if (UserManager::getInstance().debugMode) showMissingNames(levels);

@@ -17,6 +17,9 @@ public:
     /// message box lists the games, books and videos that it names and that do not exist.
     void loadData();
 
+    /// The file that is read for the current language.
+    static std::string fileName();
+
     /// By level ID, in byte order: level 10 comes before level 2.
     const Levels& levels() const { return levelsByID; }
 

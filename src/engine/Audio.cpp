@@ -197,7 +197,7 @@ EffectId playEffect(std::string_view path, const EffectOptions& options) {
                             .loop = options.loop};
     const EffectId id =
         mixer().start({.sound = sound, .playhead = playhead, .gain = gainsOf(options)});
-    announce({.path = std::string(path), .options = options});
+    announce({.path = std::string(path), .options = options, .effect = id});
     return id;
 }
 

@@ -81,6 +81,7 @@ struct Started {
     std::string path;  ///< as it was asked for
     bool isMusic = false;
     EffectOptions options;  ///< a gain of 0 marks a silent warm-up
+    EffectId effect = 0;
 };
 void setObserver(std::function<void(const Started&)> observer);
 

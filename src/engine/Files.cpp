@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <fstream>
 #include <mutex>
@@ -33,6 +35,7 @@ struct Reports {
     std::recursive_mutex lock;
     std::set<std::string> logged;
     MissingObserver observer;
+    UseObserver useObserver;
 };
 
 /// The pack, locked for as long as this lives.
@@ -102,6 +105,12 @@ std::vector<std::string> listFromDisk(const std::string& folder) {
     return paths;
 }
 
+void warnUnlessUtf8(std::string_view path, std::string_view text) {
+    const char* fault = nullptr;
+    if (g_utf8_validate_len(text.data(), text.size(), &fault)) return;
+    logWarning("{}:{}: the text is not UTF-8", path, 1 + std::count(text.data(), fault, '\n'));
+}
+
 }  // namespace
 
 void setRoot(std::string_view folder) {
@@ -128,7 +137,7 @@ void allowFolder(std::string_view folder) {
 }
 
 bool exists(std::string_view path) {
-    return !find(path).empty();
+    return !locate(path, Kind::File).empty();
 }
 
 bool folderExists(std::string_view path) {
@@ -136,7 +145,11 @@ bool folderExists(std::string_view path) {
 }
 
 std::string find(std::string_view path) {
-    return locate(path, Kind::File);
+    std::string fullPath = locate(path, Kind::File);
+    Reports& reports = singleton<Reports>();
+    const std::lock_guard guard(reports.lock);
+    if (reports.useObserver && !fullPath.empty()) reports.useObserver(fullPath);
+    return fullPath;
 }
 
 std::string read(std::string_view path) {
@@ -148,6 +161,7 @@ std::string read(std::string_view path) {
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();
+    warnUnlessUtf8(path, bytes.view());
     return std::move(bytes).str();
 }
 
@@ -186,6 +200,12 @@ void setMissingObserver(MissingObserver observer) {
     Reports& reports = singleton<Reports>();
     const std::lock_guard guard(reports.lock);
     reports.observer = std::move(observer);
+}
+
+void setUseObserver(UseObserver observer) {
+    Reports& reports = singleton<Reports>();
+    const std::lock_guard guard(reports.lock);
+    reports.useObserver = std::move(observer);
 }
 
 void overlay(std::string_view folder) {

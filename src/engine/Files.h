@@ -32,7 +32,8 @@ bool folderExists(std::string_view path);
 /// The full path of a file as it is spelled on the disk, or an empty text. Reports nothing.
 std::string find(std::string_view path);
 
-/// The bytes of a file. A missing or unreadable file reads as empty and is reported.
+/// The bytes of a text file. A missing or unreadable file reads as empty and is reported; one that
+/// is not UTF-8 reads as it is, with a line in the log.
 std::string read(std::string_view path);
 
 /// Writes a file into an existing folder of the pack, for authors' tools. False when that fails.
@@ -48,6 +49,10 @@ void reportMissing(std::string_view path, std::string_view cause = {});
 /// Told of every report, with the path as it was asked for, on the thread that made the report.
 using MissingObserver = std::function<void(const std::string& path)>;
 void setMissingObserver(MissingObserver observer);
+
+/// Told the full path of each file that is found or read, on the thread that asked for it.
+using UseObserver = std::function<void(const std::string& fullPath)>;
+void setUseObserver(UseObserver observer);
 
 /// Lays a folder over the pack: its files are added, and win over those with the same path.
 void overlay(std::string_view folder);

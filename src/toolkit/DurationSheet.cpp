@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::size_t kSecondsPart = 2;
 constexpr float kHundredths = 100;
+constexpr Seconds kLongestLength = 60;  // a game waits this out before it goes on
 
 Seconds secondsOf(const std::string& timeCode) {
     auto parts = MavoUtil::split(timeCode, ':');
@@ -13,6 +14,7 @@ Seconds secondsOf(const std::string& timeCode) {
     MavoUtil::replaceAll(parts[kSecondsPart], ".", "");
     const int hundredths = MavoUtil::stoi(parts[kSecondsPart]);
     Row::require(hundredths >= 0, "the length has no seconds");
+    Row::require(hundredths / kHundredths < kLongestLength, "the seconds are more than a minute");
     return hundredths / kHundredths;
 }
 

@@ -4,7 +4,22 @@
 
 #include "engine/Files.h"
 
+namespace {
+
+bool parse(const std::string& text, Json::Value& value) {
+    try {
+        return Json::Reader().parse(text, value);
+    } catch (const Json::Exception&) {
+        return false;  // nested too deeply
+    }
+}
+
+}  // namespace
+
 bool zavedorovu::jsonFromFile(const std::string& path, Json::Value& value) {
     value = Json::nullValue;
-    return Json::Reader().parse(files::read(path), value);
+    const std::string text = files::read(path);
+    if (parse(text, value)) return true;
+    if (files::exists(path)) files::reportMissing(path, "it is not JSON");
+    return false;
 }

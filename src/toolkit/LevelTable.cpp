@@ -30,13 +30,20 @@ void forEachRecord(const TableFormat& format, std::string_view text, const Recor
 
     while ((in >> std::ws).good()) {
         const std::streampos start = in.tellg();
+        const auto line = [&] {
+            return 1 + int(std::ranges::count(in.view().substr(0, start), '\n'));
+        };
         RecordHead head;
-        const std::string fault =
-            readHead(in, format, head) ? read(head, in) : "the record's numbers cannot be read";
+        std::string fault = "the record's numbers cannot be read";
+        try {
+            if (readHead(in, format, head)) fault = read(head, in);
+        } catch (const std::range_error&) {
+            reportSkippedRow(format.path, line(), "a worksheet or problem ID is out of range");
+            throw;
+        }
         if (fault.empty()) continue;
 
-        const int line = 1 + int(std::ranges::count(in.view().substr(0, start), '\n'));
-        reportSkippedRow(format.path, line, fault);
+        reportSkippedRow(format.path, line(), fault);
         if (!in) resumeOnNextLine(in, start);
     }
 }

@@ -46,7 +46,8 @@ public:
     static LevelTable defaultData() { return LevelTable(readLevelFile(format.path)); }
 
     /// Throws std::range_error for a worksheet or problem ID of 0.
-    explicit LevelTable(std::string_view text = {}) : Levels<Problem>(format.languages) {
+    explicit LevelTable(std::string_view text = {})
+        : Levels<Problem>(format.path, format.languages) {
         Draft draft;
         forEachRecord(format, text, [&](const RecordHead& head, std::istream& in) {
             Slot& slot = draft[this->keyOf(head.languageTag, head.level)]

@@ -29,7 +29,7 @@ public:
     using Sheets = std::map<int, Worksheet>;  ///< by worksheet ID; none of them is empty
     using Key = std::pair<std::string, int>;  ///< language tag and level
 
-    explicit Levels(Languages languages) : languages_(languages) {}
+    Levels(const char* path, Languages languages) : path_(path), languages_(languages) {}
 
     int size() const { return int(levels_.size()); }
     auto begin() const { return levels_.begin(); }
@@ -51,7 +51,8 @@ public:
             found = levels_.find({kEnglishTag, level});
         }
         if (found != levels_.end()) return found->second;
-        throw std::out_of_range(fmt::format("no level {} for {}", level, languageTag));
+        throw std::out_of_range(
+            fmt::format("{} has no level {} for {}", path_, level, languageTag));
     }
 
     const Worksheet& randomSheetFor(const std::string& languageTag, int level, int& sheetID) const {
@@ -77,6 +78,7 @@ protected:
     }
 
 private:
+    const char* path_;
     Languages languages_;
     std::map<Key, Sheets> levels_;
 };

@@ -33,7 +33,7 @@ public:
     /// Reads the game's file anew. When that is missing, the table is empty.
     static RowTable defaultData() { return RowTable(readLevelFile(format.path)); }
 
-    explicit RowTable(std::string_view text = {}) : Levels<Problem>(format.languages) {
+    explicit RowTable(std::string_view text = {}) : Levels<Problem>(format.path, format.languages) {
         forEachRow(format.path, text, [this](const Row& row) { addRow(row); });
     }
 

@@ -2,6 +2,7 @@
 
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
+#include "engine/DrawNode.h"
 #include "engine/Stage.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
@@ -18,6 +19,19 @@ void pauseWithDescendants(Node& node) {
     for (const Ref<Node>& child : node.children()) pauseWithDescendants(*child);
 }
 
+// Not every tablet has a back key, so this button must be there whatever the pack lacks.
+void drawPlainArrow(Node& button) {
+    constexpr Size kSize{200, 200};
+    constexpr float kRadius = 80;
+    constexpr Color kAmber{246, 176, 74};
+    button.setContentSize(kSize);
+    const Vec2 middle = button.middle();
+    const Vec2 arrow[] = {middle + Vec2{-50, 0}, middle + Vec2{30, -45}, middle + Vec2{30, 45}};
+    DrawNode* drawing = button.add(create<DrawNode>());
+    drawing->drawDot(middle, kRadius, kAmber);
+    drawing->drawSolidPolygon(arrow, Color::White);
+}
+
 }  // namespace
 
 void ZaveDorovuBackButton::popGameScene() {
@@ -29,7 +43,7 @@ void ZaveDorovuBackButton::popGameScene() {
 }
 
 void ZaveDorovuBackButton::init() {
-    setPictures(kArrow, kPressedArrow);
+    if (!setPictures(kArrow, kPressedArrow)) drawPlainArrow(*this);
     setName("back");
     setOnTouch([this](TouchPhase phase) { onTouched(phase); });
     listenToKeys({.released = [this](Key key) { onKeyReleased(key); }});

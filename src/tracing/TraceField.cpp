@@ -1,5 +1,6 @@
 #include "tracing/TraceField.h"
 
+#include "base/ContentError.h"
 #include "toolkit/touch/TouchEventRepeater.h"
 #include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceModelFactory.h"
@@ -42,6 +43,13 @@ void TraceField::clear() {
     Placeholder.update({});
     isTrackingTouch = false;
     resetWork();
+}
+
+void TraceField::assignWork(const std::string& text) {
+    Placeholder.update(text);
+    if (!text.empty() && traceWorkFinished()) {
+        throw ContentError("there is nothing to trace in \"{}\"", text);
+    }
 }
 
 TraceString TraceField::createModel() const {

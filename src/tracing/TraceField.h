@@ -1,7 +1,7 @@
 // The tracing widget: it shows a text as strokes and lets one finger trace them in their order. A
 // touch must begin near the cursor, straying only stalls the pen, and each stroke ends with a lift.
 //
-// Set the flags, the style and the size once; then update `Placeholder` for each work.
+// Set the flags, the style and the size once; then call `assignWork` for each work.
 #pragma once
 
 #include <functional>
@@ -24,6 +24,10 @@ public:
 
     // No text, the default finger radius, enabled.
     void clear();
+
+    // Updates `Placeholder`. Throws ContentError for characters without a stroke, which no child
+    // could ever finish.
+    void assignWork(const std::string& text);
 
     // The text to trace, one glyph for each byte. Every update starts the work anew.
     Chain<std::string> Placeholder;

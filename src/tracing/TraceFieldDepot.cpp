@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Ascii.h"
+#include "base/ContentError.h"
 #include "engine/Files.h"
 #include "toolkit/JsonFile.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kDefaultMarginRight = 82;
 constexpr int kDefaultMarginBottom = 92;
+constexpr float kFarthestKnot = 1000;  // from the middle of a cell, which is some 500 high
 
 struct Margins {
     int right = kDefaultMarginRight;
@@ -36,6 +38,15 @@ Margins backgroundMargins() {
     read("margin-right", margins.right);
     read("margin-bottom", margins.bottom);
     return margins;
+}
+
+TraceKnotList checked(TraceKnotList knots) {
+    if (knots.knotPoints().empty()) throw ContentError("it has no knots");
+    for (const TraceKnotPoint& knot : knots.knotPoints()) {
+        if (knot.isSeparator() || knot.point().length() <= kFarthestKnot) continue;
+        throw ContentError("a knot lies far outside the glyph's cell");
+    }
+    return knots;
 }
 
 }  // namespace
@@ -77,7 +88,14 @@ Json::Value TraceFieldDepot::jsonForGlyphArchive(const std::string& text) {
 }
 
 TraceKnotList TraceFieldDepot::knotListForGlyphArchive(const std::string& text) {
-    return TraceKnotList(jsonForGlyphArchive(text));
+    const Json::Value archive = jsonForGlyphArchive(text);
+    if (archive.isNull()) return {};
+    try {
+        return checked(TraceKnotList(archive));
+    } catch (const std::exception& fault) {
+        files::reportMissing(pathForGlyphArchive(text), fault.what());
+        return {};
+    }
 }
 
 }  // namespace zavedorovu::tracefield

@@ -36,6 +36,7 @@ struct TraceFieldDepot {
     static std::string pathForGlyphArchive(const std::string& text);
     // Null when the text has no knot file, or that cannot be parsed.
     static Json::Value jsonForGlyphArchive(const std::string& text);
+    // Empty, and reported, when the file holds anything but knots of a glyph.
     static TraceKnotList knotListForGlyphArchive(const std::string& text);
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kDragFrames = 12;
 constexpr int kMonkeyFingers = 5;
+constexpr int kAlertButtons = 3;
 
 Vec2 middleOf(const Node& node) {
     return node.toWorld(node.middle());
@@ -27,7 +28,9 @@ public:
         if (roll < 700) return rig_.move(finger, somewhere());
         if (roll < 860) return rig_.up(finger);
         if (roll < 900) return rig_.cancel(finger);
-        if (roll < 990) return rig_.wait(below(10) / 10.0f);
+        if (roll < 970) return rig_.wait(below(10) / 10.0f);
+        if (roll < 990)
+            return rig_.host().closeAlert(AlertRequest::kFirstButton - below(kAlertButtons));
         if (roll < 994) return rig_.back();
         rig_.background();
         rig_.step();
@@ -129,8 +132,12 @@ void Rig::type(const std::string& text) {
     step();
 }
 
+void Rig::liftAllFingers() {
+    while (!fingers_.empty()) up(fingers_.begin()->first);
+}
+
 void Rig::monkey(Seconds time, const std::function<bool()>& until) {
     Monkey monkey(*this, monkeyRandom_);
     for (const double end = now() + time; now() < end && !(until && until());) monkey.act();
-    while (!fingers_.empty()) up(fingers_.begin()->first);
+    liftAllFingers();
 }

@@ -18,6 +18,12 @@ const std::map<std::string, Player::Description>& Player::all() {
     return registry();
 }
 
+std::vector<std::string> playerNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, player] : Player::all()) names.push_back(name);
+    return names;
+}
+
 std::map<std::string, std::vector<PlayableLevel>> playableLevels() {
     std::map<std::string, std::vector<PlayableLevel>> levels;
     for (const auto& [name, game] : GameCatalog::shared().entries()) {

@@ -37,5 +37,7 @@ public:
     static const std::map<std::string, Description>& all();
 };
 
+std::vector<std::string> playerNames();
+
 // Each name that a curriculum can start, with its levels in the pack. Needs a running app.
 std::map<std::string, std::vector<PlayableLevel>> playableLevels();

@@ -1,4 +1,5 @@
 // Starting a play, and seeing it through to its end.
+#include "base/ScopeGuard.h"
 #include "core/CCAppController.h"
 #include "core/Curriculum.h"
 #include "engine/Stage.h"
@@ -85,14 +86,30 @@ void Rig::play(Manner manner) {
     held_.clear();
 }
 
+bool Rig::playUntil(const std::function<bool()>& stop, Manner manner) {
+    const ScopeGuard guard([&] { interrupts_ = stop; },
+                           [&] {
+                               interrupts_ = nullptr;
+                               held_.clear();
+                           });
+    try {
+        play(manner);
+        return true;
+    } catch (const Interruption&) {
+        return false;
+    }
+}
+
+void Rig::backOut(int depth) {
+    for (const double end = now() + kPatience; stage().depth() > depth; back()) {
+        if (now() > end) throw Stuck("the back key does not lead out of " + sceneName());
+    }
+    if (!stage().isEnding()) settle();
+    held_.clear();
+}
+
 void Rig::leavePlay() {
-    const int menuDepth = menuDepth_;
-    const auto hasLeft = [&] {
-        if (stage().depth() > menuDepth) back();
-        return stage().depth() <= menuDepth;
-    };
-    if (isPlaying()) waitUntil(hasLeft, "the back key to work");
-    settle();
+    backOut(isPlaying() ? menuDepth_ : stage().depth());
 }
 
 void Rig::dismissCompletePopup() {

@@ -79,6 +79,11 @@ std::string RecordingHost::showNativeAlert(const AlertRequest& alert) {
     return std::to_string(++lastAlert_);
 }
 
+void RecordingHost::closeAlert(int button) {
+    if (lastClosedAlert_ < lastAlert_)
+        reportAlertDismissed(std::to_string(++lastClosedAlert_), button);
+}
+
 float RecordingHost::guessSpeakDuration(Text text) {
     return text.size() * kSecondsPerSpokenByte;
 }

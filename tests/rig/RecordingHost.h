@@ -48,6 +48,8 @@ public:
 
     // The identifiers are "1", "2" and so on; close one with `reportAlertDismissed`.
     std::string showNativeAlert(const AlertRequest& alert) override;
+    // Closes the oldest alert that this has not closed yet, if there is one.
+    void closeAlert(int button);
 
     void speak(Text text) override { note("speak", text); }
     void speak(Text text, Text locale) override { note("speak", text, locale); }
@@ -73,4 +75,5 @@ private:
     std::string speechLocale_ = "en-US";
     int lastFish_ = 0;
     int lastAlert_ = 0;
+    int lastClosedAlert_ = 0;
 };

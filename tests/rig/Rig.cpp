@@ -42,7 +42,10 @@ struct Rig::Fixture {
         std::ifstream list(options.data + "/optional.txt");
         for (std::string line; std::getline(list, line);) optional.push_back(line);
         optional.insert(optional.end(), options.hidden.begin(), options.hidden.end());
-        for (const auto& [path, text] : options.files) folder.write(path, text);
+        for (const auto& [path, text] : options.files) {
+            folder.write(path, text);
+            optional.push_back(std::filesystem::path(path).filename());
+        }
     }
 
     bool isOptional(const std::string& path) const {
@@ -117,6 +120,7 @@ void Rig::observe() {
     });
     audio::setObserver([this](const audio::Started& sound) {
         if (sound.options.gain > 0) journal_.add("sound", entryWith("file", sound.path));
+        if (sound.options.loop && !sound.isMusic) loops_[sound.effect] = sound.path;
     });
     setMessageBoxHandler([this](const std::string& message, const std::string& title) {
         Json::Value entry = entryWith("method", "showMessageBox");
@@ -156,6 +160,7 @@ double Rig::now() const {
 }
 
 void Rig::step() {
+    if (interrupts_ && interrupts_()) throw Interruption();
     ++frames_;
     journal_.setTime(now());
     if (stage().isEnding()) return;
@@ -201,6 +206,14 @@ void Rig::background() {
 
 void Rig::foreground() {
     app_->applicationWillEnterForeground();
+}
+
+std::vector<std::string> Rig::loopingSounds() const {
+    std::vector<std::string> paths;
+    for (const auto& [effect, path] : loops_) {
+        if (audio::isEffectPlaying(effect)) paths.push_back(path);
+    }
+    return paths;
 }
 
 Window& Rig::window() {

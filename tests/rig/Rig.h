@@ -40,7 +40,7 @@ struct RigOptions {
     // A fixture: texts laid over the pack by path, and files taken out of it.
     std::map<std::string, std::string> files;
     std::vector<std::string> hidden;
-    // Otherwise a file that fails to load fails the test, unless it is hidden or optional.
+    // Otherwise a file that fails to load fails the test, unless it is optional or the fixture's.
     bool toleratesMissingFiles = false;
     // Runs just before the launch, when the host, the store and the app's tables are ready.
     std::function<void()> beforeLaunch;
@@ -94,8 +94,9 @@ public:
     void trace(const std::vector<Vec2>& path);
     void back();
     void type(const std::string& text);
-    // Random taps, drags, second fingers, cancels, back keys and trips to the background. It stops
-    // early once `until` holds.
+    void liftAllFingers();
+    // Random taps, drags, second fingers, cancels, back keys, answers to alerts and trips to the
+    // background. It stops early once `until` holds.
     void monkey(Seconds time, const std::function<bool()>& until = {});
 
     // The app.
@@ -112,6 +113,11 @@ public:
     void startAfresh(const std::string& name, int level, const std::string& parameter = {});
     // The running play's player finishes it, tutorial and closing popup included.
     void play(Manner manner = Manner::Right);
+    // The same, but the player breaks off wherever it is once `stop` holds, and may leave a finger
+    // down. Answers whether the play was finished.
+    bool playUntil(const std::function<bool()>& stop, Manner manner = Manner::Right);
+    // Presses the back key, frame after frame, until only so many scenes are left.
+    void backOut(int depth = 1);
     // Waits for the closing popup and taps its button.
     void dismissCompletePopup();
     // Presses the back key until the running play, if there is one, has been left.
@@ -127,6 +133,8 @@ public:
     RecordingHost& host() { return *host_; }
     // The app's warnings and errors, such as a skipped row's "file:line: cause".
     const std::vector<std::string>& complaints() const { return complaints_; }
+    // The effects that are going round and round now.
+    std::vector<std::string> loopingSounds() const;
     Screenshot screenshot();
     bool shot(const std::string& file);
     Window& window();
@@ -139,6 +147,7 @@ public:
 
 private:
     struct Fixture;
+    struct Interruption {};
 
     void observe();
     void noteMissing(const std::string& path);
@@ -152,7 +161,9 @@ private:
     std::unique_ptr<AppDelegate> app_;
     std::unique_ptr<Window> window_;
     std::function<void()> stepper_;
+    std::function<bool()> interrupts_;
     std::vector<Ref<Node>> held_;
+    std::map<unsigned, std::string> loops_;  // by effect
     std::map<int, Vec2> fingers_;
     std::vector<std::string> complaints_;
     Weak<Node> lastScene_;

@@ -54,7 +54,7 @@ TEST(VideoLesson, IsHeard) {
 }
 
 TEST(VideoLesson, ThatIsMissingStillEndsUnlessItIsLeftFirst) {
-    Rig rig;
+    Rig rig({.hidden = {"nowhere"}});
     rig.start("Video", 0, "nowhere");
     rig.wait(2.9f);
     rig.back();

@@ -54,6 +54,15 @@ bool addFont(FcConfig* config, const std::string& fullPath) {
     return FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(fullPath.c_str()));
 }
 
+// A pack need not bring fallbacks, but those that it brings should be whole.
+void addFallback(FcConfig* config, const std::string& fullPath) {
+    const auto faceCount = [config] { return FcConfigGetFonts(config, FcSetApplication)->nfont; };
+    const int before = faceCount();
+    addFont(config, fullPath);
+    if (faceCount() == before && files::exists(fullPath))
+        files::reportMissing(fullPath, "not a font");
+}
+
 void addFallbacks(FcConfig* config, const FcPattern* primary) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(primary, FC_WEIGHT, 0, &weight);
@@ -61,9 +70,9 @@ void addFallbacks(FcConfig* config, const FcPattern* primary) {
 
     FcCharSet* characters = nullptr;
     FcPatternGetCharSet(primary, FC_CHARSET, 0, &characters);
-    if (!FcCharSetHasChar(characters, 'a')) addFont(config, defaultFontPath());
-    for (const char* family : kScriptFamilies) addFont(config, fallbackPath(family + suffix));
-    addFont(config, fallbackPath(kSymbolFont));
+    if (!FcCharSetHasChar(characters, 'a')) addFallback(config, defaultFontPath());
+    for (const char* family : kScriptFamilies) addFallback(config, fallbackPath(family + suffix));
+    addFallback(config, fallbackPath(kSymbolFont));
 }
 
 GlibRef<PangoContext> newContext(FcConfig* config) {

@@ -1,5 +1,6 @@
 #include "menus/course/CourseScene.h"
 
+#include "base/Log.h"
 #include "core/CurriculumManager.h"
 #include "core/NativeAlert.h"
 #include "core/StrictLogManager.h"
@@ -78,6 +79,10 @@ void CourseScene::setupCoop() {
         const bool isFree = level->levelNumber >= style_.firstFreeLevel && level->levelNumber <= 0;
         if (isFree) currentUser().setLevelOpen(level->levelID);
         addRoom(*level);
+    }
+    if (rooms_.empty()) {
+        logWarning("{} has no level of course {} for {}", CurriculumManager::fileName(), course_,
+                   currentLanguageTag());
     }
 }
 

@@ -17,9 +17,7 @@ void GameVideoPlayer::init() {
 
 void GameVideoPlayer::playVideo(const std::string& file) {
     // The host knows nothing of a pack on a memory card.
-    if (MavoUtil::contains(files::root(), "sdcard")) {
-        playFile(file);
-    } else {
-        playResource(file);
-    }
+    const bool isOnCard = MavoUtil::contains(files::root(), "sdcard");
+    const bool isThere = isOnCard ? playFile(file) : playResource(file);
+    if (!isThere) files::reportMissing(file);
 }

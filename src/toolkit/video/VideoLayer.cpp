@@ -27,18 +27,22 @@ void VideoLayer::addVideo(const Placement& placement) {
     video_->setCompletionListener([this] { handleVideoComplete(); });
 }
 
-void VideoLayer::playFile(const std::string& path) {
-    playOrComplete(files::exists(path) ? path : std::string());
+bool VideoLayer::playFile(const std::string& path) {
+    return playOrComplete(files::exists(path) ? path : std::string());
 }
 
-void VideoLayer::playResource(const std::string& name) {
-    playOrComplete(getResourceUri(name));
+bool VideoLayer::playResource(const std::string& name) {
+    return playOrComplete(getResourceUri(name));
 }
 
-void VideoLayer::playOrComplete(const std::string& source) {
-    if (source.empty() || !video_) return handleVideoComplete();
-    video_->setSource(source);
-    video_->play();
+bool VideoLayer::playOrComplete(const std::string& source) {
+    if (source.empty() || !video_) {
+        handleVideoComplete();
+    } else {
+        video_->setSource(source);
+        video_->play();
+    }
+    return !source.empty();
 }
 
 void VideoLayer::onExitStarted() {

@@ -19,13 +19,14 @@ public:
 
 protected:
     void addVideo(const Placement& placement);
-    void playFile(const std::string& path);
-    void playResource(const std::string& name);
+    /// These answer whether there is such a video.
+    bool playFile(const std::string& path);
+    bool playResource(const std::string& name);
 
     void onExitStarted() override;
 
 private:
-    void playOrComplete(const std::string& source);
+    bool playOrComplete(const std::string& source);
 
     Weak<VorvinVideoPlayer> video_;
 };

@@ -239,9 +239,17 @@ TEST(QuizTracing, WithoutAHostItEndsThePlayItself) {
     EXPECT_EQ(stage().depth(), 1);
 }
 
-TEST(QuizContent, AnUnsolvableProblemIsLeftOutAndAnEmptyQuizIsFinished) {
-    Quiz quiz("\nmultiple choices\nWho?\ncat,dog\ncow");
-    EXPECT_THAT(quiz.complaints(), ElementsAre(HasSubstr("compquiz.txt:2: a right answer")));
+TEST(QuizContent, AQuizOfNothingButUnsolvableProblemsIsAnError) {
+    Rig rig(Quiz::withQuizFile({}, "\nmultiple choices\nWho?\ncat,dog\ncow"));
+    rig.start("Comprehension", 1, "book2");
+    rig.wait(1);
+    EXPECT_THAT(rig.complaints(), Contains(HasSubstr("compquiz.txt:2: a right answer")));
+    EXPECT_TRUE(rig.showsErrorScreen());
+    EXPECT_FALSE(ComprehensionScene::isSolveAll());
+}
+
+TEST(QuizContent, AnEmptyQuizIsFinished) {
+    Quiz quiz("\n");
     quiz.play();
     EXPECT_TRUE(ComprehensionScene::isSolveAll());
 }

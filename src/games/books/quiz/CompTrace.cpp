@@ -83,7 +83,7 @@ void CompTraceScene::refreshChildNodes() {
 }
 
 void CompTraceScene::applyProblem(const Problem& problem) {
-    TheTraceField->Placeholder.update(problem.Text);
+    TheTraceField->assignWork(problem.Text);
     TheImageHolder->removeAllChildren();
     if (problem.Type == Problem::Full) drawSpeaker(problem.SoundFile);
     if (const Ref<Sprite> picture = assets_.pictureIfAny(problem.ImageFile)) {

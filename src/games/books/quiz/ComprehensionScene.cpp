@@ -1,6 +1,7 @@
 #include "games/books/quiz/ComprehensionScene.h"
 
 #include "base/ContentError.h"
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
@@ -152,11 +153,19 @@ void ComprehensionScene::beginSet() {
 void ComprehensionScene::selectProblem() {
     const std::string file = quizFileOf(bookPath_);
     problems_ = readSet(files::read(file), problemSet_);
-    std::erase_if(problems_, [&](const ComprehensionProblem& problem) {
+    if (problems_.empty()) logWarning("{} has no problem in set {}", file, problemSet_);
+    const auto skipped = std::erase_if(problems_, [&](const ComprehensionProblem& problem) {
+        if (problem.kind() == ComprehensionProblem::Kind::Unknown) {
+            logWarning("{}:{}: there is no such kind of problem", file, problem.lineNumber);
+        }
         const std::string fault = faultOf(problem);
         if (!fault.empty()) reportSkippedRow(file, problem.lineNumber, fault);
         return !fault.empty();
     });
+    // A book may come without a quiz, but a spoiled one must not count as solved.
+    if (skipped > 0 && problems_.empty()) {
+        throw ContentError("{}: no problem of set {} can be solved", file, problemSet_);
+    }
 }
 
 void ComprehensionScene::showProblem() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ContentError.h"
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 #include "engine/Files.h"
 
@@ -175,7 +176,10 @@ std::vector<MavoWord> MavoPage::words() const {
 
 bool MavoBook::readFile(const std::string& folder, const std::string& filename) {
     const std::string text = files::read(folder + filename);
-    if (text.empty()) return false;
+    if (text.empty()) {
+        if (files::exists(folder + filename)) logWarning("{}{} is empty", folder, filename);
+        return false;
+    }
 
     bookFolder = folder;
     commonFolder = folder + "../Common/";

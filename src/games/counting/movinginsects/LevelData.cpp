@@ -2,6 +2,9 @@
 
 #include <istream>
 
+#include "base/ContentError.h"
+#include "base/Log.h"
+
 namespace zavedorovu::movinginsects {
 namespace {
 
@@ -76,8 +79,20 @@ std::istream& operator>>(std::istream& in, MainLevel& level) {
 
 LevelData::LevelData(const Table& table) {
     for (const auto& [key, sheets] : table) {
-        MainLevel& level = levels_.growTo(key.second);
-        for (const auto& [id, works] : sheets) level.setSheet(id, {works});
+        try {
+            MainLevel& level = levels_.growTo(key.second);
+            for (const auto& [id, works] : sheets) level.setSheet(id, {works});
+        } catch (const std::range_error&) {
+            logWarning("{}: level {} is out of range and left out", kTable.path, key.second);
+        }
+    }
+}
+
+const MainSheet& LevelData::randomSheetFor(int level, int* sheetID) const {
+    try {
+        return levelByID(level).randomSheet(sheetID);
+    } catch (const std::out_of_range&) {
+        throw ContentError("{} has no level {}", kTable.path, level);
     }
 }
 

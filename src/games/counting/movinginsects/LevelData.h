@@ -68,6 +68,8 @@ public:
     int beginLevelID() const { return levels_.beginIndex(); }
     int endLevelID() const { return levels_.endIndex(); }
     const MainLevel& levelByID(int id) const { return levels_.at(id); }
+    /// Throws ContentError for a level without a worksheet.
+    const MainSheet& randomSheetFor(int level, int* sheetID) const;
 
     friend std::istream& operator>>(std::istream& in, LevelData& data);
 

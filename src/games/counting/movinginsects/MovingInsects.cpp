@@ -17,7 +17,7 @@ std::vector<int> MovingInsects::getCandidateLevelIDs() {
 Ref<Scene> MovingInsects::createScene() const {
     const LevelData data = LevelData::defaultData();
     const auto scene = MovingInsectsScene::createScene(LevelID);
-    scene->TheSheet.update(data.levelByID(LevelID).randomSheet(&scene->SheetID));
+    scene->TheSheet.update(data.randomSheetFor(LevelID, &scene->SheetID));
     scene->OnSuccess = OnSuccess;
     scene->OnFail = OnFail;
     return scene;

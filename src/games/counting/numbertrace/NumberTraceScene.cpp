@@ -72,7 +72,7 @@ void NumberTraceScene::beginTheWork() {
 
 void NumberTraceScene::showProblem(const Problem& problem) {
     traceField_->clear();
-    traceField_->Placeholder.update(problem.traceText);
+    traceField_->assignWork(problem.traceText);
 
     countField_->clear();
     countField_->AssetType = MainDepot::stringForAssetType(problem.assetType);

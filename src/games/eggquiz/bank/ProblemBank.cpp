@@ -1,6 +1,7 @@
 #include "games/eggquiz/bank/ProblemBank.h"
 
 #include "base/Ascii.h"
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "base/Singleton.h"
@@ -17,9 +18,13 @@ constexpr auto kDurationsSheet = "eggquiz/sounds/durations.tsv";
 constexpr auto kSoundExtension = ".m4a";
 constexpr Seconds kUnlistedDuration = 1;
 
+std::string levelFileOf(const std::string& course) {
+    return fmt::format("eggquiz/eggquiz{}_levels_{}.tsv", course,
+                       LanguageManager::getInstance().languageCode);
+}
+
 LevelFile readLevelFile(const std::string& course) {
-    const std::string path = fmt::format("eggquiz/eggquiz{}_levels_{}.tsv", course,
-                                         LanguageManager::getInstance().languageCode);
+    const std::string path = levelFileOf(course);
     return LevelFile::parse(path, files::read(path));
 }
 
@@ -55,6 +60,8 @@ std::vector<Problem> ProblemBank::loadProblemData(const std::string& course,
     for (const EggQuizLevelStruct& row : file.levels) {
         if (row.levelName == name && (takesAllSets || row.setNumber == set)) generator.addSet(row);
     }
+    if (generator.problems().empty())
+        logWarning("{} has no problems for {}", levelFileOf(course), level);
     return generator.problems();
 }
 

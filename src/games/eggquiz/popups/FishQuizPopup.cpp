@@ -64,19 +64,21 @@ bool FishQuizPopup::passes(int percent) {
 }
 
 void FishQuizPopup::setFishCompleted(char course, int fishLevel, int index, int percent) {
-    const std::string bowl = fishBowlLevelID(course);
-    currentUser().setFishPresentCurrentProgressIndex(bowl, fishLevel, index + 1);
-    currentUser().setFishPresentEnable(bowl, false);
     // A first failure keeps the fish level for the retry.
-    if (passes(percent) || getTryCountFishTest() != 0) {
-        const int next = (fishLevel + 1) % (highestClearedLevel(course) + 1);
-        currentUser().setFishPresentCurrentProgressLevel(bowl, next);
-    }
-
+    const bool movesOn = passes(percent) || getTryCountFishTest() != 0;
     if (passes(percent)) {
         showSuccess(course, fishLevel, percent);
     } else {
         showFail(course, fishLevel);
+    }
+
+    // Only now: a result that could not be shown must not use up the child's turn.
+    const std::string bowl = fishBowlLevelID(course);
+    currentUser().setFishPresentCurrentProgressIndex(bowl, fishLevel, index + 1);
+    currentUser().setFishPresentEnable(bowl, false);
+    if (movesOn) {
+        const int next = (fishLevel + 1) % (highestClearedLevel(course) + 1);
+        currentUser().setFishPresentCurrentProgressLevel(bowl, next);
     }
 }
 

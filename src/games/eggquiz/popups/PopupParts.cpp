@@ -105,7 +105,7 @@ void addConfetti(Node& popup, Vec2 source) {
     for (int i = 0; i < kPieces; ++i) {
         Node* holder = popup.add(create<Node>(), {.at = source});
         const auto picture = fmt::format("popup_effect_confetti_{}.png", randomInt(1, kPictures));
-        holder->add(partSprite(picture))->run(tumbling());
+        if (Node* piece = holder->addIfAny(partSprite(picture))) piece->run(tumbling());
         holder->run(burstAndFall(popup.contentSize()));
     }
 }

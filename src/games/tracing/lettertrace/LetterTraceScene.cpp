@@ -149,7 +149,7 @@ bool LetterTraceScene::prepareWork(int problemID) {
 }
 
 void LetterTraceScene::handleTheTraceWorkValueUpdate(const Problem& work) {
-    traceField->Placeholder.update(work.letter);
+    traceField->assignWork(work.letter);
     bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(work.videoFileName));
     bonusNode->LetterText.update(work.letter);
     bonusNode->WordText.update(work.word);

@@ -3,6 +3,7 @@
 #include "core/CCAppController.h"
 #include "games/tracing/MissingAssets.h"
 #include "games/tracing/lettertrace/MainDepot.h"
+#include "tracing/TraceFieldDepot.h"
 
 namespace zavedorovu::lettertrace {
 namespace {
@@ -22,6 +23,13 @@ Problem Problem::fromInputStream(std::istream& in) {
     if (!(in >> problem.letter >> problem.word >> problem.videoFileName)) return {};
     problem.hasBonusWork = problem.word != kNoEntry && problem.videoFileName != kNoEntry;
     return problem;
+}
+
+std::string Problem::fault() const {
+    const auto hasGlyph = [](char byte) {
+        return !tracefield::TraceFieldDepot::pathForGlyphArchive({byte}).empty();
+    };
+    return std::ranges::any_of(letter, hasGlyph) ? "" : "there is nothing to trace";
 }
 
 LevelData LevelData::defaultData() {

@@ -15,6 +15,8 @@ struct Problem {
     std::string word;
     std::string videoFileName;
 
+    std::string fault() const;
+
     // Blank when the three texts are not all there.
     static Problem fromInputStream(std::istream& in);
 };

@@ -106,7 +106,7 @@ void Card::addTraceField(const std::string& traceText) {
         if (onTraceTouchEnded) onTraceTouchEnded();
     };
     traceField->OnTraceWorkFinished = [this](TraceField*) { FlipToBack(); };
-    traceField->Placeholder.update(traceText);
+    traceField->assignWork(traceText);
 }
 
 // The back is seen from behind, so its picture and its word are mirrored to read right.

@@ -4,6 +4,7 @@
 
 #include "base/CommentStream.h"
 #include "base/ContentError.h"
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 #include "toolkit/Levels.h"
 #include "tracing/TraceIndex.h"
@@ -57,6 +58,7 @@ std::vector<Problem> LevelData::problemsFor(int level) const {
             reportSkippedRow(kTablePath, record.line, "there is nothing to trace");
         }
     }
+    if (problems.empty()) logWarning("{} has no level {}", kTablePath, level);
     return problems;
 }
 

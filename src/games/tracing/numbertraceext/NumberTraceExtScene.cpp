@@ -125,7 +125,7 @@ void NumberTraceExtScene::initProblem() {
     refreshNumberList();
     refreshNumberObjects();
     traceField->clear();
-    traceField->Placeholder.update(std::to_string(currentNumber()));
+    traceField->assignWork(std::to_string(currentNumber()));
 }
 
 void NumberTraceExtScene::refreshGuide() {
