@@ -1,0 +1,21 @@
+// The ways in which a file of a pack goes bad.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+
+struct Damage {
+    const char* name;
+    // The damaged bytes; none when the file is lost.
+    std::optional<std::string> (*apply)(std::string bytes, std::mt19937& random);
+    // No reader can take the result for a good file.
+    bool isUnmistakable = false;
+};
+
+// As against pictures, sounds, videos and fonts.
+bool isText(const std::string& bytes);
+
+std::span<const Damage> damagesOfText();
+std::span<const Damage> damagesOfMedia();
