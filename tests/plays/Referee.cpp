@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/CCAppController.h"
 #include "engine/Input.h"
 #include "engine/Stage.h"
 
@@ -50,7 +51,9 @@ void Referee::noteEnd(bool completed) {
 
 void Referee::noteScene() {
     if (stage().depth() > 1) scenesAboveTitle_.push_back(stage().runningScene());
-    if (current_ && stage().depth() <= current_->menuDepth) current_.reset();
+    // A play may take the place of its chooser, so the depth alone does not tell.
+    const bool isOver = launcher().currentPlay().game.empty();
+    if (current_ && isOver && stage().depth() <= current_->menuDepth) current_.reset();
 }
 
 void Referee::expectNothingLeftBehind(Rig& rig) {

@@ -47,7 +47,7 @@ TEST_F(Widgets, TheClosingPopupCallsBackOnceHoweverItIsDismissed) {
 TEST(ClosingPopup, CompletesThePlayThoughItsOrnamentsAreMissing) {
     Rig rig({.hidden = {"Common/Controls/CompletePopup/game_effect_glow.png",
                         "Common/Controls/CompletePopup/game_effect_rotatingleft.png",
-                        "Common/Controls/CompletePopup/game_effect_sparkle_1.png"}});
+                        "Common/Controls/CompletePopup/game_effect_sparkle_1.png", "nowhere"}});
     rig.start("Video", 0, "nowhere");
     rig.dismissCompletePopup();
     EXPECT_EQ(rig.journal().records("video_End_Complete").size(), 1u);
