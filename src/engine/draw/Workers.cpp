@@ -1,10 +1,13 @@
 #include "engine/draw/Workers.h"
 
+#include <SDL_thread.h>
+
 Workers::Workers(int count, const std::function<void()>& atEnd) {
     for (int i = 0; i < count; ++i) {
         threads_.emplace_back([this, atEnd](const std::stop_token& stop) {
             work(stop);
             if (atEnd) atEnd();
+            SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own
         });
     }
 }
