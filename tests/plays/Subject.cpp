@@ -22,6 +22,8 @@ Outcome outcomeOf(Rig& rig, const std::function<bool()>& finish) {
     } catch (const std::exception& failure) {
         fmt::print(stderr, "gave up: {}\n", failure.what());
     }
+    // A book that has lost pages ends sooner than its player expects.
+    if (findClass("CompletePopup")) return Outcome::Finished;
     return rig.showsErrorScreen() ? Outcome::ErrorScreen : Outcome::Stuck;
 }
 

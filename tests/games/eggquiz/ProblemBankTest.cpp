@@ -192,6 +192,14 @@ TEST(EggQuizBank, ProblemsDifferUntilTheAnswersRunOutAndAnAlertSaysSo) {
                                   HasSubstr("4,single_digit_numbers,How many,,,"))));
 }
 
+TEST(EggQuizBank, AnAnswerThatHadToBeRepeatedIsStillAmongItsCards) {
+    const std::string hear = "recognize_number||||||2|1~9";
+    Rig rig(withMathTable(tableOf("quiz_1", {hear, hear})));
+    const auto problems = load("quiz_1");
+    ASSERT_THAT(problems, SizeIs(2));
+    EXPECT_THAT(numbersIn(problems[1].choices), AllOf(SizeIs(4), Contains(2)));
+}
+
 TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
     const Texts badRows = {
         "operations_without_objects|1+2+3=?||vertical|||6",

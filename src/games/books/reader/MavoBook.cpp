@@ -176,15 +176,16 @@ std::vector<MavoWord> MavoPage::words() const {
 
 bool MavoBook::readFile(const std::string& folder, const std::string& filename) {
     const std::string text = files::read(folder + filename);
-    if (text.empty()) {
-        if (files::exists(folder + filename)) logWarning("{}{} is empty", folder, filename);
-        return false;
-    }
+    if (!files::exists(folder + filename)) return false;
 
     bookFolder = folder;
     commonFolder = folder + "../Common/";
     imageFolder = folder + "page/";
     readData(text);
+    if (title.empty() && pages.empty()) {
+        logWarning("{}{} has neither a title nor a page", folder, filename);
+        return false;
+    }
     if (!pages.empty()) pages.back().isLastPage = true;
     readCredit(files::exists(folder + kCreditFile) ? files::read(folder + kCreditFile) : "");
     return true;

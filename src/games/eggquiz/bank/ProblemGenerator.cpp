@@ -127,7 +127,8 @@ void ProblemGenerator::drawNumberAmongFour(Problem& problem) {
     const std::string others = problem.choices.empty() ? problem.answer : problem.choices;
     drawAnswer(problem);
     std::vector<int> numbers{MavoUtil::stoi(problem.answer)};
-    if (gaveUp_ || !fillWithDistinct(problem, numbers, others, kNumbersInARow)) return;
+    gaveUp_ = false;  // an answer that had to be repeated still needs its cards
+    if (!fillWithDistinct(problem, numbers, others, kNumbersInARow)) return;
     problem.answer = itos(numbers.front());
     problem.choices = getJoinString(shuffled(numbers));
 }
