@@ -37,7 +37,10 @@ Screens screenTable() {
 
     // Title
     table.title = MainScene::createScene;
-    table.preloadTitle = [](auto done) { CacheManager::getInstance().loadBirdCache(done); };
+    table.preloadTitle = [](auto done) {
+        MainScene::preloadLogo();
+        CacheManager::getInstance().loadBirdCache(done);
+    };
     table.welcomeVideo = WelcomeVideoScene::createScene;
 
     // Tutorials

@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/draw/ImageStore.h"
 #include "engine/draw/PictureFile.h"
+#include "engine/text/TextBlock.h"
 
 Size Texture::size() const {
     return image_->size();
@@ -50,6 +51,12 @@ void TextureCache::loadInBackground(std::string_view path, Completion done) {
     }
 }
 
+void TextureCache::loadFolder(std::string_view folder) {
+    for (const std::string& file : files::list(folder)) {
+        if (file.ends_with(".png") || file.ends_with(".jpg")) load(file);
+    }
+}
+
 void TextureCache::complete(const std::string& fullPath) {
     const auto requests = waiting_.extract(fullPath);
     if (!requests) return;
@@ -69,6 +76,7 @@ void TextureCache::remove(std::string_view path) {
 }
 
 void TextureCache::removeUnused() {
+    TextBlock::removeUnused();
     std::erase_if(byFullPath_, [this](const auto& entry) {
         return entry.second->ownerCount() == 1 && !waiting_.contains(entry.first);
     });

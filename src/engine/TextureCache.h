@@ -18,10 +18,12 @@ public:
     // `done` runs on the main thread, once for each request, also after a failure; at once when the
     // texture is cached. Without a window nothing is decoded and it runs in the next frame.
     void loadInBackground(std::string_view path, Completion done = {});
+    // All the pictures directly in a folder, for a screen that shows them at a moment's notice.
+    void loadFolder(std::string_view folder);
     bool contains(std::string_view path) const;
 
     void remove(std::string_view path);
-    // Lets go of the textures that no sprite or frame uses.
+    // Lets go of the textures that no sprite, frame or label uses.
     void removeUnused();
 
 private:

@@ -29,11 +29,3 @@ void Canvas::clear() const {
     bind();
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
-
-void Canvas::copyToWindow() const {
-    const int width = pixels_.width();
-    const int height = pixels_.height();
-    bind();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}

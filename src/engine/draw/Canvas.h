@@ -17,7 +17,6 @@ public:
     // Makes it what is drawn into and read from.
     void bind() const;
     void clear() const;
-    void copyToWindow() const;
 
 private:
     PixelRect pixels_;

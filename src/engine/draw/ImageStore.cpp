@@ -2,14 +2,17 @@
 
 #include "base/Singleton.h"
 #include "engine/Stage.h"
+#include "engine/draw/Heap.h"
 
 namespace {
 
+constexpr int kCoresForDrawing = 2;
 constexpr int kFewestDecoders = 2;
-constexpr int kMostDecoders = 4;
+constexpr int kMostDecoders = 6;
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr std::size_t kLeastBudget = 90 * kMegabyte;
 constexpr std::size_t kBudgetForEachWindowPixel = 80;
+constexpr std::size_t kWorthReturning = 8 * kMegabyte;
 constexpr std::size_t kLargeTexture = 4 * kMegabyte;
 
 constexpr float kSmallPictureArea = 256 * 256;  // not worth reducing
@@ -26,7 +29,8 @@ bool areClose(float a, float b) {
 }
 
 int decoderCount() {
-    return std::clamp(int(std::thread::hardware_concurrency()) / 2, kFewestDecoders, kMostDecoders);
+    return std::clamp(int(std::thread::hardware_concurrency()) - kCoresForDrawing, kFewestDecoders,
+                      kMostDecoders);
 }
 
 }  // namespace
@@ -129,13 +133,15 @@ float ImageStore::usualDensity(const Image& image) const {
     return isSmall ? 1 : std::min(1.0f, pixelsPerUnit_);
 }
 
-// Decoding it again is not worth while for a scene that is fading away, nor for a large picture
-// before it has reached its new size.
+// Such a picture is neither sharpened nor reduced until it has reached its new size.
+bool ImageStore::isLargeAndZooming(const Entry& entry) {
+    return entry.texture && entry.texture->bytes() > kLargeTexture &&
+           !areClose(entry.finestUse, entry.previousFinestUse);
+}
+
 bool ImageStore::canPutOffSharpening(const Entry& entry) {
-    const bool isLeaving = stage().shownScene() != stage().runningScene();
-    const bool isZooming = !areClose(entry.finestUse, entry.previousFinestUse);
-    return entry.job ||
-           (entry.texture && (isLeaving || (isZooming && entry.texture->bytes() > kLargeTexture)));
+    const bool isFadingAway = stage().shownScene() != stage().runningScene();
+    return entry.job || (entry.texture && isFadingAway) || isLargeAndZooming(entry);
 }
 
 void ImageStore::orderFile(Entry& entry, const Image& image, float density) {
@@ -152,8 +158,8 @@ void ImageStore::orderFile(Entry& entry, const Image& image, float density) {
 
 void ImageStore::startJob(Entry& entry, float density, Workers::Turn turn) {
     entry.job = std::make_shared<TextureJob>(entry.image, density);
-    // A video's frames go into the texture that it has, which takes no time.
-    const bool uploads = entry.image.lock()->kind() == Image::Kind::File;
+    // A video's later frames go into the texture of its first, which takes no time.
+    const bool uploads = entry.image.lock()->kind() == Image::Kind::File || isBlank(entry);
     decoders_.add([=, this, job = std::weak_ptr(entry.job)] { work(job, uploads); }, turn);
 }
 
@@ -188,7 +194,7 @@ void ImageStore::update(Entry& entry, Image& image, Haste haste) {
         case Image::Kind::Video:
             return updateVideo(entry, image, haste);
     }
-    entry.texture->reduceFor(entry.coarsestUse);
+    if (cannotWait || !isLargeAndZooming(entry)) entry.texture->reduceFor(entry.coarsestUse);
 }
 
 // While its size is changing, a text makes do with a texture that is nearly right.
@@ -214,6 +220,7 @@ void ImageStore::updateVideo(Entry& entry, Image& image, Haste haste) {
 }
 
 void ImageStore::showVideoFrame(Entry& entry, Image& image) {
+    if (isBlank(entry)) return finishJob(entry);
     Bitmap frame = std::exchange(entry.job, nullptr)->takeBitmap();
     upload(entry, frame, entry.finestUse);
     image.recycle(std::move(frame));
@@ -244,6 +251,10 @@ void ImageStore::tidy() {
         if (entry.texture) total += entry.texture->bytes();
     }
     if (total > budget_) keepWithinBudget(total);
+    mostBytes_ = std::max(mostBytes_, total);
+    if (mostBytes_ - total < kWorthReturning) return;
+    heap::returnFreeMemory();
+    mostBytes_ = total;
 }
 
 void ImageStore::keepWithinBudget(std::size_t bytes) {

@@ -52,9 +52,13 @@ private:
     void noteUses(const DrawList& list, std::vector<Entry*>& used);
     void noteRevisions(DrawList& list) const;
     float usualDensity(const Image& image) const;
+    static bool isLargeAndZooming(const Entry& entry);
     static bool canPutOffSharpening(const Entry& entry);
     void orderFile(Entry& entry, const Image& image, float density);
     void startJob(Entry& entry, float density, Workers::Turn turn);
+    static bool isBlank(const Entry& entry) {
+        return !entry.texture || entry.texture->bytes() == 0;
+    }
     void work(const std::weak_ptr<TextureJob>& order, bool uploads);
     void finishJob(Entry& entry);
     void update(Entry& entry, Image& image, Haste haste);
@@ -70,6 +74,7 @@ private:
     std::unordered_map<const Image*, Entry> entries_;
     float pixelsPerUnit_ = 1;
     std::size_t budget_ = 0;
+    std::size_t mostBytes_ = 0;  // of all textures, since free memory was last returned
     long frame_ = 0;
     int lastRevision_ = 0;
     std::unique_ptr<Uploader> uploader_;  // without one, the main thread uploads

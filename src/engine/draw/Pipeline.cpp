@@ -63,7 +63,13 @@ const BatchState kUsualStates[] = {
 };
 
 constexpr PixelRect kRehearsalPixels{.right = 3, .top = 3};  // drivers treat powers of two apart
-const GpuVertex kRehearsalTriangle[] = {{{-1, -1, 0, 1}}, {{1, -1, 0, 1}}, {{0, 1, 0, 1}}};
+const GpuVertex kCoveringTriangle[] = {{{-1, -1, 0, 1}}, {{3, -1, 0, 1}}, {{-1, 3, 0, 1}}};
+
+Batch covering(BatchState state, const Canvas& picture) {
+    state.texture = picture.texture();
+    state.scissor = picture.pixels();
+    return {.state = state, .vertexCount = std::size(kCoveringTriangle)};
+}
 
 }  // namespace
 
@@ -84,6 +90,18 @@ Pipeline::~Pipeline() {
 void Pipeline::draw(std::span<const Batch> batches, std::span<const GpuVertex> vertices,
                     const Canvas& canvas) {
     canvas.bind();
+    submit(batches, vertices);
+}
+
+// Not by glBlitFramebuffer, for which a software driver compiles code anew in every run.
+void Pipeline::copyToWindow(const Canvas& canvas) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, canvas.pixels().width(), canvas.pixels().height());
+    const Batch batch = covering({.program = Program::Copy, .blends = false}, canvas);
+    submit({&batch, 1}, kCoveringTriangle);
+}
+
+void Pipeline::submit(std::span<const Batch> batches, std::span<const GpuVertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glEnable(GL_SCISSOR_TEST);
     for (const Batch& batch : batches) {
@@ -97,10 +115,8 @@ void Pipeline::draw(std::span<const Batch> batches, std::span<const GpuVertex> v
 void Pipeline::rehearseNextState() {
     if (rehearsed_ == std::size(kUsualStates)) return;
     const Canvas picture(kRehearsalPixels);
-    Batch batch{.state = kUsualStates[rehearsed_++], .vertexCount = std::size(kRehearsalTriangle)};
-    batch.state.texture = picture.texture();
-    batch.state.scissor = kRehearsalPixels;
-    draw({&batch, 1}, kRehearsalTriangle, Canvas(kRehearsalPixels));
+    const Batch batch = covering(kUsualStates[rehearsed_++], picture);
+    draw({&batch, 1}, kCoveringTriangle, Canvas(kRehearsalPixels));
     glFinish();
 }
 

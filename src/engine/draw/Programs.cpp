@@ -57,6 +57,8 @@ const char* fragmentBody(Program program) {
         case Program::PictureMask:
             return R"(color = texture(uPicture, vTexCoord) * vColor;
                       if (color.a <= uThreshold) discard;)";
+        case Program::Copy:
+            return "color = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);";
     }
     return "";
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Shader.h"
 
-enum class Program { Plain, Shape, ShapeClaim, ShapeMask, Picture, GreyPicture, PictureMask };
+enum class Program { Plain, Shape, ShapeClaim, ShapeMask, Picture, GreyPicture, PictureMask, Copy };
 
 // The locations of a vertex's parts, in every program.
 enum Attribute : unsigned { kPositionAttribute, kColorAttribute, kTexCoordAttribute };

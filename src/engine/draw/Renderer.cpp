@@ -43,7 +43,7 @@ DrawStats Renderer::draw(ImageStore::Haste haste) {
     if (stats_.drawn) {
         std::size_t sheetCount = 0;
         drawSheets(list_, sheetCount);
-        sheets_.resize(sheetCount);
+        dropSheetsBeyond(sheetCount);
         drawList(list_, areas, *canvas_);
     }
     stats_.isDecoding = images_.isBusy();
@@ -82,6 +82,13 @@ void Renderer::drawSheets(const DrawList& list, std::size_t& count) {
         sheet.canvas->clear();
         drawList(*sheet.content, {&canvas_->pixels(), 1}, *sheet.canvas);
     }
+}
+
+// One canvas is kept for the next page turn, as making it takes a frame's time.
+void Renderer::dropSheetsBeyond(std::size_t count) {
+    if (sheets_.size() <= count) return;
+    sheets_.resize(std::max<std::size_t>(count, 1));
+    if (count == 0) sheets_.front().content.reset();
 }
 
 unsigned Renderer::textureOf(const DrawList& content) const {

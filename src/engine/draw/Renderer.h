@@ -20,7 +20,7 @@ public:
 
     DrawStats draw(ImageStore::Haste haste);
     void rehearseNextState() { pipeline_.rehearseNextState(); }
-    void copyToWindow() const { canvas_->copyToWindow(); }
+    void copyToWindow() { pipeline_.copyToWindow(*canvas_); }
     Screenshot readPixels() const;
 
 private:
@@ -33,6 +33,7 @@ private:
     void expectComingScene();
     void record();
     void drawSheets(const DrawList& list, std::size_t& count);
+    void dropSheetsBeyond(std::size_t count);
     unsigned textureOf(const DrawList& sheet) const;
     void drawList(const DrawList& list, std::span<const PixelRect> areas, const Canvas& canvas);
 

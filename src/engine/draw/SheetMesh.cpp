@@ -36,6 +36,7 @@ std::vector<Knot> knotsOver(const PixelRect& pixels, const Viewport& viewport,
     const Rect area{pixels.left, pixels.bottom, pixels.width(), pixels.height()};
     const glm::mat4 projection = viewport.projection();
     std::vector<Knot> knots;
+    knots.reserve(kStride * (kRows + 1));
     for (int row = 0; row <= kRows; ++row) {
         for (int column = 0; column <= kColumns; ++column) {
             const Vec2 pixel = area.at({float(column) / kColumns, float(row) / kRows});
@@ -61,8 +62,10 @@ std::vector<MeshVertex> sheetMesh(const PixelRect& pixels, const Viewport& viewp
     std::ranges::stable_sort(cells, {}, [&](int cell) { return knots[cell].height; });
 
     std::vector<MeshVertex> mesh;
+    const std::array corners{0, 1, kStride + 1, 0, kStride + 1, kStride};
+    mesh.reserve(cells.size() * corners.size());
     for (int cell : cells) {
-        for (int corner : {0, 1, kStride + 1, 0, kStride + 1, kStride}) {
+        for (int corner : corners) {
             mesh.push_back(knots[cell + corner].vertex);
         }
     }

@@ -66,11 +66,13 @@ struct KeptBlocks {
 
     std::shared_ptr<TextBlock> find(const TextBlock::Setting& setting) {
         if (const auto found = blocks.find(setting); found != blocks.end()) return found->second;
-        if (blocks.size() >= limit) {
-            std::erase_if(blocks, [](const auto& entry) { return entry.second.use_count() == 1; });
-            limit = blocks.size() + kMostKeptBlocks;
-        }
+        if (blocks.size() >= limit) removeUnused();
         return blocks[setting] = std::make_shared<TextBlock>(setting);
+    }
+
+    void removeUnused() {
+        std::erase_if(blocks, [](const auto& entry) { return entry.second.use_count() == 1; });
+        limit = blocks.size() + kMostKeptBlocks;
     }
 };
 
@@ -165,6 +167,10 @@ std::shared_ptr<TextBlock> TextBlock::of(std::string_view text, const TextStyle&
         block = singleton<KeptBlocks>().find(setting);
     }
     return block;
+}
+
+void TextBlock::removeUnused() {
+    singleton<KeptBlocks>().removeUnused();
 }
 
 TextBlock::TextBlock(const Setting& setting) : lines_(std::make_shared<Lines>()) {

@@ -31,6 +31,7 @@ public:
     };
 
     static std::shared_ptr<TextBlock> of(std::string_view text, const TextStyle& style);
+    static void removeUnused();
 
     explicit TextBlock(const Setting& setting);
 

@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
+#include "engine/draw/Heap.h"
 #include "engine/window/LeakChecks.h"
 
 #include <algorithm>
@@ -13,17 +13,6 @@ namespace {
 constexpr const char* kOffscreenDriver = "offscreen";
 constexpr int kSmallestSide = 200;
 constexpr int kRoomForTitleBar = 48;
-constexpr int kLargeAllocation = 1 << 20;
-constexpr int kSpareHeap = 8 << 20;  // for what the driver takes and gives back in every frame
-
-// Otherwise the C library keeps the buffers of decoded pictures, in every thread, for later use.
-void returnLargeAllocationsToTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
-    mallopt(M_TRIM_THRESHOLD, kSpareHeap);
-#endif
-}
 
 void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -72,7 +61,7 @@ SDL_Window* openWindow(const WindowOptions& options) {
 }  // namespace
 
 Display::Display(const WindowOptions& options) {
-    returnLargeAllocationsToTheSystem();
+    heap::tune();
     startVideo(options.offscreen);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // before several threads decode at once
     window_ = openWindow(options);

@@ -6,8 +6,10 @@
 #include "core/StrictLogManager.h"
 #include "core/UserManager.h"
 #include "engine/Actions.h"
+#include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
+#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
@@ -80,6 +82,11 @@ Action slideInFrom(float x, Node& leaves) {
     return sequence(wait(kLeavesDelay), easeOut(moveTo(kLeavesSlideTime, home), kGentleEase));
 }
 
+std::string logoPicture() {
+    const LanguageManager& language = LanguageManager::getInstance();
+    return language.findLocalizedResource("System/logo_" + language.languageCode + ".png");
+}
+
 }  // namespace
 
 MainSceneSpace::State& MainSceneSpace::state() {
@@ -107,6 +114,10 @@ void MainScene::openAllLevels() {
         currentUser().setPretestProgressType(levelID, PretestProgressType::Unlocked);
         for (int day = 0; day < level.numDays; ++day) currentUser().setDayCleared(levelID, day);
     }
+}
+
+void MainScene::preloadLogo() {
+    if (files::exists(logoPicture())) textureCache().loadInBackground(logoPicture());
 }
 
 void MainScene::manageCache() {
@@ -229,11 +240,9 @@ void MainScene::playIntro() {
 }
 
 void MainScene::flyLogo() {
-    const LanguageManager& language = LanguageManager::getInstance();
     // A language without a logo still needs the flight, whose end unlocks the coops.
     Sprite* logo = scenery_->add(create<Sprite>(), {.at = scenery_->middle()});
-    logo->setPicture(
-        language.findLocalizedResource("System/logo_" + language.languageCode + ".png"));
+    logo->setPicture(logoPicture());
     logo->run(sequence(wait(kLogoDelay), easeIn(moveBy(kLogoDipTime, kLogoDip), kGentleEase),
                        easeOut(moveBy(kLogoFlightTime, {0, Scenery::kSize.height}), kGentleEase),
                        playing(kLandingSound), wait(kLockAfterFlight),

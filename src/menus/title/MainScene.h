@@ -28,6 +28,7 @@ public:
 
     // Opens every level and clears all its days but the last, which makes every day available.
     static void openAllLevels();
+    static void preloadLogo();
     // Loads the creatures of the open levels.
     static void manageCache();
     static void shakeCoop(Node* coop, int times);

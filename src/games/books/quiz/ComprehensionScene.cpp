@@ -7,6 +7,7 @@
 #include "core/CCAppController.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
+#include "engine/TextureCache.h"
 #include "games/books/quiz/CompTrace.h"
 #include "games/books/quiz/FillTheBlanksScene.h"
 #include "games/books/quiz/MatchingScene.h"
@@ -29,6 +30,11 @@ constexpr char kPaper[] = "ComprehensionTest/Common/comprehensive_papers_top.png
 constexpr char kSpeaker[] = "ComprehensionTest/Common/comprehension_speaker_normal.png";
 constexpr char kPressedSpeaker[] = "ComprehensionTest/Common/comprehension_speaker_active.png";
 constexpr char kTitleStrip[] = "ComprehensionTest/Common/comprehention_question_highlight.png";
+
+constexpr const char* kPictureFolders[] = {
+    "ComprehensionTest/Common",          "ComprehensionTest/CompTrace",
+    "ComprehensionTest/FillTheBlanks",   "ComprehensionTest/Matching",
+    "ComprehensionTest/MultipleChoices", "ComprehensionTest/Reordering"};
 
 constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 
@@ -103,6 +109,10 @@ void ComprehensionScene::init() {
 void ComprehensionScene::setBookData(std::string bookPath, int set) {
     bookPath_ = std::move(bookPath);
     problemSet_ = set;
+    if (bookPath_.empty()) return;
+    // Each page comes without a pause in which its pictures could be decoded.
+    for (const char* folder : kPictureFolders) textureCache().loadFolder(folder);
+    textureCache().loadFolder(bookPath_ + "/quiz");
 }
 
 std::string ComprehensionScene::getBookName() const {
