@@ -10,10 +10,12 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
+#include "engine/TextureCache.h"
 #include "engine/Window.h"
 #include "engine/draw/Stopwatch.h"
 #include "rig/Rig.h"
 #include "rig/bench/Memory.h"
+#include "support/Eventually.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -181,7 +183,7 @@ Json::Value measureIdle() {
 }
 
 Json::Value measureGrowth(int plays) {
-    constexpr int kFramesBetweenPictures = 120;
+    constexpr int kFramesBetweenPictures = 60;  // less than a page turn lasts
     Rig rig({.opensWindow = true});
     goToTitle(rig);
     rig.setStepper([&, frames = 0]() mutable {
@@ -197,6 +199,9 @@ Json::Value measureGrowth(int plays) {
             rig.play();
             rig.journal().clear();
         }
+        // What the last play leaves to be decoded or let go is no growth.
+        textureCache().removeUnused();
+        eventually([&] { return !rig.window().draw().isDecoding; });
     };
     // The same round comes before both readings, so that the caches hold the same.
     playRound(0);
