@@ -201,7 +201,10 @@ Json::Value measureGrowth(int plays) {
         }
         // What the last play leaves to be decoded or let go is no growth.
         textureCache().removeUnused();
-        eventually([&] { return !rig.window().draw().isDecoding; });
+        eventually([&] {
+            const DrawStats stats = rig.window().draw();
+            return !stats.drawn && !stats.isDecoding;
+        });
     };
     // The same round comes before both readings, so that the caches hold the same.
     playRound(0);
