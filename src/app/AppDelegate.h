@@ -8,18 +8,18 @@ class AppDelegate {
 public:
     static constexpr auto kWindowTitle = "TarsaSchool";
 
-    /// Fills the game catalogue and the launcher's screens. Nothing is read or shown yet.
+    // Fills the game catalogue and the launcher's screens. Nothing is read or shown yet.
     AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
-    /// Shuts the sound down.
+    // Shuts the sound down.
     ~AppDelegate();
 
-    /// Makes the host's data folder the pack; without a curriculum there, the process ends.
-    /// Launching does this, unless it was done earlier so as to fail before a window opens.
+    // Makes the host's data folder the pack; without a curriculum there, the process ends.
+    // Launching does this, unless it was done earlier so as to fail before a window opens.
     void openDataFolder();
 
-    /// Opens the host's data folder, loads the curriculum and runs the splash.
+    // Opens the host's data folder, loads the curriculum and runs the splash.
     void applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
@@ -28,5 +28,5 @@ private:
     bool isDataFolderOpen = false;
 };
 
-/// The title's layer when the title is the running scene, wrapped or not; else null.
+// The title's layer when the title is the running scene, wrapped or not; else null.
 Node* findMainScene();

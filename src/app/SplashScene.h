@@ -16,7 +16,7 @@ public:
     static void clearLaunchString();
 
     void onTitleLoaded();
-    /// Replaces the running scene by the welcome video.
+    // Replaces the running scene by the welcome video.
     void checkOpeningVideo();
 
 protected:

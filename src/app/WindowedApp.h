@@ -7,13 +7,13 @@
 
 class WindowedApp {
 public:
-    /// Ends the process when the host's data folder holds no curriculum.
+    // Ends the process when the host's data folder holds no curriculum.
     WindowedApp();
 
-    /// Returns when the app ends, with an exit status. A failure has been logged by then.
+    // Returns when the app ends, with an exit status. A failure has been logged by then.
     int run(WindowOptions options);
 
-    /// Being told the same twice is harmless.
+    // Being told the same twice is harmless.
     void setInBackground(bool inBackground);
 
 private:

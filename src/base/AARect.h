@@ -16,10 +16,10 @@ struct AARect {
     static AARect zero() { return {}; }
 
     operator Rect() const { return {origin, size}; }
-    /// Whether it has both width and height.
+    // Whether it has both width and height.
     explicit operator bool() const { return size.width != 0 && size.height != 0; }
 
-    /// Equal to within the precision of a float.
+    // Equal to within the precision of a float.
     bool operator==(const AARect& other) const;
     bool operator==(const Rect& other) const { return *this == AARect(other); }
 
@@ -33,10 +33,10 @@ struct AARect {
 
     bool contains(Vec2 point) const;
 
-    /// The zero rectangle when the two share no area.
+    // The zero rectangle when the two share no area.
     AARect intersection(const AARect& other) const;
     AARect& intersectionUpdate(const AARect& other) { return *this = intersection(other); }
-    /// Covers empty rectangles too: the union with the zero rectangle holds the point (0, 0).
+    // Covers empty rectangles too: the union with the zero rectangle holds the point (0, 0).
     AARect union_(const AARect& other) const;
     AARect& unionUpdate(const AARect& other) { return *this = union_(other); }
 

@@ -5,10 +5,10 @@
 
 namespace buildpaths {
 
-/// The folder of the programs and the shared library.
+// The folder of the programs and the shared library.
 std::string programDir();
 
-/// The folder that the starter pack is built into.
+// The folder that the starter pack is built into.
 std::string contentDir();
 
 }  // namespace buildpaths

@@ -13,7 +13,7 @@ class Chain {
 public:
     using Visited = std::unordered_set<const Chain*>;
 
-    /// The arguments construct the value.
+    // The arguments construct the value.
     template <class... Args>
     requires std::is_constructible_v<T, Args...>
     explicit Chain(Args&&... args) : value(std::forward<Args>(args)...) {}
@@ -27,13 +27,13 @@ public:
         for (Chain* follower : followers) std::erase(follower->sources, this);
     }
 
-    /// Stores and announces `newValue`, even when it equals the old one.
+    // Stores and announces `newValue`, even when it equals the old one.
     void update(const T& newValue) {
         Visited visited;
         updateUnvisited(newValue, visited);
     }
 
-    /// Runs the callbacks of this chain and those downstream with the values that they hold.
+    // Runs the callbacks of this chain and those downstream with the values that they hold.
     void announce() {
         Visited visited;
         updateUnvisited(visited);
@@ -42,7 +42,7 @@ public:
     void updateUnvisited(const T& newValue, Visited& visited) { propagate(&newValue, visited); }
     void updateUnvisited(Visited& visited) { propagate(nullptr, visited); }
 
-    /// Takes the source's value now and at each of its updates, until either chain is destroyed.
+    // Takes the source's value now and at each of its updates, until either chain is destroyed.
     void follow(Chain& source) {
         if (std::ranges::find(sources, &source) == sources.end()) {
             sources.push_back(&source);

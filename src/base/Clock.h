@@ -8,12 +8,12 @@ class Clock {
 public:
     using Source = std::function<double()>;
 
-    /// Seconds since the epoch, to the microsecond.
+    // Seconds since the epoch, to the microsecond.
     static double now();
 
-    /// The present date and time of day in the local time zone.
+    // The present date and time of day in the local time zone.
     static std::tm localTime();
 
-    /// Reads `source` until the singletons are reset; null means the system's clock again.
+    // Reads `source` until the singletons are reset; null means the system's clock again.
     static void setSource(Source source);
 };

@@ -10,14 +10,14 @@ struct DarkMagicMath {
     static float DistanceFromOrigin(Vec2 point) { return point.length(); }
     static float DistanceFromOrigin(Size size) { return Vec2(size.width, size.height).length(); }
 
-    /// Of length 1, or zero for what has next to no length.
+    // Of length 1, or zero for what has next to no length.
     static Vec2 Normalized(Vec2 point);
     static Size Normalized(Size size);
 
-    /// Alpha 1 gives `a`, alpha 0 gives `b`.
+    // Alpha 1 gives `a`, alpha 0 gives `b`.
     static Vec2 MidpointWithAlpha(Vec2 a, Vec2 b, float alpha) { return blend(b, a, alpha); }
 
-    /// The angle shifted by whole turns to within half a turn of `center`.
+    // The angle shifted by whole turns to within half a turn of `center`.
     static float NormalizedAngle(float angle, float center = 0);
     static float Atan2OfPoint(Vec2 point);
 
@@ -38,7 +38,7 @@ struct DarkMagicMath {
         return ((p1 - p0) * (u * u) + (p2 - p1) * (2 * u * t) + (p3 - p2) * (t * t)) * 3;
     }
 
-    /// The uniform segment from `p1` to `p2`.
+    // The uniform segment from `p1` to `p2`.
     template <class T>
     static T CatmullRom(T p0, T p1, T p2, T p3, float t) {
         return CubicBezier(p1, handle(p0, p1, p2), handle(p3, p2, p1), p2, t);
@@ -64,7 +64,7 @@ private:
         return from * (1 - t) + to * t;
     }
 
-    /// The Bezier control value that leaves `point` on the way from `before` to `after`.
+    // The Bezier control value that leaves `point` on the way from `before` to `after`.
     template <class T>
     static T handle(T before, T point, T after) {
         return point + (after - before) / 6;

@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, const std::string& message)>;
 
-/// Sends messages to `sink` until the singletons are reset; null means standard error again.
+// Sends messages to `sink` until the singletons are reset; null means standard error again.
 void setLogSink(LogSink sink);
 
 void logMessage(LogLevel level, std::string message);

@@ -10,16 +10,16 @@
 
 namespace MMUtil {
 
-/// The pieces between separators; an empty text has none. With an opening bracket as the separator,
-/// the texts inside such brackets.
+// The pieces between separators; an empty text has none. With an opening bracket as the separator,
+// the texts inside such brackets.
 std::vector<std::string> GetStringVector(std::string_view text, char separator);
 
-/// One row for every line, so row i is line i + 1; an empty line is an empty row.
+// One row for every line, so row i is line i + 1; an empty line is an empty row.
 Table ParseTSV(std::string_view text);
 Table ParseCSV(std::string_view text);
 
 std::string ReplaceString(std::string text, std::string_view from, std::string_view to);
-/// Turns each backslash followed by "n" into a line feed.
+// Turns each backslash followed by "n" into a line feed.
 std::string ReplaceReturn(std::string text);
 
 }  // namespace MMUtil

@@ -13,57 +13,57 @@ using Table = std::vector<TableRow>;
 
 namespace MavoUtil {
 
-/// What `stoi` makes of an empty text.
+// What `stoi` makes of an empty text.
 constexpr int kMissingNumber = std::numeric_limits<int>::min();
 
-/// The number that the text begins with, after any white space; 0 when it begins with none.
+// The number that the text begins with, after any white space; 0 when it begins with none.
 int stoi(std::string_view text);
 double stod(std::string_view text);
 std::string itos(int value);
-/// At most six significant digits.
+// At most six significant digits.
 std::string dtos(double value);
 
-/// Without leading and trailing blanks and tabs; line ends stay.
+// Without leading and trailing blanks and tabs; line ends stay.
 std::string trim(std::string_view text);
 std::string removeSpaces(std::string text);
-/// "NULL" in place of an empty text.
+// "NULL" in place of an empty text.
 std::string returnStringOrNullString(std::string_view text);
 
 bool startsWith(std::string_view text, std::string_view prefix);
 bool endsWith(std::string_view text, std::string_view suffix);
 bool contains(std::string_view text, std::string_view part);
 
-/// Inserted text is not searched again. An empty `from` changes nothing.
+// Inserted text is not searched again. An empty `from` changes nothing.
 void replaceAll(std::string& text, std::string_view from, std::string_view to);
-/// Replaces the first occurrence, and answers whether there was one.
+// Replaces the first occurrence, and answers whether there was one.
 bool replace(std::string& text, std::string_view from, std::string_view to);
 
-/// The pieces between separators, empty ones included, except an empty last piece.
+// The pieces between separators, empty ones included, except an empty last piece.
 std::vector<std::string> split(std::string_view text, char separator);
-/// Every piece between separators: always one more than there are separators.
+// Every piece between separators: always one more than there are separators.
 std::vector<std::string> splitKeepingLast(std::string_view text, char separator);
 
-/// Reads a line that ends in LF, CR or CR LF. Sets only the end-of-file state, and only when
-/// nothing was left to read.
+// Reads a line that ends in LF, CR or CR LF. Sets only the end-of-file state, and only when
+// nothing was left to read.
 std::istream& safegetline(std::istream& in, std::string& line);
-/// All the lines that `safegetline` reads from a text.
+// All the lines that `safegetline` reads from a text.
 std::vector<std::string> linesOf(std::string_view text);
 
-/// Tab-separated rows with untrimmed cells. Empty lines and lines that begin with "#" are skipped.
+// Tab-separated rows with untrimmed cells. Empty lines and lines that begin with "#" are skipped.
 Table readTSV(std::string_view text);
 
 struct NumberedRow {
-    int line = 0;  ///< from 1
+    int line = 0;  // from 1
     TableRow cells;
 };
-/// The rows of `readTSV` with their line numbers, for reporting bad ones.
+// The rows of `readTSV` with their line numbers, for reporting bad ones.
 std::vector<NumberedRow> readNumberedTSV(std::string_view text);
 
-/// One row for every line, empty lines included.
+// One row for every line, empty lines included.
 Table readCSV(std::string_view text);
-/// Knows double quotes, doubled quotes and backslash escapes. An empty last field is dropped.
+// Knows double quotes, doubled quotes and backslash escapes. An empty last field is dropped.
 TableRow splitCSV(std::string_view line);
-/// Every field, the last included, is followed by a comma.
+// Every field, the last included, is followed by a comma.
 std::string combineCSV(const TableRow& fields);
 
 }  // namespace MavoUtil

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-/// A copy of the callback runs, so that it may replace itself.
+// A copy of the callback runs, so that it may replace itself.
 template <class Signature, class... Args>
 void notify(std::function<Signature> callback, Args&&... args) {
     if (callback) callback(std::forward<Args>(args)...);

@@ -6,7 +6,7 @@
 
 class PlayTimer {
 public:
-    /// Seconds since the epoch.
+    // Seconds since the epoch.
     static double getCurrentTimeOfDouble() { return Clock::now(); }
 
     void start() {
@@ -17,7 +17,7 @@ public:
     void resume() { resumedAt = getCurrentTimeOfDouble(); }
     void pause() { accumulated += getCurrentTimeOfDouble() - resumedAt; }
 
-    /// The seconds counted since the start.
+    // The seconds counted since the start.
     double stop() {
         pause();
         return accumulated;

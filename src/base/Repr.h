@@ -11,7 +11,7 @@ namespace zavedorovu {
 std::string repr(bool value);
 std::string repr(float value);
 std::string repr(const std::string& text);
-/// Keeps a literal from being taken for a bool.
+// Keeps a literal from being taken for a bool.
 std::string repr(const char* text);
 std::string repr(Vec2 vector);
 std::string repr(Vec3 vector);

@@ -10,7 +10,7 @@ public:
 
     [[nodiscard]] explicit ScopeGuard(Step exit) : exitAction(std::move(exit)) {}
 
-    /// Runs `enter` at once. If that throws, `exit` never runs.
+    // Runs `enter` at once. If that throws, `exit` never runs.
     [[nodiscard]] ScopeGuard(const Step& enter, Step exit) : exitAction(std::move(exit)) {
         enter();
     }
@@ -22,7 +22,7 @@ public:
         if (exitAction) exitAction();
     }
 
-    /// Drops the exit action without running it.
+    // Drops the exit action without running it.
     void dismiss() { exitAction = nullptr; }
 
 private:

@@ -15,8 +15,8 @@ inline std::atomic<T*> instance = nullptr;
 
 }  // namespace singleton_detail
 
-/// The one T, made on first use from any thread. It is not destroyed when the process ends. A class
-/// with a private constructor declares `friend T& singleton<T>();`.
+// The one T, made on first use from any thread. It is not destroyed when the process ends. A class
+// with a private constructor declares `friend T& singleton<T>();`.
 template <class T>
 T& singleton() {
     using singleton_detail::instance;
@@ -33,11 +33,11 @@ T& singleton() {
     return *instance<T>;
 }
 
-/// The one T if it has been made, else null: for destructors that must not bring it back.
+// The one T if it has been made, else null: for destructors that must not bring it back.
 template <class T>
 T* existingSingleton() {
     return singleton_detail::instance<T>.load(std::memory_order_acquire);
 }
 
-/// Destroys every singleton, the newest first. Each stays reachable while its destructor runs.
+// Destroys every singleton, the newest first. Each stays reachable while its destructor runs.
 void resetSingletons();

@@ -14,7 +14,7 @@ public:
     bool empty() const { return elements.empty(); }
 
     int beginIndex() const { return Base; }
-    /// One past the last valid index.
+    // One past the last valid index.
     int endIndex() const { return Base + static_cast<int>(size()); }
     bool hasIndex(long long index) const { return index >= Base && index < endIndex(); }
 
@@ -27,8 +27,8 @@ public:
     T& at(long long index) { return elements.at(index - Base); }
     const T& at(long long index) const { return elements.at(index - Base); }
 
-    /// The element at `index`, after growing as far as needed. Throws std::range_error for an index
-    /// below the base, and for one so large that it can only be a slip in a table.
+    // The element at `index`, after growing as far as needed. Throws std::range_error for an index
+    // below the base, and for one so large that it can only be a slip in a table.
     T& growTo(long long index) {
         if (index < Base || index > kLargestIndex) {
             throw std::range_error("SkewedVector could't make the valid range");

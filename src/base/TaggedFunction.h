@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <utility>
 
-/// A token that equals only its own copies.
+// A token that equals only its own copies.
 class UniqueLocalValue {
 public:
-    /// Takes a fresh identity; earlier copies keep the old one.
+    // Takes a fresh identity; earlier copies keep the old one.
     void reset() { *this = UniqueLocalValue(); }
 
     const void* asPointer() const { return token.get(); }
@@ -24,7 +24,7 @@ private:
     std::shared_ptr<char> token = std::make_shared<char>();
 };
 
-/// A function with a fresh tag, which its copies share.
+// A function with a fresh tag, which its copies share.
 template <class Signature>
 struct TaggedFunction {
     TaggedFunction() = default;

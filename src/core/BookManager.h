@@ -10,7 +10,7 @@
 struct BookInfo {
     std::string bookName;
     LanguageManager::LocaleType locale = LanguageManager::NO_LOCALE;
-    std::string bookFolder;  ///< ends in "/"
+    std::string bookFolder;  // ends in "/"
     std::string imageFolder;
 };
 
@@ -18,15 +18,15 @@ class BookManager {
 public:
     static BookManager& getInstance();
 
-    /// Replaces a book of the same name.
+    // Replaces a book of the same name.
     void addBookInfo(const BookInfo& info) { books[info.bookName] = info; }
-    /// Without an image folder, the pictures lie in "page/" of the book's folder.
+    // Without an image folder, the pictures lie in "page/" of the book's folder.
     void addBookInfo(const std::string& bookName, LanguageManager::LocaleType locale,
                      std::string bookFolder, std::string imageFolder = "");
 
-    /// Null when there is no such book.
+    // Null when there is no such book.
     const BookInfo* findBookInfo(const std::string& bookName) const;
-    /// In the order of their names.
+    // In the order of their names.
     std::vector<BookInfo> getBookVector(LanguageManager::LocaleType locale) const;
 
 private:

@@ -24,7 +24,7 @@ constexpr Seconds kLoadingTime = 0.5f;
 constexpr auto kDefaultBookFolder = "book2/";
 constexpr int kBookQuizProblemSet = 1;
 constexpr int kFreeChoiceReward = 1;
-/// A game's first level-1 entries in the curriculum show a tutorial that cannot be closed.
+// A game's first level-1 entries in the curriculum show a tutorial that cannot be closed.
 constexpr int kCompulsoryTutorials = 2;
 
 // The mango shop teaches something new at this level, and has a second tutorial for it.
@@ -54,7 +54,7 @@ Ref<Scene> buildOrExplain(const SceneCreator& creator) {
     return errorScreenFor("there is nothing to show");
 }
 
-/// A creator that always gives a scene: the "Error" screen when `creator` does not.
+// A creator that always gives a scene: the "Error" screen when `creator` does not.
 SceneCreator guarded(SceneCreator creator) {
     return [creator] { return buildOrExplain(creator); };
 }
@@ -68,7 +68,7 @@ SceneCreator withTouchLogger(SceneCreator creator, const std::string& gameName) 
     };
 }
 
-/// Puts the tutorial video in front of a game where that level has one.
+// Puts the tutorial video in front of a game where that level has one.
 SceneCreator withTutorial(SceneCreator game, const std::string& name, const GameLevel& level,
                           bool closable) {
     if (MavoUtil::stoi(level.levelID()) == 1 && screens().tutorialExists(name)) {

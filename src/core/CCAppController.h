@@ -17,27 +17,27 @@ public:
     static CCAppController& sharedAppController();
     CCAppController();
 
-    /// Whether the developer's debug mode is on.
+    // Whether the developer's debug mode is on.
     static bool isDebug();
 
     // Games
 
-    /// With level 0 the parameter names the level. Answers false for an unknown name. A dry run
-    /// only answers, though it too overwrites the record of the current play.
+    // With level 0 the parameter names the level. Answers false for an unknown name. A dry run
+    // only answers, though it too overwrites the record of the current play.
     bool startGame(Text gameName, int level, Text parameter = "", bool dryRun = false);
     bool gameExists(Text gameName) { return startGame(gameName, 0, "", /*dryRun=*/true); }
-    /// Days count from 1 and a day's games from 0. A place that does not exist starts nothing.
+    // Days count from 1 and a day's games from 0. A place that does not exist starts nothing.
     void startCurriculumGame(Text levelID, int day, int gameIndex);
-    /// Starts what such an entry names, without a place in the curriculum.
+    // Starts what such an entry names, without a place in the curriculum.
     void startCurriculumEntry(const struct GameDescription& entry);
-    /// Completing such a play earns a coin.
+    // Completing such a play earns a coin.
     void startFreeChoiceGame(Text gameName, int level);
-    /// The end of any play clears this, so a play of several steps restores it for its last one.
+    // The end of any play clears this, so a play of several steps restores it for its last one.
     bool isFreeChoicePlay() const { return isFreeChoice; }
     void setFreeChoicePlay(bool isFree) { isFreeChoice = isFree; }
-    /// Opens the developer's chooser of that game's levels, or of the books.
+    // Opens the developer's chooser of that game's levels, or of the books.
     void startGameWithLevelChoice(Text gameName);
-    /// Empty for an unknown name.
+    // Empty for an unknown name.
     static SceneCreator getGameCreator(Text gameName, int level, Text parameter);
 
     // Other plays. `replace` puts the play in place of the running scene. Without `completesPlay`
@@ -48,13 +48,13 @@ public:
     void startComprehensionScene(Text folder, int problemSet, bool replace = false,
                                  bool completesPlay = true);
     void startVideoScene(Text videoName, bool replace = false);
-    /// The digital quiz; every course but "Pre-Test" is the post-test.
+    // The digital quiz; every course but "Pre-Test" is the post-test.
     void startQuiz(Text classroom, int studentNumber, Text course);
 
     // The end of a play. Both pop the running scene, and do nothing while it is already leaving.
 
     void handleGameComplete(int result = 1);
-    /// `plainPop` leaves out the fade. The menus' back buttons come here too, with no play current.
+    // `plainPop` leaves out the fade. The menus' back buttons come here too, with no play current.
     void handleGameQuit(bool plainPop = false);
 
     const Play& currentPlay() const { return play; }
@@ -77,12 +77,12 @@ private:
     PlayTimer playTimer;
     Play play;
     bool isFreeChoice = false;
-    /// For the next game start only.
+    // For the next game start only.
     bool isTutorialClosable = true;
-    /// Set while the current play is one that the curriculum started.
+    // Set while the current play is one that the curriculum started.
     std::optional<CurriculumPlace> curriculumPlace;
     Weak<Scene> leavingScene;
 };
 
-/// Short for `CCAppController::sharedAppController()`.
+// Short for `CCAppController::sharedAppController()`.
 CCAppController& launcher();

@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Collects what a curriculum names and the app does not have.
+// Collects what a curriculum names and the app does not have.
 class MissingNames {
 public:
     void check(const GameDescription& game) {

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-/// A fish-bowl test's level name is this, "_", the fish level, "_" and its number, both from 1.
+// A fish-bowl test's level name is this, "_", the fish level, "_" and its number, both from 1.
 inline constexpr std::string_view kFishTestPrefix = "fishtest";
 
-/// Under which the fish bowl of course 'L' or 'M' keeps its progress.
+// Under which the fish bowl of course 'L' or 'M' keeps its progress.
 std::string fishBowlLevelID(char course);
 
-/// Starts the test that the stored progress points to, going round the tests of its fish level.
+// Starts the test that the stored progress points to, going round the tests of its fish level.
 void startFishTest(char course);
 
 // The failures shown since the course scene last started a test.

@@ -10,11 +10,11 @@ class LogManager {
 public:
     static LogManager& getInstance();
 
-    /// Sends `text` as it is.
+    // Sends `text` as it is.
     bool logEvent(const std::string& text);
     bool logEvent(const std::string& category, const std::string& action, const std::string& label,
                   double value);
-    /// Sends `record` with its member "action" set.
+    // Sends `record` with its member "action" set.
     bool logEventJson(const std::string& action, Json::Value record);
     bool tagScreen(const std::string& screen);
 };

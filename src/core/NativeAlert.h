@@ -13,7 +13,7 @@ public:
     using Callback = std::function<void(int tag, ButtonType button)>;
 
     static void show(Text title, Text message, Text buttonText = "OK");
-    /// An empty text leaves its button out.
+    // An empty text leaves its button out.
     static void showWithCallback(Text title, Text message, Text firstButton, Text secondButton,
                                  Text thirdButton, int tag, Callback callback);
 

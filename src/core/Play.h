@@ -10,11 +10,11 @@ struct Play {
     static constexpr auto kComprehension = "__Comprehension__";
     static constexpr auto kVideo = "__GameVideo__";
 
-    /// Empty when nothing is being played.
+    // Empty when nothing is being played.
     std::string game;
-    /// The book's folder or the video's name.
+    // The book's folder or the video's name.
     std::string subName;
-    /// The game level, or the problem set of a comprehension quiz.
+    // The game level, or the problem set of a comprehension quiz.
     int level = 0;
 
     void logCompletion(double duration, int result) const;

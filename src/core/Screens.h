@@ -14,18 +14,18 @@ struct Screens {
     using Maker = std::function<Ref<Scene>(Args...)>;
     using Test = std::function<bool(Text)>;
 
-    /// Marks the layer in the title scene that is resumed when the app returns to the foreground.
+    // Marks the layer in the title scene that is resumed when the app returns to the foreground.
     static constexpr int kTitleTag = 250;
     Maker<> title;
-    /// Loads the title's pictures in the background, then calls `done`, also when there are none.
+    // Loads the title's pictures in the background, then calls `done`, also when there are none.
     std::function<void(std::function<void()> done)> preloadTitle = [](auto done) { done(); };
     Maker<> welcomeVideo;
 
-    /// Builds the next scene after its own entrance, and fades to it once `delay` has passed.
+    // Builds the next scene after its own entrance, and fades to it once `delay` has passed.
     Maker<SceneCreator /*next*/, Seconds /*delay*/, Seconds /*fade*/> loading;
-    /// Puts a scene into one that records its touches.
+    // Puts a scene into one that records its touches.
     Maker<Ref<Scene>> withTouchLogger;
-    /// Says "Error" and has a back button.
+    // Says "Error" and has a back button.
     Maker<> error;
 
     Test tutorialExists = [](Text /*gameName*/) { return false; };
@@ -33,7 +33,7 @@ struct Screens {
     Test tutorialExistsWithCustomName = [](Text /*fileName*/) { return false; };
     Maker<Text /*fileName*/, SceneCreator /*next*/, bool /*closable*/> tutorialWithCustomFileName;
 
-    /// Open at its title page.
+    // Open at its title page.
     Maker<Text /*path*/, Text /*languageCode*/, bool /*completesPlay*/> book;
     Maker<Text /*folder*/, int /*problemSet*/> bookWithQuiz;
     Maker<Text /*path*/, int /*problemSet*/, bool /*completesPlay*/> comprehension;

@@ -80,5 +80,5 @@ private:
     std::string trailData;
 };
 
-/// Short for `StrictLogManager::shared()`.
+// Short for `StrictLogManager::shared()`.
 StrictLogManager& eventLog();

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-/// How far a level's placement quiz has come. The numbers are stored.
+// How far a level's placement quiz has come. The numbers are stored.
 enum class PretestProgressType { Required = 0, Passed = 1, Failed = 2, Unlocked = 3 };
 
-/// The steps of a first-time guide. The numbers are stored.
+// The steps of a first-time guide. The numbers are stored.
 enum class GuideStatus { NotStarted = 0, Started = 1, Finished = 2 };
 using guideCoopType = GuideStatus;
 using guideDayType = GuideStatus;
@@ -21,26 +21,26 @@ public:
     using LevelID = const std::string&;
 
     static UserManager& getInstance();
-    /// Makes `replacement` the instance until the singletons are reset.
+    // Makes `replacement` the instance until the singletons are reset.
     static void substitute(std::unique_ptr<UserManager> replacement);
 
-    /// Erases the whole store when it meets the app version that asks for that.
+    // Erases the whole store when it meets the app version that asks for that.
     UserManager();
     virtual ~UserManager() = default;
 
     // The user
 
-    /// Asks the host who is playing now.
+    // Asks the host who is playing now.
     void refreshUsername();
-    /// Forgets what is cached; the store is not touched.
+    // Forgets what is cached; the store is not touched.
     void clearStatus();
-    /// Erases the whole store, for every user, and locks the fish bowl.
+    // Erases the whole store, for every user, and locks the fish bowl.
     void resetStatus();
 
     std::string getAppVersion() const;
     std::string getCurrentUsername() const;
     int getStars() const;
-    /// Logs the change and hands the new number of coins to the host.
+    // Logs the change and hands the new number of coins to the host.
     void updateStars(int total);
     void sendAppToBack();
 
@@ -55,12 +55,12 @@ public:
     void setLevelOpen(LevelID level, bool open = true);
     virtual bool isDayCleared(LevelID level, int day) const;
     void setDayCleared(LevelID level, int day, bool cleared = true);
-    /// Whether the level's last day is cleared.
+    // Whether the level's last day is cleared.
     bool isLevelCleared(LevelID level) const;
     int numDayCleared(LevelID level) const;
-    /// Reaches 1 with the last day still open, and passes it when that is cleared too.
+    // Reaches 1 with the last day still open, and passes it when that is cleared too.
     float ratioDayCleared(LevelID level) const;
-    /// Whether at most one game of the day at that position is not cleared.
+    // Whether at most one game of the day at that position is not cleared.
     bool checkIfNextDayIsAvailable(LevelID level, int day) const;
     // Nothing is kept for single games.
     virtual bool isGameCleared(LevelID, int /*day*/, int /*gameIndex*/) const { return false; }
@@ -71,7 +71,7 @@ public:
     virtual PretestProgressType getPretestProgressType(LevelID) const {
         return PretestProgressType::Unlocked;
     }
-    /// Stored only for the levels that have a placement quiz.
+    // Stored only for the levels that have a placement quiz.
     void setPretestProgressType(LevelID level, PretestProgressType type);
 
     guideCoopType getGuideCoopStatus() const;
@@ -111,11 +111,11 @@ public:
     std::string getFinishTutorialKey() const;
     std::string getWelcomeVideoPlayedKey() const;
 
-    /// The day chosen on the day board, from 1; 0 for none.
+    // The day chosen on the day board, from 1; 0 for none.
     int selectedDay = 0;
     bool debugMode = false;
     bool gameTestingMode = false;
-    /// With `debugMode`, games offer all their worksheets.
+    // With `debugMode`, games offer all their worksheets.
     bool worksheetAllMode = false;
     bool playsAllWorksheets() const { return debugMode && worksheetAllMode; }
 
@@ -127,5 +127,5 @@ private:
     int cachedDay = 0;          // of the cached level; 0 when not known
 };
 
-/// Short for `UserManager::getInstance()`.
+// Short for `UserManager::getInstance()`.
 UserManager& currentUser();

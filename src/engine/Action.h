@@ -1,5 +1,6 @@
 // What a node can do over time. An `Action` is an immutable score: every `Node::run` plays a fresh
-// copy, so one action can be kept, run again and given to many nodes. "Actions.h" has the vocabulary.
+// copy, so one action can be kept, run again and given to many nodes. "Actions.h" has the
+// vocabulary.
 #pragma once
 
 #include <concepts>

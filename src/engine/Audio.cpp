@@ -14,7 +14,7 @@ constexpr float kLowestPitch = 0.125f;
 constexpr float kHighestPitch = 8;
 
 struct State {
-    /// Streams on other threads take their own share of it, under the lock.
+    // Streams on other threads take their own share of it, under the lock.
     std::shared_ptr<Output> output = std::make_shared<Output>();
     std::mutex outputLock;
 
@@ -51,7 +51,7 @@ void switchTo(std::unique_ptr<Device> device) {
     mixer().setVolume(Channel::Effects, state().effectsVolume);
 }
 
-/// Like std::clamp, but a value that is not a number gives `low`.
+// Like std::clamp, but a value that is not a number gives `low`.
 float limit(float value, float low, float high) {
     return value >= low ? std::min(value, high) : low;
 }

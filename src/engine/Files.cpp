@@ -38,7 +38,7 @@ struct Reports {
     UseObserver useObserver;
 };
 
-/// The pack, locked for as long as this lives.
+// The pack, locked for as long as this lives.
 struct LockedPack {
     Pack* operator->() const { return &pack; }
 

@@ -15,10 +15,10 @@ namespace store {
 using Value = std::variant<bool, int, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-/// Loads the store from `file`, which is created when absent. A file that cannot be read is set
-/// aside under another name, never overwritten, and the store starts empty.
+// Loads the store from `file`, which is created when absent. A file that cannot be read is set
+// aside under another name, never overwritten, and the store starts empty.
 void open(const std::string& file);
-/// Starts an empty store that is never written anywhere.
+// Starts an empty store that is never written anywhere.
 void openInMemory();
 
 // A key that is absent or holds another type gives `fallback`; an int also reads as a fraction.
@@ -36,14 +36,14 @@ void setDouble(std::string_view key, double value);
 void setString(std::string_view key, std::string_view value);
 
 void remove(std::string_view key);
-/// Removes every key.
+// Removes every key.
 void clear();
 
-/// Saves what has changed. A failure, such as a full disk, is logged and answers false; the
-/// changes stay in memory and the next flush tries again.
+// Saves what has changed. A failure, such as a full disk, is logged and answers false; the
+// changes stay in memory and the next flush tries again.
 bool flush();
 
-/// Every key with its value, in the order of the keys.
+// Every key with its value, in the order of the keys.
 const Values& all();
 
 }  // namespace store

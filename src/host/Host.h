@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-/// A dialog with up to three buttons; an empty text leaves its button out.
+// A dialog with up to three buttons; an empty text leaves its button out.
 struct AlertRequest {
     // How the host numbers the button that closed an alert.
     static constexpr int kFirstButton = -1;
@@ -21,10 +21,10 @@ struct AlertRequest {
     std::string thirdButton;
 };
 
-/// What opens the manager mode.
+// What opens the manager mode.
 struct ManagerSettings {
-    std::string password;     ///< four digits
-    std::string tapSequence;  ///< eight taps, each 'l' (left) or 'r' (right)
+    std::string password;     // four digits
+    std::string tapSequence;  // eight taps, each 'l' (left) or 'r' (right)
 };
 
 class Host {
@@ -35,45 +35,45 @@ public:
 
     // The app and its user
     virtual std::string getApplicationDataDirectory() { return {}; }
-    /// A pending request to run the assessment; empty for none.
+    // A pending request to run the assessment; empty for none.
     virtual std::string getLaunchString() { return {}; }
     virtual void clearLaunchString() {}
     virtual std::string getLanguageCode() { return {}; }
     virtual std::string getAppVersion() { return {}; }
     virtual std::string getCurrentUsername() { return "username"; }
-    /// The user's coins.
+    // The user's coins.
     virtual int getStars() { return 0; }
     virtual void updateStars(int /*total*/) {}
     virtual void sendToBack() {}
     virtual void finishTutorial() {}
-    /// Empties the whole key-value store.
+    // Empties the whole key-value store.
     virtual void deleteAllUserDefault() {}
-    /// From TARSA_MANAGER_PASSWORD and TARSA_MANAGER_TAPS in the environment, else the defaults.
+    // From TARSA_MANAGER_PASSWORD and TARSA_MANAGER_TAPS in the environment, else the defaults.
     virtual ManagerSettings managerSettings();
 
     // Records and analytics
-    /// Takes one record; answers false when it is lost.
+    // Takes one record; answers false when it is lost.
     virtual bool logEvent(Text /*record*/) { return false; }
     virtual void logFirebaseEvent_playGame(Text /*game*/, int /*level*/, double /*seconds*/,
                                            bool /*freeChoice*/, bool /*completed*/) {}
     virtual void firebase_setCurrentScreen(Text /*screenName*/, Text /*screenClass*/) {}
 
     // Video
-    /// An address that the video view can play, or an empty text when there is no such video.
+    // An address that the video view can play, or an empty text when there is no such video.
     virtual std::string getResourceUri(Text name) { return name; }
     virtual void playVideoPlayer(int /*viewIndex*/) {}
 
     // The fish bowl
     virtual void setUnlockFishBowl(bool /*unlocked*/) {}
-    /// The user's collection: a JSON array of objects with "_id", "_userName", "_fishID",
-    /// "_skinNo", "_name", "_createTime" (local, as %Y%m%d%H%M%S) and "_position".
+    // The user's collection: a JSON array of objects with "_id", "_userName", "_fishID",
+    // "_skinNo", "_name", "_createTime" (local, as %Y%m%d%H%M%S) and "_position".
     virtual std::string getFishes() { return {}; }
     virtual void addFish(Text /*fishID*/, int /*skinNo*/, Text /*name*/, Text /*position*/) {}
     virtual bool deleteFish(int /*id*/) { return false; }
 
     // Alerts
-    /// Shows a dialog and returns at once with its identifier; empty when none was shown.
-    /// The host later calls reportAlertDismissed().
+    // Shows a dialog and returns at once with its identifier; empty when none was shown.
+    // The host later calls reportAlertDismissed().
     virtual std::string showNativeAlert(const AlertRequest& /*alert*/) { return {}; }
 
     // Speech. A locale is a code such as "hi-IN"; durations are in seconds.
@@ -92,13 +92,13 @@ protected:
     static constexpr float kUnknownDuration = std::numeric_limits<float>::quiet_NaN();
 };
 
-/// The host in use: a plain Host, which lacks everything, until another is set.
+// The host in use: a plain Host, which lacks everything, until another is set.
 Host& host();
 void setHost(std::shared_ptr<Host> replacement);
 
-/// Who is told, on the main thread, that an alert has closed.
+// Who is told, on the main thread, that an alert has closed.
 using AlertDismissHandler = std::function<void(const std::string& alertID, int buttonIndex)>;
 void setAlertDismissHandler(AlertDismissHandler handler);
-/// A host's report that an alert has closed. Main thread only: a host whose dialogs live on
-/// another thread hands the report over first.
+// A host's report that an alert has closed. Main thread only: a host whose dialogs live on
+// another thread hands the report over first.
 void reportAlertDismissed(const std::string& alertID, int buttonIndex);

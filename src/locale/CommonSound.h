@@ -6,13 +6,13 @@
 #include "locale/SoundEffect.h"
 
 struct CommonSound {
-    /// The letter's sound, else its name, else an empty effect.
+    // The letter's sound, else its name, else an empty effect.
     static SoundEffect soundForPhonic(std::string_view letter);
-    /// Empty when there is no recording.
+    // Empty when there is no recording.
     static SoundEffect soundForLetterName(std::string_view letter);
-    /// The ".m4a" recording when there is one, else the ".wav".
+    // The ".m4a" recording when there is one, else the ".wav".
     static SoundEffect soundForWord(std::string_view word);
-    /// Empty below 0.
+    // Empty below 0.
     static SoundEffect cardinalNumber(int number);
 
     static SoundEffect plus() { return SoundEffect("NumberVoice/Plus.m4a"); }

@@ -19,27 +19,27 @@ public:
     static GameSoundManager& getInstance();
     GameSoundManager();
 
-    /// Does nothing when `path` is the music that was started last and has not been stopped.
+    // Does nothing when `path` is the music that was started last and has not been stopped.
     void playBGM(const std::string& path, bool loop = true);
     void stopBGM();
     void pauseBGM() { audio::pauseMusic(); }
     void resumeBGM() { audio::resumeMusic(); }
     float getBGMSoundVolume() const { return audio::musicVolume(); }
     void setBGMSoundVolume(float volume) { audio::setMusicVolume(volume); }
-    /// Lowers whatever plays on the music channel by a full volume a second, then stops it. The
-    /// duration only sets the size of the steps.
+    // Lowers whatever plays on the music channel by a full volume a second, then stops it. The
+    // duration only sets the size of the steps.
     void fadeOutBGM(Seconds duration);
-    /// Plays `path` once on the music channel, so it cuts off the music and the last such voice.
+    // Plays `path` once on the music channel, so it cuts off the music and the last such voice.
     void playEffectSoundVoiceOnly(const std::string& path);
 
-    /// An empty path plays nothing and answers 0.
+    // An empty path plays nothing and answers 0.
     EffectId playEffectSound(const std::string& path, bool loop = false, float pitch = 1,
                              float pan = 0, float gain = 1);
-    /// Loads the effect at the file-path prefix and `path`, by a silent play.
+    // Loads the effect at the file-path prefix and `path`, by a silent play.
     void preloadEffect(const std::string& path);
-    /// Preloads the effect and plays it a moment later.
+    // Preloads the effect and plays it a moment later.
     void playEffectSoundForAutoStart(const std::string& path);
-    /// Also empties the file-path prefix.
+    // Also empties the file-path prefix.
     void unloadAllEffect();
     void pauseEffect(EffectId id) { audio::pauseEffect(id); }
     void resumeEffect(EffectId id) { audio::resumeEffect(id); }
@@ -70,5 +70,5 @@ private:
     Timers timers;
 };
 
-/// Short for `GameSoundManager::getInstance()`.
+// Short for `GameSoundManager::getInstance()`.
 GameSoundManager& sounds();

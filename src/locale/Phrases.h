@@ -3,7 +3,7 @@
 
 #include <span>
 
-/// A form that is null is not there, except in English, where the key then serves as the form.
+// A form that is null is not there, except in English, where the key then serves as the form.
 struct Phrase {
     const char* key;
     const char* en;

@@ -13,7 +13,7 @@ public:
     const std::string& effectPath() const { return path; }
 
     bool empty() const { return path.empty(); }
-    /// Whether the named file was missing when the path was set.
+    // Whether the named file was missing when the path was set.
     bool bad() const { return isMissing; }
     explicit operator bool() const { return !empty() && !bad(); }
 
@@ -21,7 +21,7 @@ public:
     SoundEffect preloaded() const;
     void play() const;
     void playLoop() const;
-    /// Stops the last play of this value, or of the one it was copied from.
+    // Stops the last play of this value, or of the one it was copied from.
     void stop() const;
 
     const SoundEffect& operator&&(const SoundEffect& other) const { return *this ? other : *this; }

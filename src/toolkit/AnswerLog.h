@@ -9,18 +9,18 @@
 #include <string>
 #include <string_view>
 
-/// "/<game>/level-<level>-<sheet>/work-<work>".
+// "/<game>/level-<level>-<sheet>/work-<work>".
 std::string workPath(std::string_view game, int level, int sheet, int work);
 
 struct AnswerLog {
     std::string game;
     int level = 0;
-    int sheet = 0;         ///< stays 0 in a game without worksheets
-    std::string pathWord;  ///< where the work path names the game otherwise than the record does
+    int sheet = 0;         // stays 0 in a game without worksheets
+    std::string pathWord;  // where the work path names the game otherwise than the record does
 
     std::string path(int work) const;
 
-    /// Each answer is a text or a number.
+    // Each answer is a text or a number.
     template <class Given, class Correct>
     void record(int work, const Given& given, const Correct& correct) const {
         send(work, fmt::to_string(given), fmt::to_string(correct));

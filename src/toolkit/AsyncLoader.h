@@ -9,12 +9,12 @@
 
 class AsyncLoader : public Node {
 public:
-    /// Ignores a path unless all from its first "." on is ".png" or ".jpg".
+    // Ignores a path unless all from its first "." on is ".png" or ".jpg".
     void AddAsyncLoadFile(const std::string& path);
-    /// Calls `callback` at once when nothing is pending.
+    // Calls `callback` at once when nothing is pending.
     void SetCompleteCallBack(std::function<void()> callback);
     void RunCompleteCallBack();
-    /// Forgets what is pending, and the callback.
+    // Forgets what is pending, and the callback.
     void Reset();
 
 private:

@@ -18,7 +18,7 @@ public:
     SoundEffect soundForCardBirth() const { return sound("/Sounds/card_birth.m4a"); }
     SoundEffect soundForCardDeath() const { return sound("/Sounds/card_death.m4a"); }
     SoundEffect soundForCardMiss() const { return sound("/Sounds/card_miss.m4a"); }
-    /// Hit sounds count from 0. A negative number draws one.
+    // Hit sounds count from 0. A negative number draws one.
     SoundEffect soundForCardHit(int number) const {
         if (number < 0) number = randomInt(0, kHitSoundCount - 1);
         return sound(fmt::format("/Sounds/card_hit.{}.m4a", number));

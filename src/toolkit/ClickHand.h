@@ -5,10 +5,10 @@
 
 class ClickHand : public Node {
 public:
-    /// False when the hand's picture is missing.
+    // False when the hand's picture is missing.
     bool init();
 
-    /// Taps until it is stopped.
+    // Taps until it is stopped.
     void startAnimation();
     void stopAnimation() { hand_->stopAllActions(); }
     void pressAnimation(bool animated);

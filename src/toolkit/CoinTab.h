@@ -9,20 +9,20 @@
 
 class CoinTab : public Node {
 public:
-    /// The number shown. All tabs share it, so that it carries over from one scene to the next.
+    // The number shown. All tabs share it, so that it carries over from one scene to the next.
     static int& _numCoin();
 
     void init();
 
     void setCoinLabel(int count);
-    /// Shows the host's count.
+    // Shows the host's count.
     void updateCoinLabel();
 
-    /// Coins fly in, from a row along the bottom or in a burst from `point` (in the world).
+    // Coins fly in, from a row along the bottom or in a burst from `point` (in the world).
     void addCoin(int count, Vec2 point, bool row = false);
-    /// Coins fly out to `point`. Without coins to send, `callback` is not called.
+    // Coins fly out to `point`. Without coins to send, `callback` is not called.
     void removeCoin(int count, Vec2 point, std::function<void()> callback = {});
-    /// Streams of coins worth `total` rise from the bottom; `simple` makes it a burst.
+    // Streams of coins worth `total` rise from the bottom; `simple` makes it a burst.
     void addCoinForSpecialCourse(int columns, int total, Vec2 point, bool simple = false);
 
 protected:

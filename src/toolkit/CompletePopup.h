@@ -10,7 +10,7 @@
 
 namespace CompletePopupNS {
 
-/// The praise in the host's language.
+// The praise in the host's language.
 std::string labelText();
 
 }  // namespace CompletePopupNS
@@ -19,14 +19,14 @@ class CompletePopup : public Node {
 public:
     static constexpr int kTag = 9876;
 
-    /// Whether the running scene has one.
+    // Whether the running scene has one.
     static bool isUp();
-    /// Has them decoded and kept, so that no popup waits for them.
+    // Has them decoded and kept, so that no popup waits for them.
     static void preloadPictures();
 
     void init();
 
-    /// Adds the popup to the running scene. `callback` runs once, as the dismissal begins.
+    // Adds the popup to the running scene. `callback` runs once, as the dismissal begins.
     void show(Seconds delay, std::function<void()> callback);
     void dismiss();
     void setTitleText(std::string text) { title_->setText(std::move(text)); }

@@ -18,9 +18,9 @@ public:
     explicit Depot(std::string prefix) : prefix_(std::move(prefix)) {}
 
     const std::string& assetPrefix() const { return prefix_; }
-    /// `path` begins with "/".
+    // `path` begins with "/".
     std::string asset(std::string_view path) const { return prefix_ + std::string(path); }
-    /// An effect of the game's folder, preloaded.
+    // An effect of the game's folder, preloaded.
     SoundEffect sound(std::string_view path) const { return SoundEffect(asset(path)).preloaded(); }
 
     static Size windowSize() { return winSize(); }

@@ -5,7 +5,7 @@
 
 #include "base/Geometry.h"
 
-/// The size that every game is laid out in, whatever the window's.
+// The size that every game is laid out in, whatever the window's.
 inline constexpr Size kGameSize{2560, 1800};
 
 namespace zavedorovu {
@@ -14,9 +14,9 @@ struct DeviceSpec {
     std::string name;
     Size size;
 
-    /// In pixels.
+    // In pixels.
     static DeviceSpec forCurrentDevice();
-    /// In design units: the height is fixed and the width follows the window's shape.
+    // In design units: the height is fixed and the width follows the window's shape.
     static DeviceSpec forCurrentDesignResolution();
 
     static DeviceSpec smallTablet() { return {"Small tablet", {1920, 1200}}; }

@@ -11,14 +11,14 @@ class DurationSheet {
 public:
     static constexpr Seconds kUsualDuration = 2.5f;
 
-    /// `fallback` is the answer for a name that the sheet lacks.
+    // `fallback` is the answer for a name that the sheet lacks.
     explicit DurationSheet(std::string path, Seconds fallback = kUsualDuration)
         : path_(std::move(path)), fallback_(fallback) {}
 
-    /// Reads the sheet, unless that has been done with success.
+    // Reads the sheet, unless that has been done with success.
     void loadDurationsheet();
 
-    /// Names are compared exactly.
+    // Names are compared exactly.
     Seconds getDuration(const std::string& name) const;
     bool contains(const std::string& name) const { return durations_.contains(name); }
 

@@ -6,14 +6,14 @@
 
 class FireworksEffect : public Node {
 public:
-    /// One burst in each of the upper quarters of the window.
+    // One burst in each of the upper quarters of the window.
     static void fire();
     static void fire(Vec2 position);
     static void miss();
 
     void init() { canvas_ = add(create<DrawNode>()); }
 
-    /// Draws new rays and speeds, and takes the colours of that number, from 0 to 3.
+    // Draws new rays and speeds, and takes the colours of that number, from 0 to 3.
     void preset(int number);
     void start();
     void stop();

@@ -5,5 +5,5 @@ inline constexpr char kSystemFont[] = "arial";
 inline constexpr char kBoldFont[] = "fonts/mukta-bold.ttf";
 inline constexpr char kFormalFont[] = "fonts/Aileron-Regular.otf";
 inline constexpr char kCurlyFont[] = "fonts/MavoMainCurly.ttf";
-/// Its letters have the shapes that a child traces.
+// Its letters have the shapes that a child traces.
 inline constexpr char kTracingFont[] = "fonts/vorvinalphabet.ttf";

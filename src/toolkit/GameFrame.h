@@ -17,35 +17,35 @@
 #include "toolkit/ProgressIndicator.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
-/// An opaque picture, centred and scaled to cover the window.
+// An opaque picture, centred and scaled to cover the window.
 Ref<Sprite> createBackgroundSprite(std::string_view picture);
-/// An empty node of `kGameSize`, scaled to fit the window. Its `anchor` lies on the same point of
-/// the window: with `Anchor::MiddleBottom` it stands on the lower edge.
+// An empty node of `kGameSize`, scaled to fit the window. Its `anchor` lies on the same point of
+// the window: with `Anchor::MiddleBottom` it stands on the lower edge.
 Ref<Node> createGameNode(Vec2 anchor = Anchor::Middle);
 
-/// The top-left corner of the window.
+// The top-left corner of the window.
 Placement backButtonCorner();
 ZaveDorovuBackButton* addBackButton(Node& screen);
-/// With its `anchor` one dot's height below the middle of the upper edge.
+// With its `anchor` one dot's height below the middle of the upper edge.
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor = Anchor::Middle);
-/// "Skip" in the top-right corner, in debug mode only; otherwise null.
+// "Skip" in the top-right corner, in debug mode only; otherwise null.
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip);
-/// The same under another title, in any mode.
+// The same under another title, in any mode.
 ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<void()> onSkip);
 
 struct GameFrameOptions {
-    std::string background;  ///< none when empty
+    std::string background;  // none when empty
     Vec2 gameAnchor = Anchor::Middle;
     Vec2 dotsAnchor = Anchor::Middle;
     bool hasDots = true;
-    std::function<void()> onBack;       ///< before the quit, by a tap or the back key
-    std::function<void()> onBackClick;  ///< after the quit, by a tap only
-    std::function<void()> onSkip;       ///< without it there is no skip button
+    std::function<void()> onBack;       // before the quit, by a tap or the back key
+    std::function<void()> onBackClick;  // after the quit, by a tap only
+    std::function<void()> onSkip;       // without it there is no skip button
 };
 
-/// The nodes belong to the screen. What the options left out is null.
+// The nodes belong to the screen. What the options left out is null.
 struct GameFrame {
-    /// In the game node's coordinates. A tap on what lies there would end the play.
+    // In the game node's coordinates. A tap on what lies there would end the play.
     Rect areaUnderBackButton() const;
 
     Sprite* background = nullptr;
@@ -55,9 +55,9 @@ struct GameFrame {
     ui::Button* skipButton = nullptr;
 };
 
-/// Adds the parts in the order in which `GameFrame` lists them.
+// Adds the parts in the order in which `GameFrame` lists them.
 GameFrame addGameFrame(Node& screen, const GameFrameOptions& options);
 
-/// Shows the closing popup after `delay`. Its dismissal runs `onSuccess` and completes the play.
-/// While that popup is up, another call does nothing.
+// Shows the closing popup after `delay`. Its dismissal runs `onSuccess` and completes the play.
+// While that popup is up, another call does nothing.
 void completeGameAfter(Seconds delay, std::function<void()> onSuccess = {});

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "toolkit/Levels.h"
 
-/// A level and two callbacks. A game without worksheets derives from it and adds `createScene`.
+// A level and two callbacks. A game without worksheets derives from it and adds `createScene`.
 class GameWrapper {
 public:
     using Callback = std::function<void()>;
@@ -29,7 +29,7 @@ protected:
     Callback OnFail;
 };
 
-/// All that a scene is told about its play. Either callback may be empty.
+// All that a scene is told about its play. Either callback may be empty.
 template <class Problem>
 struct WorksheetPlay {
     int LevelID = 0;
@@ -39,8 +39,8 @@ struct WorksheetPlay {
     GameWrapper::Callback OnFail;
 };
 
-/// Draws a worksheet from `LevelData::defaultData()` and gives it to the `init` of `GameScene`,
-/// which is a `Scene`.
+// Draws a worksheet from `LevelData::defaultData()` and gives it to the `init` of `GameScene`,
+// which is a `Scene`.
 template <class GameScene, class LevelData>
 class WorksheetGame : public GameWrapper {
 public:

@@ -11,6 +11,6 @@ struct HostPhrase {
     const char* sw = "";
     const char* other = "";
 
-    /// The text for the language code that the host reported.
+    // The text for the language code that the host reported.
     std::string text() const;
 };

@@ -7,8 +7,8 @@
 
 namespace zavedorovu {
 
-/// False when the file is missing or malformed, which is reported; `value` then holds what could
-/// be read.
+// False when the file is missing or malformed, which is reported; `value` then holds what could
+// be read.
 bool jsonFromFile(const std::string& path, Json::Value& value);
 
 }  // namespace zavedorovu

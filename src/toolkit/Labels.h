@@ -11,19 +11,19 @@ Ref<Label> createLabel(const std::string& text, float fontSize, Size box, const 
                        Color color, Align align = Align::Left,
                        VerticalAlign verticalAlign = VerticalAlign::Center);
 
-/// Wraps at the box's width and grows downward. It is always centred vertically.
+// Wraps at the box's width and grows downward. It is always centred vertically.
 Ref<Label> createLabelMultiline(const std::string& text, float fontSize, Size box,
                                 const std::string& font, Color color, Align align = Align::Left,
                                 VerticalAlign = VerticalAlign::Center);
 
-/// Like `createLabelMultiline`, in smaller letters when it would be taller than the box.
+// Like `createLabelMultiline`, in smaller letters when it would be taller than the box.
 Ref<Label> createLabelMultilineToFit(const std::string& text, float fontSize, Size box,
                                      const std::string& font, Color color,
                                      Align align = Align::Left,
                                      VerticalAlign = VerticalAlign::Center);
 
-/// Wraps just inside the box's width. If the box has a height, a text taller than twice its font
-/// size is set smaller, raised a little and named "multiline".
+// Wraps just inside the box's width. If the box has a height, a text taller than twice its font
+// size is set smaller, raised a little and named "multiline".
 Ref<Label> createLabelMultilineToFitWidth(const std::string& text, float fontSize, Size box,
                                           const std::string& font, Color color,
                                           Align align = Align::Left,

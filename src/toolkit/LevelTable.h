@@ -22,12 +22,12 @@
 
 struct TableFormat {
     const char* path;
-    Languages languages = Languages::Own;  ///< a shared table has no language column
-    bool hasWorksheets = true;             ///< without that column, every level is worksheet 1
-    bool blanksInTokens = false;           ///< only tabs and line ends separate the tokens
+    Languages languages = Languages::Own;  // a shared table has no language column
+    bool hasWorksheets = true;             // without that column, every level is worksheet 1
+    bool blanksInTokens = false;           // only tabs and line ends separate the tokens
 };
 
-/// The columns with which a record begins.
+// The columns with which a record begins.
 struct RecordHead {
     std::string languageTag;
     int level = 0;
@@ -35,17 +35,17 @@ struct RecordHead {
     long long problemID = 0;
 };
 
-/// Reads the rest of a record, and answers why it is left out or else an empty text.
+// Reads the rest of a record, and answers why it is left out or else an empty text.
 using RecordReader = std::function<std::string(const RecordHead&, std::istream&)>;
 void forEachRecord(const TableFormat& format, std::string_view text, const RecordReader& read);
 
 template <class Problem, const TableFormat& format>
 class LevelTable : public Levels<Problem> {
 public:
-    /// Reads the game's file anew. When that is missing, the table is empty.
+    // Reads the game's file anew. When that is missing, the table is empty.
     static LevelTable defaultData() { return LevelTable(readLevelFile(format.path)); }
 
-    /// Throws std::range_error for a worksheet or problem ID of 0.
+    // Throws std::range_error for a worksheet or problem ID of 0.
     explicit LevelTable(std::string_view text = {})
         : Levels<Problem>(format.path, format.languages) {
         Draft draft;

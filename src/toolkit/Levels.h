@@ -15,19 +15,19 @@
 
 inline constexpr char kEnglishTag[] = "en-US";
 
-/// Whose rows a play gets.
+// Whose rows a play gets.
 enum class Languages {
-    Own,           ///< only those of its own language
-    OwnOrEnglish,  ///< the English ones where its own language lacks the level
-    Shared,        ///< the table tells no languages apart
+    Own,           // only those of its own language
+    OwnOrEnglish,  // the English ones where its own language lacks the level
+    Shared,        // the table tells no languages apart
 };
 
 template <class Problem>
 class Levels {
 public:
     using Worksheet = BasicWorksheet<Problem>;
-    using Sheets = std::map<int, Worksheet>;  ///< by worksheet ID; none of them is empty
-    using Key = std::pair<std::string, int>;  ///< language tag and level
+    using Sheets = std::map<int, Worksheet>;  // by worksheet ID; none of them is empty
+    using Key = std::pair<std::string, int>;  // language tag and level
 
     Levels(const char* path, Languages languages) : path_(path), languages_(languages) {}
 
@@ -35,7 +35,7 @@ public:
     auto begin() const { return levels_.begin(); }
     auto end() const { return levels_.end(); }
 
-    /// Ascending. Levels that are only played through the fallback to English are not listed.
+    // Ascending. Levels that are only played through the fallback to English are not listed.
     std::vector<int> levelIDsFor(const std::string& languageTag) const {
         std::vector<int> ids;
         for (const auto& [key, sheets] : levels_) {
@@ -44,7 +44,7 @@ public:
         return ids;
     }
 
-    /// Throws std::out_of_range when there is no such level, as do the draws below.
+    // Throws std::out_of_range when there is no such level, as do the draws below.
     const Sheets& sheetsFor(const std::string& languageTag, int level) const {
         auto found = levels_.find(keyOf(languageTag, level));
         if (found == levels_.end() && languages_ == Languages::OwnOrEnglish) {
@@ -62,7 +62,7 @@ public:
         return drawn->second;
     }
 
-    /// A random worksheet of the level in the current language.
+    // A random worksheet of the level in the current language.
     DrawnSheet<Problem> draw(int level) const {
         DrawnSheet<Problem> drawn;
         drawn.worksheet = randomSheetFor(currentLanguageTag(), level, drawn.id);
@@ -83,7 +83,7 @@ private:
     std::map<Key, Sheets> levels_;
 };
 
-/// Why a problem cannot be played, as its own `fault()` says; empty when it can or has no opinion.
+// Why a problem cannot be played, as its own `fault()` says; empty when it can or has no opinion.
 template <class Problem>
 std::string faultOf(const Problem& problem) {
     if constexpr (requires { problem.fault(); }) {
@@ -93,5 +93,5 @@ std::string faultOf(const Problem& problem) {
     }
 }
 
-/// The text of a level table; empty, and reported, when it is missing.
+// The text of a level table; empty, and reported, when it is missing.
 std::string readLevelFile(std::string_view path);

@@ -5,7 +5,7 @@
 
 class LightBall : public Node {
 public:
-    /// Type 1 has a picture of its own; all other types share the second.
+    // Type 1 has a picture of its own; all other types share the second.
     void setup(int type) {
         type_ = type;
         setCascadeOpacity(true);

@@ -7,6 +7,6 @@
 
 #include "engine/Node.h"
 
-/// `onChoose` runs at most once, as the popup begins to leave.
+// `onChoose` runs at most once, as the popup begins to leave.
 void showListPopup(Node& parent, Size size, const std::vector<std::string>& titles,
                    const std::function<void(int index)>& onChoose);

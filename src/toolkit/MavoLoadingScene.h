@@ -10,7 +10,7 @@ class MavoLoadingScene : public Layer {
 public:
     using Creator = std::function<Ref<Scene>()>;
 
-    /// What every start uses, both as the delay and as the length of the fade.
+    // What every start uses, both as the delay and as the length of the fade.
     static constexpr Seconds kUsualTime = 0.5f;
 
     static Ref<Scene> createScene(Creator creator, Seconds delay = kUsualTime,
@@ -20,7 +20,7 @@ public:
 
 protected:
     void onEnter() override;
-    /// Throws `ContentError` when there is no scene to go on to.
+    // Throws `ContentError` when there is no scene to go on to.
     void onEntranceFinished() override;
 
 private:

@@ -5,7 +5,7 @@
 
 class NodeScopeGuard {
 public:
-    /// A null node is allowed.
+    // A null node is allowed.
     [[nodiscard]] explicit NodeScopeGuard(Node* node) : node_(node) {}
 
 private:

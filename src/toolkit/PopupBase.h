@@ -8,27 +8,27 @@
 
 class PopupBase : public Node {
 public:
-    /// Binds the popup to `parent`, or to the running scene when that is null. Without a size it
-    /// takes two thirds of the parent's.
+    // Binds the popup to `parent`, or to the running scene when that is null. Without a size it
+    // takes two thirds of the parent's.
     void init(Node* parent);
     void init(Node* parent, Size size);
 
     // The popup always goes into the parent that it is bound to, whatever node is named here.
     virtual void show(Node* node, bool animated);
-    /// Blocks touches at once, and appears after the delay.
+    // Blocks touches at once, and appears after the delay.
     virtual void show(Node* node, bool animated, Seconds delay);
     virtual void show(Node* node, bool animated, std::function<void()> dismissAction);
 
     void dismiss(bool animated);
     void close() { dismiss(true); }
-    /// For an owner that listens to the back key: the popup does not.
+    // For an owner that listens to the back key: the popup does not.
     void backKeyPressed() { dismiss(true); }
     bool isShown() const { return isShown_; }
 
     void setAllowDismissByTouchingOutside(bool allow);
 
     bool fromTop = false;
-    /// Runs right after the popup has slid in.
+    // Runs right after the popup has slid in.
     Action afterShowAction;
 
 private:

@@ -17,7 +17,7 @@ public:
 
     // Columns count from 0, and cells are trimmed.
     std::string text(int column) const;
-    /// The whole cell must be a whole number.
+    // The whole cell must be a whole number.
     int number(int column) const;
     int numberWithin(int column, int lowest, int highest) const;
     float decimal(int column) const;
@@ -26,15 +26,15 @@ public:
     std::string textOr(int column, std::string fallback = {}) const;
     int numberOr(int column, int fallback) const;
 
-    /// Gives the row up for `cause` unless the condition holds.
+    // Gives the row up for `cause` unless the condition holds.
     static void require(bool condition, std::string_view cause);
 
 private:
     TableRow cells_;
 };
 
-/// Hands `use` each row of `text` but empty ones and comments; `file` names the table in reports.
+// Hands `use` each row of `text` but empty ones and comments; `file` names the table in reports.
 void forEachRow(std::string_view file, std::string_view text,
                 const std::function<void(const Row&)>& use);
-/// The same for a file of the pack.
+// The same for a file of the pack.
 void forEachRow(std::string_view file, const std::function<void(const Row&)>& use);

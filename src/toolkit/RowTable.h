@@ -22,29 +22,29 @@ struct RowFormat {
 
     const char* path;
     Languages languages = Languages::Own;
-    int languageColumn = 0;  ///< not read when the languages are shared
+    int languageColumn = 0;  // not read when the languages are shared
     int levelColumn = 1;
-    int worksheetColumn = 2;  ///< with `kNoColumn`, every level is worksheet 0
+    int worksheetColumn = 2;  // with `kNoColumn`, every level is worksheet 0
 };
 
 template <class Problem, const RowFormat& format>
 class RowTable : public Levels<Problem> {
 public:
-    /// Reads the game's file anew. When that is missing, the table is empty.
+    // Reads the game's file anew. When that is missing, the table is empty.
     static RowTable defaultData() { return RowTable(readLevelFile(format.path)); }
 
     explicit RowTable(std::string_view text = {}) : Levels<Problem>(format.path, format.languages) {
         forEachRow(format.path, text, [this](const Row& row) { addRow(row); });
     }
 
-    /// The highest level of any language, and at least 1.
+    // The highest level of any language, and at least 1.
     int maxLevel() const {
         int highest = 1;
         for (const auto& [key, sheets] : *this) highest = std::max(highest, key.second);
         return highest;
     }
 
-    /// Like `draw`, for the games that heed `playsAllWorksheets`. The ID is a drawn one even then.
+    // Like `draw`, for the games that heed `playsAllWorksheets`. The ID is a drawn one even then.
     DrawnSheet<Problem> drawOneOrAll(int level) const {
         DrawnSheet<Problem> drawn = this->draw(level);
         if (!currentUser().playsAllWorksheets()) return drawn;

@@ -13,7 +13,7 @@ inline constexpr char kCheerSound[] = "Common/Sounds/Effect/SFX_ChildrenCheerNew
 inline constexpr char kSolveSound[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";
 inline constexpr char kMissSound[] = "Common/Sounds/Effect/Help.m4a";
 
-/// Starts an effect, and takes no time itself.
+// Starts an effect, and takes no time itself.
 Action playing(std::string path);
 
 void preloadAll(const std::vector<SoundEffect>& effects);

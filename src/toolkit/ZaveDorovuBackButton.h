@@ -11,12 +11,12 @@ public:
     static constexpr char kArrow[] = "Common/Controls/back_arrow_inactive.png";
     static constexpr char kPressedArrow[] = "Common/Controls/back_arrow_active.png";
 
-    /// Plays the back sound and quits, once until a back button next enters the stage.
+    // Plays the back sound and quits, once until a back button next enters the stage.
     static void popGameScene();
 
     void init();
 
-    /// The owner's own step before the quit. (A click handler runs after it, and only for a tap.)
+    // The owner's own step before the quit. (A click handler runs after it, and only for a tap.)
     std::function<void()> onBack;
 
 protected:

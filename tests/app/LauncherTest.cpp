@@ -13,7 +13,7 @@ constexpr auto kProgressKey = "child_SCCurrentProgress_en-US_L_10_1";
 struct Launcher : TinyApp {
     Launcher() { openTitle(); }
 
-    /// Ends the running play, which began at `begin`, so that it has lasted ten seconds.
+    // Ends the running play, which began at `begin`, so that it has lasted ten seconds.
     void endAfterTenSeconds(double begin, const std::function<void()>& end) {
         rig->wait(float(begin + 10 - rig->now()));
         end();

@@ -12,7 +12,7 @@
 #include "rig/Rig.h"
 #include "toolkit/GameFrame.h"
 
-/// A touch on the middle of the screen does `onTouch`; the back button quits.
+// A touch on the middle of the screen does `onTouch`; the back button quits.
 inline Ref<Scene> tinyScene(const std::string& name, std::function<void()> onTouch = {}) {
     const Ref<Scene> scene = create<Scene>();
     scene->setName(name);

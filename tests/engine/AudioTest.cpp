@@ -28,7 +28,7 @@ protected:
     }
     ~AudioTest() override { resetSingletons(); }
 
-    /// One second of a square wave, which is equally loud all the way through.
+    // One second of a square wave, which is equally loud all the way through.
     void writeTone(const std::string& name) const {
         constexpr std::uint32_t kRate = 22050;
         std::string wave;
@@ -52,7 +52,7 @@ protected:
         files::setRoot(pack.path);
     }
 
-    /// Lets the sound card play on for a while, so that all before is in the recording.
+    // Lets the sound card play on for a while, so that all before is in the recording.
     static void letPlay(const SoundRecording& recording) {
         const double until = recording.recordedSeconds() + 0.3;
         ASSERT_TRUE(eventually([&] { return recording.recordedSeconds() > until; }));

@@ -99,7 +99,7 @@ TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {
     }
 }
 
-/// Taps a button of the topmost dialog.
+// Taps a button of the topmost dialog.
 void press(const std::string& text) {
     const Node* panel = stage().overlay().children().back()->children().front().get();
     const Vec2 place = panel->child(text)->worldBox().middle();

@@ -16,7 +16,7 @@ struct Place {
     int gameIndex;
 };
 
-/// The first place of each different entry of a course.
+// The first place of each different entry of a course.
 std::map<Entry, Place> entriesOf(char course) {
     std::map<Entry, Place> entries;
     for (const auto& [levelID, level] : CurriculumManager::getInstance().levels()) {

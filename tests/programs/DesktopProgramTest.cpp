@@ -30,7 +30,7 @@ protected:
         return MavoUtil::contains(home.read("tarsaschool/events.jsonl"), text);
     }
 
-    /// The app ignores taps while a screen is arriving, so this keeps at it as a child would.
+    // The app ignores taps while a screen is arriving, so this keeps at it as a child would.
     bool clickUntilRecorded(const VirtualDisplay& display, Vec2 place, const std::string& text) {
         return eventually([&] {
             display.click(place);

@@ -14,17 +14,17 @@ class Process {
 public:
     using Words = std::vector<std::string>;
 
-    /// `environment` is put before the command of `env`: "NAME=value", or "-u" and a name.
+    // `environment` is put before the command of `env`: "NAME=value", or "-u" and a name.
     explicit Process(const Words& command, const Words& environment = {});
     ~Process();
 
     pid_t processId() const { return id; }
     void signal(int number);
     bool isRunning();
-    /// Waits for the end. A signal gives its negative number; a hang gives nothing.
+    // Waits for the end. A signal gives its negative number; a hang gives nothing.
     std::optional<int> exitStatus();
 
-    /// Standard output and standard error so far.
+    // Standard output and standard error so far.
     std::string output() const;
 
 private:

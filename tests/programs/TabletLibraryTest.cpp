@@ -12,7 +12,7 @@ using testing::Not;
 
 namespace {
 
-/// Runs a Java host under the machine's strict checks, and answers the lines that it printed.
+// Runs a Java host under the machine's strict checks, and answers the lines that it printed.
 std::vector<std::string> runHost(const std::string& name) {
     const TempFolder state;
     const std::string programs = buildpaths::programDir();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kDesignHeight = 1800;
 
-/// The first line that is a number and nothing else; empty when there is none.
+// The first line that is a number and nothing else; empty when there is none.
 std::string numberIn(const std::string& output) {
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line) && !lines.eof();) {

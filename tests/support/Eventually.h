@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-/// Whether `condition` comes true within a time that even a very busy machine keeps.
+// Whether `condition` comes true within a time that even a very busy machine keeps.
 inline bool eventually(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 60s;

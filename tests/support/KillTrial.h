@@ -11,12 +11,12 @@
 #include <functional>
 #include <thread>
 
-/// A writer stores here the number of each step that it has been told is saved.
+// A writer stores here the number of each step that it has been told is saved.
 using SavedStep = std::atomic<int>;
 
-/// Runs the endless `writer` in a child process and sends it SIGKILL after `delay`, counted from
-/// its first saved step or, to catch it opening its files, from its start.
-/// Answers the last step saved, 0 for none, or -1 when the writer ended by itself.
+// Runs the endless `writer` in a child process and sends it SIGKILL after `delay`, counted from
+// its first saved step or, to catch it opening its files, from its start.
+// Answers the last step saved, 0 for none, or -1 when the writer ended by itself.
 inline int killWhileWriting(const std::function<void(SavedStep&)>& writer,
                             std::chrono::microseconds delay, bool waitForFirstStep) {
     void* shared =

@@ -27,7 +27,7 @@ public:
         return all;
     }
 
-    /// For how long something has been heard so far, silences left out.
+    // For how long something has been heard so far, silences left out.
     double audibleSeconds() const {
         const auto isAudible = [](audio::StereoSample sample) {
             return std::abs(sample.left) > kHiss || std::abs(sample.right) > kHiss;

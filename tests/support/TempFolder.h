@@ -20,7 +20,7 @@ public:
 
     std::string operator/(const std::string& name) const { return path + '/' + name; }
 
-    /// Makes a file, and the folders on its way; answers its full path.
+    // Makes a file, and the folders on its way; answers its full path.
     std::string write(const std::string& name, const std::string& bytes = {}) const {
         const std::filesystem::path file = *this / name;
         std::filesystem::create_directories(file.parent_path());
@@ -28,7 +28,7 @@ public:
         return file;
     }
 
-    /// A file's bytes; empty when it is not there.
+    // A file's bytes; empty when it is not there.
     std::string read(const std::string& name) const {
         std::ostringstream bytes;
         bytes << std::ifstream(*this / name, std::ios::binary).rdbuf();

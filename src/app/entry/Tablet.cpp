@@ -15,14 +15,14 @@ struct AppOwner {
     std::unique_ptr<WindowedApp> app;
 };
 
-/// Keeps the host's other threads out while the app comes into being or goes.
+// Keeps the host's other threads out while the app comes into being or goes.
 std::mutex lifeLock;
 
 std::unique_ptr<WindowedApp>& ownedApp() {
     return singleton<AppOwner>().app;
 }
 
-/// From any thread. A call that comes when there is no app is dropped.
+// From any thread. A call that comes when there is no app is dropped.
 void tellApp(std::function<void()> call) {
     const std::lock_guard guard(lifeLock);
     if (ownedApp()) runOnMainThread(std::move(call));

@@ -10,7 +10,7 @@ namespace audio {
 
 class Device {
 public:
-    /// Null, with a line in the log, when there is no sound card.
+    // Null, with a line in the log, when there is no sound card.
     static std::unique_ptr<Device> open();
     ~Device();
 

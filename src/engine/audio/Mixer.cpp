@@ -13,7 +13,7 @@ std::int16_t clip(float sum) {
 
 }  // namespace
 
-/// Moves each voice that is not paused, and drops those for which `move` answers false.
+// Moves each voice that is not paused, and drops those for which `move` answers false.
 void Mixer::moveVoices(const std::function<bool(Voice&)>& move) {
     for (auto entry = voices.begin(); entry != voices.end();) {
         Voice& voice = entry->second;
@@ -22,7 +22,7 @@ void Mixer::moveVoices(const std::function<bool(Voice&)>& move) {
     }
 }
 
-/// Takes the lock and, without a sound card, makes up for the time since it was last taken.
+// Takes the lock and, without a sound card, makes up for the time since it was last taken.
 std::unique_lock<std::mutex> Mixer::lockAtPresent() {
     std::unique_lock guard(lock);
     if (!hasDevice) {

@@ -15,19 +15,19 @@ namespace audio {
 
 enum class Channel { Music, Effects, Streams };
 
-/// One playing of a sound.
+// One playing of a sound.
 struct Voice {
     std::shared_ptr<Sound> sound;
     Channel channel = Channel::Effects;
     Playhead playhead;
     StereoSum gain{1, 1};
     bool isPaused = false;
-    bool isHeld = false;  ///< a stream paused along with the effects, whatever its owner wants
+    bool isHeld = false;  // a stream paused along with the effects, whatever its owner wants
 };
 
 class Mixer {
 public:
-    /// Never 0, and never used twice.
+    // Never 0, and never used twice.
     using VoiceId = unsigned;
 
     explicit Mixer(bool hasDevice) : hasDevice(hasDevice) {}
@@ -35,13 +35,13 @@ public:
     VoiceId start(Voice voice);
     void stop(VoiceId id);
     void stopAll(Channel channel);
-    /// Reads or changes a voice, unless it has ended.
+    // Reads or changes a voice, unless it has ended.
     void visit(VoiceId id, const std::function<void(Voice&)>& visitor);
     void visitAll(Channel channel, const std::function<void(Voice&)>& visitor);
 
     void setVolume(Channel channel, float volume);
 
-    /// Fills the sound card's next buffer.
+    // Fills the sound card's next buffer.
     void mix(std::span<StereoSample> output);
 
 private:

@@ -15,15 +15,15 @@ namespace audio {
 
 class Output {
 public:
-    /// Silent when `device` is null.
+    // Silent when `device` is null.
     explicit Output(std::unique_ptr<Device> device = nullptr);
 
     bool isSilent() const { return !device; }
     Mixer& mixer() const { return *voices; }
 
-    /// The whole of a file, to be played any number of times.
+    // The whole of a file, to be played any number of times.
     std::shared_ptr<Sound> load(const SoundFile& file);
-    /// Starts a file that is decoded as it plays.
+    // Starts a file that is decoded as it plays.
     Mixer::VoiceId stream(const SoundFile& file, Channel channel, bool loop);
 
 private:

@@ -17,7 +17,7 @@ class Resampler {
 public:
     Resampler();
 
-    /// Both give nothing for samples that cannot be converted.
+    // Both give nothing for samples that cannot be converted.
     std::vector<StereoSample> convert(const AVFrame& frame);
     std::vector<StereoSample> convert(std::span<const std::int16_t> interleaved, int sampleRate,
                                       int channels);

@@ -39,8 +39,8 @@ double Sound::secondsInHand() const {
     return (length() - furthestPlayed) / kSampleRate;
 }
 
-/// Brings a playhead that ran past the samples back: round the loop, or to wait at their end.
-/// Answers whether there is a sample at the playhead.
+// Brings a playhead that ran past the samples back: round the loop, or to wait at their end.
+// Answers whether there is a sample at the playhead.
 bool Sound::settle(Playhead& playhead) const {
     if (playhead.position < length()) return true;
     const bool wraps = isFinished && playhead.loop && length() > 0;

@@ -40,7 +40,7 @@ void SoundLoader::load(const std::shared_ptr<Sound>& sound, SoundFile file, bool
     wake.notify_one();
 }
 
-/// Answers whether there is more to decode.
+// Answers whether there is more to decode.
 bool SoundLoader::Job::decodeSome(Sound& target) {
     if (!reader) reader = file.open();
     if (!reader) return false;

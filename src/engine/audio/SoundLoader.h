@@ -16,11 +16,11 @@
 namespace audio {
 
 struct SoundFile {
-    std::string path;  ///< as it was asked for
+    std::string path;  // as it was asked for
     std::string fullPath;
-    bool mayLackSound = false;  ///< a video: no sound track is no fault
+    bool mayLackSound = false;  // a video: no sound track is no fault
 
-    /// The file's sound track; null, and reported, when it is damaged.
+    // The file's sound track; null, and reported, when it is damaged.
     std::unique_ptr<MediaReader> open() const;
     void reportDamage() const;
 };
@@ -30,7 +30,7 @@ public:
     SoundLoader();
     ~SoundLoader();
 
-    /// Fills `sound` for as long as somebody else holds it. A `repeated` file never ends.
+    // Fills `sound` for as long as somebody else holds it. A `repeated` file never ends.
     void load(const std::shared_ptr<Sound>& sound, SoundFile file, bool repeated);
 
 private:
@@ -40,7 +40,7 @@ private:
         bool repeated = false;
         std::unique_ptr<MediaReader> reader;
         Resampler resampler;
-        bool gaveSamples = false;  ///< since the file was opened or last rewound
+        bool gaveSamples = false;  // since the file was opened or last rewound
 
         bool decodeSome(Sound& target);
     };

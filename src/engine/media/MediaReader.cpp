@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kAllowedFormats = "mov,wav,mp3,aac,ogg,matroska";
 constexpr const char* kAllowedProtocols = "file";
 
-/// Our callers report a damaged file in one line of their own.
+// Our callers report a damaged file in one line of their own.
 void silenceLibraryLog() {
     static std::once_flag once;
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
@@ -104,7 +104,7 @@ bool MediaReader::openDecoder() {
     return true;
 }
 
-/// Hands the decoder its next packet, or the news that there is none.
+// Hands the decoder its next packet, or the news that there is none.
 bool MediaReader::feedDecoder() {
     while (av_read_frame(format.get(), packet.get()) >= 0) {
         const bool taken = packet->stream_index == trackIndex &&

@@ -14,17 +14,17 @@ class MediaReader {
 public:
     enum class Track { Sound, Picture };
 
-    /// Reads the header of a local file. Null when the file is damaged or has no such track.
+    // Reads the header of a local file. Null when the file is damaged or has no such track.
     static std::unique_ptr<MediaReader> open(const std::string& fullPath, Track track);
 
-    /// The track's length in seconds. Asking decodes nothing.
+    // The track's length in seconds. Asking decodes nothing.
     double duration() const;
 
-    /// The next frame, valid until the next call; null at the end, or where the data breaks off.
+    // The next frame, valid until the next call; null at the end, or where the data breaks off.
     const AVFrame* nextFrame();
-    /// When the frame last returned is due, in seconds from the start.
+    // When the frame last returned is due, in seconds from the start.
     double frameTime() const;
-    /// Goes back to the start; false when that fails.
+    // Goes back to the start; false when that fails.
     bool rewind();
 
 private:

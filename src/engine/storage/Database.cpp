@@ -42,7 +42,7 @@ Database::Cell readCell(sqlite3_stmt* statement, int column) {
     }
 }
 
-/// Renames the file and its log to a name not yet taken; answers that name, or none on failure.
+// Renames the file and its log to a name not yet taken; answers that name, or none on failure.
 std::string setAside(const std::string& file) {
     std::error_code error;
     std::string name;

@@ -17,7 +17,7 @@ struct DatabaseError : std::runtime_error {
     DatabaseError(const std::string& message, bool blamesFile)
         : std::runtime_error(message), blamesFile(blamesFile) {}
 
-    /// The file is no good, as opposed to a passing trouble such as a full disk or a lock.
+    // The file is no good, as opposed to a passing trouble such as a full disk or a lock.
     bool blamesFile;
 };
 
@@ -25,16 +25,16 @@ class Database {
 public:
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Cell>;
-    /// Creates the tables that are not there yet and reads what its owner keeps in memory.
+    // Creates the tables that are not there yet and reads what its owner keeps in memory.
     using SetUp = std::function<void(Database&)>;
 
-    /// Always gives a usable database, and logs what it took. A damaged file is set aside under
-    /// another name and made anew; when there can be no file, the database is in memory.
+    // Always gives a usable database, and logs what it took. A damaged file is set aside under
+    // another name and made anew; when there can be no file, the database is in memory.
     static Database open(const std::string& file, const SetUp& setUp);
 
-    /// Runs one statement, with a parameter for each "?". Throws DatabaseError.
+    // Runs one statement, with a parameter for each "?". Throws DatabaseError.
     std::vector<Row> run(const char* statement, std::initializer_list<Cell> parameters = {});
-    /// Commits all that `work` does, or throws and commits none of it.
+    // Commits all that `work` does, or throws and commits none of it.
     void transact(const std::function<void()>& work);
 
 private:
@@ -45,7 +45,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 
-/// A cell's value, or a zero or empty one when it holds another type.
+// A cell's value, or a zero or empty one when it holds another type.
 template <class T>
 T cellAs(const Database::Cell& cell) {
     const T* value = std::get_if<T>(&cell);

@@ -11,21 +11,21 @@
 
 class FileIndex {
 public:
-    /// The key of a path; none when ".." climbs above its start.
+    // The key of a path; none when ".." climbs above its start.
     static std::optional<std::string> keyOf(std::string_view path);
 
-    /// Adds all that lies in `folder`, a full path, in place of earlier entries with the same keys.
+    // Adds all that lies in `folder`, a full path, in place of earlier entries with the same keys.
     void add(const std::filesystem::path& folder);
     void addFile(const std::string& key, const std::string& fullPath) { entries[key] = fullPath; }
-    /// Removes an entry and all below it.
+    // Removes an entry and all below it.
     void remove(const std::string& key);
 
-    /// The full path on the disk, which ends in "/" for a folder; null when there is no such key.
+    // The full path on the disk, which ends in "/" for a folder; null when there is no such key.
     const std::string* find(const std::string& key) const;
-    /// The full paths of a folder's own entries, in the order of their keys.
+    // The full paths of a folder's own entries, in the order of their keys.
     std::vector<std::string> list(const std::string& key) const;
 
-    /// The keys that a full path has in the folders that were added.
+    // The keys that a full path has in the folders that were added.
     std::vector<std::string> keysOfFullPath(std::string_view path) const;
 
 private:
@@ -34,8 +34,8 @@ private:
     std::pair<Entries::const_iterator, Entries::const_iterator> below(const std::string& key) const;
 
     Entries entries;
-    std::vector<std::string> folderPrefixes;  ///< each added folder's own path as a key, plus "/"
+    std::vector<std::string> folderPrefixes;  // each added folder's own path as a key, plus "/"
 };
 
-/// Whether `path` is `folder` or lies in it, once every link has been followed.
+// Whether `path` is `folder` or lies in it, once every link has been followed.
 bool liesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);

@@ -66,7 +66,7 @@ Ref<Widget> makeButton(const std::string& text) {
     return button;
 }
 
-/// Stacks the texts above a row that is left free for the buttons.
+// Stacks the texts above a row that is left free for the buttons.
 Ref<Node> makePanel(const std::string& title, const std::string& message) {
     auto panel = create<Node>();
     float top = kMargin + kButtonSize.height;
@@ -84,7 +84,7 @@ Ref<Node> makePanel(const std::string& title, const std::string& message) {
     return panel;
 }
 
-/// A dialog outlasts scenes, and the next one may have another width.
+// A dialog outlasts scenes, and the next one may have another width.
 void fitToStage(Node& shade, Node& panel) {
     shade.setContentSize(winSize());
     panel.setPosition(shade.middle());

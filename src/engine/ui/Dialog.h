@@ -8,7 +8,7 @@
 
 namespace ui {
 
-/// Without buttons it gets one that says "OK". `closed` is told the pressed button's index.
+// Without buttons it gets one that says "OK". `closed` is told the pressed button's index.
 void showDialog(const std::string& title, const std::string& message,
                 std::vector<std::string> buttons = {}, std::function<void(int)> closed = {});
 

@@ -17,13 +17,13 @@ class PlayArea;
 
 class EggQuizScene : public Layer {
 public:
-    /// `course` is "Math" or "Literacy".
+    // `course` is "Math" or "Literacy".
     static Ref<Scene> createScene(const std::string& course, const std::string& level);
-    /// Throws `ContentError` when the level yields no problem.
+    // Throws `ContentError` when the level yields no problem.
     void init(const std::string& course, const std::string& level);
 
     const std::vector<Problem>& problems() const { return problems_; }
-    /// The problem on screen while it waits for its answer; otherwise null.
+    // The problem on screen while it waits for its answer; otherwise null.
     const Problem* currentProblem() const;
 
 protected:
@@ -43,7 +43,7 @@ private:
     void completedFishTest(int percent);
 
     char courseLetter() const;
-    /// One of the "_"-separated parts of the level's name, as a number; 0 without it.
+    // One of the "_"-separated parts of the level's name, as a number; 0 without it.
     int numberInLevelName(std::size_t part) const;
 
     std::string course_;

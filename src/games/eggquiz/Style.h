@@ -17,31 +17,31 @@ inline constexpr Color kTextColor{60, 60, 60};
 
 // Null when the picture is missing.
 Ref<Sprite> partSprite(const std::string& name);
-/// Stretched to `size`, if one is given.
+// Stretched to `size`, if one is given.
 Ref<NineSlice> partSlices(const std::string& name, Size size = {});
 Ref<Sprite> problemPicture(const std::string& name);
 
-/// Whether an option or a field names a picture.
+// Whether an option or a field names a picture.
 bool namesPicture(const std::string& text);
-/// Adds a problem's picture at `at`, as large as fits `share` of its holder.
+// Adds a problem's picture at `at`, as large as fits `share` of its holder.
 void addFittedPicture(Node& holder, const std::string& name, float share, Vec2 at);
 
-/// A number or word in the quiz font.
+// A number or word in the quiz font.
 Ref<Label> quizLabel(const std::string& text, float fontSize);
-/// The same at the right end of a box.
+// The same at the right end of a box.
 Ref<Label> rightAlignedLabel(const std::string& text, float fontSize, Size box);
-/// One line in the system font.
+// One line in the system font.
 Ref<Label> questionLabel(const std::string& text, float fontSize);
-/// In the system font, wrapped to the box's width and smaller when it takes several lines.
+// In the system font, wrapped to the box's width and smaller when it takes several lines.
 Ref<Label> wrappedLabel(const std::string& text, float fontSize, Size box,
                         Align align = Align::Center);
-/// In the quiz font, wrapped and shrunk until it fits the box.
+// In the quiz font, wrapped and shrunk until it fits the box.
 Ref<Label> passageLabel(const std::string& text, float fontSize, Size box);
 
-/// Adds the text of an answer card, `rise` above its middle.
+// Adds the text of an answer card, `rise` above its middle.
 Label* addCardLabel(Node& card, const std::string& text, float fontSize, float rise);
 
-/// One font size, at most `fontSize`, at which each of the texts fits the box. "_" breaks a line.
+// One font size, at most `fontSize`, at which each of the texts fits the box. "_" breaks a line.
 float getMinFontSize(const std::vector<std::string>& texts, float fontSize, Size box);
 
 }  // namespace EggQuiz

@@ -9,8 +9,8 @@ struct LeafyBackground {
     std::string view;
     std::string leftLeaves;
     std::string rightLeaves;
-    Vec2 viewAnchor = Anchor::Middle;  ///< the point of the view that no window's shape cuts off
+    Vec2 viewAnchor = Anchor::Middle;  // the point of the view that no window's shape cuts off
 
-    /// A picture that is missing is left out.
+    // A picture that is missing is left out.
     Ref<Node> createNode() const;
 };

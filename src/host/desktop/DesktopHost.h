@@ -12,7 +12,7 @@
 
 class DesktopHost : public Host {
 public:
-    /// Opens the state folder, as openStateFolder() does, and throws what that throws.
+    // Opens the state folder, as openStateFolder() does, and throws what that throws.
     explicit DesktopHost(Options options);
 
     std::string getApplicationDataDirectory() override { return options.dataFolder; }
@@ -54,7 +54,7 @@ private:
     void logAnalytics(const char* event, Json::Value fields);
 
     Options options;
-    std::string stateFolder;  ///< ends in "/"
+    std::string stateFolder;  // ends in "/"
     UserRecords records;
     LineFile events;
     LineFile analytics;
@@ -63,5 +63,5 @@ private:
     int alertCount = 0;
 };
 
-/// The full path of a video lesson or a sign-language clip; empty when the pack has none.
+// The full path of a video lesson or a sign-language clip; empty when the pack has none.
 std::string findVideoInPack(const std::string& name);

@@ -10,7 +10,7 @@ public:
     LineFile(const LineFile&) = delete;
     ~LineFile();
 
-    /// Line breaks inside the text become blanks. A failure is logged, once, and answers false.
+    // Line breaks inside the text become blanks. A failure is logged, once, and answers false.
     bool append(std::string text);
 
 private:

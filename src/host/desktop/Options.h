@@ -27,14 +27,14 @@ struct Options {
     Modes modes;
 };
 
-/// The exit status for a value that cannot be used.
+// The exit status for a value that cannot be used.
 constexpr int kBadUsageStatus = 2;
 
-/// Where progress is kept unless the command line says otherwise: under $XDG_DATA_HOME.
+// Where progress is kept unless the command line says otherwise: under $XDG_DATA_HOME.
 std::string defaultStateFolder();
 
-/// Reads the command line over the defaults in `options`; `addMore` may add a program's own.
-/// Answers an exit status when the program is to end at once, having printed the help, the
-/// version, or one line about a bad value.
+// Reads the command line over the defaults in `options`; `addMore` may add a program's own.
+// Answers an exit status when the program is to end at once, having printed the help, the
+// version, or one line about a bad value.
 std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& options,
                                     const std::function<void(CLI::App&)>& addMore = {});

@@ -8,7 +8,7 @@
 
 class UserRecords {
 public:
-    static constexpr const char* kFileName = "users.db";  ///< in the state folder
+    static constexpr const char* kFileName = "users.db";  // in the state folder
 
     UserRecords(const std::string& file, std::string user);
 
@@ -17,11 +17,11 @@ public:
 
     void setMilestone(const std::string& name, bool reached);
 
-    /// The collection, oldest first, in the form that Host::getFishes() describes.
+    // The collection, oldest first, in the form that Host::getFishes() describes.
     std::string fishesAsJson();
     void addFish(const std::string& fishID, int skinNo, const std::string& name,
                  const std::string& position);
-    /// False when this user has no such fish.
+    // False when this user has no such fish.
     bool deleteFish(int id);
 
 private:

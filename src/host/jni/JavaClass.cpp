@@ -9,7 +9,7 @@
 namespace java {
 namespace {
 
-/// The notation for each of Value's types, in their order.
+// The notation for each of Value's types, in their order.
 constexpr const char* kTypeCodes[] = {"V", "Z", "I", "F", "D", "Ljava/lang/String;"};
 static_assert(std::size(kTypeCodes) == std::variant_size_v<Value>);
 
@@ -30,7 +30,7 @@ struct ToJava {
     Env env;
 };
 
-/// Makes a call with the function that fits the type of the result.
+// Makes a call with the function that fits the type of the result.
 struct Call {
     template <class Result>
     Result make(Result (JNIEnv::*onObject)(jobject, jmethodID, const jvalue*),
@@ -85,7 +85,7 @@ JavaClass::~JavaClass() {
     if (env && object) env->DeleteGlobalRef(object);
 }
 
-/// Null on a thread that Java does not know; the app's main thread is one of the host's.
+// Null on a thread that Java does not know; the app's main thread is one of the host's.
 Env JavaClass::threadEnv() const {
     void* env = nullptr;
     machine->GetEnv(&env, JNI_VERSION_1_6);

@@ -20,8 +20,8 @@ using Value = std::variant<Void, bool, int, float, double, std::string>;
 
 class JavaClass {
 public:
-    /// Looks the class up at once, on a thread whose class loader knows it. With an `instance`,
-    /// calls go to that object's methods, and otherwise to static ones.
+    // Looks the class up at once, on a thread whose class loader knows it. With an `instance`,
+    // calls go to that object's methods, and otherwise to static ones.
     JavaClass(Env env, std::string path, Object instance = nullptr);
     JavaClass(const JavaClass&) = delete;
     ~JavaClass();
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    /// `result` is any value of the type to be answered.
+    // `result` is any value of the type to be answered.
     std::optional<Value> invoke(const char* name, const Value& result,
                                 std::initializer_list<Value> arguments);
     _jmethodID* findMethod(Env env, const char* name, const std::string& signature);
@@ -43,7 +43,7 @@ private:
     JavaVM_* machine = nullptr;
     Class type = nullptr;
     Object object = nullptr;
-    std::map<std::string, _jmethodID*> methods;  ///< by name and signature; null when missing
+    std::map<std::string, _jmethodID*> methods;  // by name and signature; null when missing
 };
 
 }  // namespace java

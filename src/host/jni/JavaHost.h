@@ -7,5 +7,5 @@
 #include "host/StateFolder.h"
 #include "host/jni/JavaTypes.h"
 
-/// To be called inside a native method of the activity, where its classes can be found.
+// To be called inside a native method of the activity, where its classes can be found.
 std::shared_ptr<Host> makeJavaHost(java::Env env, java::Object activity, const Modes& modes);

@@ -19,9 +19,9 @@ using String = _jstring*;
 // These convert true UTF-8. The interface's own "UTF" functions speak a dialect that mangles
 // characters beyond the basic plane. What is not valid becomes the replacement character.
 
-/// A null string gives the empty text.
+// A null string gives the empty text.
 std::string toText(Env env, String string);
-/// A new local reference.
+// A new local reference.
 String toString(Env env, const std::string& text);
 
 }  // namespace java

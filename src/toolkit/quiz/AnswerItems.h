@@ -15,16 +15,16 @@ enum class AnswerState { Normal, Right, Wrong };
 
 class AnswerItem : public Node {
 public:
-    /// The answer: its text, or the name of its picture.
+    // The answer: its text, or the name of its picture.
     const std::string& getId() const { return id_; }
-    /// An item does not know: the `ChoiceJudge` does.
+    // An item does not know: the `ChoiceJudge` does.
     bool isCorrect() const { return true; }
 
-    /// 0 is "A".
+    // 0 is "A".
     void setLetterByIndex(int index);
 
     AnswerState state() const { return state_; }
-    /// The wrong look comes with its sound.
+    // The wrong look comes with its sound.
     void setState(AnswerState state);
     void setNormal() { setState(AnswerState::Normal); }
     void setRight() { setState(AnswerState::Right); }
@@ -38,7 +38,7 @@ protected:
     void addLetter(const Placement& placement);
     void listenForTaps();
     virtual void refreshLook() = 0;
-    /// Shows of one node for each state only the current state's.
+    // Shows of one node for each state only the current state's.
     void showCurrent(const std::array<Node*, 3>& looks) const;
 
     Assets assets_;
@@ -72,7 +72,7 @@ public:
 
     explicit ImageAnswerItem(Assets assets) : AnswerItem(std::move(assets)) {}
 
-    /// False when the picture is missing: the card then has no letter and takes no touch.
+    // False when the picture is missing: the card then has no letter and takes no touch.
     bool initImage(const std::string& image);
 
 private:

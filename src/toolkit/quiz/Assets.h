@@ -10,20 +10,20 @@
 namespace quiz {
 
 struct Assets {
-    std::string cardFolder;    ///< the tray and the word card
-    std::string orderFolder;   ///< the picture card, and the signs between slots
-    std::string choiceFolder;  ///< the answer boxes and cards, and the question's frame
+    std::string cardFolder;    // the tray and the word card
+    std::string orderFolder;   // the picture card, and the signs between slots
+    std::string choiceFolder;  // the answer boxes and cards, and the question's frame
     std::string missSound;
-    /// For the files that problems name, in the order in which they are tried.
+    // For the files that problems name, in the order in which they are tried.
     std::vector<std::string> problemFolders;
 
-    /// The path of a file that a problem names; empty when no folder has it.
+    // The path of a file that a problem names; empty when no folder has it.
     std::string find(const std::string& name) const;
-    /// A picture that a problem names, or null.
+    // A picture that a problem names, or null.
     Ref<Sprite> pictureIfAny(const std::string& name) const;
-    /// The same, with an alert when it is missing.
+    // The same, with an alert when it is missing.
     Ref<Sprite> picture(const std::string& name) const;
-    /// Adds the tray to a window-sized layer, `depth` below its lower edge.
+    // Adds the tray to a window-sized layer, `depth` below its lower edge.
     void addTray(Node& layer, float depth) const;
 };
 

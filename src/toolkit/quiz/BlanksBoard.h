@@ -8,11 +8,11 @@ namespace quiz {
 
 class BlanksBoard : public SlotBoard {
 public:
-    /// For `Assets::addTray`.
+    // For `Assets::addTray`.
     static constexpr float kTrayDepth = 300;
 
-    /// The sentence must be without fault. It is wrapped at `pageWidth` around `pageCentre`, and
-    /// set smaller, cards and all, when it is too tall.
+    // The sentence must be without fault. It is wrapped at `pageWidth` around `pageCentre`, and
+    // set smaller, cards and all, when it is too tall.
     BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, float pageWidth);
 
 private:

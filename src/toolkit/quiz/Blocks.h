@@ -17,29 +17,29 @@ class Block : public Node {
 public:
     void initAsSlot(std::string solution);
 
-    /// Empty for a slot.
+    // Empty for a slot.
     const std::string& getValue() const { return value_; }
-    /// Empty for a card.
+    // Empty for a card.
     const std::string& getSolutionValue() const { return solutionValue_; }
 
-    /// The lifted or the resting look.
+    // The lifted or the resting look.
     void setPicked(bool picked);
-    /// A card that has snapped lies flat, without its shadow.
+    // A card that has snapped lies flat, without its shadow.
     void setSnapped(bool snapped);
-    /// Back to where it was last picked up.
+    // Back to where it was last picked up.
     void returnToOrigin() { setPosition(originPosition_); }
 
     std::function<void()> onPicked;
     std::function<void()> onDropped;
-    /// A slot's card, or a card's slot.
+    // A slot's card, or a card's slot.
     Block* partner = nullptr;
 
 protected:
     Block(Size size, Vec2 anchor) { apply({.anchor = anchor, .size = size}); }
 
-    /// Makes the block a card, and answers its face.
+    // Makes the block a card, and answers its face.
     Node* initAsCard(std::string value, const Ref<Sprite>& shadow, const Ref<Sprite>& body);
-    /// The same with the word card, stretched to the block's size.
+    // The same with the word card, stretched to the block's size.
     Node* initAsWordCard(std::string value, const Assets& assets);
     void makeDraggable();
 
@@ -52,10 +52,10 @@ private:
     bool snapped_ = false;
 };
 
-/// A gap in a sentence, or a word for one. It is anchored at its top-left corner.
+// A gap in a sentence, or a word for one. It is anchored at its top-left corner.
 class WordBlock : public Block {
 public:
-    /// The size that all blocks of a sentence share, when they need this width.
+    // The size that all blocks of a sentence share, when they need this width.
     static Size wordBlockSize(float width);
 
     explicit WordBlock(Size size) : Block(size, Anchor::TopLeft) {}
@@ -64,7 +64,7 @@ public:
     void initWord(const Assets& assets, const std::string& word);
 };
 
-/// A sentence to put in order, or its place.
+// A sentence to put in order, or its place.
 class TextBlock : public Block {
 public:
     static constexpr Size wordBlockSize{1500, 154};
@@ -74,18 +74,18 @@ public:
     void initAsBlock(const Assets& assets, const std::string& text);
 };
 
-/// A picture to put in order, or its place.
+// A picture to put in order, or its place.
 class ImageBlock : public Block {
 public:
     static constexpr Size wordBlockSize{479, 345};
 
     ImageBlock() : Block(wordBlockSize, Anchor::Middle) {}
 
-    /// Without its picture the card cannot be moved.
+    // Without its picture the card cannot be moved.
     void initAsBlock(const Assets& assets, const std::string& name);
 };
 
-/// A word as it is written in a sentence with gaps, and on a card.
+// A word as it is written in a sentence with gaps, and on a card.
 Ref<Node> createWordLabel(const std::string& word);
 
 }  // namespace quiz

@@ -13,18 +13,18 @@ public:
 
     ChoiceLayout(Assets assets, ChoiceJudge judge);
 
-    /// Only the layouts with a picture for their question show it.
+    // Only the layouts with a picture for their question show it.
     virtual void setQuestionImage(const std::string&) {}
     virtual void setAnswers(const Answers& answers) = 0;
 
-    /// Once, when the last right answer is tapped.
+    // Once, when the last right answer is tapped.
     std::function<void()> onSolve;
 
 protected:
-    /// Both fill `holder` from its top-left corner.
+    // Both fill `holder` from its top-left corner.
     void addBoxes(Node& holder, const Answers& answers, bool isLong, float spacing);
     void addCards(Node& holder, const Answers& answers, int columns, float spacing);
-    /// The question picture's frame, with its middle-right point at `place`.
+    // The question picture's frame, with its middle-right point at `place`.
     Node* addFrame(Vec2 place);
 
     Assets assets_;
@@ -36,21 +36,21 @@ private:
     ChoiceJudge judge_;
 };
 
-/// A row of pictures.
+// A row of pictures.
 class TextAndImageLayer : public ChoiceLayout {
 public:
     using ChoiceLayout::ChoiceLayout;
     void setAnswers(const Answers& answers) override;
 };
 
-/// A column of long boxes.
+// A column of long boxes.
 class TextAndTextLayer : public ChoiceLayout {
 public:
     using ChoiceLayout::ChoiceLayout;
     void setAnswers(const Answers& answers) override;
 };
 
-/// A picture, fitted into its frame, beside a column of short boxes.
+// A picture, fitted into its frame, beside a column of short boxes.
 class ImageAndTextLayer : public ChoiceLayout {
 public:
     using ChoiceLayout::ChoiceLayout;
@@ -58,7 +58,7 @@ public:
     void setAnswers(const Answers& answers) override;
 };
 
-/// A picture, at its own size, beside a grid of pictures.
+// A picture, at its own size, beside a grid of pictures.
 class ImageAndImageLayer : public ChoiceLayout {
 public:
     using ChoiceLayout::ChoiceLayout;

@@ -7,7 +7,7 @@
 namespace quiz {
 
 struct Word {
-    std::string text;  ///< for a gap, its answer
+    std::string text;  // for a gap, its answer
     bool isBlank = false;
 
     bool operator==(const Word&) const = default;
@@ -16,19 +16,19 @@ struct Word {
 struct GapSentence {
     static constexpr int kMaxCards = 12;
 
-    /// `extraWords` is a comma-separated list of the words that belong in no gap.
+    // `extraWords` is a comma-separated list of the words that belong in no gap.
     static GapSentence parse(std::string sentence, const std::string& extraWords);
 
-    /// The gaps' answers in their order, then the extra words.
+    // The gaps' answers in their order, then the extra words.
     std::vector<std::string> cardWords() const;
-    /// Empty when it can be played.
+    // Empty when it can be played.
     std::string fault() const;
 
     std::vector<Word> words;
     std::vector<std::string> extraWords;
 };
 
-/// The trimmed fields of one comma-separated line.
+// The trimmed fields of one comma-separated line.
 std::vector<std::string> splitList(const std::string& line);
 
 }  // namespace quiz

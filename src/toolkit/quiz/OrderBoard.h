@@ -8,11 +8,11 @@ namespace quiz {
 class OrderBoard : public SlotBoard {
 public:
     static constexpr int kMaxSentences = 7;
-    /// For `Assets::addTray`.
+    // For `Assets::addTray`.
     static constexpr float kTrayDepth = 100;
 
-    /// `items` are sentences or the names of pictures, in their right order. Without any there is
-    /// an alert.
+    // `items` are sentences or the names of pictures, in their right order. Without any there is
+    // an alert.
     OrderBoard(Assets assets, std::vector<std::string> items, bool isTextType);
 
 private:

@@ -16,20 +16,20 @@ struct QuestionStyle {
     Color color = kQuestionInk;
 };
 
-/// As tall as the font's size.
+// As tall as the font's size.
 Ref<Node> createWord(const std::string& word, const QuestionStyle& style);
 
-/// Anchored at its middle. Wraps at the width of `maxSize`, unless that is 0, and tries smaller
-/// letters a few times while it is too tall.
+// Anchored at its middle. Wraps at the width of `maxSize`, unless that is 0, and tries smaller
+// letters a few times while it is too tall.
 Ref<Node> createMultiLine(const std::string& text, Size maxSize, QuestionStyle style);
 
-/// The size of a question's letters, by its length in bytes.
+// The size of a question's letters, by its length in bytes.
 float questionFontSize(const std::string& question);
 
-/// Adds a question in its usual place, above the answers.
+// Adds a question in its usual place, above the answers.
 void addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style);
 
-/// Takes out of a question the "Choose:" that asks for a picture; false when it has none.
+// Takes out of a question the "Choose:" that asks for a picture; false when it has none.
 bool removeChooseMarker(std::string& question);
 
 }  // namespace quiz

@@ -14,19 +14,19 @@ class SlotBoard : public Node {
 public:
     const std::vector<Block*>& slots() const { return slots_; }
     const std::vector<Block*>& cards() const { return cards_; }
-    /// Whether every slot holds its card.
+    // Whether every slot holds its card.
     bool isSolved() const;
 
-    /// After each drop, with the slots' cards and their solutions, as in "[{a}, None, ]".
+    // After each drop, with the slots' cards and their solutions, as in "[{a}, None, ]".
     std::function<void(const std::string& given, const std::string& correct)> onAnswer;
-    /// Once, after the answer that fills the last slot. Later drops count for nothing.
+    // Once, after the answer that fills the last slot. Later drops count for nothing.
     std::function<void()> onSolve;
 
 protected:
     struct DropRule {
         float catchRadius = 0;
         Rect tray;
-        bool passesOverFullSlots = false;  ///< in the search for the nearest one
+        bool passesOverFullSlots = false;  // in the search for the nearest one
         bool snapsFlat = false;
     };
 

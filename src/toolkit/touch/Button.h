@@ -12,7 +12,7 @@ public:
     using TouchEventListener = std::function<void(Button&, TouchPhase, const Touch&)>;
     using ClickEventListener = std::function<void(Button&, const Touch&)>;
 
-    /// Null when a normal picture is named and missing.
+    // Null when a normal picture is named and missing.
     static Ref<Button> create(std::string_view normal = {}, std::string_view pressed = {},
                               std::string_view disabled = {});
 
@@ -39,7 +39,7 @@ private:
 
 namespace ButtonUtility {
 
-/// For a touch handler: the button springs up under the finger and back when it is let go.
+// For a touch handler: the button springs up under the finger and back when it is let go.
 void scaledButtonListener(Node& sender, TouchPhase phase);
 
 }  // namespace ButtonUtility

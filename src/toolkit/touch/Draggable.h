@@ -16,23 +16,22 @@
 
 enum class DragMoment { Moving, Released };
 
-/// The ways in which games differ, in the order in which a drag meets them. All may be empty.
+// The ways in which games differ, in the order in which a drag meets them. All may be empty.
 struct DragRules {
     std::function<bool()> canPick;
-    std::function<bool(Vec2 world)> isHit;  ///< in place of the piece's content rectangle
-    std::function<void(bool lifted)>
-        onLift;  ///< for the look: at the pick, and at every kind of end
+    std::function<bool(Vec2 world)> isHit;    // in place of the piece's content rectangle
+    std::function<void(bool lifted)> onLift;  // for the look: at the pick, and at every kind of end
     std::function<void()> onPick;
-    std::function<Vec2(Vec2 position)> confine;  ///< where the piece goes in place of `position`
+    std::function<Vec2(Vec2 position)> confine;  // where the piece goes in place of `position`
     std::function<void()> onMove;
-    std::function<bool(DragMoment)> fits;  ///< in place of the reaches of the target
+    std::function<bool(DragMoment)> fits;  // in place of the reaches of the target
     std::function<void()> onSnap;
-    std::function<void()> onDrop;    ///< let go where it does not fit
-    std::function<void()> onCancel;  ///< after it has been put back
+    std::function<void()> onDrop;    // let go where it does not fit
+    std::function<void()> onCancel;  // after it has been put back
     bool comesToFront = true;
 };
 
-/// A place in the space of the piece's parent. The piece snaps when it is nearer than the reach.
+// A place in the space of the piece's parent. The piece snaps when it is nearer than the reach.
 struct SnapTarget {
     Vec2 at;
     float reachWhileMoving = 0;
@@ -43,27 +42,27 @@ class Draggable : public Component {
 public:
     static constexpr char kName[] = "Draggable";
 
-    /// The piece owns what is returned.
+    // The piece owns what is returned.
     static Draggable* attach(Node& piece, DragRules rules);
 
     explicit Draggable(DragRules rules) : Component(kName), rules(std::move(rules)) {}
 
     bool isHeld() const { return isHeld_; }
     bool isSnapped() const { return isSnapped_; }
-    /// Switching it off cancels a drag that is under way.
+    // Switching it off cancels a drag that is under way.
     void setEnabled(bool enabled);
 
-    /// Takes the piece out of the finger where it is, without a snap or a drop.
+    // Takes the piece out of the finger where it is, without a snap or a drop.
     void letGo();
-    /// Puts the piece on its target, if it has one, where it stays until `unsnap`.
+    // Puts the piece on its target, if it has one, where it stays until `unsnap`.
     void snap();
     void unsnap() { isSnapped_ = false; }
-    /// Glides home, easing out. Picking the piece up ends the glide.
+    // Glides home, easing out. Picking the piece up ends the glide.
     void returnHome(Seconds duration);
 
     DragRules rules;
     std::optional<SnapTarget> target;
-    /// Where `returnHome` and a cancelled touch lead. Without it: where the piece last lay at rest.
+    // Where `returnHome` and a cancelled touch lead. Without it: where the piece last lay at rest.
     std::optional<Vec2> home;
 
 protected:

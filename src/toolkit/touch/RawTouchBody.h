@@ -14,7 +14,7 @@ public:
     TouchHandlers touchDidMoveHandlers;
     TouchHandlers touchDidEndHandlers;
     TouchHandlers touchDidCancelHandlers;
-    /// Takes no second finger while it follows one. Set it before the node enters the stage.
+    // Takes no second finger while it follows one. Set it before the node enters the stage.
     bool followsOneFinger = false;
 
 protected:

@@ -11,7 +11,7 @@ public:
     TargetDragBody() : TouchBody(defaultName()) {}
 
     TouchBeginHandlers touchDidBeginHandlers;
-    /// Run after the node has moved.
+    // Run after the node has moved.
     TouchHandlers touchDidMoveHandlers;
     TouchHandlers touchDidEndHandlers;
 

@@ -11,10 +11,10 @@ public:
 
     TargetTouchBody() : TouchBody(defaultName()) {}
 
-    /// Whether a world point lies on the node as the stage's one camera sees it. If so, `hit` is
-    /// set to that point in the node's space.
+    // Whether a world point lies on the node as the stage's one camera sees it. If so, `hit` is
+    // set to that point in the node's space.
     bool containsPointInContentRectWithCamera(Vec2& hit, Vec2 point) const;
-    /// Whether a clipping layout above the node cuts a world point off.
+    // Whether a clipping layout above the node cuts a world point off.
     bool clippedOutByAncestors(Vec2 point) const;
 
     bool handleTouchDidBegin(const Touch& touch);

@@ -8,7 +8,7 @@
 
 class TouchEventLogger : public Node {
 public:
-    /// A scene of the same name that holds `scene` and a logger; null for null.
+    // A scene of the same name that holds `scene` and a logger; null for null.
     static Ref<Scene> wrapScene(const Ref<Scene>& scene);
 
     explicit TouchEventLogger(std::string sceneName) : sceneName_(std::move(sceneName)) {}

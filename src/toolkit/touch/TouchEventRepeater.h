@@ -13,7 +13,7 @@ public:
 
     TouchEventRepeater(Handler handler, int steps) : handler_(std::move(handler)), steps_(steps) {}
 
-    /// Hands on a made-up touch for every step but the last, and then the real one.
+    // Hands on a made-up touch for every step but the last, and then the real one.
     void operator()(const Touch& touch) const {
         Touch between{touch.id, touch.previous, touch.previous, touch.previous};
         for (int step = 1; step < steps_; ++step) {

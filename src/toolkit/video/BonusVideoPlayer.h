@@ -16,11 +16,11 @@ public:
     static constexpr char kPlaceholder[] = "LetterTrace/BonusVideos/empty.m4v";
 
     void init() { clear(); }
-    /// Makes a fresh player of the game's size with the placeholder in it. The callbacks stay.
+    // Makes a fresh player of the game's size with the placeholder in it. The callbacks stay.
     void clear();
     void clearInternals();
 
-    /// With nothing to play, it reports completion a few seconds later.
+    // With nothing to play, it reports completion a few seconds later.
     void play();
     void stop() { player_->stopVideo(); }
 

@@ -9,7 +9,7 @@ class GameVideoScene : public Layer {
 public:
     static Ref<Scene> createScene(const std::string& videoName);
 
-    /// The file in the companion app's folder, when that app has filled it; else the bare name.
+    // The file in the companion app's folder, when that app has filled it; else the bare name.
     static std::string getVideoFile(const std::string& videoName);
     static bool videoExists(const std::string& videoName);
 

@@ -18,12 +18,12 @@ struct SubtitleStruct {
 
 class Subtitle : public Node {
 public:
-    /// "00:01:02,500" is 62.5. Negative for what is not a time code.
+    // "00:01:02,500" is 62.5. Negative for what is not a time code.
     static Seconds getSecondFromTimeCode(std::string_view timeCode);
-    /// Leaves out the cues whose times cannot be read; `file` names the text in reports of those.
+    // Leaves out the cues whose times cannot be read; `file` names the text in reports of those.
     static std::vector<SubtitleStruct> parse(std::string_view file, const std::string& text);
 
-    /// A missing file has no cues.
+    // A missing file has no cues.
     void setFileName(const std::string& path);
     void start();
 

@@ -9,17 +9,17 @@
 
 class VideoLayer : public Layer {
 public:
-    /// The address at which the host has a video; empty when it has none.
+    // The address at which the host has a video; empty when it has none.
     static std::string getResourceUri(const std::string& name);
 
-    /// Fades out, leaves its parent and runs `onVideoComplete`, unless it leaves the stage first.
+    // Fades out, leaves its parent and runs `onVideoComplete`, unless it leaves the stage first.
     virtual void handleVideoComplete();
 
     std::function<void()> onVideoComplete;
 
 protected:
     void addVideo(const Placement& placement);
-    /// These answer whether there is such a video.
+    // These answer whether there is such a video.
     bool playFile(const std::string& path);
     bool playResource(const std::string& name);
 

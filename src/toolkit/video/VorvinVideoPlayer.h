@@ -7,6 +7,6 @@ class VorvinVideoPlayer : public VideoView {
 public:
     void play() override;
 
-    /// A listener for the one event that most players care about.
+    // A listener for the one event that most players care about.
     void setCompletionListener(std::function<void()> onCompleted);
 };

@@ -39,7 +39,7 @@ protected:
         view = &rig.waitFor<BookView>();
     }
 
-    /// Until the page's clock stands at 0.
+    // Until the page's clock stands at 0.
     void turnToFirstPage() {
         tapArrow(rig, "right");
         rig.journal().clear();
@@ -62,7 +62,7 @@ protected:
         return heard;
     }
 
-    /// The reader's own records with their values, and the launcher's by name.
+    // The reader's own records with their values, and the launcher's by name.
     std::vector<std::string> records() {
         std::vector<std::string> lines;
         for (const Json::Value& record : rig.journal().records()) {

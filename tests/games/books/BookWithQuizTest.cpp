@@ -24,7 +24,7 @@ protected:
         rig.settle();
     }
 
-    /// The launcher's records of each play's beginning and end.
+    // The launcher's records of each play's beginning and end.
     std::vector<std::string> plays() {
         std::vector<std::string> names;
         for (const Json::Value& record : rig.journal().records()) {

@@ -6,9 +6,9 @@
 
 namespace counting_player {
 
-/// Until the pad has slid in and takes an answer.
+// Until the pad has slid in and takes an answer.
 void waitForQuestion(Rig& rig);
-/// Taps the keys of these digits, or "←".
+// Taps the keys of these digits, or "←".
 void tapKeys(Rig& rig, const std::vector<std::string>& keys);
 
 }  // namespace counting_player

@@ -6,7 +6,7 @@
 
 namespace moving_insects_player {
 
-/// Until all the cards lie face up and still, and can be chosen.
+// Until all the cards lie face up and still, and can be chosen.
 void waitForCards(Rig& rig);
 
 }  // namespace moving_insects_player

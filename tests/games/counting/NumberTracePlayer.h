@@ -8,7 +8,7 @@ namespace number_trace_player {
 
 Vec2 placeOf(const zavedorovu::countfield::CountObject& object);
 void traceTheNumber(Rig& rig, Manner manner = Manner::Right);
-/// Returns once the last one is on its way.
+// Returns once the last one is on its way.
 void tapAllInsects(Rig& rig);
 
 }  // namespace number_trace_player

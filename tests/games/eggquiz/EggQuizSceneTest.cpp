@@ -25,7 +25,7 @@ RigOptions quizOf(const std::string& level, int problemCount, RigOptions options
     return withMathTable(tableOf(level, rows), std::move(options));
 }
 
-/// "Complete" or "Quit", once the play is over.
+// "Complete" or "Quit", once the play is over.
 std::string ending(Rig& rig) {
     rig.waitUntil([&] { return !rig.isPlaying(); }, "the end of the play");
     const bool completed = !rig.journal().records("game_End_Complete").empty();

@@ -8,8 +8,8 @@
 
 namespace eggquiz_fixture {
 
-/// A table in which `level` asks the templates in order. Each is written from its type on, with "|"
-/// in place of tabs.
+// A table in which `level` asks the templates in order. Each is written from its type on, with "|"
+// in place of tabs.
 inline std::string tableOf(const std::string& level, const std::vector<std::string>& templates) {
     std::string references;
     std::string rows;

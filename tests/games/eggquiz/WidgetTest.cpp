@@ -30,7 +30,7 @@ public:
         drag(card, slot(index));
         wait(kSettleTime);
     }
-    /// The slots' texts, with "_" for an empty one.
+    // The slots' texts, with "_" for an empty one.
     std::string row() {
         std::string texts;
         for (const Slot* slot : find<PlayArea>()->slots()) {

@@ -8,7 +8,7 @@ namespace doravira_player {
 
 using namespace zavedorovu::doravira;
 
-/// Until at least `count` words are falling. Answers them, oldest first.
+// Until at least `count` words are falling. Answers them, oldest first.
 WordList waitForWords(Rig& rig, size_t count = 1);
 void tapKeys(Rig& rig, const std::string& text);
 

@@ -8,11 +8,11 @@ namespace spelling_player {
 
 using namespace zavedorovu::spelling;
 
-/// Until the platform has risen and all the choice letters have fallen out.
+// Until the platform has risen and all the choice letters have fallen out.
 GameBoard& waitForQuestion(Rig& rig);
-/// Throws `Stuck` when the platform has no such ball.
+// Throws `Stuck` when the platform has no such ball.
 AnswerBall& ballOf(const std::string& letter);
-/// In one move, so that the ball passes no other slot on its way.
+// In one move, so that the ball passes no other slot on its way.
 void carry(Rig& rig, const AnswerBall& ball, const Node& slot);
 
 }  // namespace spelling_player

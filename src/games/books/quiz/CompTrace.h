@@ -8,7 +8,7 @@
 #include "games/books/quiz/ProblemLayer.h"
 #include "tracing/TraceField.h"
 
-/// In a quiz it only turns the page. Without a host it is a play of its own, and ends that.
+// In a quiz it only turns the page. Without a host it is a play of its own, and ends that.
 class CompTraceScene : public ComprehensionTest::ProblemLayer {
 public:
     using Problem = ComprehensionTest::TracingProblem;
@@ -18,9 +18,9 @@ public:
 
     void handleFail();
 
-    /// Every update shows that problem.
+    // Every update shows that problem.
     Chain<Problem> TheProblem;
-    std::function<void()> OnSuccess;  ///< only without a host
+    std::function<void()> OnSuccess;  // only without a host
     std::function<void()> OnFail;
 
 private:
@@ -43,7 +43,7 @@ private:
     zavedorovu::tracefield::TraceField* TheTraceField = nullptr;
 };
 
-/// Makes the layer for a quiz's current problem.
+// Makes the layer for a quiz's current problem.
 class CompTrace {
 public:
     void setOnSuccess(std::function<void()> callback) { onSuccess_ = std::move(callback); }

@@ -14,12 +14,12 @@
 
 class ComprehensionScene : public Layer {
 public:
-    /// Without `checkComplete` a finished quiz ends as quit, for whoever started it to complete.
+    // Without `checkComplete` a finished quiz ends as quit, for whoever started it to complete.
     static Ref<Scene> createScene(const std::string& bookPath, int set, bool checkComplete = true);
 
-    /// Whether the last quiz was finished, its closing popup included. It outlives the scene.
+    // Whether the last quiz was finished, its closing popup included. It outlives the scene.
     static bool& isSolveAll();
-    /// The paths of the books that have a quiz, each ending in "/".
+    // The paths of the books that have a quiz, each ending in "/".
     static std::vector<std::string> booksWithQuiz();
     static int getNumSet(const std::string& bookPath);
 
@@ -30,18 +30,18 @@ public:
     // For the problems' layers.
 
     const std::vector<ComprehensionProblem>& problems() const { return problems_; }
-    /// From 0; the number of problems once all are solved.
+    // From 0; the number of problems once all are solved.
     int getCurrentProblem() const { return currentProblem_; }
     const std::string& bookPath() const { return bookPath_; }
     std::string getBookName() const;
     quiz::Assets assets() const;
-    /// The speaker, in its place on a game-sized node and without a handler.
+    // The speaker, in its place on a game-sized node and without a handler.
     static ui::Button* drawSoundButton(Node& node);
-    /// The strip that says what to do. `x` moves its text to the right.
+    // The strip that says what to do. `x` moves its text to the right.
     static void drawQuestionTitle(const std::string& text, Node& node, float x = 0);
     void onSolve();
 
-    /// No touch reaches a problem meanwhile.
+    // No touch reaches a problem meanwhile.
     bool isTurningPage() const { return turningPages_ > 0; }
     bool isFinished() const { return currentProblem_ >= int(problems_.size()); }
 

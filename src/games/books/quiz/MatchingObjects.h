@@ -11,18 +11,18 @@ namespace ComprehensionTest::Matching {
 enum class Side { Left, Right };
 using DotDirection = Side;
 
-/// The dot that marks an item, and the ends of a line.
+// The dot that marks an item, and the ends of a line.
 void drawGreyDot(DrawNode& node, Vec2 centre);
 
 class ColumnObject : public Node {
 public:
     void drawDot(DotDirection direction);
-    /// In world coordinates.
+    // In world coordinates.
     Vec2 getDotPosition() const { return toWorld(dotPlace_); }
-    /// On the item itself, or near its dot.
+    // On the item itself, or near its dot.
     bool isTouchedIn(Vec2 worldPoint) const;
 
-    std::string key;  ///< partners have the same
+    std::string key;  // partners have the same
     Side side = Side::Left;
     bool matched = false;
 
@@ -40,7 +40,7 @@ public:
 
 class TextObject : public ColumnObject {
 public:
-    /// The text leans towards the dot, so `side` must be set first.
+    // The text leans towards the dot, so `side` must be set first.
     void setText(const std::string& text);
 };
 

@@ -20,7 +20,7 @@ private:
     void onEnter() override;
     void onSolve() override;
     void drawAnswers(const ProblemData& data);
-    /// Adds the layout that fits the problem; null when there are no answers.
+    // Adds the layout that fits the problem; null when there are no answers.
     quiz::ChoiceLayout* addLayout(const ProblemData& data);
     void drawQuestion(std::string question);
 

@@ -6,8 +6,8 @@
 
 namespace ComprehensionTest {
 
-/// Why a problem has to be left out. Empty when it can be played, and also for the faults that its
-/// page tells of in an alert.
+// Why a problem has to be left out. Empty when it can be played, and also for the faults that its
+// page tells of in an alert.
 std::string faultOf(const ComprehensionProblem& problem);
 
 namespace FillTheBlanks {
@@ -27,16 +27,16 @@ namespace Matching {
 enum class ColumnType { Text, Image };
 
 struct Item {
-    int id = 0;  ///< its place in its line, from 1; partners have the same
+    int id = 0;  // its place in its line, from 1; partners have the same
     std::string text;
 };
 
 struct ProblemData {
     using Items = std::vector<Item>;
 
-    /// Shuffles the columns, unless they differ in length: that raises an alert.
+    // Shuffles the columns, unless they differ in length: that raises an alert.
     static ProblemData parse(const ComprehensionProblem& problem);
-    /// Whether some row does not hold a pair.
+    // Whether some row does not hold a pair.
     static bool isWellShuffled(const Items& left, const Items& right);
 
     ColumnType leftType = ColumnType::Text;
@@ -49,18 +49,18 @@ struct ProblemData {
 
 namespace MultipleChoices {
 
-/// By the question, then the answers.
+// By the question, then the answers.
 enum class ItemType { None = -1, TextAndImage, TextAndText, ImageAndText, ImageAndImage };
 
 struct ProblemData {
     static ProblemData parse(const ComprehensionProblem& problem);
 
-    /// By the first answer; `None` without one.
+    // By the first answer; `None` without one.
     ItemType determineItemType() const;
 
     std::string questionText;
     std::string questionImage;
-    std::vector<std::string> answers;  ///< with their line breaks
+    std::vector<std::string> answers;  // with their line breaks
     std::vector<std::string> correctAnswers;
 };
 
@@ -71,16 +71,16 @@ namespace Reordering {
 struct ProblemData {
     static ProblemData parse(const ComprehensionProblem& problem);
 
-    /// Whether the items are sentences, by the first of them.
+    // Whether the items are sentences, by the first of them.
     bool isTextType() const;
 
-    std::vector<std::string> items;  ///< in their right order
+    std::vector<std::string> items;  // in their right order
 };
 
 }  // namespace Reordering
 
 struct TracingProblem {
-    /// The short form speaks the word itself; the full form names its two sounds.
+    // The short form speaks the word itself; the full form names its two sounds.
     enum Form { Unset, Short, Full };
 
     static TracingProblem parse(const ComprehensionProblem& problem);

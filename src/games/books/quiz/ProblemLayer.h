@@ -12,12 +12,12 @@ namespace ComprehensionTest {
 class ProblemLayer : public Layer {
 public:
     void setHost(ComprehensionScene* host);
-    /// Without lines when there is no host, or the host has no such problem.
+    // Without lines when there is no host, or the host has no such problem.
     const ComprehensionProblem& problem() const { return problem_; }
     std::string makeWorkPath() const;
 
 protected:
-    /// `pathWord` names the kind of problem in the work path.
+    // `pathWord` names the kind of problem in the work path.
     explicit ProblemLayer(std::string pathWord) : pathWord_(std::move(pathWord)) {}
 
     template <class T>
@@ -27,13 +27,13 @@ protected:
         return layer;
     }
 
-    /// Adds a game-sized node, unscaled and standing on the lower edge like the paper.
+    // Adds a game-sized node, unscaled and standing on the lower edge like the paper.
     Node* addGameNode(const Ref<Node>& node = create<Node>());
-    /// The same for a board, whose answers and solution become this layer's.
+    // The same for a board, whose answers and solution become this layer's.
     Node* addBoard(const Ref<quiz::SlotBoard>& board);
 
     void writePlayLog(const std::string& given, const std::string& correct) const;
-    /// Turns the page, unless the quiz has already moved on.
+    // Turns the page, unless the quiz has already moved on.
     virtual void onSolve();
 
     ComprehensionScene* TheComprehensionScene = nullptr;

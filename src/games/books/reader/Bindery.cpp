@@ -9,7 +9,7 @@ namespace {
 constexpr char kLeftShadow[] = "Books/book_vertical_middleshadow_left_1.png";
 constexpr char kRightShadow[] = "Books/book_vertical_middleshadow_right_1.png";
 constexpr float kShadowWidth = 85;
-/// The edges of the sheets beneath, which the shadow leaves clear.
+// The edges of the sheets beneath, which the shadow leaves clear.
 constexpr float kPaperStack = 20;
 
 constexpr char kLandscapeBinding[] = "Books/book_horizontal_inside_bookbinding.png";

@@ -22,7 +22,7 @@ constexpr Seconds kPauseBeforeReading = 0.5f;
 constexpr char kReadingTimer[] = "reading";
 constexpr char kTitleTimer[] = "titleAudio";
 
-/// Null when the book lacks it.
+// Null when the book lacks it.
 Ref<Sprite> loadPicture(const std::string& path) {
     for (const std::string& candidate : picturePathsFor(path)) {
         if (!files::exists(candidate)) continue;

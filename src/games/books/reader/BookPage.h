@@ -10,18 +10,18 @@
 
 class BookPage : public Node {
 public:
-    /// Of a half that folds or unfolds.
+    // Of a half that folds or unfolds.
     static constexpr Seconds kFoldTime = 0.25f;
 
-    /// Has a page's pictures decoded in the background, so that the turn to it does not stutter.
+    // Has a page's pictures decoded in the background, so that the turn to it does not stutter.
     static void preload(const MavoBook& book, const MavoPage& page);
 
     void init();
 
-    /// The title is spoken after `audioDelay`, if the cover is still there by then.
+    // The title is spoken after `audioDelay`, if the cover is still there by then.
     void setTitle(const std::string& title, const std::string& imagePath,
                   const std::string& audioPath, MVBookLayout layout, Seconds audioDelay);
-    /// The book and its page must outlive this node.
+    // The book and its page must outlive this node.
     void setPage(const MavoBook* book, const MavoPage* page, MVBookLayout layout, bool hasAudio);
 
     // The page's words as a block of buttons, centred in a box of that size. A font size of 0 or
@@ -34,22 +34,22 @@ public:
     void hideLeftHalf(bool animated) { hideHalf(leftFold(), animated); }
     void hideRightHalf(bool animated) { hideHalf(rightFold(), animated); }
 
-    /// From the top of the page.
+    // From the top of the page.
     void startReading();
     void stopReading();
-    /// Speaks one word. The narration waits for `duration` and then goes on.
+    // Speaks one word. The narration waits for `duration` and then goes on.
     void playWordSound(ui::Button& button, const std::string& audioPath, Seconds duration);
     static void highlightWordButton(ui::Button& button, bool on);
 
     const Opening& opening() const { return opening_; }
-    /// Those that follow the narration. A button's tag is the index of its word on the page.
+    // Those that follow the narration. A button's tag is the index of its word on the page.
     const std::vector<ui::Button*>& wordButtons() const { return wordButtons_; }
 
 private:
     struct Fold {
         Opening::Half half;
-        float tilt;       ///< in degrees, when it stands on edge
-        bool turnsBoard;  ///< as the first and the last leaf do
+        float tilt;       // in degrees, when it stands on edge
+        bool turnsBoard;  // as the first and the last leaf do
     };
 
     void setCreditPage();

@@ -29,7 +29,7 @@ constexpr Seconds kCreditsPause = 0.25f;
 constexpr int kTurningZ = 100;
 constexpr int kLyingZ = 50;
 
-/// What outlives a view.
+// What outlives a view.
 struct Shelf {
     bool isReadAll = false;
     std::string languageCode = "en";
@@ -45,7 +45,7 @@ void dropEffects() {
     sounds().unloadAllEffect();
 }
 
-/// So that neither the first turn nor the last waits for a picture.
+// So that neither the first turn nor the last waits for a picture.
 void preloadPictures() {
     textureCache().load(bindery::kPortraitGrain);
     CompletePopup::preloadPictures();
@@ -221,7 +221,7 @@ void BookView::previousPage() {
     runTurn(oldPage, &BookPage::hideLeftHalf, &BookPage::showRightHalf);
 }
 
-/// Answers the page that is turned away from, which stays on the table until the turn is over.
+// Answers the page that is turned away from, which stays on the table until the turn is over.
 BookPage& BookView::beginTurn() {
     hidePageButton();
     currentPage_->stopReading();
@@ -281,8 +281,8 @@ void BookView::popBookScene() {
     }
 }
 
-/// False when the play has ended already. The pages are halted, or as the screen fades they would
-/// read on, or put the closing popup on the next one.
+// False when the play has ended already. The pages are halted, or as the screen fades they would
+// read on, or put the closing popup on the next one.
 bool BookView::endOnce() {
     if (std::exchange(hasEnded_, true)) return false;
     pageButtonsShown_ = false;

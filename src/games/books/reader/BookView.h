@@ -13,36 +13,36 @@ class BookView : public Node {
 public:
     static constexpr int kTitleIndex = -1;
 
-    /// A scene with the book closed, ready to be opened. Null when the book cannot be read.
+    // A scene with the book closed, ready to be opened. Null when the book cannot be read.
     static Ref<Scene> createScene(const std::string& folder, const std::string& language,
                                   bool checkCompleteCondition);
 
-    /// Whether the book that was opened last has been read, and its closing popup dismissed.
+    // Whether the book that was opened last has been read, and its closing popup dismissed.
     static bool isReadAll();
-    /// The language in which the last book was opened.
+    // The language in which the last book was opened.
     static const std::string& languageCode();
     static const std::string& getCurrentBook();
     static void setCurrentBook(std::string name);
-    /// Whether a page reads itself aloud once it has been turned to.
+    // Whether a page reads itself aloud once it has been turned to.
     static bool getSoundSetting();
     static void setSoundSetting(bool on);
 
-    /// Without `checkCompleteCondition`, reading to the end counts as quitting, since a quiz is
-    /// to follow. False when the book cannot be read.
+    // Without `checkCompleteCondition`, reading to the end counts as quitting, since a quiz is
+    // to follow. False when the book cannot be read.
     bool init(Size size, std::string folder, bool checkCompleteCondition = true);
-    /// Only before a page is shown.
+    // Only before a page is shown.
     void setBook(MavoBook book) { book_ = std::move(book); }
 
-    /// The title is spoken after `delay`.
+    // The title is spoken after `delay`.
     void viewTitle(Seconds delay);
-    /// At once, without a turn.
+    // At once, without a turn.
     void viewPage(int index);
     // These do nothing while the arrows are away.
     void nextPage();
     void previousPage();
     void showPageButton();
     void hidePageButton();
-    /// Ends the play: as completed once the credits have been reached.
+    // Ends the play: as completed once the credits have been reached.
     void popBookScene();
 
     const MavoBook& book() const { return book_; }
@@ -54,7 +54,7 @@ protected:
     void onExit() override;
 
 private:
-    /// A page arrow, which waits just off its own edge of the screen.
+    // A page arrow, which waits just off its own edge of the screen.
     struct Arrow {
         void slideIn() const;
         void slideOut() const;

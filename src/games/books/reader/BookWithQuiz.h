@@ -8,7 +8,7 @@
 
 class BookWithQuiz : public Layer {
 public:
-    /// What has been opened last.
+    // What has been opened last.
     enum class SceneState { Start, Book, Quiz, Quit };
 
     static Ref<Scene> createScene(const std::string& folder, int problemSet);
@@ -31,6 +31,6 @@ private:
     std::string bookFolder_;
     int problemSet_ = 0;
     SceneState currentState_ = SceneState::Start;
-    /// The launcher forgets this as the book ends.
+    // The launcher forgets this as the book ends.
     bool isFreeChoice_ = false;
 };

@@ -11,18 +11,18 @@ namespace {
 constexpr float kTitleSize = 100;
 constexpr Vec2 kTitleShadowOffset{5, -5};
 
-/// How a cover shows its picture and its title.
+// How a cover shows its picture and its title.
 struct CoverDesign {
     // From back to front; the picture lies on the window.
     const char* window;
-    const char* grain;  ///< may be null
+    const char* grain;  // may be null
     const char* frame;
     Rect pictureBox;
 
     Rect titleBox;
     Color titleColor;
     std::optional<Color> titleShadow;
-    bool titleStandsOnFoot = false;  ///< of its box; otherwise it is centred
+    bool titleStandsOnFoot = false;  // of its box; otherwise it is centred
 };
 
 constexpr Rect kPortraitPictureBox = Rect::around({670, 720}, {1020, 1170});
@@ -122,7 +122,7 @@ Opening buildLandscapeBoards(Node& table) {
     return {spine, {front, board}};
 }
 
-/// It has no title but what its picture shows.
+// It has no title but what its picture shows.
 Opening buildSquareCover(Node& table) {
     const Opening::Half nothing = addEmptyLeftHalf(table, kSquarePage);
     Node* front = addHalf(table, Side::Right, kSquarePage, kSquareSpine);

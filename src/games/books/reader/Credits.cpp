@@ -24,7 +24,7 @@ constexpr Color kRedBrown{77, 35, 20};
 
 enum Paragraph { kTitle, kCredits, kLicence };
 
-/// Everything is centred on the text box.
+// Everything is centred on the text box.
 struct CreditsDesign {
     Rect textBox;
     Color titleColor;
@@ -92,7 +92,7 @@ Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsD
     return opening;
 }
 
-/// The book lies closed on its face: `back` to the left of the spine and `edge` to the right.
+// The book lies closed on its face: `back` to the left of the spine and `edge` to the right.
 Opening buildPortraitBoards(Node& table, const Ref<Sprite>& back, const Ref<Sprite>& edge) {
     Node* left = addHalf(table, Side::Left, kPortraitHalf, kPortraitSpine);
     Node* right = addHalf(table, Side::Right, kPortraitHalf, kPortraitSpine);
@@ -106,7 +106,7 @@ Opening buildPortraitBack(Node& table) {
                                Sprite::create(kPortraitBack, edge));
 }
 
-/// The mirror image of the front cover.
+// The mirror image of the front cover.
 Opening buildTraditionalBack(Node& table) {
     const auto back = Sprite::create(kTraditionalCover, {{kCoverEdge, 0}, kPortraitHalf});
     const auto edge = Sprite::create(kTraditionalCover, {0, 0, kCoverEdge, kPortraitHalf.height});

@@ -17,7 +17,7 @@ constexpr char kAudioMedia[] = "audio";
 constexpr char kWordWrap[] = "wordwrap";
 constexpr char kNoWordAudio[] = "-";
 
-/// In the order of `MVBookLayout`.
+// In the order of `MVBookLayout`.
 constexpr std::string_view kLayoutWords[] = {"portrait", "portrait_traditional", "landscape",
                                              "square"};
 
@@ -31,7 +31,7 @@ MVBookLayout layoutNamed(std::string_view word) {
     return MVBookLayout(found - std::begin(kLayoutWords));
 }
 
-/// A row of the book file. The cells that it lacks read as empty, or as 0.
+// A row of the book file. The cells that it lacks read as empty, or as 0.
 struct Cells {
     std::string text(size_t index) const { return index < row.size() ? row[index] : ""; }
     int integer(size_t index) const { return text(index).empty() ? 0 : MavoUtil::stoi(row[index]); }
@@ -79,7 +79,7 @@ MavoWord readWord(Cells cells, double sentenceStart) {
             .audioDuration = length < kShortestWordAudio ? end - start + kWordAudioTail : length};
 }
 
-/// Throws `ContentError` for a row that cannot be used.
+// Throws `ContentError` for a row that cannot be used.
 void readRow(MavoBook& book, Cells cells) {
     const auto paragraphs = [&]() -> auto& {
         return lastOf(book.pages, "page").paragraphs;

@@ -7,12 +7,12 @@
 #include "engine/Node.h"
 #include "games/books/reader/MavoBook.h"
 
-/// The nodes belong to the one that the opening was built in.
+// The nodes belong to the one that the opening was built in.
 struct Opening {
-    /// Holds what is printed on it, and turns about the spine.
+    // Holds what is printed on it, and turns about the spine.
     struct Half {
         Node* node = nullptr;
-        /// The board beneath the paper, which does not turn with an inner page.
+        // The board beneath the paper, which does not turn with an inner page.
         Node* background = nullptr;
     };
 
@@ -23,9 +23,9 @@ struct Opening {
     Node* textView = nullptr;
 };
 
-/// A page of the story, with its number and two empty boxes.
+// A page of the story, with its number and two empty boxes.
 Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum);
-/// The front cover with the title, and an empty box for the picture.
+// The front cover with the title, and an empty box for the picture.
 Opening buildCover(Node& table, MVBookLayout layout, const std::string& title);
-/// The back cover with the credits.
+// The back cover with the credits.
 Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& creditPage);

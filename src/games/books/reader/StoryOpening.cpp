@@ -40,7 +40,7 @@ void centrePageNum(std::int64_t number, Node& half) {
     setPageNum(number, half, {half.middle().x, kPageNumFoot});
 }
 
-/// The paper's grain lies over what is printed.
+// The paper's grain lies over what is printed.
 void addGrain(Node& half, Side side, const Ref<Sprite>& grain) {
     addAtSpine(half, side, grain, kPaperFoot)->setScale(kHalfSizeScale);
 }
@@ -60,7 +60,7 @@ Opening::Half addPortraitHalf(Node& table, Side side, MVBookLayout layout) {
     return {half, board};
 }
 
-/// Adds the box in the middle of a portrait page, and what lies over it.
+// Adds the box in the middle of a portrait page, and what lies over it.
 Node* printPortraitHalf(Node& half, Side side, Size boxSize, std::int64_t number) {
     Node* box = addBox(half, boxSize, half.middle(), Anchor::Middle);
     addGrain(half, side, halfOf(kPortraitGrain, side, kPortraitGrainHalf));

@@ -10,7 +10,7 @@ constexpr float kIndent = 0.5f;
 constexpr float kLineAdvance = 1.5f;
 constexpr float kParagraphGap = 1;
 
-/// One pass over a text. Without a wrap width, lines end where sentences do.
+// One pass over a text. Without a wrap width, lines end where sentences do.
 class Typesetter {
 public:
     Typesetter(const MeasuredText& text, bool indents, std::optional<float> wrapWidth)

@@ -11,7 +11,7 @@ namespace zavedorovu::countfield {
 
 class CircleAndStraight : public PathMover {
 public:
-    /// One segment: at most one of its lengths, in points, is not 0.
+    // One segment: at most one of its lengths, in points, is not 0.
     struct Command {
         float sum() const { return left + straight + right; }
 
@@ -34,7 +34,7 @@ public:
     void updateByTurnLeft(Seconds dt) { turn(1, dt); }
     void updateByTurnRight(Seconds dt) { turn(-1, dt); }
 
-    /// The shortest of the six words below; of equally short ones, the first.
+    // The shortest of the six words below; of equally short ones, the first.
     Solution solve() const;
     // L is a left arc, R a right arc and S a straight line.
     Solution solveLSL() const;
@@ -45,21 +45,21 @@ public:
     Solution solveLRL() const;
 
     float radius() const { return speed() / turnSpeed; }
-    /// The direction of the line to the target.
+    // The direction of the line to the target.
     float offsetRotation() const { return wayToTarget().angle(); }
-    /// The heading and the target heading, measured from that line, within one turn.
+    // The heading and the target heading, measured from that line, within one turn.
     float alpha() const;
     float beta() const;
-    /// To the target, in radii.
+    // To the target, in radii.
     float distance() const { return wayToTarget().length() / radius(); }
 
-    /// Runs at every step that finds the mover at its target.
+    // Runs at every step that finds the mover at its target.
     std::function<void(CircleAndStraight&)> onArrive;
 
 private:
     void arrive();
     void drive(const Solution& path, Seconds dt);
-    /// `side` is 1 for left and -1 for right.
+    // `side` is 1 for left and -1 for right.
     void turn(float side, Seconds dt);
 };
 

@@ -16,20 +16,20 @@ public:
     using Callback = std::function<void(CountField*)>;
 
     void init();
-    /// Empty and disabled. The type and the callbacks stay.
+    // Empty and disabled. The type and the callbacks stay.
     void clear();
 
     const std::vector<CountObject*>& objects() const { return objects_; }
 
     std::string AssetType;
-    Chain<int> AssetCount;  ///< every update makes new objects, of which there can be twenty
+    Chain<int> AssetCount;  // every update makes new objects, of which there can be twenty
     Chain<bool> Enabled;
-    Rect coveredArea;  ///< hidden by something else, so no object rests there
+    Rect coveredArea;  // hidden by something else, so no object rests there
 
-    Callback OnGoodAssetTouch;           ///< a resting object was tapped, and leaves
-    Callback OnBadAssetTouch;            ///< one that is leaving was tapped again
-    Callback OnCountWorkDidBecomeReady;  ///< all have come to rest
-    Callback OnCountWorkDidEnd;          ///< all have left
+    Callback OnGoodAssetTouch;           // a resting object was tapped, and leaves
+    Callback OnBadAssetTouch;            // one that is leaving was tapped again
+    Callback OnCountWorkDidBecomeReady;  // all have come to rest
+    Callback OnCountWorkDidEnd;          // all have left
 
 private:
     void clearInternals();

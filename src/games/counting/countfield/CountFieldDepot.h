@@ -13,13 +13,13 @@ struct CountFieldDepot : Depot, PosePlanner {
     CountFieldDepot() : Depot("NumberTrace") {}
 
     std::string backgroundPicture() const { return asset("/Trace_Background.png"); }
-    /// Opaque, with its lower-left corner at the origin.
+    // Opaque, with its lower-left corner at the origin.
     Ref<Sprite> createBackgroundSprite() const;
 
     static constexpr float frameRate() { return 30; }
-    /// The files numbered from 1 to `count` by a printf pattern. A missing one is a null frame.
+    // The files numbered from 1 to `count` by a printf pattern. A missing one is a null frame.
     static SpriteFrames framesByFileDetails(const std::string& pattern, int count, Size frameSize);
-    /// Shows the first frame; null without one.
+    // Shows the first frame; null without one.
     static Ref<Sprite> createSpriteForSpriteFrames(const SpriteFrames& frames);
     static Action createLoopActionForSpriteFrames(const SpriteFrames& frames);
 

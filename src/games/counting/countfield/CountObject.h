@@ -16,26 +16,26 @@ public:
     using Callback = std::function<void(CountObject*)>;
 
     void init();
-    /// Opaque, enabled, at rest and at scale 1. A kind then sets its sprites.
+    // Opaque, enabled, at rest and at scale 1. A kind then sets its sprites.
     virtual void clear();
 
     // These three do not stop a walk.
     void rest() { Moving.update(false); }
     void jumpTo(const Pose& pose);
-    /// Like `jumpTo`, and reports a finished move.
+    // Like `jumpTo`, and reports a finished move.
     void moveTo(const Pose& pose);
 
-    /// Fades in at the beginning of the walk, from the opacity that it has.
+    // Fades in at the beginning of the walk, from the opacity that it has.
     void moveIn(const Pose& target, Seconds duration, Seconds fadeDuration);
-    /// Fades out at the end of the walk. From then on it takes no touches, until it walks in again.
+    // Fades out at the end of the walk. From then on it takes no touches, until it walks in again.
     void moveOut(const Pose& target, Seconds duration, Seconds fadeDuration);
 
     void glow(bool on);
     bool isGlowing() const { return glowSprite_ != nullptr; }
-    /// Null when the kind made none.
+    // Null when the kind made none.
     Sprite* activeSprite() const { return Moving.value ? walkSprite_ : restSprite_; }
 
-    Chain<Pose> ThePose;  ///< during a walk, where that began
+    Chain<Pose> ThePose;  // during a walk, where that began
     Chain<int> Opacity;
     Chain<bool> Enabled;
     Chain<bool> Moving;
@@ -44,8 +44,8 @@ public:
     Callback OnTouchBegan;
     Callback OnTouchEnded;
     Callback OnTouchCancelled;
-    Callback OnClicked;       ///< before `OnTouchEnded`, when the touch ends on the object
-    Callback OnMoveFinished;  ///< not for a walk that a later one has cut short
+    Callback OnClicked;       // before `OnTouchEnded`, when the touch ends on the object
+    Callback OnMoveFinished;  // not for a walk that a later one has cut short
 
 protected:
     // Each takes the place of the sprite that was there.

@@ -12,9 +12,9 @@ public:
         : kind_(kindOf(type)), variant_(variant) {}
 
     using CountObject::init;
-    /// 1 is the prime look, and any other number the plain one.
+    // 1 is the prime look, and any other number the plain one.
     void init(int variant);
-    /// The sprites have the kind's own scale until `Scale` is next updated.
+    // The sprites have the kind's own scale until `Scale` is next updated.
     void clear() override;
 
 private:
@@ -27,7 +27,7 @@ private:
     Variant variant_;
 };
 
-/// For code that knows its kind: `create<Ant>()`.
+// For code that knows its kind: `create<Ant>()`.
 template <InsectType type>
 struct InsectOf : Insect {
     InsectOf() : Insect(type) {}

@@ -21,11 +21,11 @@ enum class InsectType {
     YellowButterfly,
 };
 
-/// Each kind has two looks, so that two groups of it can be told apart.
+// Each kind has two looks, so that two groups of it can be told apart.
 enum class Variant { Plain, Prime };
 
 struct InsectKind {
-    /// The room that one of them takes.
+    // The room that one of them takes.
     Size defaultSize() const { return frameSize * spriteScale; }
     // The printf patterns of the frames' files, within the count field's folder.
     std::string restPattern(Variant variant) const;
@@ -33,7 +33,7 @@ struct InsectKind {
 
     std::string_view name;
     std::string_view folder;
-    std::string_view stem;  ///< with which its files' names begin
+    std::string_view stem;  // with which its files' names begin
     int restFrames = 0;
     int walkFrames = 0;
     Size frameSize;
@@ -41,9 +41,9 @@ struct InsectKind {
 };
 
 const InsectKind& kindOf(InsectType type);
-/// Letter case matters, and a name that is no kind's means an ant.
+// Letter case matters, and a name that is no kind's means an ant.
 InsectType insectTypeNamed(std::string_view name);
-/// Empty for a value that is no kind's.
+// Empty for a value that is no kind's.
 std::string nameOf(InsectType type);
 
 }  // namespace zavedorovu::countfield

@@ -11,10 +11,10 @@ namespace zavedorovu::countfield {
 class LittleButterfly : public Node {
 public:
     void init();
-    /// Puts a new, waiting butterfly at the origin.
+    // Puts a new, waiting butterfly at the origin.
     void clear();
 
-    Chain<bool> Active;  ///< true starts the flight, and false ends it
+    Chain<bool> Active;  // true starts the flight, and false ends it
     std::function<void()> OnFlightFinished;
 
 private:

@@ -9,9 +9,9 @@ namespace zavedorovu::countfield {
 
 class PathMover {
 public:
-    /// In points a second at scale 1, and in radians a second.
+    // In points a second at scale 1, and in radians a second.
     PathMover(float walkSpeed, float turnSpeed) : walkSpeed(walkSpeed), turnSpeed(turnSpeed) {}
-    /// Takes the chains' values, without their links and callbacks.
+    // Takes the chains' values, without their links and callbacks.
     PathMover(const PathMover& other);
 
     void setWalk(const Pose& from, const Pose& to);
@@ -27,7 +27,7 @@ public:
     Chain<Vec2> targetPosition;
     Chain<float> angle;
     Chain<float> targetAngle;
-    Chain<float> scale{1.0f};  ///< of the walking speed
+    Chain<float> scale{1.0f};  // of the walking speed
 
 protected:
     static Vec2 direction(float heading) { return {std::cos(heading), std::sin(heading)}; }

@@ -14,7 +14,7 @@ public:
     void updateByRotateRight(Seconds dt) { angle.update(angle.value - turnSpeed * dt); }
 
 private:
-    /// Whether the heading was reached within the step.
+    // Whether the heading was reached within the step.
     bool turnTowards(float heading, Seconds dt);
 };
 

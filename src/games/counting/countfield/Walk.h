@@ -13,9 +13,9 @@ inline constexpr float kWalkSpeed = 1400;          // points a second, at scale 
 inline constexpr float kTurnSpeed = kQuarterTurn;  // radians a second
 
 struct Walk {
-    /// Where a walker is that left `from` this long ago.
+    // Where a walker is that left `from` this long ago.
     Pose poseAfter(Seconds time) const;
-    /// Where a walker is that will reach `to` this long from now.
+    // Where a walker is that will reach `to` this long from now.
     Pose poseBefore(Seconds time) const;
 
     Seconds duration = 0;
@@ -29,7 +29,7 @@ struct Walk {
 Pose poseOf(const Node& node);
 void showPose(Node& node, const Pose& pose);
 
-/// Ends exactly on `to`. It waits first when the way is short, and starts partway when it is long.
+// Ends exactly on `to`. It waits first when the way is short, and starts partway when it is long.
 class WalkIn : public TimedStep<WalkIn> {
 public:
     explicit WalkIn(const Walk& walk) : TimedStep(walk.duration), walk_(walk) {}
@@ -40,8 +40,8 @@ private:
     Walk walk_;
 };
 
-/// Begins exactly on `from`. It arrives early when the way is short, and stops short when it is
-/// long.
+// Begins exactly on `from`. It arrives early when the way is short, and stops short when it is
+// long.
 class WalkOut : public TimedStep<WalkOut> {
 public:
     explicit WalkOut(const Walk& walk) : TimedStep(walk.duration), walk_(walk) {}

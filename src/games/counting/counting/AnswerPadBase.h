@@ -23,16 +23,16 @@ public:
     virtual void clearAnswer() = 0;
 
     std::function<void(int answer)> onAnswer;
-    /// The keys do nothing while it is false.
+    // The keys do nothing while it is false.
     bool touchEnabled = false;
 
 protected:
     static constexpr Color kChalk{242, 245, 240};
     static constexpr float kGridBottom = 129;
 
-    /// Adds the background, the question at that distance from the top, and an empty grid.
+    // Adds the background, the question at that distance from the top, and an empty grid.
     void addPanel(float questionInset, Size gridSize);
-    /// `picture` names the key's two pictures, up to their "_normal.png" and "_touch.png".
+    // `picture` names the key's two pictures, up to their "_normal.png" and "_touch.png".
     ui::Button* addKey(const std::string& title, std::string_view picture, Vec2 centre,
                        std::function<void()> onTap);
     void submit(const std::string& digits) const;

@@ -9,7 +9,7 @@ class AnswerPadMulti : public AnswerPadBase {
 public:
     void init();
 
-    /// One digit needs no backspace, and no zero key unless 0 is the answer.
+    // One digit needs no backspace, and no zero key unless 0 is the answer.
     void setAnswerDigitCount(int count, bool needsZero = false);
     void clearAnswer() override;
 

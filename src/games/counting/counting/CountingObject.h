@@ -10,9 +10,9 @@ class CountingObject : public Node {
 public:
     void init(const std::string& picture = "Counting/stone_01.png", int weight = 1);
 
-    /// How much it adds to the count.
+    // How much it adds to the count.
     int weight() const { return weight_; }
-    /// The count that the child had reached with it; 0 until it is counted.
+    // The count that the child had reached with it; 0 until it is counted.
     int value() const { return value_; }
     void setValue(int value) { value_ = value; }
 

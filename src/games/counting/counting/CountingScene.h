@@ -22,7 +22,7 @@ public:
     const Problem& problem() const { return worksheet_.problemByID(problemID_); }
     bool isLastProblem() const { return problemID_ == worksheet_.lastProblemID(); }
     bool isTouchEnabled() const { return answerPad_->touchEnabled; }
-    /// How many objects the child has counted in this try.
+    // How many objects the child has counted in this try.
     int touchCount() const { return touchCount_; }
 
 protected:

@@ -13,12 +13,12 @@ struct Problem {
     Problem(int stoneCount, int branchValue);
 
     static Problem fromInputStream(std::istream& in);
-    /// Why the problem cannot be played; empty when it can.
+    // Why the problem cannot be played; empty when it can.
     std::string fault() const;
 
-    int count = 0;  ///< the right answer
+    int count = 0;  // the right answer
     int stoneCount = 0;
-    int branchValue = 0;  ///< what the branches count together: their leaves
+    int branchValue = 0;  // what the branches count together: their leaves
 };
 
 inline constexpr TableFormat kTable{.path = "Games/Counting/Counting_Levels.tsv",
@@ -26,7 +26,7 @@ inline constexpr TableFormat kTable{.path = "Games/Counting/Counting_Levels.tsv"
 using LevelData = LevelTable<Problem, kTable>;
 using Worksheet = LevelData::Worksheet;
 
-/// For the table of games.
+// For the table of games.
 std::vector<int> levelIDs();
 
 }  // namespace zavedorovu::counting

@@ -12,7 +12,7 @@ namespace zavedorovu::counting {
 
 inline constexpr Size kFieldSize{1280, 1750};
 
-/// One of `count` equal strips across the field, from the top.
+// One of `count` equal strips across the field, from the top.
 struct Band {
     int index = 0;
     int count = 1;
@@ -20,34 +20,34 @@ struct Band {
     bool operator==(const Band&) const = default;
 };
 
-/// A stone or a branch that is to be laid out.
+// A stone or a branch that is to be laid out.
 struct Thing {
-    std::string name;  ///< of its picture and its shadow
+    std::string name;  // of its picture and its shadow
     int weight = 1;
     Band band;
 };
 
-/// The branches and then the stones, grouped by fives so that the child can learn to see them so.
+// The branches and then the stones, grouped by fives so that the child can learn to see them so.
 std::vector<Thing> thingsFor(const Problem& problem);
 
-/// A place in the band for a thing of this size: of a few random ones, the least taken.
+// A place in the band for a thing of this size: of a few random ones, the least taken.
 Rect findPlace(Size size, Band band, const std::vector<Rect>& taken);
 
-/// What the recount needs to know of a thing on the field.
+// What the recount needs to know of a thing on the field.
 struct Tally {
-    int value = 0;  ///< on its badge; 0 when the child has not counted it
+    int value = 0;  // on its badge; 0 when the child has not counted it
     int weight = 1;
     Vec2 position;
 };
 
 struct RecountStep {
-    int index = 0;  ///< into the tallies
+    int index = 0;  // into the tallies
     int number = 0;
 
     bool operator==(const RecountStep&) const = default;
 };
 
-/// Repeats the child's own counting, then goes on through the rest from the top of the field down.
+// Repeats the child's own counting, then goes on through the rest from the top of the field down.
 std::vector<RecountStep> planRecount(const std::vector<Tally>& tallies);
 
 }  // namespace zavedorovu::counting

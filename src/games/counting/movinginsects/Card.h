@@ -34,18 +34,18 @@ public:
 
     static Action actionForFlipToFront();
     static Action actionForFlipToBack();
-    /// From side to side, ending on `point`.
+    // From side to side, ending on `point`.
     Action actionForVibration(Vec2 point) const;
     Action actionForVibration() const { return actionForVibration(position()); }
-    /// Tilts to and fro.
+    // Tilts to and fro.
     Action actionForShake() const;
-    /// Undoes a tilt, and keeps the face.
+    // Undoes a tilt, and keeps the face.
     Action actionForCleanUpRotation() const;
-    /// A movement keeps the z-order that the touches have given the card.
+    // A movement keeps the z-order that the touches have given the card.
     static Action localZOrderGuard(Action movement) { return movement; }
     Action movementGuard(Action movement) const;
 
-    /// A point of `place` as a position for the card; none while the card has no parent.
+    // A point of `place` as a position for the card; none while the card has no parent.
     std::optional<Vec2> positionOver(const Node& place, Vec2 point) const;
 
     Chain<bool> TouchEnabled;
@@ -69,7 +69,7 @@ private:
 
     Button* frontFace_ = nullptr;
     Button* backFace_ = nullptr;
-    /// Outlasts `chosenByDrag`, which the scene clears while the finger may still be down.
+    // Outlasts `chosenByDrag`, which the scene clears while the finger may still be down.
     bool touchHasChosen_ = false;
 };
 

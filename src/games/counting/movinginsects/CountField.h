@@ -42,7 +42,7 @@ private:
     countfield::InsectType type_{};
     Group groupA_{countfield::Variant::Plain};
     Group groupB_{countfield::Variant::Prime};
-    std::vector<Ref<Node>> samples_;  ///< never shown: they load the pictures ahead, and keep them
+    std::vector<Ref<Node>> samples_;  // never shown: they load the pictures ahead, and keep them
 };
 
 }  // namespace zavedorovu::movinginsects

@@ -18,7 +18,7 @@ public:
     void showEquals() const { equalsLabel_->setVisible(true); }
     void showQuestionMark() const { questionMark_->setVisible(true); }
 
-    /// Does nothing for a card without a parent.
+    // Does nothing for a card without a parent.
     Action actionForPullCardToAnswerSlot(const Card& card) const;
     void pullCardToAnswerSlot(Card& card) const;
 

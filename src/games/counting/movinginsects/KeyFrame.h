@@ -13,7 +13,7 @@ public:
     constexpr Seconds beginTime() const { return begin_; }
     constexpr Seconds endTime() const { return end_; }
     constexpr Seconds interval() const { return end_ - begin_; }
-    /// 0 is the beginning and 1 the end; other values go beyond them.
+    // 0 is the beginning and 1 the end; other values go beyond them.
     constexpr Seconds interpolate(float t) const { return (1 - t) * begin_ + t * end_; }
 
 private:

@@ -9,23 +9,23 @@
 
 namespace zavedorovu::movinginsects {
 
-/// The cards count from 0, so this is one more than the highest answer.
+// The cards count from 0, so this is one more than the highest answer.
 inline constexpr int kCardCount = 10;
 
 struct MainWork {
     static MainWork plus(int lhs, int rhs);
     static MainWork minus(int lhs, int rhs);
-    /// Both operands are at least 1.
+    // Both operands are at least 1.
     static MainWork randomPlusWork();
     static MainWork randomMinusWork();
     static MainWork randomWork();
-    /// Takes the numbers as they stand. An unknown keyword, or none, gives a random work.
+    // Takes the numbers as they stand. An unknown keyword, or none, gives a random work.
     static MainWork fromInputStream(std::istream& in);
 
-    /// Why the work cannot be played; empty when it can.
+    // Why the work cannot be played; empty when it can.
     std::string fault() const;
 
-    std::string Op;  ///< "+" or "-"
+    std::string Op;  // "+" or "-"
     int LHS = 0;
     int RHS = 0;
     int Answer = 0;
@@ -43,11 +43,11 @@ struct MainSheet : BasicWorksheet<MainWork> {
 class MainLevel {
 public:
     const MainSheet& sheetByID(int id) const { return sheets_.at(id); }
-    /// One that is not empty. Throws std::out_of_range when there is none.
+    // One that is not empty. Throws std::out_of_range when there is none.
     const MainSheet& randomSheet(int* sheetID) const;
     void setSheet(int id, MainSheet sheet) { sheets_.growTo(id) = std::move(sheet); }
 
-    /// Reads a sheet ID, and then a work into that sheet.
+    // Reads a sheet ID, and then a work into that sheet.
     friend std::istream& operator>>(std::istream& in, MainLevel& level);
 
 private:
@@ -68,7 +68,7 @@ public:
     int beginLevelID() const { return levels_.beginIndex(); }
     int endLevelID() const { return levels_.endIndex(); }
     const MainLevel& levelByID(int id) const { return levels_.at(id); }
-    /// Throws ContentError for a level without a worksheet.
+    // Throws ContentError for a level without a worksheet.
     const MainSheet& randomSheetFor(int level, int* sheetID) const;
 
     friend std::istream& operator>>(std::istream& in, LevelData& data);

@@ -24,7 +24,7 @@ public:
     static constexpr int localZOrderForPassiveCard() { return 0; }
 
     static SoundEffect soundForCardinalNumber(int number);
-    /// Empty for anything but "+", "-" and "=".
+    // Empty for anything but "+", "-" and "=".
     static SoundEffect soundForOperator(const std::string& op);
 
     std::vector<SoundEffect> soundEffectsToPreload() const;

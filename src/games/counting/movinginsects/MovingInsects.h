@@ -9,7 +9,7 @@ class MovingInsects : public GameWrapper {
 public:
     using GameWrapper::GameWrapper;
 
-    /// From 1 to the highest level of the table.
+    // From 1 to the highest level of the table.
     static std::vector<int> getCandidateLevelIDs();
     Ref<Scene> createScene() const;
 };

@@ -15,14 +15,14 @@ namespace zavedorovu::movinginsects {
 
 class MovingInsectsScene : public Scene {
 public:
-    /// It needs `TheSheet` before it is shown.
+    // It needs `TheSheet` before it is shown.
     static Ref<MovingInsectsScene> createScene(int levelID);
 
     void init();
 
     const MainWork& work() const { return TheWork.value; }
     bool isLastWork() const { return WorkID + 1 >= TheSheet.value.endWorkID(); }
-    /// In the order of their numbers.
+    // In the order of their numbers.
     const std::vector<Card*>& cards() const { return TheCards; }
 
     Chain<MainSheet> TheSheet;
@@ -55,7 +55,7 @@ private:
     void handleSuccess();
 
     void lockTouchEventForAllCards() const { lockTouchEventOnlyForTheCard(nullptr); }
-    /// Locks every card but that one.
+    // Locks every card but that one.
     void lockTouchEventOnlyForTheCard(const Card* held) const;
     void releaseTouchEventForAllCards() const;
 

@@ -9,7 +9,7 @@ class PlayerBase : public Node {
 public:
     void init();
 
-    /// None for a card without a parent, or a row without slots. The actions then do nothing.
+    // None for a card without a parent, or a row without slots. The actions then do nothing.
     std::optional<Vec2> pointInCardParent(const Card& card, int slotIndex) const;
     Action actionForPullCardWithSlotIndex(const Card& card, int slotIndex) const;
     Action actionForShakeCardWithSlotIndex(const Card& card, int slotIndex) const;

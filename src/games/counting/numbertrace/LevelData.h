@@ -17,12 +17,12 @@ struct Problem {
     using AssetType = countfield::InsectType;
 
     static Problem fromInputStream(std::istream& in);
-    /// Why the problem cannot be played; empty when it can.
+    // Why the problem cannot be played; empty when it can.
     std::string fault() const;
 
     AssetType assetType = AssetType::Ant;
     int assetCount = 0;
-    std::string traceText;  ///< the count in digits
+    std::string traceText;  // the count in digits
 };
 
 inline constexpr TableFormat kTable{.path = "NumberTrace/NumberTrace_Levels.tsv"};

@@ -12,7 +12,7 @@
 namespace zavedorovu::numbertrace {
 
 struct MainDepot : countfield::CountFieldDepot, TracingSounds {
-    /// Covers the window, unlike the count field's own.
+    // Covers the window, unlike the count field's own.
     Ref<Sprite> createBackgroundSprite() const {
         return ::createBackgroundSprite(backgroundPicture());
     }
@@ -23,11 +23,11 @@ struct MainDepot : countfield::CountFieldDepot, TracingSounds {
     }
     static std::string stringForAssetType(Problem::AssetType type) { return nameOf(type); }
 
-    /// From 1 to 10; otherwise empty.
+    // From 1 to 10; otherwise empty.
     SoundEffect englishSoundForNumber(int number) const;
-    /// From 1 to 30; otherwise empty.
+    // From 1 to 30; otherwise empty.
     SoundEffect swahiliSoundForNumber(int number) const;
-    /// English in every language.
+    // English in every language.
     SoundEffect soundForNumber(int number) const { return englishSoundForNumber(number); }
 
     std::vector<SoundEffect> soundEffectsToPreload() const;

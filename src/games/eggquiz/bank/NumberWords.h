@@ -5,10 +5,10 @@
 
 namespace EggQuiz {
 
-/// For 1 to 99 the words and then `suffix`; nothing for 0.
+// For 1 to 99 the words and then `suffix`; nothing for 0.
 std::string numToWords(int n, const std::string& suffix);
 
-/// For 0 to 999, as in "two hundred and fifteen "; nothing for other numbers.
+// For 0 to 999, as in "two hundred and fifteen "; nothing for other numbers.
 std::string convertToWords(int n);
 
 }  // namespace EggQuiz

@@ -27,14 +27,14 @@ struct EggQuizTemplateStruct {
 using Problem = EggQuizTemplateStruct;
 using Texts = std::vector<std::string>;
 
-/// The pieces of `text`, each without its outer blanks.
+// The pieces of `text`, each without its outer blanks.
 Texts splitTrimmed(const std::string& text, char separator);
 
-/// The text that the child's answer must equal: `answer`, except where that holds a whole number
-/// sequence or a pair of numbers to compare.
+// The text that the child's answer must equal: `answer`, except where that holds a whole number
+// sequence or a pair of numbers to compare.
 std::string correctAnswerOf(const Problem& problem);
 
-/// Where the gap of a number sequence is, from 0.
+// Where the gap of a number sequence is, from 0.
 int gapIndexOf(const Problem& problem);
 
 }  // namespace EggQuiz

@@ -15,16 +15,16 @@ class ProblemBank {
 public:
     static ProblemBank& getInstance();
 
-    /// The problems of one of the level's sets, whose number goes to `setNumber`; with the
-    /// developer's all-worksheets switch, of all sets. None when there is no such level.
+    // The problems of one of the level's sets, whose number goes to `setNumber`; with the
+    // developer's all-worksheets switch, of all sets. None when there is no such level.
     std::vector<Problem> loadProblemData(const std::string& course, const std::string& level,
                                          int* setNumber = nullptr) const;
-    /// In lower case and in file order.
+    // In lower case and in file order.
     Texts getLevels(const std::string& course) const;
 
-    /// Reads the sheet unless that has been done.
+    // Reads the sheet unless that has been done.
     const std::map<std::string, Seconds>& loadDurationsheet();
-    /// One second for a name that the sheet lacks, and for all until it is loaded.
+    // One second for a name that the sheet lacks, and for all until it is loaded.
     Seconds getDuration(const std::string& fileName) const;
 
 private:

@@ -11,14 +11,14 @@ namespace EggQuiz {
 
 class ProblemGenerator {
 public:
-    /// Told of a problem whose draws were given up. It stays in the run as far as it got.
+    // Told of a problem whose draws were given up. It stays in the run as far as it got.
     using OnReviewFail = std::function<void(const Problem& unfinished)>;
 
-    /// `file` must outlive the generator.
+    // `file` must outlive the generator.
     ProblemGenerator(const LevelFile& file, OnReviewFail onReviewFail);
 
-    /// Adds one problem for each reference of the row, in order. Bad ones are reported and left
-    /// out.
+    // Adds one problem for each reference of the row, in order. Bad ones are reported and left
+    // out.
     void addSet(const EggQuizLevelStruct& row);
     const std::vector<Problem>& problems() const { return problems_; }
 
@@ -37,14 +37,14 @@ private:
     void drawShape(Problem& problem);
     void drawWordProblem(Problem& problem, const std::string& reference);
 
-    /// Repeats `attempt` until it answers true; false when the review gave up first.
+    // Repeats `attempt` until it answers true; false when the review gave up first.
     bool drawUntil(const Problem& problem, const std::function<bool()>& attempt);
-    /// Adds draws from `pattern` that `numbers` lacks until it holds `count`.
+    // Adds draws from `pattern` that `numbers` lacks until it holds `count`.
     bool fillWithDistinct(const Problem& problem, std::vector<int>& numbers,
                           const std::string& pattern, int count);
     bool hasSameAnswer(const std::string& type, const std::string& param1,
                        const std::string& answer) const;
-    /// Counts one rejected draw, and answers whether to give up.
+    // Counts one rejected draw, and answers whether to give up.
     bool checkReviewFail(const Problem& problem);
 
     const LevelFile& file_;

@@ -7,9 +7,9 @@
 
 namespace EggQuiz {
 
-/// Of a sequence, of numbers to put in order, and of a row of math cards.
+// Of a sequence, of numbers to put in order, and of a row of math cards.
 constexpr int kNumbersInARow = 4;
-/// Operand, sign, operand, "=" and the gap.
+// Operand, sign, operand, "=" and the gap.
 constexpr std::size_t kTokensOfSimpleFormula = 5;
 
 enum class Rule {
@@ -26,7 +26,7 @@ enum class Rule {
     ShuffledOptions,
 };
 
-/// Null for a name that is no problem type.
+// Null for a name that is no problem type.
 std::optional<Rule> ruleOf(std::string_view type);
 
 }  // namespace EggQuiz

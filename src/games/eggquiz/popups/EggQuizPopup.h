@@ -23,10 +23,10 @@ public:
     // The placement test, which is about the egg of the level after `level`.
     void setPreCompleted(char course, int level);
     void setPreFailed(char course, int level);
-    /// Asks whether to leave the test, and quits the game if so.
+    // Asks whether to leave the test, and quits the game if so.
     void setConfirmQuit(char course, int level);
 
-    /// Set before the variant: the title and the creature are then the special course's.
+    // Set before the variant: the title and the creature are then the special course's.
     bool isSpecialTest = false;
 
 private:

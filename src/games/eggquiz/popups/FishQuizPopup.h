@@ -13,7 +13,7 @@ class FishQuizPopup : public PopupBase {
 public:
     static bool passes(int percent);
 
-    /// `index` is the test's number within its fish level.
+    // `index` is the test's number within its fish level.
     void setFishCompleted(char course, int fishLevel, int index, int percent);
 
 protected:

@@ -30,23 +30,23 @@ inline constexpr float kCelebrationButtonDepth = 1375;  // in a popup without th
 
 Vec2 belowTop(const Node& popup, float depth);
 
-/// A phrase in the host's language, with its lines centred.
+// A phrase in the host's language, with its lines centred.
 Ref<Label> createPhrase(const std::string& key, float fontSize, Color color,
                         const std::string& font);
 
-/// Turning rays around a light, centred on the node's origin.
+// Turning rays around a light, centred on the node's origin.
 Ref<Node> createGlow();
 
-/// From the pictures of that base name in the parts folder. `text` is a phrase, or empty.
+// From the pictures of that base name in the parts folder. `text` is a phrase, or empty.
 Ref<ui::Button> createButton(const std::string& image, const std::string& text = {});
 ui::Button* addDismissButton(PopupBase& popup, const std::string& image, float depth,
                              const std::string& text = {});
 
-/// Hangs the window, which it returns, from the upper edge with the title of a curriculum level,
-/// and makes the popup enter from above.
+// Hangs the window, which it returns, from the upper edge with the title of a curriculum level,
+// and makes the popup enter from above.
 Node* addTitledWindow(PopupBase& popup, char course, int level, const std::string& font);
 
-/// Pieces that burst from `source` and fall out of the popup.
+// Pieces that burst from `source` and fall out of the popup.
 void addConfetti(Node& popup, Vec2 source);
 
 }  // namespace EggQuiz

@@ -16,7 +16,7 @@ inline constexpr float kDigitFontSize = 200;
 inline const std::string kYellowDot = "pretest_math_dot_yellow.png";
 inline const std::string kAnswerGap = "pretest-math-emptyanswer-dotted-large.png";
 
-/// Where item `index` lies in rows of `columns` that run downwards from the origin.
+// Where item `index` lies in rows of `columns` that run downwards from the origin.
 constexpr Vec2 gridOffset(int index, int columns, Size cell) {
     return {(index % columns) * cell.width, -(index / columns) * cell.height};
 }

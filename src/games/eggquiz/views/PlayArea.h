@@ -14,7 +14,7 @@
 
 namespace EggQuiz {
 
-/// Evenly spaced places.
+// Evenly spaced places.
 struct Row {
     Vec2 first;
     Vec2 step;
@@ -22,7 +22,7 @@ struct Row {
     constexpr Vec2 at(std::size_t index) const { return first + step * float(index); }
 };
 
-/// Cards of one size along a row.
+// Cards of one size along a row.
 struct CardRow {
     Size size;
     Row places;
@@ -42,17 +42,17 @@ public:
     using OnAnswer = std::function<void(const std::string& text)>;
 
     static constexpr Seconds kFadeTime = 0.5f;
-    /// Of the small speaker's lower right corner: in the upper left of a question box.
+    // Of the small speaker's lower right corner: in the upper left of a question box.
     static constexpr Vec2 kSmallSpeakerPlace{380, 1195};
 
     void init(OnAnswer onAnswer);
 
     // The life of a problem
 
-    /// Builds the problem's view and fades it in.
+    // Builds the problem's view and fades it in.
     void show(const Problem& problem);
     void checkAnswer(const std::string& text) { onAnswer_(text); }
-    /// Takes no more touches, says no more, and lights the cards in the slots.
+    // Takes no more touches, says no more, and lights the cards in the slots.
     void freeze();
     void fadeOutAll();
     void clear();
@@ -64,14 +64,14 @@ public:
                     const Placement& placement);
     void createSmallSpeakerView(const std::string& items, Vec2 position = kSmallSpeakerPlace);
     void addLargeSpeaker(Node& box, const std::string& items);
-    /// Without `onPress` a card's text is the answer.
+    // Without `onPress` a card's text is the answer.
     std::vector<PushButton*> addCards(const Texts& texts, const CardRow& row, float fontSize,
                                       PushButton::OnPress onPress = {});
     Slot* addSlot(SlotSize size, const std::string& answer, Vec2 at);
-    /// They can be dropped into the slots added so far. Only digits can be used more than once.
+    // They can be dropped into the slots added so far. Only digits can be used more than once.
     void addDragCards(const Texts& texts, const CardRow& row, float fontSize, SlotType type);
 
-    /// In reading order.
+    // In reading order.
     const std::vector<Slot*>& slots() const { return slots_; }
 
 private:

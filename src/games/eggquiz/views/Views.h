@@ -9,7 +9,7 @@ namespace EggQuiz {
 
 using View = void (*)(PlayArea& area, const Problem& problem);
 
-/// Null for a name that is no problem type.
+// Null for a name that is no problem type.
 View viewOf(std::string_view type);
 
 // Math problems that are answered by tapping a card (MathCardViews.cpp)

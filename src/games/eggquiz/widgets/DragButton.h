@@ -16,11 +16,11 @@ public:
     struct Setup {
         Size size;
         float fontSize = 0;
-        /// Where it can be dropped: siblings that live as long as it does.
+        // Where it can be dropped: siblings that live as long as it does.
         std::vector<Slot*> slots;
         std::function<void()> onMove;
         std::function<void()> onDrop;
-        /// The touch was taken away, and the card goes back to where it came from.
+        // The touch was taken away, and the card goes back to where it came from.
         std::function<void()> onCancel;
     };
 
@@ -28,18 +28,18 @@ public:
 
     const std::string& text() const { return label_->text(); }
     void setLabel(const std::string& text) { label_->setText(text); }
-    /// Makes `position` its home and puts it there.
+    // Makes `position` its home and puts it there.
     void setOriginalPos(Vec2 position);
     void disableDuplicate() { duplicate_ = false; }
 
-    /// Null in the tray.
+    // Null in the tray.
     Slot* slot() const { return slot_; }
-    /// At home or on its way there, and not fading out.
+    // At home or on its way there, and not fading out.
     bool isInTray() const { return !slot_ && !held_ && !removing_; }
 
     void setActive() { activeSprite_->setVisible(true); }
     void fadeIn();
-    /// And then leaves its parent.
+    // And then leaves its parent.
     void fadeOut();
 
 private:
@@ -54,7 +54,7 @@ private:
     void setHeld(bool held);
     Slot* slotUnder(Vec2 world);
     void takeSlot(Slot& target);
-    /// Glides to its slot, or home when it has none.
+    // Glides to its slot, or home when it has none.
     void settle();
 
     Setup setup_;

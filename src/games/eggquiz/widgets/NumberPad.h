@@ -14,7 +14,7 @@ public:
     static constexpr int kBackKey = -1;
     static constexpr int kEnterKey = -2;
 
-    /// Never called with an empty text.
+    // Never called with an empty text.
     using OnEnter = std::function<void(const std::string& inputText)>;
 
     void init(OnEnter onEnter);

@@ -17,11 +17,11 @@ public:
 
     void init(Size size, float fontSize, const std::string& text, OnPress onPress);
 
-    /// What a press reports, also while a picture stands in for it.
+    // What a press reports, also while a picture stands in for it.
     const std::string& text() const { return label_->text(); }
     void setLabel(const std::string& text) { label_->setText(text); }
     void hideLabel() { label_->setVisible(false); }
-    /// Shows the picture that the text names, with or without its ".png", in the text's place.
+    // Shows the picture that the text names, with or without its ".png", in the text's place.
     void setImage();
 
     bool isActive() const { return activeSprite_->isVisible(); }

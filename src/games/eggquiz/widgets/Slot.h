@@ -11,14 +11,14 @@ class DragButton;
 
 enum class SlotSize { MathSmall, Math, Literacy };
 
-/// What a full row of slots stands for, which decides how its texts are joined.
+// What a full row of slots stands for, which decides how its texts are joined.
 enum class SlotType { NumberList, Digits, Sentences };
 
 class Slot : public Node {
 public:
     void init(SlotSize size);
 
-    /// The text that belongs here. Only the whole row is judged.
+    // The text that belongs here. Only the whole row is judged.
     const std::string& getAnswer() const { return answer_; }
     void setAnswer(std::string text) { answer_ = std::move(text); }
 
@@ -27,9 +27,9 @@ public:
     void enableOver() { overSprite_->setVisible(true); }
     void disableOver() { overSprite_->setVisible(false); }
 
-    /// Null when empty. A card that is lifted stays the slot's until it is dropped.
+    // Null when empty. A card that is lifted stays the slot's until it is dropped.
     DragButton* button() const { return button_; }
-    /// Links the two, after undoing the links that either had.
+    // Links the two, after undoing the links that either had.
     void registerButton(DragButton* button);
     void releaseButton();
 

@@ -15,17 +15,17 @@ class Speaker : public Node {
 public:
     void init(SpeakerSize size);
 
-    /// The texts to say, separated by commas.
+    // The texts to say, separated by commas.
     void setFileName(std::string items) { fileName_ = std::move(items); }
-    /// Starts from the first item after `delay`, as a tap does at once.
+    // Starts from the first item after `delay`, as a tap does at once.
     void setPressed(Seconds delay);
-    /// For good; what is being said goes on.
+    // For good; what is being said goes on.
     void setPressDisabled() { pressDisabled_ = true; }
-    /// Says no further item, and leaves the icon as it is.
+    // Says no further item, and leaves the icon as it is.
     void stopPlaying();
     bool isLit() const { return activeSprite_->isVisible(); }
 
-    /// Runs when the light goes out.
+    // Runs when the light goes out.
     std::function<void()> onFinished;
 
 private:

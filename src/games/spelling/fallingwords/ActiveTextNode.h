@@ -15,7 +15,7 @@ public:
 
     void showActiveText() { ActiveTextLabel->setVisible(true); }
     void hideActiveText() { ActiveTextLabel->setVisible(false); }
-    /// It hides again by itself.
+    // It hides again by itself.
     void showBadText();
     void hideBadText();
 

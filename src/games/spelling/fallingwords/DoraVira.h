@@ -9,7 +9,7 @@ class DoraVira : public GameWrapper {
 public:
     using GameWrapper::GameWrapper;
 
-    /// From 1 to the number of levels in the file, whatever numbers those carry.
+    // From 1 to the number of levels in the file, whatever numbers those carry.
     static std::vector<int> getCandidateLevelIDs();
     Ref<Scene> createScene() const;
 };

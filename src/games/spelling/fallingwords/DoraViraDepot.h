@@ -13,7 +13,7 @@
 
 namespace zavedorovu::doravira {
 
-/// The rows of a keyboard, from the top.
+// The rows of a keyboard, from the top.
 using SymbolRows = std::vector<std::vector<std::string>>;
 
 struct DoraViraDepot : Depot {
@@ -36,14 +36,14 @@ struct DoraViraDepot : Depot {
     SoundEffect soundForTextMiss() const { return effect("text_miss"); }
     SoundEffect soundForTargetBirth() const { return effect("target_birth"); }
     SoundEffect soundForTargetDeath() const { return effect("target_death"); }
-    /// A negative number stands for a random one.
+    // A negative number stands for a random one.
     SoundEffect soundForTextHit(int number) const;
     static SoundEffect soundForWord(const std::string& word);
     std::vector<SoundEffect> soundEffectsToPreload() const;
     void preloadSoundEffects() const { preloadAll(soundEffectsToPreload()); }
 
     std::string levelFile() const { return asset("/doravira.json"); }
-    /// The level file, read anew. Null when it is missing, malformed or not an object.
+    // The level file, read anew. Null when it is missing, malformed or not an object.
     Json::Value jsonForMainGameWork() const;
 
 private:

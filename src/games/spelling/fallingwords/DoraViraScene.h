@@ -18,7 +18,7 @@ class DoraViraScene : public Scene {
 public:
     void init(int levelID, Worksheet sheet);
 
-    /// Oldest first.
+    // Oldest first.
     WordList fallingWords() const;
 
     std::function<void()> OnSuccess;
@@ -32,10 +32,10 @@ public:
 
     Chain<bool> Running;
     Chain<Seconds> Clock;
-    Chain<Seconds> WordRegenClock;  ///< since the last new word
+    Chain<Seconds> WordRegenClock;  // since the last new word
     Chain<int> HitCount;
-    Chain<std::string> ActiveText;  ///< what has been typed
-    Chain<std::string> BadText;     ///< the last text that began no word
+    Chain<std::string> ActiveText;  // what has been typed
+    Chain<std::string> BadText;     // the last text that began no word
 
 protected:
     void onEntranceFinished() override;
@@ -63,7 +63,7 @@ private:
     void handleTimeOver(TargetTextNode& target);
     void clearHitWord();
 
-    /// Judges the typed text against the words that are falling now.
+    // Judges the typed text against the words that are falling now.
     void refreshActiveTextForSanity();
     void handleHit(TargetTextNode& target);
     void handleMiss();

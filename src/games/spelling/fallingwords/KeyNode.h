@@ -15,12 +15,12 @@ public:
 
     void init();
 
-    /// Vowels stand out in another colour.
+    // Vowels stand out in another colour.
     bool special() const;
 
     Chain<std::string> TitleText;
     Chain<bool> Enabled{true};
-    Chain<bool> TouchEnabled{true};  ///< stops presses without changing the look
+    Chain<bool> TouchEnabled{true};  // stops presses without changing the look
     std::function<void(KeyNode&)> OnKeyPressed;
 
 private:

@@ -15,7 +15,7 @@ class KeyboardNode : public Node {
 public:
     void init();
 
-    /// The first key of each symbol.
+    // The first key of each symbol.
     std::map<std::string, KeyNode*> KeyNodes;
     Chain<SymbolRows> SymbolLayout{DoraViraDepot::defaultSymbolLayout()};
     Chain<SymbolSet> EnabledSymbols{DoraViraDepot::defaultEnabledSymbolSet()};

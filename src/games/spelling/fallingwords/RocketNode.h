@@ -12,9 +12,9 @@ class RocketNode : public Node {
 public:
     void init();
 
-    Chain<Vec2> HomePosition;    ///< each update makes it fade in there
-    Chain<Vec2> TargetPosition;  ///< each update makes it fly there
-    /// Not run for a flight that another cuts short.
+    Chain<Vec2> HomePosition;    // each update makes it fade in there
+    Chain<Vec2> TargetPosition;  // each update makes it fly there
+    // Not run for a flight that another cuts short.
     std::function<void(RocketNode&)> OnArrival;
 
 private:

@@ -13,7 +13,7 @@ class TargetDummyNode : public WordBubble {
 public:
     void init();
 
-    /// Run by each of the small bubbles, for as long as the owner has not removed the node.
+    // Run by each of the small bubbles, for as long as the owner has not removed the node.
     std::function<void(TargetDummyNode&)> OnScatterEnd;
 
 private:

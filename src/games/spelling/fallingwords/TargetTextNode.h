@@ -13,14 +13,14 @@ public:
     void init();
 
     Chain<bool> Running;
-    Chain<std::string> ActiveText;  ///< what has been typed
+    Chain<std::string> ActiveText;  // what has been typed
     Chain<Vec2> StartPosition{500, 500};
     Chain<Vec2> StopPosition;
     // Of the sway, in radians.
     Chain<float> StartPhase;
     Chain<float> StopPhase;
-    Chain<float> SwayRatio;                ///< the amplitude, as a share of the diagonal
-    Chain<Seconds> FallingDuration{1.0f};  ///< more than 0
+    Chain<float> SwayRatio;                // the amplitude, as a share of the diagonal
+    Chain<Seconds> FallingDuration{1.0f};  // more than 0
     Chain<Seconds> Clock;
 
     std::function<void(TargetTextNode&)> OnTextMatch;

@@ -18,10 +18,10 @@ public:
 protected:
     WordBubble() { setContentSize(defaultSize()); }
 
-    /// One of the pictures, at random, in the middle.
+    // One of the pictures, at random, in the middle.
     Sprite* addBubble();
     void addTitleLabel();
-    /// The measure of its sway and of its scatter.
+    // The measure of its sway and of its scatter.
     float diagonal() const { return Vec2(width(), height()).length(); }
 
     Label* TitleLabel = nullptr;

@@ -14,7 +14,7 @@ class AnswerBall : public Node {
 public:
     using DragHandler = std::function<void(const Touch&)>;
 
-    /// How long the way home takes.
+    // How long the way home takes.
     static constexpr Seconds kReturnTime = 0.1f;
 
     static constexpr Size defaultSizeForPassiveBall(BallSize) { return {228, 228}; }
@@ -29,15 +29,15 @@ public:
     void playHitSound() const { HitSound.play(); }
     void setPosition(Vec2 position) override;
 
-    Chain<size_t> BallID;  ///< the index of its hole
+    Chain<size_t> BallID;  // the index of its hole
     Chain<std::string> Letter;
     Chain<std::uint8_t> Opacity;
-    Chain<Vec2> PositionInWorldSpace;         ///< an update moves the ball
-    Chain<Vec2> PassivePositionInWorldSpace;  ///< its home
-    Chain<Vec2> PlatformPosition;             ///< for the owner, to carry the ball along
+    Chain<Vec2> PositionInWorldSpace;         // an update moves the ball
+    Chain<Vec2> PassivePositionInWorldSpace;  // its home
+    Chain<Vec2> PlatformPosition;             // for the owner, to carry the ball along
 
     DragHandler OnDragDidBegin;
-    DragHandler OnDragDidMove;  ///< may remove the ball
+    DragHandler OnDragDidMove;  // may remove the ball
     DragHandler OnDragDidEnd;
     DragHandler OnDragDidCancel;
 

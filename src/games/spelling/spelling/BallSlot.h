@@ -15,9 +15,9 @@ public:
 
     void init(BallSize size);
 
-    /// False for as long as an ejected ball is still falling.
+    // False for as long as an ejected ball is still falling.
     bool empty() const { return !ball_ || !ball_->isVisible(); }
-    /// Does nothing unless the slot is empty.
+    // Does nothing unless the slot is empty.
     void fillSlot();
     void ejectBall();
 

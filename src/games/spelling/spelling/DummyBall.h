@@ -9,12 +9,12 @@
 
 namespace zavedorovu::spelling {
 
-/// In a slot; held by a finger; at rest on the platform.
+// In a slot; held by a finger; at rest on the platform.
 enum class BallKind { Correct, ActiveAnswer, PassiveAnswer };
 
 class DummyBall : public Node {
 public:
-    /// Adds a look to the middle of `ball`, which shows `letter` from now on.
+    // Adds a look to the middle of `ball`, which shows `letter` from now on.
     static DummyBall* addTo(Node& ball, BallSize size, BallKind kind, Chain<std::string>& letter);
 
     void init(BallSize size, BallKind kind);

@@ -17,16 +17,16 @@ public:
     void init(BallSize size = BallSize::Large);
 
     size_t size() const { return Slots.size(); }
-    /// Throws std::out_of_range past the last slot.
+    // Throws std::out_of_range past the last slot.
     BallSlot* slotAtIndex(size_t index) const { return Slots.at(index); }
 
     Action actionForEnter(std::function<void()> callback) const;
-    /// Calls back while the last balls are still falling.
+    // Calls back while the last balls are still falling.
     Action actionForEjectBalls(std::function<void()> callback) const;
     Action actionForExit(std::function<void()> callback) const;
 
     Chain<Problem> CurrentProblem;
-    /// Runs once, when every choice letter is back in its slot.
+    // Runs once, when every choice letter is back in its slot.
     std::function<void()> OnAllSlotsFilled;
 
 private:

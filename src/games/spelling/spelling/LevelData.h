@@ -22,12 +22,12 @@ struct Problem {
     std::string ImageFile;
     Seconds SoundDuration = 0;
 
-    /// A default problem when the stream fails.
+    // A default problem when the stream fails.
     static Problem fromInputStream(std::istream& in);
 
-    /// A choice letter drops out of the word, and the child has to put it back.
+    // A choice letter drops out of the word, and the child has to put it back.
     bool letterBecomesChoice(size_t position) const;
-    /// The choice letters, in the word's order.
+    // The choice letters, in the word's order.
     std::string choiceLetters() const;
     std::string fault() const;
 };

@@ -16,7 +16,7 @@ class Platform : public Node {
 public:
     void init(BallSize size);
 
-    /// The holes that it is drawn for; more run past its ends.
+    // The holes that it is drawn for; more run past its ends.
     size_t maxCapacity() const { return 9; }
     size_t size() const { return Letters.value.size(); }
 

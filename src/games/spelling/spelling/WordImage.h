@@ -13,7 +13,7 @@ class WordImage : public Node {
 public:
     void init();
 
-    /// Does nothing while the word is still being spoken.
+    // Does nothing while the word is still being spoken.
     void playWordSound();
 
     Chain<Problem> CurrentProblem;

@@ -17,9 +17,9 @@ class Speaker {
 public:
     ~Speaker();
 
-    /// Cuts off the last text, so one without words, such as " ", just silences.
+    // Cuts off the last text, so one without words, such as " ", just silences.
     void speak(const std::string& text, const std::string& locale);
-    /// Loads the locale's voice ahead of its first text.
+    // Loads the locale's voice ahead of its first text.
     void warmUp(const std::string& locale);
 
 private:
@@ -35,7 +35,7 @@ private:
     std::mutex lock;
     std::condition_variable wake;
     std::optional<Request> waiting;
-    unsigned turn = 0;  ///< counts the texts: only the latest may be heard
+    unsigned turn = 0;  // counts the texts: only the latest may be heard
     std::unique_ptr<audio::Stream> stream;
     bool isStopping = false;
     std::thread thread;

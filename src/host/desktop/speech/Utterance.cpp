@@ -5,7 +5,7 @@
 namespace speech {
 namespace {
 
-/// A script, as the range of its characters in UTF-8, whose byte order is that of the code points.
+// A script, as the range of its characters in UTF-8, whose byte order is that of the code points.
 struct Script {
     std::string_view language;
     std::string_view first;

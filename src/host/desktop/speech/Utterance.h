@@ -6,14 +6,14 @@
 
 namespace speech {
 
-/// "en", "sw", "hi", "ur" or "bn". The script decides; the locale settles only what it leaves
-/// open, which is Latin letters (Swahili or English) and bare numbers.
+// "en", "sw", "hi", "ur" or "bn". The script decides; the locale settles only what it leaves
+// open, which is Latin letters (Swahili or English) and bare numbers.
 std::string languageFor(std::string_view text, std::string_view locale);
 
-/// Whether the text holds anything but blanks and punctuation.
+// Whether the text holds anything but blanks and punctuation.
 bool hasWords(std::string_view text);
 
-/// In seconds.
+// In seconds.
 float guessDuration(std::string_view text);
 
 }  // namespace speech
