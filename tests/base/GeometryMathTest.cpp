@@ -26,6 +26,9 @@ TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
     EXPECT_NEAR(Math::NormalizedAngle(7, 0), 0.7168, 1e-4);
     EXPECT_NEAR(Math::NormalizedAngle(kPi, 0), -kPi, 1e-4);
     EXPECT_NEAR(Math::NormalizedAngle(0, 10), 12.566, 1e-3);
+    EXPECT_NEAR(Math::NormalizedAngle(0, kPi), 0, 1e-6);
+    EXPECT_NEAR(Math::NormalizedAngle(-2 * kPi, kPi), 2 * kPi, 1e-6);
+    EXPECT_NEAR(Math::NormalizedAngle(1e12f, 0), 0, kPi);  // soon, however far
 }
 
 TEST(DarkMagicMath, Curves) {
