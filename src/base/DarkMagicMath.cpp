@@ -26,7 +26,7 @@ Size DarkMagicMath::Normalized(Size size) {
 // turns away is first brought near at once, so that no loop can run for long.
 float DarkMagicMath::NormalizedAngle(float angle, float center) {
     if (std::abs(double(angle) - center) > kFarTurns * kTurn) {
-        angle = static_cast<float>(angle - std::round((double(angle) - center) / kTurn) * kTurn);
+        angle = static_cast<float>(center + std::remainder(double(angle) - center, kTurn));
     }
     const double lowest = center - std::numbers::pi;
     const double highest = center + std::numbers::pi;

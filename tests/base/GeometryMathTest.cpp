@@ -29,6 +29,7 @@ TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
     EXPECT_NEAR(Math::NormalizedAngle(0, kPi), 0, 1e-6);
     EXPECT_NEAR(Math::NormalizedAngle(-2 * kPi, kPi), 2 * kPi, 1e-6);
     EXPECT_NEAR(Math::NormalizedAngle(1e12f, 0), 0, kPi);  // soon, however far
+    EXPECT_NEAR(Math::NormalizedAngle(-3e30f, 1), 1, kPi);
 }
 
 TEST(DarkMagicMath, Curves) {
