@@ -270,6 +270,19 @@ TEST_F(Launcher, AnUnknownNameShowsAnEmptyChooserAndAnAlert) {
     EXPECT_THAT(recordNames(), IsEmpty());
 }
 
+TEST_F(Launcher, AGameSceneThatNothingNamesIsNamedAfterTheGame) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Plain", "", "(Implicit Plain)"}, {"Named", "Own name", "Own name"}};
+    for (const auto& [game, ownName, shownName] : cases) {
+        GameCatalog::shared().add(
+            {.name = game, .create = [ownName](const GameLevel&) { return tinyScene(ownName); }});
+        launcher().startGame(game, 1);
+        rig->waitForGame();
+        EXPECT_EQ(rig->sceneName(), shownName);
+        goBack();
+    }
+}
+
 TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
     std::vector<std::string> given;
     const auto createScene = [&](const std::string& levelID) {
