@@ -299,6 +299,13 @@ TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
     launcher().startGameWithLevelChoice("Own");
     rig->waitForGame();
     EXPECT_EQ(rig->sceneName(), "2 levels of 'Own'");
+
+    GameCatalog::shared().add(
+        registered("Able", createScene, [] { return std::vector<std::string>(); }));
+    std::vector<std::string> registeredNames;
+    for (const VorvinGameInfo* info : VorvinGameInfo::getRegisteredGames())
+        registeredNames.push_back(info->getGameName());
+    EXPECT_THAT(registeredNames, ElementsAre("Able", "Own"));
 }
 
 }  // namespace
