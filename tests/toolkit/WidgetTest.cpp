@@ -175,6 +175,38 @@ TEST_F(Widgets, APopupBlocksItsParentAndIsDismissedOnce) {
     EXPECT_TRUE(screen->children().empty());
 }
 
+TEST_F(Widgets, APopupFromAboveLeavesUpwardsAndOneDismissedDuringItsDelayNeverShows) {
+    const auto above = create<PopupBase>(nullptr);
+    above->fromTop = true;
+    above->show(nullptr, true);
+    rig.step();
+    EXPECT_GT(above->position().y, kMiddle.y);
+    rig.wait(0.3f);
+    EXPECT_NEAR(above->position().distance(kMiddle), 0, 0.01);
+    above->dismiss(true);
+    rig.step();
+    EXPECT_GT(above->position().y, kMiddle.y);
+
+    const auto later = create<PopupBase>(nullptr);
+    later->show(nullptr, true, 1.0f);
+    rig.wait(0.9f);
+    later->dismiss(true);
+    rig.wait(0.15f);
+    EXPECT_FALSE(later->isVisible());
+    rig.wait(0.1f);
+    EXPECT_TRUE(screen->children().empty());
+}
+
+TEST_F(Widgets, TheBackKeyDismissesTheClosingPopupBeforeItHasSlidIn) {
+    int calls = 0;
+    create<CompletePopup>()->show(3, [&] { ++calls; });
+    rig.wait(0.5f);
+    rig.back();
+    EXPECT_EQ(calls, 1);
+    rig.wait(0.5f);
+    EXPECT_FALSE(CompletePopup::isUp());
+}
+
 TEST_F(Widgets, CoinsAddUpAsTheyArrive) {
     CoinTab* tab = screen->add(create<CoinTab>(), {.at = {2500, 1750}});
     const std::pair<std::function<void()>, int> awards[] = {
