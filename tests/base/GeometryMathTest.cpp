@@ -4,6 +4,7 @@
 
 #include "base/AARect.h"
 #include "base/DarkMagicMath.h"
+#include "base/Repr.h"
 
 namespace {
 
@@ -19,6 +20,22 @@ TEST(AARect, ANegativeSizeReachesBackFromTheOrigin) {
     EXPECT_EQ(rect.union_(AARect::zero()), Rect(0, 0, 10, 16));
     EXPECT_EQ(rect.__repr__(),
               "AARect(origin: Vec2(x: 10, y: 10), size: Size(width: -4, height: 6))");
+}
+
+TEST(Repr, NamesEachTypeAndNestsTheFormsOfItsParts) {
+    using zavedorovu::repr;
+    const std::pair<std::string, std::string> cases[] = {
+        {repr(Size(2560, 1800)), "Size(width: 2560, height: 1800)"},
+        {repr(Rect(10, 20, 30, 40)),
+         "Rect(origin: Vec2(x: 10, y: 20), size: Size(width: 30, height: 40))"},
+        {repr(Vec3(0.5f, 1e-07f, -2)), "Vec3(x: 0.5, y: 1e-07, z: -2)"},
+        {repr(Color(255, 0, 9)), "Color(r: 255, g: 0, b: 9, a: 255)"},
+        {repr(true), "bool(true)"},
+        {repr(1234567.0f), "float(1.23457e+06)"},
+        {repr(""), "std::string()"},
+        {repr(std::string("(a, b)")), "std::string((a, b))"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
 TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
