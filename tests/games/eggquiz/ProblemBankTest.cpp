@@ -82,8 +82,18 @@ void checkOneRightChoice(const Problem& problem, char separator, std::size_t cou
     EXPECT_EQ(std::ranges::count(options, problem.answer), 1);
 }
 
+// The story's two numbers give its answer by one of the operations that the course teaches.
+void checkStory(const Problem& problem) {
+    const std::vector<int> numbers = numbersIn(problem.param1);
+    ASSERT_EQ(numbers.size(), 2u);
+    const int a = numbers[0];
+    const int b = numbers[1];
+    EXPECT_THAT(std::stoi(problem.answer), AnyOf(a + b, a - b, a * b));
+}
+
 void checkMath(const Problem& problem) {
     const std::string& type = problem.type;
+    if (type == "word_problem") checkStory(problem);
     if (type.starts_with("operations")) checkFormula(problem);
     if (type.starts_with("missing_number")) checkSequence(problem);
     if (type == "compare_number_magnitudes") checkOrder(problem);
@@ -177,6 +187,14 @@ TEST(EggQuizBank, ALevelIsOneOfItsSetsUnlessTheDeveloperAsksForAll) {
 
     currentUser().debugMode = currentUser().worksheetAllMode = true;
     EXPECT_THAT(load("quiz_1"), SizeIs(2));
+}
+
+TEST(EggQuizBank, AnotherWordAsksForTheFirstCardOfAPair) {
+    const std::string pair = "bigger_and_smaller|either|number||Which?|Which?|1~99";
+    Rig rig(withMathTable(tableOf("quiz_1", {pair, pair, pair, pair})));
+    for (const Problem& problem : load("quiz_1")) {
+        EXPECT_EQ(problem.choices.substr(0, problem.choices.find(',')), problem.answer);
+    }
 }
 
 TEST(EggQuizBank, ProblemsDifferUntilTheAnswersRunOutAndAnAlertSaysSo) {
