@@ -223,6 +223,10 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
         "operations_without_objects|1+2+3=?||vertical|||6",
         "operations_drag|1+2=?||sideways|||3",
         "operations_with_objects|2-5=?|||||-3",
+        "operations_with_objects|2x3=?|||||6",
+        "operations_with_objects|1+2+3=?|||||6",
+        "operations_drag|2x3=?||vertical|||6",
+        "operations_drag|1+2+3=?||vertical|||6",
         "missing_number|1|5||||1~20",
         "biggest_and_smallest|biggest|||||seven",
         "single_digit_numbers||||||12",
@@ -235,9 +239,11 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
     };
     Texts rows = badRows;
     rows.push_back("operations_without_objects|1+2+3=?||horizontal|||6");
+    rows.push_back("operations_without_objects|2x3=?||vertical|||6");
     Rig rig(withMathTable(tableOf("quiz_1", rows)));
 
-    EXPECT_THAT(load("quiz_1"), ElementsAre(Field(&Problem::param3, "horizontal")));
+    EXPECT_THAT(load("quiz_1"), ElementsAre(Field(&Problem::param3, "horizontal"),
+                                            Field(&Problem::param3, "vertical")));
     ASSERT_THAT(rig.complaints(), SizeIs(badRows.size()));
     for (std::size_t i = 0; i < badRows.size(); ++i) {
         EXPECT_THAT(rig.complaints()[i], HasSubstr(fmt::format("_en.tsv:{}:", i + 2)));
