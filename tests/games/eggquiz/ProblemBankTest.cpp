@@ -229,6 +229,7 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
         "operations_drag|1+2+3=?||vertical|||6",
         "missing_number|1|5||||1~20",
         "biggest_and_smallest|biggest|||||seven",
+        "use_magnitude_symbols|7|seven|Which sign?",
         "single_digit_numbers||||||12",
         "number_identification||||||1000",
         "word_problem|How many?|||||some",

@@ -145,6 +145,9 @@ Fault faultOfProblem(const Problem& problem) {
             return faultOfNumber(answer, kLargestNumber);
         case Rule::Shape:
             return answer == MavoUtil::trim(answer) ? Fault() : Fault("blanks around the answer");
+        case Rule::Comparison:
+            if (Fault fault = faultOfNumber(problem.param1, kLargestNumber)) return fault;
+            return faultOfNumber(problem.param2, kLargestNumber);
         case Rule::ShuffledOptions:
             return faultOfOptions(problem);
         default:
