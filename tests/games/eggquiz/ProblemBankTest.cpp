@@ -91,9 +91,16 @@ void checkStory(const Problem& problem) {
     EXPECT_THAT(std::stoi(problem.answer), AnyOf(a + b, a - b, a * b));
 }
 
+// Its speaker stays lit for as long as the number is said.
+void checkSpokenNumber(const Problem& problem) {
+    const std::string words = convertToWords(std::stoi(problem.answer));
+    EXPECT_TRUE(ProblemBank::getInstance().loadDurationsheet().contains(words + ".m4a")) << words;
+}
+
 void checkMath(const Problem& problem) {
     const std::string& type = problem.type;
     if (type == "word_problem") checkStory(problem);
+    if (type == "recognize_number" || type == "number_identification") checkSpokenNumber(problem);
     if (type.starts_with("operations")) checkFormula(problem);
     if (type.starts_with("missing_number")) checkSequence(problem);
     if (type == "compare_number_magnitudes") checkOrder(problem);
