@@ -49,9 +49,10 @@ void CoopScene2::applyPlacementResult(Room& room) {
     if (result != PretestProgressType::Passed && result != PretestProgressType::Failed) return;
 
     if (result == PretestProgressType::Passed) {
-        // The quiz was started from this room, which made its level the current one.
+        // A passed quiz skips all but the last day of its own level, whichever level was the last
+        // one visited.
         const int days = CurriculumManager::getInstance().findCurriculum(room.levelID())->numDays;
-        for (int day = 1; day < days; ++day) user.setDayCleared(user.getCurrentLevelID(), day);
+        for (int day = 1; day < days; ++day) user.setDayCleared(room.levelID(), day);
     }
     isHatchingOnEntry_ = true;
     user.setPretestProgressType(room.levelID(), PretestProgressType::Unlocked);

@@ -117,12 +117,13 @@ TEST_F(ClosedLevels, TheFishBowlHatchesOnTheVisitAfterLevelSixIsLit) {
 
 TEST_F(ClosedLevels, TheSecondCoopHatchesPlacedEggsBeforeItLightsItsLamps) {
     UserManager::substitute(std::make_unique<PlacedUser>());
-    currentUser().setCurrentLevelID(levelID('L', 3));
+    currentUser().setCurrentLevelID(levelID('L', 5));
     currentUser().setPretestProgressType(levelID('L', 3), PretestProgressType::Passed);
     currentUser().setPretestProgressType(levelID('L', 4), PretestProgressType::Failed);
     show(CoopScene2::createScene(Literacy));
     EXPECT_EQ(rig.room(4).position(), Vec2(875, 568));
     EXPECT_EQ(currentUser().numDayCleared(levelID('L', 3)), 2);
+    EXPECT_EQ(currentUser().numDayCleared(levelID('L', 5)), 0) << "the level last visited";
     EXPECT_EQ(currentUser().numDayCleared(levelID('L', 4)), 0);
     EXPECT_EQ(store::getInt("childpretest_progress_en-US_L_4"), 3);
     EXPECT_FLOAT_EQ(rig.room(4).creature().scale(), 2.1f);
