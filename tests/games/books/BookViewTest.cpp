@@ -187,13 +187,16 @@ TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
                             "#credit\nBy us\n\nAnd them\n#license\nFree to share"}}});
         rig.launch("Book", 0, "book2");
         const auto& view = rig.waitFor<BookView>();
-        Node& titleBox = *view.currentPage()->opening().textView;
-        const auto titles = findAll<Label>(&titleBox);
-        EXPECT_EQ(titles.empty(), std::string_view(layout) == "square");
+        // A square book's cover picture bears its title.
+        const bool isSquare = std::string_view(layout) == "square";
+        Node* titleBox = view.currentPage()->opening().textView;
+        const auto titles = titleBox ? findAll<Label>(titleBox) : std::vector<Label*>{};
+        EXPECT_EQ(titles.empty(), isSquare);
+        EXPECT_EQ(findText(title) == nullptr, isSquare);
         for (const Label* label : titles) {
             EXPECT_EQ(label->text(), title);
-            EXPECT_LE(label->boundingBox().size.height, titleBox.height() + 0.5f);
-            EXPECT_LE(label->boundingBox().size.width, titleBox.width() + 0.5f);
+            EXPECT_LE(label->boundingBox().size.height, titleBox->height() + 0.5f);
+            EXPECT_LE(label->boundingBox().size.width, titleBox->width() + 0.5f);
         }
 
         readToTheEnd(rig);
