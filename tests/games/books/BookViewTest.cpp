@@ -176,6 +176,40 @@ TEST_F(Reading, TheOneLineViewFitsItsWordsToTheBox) {
                     line->children()[0]->width() + 47.5f);
 }
 
+TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
+    const std::string title = "The Very Long Story of the Goat Who Had a Hat That Was Much Too Big";
+    for (const char* layout : {"portrait", "portrait_traditional", "landscape", "square"}) {
+        SCOPED_TRACE(layout);
+        Rig rig({.files = {{"Books/BookData/book2/bookinfo.csv",
+                            fmt::format("title,{},title.m4a,cover,{},audio\npage,1,page_1,,\n",
+                                        title, layout)},
+                           {"Books/BookData/book2/credit.txt",
+                            "#credit\nBy us\n\nAnd them\n#license\nFree to share"}}});
+        rig.launch("Book", 0, "book2");
+        const auto& view = rig.waitFor<BookView>();
+        // A square book's cover picture bears its title.
+        const bool isSquare = std::string_view(layout) == "square";
+        Node* titleBox = view.currentPage()->opening().textView;
+        const auto titles = titleBox ? findAll<Label>(titleBox) : std::vector<Label*>{};
+        EXPECT_EQ(titles.empty(), isSquare);
+        EXPECT_EQ(findText(title) == nullptr, isSquare);
+        for (const Label* label : titles) {
+            EXPECT_EQ(label->text(), title);
+            EXPECT_LE(label->boundingBox().size.height, titleBox->height() + 0.5f);
+            EXPECT_LE(label->boundingBox().size.width, titleBox->width() + 0.5f);
+        }
+
+        readToTheEnd(rig);
+        rig.wait(kTurnTime);
+        EXPECT_TRUE(findText(title + "\n"));
+        EXPECT_TRUE(findText("By us\nAnd them\n"));
+        const Node* licence = findText("Free to share\n");
+        const Node* logo = findPicture("cc_logo.png");
+        ASSERT_TRUE(licence && logo);
+        EXPECT_GT(logo->worldBox().minY(), licence->worldBox().maxY());
+    }
+}
+
 TEST(Book, WordsWithoutNarrationTakeNoTaps) {
     Rig rig;
     rig.start("Book", 0, "en_bees");

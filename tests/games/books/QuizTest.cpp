@@ -195,6 +195,23 @@ TEST(QuizCards, ASecondFingerDoesNotSolveAgain) {
     }
 }
 
+TEST(QuizCards, AFullGapIsPassedOverButAFullSlotStopsTheDrop) {
+    const std::pair<const char*, bool> cases[] = {{"fill the blanks\npage_1.jpg\n[i] [l]", true},
+                                                  {"reordering\ni,l", false}};
+    for (const auto& [problem, snaps] : cases) {
+        SCOPED_TRACE(problem);
+        Quiz quiz(problem);
+        dragCard(quiz, quiz.card(0), quiz.slot(0));
+        // Let go within reach of its own slot, but nearer to the full one.
+        const Vec2 between = quiz.slot(0).toWorld({}) - quiz.slot(1).toWorld({});
+        const float reach = between.length() / 2 + 3;
+        ASSERT_LT(reach, 100);
+        dragCard(quiz, quiz.card(1), quiz.slot(1), between * (reach / between.length()));
+        EXPECT_EQ(quiz.card(1).partner == &quiz.slot(1), snaps);
+        EXPECT_EQ(quiz.scene->isFinished(), snaps);
+    }
+}
+
 TEST(QuizCards, OneCardCannotFillTwoEqualSlots) {
     Quiz quiz("reordering\nAgain.,Again.");
     dragCard(quiz, quiz.card(0), quiz.slot(0));
