@@ -46,6 +46,7 @@ TEST(OlderBoard, TheButtonAndTheCreatureStartEachDayUntilTheLevelIsCleared) {
         rig.settle();
         ASSERT_EQ(rig.sceneName(), "GameSelectScene");
         EXPECT_EQ(rig.journal().records().back()["value"].asInt(), day);
+        EXPECT_THAT(find<GameSelectScene>()->gameButtons(), SizeIs(2)) << "the day's games";
         rig.clearDays({day});
         rig.goBack();
         rig.wait(kCelebrationTime);
@@ -88,7 +89,8 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     EXPECT_THAT(rig.journal().sounds(), IsEmpty());
     EXPECT_THAT(rig.journal().spoken(), IsEmpty());
 
-    rig.tap(find<FreeChoicePopup>()->child(2));
+    const FreeChoicePopup& popup = *find<FreeChoicePopup>();
+    rig.tapBoth(*popup.child(2), *popup.child(1));
     EXPECT_THAT(
         rig.journal().recordLines(),
         ElementsAre("dayChoice_CloseFreeChoiceMenu()", "dayChoice_OpenFreeChoiceMenu()",
