@@ -37,6 +37,17 @@ TEST(OlderBoard, FromBeyondTheLastDayItReturnsToTheFirstThatIsNotCleared) {
     EXPECT_EQ(board.badge(13)->position(), Vec2(105, 664));
 }
 
+TEST(OlderBoard, ADayWithOneGameLeftOpensTheNextButNotBeyondTheLastDay) {
+    BoardRig rig({.days = plainDays(2)});
+    for (const auto& [stored, clearedGames, lastAvailable] :
+         {std::tuple{1, std::set<int>{}, 1}, {1, {0}, 2}, {2, {1}, 2}}) {
+        rig.user.setCurrentDay(rig.id, stored);
+        rig.user.clearedGames = clearedGames;
+        EXPECT_EQ(rig.openDayBoard<DailyScene>().lastAvailableDay(), lastAvailable) << stored;
+        rig.goBack();
+    }
+}
+
 TEST(OlderBoard, TheButtonAndTheCreatureStartEachDayUntilTheLevelIsCleared) {
     BoardRig rig({.days = plainDays(2)});
     rig.openDayBoard<DailyScene>();
