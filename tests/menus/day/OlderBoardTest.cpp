@@ -94,7 +94,15 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     }
     rig.wait(1);
     EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -250)) << "slides do not add up";
+
+    // A rebuild forgets that the strip is open, so the next touch opens it again.
+    find<DailyScene>()->showChoiceTab(true);
+    rig.wait(1);
+    find<DailyScene>()->setupFreechoiceTab();
+    EXPECT_TRUE(findPicture("arrow_up"));
+    rig.journal().clear();
     rig.toggleDrawer();
+    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2());
     rig.tap(findNamed("Counting"));
     rig.wait(1);
     EXPECT_THAT(rig.journal().sounds(), IsEmpty());
@@ -104,7 +112,7 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     rig.tapBoth(*popup.child(2), *popup.child(1));
     EXPECT_THAT(
         rig.journal().recordLines(),
-        ElementsAre("dayChoice_CloseFreeChoiceMenu()", "dayChoice_OpenFreeChoiceMenu()",
+        ElementsAre("dayChoice_OpenFreeChoiceMenu()",
                     "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 2)",
                     "dayChoice_ChooseFreeChoiceGame(Counting, 2)", "game_Begin(Counting, 2, )"));
 }
