@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
 #include "core/Screens.h"
+#include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr Seconds kWarmUpDelay = 0.2f;  // lets the picture appear first
+// For a host language that the pack has no splash for.
+constexpr auto kFallbackLanguage = "en";
+
+std::string splashPictureFor(const std::string& language) {
+    return "System/tarsaschool_" + language + ".png";
+}
 
 // The title may come before the warm-up is due, so its timer is not the splash's own.
 struct WarmUpTimer : Timers {};
@@ -24,8 +31,8 @@ Ref<Scene> SplashScene::createScene() {
 }
 
 void SplashScene::init() {
-    const std::string& language = LanguageManager::getInstance().languageCode;
-    const std::string file = "System/tarsaschool_" + language + ".png";
+    std::string file = splashPictureFor(LanguageManager::getInstance().languageCode);
+    if (!files::exists(file)) file = splashPictureFor(kFallbackLanguage);
     if (const Ref<Sprite> picture = Sprite::create(file)) {
         add(picture, {.at = middle(), .scale = picture->contentSize().scaleToCover(winSize())});
     }

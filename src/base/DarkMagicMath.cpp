@@ -1,5 +1,6 @@
 #include "base/DarkMagicMath.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace zavedorovu {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr double kShortestLength = 1e-9;
 constexpr double kTurn = 2 * std::numbers::pi;
+constexpr double kFarTurns = 4;
 
 }  // namespace
 
@@ -19,9 +21,18 @@ Size DarkMagicMath::Normalized(Size size) {
     return {unit.x, unit.y};
 }
 
+// A turn at a time, rounding after each, so that an angle on the line stays on it: with a
+// centre of a half turn, 0 stays about 0 rather than becoming a whole turn. One that lies many
+// turns away is first brought near at once, so that no loop can run for long.
 float DarkMagicMath::NormalizedAngle(float angle, float center) {
-    const double turns = std::floor((double(angle) - center) / kTurn + 0.5);
-    return static_cast<float>(angle - turns * kTurn);
+    if (std::abs(double(angle) - center) > kFarTurns * kTurn) {
+        angle = static_cast<float>(center + std::remainder(double(angle) - center, kTurn));
+    }
+    const double lowest = center - std::numbers::pi;
+    const double highest = center + std::numbers::pi;
+    while (angle <= lowest) angle = static_cast<float>(angle + kTurn);
+    while (angle >= highest) angle = static_cast<float>(angle - kTurn);
+    return angle;
 }
 
 float DarkMagicMath::Atan2OfPoint(Vec2 point) {

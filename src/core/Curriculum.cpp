@@ -10,9 +10,12 @@ namespace {
 
 class CurriculumReader {
 public:
-    explicit CurriculumReader(std::string_view text) : in(text) { in.keepBlanksInTokens(); }
+    CurriculumReader(std::string_view text, std::string_view fileName)
+        : in(text), fileName(fileName) {
+        in.keepBlanksInTokens();
+    }
 
-    std::vector<LevelCurriculum> readLevels(std::string_view fileName) {
+    std::vector<LevelCurriculum> readLevels() {
         std::vector<LevelCurriculum> levels;
         for (std::string word; in >> word;) {
             if (word != "level") continue;
@@ -40,7 +43,11 @@ private:
     bool readDay(DayCurriculum& day) {
         std::string word;
         if (!(in >> word >> day.dayOrdinal >> day.numGames)) return false;
-        if (word != "day") day.numGames = 0;
+        if (word != "day") {
+            // What follows is read as the next records, as it stands.
+            reportSkippedRow(fileName, in.line(), "a day record is missing");
+            day.numGames = 0;
+        }
         for (int i = 0; i < day.numGames; ++i) {
             if (!readGame(day.games.emplace_back())) return false;
         }
@@ -59,6 +66,7 @@ private:
     }
 
     zavedorovu::CommentStream in;
+    std::string_view fileName;
     std::map<std::string, int> level1Counts;
 };
 
@@ -81,5 +89,5 @@ std::string makeLevelID(std::string_view lang, char categoryChar, int levelNumbe
 }
 
 std::vector<LevelCurriculum> readCurriculum(std::string_view text, std::string_view fileName) {
-    return CurriculumReader(text).readLevels(fileName);
+    return CurriculumReader(text, fileName).readLevels();
 }

@@ -29,7 +29,17 @@ struct Launcher : TinyApp {
     }
 
     const store::Values& keys() { return store::all(); }
+
+    // Each record whole, as the host receives it.
+    std::vector<std::string> fullRecords() {
+        std::vector<std::string> lines;
+        for (const auto& record : rig->journal().records()) lines.push_back(toLine(record));
+        return lines;
+    }
 };
+
+// What every record of the test's user ends with.
+constexpr auto kOfTheChild = R"(,"_userName":"child","action":"StrictLogManager"})";
 
 TEST_F(Launcher, ACompletedCurriculumPlayIsLoggedAndCountsForTheSpecialCourse) {
     store::Values expected = keys();
@@ -37,8 +47,15 @@ TEST_F(Launcher, ACompletedCurriculumPlayIsLoggedAndCountsForTheSpecialCourse) {
     endAfterTenSeconds(rig->now(), [] { launcher().handleGameComplete(1); });
 
     EXPECT_THAT(rig->journal().scenes(), ElementsAre("MavoLoadingScene", "TinyScene", "Title"));
-    EXPECT_THAT(rig->journal().recordLines(),
-                ElementsAre("game_Begin(Tiny, 2, )", "game_End_Complete(Tiny, 2, 10, 1)"));
+    EXPECT_THAT(fullRecords(),
+                ElementsAre(R"({"!datetime":"2026-01-01T12:00:00Z",".func":"game_Begin",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":2,"2.param":"",)"
+                            R"("_localTimestamp":1767268800.033)" +
+                                std::string(kOfTheChild),
+                            R"({"!datetime":"2026-01-01T12:00:10Z",".func":"game_End_Complete",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":2,"2.duration":10,"3.result":1,)"
+                            R"("_localTimestamp":1767268810.033)" +
+                                std::string(kOfTheChild)));
     EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",2,10.0,false,true])"));
     expected[kProgressKey] = 1;
     EXPECT_EQ(keys(), expected);
@@ -50,8 +67,15 @@ TEST_F(Launcher, APlayThatIsQuitStoresNothing) {
     launcher().startCurriculumGame(kSpecialCourse, 1, 0);
     endAfterTenSeconds(rig->now(), [] { launcher().handleGameQuit(); });
 
-    EXPECT_THAT(rig->journal().recordLines(),
-                ElementsAre("game_Begin(Tiny, 2, )", "game_End_Quit(Tiny, 2, 10)"));
+    EXPECT_THAT(fullRecords(),
+                ElementsAre(R"({"!datetime":"2026-01-01T12:00:00Z",".func":"game_Begin",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":2,"2.param":"",)"
+                            R"("_localTimestamp":1767268800.033)" +
+                                std::string(kOfTheChild),
+                            R"({"!datetime":"2026-01-01T12:00:10Z",".func":"game_End_Quit",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":2,"2.duration":10,)"
+                            R"("_localTimestamp":1767268810.033)" +
+                                std::string(kOfTheChild)));
     EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",2,10.0,false,false])"));
     EXPECT_EQ(keys(), before);
 }
@@ -63,13 +87,25 @@ TEST_F(Launcher, OnlyACompletedFreeChoicePlayEarnsACoin) {
     touch();
 
     rig->journal().clear();
+    const store::Values before = keys();
     launcher().startFreeChoiceGame("Tiny", 3);
     endAfterTenSeconds(rig->now(), [] { launcher().handleGameComplete(1); });
-    EXPECT_THAT(rig->journal().recordLines(),
-                ElementsAre("game_Begin(Tiny, 3, )", "game_End_Complete(Tiny, 3, 10, 1)",
-                            "starStat_UpdateStarInVorVinSchool(0, 1)"));
+    EXPECT_THAT(fullRecords(),
+                ElementsAre(R"({"!datetime":"2026-01-01T12:00:03Z",".func":"game_Begin",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":3,"2.param":"",)"
+                            R"("_localTimestamp":1767268803.133)" +
+                                std::string(kOfTheChild),
+                            R"({"!datetime":"2026-01-01T12:00:13Z",".func":"game_End_Complete",)"
+                            R"("0.gameName":"Tiny","1.gameLevel":3,"2.duration":10,"3.result":1,)"
+                            R"("_localTimestamp":1767268813.133)" +
+                                std::string(kOfTheChild),
+                            R"({"!datetime":"2026-01-01T12:00:13Z",)"
+                            R"(".func":"starStat_UpdateStarInVorVinSchool","0.oldStars":0,)"
+                            R"("1.newStars":1,"_localTimestamp":1767268813.133)" +
+                                std::string(kOfTheChild)));
     EXPECT_THAT(analytics(), ElementsAre(R"(["Tiny",3,10.0,true,true])"));
     EXPECT_EQ(rig->host().getStars(), 1);
+    EXPECT_EQ(keys(), before);
 }
 
 TEST_F(Launcher, EachKindOfPlayHasItsOwnRecords) {
@@ -234,6 +270,19 @@ TEST_F(Launcher, AnUnknownNameShowsAnEmptyChooserAndAnAlert) {
     EXPECT_THAT(recordNames(), IsEmpty());
 }
 
+TEST_F(Launcher, AGameSceneThatNothingNamesIsNamedAfterTheGame) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Plain", "", "(Implicit Plain)"}, {"Named", "Own name", "Own name"}};
+    for (const auto& [game, ownName, shownName] : cases) {
+        GameCatalog::shared().add(
+            {.name = game, .create = [ownName](const GameLevel&) { return tinyScene(ownName); }});
+        launcher().startGame(game, 1);
+        rig->waitForGame();
+        EXPECT_EQ(rig->sceneName(), shownName);
+        goBack();
+    }
+}
+
 TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
     std::vector<std::string> given;
     const auto createScene = [&](const std::string& levelID) {
@@ -250,6 +299,13 @@ TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
     launcher().startGameWithLevelChoice("Own");
     rig->waitForGame();
     EXPECT_EQ(rig->sceneName(), "2 levels of 'Own'");
+
+    GameCatalog::shared().add(
+        registered("Able", createScene, [] { return std::vector<std::string>(); }));
+    std::vector<std::string> registeredNames;
+    for (const VorvinGameInfo* info : VorvinGameInfo::getRegisteredGames())
+        registeredNames.push_back(info->getGameName());
+    EXPECT_THAT(registeredNames, ElementsAre("Able", "Own"));
 }
 
 }  // namespace

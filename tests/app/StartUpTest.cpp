@@ -1,5 +1,7 @@
 #include "app/TinyApp.h"
 #include "core/UserManager.h"
+#include "engine/Sprite.h"
+#include "rig/Search.h"
 
 namespace {
 
@@ -20,6 +22,19 @@ TEST_F(StartUp, TheSplashWarmsUpSpeechAndStaysUntilTheTitleIsLoaded) {
     for (const auto& call : rig->journal().ofKind("host"))
         calls.push_back(call["method"].asString());
     EXPECT_THAT(calls, ElementsAre("secureVoiceData", "warmup"));
+}
+
+TEST_F(StartUp, TheSplashIsInTheHostsLanguageOrElseInEnglish) {
+    const std::pair<const char*, const char*> cases[] = {{"ur", "System/tarsaschool_ur.png"},
+                                                         {"fr", "System/tarsaschool_en.png"},
+                                                         {"", "System/tarsaschool_en.png"}};
+    for (const auto& [language, picture] : cases) {
+        // Without a curriculum of its language, the app has no levels.
+        launchApp({.language = language, .toleratesMissingFiles = true});
+        rig->step();
+        ASSERT_EQ(rig->sceneName(), "SplashScene");
+        EXPECT_EQ(find<Sprite>()->picture(), picture) << language;
+    }
 }
 
 TEST_F(StartUp, ATitleThatIsLoadedEarlyDoesNotWaitForTheWarmUpNorCancelIt) {

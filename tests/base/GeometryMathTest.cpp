@@ -4,6 +4,7 @@
 
 #include "base/AARect.h"
 #include "base/DarkMagicMath.h"
+#include "base/Repr.h"
 
 namespace {
 
@@ -21,11 +22,31 @@ TEST(AARect, ANegativeSizeReachesBackFromTheOrigin) {
               "AARect(origin: Vec2(x: 10, y: 10), size: Size(width: -4, height: 6))");
 }
 
+TEST(Repr, NamesEachTypeAndNestsTheFormsOfItsParts) {
+    using zavedorovu::repr;
+    const std::pair<std::string, std::string> cases[] = {
+        {repr(Size(2560, 1800)), "Size(width: 2560, height: 1800)"},
+        {repr(Rect(10, 20, 30, 40)),
+         "Rect(origin: Vec2(x: 10, y: 20), size: Size(width: 30, height: 40))"},
+        {repr(Vec3(0.5f, 1e-07f, -2)), "Vec3(x: 0.5, y: 1e-07, z: -2)"},
+        {repr(Color(255, 0, 9)), "Color(r: 255, g: 0, b: 9, a: 255)"},
+        {repr(true), "bool(true)"},
+        {repr(1234567.0f), "float(1.23457e+06)"},
+        {repr(""), "std::string()"},
+        {repr(std::string("(a, b)")), "std::string((a, b))"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
 TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
     constexpr float kPi = std::numbers::pi_v<float>;
     EXPECT_NEAR(Math::NormalizedAngle(7, 0), 0.7168, 1e-4);
     EXPECT_NEAR(Math::NormalizedAngle(kPi, 0), -kPi, 1e-4);
     EXPECT_NEAR(Math::NormalizedAngle(0, 10), 12.566, 1e-3);
+    EXPECT_NEAR(Math::NormalizedAngle(0, kPi), 0, 1e-6);
+    EXPECT_NEAR(Math::NormalizedAngle(-2 * kPi, kPi), 2 * kPi, 1e-6);
+    EXPECT_NEAR(Math::NormalizedAngle(1e12f, 0), 0, kPi);  // soon, however far
+    EXPECT_NEAR(Math::NormalizedAngle(-3e30f, 1), 1, kPi);
 }
 
 TEST(DarkMagicMath, Curves) {

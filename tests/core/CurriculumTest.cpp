@@ -42,6 +42,13 @@ TEST_F(Curriculum, ABrokenRecordIsReportedAndWhatCameBeforeStays) {
     EXPECT_EQ(levels[0].numDays, 1);
     EXPECT_EQ(levels[0].days.size(), 1u);
     EXPECT_THAT(logLines, testing::ElementsAre(testing::StartsWith("c.tsv:3: ")));
+
+    logLines.clear();
+    const auto misplaced =
+        readCurriculum("level\ten-US\tMath\tM\t1\t2\nday\t1\t0\nweek\t2\t1\n", "d.tsv");
+    ASSERT_EQ(misplaced.size(), 1u);
+    EXPECT_THAT(misplaced[0].days[1].games, testing::IsEmpty());
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::StartsWith("d.tsv:3: ")));
 }
 
 TEST_F(Curriculum, SignLanguageModeTakesItsOwnFileWhenThereIsOne) {

@@ -29,6 +29,21 @@ TEST_F(Records, AreCompactLinesWithSortedMembers) {
             "\n"));
 }
 
+TEST_F(Records, TakeTheGivenActionInPlaceOfTheirOwnAndReportAHostThatLacksTheCall) {
+    Json::Value record;
+    record["action"] = "old";
+    record["_z"] = 1;
+    record["B"] = 2.5;
+    EXPECT_TRUE(LogManager::getInstance().logEventJson("new", record));
+    EXPECT_TRUE(LogManager::getInstance().tagScreen("Book"));
+    EXPECT_THAT(fakeHost->records, ElementsAre(R"({"B":2.5,"_z":1,"action":"new"})"
+                                               "\n",
+                                               R"({"action":"tagScreen","category":"Book"})"
+                                               "\n"));
+    setHost(nullptr);
+    EXPECT_FALSE(LogManager::getInstance().logEvent(""));
+}
+
 TEST_F(Records, ATouchTrailIsSentWhenItEndsOrAnotherNodeIsTouched) {
     eventLog().touchEvent_Begin("A", 100, 200);
     eventLog().touchEvent_Move("A", 4095.9f, -0.9f);

@@ -3,6 +3,7 @@
 #include "toolkit/ClickHand.h"
 #include "toolkit/CoinTab.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/DeviceSpec.h"
 #include "toolkit/DottedRect.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/FireworksEffect.h"
@@ -10,6 +11,7 @@
 #include "toolkit/Labels.h"
 #include "toolkit/MavoLoadingScene.h"
 #include "toolkit/PopupBase.h"
+#include "toolkit/Sounds.h"
 #include "toolkit/ZaveDorovuDrawNode.h"
 
 namespace {
@@ -97,6 +99,63 @@ TEST_F(Widgets, AScreenThatWasQuitPutsNoPopupOnTheNext) {
     EXPECT_FALSE(CompletePopup::isUp());
 }
 
+TEST_F(Widgets, TheBackButtonsClickFollowsTheQuitOnATapButNotOnTheBackKey) {
+    std::vector<std::string> steps;
+    for (const bool taps : {true, false}) {
+        stage().push(create<Scene>());
+        rig.settle();
+        const int depth = stage().depth();
+        ZaveDorovuBackButton* back = addBackButton(*stage().runningScene());
+        back->onBack = [&] { steps.emplace_back("onBack"); };
+        back->setOnClick([&] { steps.emplace_back("click"); });
+        for (int press = 0; press < 2; ++press) taps ? rig.tap(*back) : rig.back();
+        rig.settle();
+        EXPECT_EQ(stage().depth(), depth - 1);
+        steps.emplace_back("left");
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("onBack", "click", "left", "onBack", "left"));
+    EXPECT_EQ(std::ranges::count(rig.journal().sounds(), std::string(kBackSound)), 2);
+}
+
+TEST_F(Widgets, ASoundEffectChoosesTheFirstThatCanBeHeardAndItsCopiesStopIt) {
+    const SoundEffect none;
+    SoundEffect missing("Common/Sounds/Effect/nowhere.m4a");
+    const SoundEffect cheer(kCheerSound);
+    EXPECT_EQ(std::tuple(none.empty(), none.bad(), bool(none)), std::tuple(true, false, false));
+    EXPECT_EQ(std::tuple(missing.bad(), bool(missing), bool(cheer)), std::tuple(true, false, true));
+    EXPECT_EQ(&(missing || cheer), &cheer);
+    EXPECT_EQ(&(cheer || missing), &cheer);
+    EXPECT_EQ(&(missing || none), &none);
+    EXPECT_EQ(&(missing && cheer), &missing);
+    EXPECT_EQ(&(cheer && none), &none);
+    missing.setPath(kBackSound);
+    EXPECT_TRUE(missing);
+
+    none.stop();
+    cheer.playLoop();
+    const SoundEffect copy = cheer;
+    rig.wait(0.1f);
+    EXPECT_THAT(rig.loopingSounds(), testing::ElementsAre(kCheerSound));
+    copy.stop();
+    rig.wait(0.1f);
+    EXPECT_TRUE(rig.loopingSounds().empty());
+}
+
+TEST(DeviceSpec, TheDesignResolutionKeepsItsHeightAndFollowsTheWindowsShape) {
+    using zavedorovu::DeviceSpec;
+    const std::tuple<int, int, Size> windows[] = {
+        {1280, 900, {2560, 1800}}, {1600, 900, {3200, 1800}}, {1200, 900, {2400, 1800}}};
+    for (const auto& [width, height, design] : windows) {
+        Rig rig({.width = width, .height = height});
+        rig.waitForTitle();
+        EXPECT_EQ(DeviceSpec::forCurrentDesignResolution().size, design) << width;
+        rig.window();
+        EXPECT_EQ(DeviceSpec::forCurrentDevice().size, Size(width, height));
+        EXPECT_EQ(create<Layer>()->contentSize(), design);
+    }
+    EXPECT_EQ(DeviceSpec::referenceTablet().size, Size(2560, 1800));
+}
+
 TEST_F(Widgets, APopupBlocksItsParentAndIsDismissedOnce) {
     int dismissals = 0;
     screen->listen({.began = [](const Touch&) -> bool { throw std::logic_error("not blocked"); }});
@@ -114,6 +173,38 @@ TEST_F(Widgets, APopupBlocksItsParentAndIsDismissedOnce) {
     rig.wait(0.5f);
     EXPECT_EQ(dismissals, 1);
     EXPECT_TRUE(screen->children().empty());
+}
+
+TEST_F(Widgets, APopupFromAboveLeavesUpwardsAndOneDismissedDuringItsDelayNeverShows) {
+    const auto above = create<PopupBase>(nullptr);
+    above->fromTop = true;
+    above->show(nullptr, true);
+    rig.step();
+    EXPECT_GT(above->position().y, kMiddle.y);
+    rig.wait(0.3f);
+    EXPECT_NEAR(above->position().distance(kMiddle), 0, 0.01);
+    above->dismiss(true);
+    rig.step();
+    EXPECT_GT(above->position().y, kMiddle.y);
+
+    const auto later = create<PopupBase>(nullptr);
+    later->show(nullptr, true, 1.0f);
+    rig.wait(0.9f);
+    later->dismiss(true);
+    rig.wait(0.15f);
+    EXPECT_FALSE(later->isVisible());
+    rig.wait(0.1f);
+    EXPECT_TRUE(screen->children().empty());
+}
+
+TEST_F(Widgets, TheBackKeyDismissesTheClosingPopupBeforeItHasSlidIn) {
+    int calls = 0;
+    create<CompletePopup>()->show(3, [&] { ++calls; });
+    rig.wait(0.5f);
+    rig.back();
+    EXPECT_EQ(calls, 1);
+    rig.wait(0.5f);
+    EXPECT_FALSE(CompletePopup::isUp());
 }
 
 TEST_F(Widgets, CoinsAddUpAsTheyArrive) {

@@ -5,6 +5,7 @@ from content.core.lessons import LITERACY, MATH, egg_quizzes
 from content.games.eggquiz import parts, popups
 from content.games.eggquiz.literacy_levels import LITERACY_LEVELS
 from content.games.eggquiz.math_levels import MATH_LEVELS
+from content.games.eggquiz.number_words import number_words
 from content.games.eggquiz.table import FINAL_TEST, MINI_TEST, SPECIAL_TESTS, Speech
 from content.games.eggquiz.table import level_table, templates_of
 from content.kit import *
@@ -81,7 +82,19 @@ def _named_pictures() -> list[str]:
 
 def _spoken_items() -> list[str]:
     speeches = (field for field in _fields() if isinstance(field, Speech))
-    return sorted({item for speech in speeches for item in speech.items})
+    items = {item for speech in speeches for item in speech.items}
+    return sorted(items | {number_words(number) for number in _spoken_numbers()})
+
+
+def _spoken_numbers() -> set[int]:
+    """The numbers that the app says in words, for the problems that ask to hear one."""
+    kinds = {"recognize_number", "number_identification"}
+    numbers: set[int] = set()
+    for template in templates_of(MATH_LEVELS):
+        if template.type in kinds:
+            low, _, high = template.answer.partition("~")
+            numbers.update(range(int(low), int(high or low) + 1))
+    return numbers
 
 
 def _illustration(name: str) -> Art:

@@ -40,7 +40,7 @@ Ref<Scene> EggQuizScene::createScene(const std::string& course, const std::strin
 void EggQuizScene::init(const std::string& course, const std::string& level) {
     course_ = course;
     level_ = level;
-    problems_ = ProblemBank::getInstance().loadProblemData(course, level);
+    problems_ = ProblemBank::getInstance().loadProblemData(course, level, &setNumber_);
     if (problems_.empty()) throw ContentError("the {} quiz \"{}\" has no problems", course, level);
     ProblemBank::getInstance().loadDurationsheet();
     results_.assign(problems_.size(), false);

@@ -23,6 +23,8 @@ public:
     void init(const std::string& course, const std::string& level);
 
     const std::vector<Problem>& problems() const { return problems_; }
+    // Which of the level's sets the problems come from.
+    int setNumber() const { return setNumber_; }
     // The problem on screen while it waits for its answer; otherwise null.
     const Problem* currentProblem() const;
 
@@ -48,6 +50,7 @@ private:
 
     std::string course_;
     std::string level_;
+    int setNumber_ = 0;
     std::vector<Problem> problems_;
     std::vector<bool> results_;
     std::size_t currentIndex_ = 0;

@@ -12,6 +12,7 @@ namespace EggQuiz {
 inline const std::string kPartsFolder = "eggquiz/parts/";    // the interface's pictures
 inline const std::string kImagesFolder = "eggquiz/images/";  // the pictures that problems name
 inline const std::string kSoundsFolder = "eggquiz/sounds/";
+inline const std::string kNumberVoicePrefix = "numbervoice/d_";  // then the number and ".m4a"
 inline const std::string kPictureExtension = ".png";
 inline constexpr Color kTextColor{60, 60, 60};
 

@@ -94,6 +94,42 @@ TEST(MovingInsectsTable, GapsAreEmptyAndAnEmptySheetIsNeverDrawn) {
     }
 }
 
+TEST(MovingInsectsDepot, TheSumIsSpokenABeatAWordAndWhatMovesFillsTheRestOfABeat) {
+    using Depot = MainDepot;
+    const std::vector<std::pair<KeyFrame, std::pair<float, float>>> keys = {
+        {Depot::keyForPrelude(), {0, 1.12f}},         {Depot::keyForGroupA(), {0.336f, 1.12f}},
+        {Depot::keyForLeftExpr(), {1.12f, 2.24f}},    {Depot::keyForOperator(), {2.24f, 3.36f}},
+        {Depot::keyForGroupB(), {2.576f, 3.36f}},     {Depot::keyForRightExpr(), {3.36f, 4.48f}},
+        {Depot::keyForCardAppear(), {3.696f, 4.48f}}, {Depot::keyForEquals(), {4.48f, 5.6f}},
+        {Depot::keyForCardOpen(), {4.816f, 5.6f}},    {Depot::keyForQuestionMark(), {5.6f, 6.72f}},
+    };
+    for (const auto& [key, times] : keys) {
+        EXPECT_NEAR(key.beginTime(), times.first, 1e-5);
+        EXPECT_NEAR(key.endTime(), times.second, 1e-5);
+    }
+    EXPECT_NEAR(KeyFrame(3.696f, 4.48f).interpolate(2), 5.264, 1e-5);
+}
+
+TEST(MovingInsects, ACardShowsTheFaceThatItsTurnBringsForward) {
+    Game game("4 1 1 PLUS 1 1");
+    const auto card = create<Card>();
+    const auto showsFrontAt = [&](float degrees) {
+        card->setRotation3D({0, degrees, 0});
+        return card->showsFront();
+    };
+    const std::vector<std::pair<float, bool>> turns = {
+        {0, true},   {90, true},  {90.5f, false}, {-180, false}, {270, false}, {270.5f, true},
+        {360, true}, {450, true}, {-90, false},   {-269, false}, {-271, true},
+    };
+    for (const auto& [degrees, front] : turns) EXPECT_EQ(showsFrontAt(degrees), front) << degrees;
+
+    card->setVisible(false);
+    const auto faces = findAll<zavedorovu::Button>(card.get());
+    EXPECT_TRUE(std::ranges::none_of(faces, &Node::isVisible));
+    card->setVisible(true);
+    EXPECT_TRUE(card->showsFront());
+}
+
 TEST(MovingInsects, WorksThatNoCardAnswersAreReadAsTheyStandAndSkipped) {
     EXPECT_EQ(workOf("MINUS 5 7").Answer, -2);
     Game game(

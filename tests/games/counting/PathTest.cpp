@@ -70,6 +70,26 @@ TEST(CircleAndStraight, GoesStraightToATargetAheadAndArrivesAStepLater) {
     EXPECT_EQ(arrivals, 1);
 }
 
+// Headings that lie on the line to the target must not be taken for a whole turn.
+TEST(CircleAndStraight, GoesStraightAndThenRoundAQuarterToATargetBesideItsWay) {
+    CircleAndStraight mover(kWalkSpeed, kTurnSpeed);
+    const Pose target{{2000, kRadius}, kQuarterTurn};
+    mover.setWalk({}, target);
+    const auto path = mover.solve();
+    EXPECT_NEAR(path.commands[0].sum(), 0, 0.5);
+    EXPECT_NEAR(path.commands[1].straight, 2000 - kRadius, 0.5);
+    EXPECT_NEAR(path.commands[2].left, kRadius * kQuarterTurn, 0.5);
+    EXPECT_NEAR(path.distance(), 2000 - kRadius + kRadius * kQuarterTurn, 0.5);
+
+    int frames = 0;
+    for (bool arrived = false; !arrived && frames < 600; ++frames) {
+        mover.onArrive = [&](CircleAndStraight&) { arrived = true; };
+        mover.update(kFrame);
+    }
+    EXPECT_NEAR(frames * kFrame, 1.79, 0.05);
+    EXPECT_THAT(mover.pose(), IsAt(target, 0));
+}
+
 TEST(CircleAndStraight, TheHeadingTurnsALittleFurtherThanTheArc) {
     CircleAndStraight left(kWalkSpeed, kTurnSpeed);
     CircleAndStraight right = left;

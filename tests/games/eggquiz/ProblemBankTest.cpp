@@ -82,8 +82,25 @@ void checkOneRightChoice(const Problem& problem, char separator, std::size_t cou
     EXPECT_EQ(std::ranges::count(options, problem.answer), 1);
 }
 
+// The story's two numbers give its answer by one of the operations that the course teaches.
+void checkStory(const Problem& problem) {
+    const std::vector<int> numbers = numbersIn(problem.param1);
+    ASSERT_EQ(numbers.size(), 2u);
+    const int a = numbers[0];
+    const int b = numbers[1];
+    EXPECT_THAT(std::stoi(problem.answer), AnyOf(a + b, a - b, a * b));
+}
+
+// Its speaker stays lit for as long as the number is said.
+void checkSpokenNumber(const Problem& problem) {
+    const std::string words = convertToWords(std::stoi(problem.answer));
+    EXPECT_TRUE(ProblemBank::getInstance().loadDurationsheet().contains(words + ".m4a")) << words;
+}
+
 void checkMath(const Problem& problem) {
     const std::string& type = problem.type;
+    if (type == "word_problem") checkStory(problem);
+    if (type == "recognize_number" || type == "number_identification") checkSpokenNumber(problem);
     if (type.starts_with("operations")) checkFormula(problem);
     if (type.starts_with("missing_number")) checkSequence(problem);
     if (type == "compare_number_magnitudes") checkOrder(problem);
@@ -179,6 +196,14 @@ TEST(EggQuizBank, ALevelIsOneOfItsSetsUnlessTheDeveloperAsksForAll) {
     EXPECT_THAT(load("quiz_1"), SizeIs(2));
 }
 
+TEST(EggQuizBank, AnotherWordAsksForTheFirstCardOfAPair) {
+    const std::string pair = "bigger_and_smaller|either|number||Which?|Which?|1~99";
+    Rig rig(withMathTable(tableOf("quiz_1", {pair, pair, pair, pair})));
+    for (const Problem& problem : load("quiz_1")) {
+        EXPECT_EQ(problem.choices.substr(0, problem.choices.find(',')), problem.answer);
+    }
+}
+
 TEST(EggQuizBank, ProblemsDifferUntilTheAnswersRunOutAndAnAlertSaysSo) {
     const std::string count = "single_digit_numbers|How many|||||1~3";
     Rig rig(withMathTable(tableOf("quiz_1", {count, count, count, count})));
@@ -205,8 +230,13 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
         "operations_without_objects|1+2+3=?||vertical|||6",
         "operations_drag|1+2=?||sideways|||3",
         "operations_with_objects|2-5=?|||||-3",
+        "operations_with_objects|2x3=?|||||6",
+        "operations_with_objects|1+2+3=?|||||6",
+        "operations_drag|2x3=?||vertical|||6",
+        "operations_drag|1+2+3=?||vertical|||6",
         "missing_number|1|5||||1~20",
         "biggest_and_smallest|biggest|||||seven",
+        "use_magnitude_symbols|7|seven|Which sign?",
         "single_digit_numbers||||||12",
         "number_identification||||||1000",
         "word_problem|How many?|||||some",
@@ -217,9 +247,11 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
     };
     Texts rows = badRows;
     rows.push_back("operations_without_objects|1+2+3=?||horizontal|||6");
+    rows.push_back("operations_without_objects|2x3=?||vertical|||6");
     Rig rig(withMathTable(tableOf("quiz_1", rows)));
 
-    EXPECT_THAT(load("quiz_1"), ElementsAre(Field(&Problem::param3, "horizontal")));
+    EXPECT_THAT(load("quiz_1"), ElementsAre(Field(&Problem::param3, "horizontal"),
+                                            Field(&Problem::param3, "vertical")));
     ASSERT_THAT(rig.complaints(), SizeIs(badRows.size()));
     for (std::size_t i = 0; i < badRows.size(); ++i) {
         EXPECT_THAT(rig.complaints()[i], HasSubstr(fmt::format("_en.tsv:{}:", i + 2)));

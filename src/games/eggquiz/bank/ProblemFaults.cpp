@@ -51,16 +51,22 @@ Fault faultOfSequence(const Problem& pattern) {
     return faultOfSteppedRange(pattern.param1, pattern.answer);
 }
 
+// Dots, and digits written in columns for dragging, show one sum or difference.
 Fault faultOfFormula(const Problem& pattern) {
-    const std::size_t tokenCount = parseFomula(pattern.param1).size();
-    if (tokenCount < 3) return "the formula needs two operands";
-    if (pattern.type == "operations_with_objects") return {};
+    const Texts tokens = parseFomula(pattern.param1);
+    if (tokens.size() < 3) return "the formula needs two operands";
+    const bool isSimple = tokens.size() == kTokensOfSimpleFormula;
+    const bool addsOrTakesAway = isSimple && (tokens[1] == "+" || tokens[1] == "-");
+    if (pattern.type == "operations_with_objects") {
+        return addsOrTakesAway ? Fault() : Fault("dots show only a formula like 12+3=? or 12-3=?");
+    }
     if (pattern.param3 != "vertical" && pattern.param3 != "horizontal") {
         return "the layout must be \"vertical\" or \"horizontal\"";
     }
-    if (pattern.type == "operations_without_objects" && pattern.param3 == "vertical" &&
-        tokenCount != kTokensOfSimpleFormula) {
-        return "a vertical formula must read like 12+3=?";
+    if (pattern.param3 != "vertical") return {};
+    if (!isSimple) return "a vertical formula must read like 12+3=?";
+    if (pattern.type == "operations_drag" && !addsOrTakesAway) {
+        return "a vertical formula to drag must add or take away";
     }
     return {};
 }
@@ -139,6 +145,9 @@ Fault faultOfProblem(const Problem& problem) {
             return faultOfNumber(answer, kLargestNumber);
         case Rule::Shape:
             return answer == MavoUtil::trim(answer) ? Fault() : Fault("blanks around the answer");
+        case Rule::Comparison:
+            if (Fault fault = faultOfNumber(problem.param1, kLargestNumber)) return fault;
+            return faultOfNumber(problem.param2, kLargestNumber);
         case Rule::ShuffledOptions:
             return faultOfOptions(problem);
         default:

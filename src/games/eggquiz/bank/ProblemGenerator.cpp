@@ -13,6 +13,7 @@ namespace {
 using MavoUtil::itos;
 
 constexpr int kMostRejections = 10000;  // in one run
+constexpr int kPair = 2;                // of numbers to compare
 
 int numberOrZero(const std::string& text) {
     return text.empty() ? 0 : MavoUtil::stoi(text);
@@ -95,7 +96,7 @@ void ProblemGenerator::draw(Problem& problem, const std::string& reference) {
             return drawNumberAmongFour(problem);
         case Rule::BiggerOrSmaller:
             problem.param2 = checkRandom(problem.param2.empty() ? "number,image" : problem.param2);
-            return drawExtreme(problem, 2, "bigger", "smaller");
+            return drawExtreme(problem, kPair, "bigger", "smaller");
         case Rule::Sequence:
             return drawSequence(problem);
         case Rule::Formula:
@@ -139,11 +140,14 @@ void ProblemGenerator::drawExtreme(Problem& problem, int count, const char* high
     std::vector<int> numbers;
     if (!fillWithDistinct(problem, numbers, problem.answer, count)) return;
 
+    // Any other word asks for the first card of a pair, but for the first number drawn of four.
+    const bool isPair = count == kPair;
+    if (isPair) numbers = shuffled(numbers);
     int wanted = numbers.front();
     if (problem.param1 == highWord) wanted = std::ranges::max(numbers);
     if (problem.param1 == lowWord) wanted = std::ranges::min(numbers);
     problem.answer = itos(wanted);
-    problem.choices = getJoinString(shuffled(numbers));
+    problem.choices = getJoinString(isPair ? numbers : shuffled(numbers));
 }
 
 void ProblemGenerator::drawSequence(Problem& problem) {
