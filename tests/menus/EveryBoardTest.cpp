@@ -13,6 +13,20 @@ void expectDrawerHoldsItsGames(const FreeChoiceDrawer& drawer) {
     }
 }
 
+// Free choice offers each game's levels from 1 up to the highest that a day names.
+TEST(EveryBoard, OffersOnlyLevelsThatTheGamesHave) {
+    MenuRig rig;
+    rig.waitForTitle();
+    for (const auto& [id, level] : CurriculumManager::getInstance().levels()) {
+        for (const auto& [game, info] : listFreeChoices(level, {}).infos) {
+            const std::vector<GameLevel> offered = GameCatalog::shared().levelsOf(game);
+            for (int number = 1; number <= info.targetCount; ++number) {
+                EXPECT_THAT(offered, testing::Contains(GameLevel{number})) << id << " " << game;
+            }
+        }
+    }
+}
+
 // The rig fails this for any picture that is missing, a thumbnail included.
 TEST(EveryBoard, ShowsEachLevelAndDayOfThePackWithItsPictures) {
     MenuRig rig;

@@ -8,6 +8,7 @@
 #include "engine/Store.h"
 #include "engine/ui/TextField.h"
 #include "menus/choosers/LevelGrid.h"
+#include "menus/common/Navigation.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/HostPhrase.h"
 #include "toolkit/TextButton.h"
@@ -170,6 +171,7 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
                             .name = "levels"});
     for (const std::string& level : levelTexts_) {
         const auto start = [&scene, level, game = gameName_, isNumber = levelsAreNumbers_] {
+            if (!canNavigate()) return;  // a second finger in the same frame
             storeVolume(scene);
             if (isNumber) {
                 handleSelection(game, MavoUtil::stoi(level));

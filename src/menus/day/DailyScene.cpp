@@ -5,6 +5,7 @@
 #include "locale/LanguageManager.h"
 #include "menus/common/Bird.h"
 #include "menus/common/MenuParts.h"
+#include "menus/common/Navigation.h"
 #include "menus/day/DayParts.h"
 #include "menus/day/FreeChoicePopup.h"
 #include "menus/day/FreeChoiceStrip.h"
@@ -162,6 +163,7 @@ void DailyScene::dayChosen(int day) {
         if (Mango* chosen = badge<Mango>(day)) chosen->setStatus(Status::Active);
         currentDay_ = day;
     }
+    currentUser().selectedDay = day;  // the game board shows the games of this day
     pushGamesOf(day);
 }
 
@@ -207,6 +209,8 @@ void DailyScene::showFreechoicePopup(const std::string& gameName, int /*openCoun
                                            .titleSize = kPopupTitleSize,
                                            .nameSize = kPopupNameSize,
                                            .numberSize = kPopupNumberSize,
-                                           .closeX = kPopupCloseX};
+                                           .closeX = kPopupCloseX,
+                                           // Two fingers that lift together start one game.
+                                           .mayStart = canNavigate};
     ::create<FreeChoicePopup>(this, gameName, targetCount, options)->show(this, /*animated=*/true);
 }

@@ -57,8 +57,8 @@ TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
     rig.tap(findNamed("Counting")->worldBox().middle() - Vec2{60, 0});
     rig.waitForChooser();
     EXPECT_TRUE(findText("Choose a level to play (Counting)"));
-    rig.tapText(" 3 ");
-    EXPECT_EQ(rig.lastRecord(), "game_Begin(Counting, 3, )");
+    rig.tapBoth(*findText(" 3 "), *findText(" 4 "));
+    EXPECT_THAT(rig.journal().recordLines("game_Begin"), ElementsAre("game_Begin(Counting, 3, )"));
     rig.waitForGame();
     rig.goBack();
     rig.goBack();

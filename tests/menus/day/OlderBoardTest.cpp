@@ -37,6 +37,17 @@ TEST(OlderBoard, FromBeyondTheLastDayItReturnsToTheFirstThatIsNotCleared) {
     EXPECT_EQ(board.badge(13)->position(), Vec2(105, 664));
 }
 
+TEST(OlderBoard, ADayWithOneGameLeftOpensTheNextButNotBeyondTheLastDay) {
+    BoardRig rig({.days = plainDays(2)});
+    for (const auto& [stored, clearedGames, lastAvailable] :
+         {std::tuple{1, std::set<int>{}, 1}, {1, {0}, 2}, {2, {1}, 2}}) {
+        rig.user.setCurrentDay(rig.id, stored);
+        rig.user.clearedGames = clearedGames;
+        EXPECT_EQ(rig.openDayBoard<DailyScene>().lastAvailableDay(), lastAvailable) << stored;
+        rig.goBack();
+    }
+}
+
 TEST(OlderBoard, TheButtonAndTheCreatureStartEachDayUntilTheLevelIsCleared) {
     BoardRig rig({.days = plainDays(2)});
     rig.openDayBoard<DailyScene>();
@@ -46,6 +57,7 @@ TEST(OlderBoard, TheButtonAndTheCreatureStartEachDayUntilTheLevelIsCleared) {
         rig.settle();
         ASSERT_EQ(rig.sceneName(), "GameSelectScene");
         EXPECT_EQ(rig.journal().records().back()["value"].asInt(), day);
+        EXPECT_THAT(find<GameSelectScene>()->gameButtons(), SizeIs(2)) << "the day's games";
         rig.clearDays({day});
         rig.goBack();
         rig.wait(kCelebrationTime);
@@ -82,16 +94,25 @@ TEST(OlderBoard, ItsStripStartsAGameWithoutASound) {
     }
     rig.wait(1);
     EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -250)) << "slides do not add up";
+
+    // A rebuild forgets that the strip is open, so the next touch opens it again.
+    find<DailyScene>()->showChoiceTab(true);
+    rig.wait(1);
+    find<DailyScene>()->setupFreechoiceTab();
+    EXPECT_TRUE(findPicture("arrow_up"));
+    rig.journal().clear();
     rig.toggleDrawer();
+    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2());
     rig.tap(findNamed("Counting"));
     rig.wait(1);
     EXPECT_THAT(rig.journal().sounds(), IsEmpty());
     EXPECT_THAT(rig.journal().spoken(), IsEmpty());
 
-    rig.tap(find<FreeChoicePopup>()->child(2));
+    const FreeChoicePopup& popup = *find<FreeChoicePopup>();
+    rig.tapBoth(*popup.child(2), *popup.child(1));
     EXPECT_THAT(
         rig.journal().recordLines(),
-        ElementsAre("dayChoice_CloseFreeChoiceMenu()", "dayChoice_OpenFreeChoiceMenu()",
+        ElementsAre("dayChoice_OpenFreeChoiceMenu()",
                     "dayChoice_OpenFreeChoiceLevelPopup(Counting, 2, 2)",
                     "dayChoice_ChooseFreeChoiceGame(Counting, 2)", "game_Begin(Counting, 2, )"));
 }

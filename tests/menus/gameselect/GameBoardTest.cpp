@@ -1,5 +1,6 @@
 #include "menus/BoardRig.h"
 #include "menus/common/Bird.h"
+#include "menus/common/Scenery.h"
 
 using namespace testing;
 
@@ -100,6 +101,15 @@ TEST(GameBoard, TheSpecialCourseLocksNothingAndAFullDayStartsOver) {
     rig.tapText("Clear All Game");
     EXPECT_EQ(progress(), 2);
     EXPECT_FALSE(rig.user.isDayCleared(rig.id, 1));
+}
+
+TEST(GameBoard, OnAWideScreenTheFieldGrowsAndTheLeavesKeepTheirInset) {
+    BoardRig rig({.days = plainDays(1)}, {.width = 1600});
+    rig.openGameBoard(1);
+    const Scenery& field = *find<Scenery>();
+    EXPECT_EQ(field.scale(), 1.25f);
+    EXPECT_EQ(findPicture("main_leaves_left")->parent()->contentSize(), Size(2048, 1440));
+    EXPECT_EQ(findPicture("main_leaves_left")->worldBox().minX(), 320);
 }
 
 TEST(GameBoard, WithoutADayOrALevelItIsEmptyAndCanBeLeft) {
