@@ -1,6 +1,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 
 #include "base/Ascii.h"
+#include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "games/tracing/lettertrace/BonusNode.h"
 #include "games/tracing/lettertrace/MainDepot.h"
@@ -149,6 +150,11 @@ bool LetterTraceScene::prepareWork(int problemID) {
 }
 
 void LetterTraceScene::handleTheTraceWorkValueUpdate(const Problem& work) {
+    // No child could finish it, so the play goes no further.
+    if (work.letter.empty()) {
+        throw ContentError("{}: work {} of level {}, worksheet {} has nothing to trace",
+                           kLevelTable.path, TraceWorkIndex.value, play.LevelID, play.SheetID);
+    }
     traceField->assignWork(work.letter);
     bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(work.videoFileName));
     bonusNode->LetterText.update(work.letter);

@@ -23,7 +23,9 @@ struct Problem {
 
 using Worksheet = BasicWorksheet<Problem>;
 
-inline constexpr TableFormat kLevelTable{"LetterTrace/LetterTrace_Levels.tsv"};
+// A work that is missing from its worksheet stays a blank one, with nothing to trace.
+inline constexpr TableFormat kLevelTable{.path = "LetterTrace/LetterTrace_Levels.tsv",
+                                         .keepsGaps = true};
 
 class LevelData : public LevelTable<Problem, kLevelTable> {
 public:
