@@ -4,9 +4,13 @@
 #include <istream>
 #include <string>
 
+#include "base/MavoUtil.h"
 #include "toolkit/LevelTable.h"
 
 namespace zavedorovu::lettertrace {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 // One work: a letter to trace and, if there is a word and a video, a bonus after it.
 struct Problem {
