@@ -153,19 +153,20 @@ TEST(LetterTrace, OnlyTheFirstTwoLevelsAreSigned) {
     EXPECT_EQ(LetterTraceScene::getVideoFile("Ab"), "Videos/asl_a_hand.mp4");
 }
 
-TEST(LetterTrace, AWorkMissingFromItsWorksheetStopsThePlayThere) {
-    const std::pair<const char*, int> tables[] = {
-        {"en-US 3 1 1 c - -\nen-US 3 1 3 o - -\n", 1},  // no work 2
-        {"en-US 3 1 1 c - -\nen-US 3 1 2 \xc3\xa9 - -\nen-US 3 1 3 o - -\n", 1},
-        {"en-US 3 1 2 o - -\n", 0},
+TEST(LetterTrace, AWorksheetWithAWorkMissingCannotBePlayed) {
+    const char* tables[] = {
+        "en-US 3 1 1 c - -\nen-US 3 1 3 o - -\n",  // no work 2
+        "en-US 3 1 1 c - -\nen-US 3 1 2 \xc3\xa9 - -\nen-US 3 1 3 o - -\n",
+        "en-US 3 1 2 o - -\n",
     };
-    for (const auto& [table, tracedWorks] : tables) {
+    for (const char* table : tables) {
         Rig rig(withTable(table));
-        rig.start("LetterTrace", 3);
-        for (int work = 0; work < tracedWorks; ++work) traceLetter(rig);
+        rig.launch("LetterTrace", 3);
         rig.waitForErrorScreen();
-        EXPECT_EQ(rig.journal().answerLines().size(), tracedWorks * 2u) << table;
+        EXPECT_THAT(rig.journal().answerLines(), IsEmpty()) << table;
+        rig.leavePlay();
         EXPECT_THAT(rig.journal().records("game_End_Complete"), IsEmpty());
+        EXPECT_EQ(rig.journal().records("game_End_Quit").size(), 1u);
     }
 
     const LevelData data("en-US 4 1 1 a - -\nen-US 4 3 1 b - -\n");

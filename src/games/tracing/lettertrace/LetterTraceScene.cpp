@@ -62,11 +62,22 @@ tracefield::TraceFieldStyle letterStyle() {
 
 void LetterTraceScene::init(WorksheetPlay<Problem> newPlay) {
     play = std::move(newPlay);
+    requireNoBlankWork();
     answerLog = {.game = "LetterTrace", .level = play.LevelID, .sheet = play.SheetID};
     TheWorksheet.update(play.worksheet);
     MainDepot().preloadSoundEffects();
     clearInternals();
     refreshChildNodes();
+}
+
+// A work that the table left blank has nothing to trace, so no child could finish the play.
+void LetterTraceScene::requireNoBlankWork() const {
+    const Worksheet& sheet = play.worksheet;
+    for (int id = sheet.beginProblemID(); id < sheet.endProblemID(); ++id) {
+        if (!sheet.problemByID(id).letter.empty()) continue;
+        throw ContentError("{}: work {} of level {}, worksheet {} has nothing to trace",
+                           kLevelTable.path, id, play.LevelID, play.SheetID);
+    }
 }
 
 void LetterTraceScene::onEntranceFinished() {
@@ -150,11 +161,6 @@ bool LetterTraceScene::prepareWork(int problemID) {
 }
 
 void LetterTraceScene::handleTheTraceWorkValueUpdate(const Problem& work) {
-    // No child could finish it, so the play goes no further.
-    if (work.letter.empty()) {
-        throw ContentError("{}: work {} of level {}, worksheet {} has nothing to trace",
-                           kLevelTable.path, TraceWorkIndex.value, play.LevelID, play.SheetID);
-    }
     traceField->assignWork(work.letter);
     bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(work.videoFileName));
     bonusNode->LetterText.update(work.letter);
