@@ -26,7 +26,7 @@ struct TableFormat {
     bool hasWorksheets = true;             // without that column, every level is worksheet 1
     bool blanksInTokens = false;           // only tabs and line ends separate the tokens
     // An ID that no record names, and one whose record is left out, keep their place as a default
-    // problem, and a worksheet without records holds one. The game shows them as they are.
+    // problem, and a worksheet without records holds one. The game decides what that play shows.
     bool keepsGaps = false;
 };
 
