@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -69,6 +71,8 @@ TEST_F(AudioTest, SilentEffectsLastTheirTrueLength) {
     const auto high = audio::playEffect("tone.wav", {.pitch = 2});
     const auto looped = audio::playEffect("tone.wav", {.loop = true});
     const auto paused = audio::playEffect("tone.wav");
+    const std::set ids{plain, high, looped, paused};
+    EXPECT_TRUE(ids.size() == 4 && !ids.contains(0));
     audio::pauseEffect(paused);
     audio::unloadEffect("tone.wav");
     now += 0.9;

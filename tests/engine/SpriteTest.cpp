@@ -2,6 +2,7 @@
 #include "engine/DrawingFixture.h"
 #include "engine/NineSlice.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "support/Eventually.h"
 
 using testing::ElementsAre;
@@ -123,6 +124,35 @@ TEST_F(SpriteTest, NineSliceKeepsItsCorners) {
                   {{8, 30}, Color::Green},
                   {{100, 195}, Color::Green},
                   {{25, 180}, Color::White}});
+}
+
+TEST_F(SpriteTest, ButtonShowsAPictureForEachStateOrGrowsAndGreysItsOwn) {
+    const auto plain = [this](const std::string& name, Color color) {
+        return addPicture(name, 40, 40, [=](int, int) { return color; });
+    };
+    const std::string normal = plain("normal.png", Color::Red);
+    auto* button = scene->add(ui::Button::create(normal, plain("pressed.png", Color::Green),
+                                                 plain("disabled.png", Color::Blue)),
+                              {.at = {50, 100}});
+    auto* own = scene->add(ui::Button::create(normal), {.at = {150, 100}});
+    const auto pressBoth = [](TouchPhase phase) {
+        for (const int finger : {0, 1}) input().touch(phase, finger, {finger ? 150.f : 50.f, 100});
+    };
+    pressBoth(TouchPhase::Began);
+    play(0.1f);
+    EXPECT_TRUE(button->isHighlighted() && own->isHighlighted());
+    expectPixels({{{50, 100}, Color::Green}, {{150, 100}, Color::Red}, {{150, 121}, Color::Red}});
+    pressBoth(TouchPhase::Ended);
+    play(0.1f);
+    expectPixels({{{50, 100}, Color::Red}, {{150, 121}, Color::Black}});
+
+    button->setEnabled(false);
+    own->setBright(false);
+    expectPixels({{{50, 100}, Color::Blue}, {{150, 100}, {54, 54, 54}}});
+
+    const auto titled = ui::Button::createWithTitle("OK");
+    EXPECT_EQ(titled->contentSize(), titled->titleLabel().contentSize());
+    EXPECT_GT(titled->width(), 0);
 }
 
 TEST_F(SpriteTest, SheetFramesMayBeTrimmedOrTurned) {

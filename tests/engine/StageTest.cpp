@@ -84,6 +84,25 @@ TEST_F(StageTest, EnteringMayAddChildrenAndAnOverriddenResumeStillRuns) {
               (Diary{"parent enter", "child enter", "child shown", "parent shown", "timer"}));
 }
 
+TEST_F(StageTest, InAFadeTheIncomingSceneTicksButHearsNothingUntilTheEnd) {
+    const auto next = create<Scene>();
+    int frames = 0;
+    next->everyFrame([&](Seconds) { ++frames; });
+    next->listen({.began = [this](const Touch&) { return diary.push_back("touch"), true; }});
+    next->listenToKeys({.released = note("key")});
+    input().setEnabled(false);
+    stage().replace(next, 1);
+    play(0.5f);
+    EXPECT_NEAR(frames, 30, 1);
+    tap({});
+    input().keyUp(Key::Back);
+    EXPECT_EQ(read(), Diary{});
+    play(0.55f);
+    tap({});
+    input().keyUp(Key::Back);
+    EXPECT_EQ(read(), (Diary{"touch", "key"}));
+}
+
 TEST_F(StageTest, CoveredSceneWaitsAndNothingIsLeftSwitchedOff) {
     scene->run(sequence(wait(0.5f), note("action")));
     scene->listenToKeys({.released = note("key")});
