@@ -3,6 +3,7 @@
 #include "engine/NineSlice.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "support/Eventually.h"
 
 using testing::ElementsAre;
@@ -153,6 +154,16 @@ TEST_F(SpriteTest, ButtonShowsAPictureForEachStateOrGrowsAndGreysItsOwn) {
     const auto titled = ui::Button::createWithTitle("OK");
     EXPECT_EQ(titled->contentSize(), titled->titleLabel().contentSize());
     EXPECT_GT(titled->width(), 0);
+}
+
+TEST_F(SpriteTest, ImageViewStretchesItsPictureAndIsNullWithoutOne) {
+    EXPECT_FALSE(ui::ImageView::create("none.png"));
+    auto* view = scene->add(ui::ImageView::create(addQuarters()), {.at = {100, 100}});
+    EXPECT_EQ(view->contentSize(), Size(40, 40));
+    view->setContentSize({200, 200});
+    expectPixels({{{50, 150}, Color::Red}, {{150, 50}, Color::Yellow}});
+    EXPECT_FALSE(view->setPicture("none.png"));
+    EXPECT_EQ(view->picture(), "quarters.png");
 }
 
 TEST_F(SpriteTest, SheetFramesMayBeTrimmedOrTurned) {

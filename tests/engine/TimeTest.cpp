@@ -133,6 +133,14 @@ TEST_F(TimeTest, MovesAddUpAndCarryPositionsSetMeanwhile) {
     EXPECT_LT(node->position().distance({1100, 50}), 0.01f);
 }
 
+TEST_F(TimeTest, ACurveFollowsItsControlPoints) {
+    node->run(bezierTo(1, {0, 100}, {100, 100}, {100, 0}));
+    play(0.5f);
+    EXPECT_LT(node->position().distance({50, 75}), 0.5f);
+    play(0.5f);
+    EXPECT_EQ(node->position(), Vec2(100, 0));
+}
+
 TEST_F(TimeTest, RotateToTakesTheShorterWay) {
     node->setRotation(350);
     node->run(rotateTo(1, 10));
