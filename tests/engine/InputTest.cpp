@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/StageFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dialog.h"
@@ -78,6 +80,25 @@ TEST_F(InputTest, ANodeMayLeaveInItsOwnTouchAndAChildOutsideItsParentTakesTouche
     tap({300, 300});
     stage().step();
     EXPECT_EQ(read(), (Diary{"leaving", "click", "second click"}));
+}
+
+TEST_F(InputTest, AllAtOnceListenerHearsEveryFingerThatIsNotSwallowed) {
+    scene->listenToAllTouches(
+        {.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
+            for (const Touch& touch : touches) {
+                diary.push_back(fmt::format("{} {}", int(phase), touch.id));
+            }
+        }});
+    Node* corner = scene->add(create<Node>(), {.z = 1});
+    corner->listen({.began = [](const Touch& touch) { return touch.location.x > 100; }});
+    input().touch(TouchPhase::Began, 0, {10, 10});
+    input().touch(TouchPhase::Began, 1, {20, 20});
+    input().touch(TouchPhase::Began, 2, {500, 10});
+    input().touch(TouchPhase::Moved, 1, {30, 30});
+    input().touch(TouchPhase::Moved, 2, {600, 10});
+    input().touch(TouchPhase::Ended, 0, {10, 10});
+    input().cancelAllTouches();
+    EXPECT_EQ(read(), (Diary{"0 0", "0 1", "1 1", "2 0", "3 1"}));
 }
 
 TEST_F(InputTest, NodeKeepsItsFingerOnlyIfPutBackInTime) {
