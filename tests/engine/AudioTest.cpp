@@ -147,9 +147,9 @@ TEST_F(AudioTest, StreamedMusicGoesRoundAndRound) {
     EXPECT_TRUE(eventually([&] { return recording.audibleSeconds() > 3.5; }));
 }
 
-TEST_F(AudioTest, PanAndVolumeReachAPlayingEffect) {
+TEST_F(AudioTest, PanGainAndVolumeReachAPlayingEffect) {
     const SoundRecording recording;
-    audio::playEffect("tone.wav", {.loop = true, .pan = -1});
+    const auto left = audio::playEffect("tone.wav", {.loop = true, .pan = -1});
     ASSERT_TRUE(eventually([&] { return recording.audibleSeconds() > 0; }));
     const auto recentLevel = [&] {
         letPlay(recording);
@@ -165,6 +165,10 @@ TEST_F(AudioTest, PanAndVolumeReachAPlayingEffect) {
     audio::setEffectsVolume(0.25f);
     EXPECT_NEAR(recentLevel().left / full.left, 0.25, 0.02);
     EXPECT_EQ(full.right, 0);
+
+    audio::stopEffect(left);
+    audio::playEffect("tone.wav", {.loop = true, .pan = -1, .gain = 0.5f});
+    EXPECT_NEAR(recentLevel().left / full.left, 0.125, 0.02);
 }
 
 }  // namespace
