@@ -114,17 +114,29 @@ TEST_F(SpriteTest, UsesItsShaderOrElseIsDrawnWithoutIt) {
     EXPECT_THAT(missing, ElementsAre("broken.fsh"));
 }
 
-TEST_F(SpriteTest, NineSliceKeepsItsCorners) {
-    const auto picture = addPicture("frame.png", 30, 30, [](int x, int y) {
+TEST_F(SpriteTest, NineSliceKeepsItsCornersAlsoFromPartOfAPicture) {
+    const auto frame = [](int x, int y) {
         const int edges = (x < 10 || x >= 20) + (y < 6 || y >= 20);
         return std::array{Color::White, Color::Green, Color::Red}[edges];
+    };
+    const auto whole = addPicture("frame.png", 30, 30, frame);
+    const auto framed = addPicture("framed.png", 40, 40, [&](int x, int y) {
+        const bool isOutside = x < 5 || x >= 35 || y < 5 || y >= 35;
+        return isOutside ? Color::Blue : frame(x - 5, y - 5);
     });
-    centred(NineSlice::create(picture, {.size = {200, 200}, .centre = {10, 6, 10, 14}}));
-    expectPixels({{{8, 8}, Color::Red},
-                  {{191, 195}, Color::Red},
-                  {{8, 30}, Color::Green},
-                  {{100, 195}, Color::Green},
-                  {{25, 180}, Color::White}});
+    const NineSliceOptions options{.size = {200, 200}, .centre = {10, 6, 10, 14}};
+    for (const auto& slice :
+         {NineSlice::create(whole, options),
+          NineSlice::create(framed, {options.size, options.centre, {5, 5, 30, 30}})}) {
+        scene->removeAllChildren();
+        centred(slice);
+        expectPixels({{{0, 0}, Color::Red},
+                      {{8, 8}, Color::Red},
+                      {{191, 195}, Color::Red},
+                      {{8, 30}, Color::Green},
+                      {{100, 195}, Color::Green},
+                      {{25, 180}, Color::White}});
+    }
 }
 
 TEST_F(SpriteTest, ButtonShowsAPictureForEachStateOrGrowsAndGreysItsOwn) {
