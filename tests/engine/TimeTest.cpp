@@ -25,6 +25,10 @@ TEST_F(TimeTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
 
 TEST_F(TimeTest, ActionsOvershootWhenEasedAndEndExactly) {
     node->run(ease(together(moveTo(0.37f, {0.1f, 700}), scaleTo(0.37f, 3)), curve::backOut));
+    int runningAtTheEnd = 0;
+    node->run(tween(0.37f, 0, 1, [&](float value) {
+        if (value == 1) runningAtTheEnd = node->actionCount();
+    }));
     node->run(fadeTo(0, 10));
     play(0.25f);
     EXPECT_GT(node->position().y, 700);
@@ -32,6 +36,7 @@ TEST_F(TimeTest, ActionsOvershootWhenEasedAndEndExactly) {
     play(0.15f);
     EXPECT_EQ(node->position(), Vec2(0.1f, 700));
     EXPECT_EQ(node->scale(), 3);
+    EXPECT_EQ(runningAtTheEnd, 1);  // the tween itself, in its last update
     EXPECT_EQ(node->actionCount(), 0);
 }
 
@@ -157,6 +162,14 @@ TEST_F(TimeTest, LongChainsDoNotDrift) {
     stage().step();
     EXPECT_EQ(read(), Diary{"done"});
     EXPECT_EQ(ticks, 1427);
+}
+
+TEST_F(TimeTest, RemovingChildrenLeavesTheParentsOwnActions) {
+    node->add(create<Node>())->run(wait(1));
+    node->run(moveBy(1, {10, 0}));
+    node->removeAllChildren();
+    play(1);
+    EXPECT_EQ(node->position().x, 10);
 }
 
 TEST_F(TimeTest, RemoveSelfLetsTheNextCallbackRunButACallbackThatRemovesDoesNot) {
