@@ -76,12 +76,24 @@ Fault faultOfNumber(const std::string& text, int largest) {
     return fmt::format("\"{}\" is not a number from 0 to {}", text, largest);
 }
 
+// A formula whose draws were given up still holds its patterns.
+Fault faultOfDrawnFormula(const Problem& problem) {
+    if (Fault fault = faultOfNumber(problem.answer, kLargestNumber)) return fault;
+    if (problem.param1.find_first_of("~,") != std::string::npos) {
+        return fmt::format("no formula was drawn from \"{}\"", problem.param1);
+    }
+    if (executeFomula(parseFomula(problem.param1)) != MavoUtil::stoi(problem.answer)) {
+        return fmt::format("{} is not {}", problem.param1, problem.answer);
+    }
+    return {};
+}
+
 Fault faultOfObjects(const Problem& problem) {
     const Texts tokens = parseFomula(problem.param1);
     for (const std::string& operand : {tokens.at(0), tokens.at(2)}) {
         if (Fault fault = faultOfNumber(MavoUtil::trim(operand), kMostObjects)) return fault;
     }
-    return faultOfNumber(problem.answer, kLargestNumber);
+    return faultOfDrawnFormula(problem);
 }
 
 Fault faultOfOptions(const Problem& problem) {
@@ -141,6 +153,7 @@ Fault faultOfProblem(const Problem& problem) {
 
     switch (ruleOf(type).value()) {
         case Rule::Formula:
+            return faultOfDrawnFormula(problem);
         case Rule::WordProblem:
             return faultOfNumber(answer, kLargestNumber);
         case Rule::Shape:
