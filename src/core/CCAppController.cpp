@@ -14,6 +14,8 @@
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
 
+#include <functional>
+
 namespace {
 
 using namespace playnames;
@@ -48,6 +50,8 @@ Ref<Scene> errorScreenFor(std::string_view cause) {
 Ref<Scene> buildOrExplain(const SceneCreator& creator) {
     try {
         if (Ref<Scene> scene = creator()) return scene;
+    } catch (const std::bad_function_call&) {
+        return errorScreenFor("this screen is not in this build");
     } catch (const std::exception& failure) {
         return errorScreenFor(failure.what());
     }

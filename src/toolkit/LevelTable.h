@@ -30,6 +30,9 @@ struct TableFormat {
     Languages languages = Languages::Own;  // a shared table has no language column
     bool hasWorksheets = true;             // without that column, every level is worksheet 1
     bool blanksInTokens = false;           // only tabs and line ends separate the tokens
+    // An ID that no record names, and one whose record is left out, keep their place as a default
+    // problem, and a worksheet without records holds one. The game decides what that play shows.
+    bool keepsGaps = false;
 };
 
 // The columns with which a record begins.
@@ -93,9 +96,12 @@ private:
     void keepPlayable(const Draft& draft) {
         for (const auto& [key, sheets] : draft) {
             for (int id = sheets.beginIndex(); id < sheets.endIndex(); ++id) {
-                for (const Slot& slot : sheets.at(id)) {
+                const Slots& slots = sheets.at(id);
+                if (format.keepsGaps && slots.empty()) this->add(key, id, Problem());
+                for (const Slot& slot : slots) {
                     const Problem problem = slot.problem.value_or(Problem());
-                    if (!slot.wasRejected && faultOf(problem).empty()) this->add(key, id, problem);
+                    const bool isPlayable = !slot.wasRejected && faultOf(problem).empty();
+                    if (isPlayable || format.keepsGaps) this->add(key, id, problem);
                 }
             }
         }

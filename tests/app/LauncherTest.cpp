@@ -246,6 +246,14 @@ TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit)
                             HasSubstr("no such problem")));
 }
 
+TEST_F(Launcher, AScreenThatThisBuildLacksIsExplainedByName) {
+    screens().digitalQuiz = nullptr;
+    launcher().startQuiz("", 0, "Pre-Test");
+    touch();
+    EXPECT_TRUE(rig->showsErrorScreen());
+    EXPECT_THAT(rig->complaints(), ElementsAre(HasSubstr("this screen is not in this build")));
+}
+
 TEST_F(Launcher, APlayThatThrowsAfterItsEndLeavesTheMenuAlone) {
     for (const Seconds delay : {0.0f, 0.2f}) {
         rig->start("Tiny", 2);

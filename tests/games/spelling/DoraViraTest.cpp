@@ -145,6 +145,21 @@ TEST(DoraVira, ATextIsAMissOnceAllTheWordsThatItBeginsHaveLanded) {
     EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(0, "'ca', None")));
 }
 
+TEST(DoraVira, OnlyTheLastBubbleToLandWithNothingTypedIsAMiss) {
+    Game game(R"("words": ["a", "b"], "word_regen_cooltime": 1, "target_falling_duration": 3)");
+    waitForWords(game, 2);
+    game.waitFor<DoraViraScene>().Words.update({});
+    const auto& oldest = game.waitFor<TargetTextNode>();
+    const auto landed = HasSubstr("target_death");
+
+    game.waitUntil([&] { return !oldest.parent(); }, "the first landing");
+    EXPECT_THAT(game.journal().sounds(), ElementsAre(landed, HasSubstr("key_input")));
+    game.journal().clear();
+    game.waitUntil([] { return !find<TargetTextNode>(); }, "the last landing");
+    EXPECT_THAT(game.journal().sounds(), ElementsAre(landed, HasSubstr("text_miss")));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(0, "'', None")));
+}
+
 TEST(DoraVira, WordsComeAfterThePreludeAndNoneFallsTwiceAtOnce) {
     Game game(R"("words": ["a", "b"], "prelude_duration": 5)");
     const auto& scene = game.waitFor<DoraViraScene>();

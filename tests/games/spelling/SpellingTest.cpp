@@ -96,6 +96,40 @@ TEST(Spelling, DropsAndReleasesAreRecordedAndTheWordIsSpokenTwice) {
     EXPECT_THAT(game.journal().spoken(), ElementsAre("cat", "cat", "egg", "egg"));
 }
 
+// Every problem here takes a second to say.
+TEST(Spelling, TheWordIsSaidTheBallsFallAndThePlatformRisesInTime) {
+    Game game({"cat *a* 1 0", "dog d** 1 1"});
+    const auto timesSpoken = [&] {
+        std::vector<double> times;
+        for (const Json::Value& call : game.journal().ofKind("host")) {
+            if (call["method"] == "speak") times.push_back(call["t"].asDouble());
+        }
+        return times;
+    };
+    const auto timeWhen = [&](const std::function<bool()>& holds, std::string_view what) {
+        game.waitUntil(holds, what);
+        return game.now();
+    };
+    const double said = timeWhen([&] { return !timesSpoken().empty(); }, "the word");
+    const GameBoard& board = *find<GameBoard>();
+    const auto isEmpty = [&](size_t slot) { return board.slotAtIndex(slot)->empty(); };
+
+    constexpr double kFrame = 1.0 / 30;
+    EXPECT_NEAR(timeWhen([&] { return isEmpty(0); }, "the c to fall") - said, 2.3, kFrame);
+    EXPECT_NEAR(
+        timeWhen([] { return find<Platform>()->opacity() == kOpaque; }, "the platform") - said, 2.4,
+        kFrame);
+    EXPECT_NEAR(timeWhen([&] { return isEmpty(2); }, "the t to fall") - said, 2.5, kFrame);
+
+    carry(game, ballOf("c"), *board.slotAtIndex(0));
+    carry(game, ballOf("t"), *board.slotAtIndex(2));
+    const double solved = game.now();
+    timeWhen([&] { return timesSpoken().size() == 3; }, "the next word");
+    const std::vector<double> times = timesSpoken();
+    EXPECT_NEAR(times[1] - solved, 0.5, kFrame);
+    EXPECT_NEAR(times[2] - solved, 3.6, kFrame);
+}
+
 TEST(Spelling, ACancelledDragPutsTheBallBackAndJudgesNothing) {
     Game game({"cat *at 1 0"});
     waitForQuestion(game);

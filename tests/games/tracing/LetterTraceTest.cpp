@@ -44,8 +44,8 @@ TEST(LetterTrace, ThePackTakesEveryChildThroughBothAlphabets) {
 
 TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
     Rig rig(
-        withTable("en-US 5 2 2 l lion -\n"
-                  "en-US 5 2 1 T - lion.m4v\n"));
+        withTable("en-US 5 1 2 l lion -\n"
+                  "en-US 5 1 1 T - lion.m4v\n"));
     rig.start("LetterTrace", 5);
     traceLetter(rig);
     rig.wait(0.4f);
@@ -56,7 +56,7 @@ TEST(LetterTrace, LogsEveryLiftAndMovesOnByItselfUpToLevelFive) {
 
     rig.play(Manner::ErrFirst);
     const auto record = [](const char* work, const char* answer) {
-        return traceRecord("LetterTrace", std::string("level-5-2/") + work, answer);
+        return traceRecord("LetterTrace", std::string("level-5-1/") + work, answer);
     };
     EXPECT_THAT(rig.journal().answerLines(),
                 ElementsAre(record("work-1", "middle"), record("work-1", "middle"),
@@ -153,16 +153,27 @@ TEST(LetterTrace, OnlyTheFirstTwoLevelsAreSigned) {
     EXPECT_EQ(LetterTraceScene::getVideoFile("Ab"), "Videos/asl_a_hand.mp4");
 }
 
-TEST(LetterTrace, AGapInTheNumbersCanOnlyBeLeft) {
-    Rig rig(withTable("en-US 3 1 2 o - -\n"));
-    rig.start("LetterTrace", 3);
-    rig.tap(winSize().middle());
-    rig.wait(10);
-    EXPECT_FALSE(find<CompletePopup>());
-    rig.tap(find<ZaveDorovuBackButton>());
-    rig.settle();
-    EXPECT_FALSE(rig.isPlaying());
-    EXPECT_THAT(rig.journal().records("game_End_Complete"), IsEmpty());
+TEST(LetterTrace, AWorksheetWithAWorkMissingCannotBePlayed) {
+    const char* tables[] = {
+        "en-US 3 1 1 c - -\nen-US 3 1 3 o - -\n",  // no work 2
+        "en-US 3 1 1 c - -\nen-US 3 1 2 \xc3\xa9 - -\nen-US 3 1 3 o - -\n",
+        "en-US 3 1 2 o - -\n",
+    };
+    for (const char* table : tables) {
+        Rig rig(withTable(table));
+        rig.launch("LetterTrace", 3);
+        rig.waitForErrorScreen();
+        EXPECT_THAT(rig.journal().answerLines(), IsEmpty()) << table;
+        rig.leavePlay();
+        EXPECT_THAT(rig.journal().records("game_End_Complete"), IsEmpty());
+        EXPECT_EQ(rig.journal().records("game_End_Quit").size(), 1u);
+    }
+
+    const LevelData data("en-US 4 1 1 a - -\nen-US 4 3 1 b - -\n");
+    const auto& sheets = data.sheetsFor("en-US", 4);
+    ASSERT_EQ(sheets.size(), 3u);
+    EXPECT_EQ(sheets.at(2).size(), 1);
+    EXPECT_EQ(sheets.at(2).problemByID(1).letter, "");
 }
 
 TEST(LetterTrace, HasNoLevelsOfOtherLanguagesAndInDebugModeListsWhatIsMissing) {

@@ -1,6 +1,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 
 #include "base/Ascii.h"
+#include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "games/tracing/lettertrace/BonusNode.h"
 #include "games/tracing/lettertrace/MainDepot.h"
@@ -61,11 +62,22 @@ tracefield::TraceFieldStyle letterStyle() {
 
 void LetterTraceScene::init(WorksheetPlay<Problem> newPlay) {
     play = std::move(newPlay);
+    requireNoBlankWork();
     answerLog = {.game = "LetterTrace", .level = play.LevelID, .sheet = play.SheetID};
     TheWorksheet.update(play.worksheet);
     MainDepot().preloadSoundEffects();
     clearInternals();
     refreshChildNodes();
+}
+
+// A work that the table left blank has nothing to trace, so no child could finish the play.
+void LetterTraceScene::requireNoBlankWork() const {
+    const Worksheet& sheet = play.worksheet;
+    for (int id = sheet.beginProblemID(); id < sheet.endProblemID(); ++id) {
+        if (!sheet.problemByID(id).letter.empty()) continue;
+        throw ContentError("{}: work {} of level {}, worksheet {} has nothing to trace",
+                           kLevelTable.path, id, play.LevelID, play.SheetID);
+    }
 }
 
 void LetterTraceScene::onEntranceFinished() {

@@ -33,6 +33,7 @@ protected:
 private:
     enum class Stage { Tracing, Bonus, Trailer };
 
+    void requireNoBlankWork() const;
     void clearInternals();
     void refreshChildNodes();
     void addGuideLines();

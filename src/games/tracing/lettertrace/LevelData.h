@@ -4,9 +4,13 @@
 #include <istream>
 #include <string>
 
+#include "base/MavoUtil.h"
 #include "toolkit/LevelTable.h"
 
 namespace zavedorovu::lettertrace {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 // One work: a letter to trace and, if there is a word and a video, a bonus after it.
 struct Problem {
@@ -23,7 +27,9 @@ struct Problem {
 
 using Worksheet = BasicWorksheet<Problem>;
 
-inline constexpr TableFormat kLevelTable{"LetterTrace/LetterTrace_Levels.tsv"};
+// A work that is missing from its worksheet stays a blank one, with nothing to trace.
+inline constexpr TableFormat kLevelTable{.path = "LetterTrace/LetterTrace_Levels.tsv",
+                                         .keepsGaps = true};
 
 class LevelData : public LevelTable<Problem, kLevelTable> {
 public:

@@ -5,7 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MavoUtil.h"
+
 namespace zavedorovu::lettertracingcard {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 // The content of one card.
 struct Problem {

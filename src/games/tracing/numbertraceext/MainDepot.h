@@ -3,12 +3,17 @@
 
 #include <fmt/format.h>
 
+#include "base/MavoUtil.h"
 #include "engine/Sprite.h"
 #include "toolkit/Depot.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/GameFrame.h"
 #include "tracing/TracingSounds.h"
 
 namespace zavedorovu::numbertraceext {
+
+using MavoUtil::itos;
+using MavoUtil::stoi;
 
 struct MainDepot : Depot, TracingSounds {
     MainDepot() : Depot("NumberTraceExt") {}
@@ -20,6 +25,11 @@ struct MainDepot : Depot, TracingSounds {
         return asset(fmt::format("/tracing-2_image_{}.png", part));
     }
     Ref<Sprite> sprite(std::string_view part) const { return Sprite::create(picture(part)); }
+    Ref<Sprite> createBackgroundSprite() const {
+        return ::createBackgroundSprite(picture("background"));
+    }
+    // The game lays itself out in the window, without a node of the game's size.
+    static Ref<Node> createGameNode() { return ::createGameNode(); }
 
     // From 1 to 100.
     SoundEffect soundForNumber(int number) const {

@@ -94,7 +94,7 @@ void NumberTraceExtScene::onStart() {
 void NumberTraceExtScene::initUI() {
     const MainDepot depot;
     const Size window = MainDepot::windowSize();
-    add(createBackgroundSprite(depot.picture("background")));
+    add(depot.createBackgroundSprite());
     refreshGuide();
 
     const float areaTop = window.height - depot.sprite(kBarImage)->height() - kGapBelowBar;
