@@ -13,8 +13,6 @@
 namespace zavedorovu::lettertracingcard {
 namespace {
 
-constexpr auto kTablePath = "Games/LetterTracingCard/LetterTracingCard_Levels.tsv";
-
 bool hasStrokes(const std::string& text) {
     const auto model = tracefield::TraceModelFactory::stringWithString(text);
     return !tracefield::TraceIndex::begin().sanitize(model).isEnd();
@@ -31,6 +29,7 @@ LevelData::LevelData(std::string_view text) {
     for (std::string unused; in >> unused;) {
         Record record{.line = in.line()};
         Problem& card = record.problem;
+        card.line = record.line;
         if (in >> record.level >> unused >> card.traceText >> card.wordText >> card.imageName >>
             card.speechText) {
             records_.push_back(std::move(record));
@@ -52,10 +51,13 @@ std::vector<Problem> LevelData::problemsFor(int level) const {
     std::vector<Problem> problems;
     for (const Record& record : records_) {
         if (record.level != level) continue;
-        if (hasStrokes(record.problem.traceText)) {
-            problems.push_back(record.problem);
-        } else {
+        const Problem& card = record.problem;
+        if (!hasStrokes(card.traceText)) {
             reportSkippedRow(kTablePath, record.line, "there is nothing to trace");
+        } else if (!problems.empty() && card.needsLargeCard() != problems[0].needsLargeCard()) {
+            reportSkippedRow(kTablePath, record.line, "the card is not of the size of the first");
+        } else {
+            problems.push_back(card);
         }
     }
     if (problems.empty()) logWarning("{} has no level {}", kTablePath, level);
