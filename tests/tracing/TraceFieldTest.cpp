@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Stage.h"
+#include "toolkit/Fonts.h"
 #include "tracing/TraceCursor.h"
 #include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceGesture.h"
@@ -223,6 +227,40 @@ TEST(TraceFieldAssets, TheBackgroundFollowsItsPlacementFile) {
         const Rig rig({.files = {{path, placement}}});
         EXPECT_EQ(TraceFieldDepot::createBackgroundSprite({1000, 1000})->position(), corner);
     }
+}
+
+// Every glyph of the font is made to advance by `units`, as in a font with a spoiled table.
+std::string fontOfWidth(std::uint16_t units) {
+    std::ostringstream read;
+    read << std::ifstream(buildpaths::contentDir() + '/' + kTracingFont, std::ios::binary).rdbuf();
+    std::string font = read.str();
+    const auto number = [&](std::size_t at, int bytes) {
+        unsigned value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | std::uint8_t(font.at(at + i));
+        return value;
+    };
+    const auto table = [&](std::string_view tag) {
+        for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
+            if (font.substr(entry, 4) == tag) return std::size_t(number(entry + 8, 4));
+        }
+        throw std::runtime_error("the font has no table " + std::string(tag));
+    };
+    const std::size_t metrics = table("hmtx");
+    for (unsigned glyph = 0; glyph < number(table("hhea") + 34, 2); ++glyph) {
+        font[metrics + 4 * glyph] = char(units >> 8);
+        font[metrics + 4 * glyph + 1] = char(units & 0xff);
+    }
+    return font;
+}
+
+TEST(TraceFieldAssets, ALetterThatTheFontMeasuresAbsurdlyTakesTheWidthOfItsStrokes) {
+    Desk desk({.files = {{kTracingFont, fontOfWidth(0x7fff)}}});
+    desk.write("k");
+    EXPECT_LT(desk.field->TheTraceString.value.roughBoundingBox().size.width, kLetterField.width);
+    gesture::traceAll(desk.rig, *desk.field);
+    EXPECT_THAT(desk.calls, testing::Contains("finished"));
+    EXPECT_THAT(desk.rig.complaints(),
+                ElementsAre(testing::StartsWith("fonts/vorvinalphabet.ttf: \"k\" measures")));
 }
 
 TEST(TraceFieldAssets, AFieldWorksWithoutItsPictures) {
