@@ -247,6 +247,7 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
         // Their draws are given up, and what they drew cannot be played.
         "2digit_numbers|How many?|||||many",
         "operations_with_objects|1~2+1~2=?|||||9",
+        "recognize_number||||||2",
     };
     Texts rows = badRows;
     rows.push_back("operations_without_objects|1+2+3=?||horizontal|||6");

@@ -76,6 +76,16 @@ Fault faultOfNumber(const std::string& text, int largest) {
     return fmt::format("\"{}\" is not a number from 0 to {}", text, largest);
 }
 
+// Draws that were given up may leave fewer cards, or none.
+Fault faultOfFourCards(const Problem& problem) {
+    Texts cards = splitTrimmed(problem.choices, kListSeparator);
+    const bool showsAnswerOnce = std::ranges::count(cards, problem.answer) == 1;
+    std::ranges::sort(cards);
+    const bool areDistinct = std::ranges::adjacent_find(cards) == cards.end();
+    if (cards.size() == kNumbersInARow && showsAnswerOnce && areDistinct) return {};
+    return fmt::format("the answer must be on one of {} different cards", kNumbersInARow);
+}
+
 // A formula whose draws were given up still holds its patterns.
 Fault faultOfDrawnFormula(const Problem& problem) {
     if (Fault fault = faultOfNumber(problem.answer, kLargestNumber)) return fault;
@@ -143,15 +153,17 @@ Fault faultOfProblem(const Problem& problem) {
 
     if (type == "single_digit_numbers") return faultOfNumber(answer, kLargestDigit);
     if (type == "2digit_numbers" || type == "3digit_numbers") {
-        return faultOfNumber(answer, kMostObjects);
+        if (Fault fault = faultOfNumber(answer, kMostObjects)) return fault;
     }
     if (type == "recognize_number" || type == "number_identification") {
-        return faultOfNumber(answer, kLargestSpokenNumber);
+        if (Fault fault = faultOfNumber(answer, kLargestSpokenNumber)) return fault;
     }
     if (type == "missing_number_drag") return faultOfNumber(answer, kLargestInAGap);
     if (type == "operations_with_objects") return faultOfObjects(problem);
 
     switch (ruleOf(type).value()) {
+        case Rule::NumberAmongFour:
+            return faultOfFourCards(problem);
         case Rule::Formula:
             return faultOfDrawnFormula(problem);
         case Rule::WordProblem:
