@@ -84,14 +84,16 @@ TEST(LetterTracingCard, RowsBelongToTheirLevelWhereverTheyStandUntilOneIsBroken)
         "sw 7 9 \xc3\xa9 egg egg.png egg\n"
         "sw 7 x ch chair chair.png chair # a pair\n"
         "en 7 2 o owl owl.png owl\n"
+        "en 7 3 thumbs thumbs thumb.png thumb\n"
         "en seven 1 d dog dog.png dog\n"
         "en 9 1 f fox fox.png fox\n");
     EXPECT_THAT(table.levelIDs(), ElementsAre(7, 3));
     const auto tracing = [](const char* text) { return testing::Field(&Problem::traceText, text); };
     EXPECT_THAT(table.problemsFor(7), ElementsAre(tracing("an"), tracing("ch")));
     EXPECT_THAT(rig.complaints(),
-                ElementsAre(testing::HasSubstr(":7:"), testing::HasSubstr(":4: there is nothing"),
-                            testing::HasSubstr(":6: the card is not of the size")));
+                ElementsAre(testing::HasSubstr(":8:"), testing::HasSubstr(":4: there is nothing"),
+                            testing::HasSubstr(":6: the card is not of the size"),
+                            testing::HasSubstr(":7: a card holds 4 letters")));
 
     rig.launch("LetterTracingCard", 99);
     rig.waitForErrorScreen();

@@ -13,6 +13,8 @@
 namespace zavedorovu::lettertracingcard {
 namespace {
 
+constexpr std::size_t kLongestTrace = 4;  // in bytes; a longer text runs off its card
+
 bool hasStrokes(const std::string& text) {
     const auto model = tracefield::TraceModelFactory::stringWithString(text);
     return !tracefield::TraceIndex::begin().sanitize(model).isEnd();
@@ -54,6 +56,10 @@ std::vector<Problem> LevelData::problemsFor(int level) const {
         const Problem& card = record.problem;
         if (!hasStrokes(card.traceText)) {
             reportSkippedRow(kTablePath, record.line, "there is nothing to trace");
+        } else if (card.traceText.size() > kLongestTrace) {
+            reportSkippedRow(
+                kTablePath, record.line,
+                fmt::format("a card holds {} letters to trace at most", kLongestTrace));
         } else if (!problems.empty() && card.needsLargeCard() != problems[0].needsLargeCard()) {
             reportSkippedRow(kTablePath, record.line, "the card is not of the size of the first");
         } else {
