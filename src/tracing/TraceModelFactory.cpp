@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kSampleSpacing = 1.5f;
 constexpr float kCellFontSize = 500;
-constexpr float kWidestCell = 2 * kCellFontSize;  // no letter is wider than two ems
+// A letter is no wider than two ems, and its line is one em high or a little more.
+constexpr float kLargestCell = 2 * kCellFontSize;
+constexpr float kSmallestCellHeight = kCellFontSize / 2;
 constexpr std::size_t kWindowLength = 4;
 constexpr float kAnyScale = std::numeric_limits<float>::infinity();
 
@@ -96,7 +98,8 @@ TraceGlyph TraceModelFactory::glyphWithKnotList(const TraceKnotList& knots, cons
 TraceGlyph TraceModelFactory::glyphWithString(const std::string& text) {
     const TraceKnotList knots = TraceFieldDepot::knotListForGlyphArchive(text);
     Size cell = measureText(text, {.font = TraceFieldDepot::defaultFont(), .size = kCellFontSize});
-    const bool isSane = cell.width > 0 && cell.width <= kWidestCell && cell.height <= kWidestCell;
+    const bool isSane = cell.width > 0 && cell.width <= kLargestCell &&
+                        cell.height >= kSmallestCellHeight && cell.height <= kLargestCell;
     if (!isSane && !knots.knotPoints().empty()) {
         reportBrokenFontOnce(text, cell);
         cell = {widthOfInk(knots), kCellFontSize};

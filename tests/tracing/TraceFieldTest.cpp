@@ -229,8 +229,9 @@ TEST(TraceFieldAssets, TheBackgroundFollowsItsPlacementFile) {
     }
 }
 
-// Every glyph of the font is made to advance by `units`, as in a font with a spoiled table.
-std::string fontOfWidth(std::uint16_t units) {
+// The tracing font, with every glyph made to advance by `advance` units, or with `unitsPerEm`, as
+// in a font with a spoiled table.
+std::string spoiledFont(std::uint16_t advance, std::uint16_t unitsPerEm) {
     std::ostringstream read;
     read << std::ifstream(buildpaths::contentDir() + '/' + kTracingFont, std::ios::binary).rdbuf();
     std::string font = read.str();
@@ -239,28 +240,41 @@ std::string fontOfWidth(std::uint16_t units) {
         for (int i = 0; i < bytes; ++i) value = value << 8 | std::uint8_t(font.at(at + i));
         return value;
     };
+    const auto write = [&](std::size_t at, std::uint16_t value) {
+        if (value == 0) return;
+        font[at] = char(value >> 8);
+        font[at + 1] = char(value & 0xff);
+    };
     const auto table = [&](std::string_view tag) {
         for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
             if (font.substr(entry, 4) == tag) return std::size_t(number(entry + 8, 4));
         }
         throw std::runtime_error("the font has no table " + std::string(tag));
     };
-    const std::size_t metrics = table("hmtx");
     for (unsigned glyph = 0; glyph < number(table("hhea") + 34, 2); ++glyph) {
-        font[metrics + 4 * glyph] = char(units >> 8);
-        font[metrics + 4 * glyph + 1] = char(units & 0xff);
+        write(table("hmtx") + 4 * glyph, advance);
     }
+    write(table("head") + 18, unitsPerEm);
     return font;
 }
 
 TEST(TraceFieldAssets, ALetterThatTheFontMeasuresAbsurdlyTakesTheWidthOfItsStrokes) {
-    Desk desk({.files = {{kTracingFont, fontOfWidth(0x7fff)}}});
-    desk.write("k");
-    EXPECT_LT(desk.field->TheTraceString.value.roughBoundingBox().size.width, kLetterField.width);
-    gesture::traceAll(desk.rig, *desk.field);
-    EXPECT_THAT(desk.calls, testing::Contains("finished"));
-    EXPECT_THAT(desk.rig.complaints(),
-                ElementsAre(testing::StartsWith("fonts/vorvinalphabet.ttf: \"k\" measures")));
+    struct Case {
+        std::uint16_t advance;
+        std::uint16_t unitsPerEm;
+        const char* letter;  // each is reported once
+    };
+    for (const auto [advance, unitsPerEm, letter] : {Case{0x7fff, 0, "k"}, Case{0, 0x4000, "x"}}) {
+        Desk desk({.files = {{kTracingFont, spoiledFont(advance, unitsPerEm)}}});
+        desk.write(letter);
+        const Rect box = desk.field->TheTraceString.value.roughBoundingBox();
+        EXPECT_LT(box.size.width, kLetterField.width);
+        gesture::traceAll(desk.rig, *desk.field);
+        EXPECT_THAT(desk.calls, testing::Contains("finished"));
+        EXPECT_THAT(desk.rig.complaints(),
+                    ElementsAre(testing::StartsWith(
+                        fmt::format("fonts/vorvinalphabet.ttf: \"{}\" measures", letter))));
+    }
 }
 
 TEST(TraceFieldAssets, AFieldWorksWithoutItsPictures) {
