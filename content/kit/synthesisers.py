@@ -2,13 +2,16 @@
 
 import ctypes
 import io
+import os
 import subprocess
 import wave
 from dataclasses import dataclass
 from functools import cache
+from pathlib import Path
 
 import numpy as np
 
+from content.builder import cache as store
 from content.kit.native import Handle
 
 ESPEAK_WORDS_PER_MINUTE = 150
@@ -110,7 +113,19 @@ def _word_spans(utterance: Handle) -> list[Span]:
 def espeak(words: str, slowness: float, language: str) -> Utterance:
     speed = str(round(ESPEAK_WORDS_PER_MINUTE / slowness))
     command = ["espeak-ng", "--stdout", "--stdin", "-s", speed, "-v", language + ESPEAK_WOMAN]
-    result = subprocess.run(command, input=words.encode(), capture_output=True, check=True)
+    environment = {**os.environ, "XDG_RUNTIME_DIR": str(_runtime_folder())}
+    result = subprocess.run(
+        command, input=words.encode(), capture_output=True, check=True, env=environment
+    )
     with wave.open(io.BytesIO(result.stdout)) as reader:
         samples = np.frombuffer(reader.readframes(reader.getnframes()), "<i2") / 32768
         return Utterance(samples, reader.getframerate(), [])
+
+
+def _runtime_folder() -> Path:
+    """eSpeak NG connects to a sound server even when it writes a file. Where the server's client
+    has to make itself a new runtime folder, it seeds the C library's random numbers afresh, and the
+    breath of the voice is drawn from them. In a folder of our own, every run sounds the same."""
+    folder = store.folder() / "runtime"
+    folder.mkdir(mode=0o700, parents=True, exist_ok=True)
+    return folder

@@ -6,8 +6,12 @@ std::string programDir() {
     return TARSA_BINARY_DIR "/bin";
 }
 
+std::string sourceDir() {
+    return TARSA_SOURCE_DIR;
+}
+
 std::string contentDir() {
-    return TARSA_SOURCE_DIR "/build/content";
+    return sourceDir() + "/build/content";
 }
 
 }  // namespace buildpaths

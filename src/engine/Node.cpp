@@ -187,6 +187,8 @@ bool Node::addComponent(Ref<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     component->onAdd();
+    // So that its exit, which comes with the node's, always follows an entrance.
+    if (isOnStage() && component->owner_ == this) component->onEnter();
     return true;
 }
 

@@ -147,7 +147,8 @@ public:
     Listening listenToKeys(KeyListener listener);
     void removeAllListeners();
 
-    // False, and nothing is added, when the node already carries a component of that name.
+    // False, and nothing is added, when the node already carries a component of that name. One
+    // added on stage enters at once.
     bool addComponent(Ref<Component> component);
     template <class T = Component>
     T* component(std::string_view name) const {

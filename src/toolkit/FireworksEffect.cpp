@@ -1,7 +1,6 @@
 #include "toolkit/FireworksEffect.h"
 
-#include <numbers>
-
+#include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
@@ -95,7 +94,7 @@ void FireworksEffect::update(Seconds frameTime) {
     }
     radius_ += speed_ * frameTime;
     for (int ray = 0; ray < rays_; ++ray) {
-        const float angle = ray * 2 * std::numbers::pi_v<float> / rays_;
+        const float angle = ray * kFullTurn / rays_;
         drawRay({std::cos(angle), std::sin(angle)}, currentColor());
     }
 }

@@ -1,7 +1,6 @@
 #include "tracing/TraceCursor.h"
 
-#include <numbers>
-
+#include "base/Angles.h"
 #include "tracing/TraceFieldDepot.h"
 
 namespace zavedorovu::tracefield {
@@ -35,7 +34,7 @@ void TraceCursor::followChains() {
     if (Direction.value.length() < kShortestDirection) return setVisible(false);
     setPosition(Position.value);
     setScale(Pressed.value ? PressedScale.value : NormalScale.value);
-    setRotation(-Direction.value.angle() * 180 / std::numbers::pi_v<float>);
+    setRotation(-degreesFromRadians(Direction.value.angle()));
     setVisible(Visible.value);
 }
 

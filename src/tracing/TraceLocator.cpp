@@ -1,7 +1,8 @@
 #include "tracing/TraceLocator.h"
 
 #include <algorithm>
-#include <numbers>
+
+#include "base/Angles.h"
 
 namespace zavedorovu::tracefield {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kLargestRemainder = 700;  // summed distances to the points that
 
 // By direction, not by the change of it: the pen runs ahead freely only towards the right.
 float turnCost(Vec2 tangent) {
-    const float degrees = std::abs(tangent.angle()) * 180 / std::numbers::pi_v<float>;
+    const float degrees = degreesFromRadians(std::abs(tangent.angle()));
     return std::min(degrees * kCostPerDegree, kLargestTurnCost);
 }
 

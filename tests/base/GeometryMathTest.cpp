@@ -38,6 +38,14 @@ TEST(Repr, NamesEachTypeAndNestsTheFormsOfItsParts) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+TEST(Rect, EdgesCountAsInsideSoRectanglesThatTouchIntersect) {
+    const Rect rect(0, 0, 10, 10);
+    EXPECT_TRUE(rect.contains({10, 10}) && rect.contains({0, 5}));
+    EXPECT_FALSE(rect.contains({10.01f, 5}));
+    EXPECT_TRUE(rect.intersects({10, 10, 5, 5}));
+    EXPECT_FALSE(rect.intersects({10.01f, 0, 5, 5}));
+}
+
 TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
     constexpr float kPi = std::numbers::pi_v<float>;
     EXPECT_NEAR(Math::NormalizedAngle(7, 0), 0.7168, 1e-4);

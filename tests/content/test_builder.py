@@ -7,7 +7,10 @@ import unittest
 from pathlib import Path
 from unittest.mock import patch
 
+from PIL import Image
+
 from content.builder.build import Build
+from content.builder.contact_sheet import MOST_ON_A_SHEET, write_sheets
 from content.builder.sources import Sources
 
 COUNTED_ASSET = """
@@ -120,3 +123,15 @@ class BuilderTest(unittest.TestCase):
         for self.out in (self.home / "first", self.home / "second"):
             self.assertEqual(self.build().files_written, 8)
         self.assertEqual(log.read_text(), "made;")
+
+    def test_a_contact_sheet_shows_every_picture_whole_and_starts_another_when_full(self) -> None:
+        red = (255, 0, 0)
+        sizes = [(10 + number, 20) for number in range(MOST_ON_A_SHEET + 1)]
+        pictures = [self.home / f"{number}.png" for number in range(len(sizes))]
+        for picture, size in zip(pictures, sizes):
+            Image.new("RGB", size, red).save(picture)
+        sheets = write_sheets(pictures, self.home / "sheets/look.png")
+        self.assertEqual([sheet.name for sheet in sheets], ["look.png", "look-2.png"])
+        shown = [list(Image.open(sheet).convert("RGB").getdata()).count(red) for sheet in sheets]
+        areas = [width * height for width, height in sizes]
+        self.assertEqual(shown, [sum(areas[:-1]), areas[-1]])

@@ -1,10 +1,13 @@
 """The kit's drawings, sounds, voices and films."""
 
 import io
+import os
 import plistlib
 import re
+import tempfile
 import unittest
 from string import ascii_lowercase
+from unittest.mock import patch
 
 import av
 import numpy as np
@@ -13,7 +16,7 @@ from content.common.vocabulary import WORDS
 from content.kit import *
 from content.kit.effects import EFFECTS
 from content.kit.media import RATE
-from content.kit.synthesisers import flite
+from content.kit.synthesisers import espeak, flite
 
 RED, BLUE, NOTHING = (255, 0, 0, 255), (0, 0, 255, 255), (0, 0, 0, 0)
 RED_SQUARE, BLUE_SQUARE = rect(10, 10, "#ff0000"), rect(10, 10, "#0000ff")
@@ -80,6 +83,15 @@ class SoundTest(unittest.TestCase):
         first = flite("fish", 1).samples
         flite("something else", 2)
         np.testing.assert_array_equal(flite("fish", 1).samples, first)
+
+    def test_a_breathy_voice_sounds_the_same_for_a_user_who_has_never_had_sound(self) -> None:
+        heard = []
+        for _ in range(3):
+            with tempfile.TemporaryDirectory() as home, patch.dict(os.environ, HOME=home):
+                os.environ.pop("XDG_RUNTIME_DIR", None)
+                heard.append(espeak("Unataka kufanya jaribio la yai hili?", 1.2, "sw").samples)
+        for samples in heard[1:]:
+            np.testing.assert_array_equal(samples, heard[0])
 
 
 class FilmTest(unittest.TestCase):

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -69,6 +71,8 @@ TEST_F(AudioTest, SilentEffectsLastTheirTrueLength) {
     const auto high = audio::playEffect("tone.wav", {.pitch = 2});
     const auto looped = audio::playEffect("tone.wav", {.loop = true});
     const auto paused = audio::playEffect("tone.wav");
+    const std::set ids{plain, high, looped, paused};
+    EXPECT_TRUE(ids.size() == 4 && !ids.contains(0));
     audio::pauseEffect(paused);
     audio::unloadEffect("tone.wav");
     now += 0.9;
@@ -143,9 +147,9 @@ TEST_F(AudioTest, StreamedMusicGoesRoundAndRound) {
     EXPECT_TRUE(eventually([&] { return recording.audibleSeconds() > 3.5; }));
 }
 
-TEST_F(AudioTest, PanAndVolumeReachAPlayingEffect) {
+TEST_F(AudioTest, PanGainAndVolumeReachAPlayingEffect) {
     const SoundRecording recording;
-    audio::playEffect("tone.wav", {.loop = true, .pan = -1});
+    const auto left = audio::playEffect("tone.wav", {.loop = true, .pan = -1});
     ASSERT_TRUE(eventually([&] { return recording.audibleSeconds() > 0; }));
     const auto recentLevel = [&] {
         letPlay(recording);
@@ -161,6 +165,10 @@ TEST_F(AudioTest, PanAndVolumeReachAPlayingEffect) {
     audio::setEffectsVolume(0.25f);
     EXPECT_NEAR(recentLevel().left / full.left, 0.25, 0.02);
     EXPECT_EQ(full.right, 0);
+
+    audio::stopEffect(left);
+    audio::playEffect("tone.wav", {.loop = true, .pan = -1, .gain = 0.5f});
+    EXPECT_NEAR(recentLevel().left / full.left, 0.125, 0.02);
 }
 
 }  // namespace

@@ -33,6 +33,15 @@ TEST_F(DrawingTest, ShapesHaveRoundEnds) {
                   {{35, 35}, {0, 128, 0}}});
 }
 
+// A thick segment is drawn as plain triangles whose texture coordinates round its ends off.
+TEST_F(DrawingTest, TrianglesShowOnlyWhereTheirTextureCoordinateIsNoLongerThanOne) {
+    const Vertex corners[] = {{{0, 0}, Color::Red, {-1, -1}},
+                              {{200, 0}, Color::Red, {1, -1}},
+                              {{0, 200}, Color::Red, {-1, 1}}};
+    scene->add(create<DrawNode>())->drawTriangles(corners);
+    expectPixels({{{60, 60}, Color::Red}, {{20, 20}, Color::Black}, {{100, 5}, Color::Red}});
+}
+
 TEST_F(DrawingTest, OneCoatIsEvenWhereItOverlapsAndLeavesNoStencilBehind) {
     struct Coat : DrawNode {
         void paint(Painter& painter) const override {

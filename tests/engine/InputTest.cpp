@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/StageFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dialog.h"
@@ -44,6 +46,61 @@ TEST_F(InputTest, TouchGoesFromFixedPrioritiesDownTheDrawingOrderUntilClaimed) {
     EXPECT_EQ(read(), (Diary{"first", "second", "scene", "fixed ended", "scene ended"}));
 }
 
+TEST_F(InputTest, EveryKeyListenerHearsEveryKey) {
+    scene->listenToKeys({.released = note("scene")});
+    scene->add(create<Node>())
+        ->listenToKeys({.pressed = note("child pressed"), .released = note("child")});
+    for (const Key key : {Key::Back, Key::Enter, Key::Other}) input().keyUp(key);
+    input().keyDown(Key::Backspace);
+    EXPECT_EQ(read(),
+              (Diary{"child", "scene", "child", "scene", "child", "scene", "child pressed"}));
+}
+
+TEST_F(InputTest, ANodeMayLeaveInItsOwnTouchAndAChildOutsideItsParentTakesTouches) {
+    Node* small = scene->add(create<Node>(), {.size = {10, 10}});
+    Node* leaving = small->add(create<Node>(), {.at = {500, 500}});
+    leaving->listen({.began =
+                         [this, leaving](const Touch&) {
+                             leaving->removeFromParent();
+                             return diary.push_back("leaving"), true;
+                         },
+                     .ended = note("leaving ended")});
+    auto* button = addButton(*small);
+    button->setPosition({300, 300});
+    button->setOnClick([this, button] {
+        diary.push_back("click");
+        button->setOnClick([this, button] {
+            diary.push_back("second click");
+            scene->removeAllChildren();
+        });
+    });
+    tap({500, 500});
+    tap({300, 300});
+    tap({300, 300});
+    tap({300, 300});
+    stage().step();
+    EXPECT_EQ(read(), (Diary{"leaving", "click", "second click"}));
+}
+
+TEST_F(InputTest, AllAtOnceListenerHearsEveryFingerThatIsNotSwallowed) {
+    scene->listenToAllTouches(
+        {.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
+            for (const Touch& touch : touches) {
+                diary.push_back(fmt::format("{} {}", int(phase), touch.id));
+            }
+        }});
+    Node* corner = scene->add(create<Node>(), {.z = 1});
+    corner->listen({.began = [](const Touch& touch) { return touch.location.x > 100; }});
+    input().touch(TouchPhase::Began, 0, {10, 10});
+    input().touch(TouchPhase::Began, 1, {20, 20});
+    input().touch(TouchPhase::Began, 2, {500, 10});
+    input().touch(TouchPhase::Moved, 1, {30, 30});
+    input().touch(TouchPhase::Moved, 2, {600, 10});
+    input().touch(TouchPhase::Ended, 0, {10, 10});
+    input().cancelAllTouches();
+    EXPECT_EQ(read(), (Diary{"0 0", "0 1", "1 1", "2 0", "3 1"}));
+}
+
 TEST_F(InputTest, NodeKeepsItsFingerOnlyIfPutBackInTime) {
     const Ref node = scene->add(create<Node>());
     node->listen(listener("node", true));
@@ -78,6 +135,9 @@ TEST_F(InputTest, GoingToTheBackgroundCancelsFingersAndTakesNoMore) {
     stage().stopFrames();
     tap({}, 1);
     EXPECT_EQ(read(), (Diary{"scene", "scene cancelled"}));
+    stage().restartFrames();
+    tap({}, 1);
+    EXPECT_EQ(read(), (Diary{"scene", "scene ended"}));
 }
 
 TEST_F(InputTest, DialogShieldsTheSceneFromKeysAndWorksWhileInputIsOff) {

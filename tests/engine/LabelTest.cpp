@@ -87,11 +87,14 @@ TEST_F(LabelTest, IsAlignedInItsBoxAndMayOverflowIt) {
     EXPECT_NEAR(inkOnScreen().size.width, whole.size.width + 28, 1);
 }
 
-TEST_F(LabelTest, StaysSharpInALargerWindow) {
-    centred("I", {.size = 100});
+TEST_F(LabelTest, StaysSharpInALargerWindowAndMeasuresTheSame) {
+    const Size measured = measureText("I", {.size = 100});
+    const Label* label = centred("I", {.size = 100});
     const Rect small = inkOnScreen();
     window().resize(4 * kSide, 4 * kSide);
     EXPECT_NEAR(inkOnScreen().size.height, 4 * small.size.height, 4);
+    EXPECT_EQ(measureText("I", {.size = 100}), measured);
+    EXPECT_EQ(label->contentSize(), measured);
 
     const Screenshot shot = window().screenshot();
     const auto row = std::span(shot.pixels).subspan(shot.height / 2 * shot.width, shot.width);

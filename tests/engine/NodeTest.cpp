@@ -1,5 +1,10 @@
 #include "base/ContentError.h"
+#include "engine/ClippingNode.h"
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/StageFixture.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -27,6 +32,37 @@ TEST_F(NodeTest, TurnsClockwiseAboutItsAnchorAndConvertsOffStage) {
 TEST_F(NodeTest, LayerIsPlacedByItsCornerAndScaledAboutItsCentre) {
     const Node* layer = scene->add(create<Layer>(), {.at = {10, 0}, .scale = 0.5f});
     EXPECT_EQ(layer->boundingBox(), Rect(650, 450, 1280, 900));
+}
+
+TEST_F(NodeTest, EachKindHasItsAnchorAndAnchoringKeepsThePlace) {
+    const std::pair<Ref<Node>, Vec2> kinds[] = {{create<Node>(), Anchor::BottomLeft},
+                                                {ClippingNode::create(Rect{}), Anchor::BottomLeft},
+                                                {create<ui::Layout>(), Anchor::BottomLeft},
+                                                {create<Sprite>(), Anchor::Middle},
+                                                {Label::create("cat"), Anchor::Middle},
+                                                {create<ui::Widget>(), Anchor::Middle}};
+    for (const auto& [node, anchor] : kinds) {
+        EXPECT_EQ(node->anchor(), anchor) << className(typeid(*node));
+        node->apply({.at = {10, 20}, .size = {40, -20}});
+        node->setAnchor(Anchor::TopRight);
+        EXPECT_EQ(node->position(), Vec2(10, 20));
+        EXPECT_EQ(node->contentSize(), Size(40, -20));
+        EXPECT_EQ(node->boundingBox(), Rect(-30, 20, 40, 20));
+    }
+
+    Node* layer = scene->add(ColorLayer::create(Color::Red, {100, 100}), {.at = {10, 0}});
+    EXPECT_EQ(layer->boundingBox().origin, Vec2(10, 0));
+    layer->setPlacedByCorner(false);
+    EXPECT_EQ(layer->boundingBox().origin, Vec2(-40, -50));
+}
+
+TEST_F(NodeTest, SkewLeansTheContent) {
+    Node* node = scene->add(create<Node>(), {.size = {10, 10}});
+    node->setSkew({45, 0});
+    expectNear(node->toWorld({0, 10}), {10, 10});
+    EXPECT_EQ(node->boundingBox(), Rect(0, 0, 20, 10));
+    node->setSkew({0, -45});
+    expectNear(node->toWorld({10, 0}), {10, -10});
 }
 
 TEST_F(NodeTest, ConversionsAgreeThroughThePerspective) {
@@ -57,6 +93,30 @@ TEST_F(NodeTest, OpacityCascadesLevelByLevel) {
     EXPECT_EQ(leaf->displayedColor().a, 255);
     middle->setCascadeOpacity(true);
     EXPECT_EQ(leaf->displayedColor().a, 51);
+}
+
+TEST_F(NodeTest, ComponentsComeAndGoWithTheirNode) {
+    struct Part : Component {
+        Part(Diary& diary) : Component("part"), diary(diary) {}
+        void onAdd() override { diary.push_back("add"); }
+        void onEnter() override { diary.push_back("enter"); }
+        void onExit() override { diary.push_back("exit"); }
+        void onRemove() override { diary.push_back("remove"); }
+        Diary& diary;
+    };
+    const auto node = create<Node>();
+    EXPECT_TRUE(node->addComponent(create<Part>(diary)));
+    EXPECT_FALSE(node->addComponent(create<Part>(diary)));
+    EXPECT_EQ(node->component<Part>("part")->owner(), node.get());
+    scene->add(node);
+    node->removeFromParent();
+    EXPECT_EQ(read(), (Diary{"add", "enter", "exit"}));
+
+    Node* onStage = scene->add(create<Node>());
+    onStage->addComponent(create<Part>(diary));
+    onStage->removeAllComponents();
+    EXPECT_EQ(read(), (Diary{"add", "enter", "exit", "remove"}));
+    EXPECT_EQ(onStage->component("part"), nullptr);
 }
 
 TEST_F(NodeTest, RemovedNodeLivesToTheEndOfTheFrame) {

@@ -2,6 +2,8 @@
 #include "engine/DrawingFixture.h"
 #include "engine/NineSlice.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "support/Eventually.h"
 
 using testing::ElementsAre;
@@ -112,17 +114,68 @@ TEST_F(SpriteTest, UsesItsShaderOrElseIsDrawnWithoutIt) {
     EXPECT_THAT(missing, ElementsAre("broken.fsh"));
 }
 
-TEST_F(SpriteTest, NineSliceKeepsItsCorners) {
-    const auto picture = addPicture("frame.png", 30, 30, [](int x, int y) {
+TEST_F(SpriteTest, NineSliceKeepsItsCornersAlsoFromPartOfAPicture) {
+    const auto frame = [](int x, int y) {
         const int edges = (x < 10 || x >= 20) + (y < 6 || y >= 20);
         return std::array{Color::White, Color::Green, Color::Red}[edges];
+    };
+    const auto whole = addPicture("frame.png", 30, 30, frame);
+    const auto framed = addPicture("framed.png", 40, 40, [&](int x, int y) {
+        const bool isOutside = x < 5 || x >= 35 || y < 5 || y >= 35;
+        return isOutside ? Color::Blue : frame(x - 5, y - 5);
     });
-    centred(NineSlice::create(picture, {.size = {200, 200}, .centre = {10, 6, 10, 14}}));
-    expectPixels({{{8, 8}, Color::Red},
-                  {{191, 195}, Color::Red},
-                  {{8, 30}, Color::Green},
-                  {{100, 195}, Color::Green},
-                  {{25, 180}, Color::White}});
+    const NineSliceOptions options{.size = {200, 200}, .centre = {10, 6, 10, 14}};
+    for (const auto& slice :
+         {NineSlice::create(whole, options),
+          NineSlice::create(framed, {options.size, options.centre, {5, 5, 30, 30}})}) {
+        scene->removeAllChildren();
+        centred(slice);
+        expectPixels({{{0, 0}, Color::Red},
+                      {{8, 8}, Color::Red},
+                      {{191, 195}, Color::Red},
+                      {{8, 30}, Color::Green},
+                      {{100, 195}, Color::Green},
+                      {{25, 180}, Color::White}});
+    }
+}
+
+TEST_F(SpriteTest, ButtonShowsAPictureForEachStateOrGrowsAndGreysItsOwn) {
+    const auto plain = [this](const std::string& name, Color color) {
+        return addPicture(name, 40, 40, [=](int, int) { return color; });
+    };
+    const std::string normal = plain("normal.png", Color::Red);
+    auto* button = scene->add(ui::Button::create(normal, plain("pressed.png", Color::Green),
+                                                 plain("disabled.png", Color::Blue)),
+                              {.at = {50, 100}});
+    auto* own = scene->add(ui::Button::create(normal), {.at = {150, 100}});
+    const auto pressBoth = [](TouchPhase phase) {
+        for (const int finger : {0, 1}) input().touch(phase, finger, {finger ? 150.f : 50.f, 100});
+    };
+    pressBoth(TouchPhase::Began);
+    play(0.1f);
+    EXPECT_TRUE(button->isHighlighted() && own->isHighlighted());
+    expectPixels({{{50, 100}, Color::Green}, {{150, 100}, Color::Red}, {{150, 121}, Color::Red}});
+    pressBoth(TouchPhase::Ended);
+    play(0.1f);
+    expectPixels({{{50, 100}, Color::Red}, {{150, 121}, Color::Black}});
+
+    button->setEnabled(false);
+    own->setBright(false);
+    expectPixels({{{50, 100}, Color::Blue}, {{150, 100}, {54, 54, 54}}});
+
+    const auto titled = ui::Button::createWithTitle("OK");
+    EXPECT_EQ(titled->contentSize(), titled->titleLabel().contentSize());
+    EXPECT_GT(titled->width(), 0);
+}
+
+TEST_F(SpriteTest, ImageViewStretchesItsPictureAndIsNullWithoutOne) {
+    EXPECT_FALSE(ui::ImageView::create("none.png"));
+    auto* view = scene->add(ui::ImageView::create(addQuarters()), {.at = {100, 100}});
+    EXPECT_EQ(view->contentSize(), Size(40, 40));
+    view->setContentSize({200, 200});
+    expectPixels({{{50, 150}, Color::Red}, {{150, 50}, Color::Yellow}});
+    EXPECT_FALSE(view->setPicture("none.png"));
+    EXPECT_EQ(view->picture(), "quarters.png");
 }
 
 TEST_F(SpriteTest, SheetFramesMayBeTrimmedOrTurned) {

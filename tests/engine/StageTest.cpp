@@ -9,9 +9,11 @@ public:
     Diarist(std::vector<std::string>& diary, std::string name) : diary_(diary) { setName(name); }
 
     std::function<void()> entering;
+    int resumes = 0;
 
 private:
-    void resume() override {}
+    // Without the base, as a scene may do that only resumes its sounds.
+    void resume() override { ++resumes; }
     void onEnter() override {
         write("enter");
         if (entering) entering();
@@ -74,14 +76,39 @@ TEST_F(StageTest, ChangeDuringAFadeCutsItShort) {
     EXPECT_EQ(read(), (Diary{"a enter", "a shown", "a leaving", "b enter", "a exit", "b shown"}));
 }
 
-TEST_F(StageTest, EnteringMayAddChildrenAndAnOverriddenResumeStillRuns) {
+TEST_F(StageTest, EnteringMayAddAndRemoveChildrenAndAnOverriddenResumeStillRuns) {
     const auto parent = create<Diarist>(diary, "parent");
-    parent->entering = [&] { parent->add(create<Diarist>(diary, "child")); };
+    parent->add(create<Diarist>(diary, "old"));
+    parent->entering = [&] {
+        parent->removeAllChildren();
+        parent->add(create<Diarist>(diary, "child"));
+    };
+    parent->pause();
     parent->after(0, note("timer"));
     scene->add(parent);
     stage().step();
-    EXPECT_EQ(read(),
-              (Diary{"parent enter", "child enter", "child shown", "parent shown", "timer"}));
+    EXPECT_EQ(read(), (Diary{"old enter", "parent enter", "old leaving", "old exit", "child enter",
+                             "child shown", "parent shown", "timer"}));
+    EXPECT_EQ(parent->resumes, 1);
+}
+
+TEST_F(StageTest, InAFadeTheIncomingSceneTicksButHearsNothingUntilTheEnd) {
+    const auto next = create<Scene>();
+    int frames = 0;
+    next->everyFrame([&](Seconds) { ++frames; });
+    next->listen({.began = [this](const Touch&) { return diary.push_back("touch"), true; }});
+    next->listenToKeys({.released = note("key")});
+    input().setEnabled(false);
+    stage().replace(next, 1);
+    play(0.5f);
+    EXPECT_NEAR(frames, 30, 1);
+    tap({});
+    input().keyUp(Key::Back);
+    EXPECT_EQ(read(), Diary{});
+    play(0.55f);
+    tap({});
+    input().keyUp(Key::Back);
+    EXPECT_EQ(read(), (Diary{"touch", "key"}));
 }
 
 TEST_F(StageTest, CoveredSceneWaitsAndNothingIsLeftSwitchedOff) {

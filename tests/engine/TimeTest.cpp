@@ -25,6 +25,10 @@ TEST_F(TimeTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
 
 TEST_F(TimeTest, ActionsOvershootWhenEasedAndEndExactly) {
     node->run(ease(together(moveTo(0.37f, {0.1f, 700}), scaleTo(0.37f, 3)), curve::backOut));
+    int runningAtTheEnd = 0;
+    node->run(tween(0.37f, 0, 1, [&](float value) {
+        if (value == 1) runningAtTheEnd = node->actionCount();
+    }));
     node->run(fadeTo(0, 10));
     play(0.25f);
     EXPECT_GT(node->position().y, 700);
@@ -32,7 +36,97 @@ TEST_F(TimeTest, ActionsOvershootWhenEasedAndEndExactly) {
     play(0.15f);
     EXPECT_EQ(node->position(), Vec2(0.1f, 700));
     EXPECT_EQ(node->scale(), 3);
+    EXPECT_EQ(runningAtTheEnd, 1);  // the tween itself, in its last update
     EXPECT_EQ(node->actionCount(), 0);
+}
+
+TEST_F(TimeTest, ZeroLengthActionsApplyTheirEndAndFadesStartWhereTheyAre) {
+    node->setOpacity(100);
+    node->run(together(moveTo(0, {5, 5}), scaleBy(0, 2), tintTo(0, Color::Red), fadeTo(0, 40)));
+    stage().step();
+    EXPECT_EQ(node->position(), Vec2(5, 5));
+    EXPECT_EQ(node->scale(), 2);
+    EXPECT_EQ(node->color(), Color::Red);
+    EXPECT_EQ(node->opacity(), 40);
+
+    node->run(fadeOut(1));
+    play(0.5f);
+    EXPECT_NEAR(node->opacity(), 20, 1);
+}
+
+// A node whose setters are overridden, as for a shadow that follows it or a card that shows its
+// back once it is turned half way.
+class Watched : public Node {
+public:
+    explicit Watched(std::vector<std::string>& diary) : diary_(diary) {}
+
+    void setPosition(Vec2 position) override {
+        note("position");
+        Node::setPosition(position);
+    }
+    void setOpacity(int opacity) override {
+        note("opacity");
+        Node::setOpacity(opacity);
+    }
+    void setVisible(bool visible) override {
+        note("visible");
+        Node::setVisible(visible);
+    }
+    void setRotation3D(Vec3 degrees) override {
+        note("rotation");
+        Node::setRotation3D(degrees);
+    }
+
+private:
+    void note(const std::string& setter) {
+        if (diary_.empty() || diary_.back() != setter) diary_.push_back(setter);
+    }
+
+    std::vector<std::string>& diary_;
+};
+
+TEST_F(TimeTest, ActionsGoThroughTheSettersThatCanBeOverridden) {
+    const auto watched = scene->add(create<Watched>(diary));
+    watched->run(sequence(moveBy(0.1f, {10, 0}), fadeOut(0.1f), blink(0.1f, 1),
+                          rotateBy(0.1f, Vec3{0, 90, 0}), place({1, 1}), hide()));
+    play(1);
+    EXPECT_EQ(read(), (Diary{"position", "opacity", "visible", "rotation", "position", "visible"}));
+}
+
+// A walk that starts from where the node stands whenever it is run.
+class Walk : public TimedStep<Walk> {
+public:
+    Walk(Seconds duration, float length) : TimedStep(duration), length_(length) {}
+
+private:
+    void start(Node& node) override { from_ = node.position().x; }
+    void update(Node& node, float t) override { node.setX(from_ + length_ * t); }
+
+    float length_;
+    float from_ = 0;
+};
+
+TEST_F(TimeTest, AStepOfOurOwnIsCopiedForEachRun) {
+    Node* other = scene->add(create<Node>(), {.at = {100, 0}});
+    const Action walk = sequence(Walk(0.5f, 10), Walk(0.5f, 10));
+    node->run(walk);
+    play(0.5f);
+    other->run(walk);
+    play(1);
+    EXPECT_EQ(node->position().x, 20);
+    EXPECT_EQ(other->position().x, 120);
+    node->run(repeat(walk, 2));
+    play(2);
+    EXPECT_EQ(node->position().x, 60);
+}
+
+TEST_F(TimeTest, TheTimeScaleSpeedsActionsAndTimersAlike) {
+    node->run(moveBy(1, {10, 0}));
+    node->after(1, note("timer"));
+    stage().setTimeScale(4);
+    play(0.25f);
+    EXPECT_EQ(node->position().x, 10);
+    EXPECT_EQ(read(), Diary{"timer"});
 }
 
 TEST_F(TimeTest, MovesAddUpAndCarryPositionsSetMeanwhile) {
@@ -42,6 +136,14 @@ TEST_F(TimeTest, MovesAddUpAndCarryPositionsSetMeanwhile) {
     node->setX(node->position().x + 1000);
     play(0.5f);
     EXPECT_LT(node->position().distance({1100, 50}), 0.01f);
+}
+
+TEST_F(TimeTest, ACurveFollowsItsControlPoints) {
+    node->run(bezierTo(1, {0, 100}, {100, 100}, {100, 0}));
+    play(0.5f);
+    EXPECT_LT(node->position().distance({50, 75}), 0.5f);
+    play(0.5f);
+    EXPECT_EQ(node->position(), Vec2(100, 0));
 }
 
 TEST_F(TimeTest, RotateToTakesTheShorterWay) {
@@ -60,6 +162,14 @@ TEST_F(TimeTest, LongChainsDoNotDrift) {
     stage().step();
     EXPECT_EQ(read(), Diary{"done"});
     EXPECT_EQ(ticks, 1427);
+}
+
+TEST_F(TimeTest, RemovingChildrenLeavesTheParentsOwnActions) {
+    node->add(create<Node>())->run(wait(1));
+    node->run(moveBy(1, {10, 0}));
+    node->removeAllChildren();
+    play(1);
+    EXPECT_EQ(node->position().x, 10);
 }
 
 TEST_F(TimeTest, RemoveSelfLetsTheNextCallbackRunButACallbackThatRemovesDoesNot) {
@@ -90,6 +200,22 @@ TEST_F(TimeTest, ShorteningAnIntervalBringsNoBurst) {
     scene->every(1, note("tick"), "clock");
     play(0.5f);
     EXPECT_EQ(read(), Diary{"tick"});
+}
+
+TEST_F(TimeTest, ATimerMayReplaceItselfWhileItRuns) {
+    const std::string padding(100, '.');  // keeps the function on the heap
+    node->every(
+        0.1f,
+        [this, padding] {
+            diary.push_back("first" + padding.substr(0, 0));
+            node->cancelTimer("clock");
+            node->every(0.5f, note("second"), "clock");
+        },
+        "clock");
+    node->after(
+        0.1f, [this] { node->after(0.2f, note("again"), "once"); }, "once");
+    play(1);
+    EXPECT_EQ(read(), (Diary{"first", "again", "second"}));
 }
 
 TEST_F(TimeTest, TimersRepeatKeepTheirKeyAndEndWithTheirOwner) {

@@ -14,6 +14,10 @@ protected:
             return [=, this](const Touch& touch) {
                 const auto [x, y] = touch.location;
                 diary.push_back(fmt::format("{} {} at {:.0f} {:.0f}", what, touch.id, x, y));
+                if (touch.delta() != Vec2{}) {
+                    diary.push_back(
+                        fmt::format("by {:.0f} {:.0f}", touch.delta().x, touch.delta().y));
+                }
                 return true;
             };
         };
@@ -38,7 +42,7 @@ TEST_F(WindowTest, FingersAreNumberedAndLandOnALetterboxedScene) {
     sendFinger(SDL_FINGERMOTION, 79, 0, 0);
     window().pollEvents();
     EXPECT_EQ(read(), (Diary{"down 0 at 20 150", "down 1 at 100 100", "up 0 at 20 150",
-                             "move 1 at 200 20"}));
+                             "move 1 at 200 20", "by 100 -80"}));
 }
 
 TEST_F(WindowTest, MinimisingCancelsTouchesAndEscapeIsTheBackKey) {

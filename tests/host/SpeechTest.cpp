@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Singleton.h"
+#include "host/desktop/DesktopHost.h"
 #include "host/desktop/speech/Speaker.h"
 #include "host/desktop/speech/Synthesis.h"
 #include "host/desktop/speech/Utterance.h"
@@ -40,15 +41,18 @@ TEST(Speech, TheGuessedDurationIsCloseToTheSpokenOne) {
     }
 }
 
-TEST(Speech, EachLanguageIsHeard) {
+TEST(Speech, TheDesktopHostIsHeardInEachLanguage) {
     resetSingletons();
+    const TempFolder state;
     for (const auto& [text, locale, language] : kSentences) {
         const SoundRecording recording;
-        speech::Speaker speaker;
-        speaker.warmUp(locale);
-        speaker.speak(text, locale);
+        DesktopHost host({.stateFolder = state.path});
+        host.setDefaultLocale(locale);
+        host.warmup();
+        host.speak(text);
         EXPECT_TRUE(eventually([&] { return recording.audibleSeconds() > 0.6; })) << language;
     }
+    resetSingletons();
 }
 
 TEST(Speech, ABlankCutsOffWhatIsBeingSaid) {

@@ -68,7 +68,8 @@ void RecordingHost::addFish(Text fishID, int skinNo, Text name, Text position) {
 bool RecordingHost::deleteFish(int id) {
     note("deleteFish", id);
     for (Json::ArrayIndex i = 0; i < fishes.size(); ++i) {
-        if (fishes[i]["_id"] == id) return fishes.removeIndex(i, nullptr);
+        const Json::Value& fish = fishes[i];
+        if (fish["_id"] == id && fish["_userName"] == user) return fishes.removeIndex(i, nullptr);
     }
     return false;
 }

@@ -23,6 +23,8 @@ constexpr Vec2 kBubbleCorner{202, 748};
 constexpr Vec2 kStartFoot{813, 114};
 constexpr Vec2 kClosePosition{1522, 1070};
 
+constexpr int kScreenshots = 3;
+constexpr int kFirstLevelScreenshots = 2;
 constexpr float kScreenshotsY = 330;
 constexpr float kFirstOfThreeScreenshotsX = 178;
 constexpr float kScreenshotSpacing = 427;
@@ -152,8 +154,9 @@ void LevelOpenPopup::addHeading(const std::string& thumbnail, char course, const
 void LevelOpenPopup::addScreenshots(const LevelCurriculum& level) {
     const std::string series =
         level.categoryChar == kLiteracyCourse ? lessonLanguage() + "/L" : "math/M";
-    const int count = level.levelNumber == 1 ? 2 : 3;
-    const float firstX = kFirstOfThreeScreenshotsX + (3 - count) * kScreenshotSpacing / 2;
+    const int count = level.levelNumber == 1 ? kFirstLevelScreenshots : kScreenshots;
+    const float firstX =
+        kFirstOfThreeScreenshotsX + (kScreenshots - count) * kScreenshotSpacing / 2;
     for (int index = 0; index < count; ++index) {
         Sprite* frame = addPicture(*this, "popup_pretest_screenshotbg.png",
                                    {firstX + index * kScreenshotSpacing, kScreenshotsY});

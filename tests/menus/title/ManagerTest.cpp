@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "base/Log.h"
 #include "core/UserManager.h"
 #include "engine/Store.h"
 #include "menus/MenuRig.h"
@@ -83,6 +86,36 @@ TEST_F(Manager, ResetErasesProgressAndOpenAllEndsTheGuides) {
     EXPECT_TRUE(rig.journal().hostCalls("setUnlockFishBowl").back()[0].asBool());
     EXPECT_THAT(rig.alertTitles(), ElementsAre("User Progress Reset!", "Cirriculum unlocked!"));
     EXPECT_THAT(rig.journal().records("curriculumChoice_Begin"), SizeIs(3));
+}
+
+// An environment variable that is set for as long as this lives.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : name_(name) { setenv(name, value, 1); }
+    ~Setting() { unsetenv(name_); }
+
+private:
+    const char* name_;
+};
+
+TEST(ManagerSettings, ComeFromTheEnvironmentAndThePasswordIsNeitherRecordedNorLogged) {
+    const Setting taps("TARSA_MANAGER_TAPS", "rlrlrlrl");
+    const Setting password("TARSA_MANAGER_PASSWORD", "2468#");  // held by no record by chance
+    std::string seen;
+    MenuRig rig({.review = true, .sink = [&](const Json::Value& entry) { seen += toLine(entry); }});
+    setLogSink([&](LogLevel, const std::string& message) { seen += message; });
+    rig.skipGuides();
+    rig.sitThroughIntro();
+
+    for (const char tap : std::string("rlrlrlrl")) {
+        rig.tapPicture(tap == 'l' ? "leaves_left" : "leaves_right");
+    }
+    rig.tapPicture("main_coop_math");
+    rig.answerPrompt("2468#", "OK");
+    rig.settle();
+    EXPECT_TRUE(currentUser().debugMode);
+    EXPECT_THAT(seen, HasSubstr("touchEvent_Begin_End"));
+    EXPECT_THAT(seen, Not(HasSubstr("2468")));
 }
 
 }  // namespace

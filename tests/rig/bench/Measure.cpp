@@ -186,9 +186,14 @@ Json::Value measureGrowth(int plays) {
     constexpr int kFramesBetweenPictures = 60;  // less than a page turn lasts
     Rig rig({.opensWindow = true});
     goToTitle(rig);
+    // Behind loading screens the engine has the driver compile its usual ways of drawing, one in
+    // each frame that is drawn. The app draws every frame and so is done behind its first one. The
+    // first round draws its loading screens in full too, lest the driver's code count as growth.
+    bool isWarmingUp = true;
     rig.setStepper([&, frames = 0]() mutable {
         stage().step();
-        if (++frames % kFramesBetweenPictures == 0) rig.window().draw();
+        const bool isChore = isWarmingUp && stage().allowsChores();
+        if (++frames % kFramesBetweenPictures == 0 || isChore) rig.window().draw();
     });
 
     const auto games = playableLevels();
@@ -208,6 +213,7 @@ Json::Value measureGrowth(int plays) {
     };
     // The same round comes before both readings, so that the caches hold the same.
     playRound(0);
+    isWarmingUp = false;
     const double before = allocatedMegabytes();
     const double residentBefore = residentMegabytes();
     const int objectsBefore = Object::liveCount();

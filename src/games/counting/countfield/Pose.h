@@ -2,14 +2,11 @@
 // as they are drawn.
 #pragma once
 
-#include <numbers>
-
+#include "base/Angles.h"
 #include "base/Geometry.h"
 
 namespace zavedorovu::countfield {
 
-inline constexpr float kHalfTurn = std::numbers::pi_v<float>;
-inline constexpr float kQuarterTurn = kHalfTurn / 2;
 inline constexpr float kRadiansPerDegree = kHalfTurn / 180;
 
 struct Pose {

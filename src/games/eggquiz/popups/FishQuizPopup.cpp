@@ -142,7 +142,9 @@ void FishQuizPopup::spinBetween(Fish* usual, Fish* rare) {
     constexpr Seconds kSpinTime = 8;
     constexpr float kSlowingRate = 0.15f;
     // 30 and 33 end on the usual reward, 31 and 32 on the rare one.
-    const int swapCount = randomInt(30, 33);
+    constexpr int kFewestSwaps = 30;
+    constexpr int kMostSwaps = 33;
+    const int swapCount = randomInt(kFewestSwaps, kMostSwaps);
 
     setCelebrating(false);
     rare->setVisible(false);

@@ -1,8 +1,7 @@
 #include "games/spelling/fallingwords/DoraViraScene.h"
 
 #include <algorithm>
-#include <numbers>
-
+#include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "toolkit/GameFrame.h"
@@ -20,8 +19,8 @@ constexpr float kCounterFontSize = 40;
 
 constexpr Size kBubbleSize = WordBubble::defaultSize();
 constexpr float kBirthY = kGameSize.height - kBubbleSize.height / 4;
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-constexpr float kUprightPhase = 0.75f * kTurn;  // no sway, so that a bubble lands where it should
+constexpr float kUprightPhase =
+    0.75f * kFullTurn;  // no sway, so that a bubble lands where it should
 constexpr int kMostSways = 3;
 constexpr float kLeastSwayRatio = 0.02f;
 constexpr float kMostSwayRatio = 0.06f;
@@ -150,8 +149,8 @@ void DoraViraScene::appendNewTargetTextNode() {
     target->ActiveText.follow(ActiveText);
     target->StartPosition.update(target->position());
     target->StopPosition.update({x, Keyboard->height()});
-    target->StartPhase.update(randomFloat(0, kTurn));
-    target->StopPhase.update(randomInt(1, kMostSways) * kTurn + kUprightPhase);
+    target->StartPhase.update(randomFloat(0, kFullTurn));
+    target->StopPhase.update(randomInt(1, kMostSways) * kFullTurn + kUprightPhase);
     target->SwayRatio.update(randomFloat(kLeastSwayRatio, kMostSwayRatio));
     target->FallingDuration.follow(TargetFallingDuration);
     target->OnTextMatch = [this](TargetTextNode& hit) { handleTextMatch(hit); };

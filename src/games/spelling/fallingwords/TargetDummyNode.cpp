@@ -1,7 +1,6 @@
 #include "games/spelling/fallingwords/TargetDummyNode.h"
 
-#include <numbers>
-
+#include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "games/spelling/fallingwords/DoraViraDepot.h"
@@ -46,7 +45,7 @@ void TargetDummyNode::refreshChildNodes() {
 
 void TargetDummyNode::addScatterBubble() {
     const float distance = diagonal() * randomFloat(kShortestFlight, kLongestFlight);
-    const float angle = randomFloat(0, 2 * std::numbers::pi_v<float>);
+    const float angle = randomFloat(0, kFullTurn);
     const float scale = randomFloat(kSmallestPiece, kLargestPiece);
     const Action flight =
         together(moveBy(kScatterTime, Vec2{std::cos(angle), std::sin(angle)} * distance),
