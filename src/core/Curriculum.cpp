@@ -1,9 +1,11 @@
 #include "core/Curriculum.h"
 
 #include <map>
+#include <set>
 
 #include "base/CommentStream.h"
 #include "base/ContentError.h"
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 
 namespace {
@@ -17,9 +19,18 @@ public:
 
     std::vector<LevelCurriculum> readLevels() {
         std::vector<LevelCurriculum> levels;
+        std::set<std::string> seen;
         for (std::string word; in >> word;) {
             if (word != "level") continue;
-            if (LevelCurriculum level; readLevel(level)) levels.push_back(std::move(level));
+            const int line = in.line();
+            if (LevelCurriculum level; readLevel(level)) {
+                if (!seen.insert(level.levelID).second) {
+                    reportSkippedRow(fileName, line,
+                                     fmt::format("level {} comes again and replaces the one before",
+                                                 level.levelID));
+                }
+                levels.push_back(std::move(level));
+            }
             if (!in) reportSkippedRow(fileName, in.line(), "a broken record ends the curriculum");
         }
         return levels;
@@ -31,7 +42,7 @@ private:
         if (!(in >> level.numDays)) return false;
         level.levelID = makeLevelID(level.lang, level.categoryChar, level.levelNumber);
         for (int i = 0; i < level.numDays; ++i) {
-            if (DayCurriculum day; readDay(day)) {
+            if (DayCurriculum day; readDay(day, i + 1)) {
                 level.days.push_back(std::move(day));
             } else {
                 level.numDays = i;
@@ -40,13 +51,17 @@ private:
         return true;
     }
 
-    bool readDay(DayCurriculum& day) {
+    // The menus take a day by its place in the level, and its progress is kept under its number.
+    bool readDay(DayCurriculum& day, int place) {
         std::string word;
         if (!(in >> word >> day.dayOrdinal >> day.numGames)) return false;
         if (word != "day") {
             // What follows is read as the next records, as it stands.
             reportSkippedRow(fileName, in.line(), "a day record is missing");
             day.numGames = 0;
+        } else if (day.dayOrdinal != place) {
+            logWarning("{}:{}: day {} is numbered {}, under which its progress is kept", fileName,
+                       in.line(), place, day.dayOrdinal);
         }
         for (int i = 0; i < day.numGames; ++i) {
             if (!readGame(day.games.emplace_back())) return false;

@@ -3,7 +3,8 @@
 //     language  level  worksheet  problem  <what Problem::fromInputStream reads>
 //
 // Records come in any order, and a later one replaces an earlier one with the same numbers. One
-// that cannot be read, or whose `fault()` is not empty, is reported and left out.
+// that cannot be read, whose problem ID is beyond `kMostProblemsInASheet`, or whose `fault()` is
+// not empty, is reported and left out.
 //
 //     struct Problem {
 //         static Problem fromInputStream(std::istream& in);
@@ -19,6 +20,10 @@
 #include <optional>
 
 #include "toolkit/Levels.h"
+
+// Far more than a child does in one sitting, so a larger problem ID is a slip; the problems
+// below it that no record names would all be played.
+inline constexpr long long kMostProblemsInASheet = 50;
 
 struct TableFormat {
     const char* path;
@@ -53,6 +58,11 @@ public:
         : Levels<Problem>(format.path, format.languages) {
         Draft draft;
         forEachRecord(format, text, [&](const RecordHead& head, std::istream& in) {
+            if (head.problemID > kMostProblemsInASheet) {
+                Problem::fromInputStream(in);  // so that reading goes on after it
+                return fmt::format("problem {} is more than a sheet holds, {}", head.problemID,
+                                   kMostProblemsInASheet);
+            }
             Slot& slot = draft[this->keyOf(head.languageTag, head.level)]
                              .growTo(head.sheetID)
                              .growTo(head.problemID);

@@ -1,10 +1,13 @@
 #include "tracing/TraceModelFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <set>
 #include <span>
 
 #include "base/DarkMagicMath.h"
+#include "base/Log.h"
 #include "engine/TextStyle.h"
 #include "tracing/TraceFieldDepot.h"
 
@@ -13,6 +16,9 @@ namespace {
 
 constexpr float kSampleSpacing = 1.5f;
 constexpr float kCellFontSize = 500;
+// A letter is no wider than two ems, and its line is one em high or a little more.
+constexpr float kLargestCell = 2 * kCellFontSize;
+constexpr float kSmallestCellHeight = kCellFontSize / 2;
 constexpr std::size_t kWindowLength = 4;
 constexpr float kAnyScale = std::numeric_limits<float>::infinity();
 
@@ -36,6 +42,23 @@ float sampleSegment(KnotWindow window, Vec2 origin, float gap, TraceStroke& stro
         t = next;
         stroke.appendPoint({position(t) + origin, tangent(t)});
     }
+}
+
+// A broken font may measure a letter as anything. The strokes are centred in the cell, so the cell
+// is then made as wide as they are.
+float widthOfInk(const TraceKnotList& knots) {
+    float halfWidth = 0;
+    for (const TraceKnotPoint& knot : knots.knotPoints()) {
+        if (!knot.isSeparator()) halfWidth = std::max(halfWidth, std::abs(knot.point().x));
+    }
+    return 2 * halfWidth;
+}
+
+void reportBrokenFontOnce(const std::string& text, Size cell) {
+    static std::set<std::string> reported;
+    if (!reported.insert(text).second) return;
+    logWarning("{}: \"{}\" measures {} by {} at size {}; its strokes set its width instead",
+               TraceFieldDepot::defaultFont(), text, cell.width, cell.height, kCellFontSize);
 }
 
 float scaleToFill(float length, float room) {
@@ -73,9 +96,15 @@ TraceGlyph TraceModelFactory::glyphWithKnotList(const TraceKnotList& knots, cons
 }
 
 TraceGlyph TraceModelFactory::glyphWithString(const std::string& text) {
-    const Size cell =
-        measureText(text, {.font = TraceFieldDepot::defaultFont(), .size = kCellFontSize});
-    return glyphWithKnotList(TraceFieldDepot::knotListForGlyphArchive(text), {Vec2{}, cell});
+    const TraceKnotList knots = TraceFieldDepot::knotListForGlyphArchive(text);
+    Size cell = measureText(text, {.font = TraceFieldDepot::defaultFont(), .size = kCellFontSize});
+    const bool isSane = cell.width > 0 && cell.width <= kLargestCell &&
+                        cell.height >= kSmallestCellHeight && cell.height <= kLargestCell;
+    if (!isSane && !knots.knotPoints().empty()) {
+        reportBrokenFontOnce(text, cell);
+        cell = {widthOfInk(knots), kCellFontSize};
+    }
+    return glyphWithKnotList(knots, {Vec2{}, cell});
 }
 
 TraceString TraceModelFactory::stringWithString(const std::string& text) {

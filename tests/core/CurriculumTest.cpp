@@ -51,6 +51,17 @@ TEST_F(Curriculum, ABrokenRecordIsReportedAndWhatCameBeforeStays) {
     EXPECT_THAT(logLines, testing::ElementsAre(testing::StartsWith("d.tsv:3: ")));
 }
 
+TEST_F(Curriculum, ALevelGivenTwiceAndADayNumberedOutOfPlaceAreReported) {
+    const auto levels = readCurriculum(
+        "level\ten-US\tMath\tM\t1\t2\nday\t1\t0\nday\t7\t0\n"
+        "level\ten-US\tMore\tM\t1\t1\nday\t1\t0\n",
+        "e.tsv");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].days[1].dayOrdinal, 7);
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::StartsWith("e.tsv:3: day 2 is numbered 7"),
+                                               testing::StartsWith("e.tsv:4: level en-US_M_1")));
+}
+
 TEST_F(Curriculum, SignLanguageModeTakesItsOwnFileWhenThereIsOne) {
     addCurriculum("en", "level\ten-US\tSpoken\tL\t0\t0");
     store::setBool("sign_language_mode_on", true);

@@ -1,5 +1,7 @@
 #include "plays/Subject.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "core/UserManager.h"
 #include "engine/Stage.h"
@@ -84,14 +86,20 @@ private:
         };
         rig.wait(kMenuEntranceTime);
         enter(findPicture(seed_ % 2 ? "main_coop_math" : "main_coop_literacy"));
-        const std::vector<Room*> rooms = findAll<Room>();
-        if (rooms.empty()) throw Stuck("there are no rooms");
-        enter(&rooms[seed_ % std::min(rooms.size(), kOrdinaryRooms)]->creature());
+        enter(&ordinaryRoom()->creature());
         enter(rig.waitFor<DailyScene2>().badge(1));
         rig.waitFor<GameSelectScene>();
     }
 
-    static constexpr std::size_t kOrdinaryRooms = 9;
+    // One whose creature leads to a day board: the fish bowl offers a quiz instead.
+    Room* ordinaryRoom() const {
+        std::vector<Room*> rooms = findAll<Room>();
+        std::erase_if(rooms, [](const Room* room) { return room->level() == kFishBowlLevel; });
+        if (rooms.empty()) throw Stuck("there are no rooms");
+        std::ranges::sort(rooms, {}, &Room::level);
+        return rooms[seed_ % rooms.size()];
+    }
+
     std::uint32_t seed_;
 };
 

@@ -69,12 +69,16 @@ TEST_F(Tables, BadRecordsAreReportedAndTheRestIsKept) {
         "en-US 1 1 5 void 0\n"
         "en-US 1 1 7 pig 3\n"
         "en-US 2 1 1 void 0\n"
+        "en-US 1 1 5000 owl 3\n"
+        "en-US 1 1 8 cow 3\n"
         "en-US 1 1");
-    EXPECT_EQ(textOf(table.draw(1).worksheet), "cat dog pig ");
+    EXPECT_EQ(textOf(table.draw(1).worksheet), "cat dog pig cow ");
     EXPECT_THAT(table.levelIDsFor("en-US"), ElementsAre(1));
-    EXPECT_THAT(logLines, ElementsAre(StartsWith("words.tsv:3: "), StartsWith("words.tsv:5: "),
-                                      StartsWith("words.tsv:6: no letters"),
-                                      StartsWith("words.tsv:8: "), StartsWith("words.tsv:9: ")));
+    EXPECT_THAT(
+        logLines,
+        ElementsAre(StartsWith("words.tsv:3: "), StartsWith("words.tsv:5: "),
+                    StartsWith("words.tsv:6: no letters"), StartsWith("words.tsv:8: "),
+                    StartsWith("words.tsv:9: problem 5000 is more"), StartsWith("words.tsv:11: ")));
     EXPECT_THROW(Words("en-US 1 0 1 cat 3"), std::range_error);
     EXPECT_THROW(Words("en-US 1 1 0 cat 3"), std::range_error);
 }

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Stage.h"
+#include "toolkit/Fonts.h"
 #include "tracing/TraceCursor.h"
 #include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceGesture.h"
@@ -222,6 +226,54 @@ TEST(TraceFieldAssets, TheBackgroundFollowsItsPlacementFile) {
     for (const auto& [placement, corner] : cases) {
         const Rig rig({.files = {{path, placement}}});
         EXPECT_EQ(TraceFieldDepot::createBackgroundSprite({1000, 1000})->position(), corner);
+    }
+}
+
+// The tracing font, with every glyph made to advance by `advance` units, or with `unitsPerEm`, as
+// in a font with a spoiled table.
+std::string spoiledFont(std::uint16_t advance, std::uint16_t unitsPerEm) {
+    std::ostringstream read;
+    read << std::ifstream(buildpaths::contentDir() + '/' + kTracingFont, std::ios::binary).rdbuf();
+    std::string font = read.str();
+    const auto number = [&](std::size_t at, int bytes) {
+        unsigned value = 0;
+        for (int i = 0; i < bytes; ++i) value = value << 8 | std::uint8_t(font.at(at + i));
+        return value;
+    };
+    const auto write = [&](std::size_t at, std::uint16_t value) {
+        if (value == 0) return;
+        font[at] = char(value >> 8);
+        font[at + 1] = char(value & 0xff);
+    };
+    const auto table = [&](std::string_view tag) {
+        for (std::size_t entry = 12; entry < 12 + 16 * number(4, 2); entry += 16) {
+            if (font.substr(entry, 4) == tag) return std::size_t(number(entry + 8, 4));
+        }
+        throw std::runtime_error("the font has no table " + std::string(tag));
+    };
+    for (unsigned glyph = 0; glyph < number(table("hhea") + 34, 2); ++glyph) {
+        write(table("hmtx") + 4 * glyph, advance);
+    }
+    write(table("head") + 18, unitsPerEm);
+    return font;
+}
+
+TEST(TraceFieldAssets, ALetterThatTheFontMeasuresAbsurdlyTakesTheWidthOfItsStrokes) {
+    struct Case {
+        std::uint16_t advance;
+        std::uint16_t unitsPerEm;
+        const char* letter;  // each is reported once
+    };
+    for (const auto [advance, unitsPerEm, letter] : {Case{0x7fff, 0, "k"}, Case{0, 0x4000, "x"}}) {
+        Desk desk({.files = {{kTracingFont, spoiledFont(advance, unitsPerEm)}}});
+        desk.write(letter);
+        const Rect box = desk.field->TheTraceString.value.roughBoundingBox();
+        EXPECT_LT(box.size.width, kLetterField.width);
+        gesture::traceAll(desk.rig, *desk.field);
+        EXPECT_THAT(desk.calls, testing::Contains("finished"));
+        EXPECT_THAT(desk.rig.complaints(),
+                    ElementsAre(testing::StartsWith(
+                        fmt::format("fonts/vorvinalphabet.ttf: \"{}\" measures", letter))));
     }
 }
 

@@ -34,17 +34,21 @@ void waitUntilTraceable(Rig& rig, const TraceSurface& field) {
         "something to trace");
 }
 
+// Steps are measured along the line, so that the finger goes round a sharp turn as a child's would,
+// not across it.
 std::vector<Vec2> strokePath(const TraceSurface& field, float wobble) {
     const TraceIndex end = strokeEnd(field);
     std::vector<Vec2> path;
-    Vec2 lastOnLine;
+    Vec2 previous = field.worldPointAt(field.TheTraceIndex.value);
+    float walked = 0;
     for (TraceIndex index = field.TheTraceIndex.value, next; index != end; index = next) {
         next = TraceIndex(index).increment(field.TheTraceString.value, 1);
         const Vec2 onLine = field.worldPointAt(index);
-        if (!path.empty() && next != end && onLine.distance(lastOnLine) < kStepPerFrame) continue;
+        walked += onLine.distance(std::exchange(previous, onLine));
+        if (!path.empty() && next != end && walked < kStepPerFrame) continue;
         const float swing = wobble * std::sin(kWobblePerStep * float(path.size()));
         path.push_back(onLine + across(field, index) * swing);
-        lastOnLine = onLine;
+        walked = 0;
     }
     return path;
 }

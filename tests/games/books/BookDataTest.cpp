@@ -121,6 +121,18 @@ TEST(BookData, SkipsRowsThatBelongToNothingAndKeepsShortOnes) {
                                               HasSubstr(":6:"), HasSubstr(":8:")));
 }
 
+TEST(BookData, AFontSizeThatNoPageHoldsIsReportedAndTheUsualOneIsUsed) {
+    const Rig rig;
+    for (const char* size : {"2147483647", "5", "-1"}) {
+        const MavoBook book =
+            parsed(fmt::format("title,T,t.m4a,c,square,audio,{}\npage,1,p", size));
+        EXPECT_EQ(book.title, "T");
+        EXPECT_EQ(book.pages.at(0).fontSize, MavoPage::kNoFontSize);
+    }
+    EXPECT_THAT(rig.complaints(), Each(HasSubstr("bookinfo.csv:1: a font size of")));
+    EXPECT_EQ(parsed("title,T,t.m4a,c,square,audio,52").fontSize, 52);
+}
+
 // With a font size of 20, a space and an indent are 10, and lines are 30 apart.
 constexpr Size kWord{100, 24};
 

@@ -25,9 +25,13 @@ void choose(Rig& rig, const ComprehensionProblem& problem, Manner manner) {
 
 // Every other line is drawn from right to left.
 void match(Rig& rig, Manner manner) {
-    const auto dot = [](Side side, int key) { return columnObject(side, key)->getDotPosition(); };
-    if (manner == Manner::ErrFirst) rig.drag(dot(Side::Left, 1), dot(Side::Right, 2));
+    const auto dot = [](Side side, int key) {
+        const ColumnObject* object = columnObject(side, key);
+        if (!object) throw Stuck(fmt::format("no item {} to match", key));
+        return object->getDotPosition();
+    };
     const int pairs = int(findAll<ColumnObject>().size()) / 2;
+    if (manner == Manner::ErrFirst && pairs > 1) rig.drag(dot(Side::Left, 1), dot(Side::Right, 2));
     for (int key = 1; key <= pairs; ++key) {
         Vec2 from = dot(Side::Left, key);
         Vec2 to = dot(Side::Right, key);

@@ -257,10 +257,11 @@ TEST(QuizTracing, WithoutAHostItEndsThePlayItself) {
 }
 
 TEST(QuizContent, AQuizOfNothingButUnsolvableProblemsIsAnError) {
-    Rig rig(Quiz::withQuizFile({}, "\nmultiple choices\nWho?\ncat,dog\ncow"));
+    Rig rig(Quiz::withQuizFile({}, "\nmultiple choices\nWho?\ncat,dog\ncow\n\nMatching\na,b\nc,d"));
     rig.start("Comprehension", 1, "book2");
     rig.wait(1);
     EXPECT_THAT(rig.complaints(), Contains(HasSubstr("compquiz.txt:2: a right answer")));
+    EXPECT_THAT(rig.complaints(), Contains(HasSubstr("compquiz.txt:7: there is no such kind")));
     EXPECT_TRUE(rig.showsErrorScreen());
     EXPECT_FALSE(ComprehensionScene::isSolveAll());
 }
@@ -274,7 +275,6 @@ TEST(QuizContent, AnEmptyQuizIsFinished) {
 TEST(QuizContent, OtherFaultsRaiseTheirAlertAndCanBeLeft) {
     const std::string missing = "Image does not exist.: no.png";
     const std::pair<std::string, Texts> cases[] = {
-        {"Matching\na,b\nc,d", {}},
         {"matching\na,b,c\nd,e",
          {"Error in Comp Matching problem: left/right does not match - 3!=2 [a,b,c] - [d,e]"}},
         {"matching\npage_1.jpg,no.png\na,b", {missing}},

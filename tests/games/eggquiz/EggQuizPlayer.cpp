@@ -45,10 +45,13 @@ void tapCard(Rig& rig, const std::string& correctAnswer, bool rightly) {
         std::ranges::replace(text, '\n', '_');
         return text == correctAnswer;
     };
-    if (std::ranges::count_if(findAll<PushButton>(), isRight) != 1) {
+    const std::vector<PushButton*> cards = findAll<PushButton>();
+    if (std::ranges::count_if(cards, isRight) != 1) {
         throw Stuck("not exactly one card says " + correctAnswer);
     }
-    rig.tap(findIf<PushButton>([&](const PushButton& card) { return isRight(&card) == rightly; }));
+    const bool canErr = std::ssize(cards) > 1;  // a table may offer the answer alone
+    rig.tap(findIf<PushButton>(
+        [&](const PushButton& card) { return isRight(&card) == (rightly || !canErr); }));
 }
 
 // A problem cannot be tried again, so erring means one mistake that the pass mark forgives.

@@ -244,6 +244,10 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
         "word_word||cat||||cat|cat^dog^hen^pig",
         "ordering_sentence||||||a ^ b|a ^ b",
         "riddle",
+        // Their draws are given up, and what they drew cannot be played.
+        "2digit_numbers|How many?|||||many",
+        "operations_with_objects|1~2+1~2=?|||||9",
+        "recognize_number||||||2",
     };
     Texts rows = badRows;
     rows.push_back("operations_without_objects|1+2+3=?||horizontal|||6");

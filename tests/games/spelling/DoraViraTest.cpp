@@ -2,7 +2,6 @@
 
 #include "games/spelling/DoraViraPlayer.h"
 #include "games/spelling/fallingwords/DoraVira.h"
-#include "toolkit/CompletePopup.h"
 
 namespace {
 
@@ -52,17 +51,29 @@ TEST(DoraViraLevels, ASettingIsTheLevelsOwnOrTheDefaultOrBuiltIn) {
 }
 
 TEST(DoraViraLevels, ALevelThatCannotBeWonShowsTheErrorScreen) {
-    for (const char* file :
-         {"", "[1]", R"({"levels": [{"level_number": 3, "words": ["a"]})",
-          R"({"levels": [7, {"level_number": 2, "words": ["a"]}]})",
-          R"({"levels": [{"level_number": 3}]})",
-          R"({"levels": [{"level_number": 3, "words": ["A"]}]})",
-          R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": "x"}]})",
-          R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 0}]})"}) {
+    const char* const files[] = {
+        "",
+        "[1]",
+        R"({"levels": [{"level_number": 3, "words": ["a"]})",
+        R"({"levels": [7, {"level_number": 2, "words": ["a"]}]})",
+        R"({"levels": [{"level_number": 3}]})",
+        R"({"levels": [{"level_number": 3, "words": ["A"]}]})",
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": "x"}]})",
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 0}]})",
+        // Won without being played, or never.
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": 0}]})",
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": 2147483647}]})",
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_hit_count": 1e38}]})",
+        R"({"defaults": {"word_regen_cooltime": 5000}, "levels": [{"level_number": 3,
+            "words": ["a"]}]})",
+        R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 1e38}]})",
+    };
+    for (const char* file : files) {
         Rig rig(withLevelFile(file));
         EXPECT_NO_THROW(DoraVira::getCandidateLevelIDs()) << file;
         rig.start("DoraVira", 3);
         EXPECT_TRUE(rig.showsErrorScreen()) << file;
+        EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("doravira.json"))) << file;
     }
 }
 
@@ -162,13 +173,6 @@ TEST(DoraVira, WordsComeAfterThePreludeAndNoneFallsTwiceAtOnce) {
     EXPECT_NEAR(scene.Clock.value, 4, 0.05);
     game.wait(5);
     EXPECT_THAT(scene.fallingWords(), testing::UnorderedElementsAre("a", "b"));
-}
-
-TEST(DoraVira, ALevelThatAsksForNoHitIsWonAtOnceAndNothingFalls) {
-    Game game(R"("words": ["a"], "target_hit_count": 0)");
-    game.wait(3);
-    EXPECT_TRUE(CompletePopup::isUp());
-    EXPECT_FALSE(find<TargetTextNode>());
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ struct Game : Rig {
     static std::string tableOf(const std::vector<std::string>& problems) {
         std::string table;
         for (int number = 1; const std::string& problem : problems) {
-            table += fmt::format("en-US 2 3 {} {} cat.jpg 1.0\n", number++, problem);
+            const bool hasPicture = problem.find(".jpg") != std::string::npos;
+            table += fmt::format("en-US 2 3 {} {}{}\n", number++, problem,
+                                 hasPicture ? "" : " cat.jpg 1.0");
         }
         return table;
     }
@@ -202,12 +204,14 @@ TEST(Spelling, ASolvedWordIsSignedOnlyInSignLanguageMode) {
 }
 
 TEST(Spelling, RowsThatCannotBeSolvedAreSkipped) {
-    Game game({"dog dog 1 1", "pig *** -1 1", "hen *** 2000000000 1", "cat *at 1 0"});
+    Game game({"dog dog 1 1", "pig *** -1 1", "hen *** 2000000000 1", "bug *ug 1 1 bug.jpg 1e38",
+               "cat *at 1 0"});
     game.play();
     EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(1, "c, c")));
-    EXPECT_THAT(game.complaints(), testing::IsSupersetOf({HasSubstr(".tsv:1: no letter"),
-                                                          HasSubstr(".tsv:2: the counts"),
-                                                          HasSubstr(".tsv:3: the counts")}));
+    EXPECT_THAT(game.complaints(),
+                testing::IsSupersetOf(
+                    {HasSubstr(".tsv:1: no letter"), HasSubstr(".tsv:2: the counts"),
+                     HasSubstr(".tsv:3: the counts"), HasSubstr(".tsv:4: the word must take")}));
 }
 
 TEST(Spelling, ALevelWithNothingToSolveShowsTheErrorScreen) {

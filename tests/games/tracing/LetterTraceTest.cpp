@@ -158,6 +158,7 @@ TEST(LetterTrace, AWorksheetWithAWorkMissingCannotBePlayed) {
         "en-US 3 1 1 c - -\nen-US 3 1 3 o - -\n",  // no work 2
         "en-US 3 1 1 c - -\nen-US 3 1 2 \xc3\xa9 - -\nen-US 3 1 3 o - -\n",
         "en-US 3 1 2 o - -\n",
+        "en-US 3 1 1 c - -\nen-US 3 1 2 xylophone.m4v - -\n",
     };
     for (const char* table : tables) {
         Rig rig(withTable(table));

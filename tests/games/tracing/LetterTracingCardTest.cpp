@@ -45,6 +45,23 @@ TEST(LetterTracingCard, AStartedCardLocksTheOthersUntilItHasTurned) {
     EXPECT_THAT(rig.journal().spoken(), testing::IsSupersetOf({"otter", "mug"}));
 }
 
+TEST(LetterTracingCard, ACardBeyondTheEdgeOfTheScreenIsLeftOut) {
+    Rig rig({.files = {{kTable,
+                        "- 2 - sh ship ship_large.jpg ship\n"
+                        "- 2 - ch chair chair_large.jpg chair\n"
+                        "- 2 - wh whale whale_large.jpg whale\n"}}});
+    rig.start("LetterTracingCard", 2);
+    const auto cards = findAll<Card>();
+    ASSERT_EQ(cards.size(), 2u);
+    const Rect game = cards[0]->parent()->parent()->worldBox();
+    for (const Card* card : cards) {
+        const Rect box = card->worldBox();
+        EXPECT_GE(box.origin.x, game.origin.x);
+        EXPECT_LE(box.origin.x + box.size.width, game.origin.x + game.size.width);
+    }
+    EXPECT_THAT(rig.complaints(), ElementsAre(testing::HasSubstr(":3: the card does not fit")));
+}
+
 TEST(LetterTracingCard, ALongWordShrinksAndReadsForwardAndAMissingPictureIsReplaced) {
     Rig rig({.files = {{kTable, "- 2 - l watermelons gone.png melon\n"}},
              .hidden = {"LetterTracingCard/Images/gone.png"}});
@@ -62,17 +79,21 @@ TEST(LetterTracingCard, RowsBelongToTheirLevelWhereverTheyStandUntilOneIsBroken)
     Rig rig;
     const LevelData table(
         "# language level card ...\n"
-        "en 7 1 a ant ant.png ant\n"
+        "en 7 1 an ant ant.png ant\n"
         "en 3 1 b bus bus.png bus\n"
         "sw 7 9 \xc3\xa9 egg egg.png egg\n"
         "sw 7 x ch chair chair.png chair # a pair\n"
+        "en 7 2 o owl owl.png owl\n"
+        "en 7 3 thumbs thumbs thumb.png thumb\n"
         "en seven 1 d dog dog.png dog\n"
         "en 9 1 f fox fox.png fox\n");
     EXPECT_THAT(table.levelIDs(), ElementsAre(7, 3));
     const auto tracing = [](const char* text) { return testing::Field(&Problem::traceText, text); };
-    EXPECT_THAT(table.problemsFor(7), ElementsAre(tracing("a"), tracing("ch")));
+    EXPECT_THAT(table.problemsFor(7), ElementsAre(tracing("an"), tracing("ch")));
     EXPECT_THAT(rig.complaints(),
-                ElementsAre(testing::HasSubstr(":6:"), testing::HasSubstr(":4:")));
+                ElementsAre(testing::HasSubstr(":8:"), testing::HasSubstr(":4: there is nothing"),
+                            testing::HasSubstr(":6: the card is not of the size"),
+                            testing::HasSubstr(":7: a card holds 4 letters")));
 
     rig.launch("LetterTracingCard", 99);
     rig.waitForErrorScreen();

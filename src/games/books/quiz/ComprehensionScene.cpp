@@ -165,9 +165,6 @@ void ComprehensionScene::selectProblem() {
     problems_ = readSet(files::read(file), problemSet_);
     if (problems_.empty()) logWarning("{} has no problem in set {}", file, problemSet_);
     const auto skipped = std::erase_if(problems_, [&](const ComprehensionProblem& problem) {
-        if (problem.kind() == ComprehensionProblem::Kind::Unknown) {
-            logWarning("{}:{}: there is no such kind of problem", file, problem.lineNumber);
-        }
         const std::string fault = faultOf(problem);
         if (!fault.empty()) reportSkippedRow(file, problem.lineNumber, fault);
         return !fault.empty();

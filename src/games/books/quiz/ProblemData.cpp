@@ -59,7 +59,7 @@ std::string faultOf(const ComprehensionProblem& problem) {
         case Tracing:
             return TracingProblem::parse(problem).Text.empty() ? "no word to trace" : "";
         case Unknown:
-            break;
+            return "there is no such kind of problem";  // its page would show nothing to solve
     }
     return {};
 }

@@ -25,6 +25,9 @@ constexpr std::string_view kLayoutWords[] = {"portrait", "portrait_traditional",
 constexpr double kShortestWordAudio = 0.001;
 constexpr double kWordAudioTail = 0.2;
 
+constexpr int kSmallestFontSize = 20;
+constexpr int kLargestFontSize = 200;
+
 MVBookLayout layoutNamed(std::string_view word) {
     const auto found = std::ranges::find(kLayoutWords, word);
     if (found == std::end(kLayoutWords)) return MVBookLayout::Landscape;
@@ -53,7 +56,14 @@ void readTitle(MavoBook& book, Cells cells) {
     book.titleImageFilename = cells.text(3);
     book.bookLayout = layoutNamed(cells.text(4));
     book.textOnly = cells.text(5) == kTextMedia;
-    if (cells.row.size() > kFontSizeCell) book.fontSize = float(cells.integer(kFontSizeCell));
+    if (cells.row.size() <= kFontSizeCell) return;
+    const int size = cells.integer(kFontSizeCell);
+    // Words of another size would not stand on the page. The rest of the row is kept.
+    if (size < kSmallestFontSize || size > kLargestFontSize) {
+        throw ContentError("a font size of {} is not from {} to {}, so the usual one is used", size,
+                           kSmallestFontSize, kLargestFontSize);
+    }
+    book.fontSize = float(size);
 }
 
 MavoSentence readSentence(Cells cells, bool textOnly) {

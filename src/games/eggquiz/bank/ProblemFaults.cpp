@@ -76,12 +76,34 @@ Fault faultOfNumber(const std::string& text, int largest) {
     return fmt::format("\"{}\" is not a number from 0 to {}", text, largest);
 }
 
+// Draws that were given up may leave fewer cards, or none.
+Fault faultOfFourCards(const Problem& problem) {
+    Texts cards = splitTrimmed(problem.choices, kListSeparator);
+    const bool showsAnswerOnce = std::ranges::count(cards, problem.answer) == 1;
+    std::ranges::sort(cards);
+    const bool areDistinct = std::ranges::adjacent_find(cards) == cards.end();
+    if (cards.size() == kNumbersInARow && showsAnswerOnce && areDistinct) return {};
+    return fmt::format("the answer must be on one of {} different cards", kNumbersInARow);
+}
+
+// A formula whose draws were given up still holds its patterns.
+Fault faultOfDrawnFormula(const Problem& problem) {
+    if (Fault fault = faultOfNumber(problem.answer, kLargestNumber)) return fault;
+    if (problem.param1.find_first_of("~,") != std::string::npos) {
+        return fmt::format("no formula was drawn from \"{}\"", problem.param1);
+    }
+    if (executeFomula(parseFomula(problem.param1)) != MavoUtil::stoi(problem.answer)) {
+        return fmt::format("{} is not {}", problem.param1, problem.answer);
+    }
+    return {};
+}
+
 Fault faultOfObjects(const Problem& problem) {
     const Texts tokens = parseFomula(problem.param1);
     for (const std::string& operand : {tokens.at(0), tokens.at(2)}) {
         if (Fault fault = faultOfNumber(MavoUtil::trim(operand), kMostObjects)) return fault;
     }
-    return faultOfNumber(problem.answer, kLargestNumber);
+    return faultOfDrawnFormula(problem);
 }
 
 Fault faultOfOptions(const Problem& problem) {
@@ -131,16 +153,19 @@ Fault faultOfProblem(const Problem& problem) {
 
     if (type == "single_digit_numbers") return faultOfNumber(answer, kLargestDigit);
     if (type == "2digit_numbers" || type == "3digit_numbers") {
-        return faultOfNumber(answer, kMostObjects);
+        if (Fault fault = faultOfNumber(answer, kMostObjects)) return fault;
     }
     if (type == "recognize_number" || type == "number_identification") {
-        return faultOfNumber(answer, kLargestSpokenNumber);
+        if (Fault fault = faultOfNumber(answer, kLargestSpokenNumber)) return fault;
     }
     if (type == "missing_number_drag") return faultOfNumber(answer, kLargestInAGap);
     if (type == "operations_with_objects") return faultOfObjects(problem);
 
     switch (ruleOf(type).value()) {
+        case Rule::NumberAmongFour:
+            return faultOfFourCards(problem);
         case Rule::Formula:
+            return faultOfDrawnFormula(problem);
         case Rule::WordProblem:
             return faultOfNumber(answer, kLargestNumber);
         case Rule::Shape:

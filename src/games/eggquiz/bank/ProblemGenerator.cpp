@@ -75,7 +75,8 @@ void ProblemGenerator::addProblem(const std::string& reference, int levelLine) {
     if (!fault) {
         gaveUp_ = false;
         draw(problem, reference);
-        if (!gaveUp_) fault = faultOfProblem(problem);
+        // One whose draws were given up keeps what it had drawn, which may not be playable.
+        fault = faultOfProblem(problem);
     }
     if (fault) {
         reportSkippedRow(file_.path, file_.findTemplate(problem.templateId)->line, *fault);

@@ -1,6 +1,7 @@
 #include "games/spelling/fallingwords/Worksheet.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/ContentError.h"
 #include "base/Log.h"
@@ -8,6 +9,12 @@
 
 namespace zavedorovu::doravira {
 namespace {
+
+// Beyond these a level cannot be won in one sitting. Asking for no hit would win it unplayed.
+constexpr int kMostHits = 100;
+constexpr Seconds kShortestFall = 2;  // to read a word and type it
+constexpr Seconds kLongestFall = 120;
+constexpr Seconds kLongestPause = 60;  // between two words
 
 Worksheet sheetOf(WordList words) {
     Worksheet sheet;
@@ -57,19 +64,26 @@ Worksheet Worksheet::forLevelID(size_t levelID) {
     const auto setting = [&](const char* key, const Json::Value& builtIn) {
         return level.get(key, file["defaults"].get(key, builtIn));
     };
+    const auto within = [&](const char* key, double builtIn, double lowest, double highest) {
+        const Json::Value value = setting(key, builtIn);
+        if (!value.isNumeric() || !(value.asDouble() >= lowest && value.asDouble() <= highest)) {
+            throw ContentError("{}: level {}: \"{}\" must be a number from {} to {}",
+                               depot.levelFile(), number, key, lowest, highest);
+        }
+        return value.asDouble();
+    };
+    constexpr double kAny = std::numeric_limits<float>::max();
 
     Worksheet sheet = sheetOf(wordsToType(setting("words", {}), number));
-    sheet.TargetHitCount = setting("target_hit_count", sheet.TargetHitCount).asInt();
-    sheet.PreludeDuration = setting("prelude_duration", sheet.PreludeDuration).asFloat();
-    sheet.TargetFallingDuration =
-        setting("target_falling_duration", sheet.TargetFallingDuration).asFloat();
-    sheet.WordRegenCooltime =
-        std::max(setting("word_regen_cooltime", sheet.WordRegenCooltime).asFloat(), 0.0f);
-
-    if (sheet.TargetHitCount > 0 && (sheet.Words.empty() || sheet.TargetFallingDuration <= 0)) {
-        throw ContentError("{}: level {} needs words, and time for them to fall", depot.levelFile(),
-                           number);
-    }
+    if (sheet.Words.empty())
+        throw ContentError("{}: level {} has no words", depot.levelFile(), number);
+    sheet.TargetHitCount = int(within("target_hit_count", sheet.TargetHitCount, 1, kMostHits));
+    sheet.PreludeDuration = Seconds(within("prelude_duration", sheet.PreludeDuration, -kAny, kAny));
+    sheet.TargetFallingDuration = Seconds(within(
+        "target_falling_duration", sheet.TargetFallingDuration, kShortestFall, kLongestFall));
+    sheet.WordRegenCooltime = std::max(
+        Seconds(within("word_regen_cooltime", sheet.WordRegenCooltime, -kAny, kLongestPause)),
+        0.0f);
     return sheet;
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr char kChoiceMark = '*';
 constexpr int kMostBallsOfAKind = 100;  // far more than fit: a typing error, not a lesson
+constexpr Seconds kLongestWord = 10;    // to speak; the letters fall out after it
 
 bool isBallCount(int count) {
     return 0 <= count && count <= kMostBallsOfAKind;
@@ -35,6 +36,9 @@ std::string Problem::fault() const {
     if (choiceLetters().empty()) return "no letter of the word is missing";
     if (!isBallCount(ConsonantCount) || !isBallCount(VowelCount)) {
         return fmt::format("the counts of balls must be from 0 to {}", kMostBallsOfAKind);
+    }
+    if (!(0 <= SoundDuration && SoundDuration <= kLongestWord)) {
+        return fmt::format("the word must take from 0 to {} s to speak", kLongestWord);
     }
     return {};
 }

@@ -8,6 +8,8 @@
 namespace zavedorovu::lettertrace {
 namespace {
 
+constexpr std::size_t kLongestLetter = 3;  // as ng'; a longer text runs off the field
+
 void check(const Problem& problem, const std::string& languageTag, MissingAssets& missing) {
     if (problem.letter != kNoEntry && MainDepot::soundForLetter(problem.letter).empty()) {
         missing.note("sound for letter", problem.letter, languageTag);
@@ -29,6 +31,9 @@ std::string Problem::fault() const {
     const auto hasGlyph = [](char byte) {
         return !tracefield::TraceFieldDepot::pathForGlyphArchive({byte}).empty();
     };
+    if (letter.size() > kLongestLetter) {
+        return fmt::format("a work traces one letter of {} bytes at most", kLongestLetter);
+    }
     return std::ranges::any_of(letter, hasGlyph) ? "" : "there is nothing to trace";
 }
 

@@ -80,7 +80,7 @@ constexpr Card::Format Card::Format::kLarge{kLargeCardFrontImage, kLargeCardShad
                                             kLargeCardBackImage, kLargeMaskImage, kLargeWindowDrop};
 
 void Card::drawCardWithProblem(const Problem& problem) {
-    const Format& format = problem.traceText.size() > 1 ? Format::kLarge : Format::kSmall;
+    const Format& format = problem.needsLargeCard() ? Format::kLarge : Format::kSmall;
     speechText = problem.speechText;
     addFront(format);
     addTraceField(problem.traceText);

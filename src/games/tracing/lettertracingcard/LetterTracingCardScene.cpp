@@ -43,10 +43,31 @@ void LetterTracingCardScene::initProblem() {
     for (const Problem& problem : problems) cards.push_back(row->add(createCard(problem)));
 
     const Size slot = cards.front()->contentSize();
+    leaveOutWhatOverflows(slot.width);
     row->setContentSize({slot.width * cards.size(), slot.height});
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i]->apply({.at = slot.middle() + Vec2(slot.width * i, 0), .anchor = Anchor::Middle});
     }
+}
+
+// A card beyond the edge of the screen could never be turned.
+void LetterTracingCardScene::leaveOutWhatOverflows(float slotWidth) {
+    const auto fits = [&](std::size_t count) {
+        const float left = (gameNode->width() - slotWidth * count) / 2;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float middle = left + slotWidth * (i + 0.5f);
+            const float half = cards[i]->width() / 2;
+            if (middle - half < 0 || middle + half > gameNode->width()) return false;
+        }
+        return true;
+    };
+    std::size_t count = cards.size();
+    while (count > 1 && !fits(count)) --count;
+    for (std::size_t i = count; i < cards.size(); ++i) {
+        reportSkippedRow(kTablePath, problems[i].line, "the card does not fit in the row");
+        cards[i]->removeFromParent();
+    }
+    cards.resize(count);
 }
 
 Ref<Card> LetterTracingCardScene::createCard(const Problem& problem) {

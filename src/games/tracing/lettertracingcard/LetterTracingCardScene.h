@@ -28,6 +28,7 @@ private:
     void initUI();
     void initProblem();
     Ref<Card> createCard(const Problem& problem);
+    void leaveOutWhatOverflows(float slotWidth);
     void lockAllBut(const Card* traced);
     void handleFlipFinished();
     void handleSuccess();

@@ -13,7 +13,7 @@
 namespace zavedorovu::lettertracingcard {
 namespace {
 
-constexpr auto kTablePath = "Games/LetterTracingCard/LetterTracingCard_Levels.tsv";
+constexpr std::size_t kLongestTrace = 4;  // in bytes; a longer text runs off its card
 
 bool hasStrokes(const std::string& text) {
     const auto model = tracefield::TraceModelFactory::stringWithString(text);
@@ -31,6 +31,7 @@ LevelData::LevelData(std::string_view text) {
     for (std::string unused; in >> unused;) {
         Record record{.line = in.line()};
         Problem& card = record.problem;
+        card.line = record.line;
         if (in >> record.level >> unused >> card.traceText >> card.wordText >> card.imageName >>
             card.speechText) {
             records_.push_back(std::move(record));
@@ -52,10 +53,17 @@ std::vector<Problem> LevelData::problemsFor(int level) const {
     std::vector<Problem> problems;
     for (const Record& record : records_) {
         if (record.level != level) continue;
-        if (hasStrokes(record.problem.traceText)) {
-            problems.push_back(record.problem);
-        } else {
+        const Problem& card = record.problem;
+        if (!hasStrokes(card.traceText)) {
             reportSkippedRow(kTablePath, record.line, "there is nothing to trace");
+        } else if (card.traceText.size() > kLongestTrace) {
+            reportSkippedRow(
+                kTablePath, record.line,
+                fmt::format("a card holds {} letters to trace at most", kLongestTrace));
+        } else if (!problems.empty() && card.needsLargeCard() != problems[0].needsLargeCard()) {
+            reportSkippedRow(kTablePath, record.line, "the card is not of the size of the first");
+        } else {
+            problems.push_back(card);
         }
     }
     if (problems.empty()) logWarning("{} has no level {}", kTablePath, level);

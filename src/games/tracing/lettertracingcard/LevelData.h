@@ -12,12 +12,18 @@ namespace zavedorovu::lettertracingcard {
 using MavoUtil::itos;
 using MavoUtil::stoi;
 
+inline constexpr char kTablePath[] = "Games/LetterTracingCard/LetterTracingCard_Levels.tsv";
+
 // The content of one card.
 struct Problem {
     std::string traceText;
     std::string imageName;
     std::string speechText;
     std::string wordText;
+    int line = 0;  // of the table, for reports
+
+    // A text of one byte takes a small card, and a longer one a large card.
+    bool needsLargeCard() const { return traceText.size() > 1; }
 };
 
 class LevelData {
@@ -29,8 +35,9 @@ public:
 
     // In the order of their first rows.
     std::vector<int> levelIDs() const;
-    // In the order of the file. A card with nothing to trace could never be turned, so it is
-    // reported and left out.
+    // In the order of the file. A card with nothing to trace could never be turned, and one of
+    // another size than the first would lie over its neighbours, so those are reported and left
+    // out.
     std::vector<Problem> problemsFor(int level) const;
 
 private:
