@@ -164,6 +164,7 @@ void Rig::step() {
     ++frames_;
     journal_.setTime(now());
     if (stage().isEnding()) return;
+    host_->tick(now());
     stepper_ ? stepper_() : stage().step();
     noteScene();
     if (!isPlaying()) menuDepth_ = stage().depth();
