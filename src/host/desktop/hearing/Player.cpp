@@ -12,7 +12,10 @@ namespace hearing {
 namespace {
 
 constexpr auto kLookInterval = std::chrono::milliseconds(10);
-constexpr double kEndTolerance = 0.005;  // seconds that a stream may stop short of its last sample
+// A stream's converter may keep back its last few samples, so its end is where it stops this close
+// to the sound's length.
+constexpr double kEndTolerance = 0.02;  // seconds
+constexpr int kLooksToStop = 30;        // looks without a move, at the end
 
 }  // namespace
 
@@ -58,8 +61,11 @@ struct Player::Playback {
             const int block = blockLength(sound.sampleRate);
             const double length = sound.seconds();
             long heard = -1;
+            int stillLooks = 0;
             for (double position = 0; position + kEndTolerance < length && wait();) {
-                position = stream->position();
+                const double last = std::exchange(position, stream->position());
+                stillLooks = position == last ? stillLooks + 1 : 0;
+                if (stillLooks > kLooksToStop && position + kVolumeSeconds >= length) break;
                 const long at = std::min(static_cast<long>(position / kVolumeSeconds),
                                          static_cast<long>(sound.samples.size() - 1) / block);
                 if (at == std::exchange(heard, at)) continue;
