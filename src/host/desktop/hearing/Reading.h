@@ -2,8 +2,8 @@
 //
 // The recogniser listens for the text's words among some common distractors, so it cannot wander
 // off into the whole language, and the score is the share of the text's words that it heard in
-// their order. Words that its dictionary lacks are left out; a text with none left is judged on
-// whether the child spoke at all.
+// their order; a lone word is also listened for by itself. Words that its dictionary lacks are left
+// out; a text with none left is judged on whether the child spoke at all.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/desktop/hearing/Listener.h"
+#include "host/desktop/hearing/Reading.h"
 
 struct ps_decoder_s;
 
@@ -36,6 +37,9 @@ private:
     void loadModels();
     int scoreOf(const Recording& recording);
     std::optional<int> recognise(const Recording& recording);
+    bool setGrammar(const std::string& grammar);
+    // What the search heard; null when it cannot run.
+    std::optional<Words> decode(const char* search, const Sound& sound);
 
     const std::string modelFolder;
     std::mutex lock;
