@@ -94,9 +94,9 @@ public:
     // clean-up has returned the host reports nothing more.
     virtual void onSetupSpeechRecognition() {}
     virtual void onCleanUpSpeechRecognition() {}
-    // Listening starts paused. Volumes are reported from the moment the voice first reaches
-    // `triggerVolume` after a start or a resume; `silenceVolume` is where speech has stopped.
-    // `expectedText` is what the child should read, and may be empty.
+    // Starts listening afresh, for one text; the game pauses at once. Volumes are reported from
+    // the moment the voice first reaches `triggerVolume` after a start or a resume;
+    // `silenceVolume` is where speech has stopped. `expectedText` may be empty.
     virtual void onStartListening(int /*triggerVolume*/, int /*silenceVolume*/,
                                   Text /*expectedText*/) {}
     virtual void onPauseListeningAndRecognition() {}
