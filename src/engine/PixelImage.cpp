@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "base/Singleton.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-// As many as the busiest screen holds at once, so that rebuilding it decodes nothing.
-constexpr std::size_t kKeptImages = 32;
+// Enough for the hit masks of the busiest screen.
+constexpr std::size_t kKeptBytes = 8 << 20;
 constexpr int kWithAlpha = 32;
 constexpr int kWithoutAlpha = 24;
 
@@ -48,22 +49,28 @@ std::shared_ptr<const PixelImage> decode(const std::string& fullPath) {
     return std::make_shared<PixelImage>(surface->w, surface->h, bits, std::move(bytes));
 }
 
-// What was read lately, by full path and the moment the file was written.
+// What is held anywhere, and what was read lately, by full path and the moment the file was
+// written. Recent pictures are kept up to a budget, so that a screen that is built again soon after
+// decodes nothing.
 class KeptImages {
 public:
     std::shared_ptr<const PixelImage> find(const std::string& fullPath) {
         const Key key{fullPath, writtenAt(fullPath)};
         const std::lock_guard lock(mutex_);
-        for (const auto& [kept, image] : recent_) {
-            if (kept == key) return image;
-        }
-        return nullptr;
+        const auto found = held_.find(key);
+        return found == held_.end() ? nullptr : found->second.lock();
     }
 
-    void keep(const std::string& fullPath, std::shared_ptr<const PixelImage> image) {
+    void keep(const std::string& fullPath, const std::shared_ptr<const PixelImage>& image) {
         const std::lock_guard lock(mutex_);
-        recent_.emplace_front(Key{fullPath, writtenAt(fullPath)}, std::move(image));
-        if (recent_.size() > kKeptImages) recent_.pop_back();
+        std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+        held_[Key{fullPath, writtenAt(fullPath)}] = image;
+        recent_.push_front(image);
+        recentBytes_ += image->byteLength();
+        while (recentBytes_ > kKeptBytes && recent_.size() > 1) {
+            recentBytes_ -= recent_.back()->byteLength();
+            recent_.pop_back();
+        }
     }
 
 private:
@@ -75,7 +82,9 @@ private:
     }
 
     std::mutex mutex_;
-    std::deque<std::pair<Key, std::shared_ptr<const PixelImage>>> recent_;
+    std::map<Key, std::weak_ptr<const PixelImage>> held_;
+    std::deque<std::shared_ptr<const PixelImage>> recent_;
+    std::size_t recentBytes_ = 0;
 };
 
 }  // namespace

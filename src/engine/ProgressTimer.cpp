@@ -1,6 +1,7 @@
 #include "engine/ProgressTimer.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 

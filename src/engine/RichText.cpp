@@ -27,6 +27,10 @@ bool startsWithCaseBlind(std::string_view text, std::string_view start) {
            });
 }
 
+bool isCaseBlind(std::string_view text, std::string_view word) {
+    return text.size() == word.size() && startsWithCaseBlind(text, word);
+}
+
 std::optional<Color> parseColor(std::string_view text) {
     if (text.size() != 1 + kColorDigits || text.front() != '#') return std::nullopt;
     unsigned value = 0;
@@ -70,11 +74,11 @@ std::optional<std::size_t> readOpening(std::string_view markup, TextRun& style) 
         const std::string_view value = markup.substr(at + 1, valueEnd - at - 1);
         at = valueEnd + 1;
 
-        if (startsWithCaseBlind(name, "color") && name.size() == 5) {
+        if (isCaseBlind(name, "color")) {
             style.color = parseColor(value).value_or(style.color);
-        } else if (startsWithCaseBlind(name, "face") && name.size() == 4) {
+        } else if (isCaseBlind(name, "face")) {
             style.font = std::string(value);
-        } else if (startsWithCaseBlind(name, "size") && name.size() == 4) {
+        } else if (isCaseBlind(name, "size")) {
             style.size = parseSize(value).value_or(style.size);
         }
     }
