@@ -39,6 +39,8 @@ using namespace skeleton_detail;
 namespace {
 
 constexpr const char* kMovementTimer = "armature movement";
+// Sixtieths of a second added up fall a little short of a whole frame now and then.
+constexpr float kFrameTolerance = 1e-3f;
 
 int indexOf(const Figure& figure, std::string_view name) {
     const auto found = std::ranges::find(figure.parts, name, &PartSpec::name);
@@ -255,10 +257,10 @@ void Armature::advance(Seconds frameTime) {
     if (!playing_) return;
     const Movement& movement = figure_->movements.find(movement_)->second;
     elapsed_ += frameTime;
-    float frame = elapsed_ * kKeyFramesPerSecond;
+    float frame = float(elapsed_ * kKeyFramesPerSecond);
     const float blend =
         movement.blendFrames > 0 ? std::min(1.0f, frame / movement.blendFrames) : 1.0f;
-    const bool ends = !movement.loops && frame >= float(movement.length);
+    const bool ends = !movement.loops && frame + kFrameTolerance >= float(movement.length);
     if (ends)
         frame = float(movement.length);
     else if (movement.loops && movement.length > 0)

@@ -112,6 +112,6 @@ private:
     std::vector<Part> parts_;
     std::string movement_;
     bool playing_ = false;
-    Seconds elapsed_ = 0;
+    double elapsed_ = 0;
     CompletionHandler onComplete_;
 };
