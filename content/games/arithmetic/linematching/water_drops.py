@@ -88,20 +88,16 @@ def _drop(height: float) -> Art:
 
 
 def _splash(width: float) -> Art:
-    height = width * 0.55
-    crown = [
-        (0.0, 1.0),
-        (0.12, 0.35),
-        (0.25, 0.7),
-        (0.38, 0.1),
-        (0.5, 0.55),
-        (0.62, 0.1),
-        (0.75, 0.7),
-        (0.88, 0.35),
-        (1.0, 1.0),
-    ]
-    points = [(8 + x * (width - 16), 8 + y * (height - 16)) for x, y in crown]
-    body = polygon(points, lighter(WATER, 0.3), rounding=10)
-    rim = polygon(points, clear(WHITE, 0.35)).scaled(0.8, 0.7, BOTTOM)
-    pool = ellipse(width - 8, height * 0.3, WATER).at(width / 2, height - height * 0.15)
-    return canvas(width, height, pool, body, rim).padded(4)
+    """A crown of water thrown up from a shallow pool."""
+    height = width * 0.6
+    x = [width * share for share in (0.08, 0.2, 0.3, 0.42, 0.5, 0.58, 0.7, 0.8, 0.92)]
+    tips = [height * share for share in (0.9, 0.3, 0.62, 0.08, 0.5, 0.08, 0.62, 0.3, 0.9)]
+    crown = f"M{x[0]:g} {tips[0]:g}"
+    for i in range(1, len(x), 2):
+        crown += f"Q{x[i]:g} {tips[i] - height * 0.12:g} {x[i + 1]:g} {tips[i + 1]:g}"
+    crown += "Z"
+    water = path(
+        crown, vertical(lighter(WATER, 0.6), lighter(WATER, 0.2)), stroke=WHITE, thickness=5
+    )
+    pool = ellipse(width - 8, height * 0.3, lighter(WATER, 0.15), stroke=WHITE, thickness=5)
+    return canvas(width, height, pool.at(width / 2, height * 0.84), water).padded(4)

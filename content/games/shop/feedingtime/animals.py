@@ -60,7 +60,7 @@ def _scaled(point: Point) -> Point:
 
 
 def movements(animal: Animal, parts: set[str]) -> dict[str, Movement]:
-    table = {
+    return {
         "in": _coming_in(),
         "out": _going_out(),
         "idle": _idling(parts),
@@ -69,7 +69,6 @@ def movements(animal: Animal, parts: set[str]) -> dict[str, Movement]:
         "equal": _eating_all(animal, parts),
         "wrong": _shaking_head(parts),
     }
-    return table
 
 
 def _coming_in() -> Movement:
@@ -352,7 +351,6 @@ def _hippo() -> list[Part]:
         spot(100, 94, 92, belly, 22),
         spots(dark, 7, (84, 92), (116, 92)),
     )
-    ear = lambda x: skin(oval(x, 60, 16, 20), grey, spot(x, 61, 8, PINK, 11))
     jaw = skin("M50 106H150Q152 140 100 144Q48 140 50 106Z", grey, spot(100, 134, 66, belly, 12))
     teeth = [soft(f"M{x - 6} 108V94Q{x} 90 {x + 6} 94V108Z", TOOTH, 2) for x in (74, 126)]
     return [
@@ -363,10 +361,14 @@ def _hippo() -> list[Part]:
         _mouth(116, 92, 40),
         part("upper", [upper, cheek(54, 82, 13), cheek(146, 82, 13)], (100, 106), "head", 1),
         part("jaw", [jaw, teeth], (100, 108), "head", 2),
-        part("earL", ear(60), (62, 66), "upper", -1),
-        part("earR", ear(140), (138, 66), "upper", -1),
+        part("earL", _ear(60, grey), (62, 66), "upper", -1),
+        part("earR", _ear(140, grey), (138, 66), "upper", -1),
         *_eyes(66, 24, 11),
     ]
+
+
+def _ear(x: float, colour: str) -> Art:
+    return skin(oval(x, 60, 16, 20), colour, spot(x, 61, 8, PINK, 11))
 
 
 def _foot(x: float, colour: str, half: float = 16) -> Layers:
