@@ -7,6 +7,7 @@
 #include "base/Ascii.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
+#include "engine/KeyTrack.h"
 #include "engine/Sprite.h"
 
 namespace skeleton_detail {

@@ -21,8 +21,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/KeyTrack.h"
 #include "engine/Node.h"
 
 namespace skeleton_detail {

@@ -165,9 +165,10 @@ TEST_F(NodeFileTest, ATimelineStartsAtAFrameLoopsAndGoesWithItsNode) {
 
     sprite->removeFromParent();
     play(1.0f / 60);
+    const Weak<Node> looping(tank);
     tank->removeFromParent();
     play(1);
-    EXPECT_EQ(tank->actionCount(), 0);
+    EXPECT_FALSE(looping) << "nothing holds on to it";
 }
 
 TEST_F(NodeFileTest, DrawsItsPicturesWhereTheTimelineMovesThem) {
