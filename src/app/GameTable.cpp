@@ -42,6 +42,7 @@
 // Levelled comprehension
 
 // Digital quiz
+#include "games/digitalquiz/DigitalQuizScene.h"
 
 namespace {
 
@@ -102,7 +103,17 @@ std::vector<GameEntry> gameTable() {
 
         // Levelled comprehension
 
-        // Digital quiz
+        // Digital quiz. Started by its name, it tests the first child of class B.
+        numbered(
+            "DigitalQuiz",
+            [](int) {
+                DigitalQuiz quiz;
+                quiz.setClassroom("B");
+                quiz.setStudentNumber(1);
+                quiz.setCourseKind(DigitalQuiz::PreTest);
+                return quiz.createScene();
+            },
+            upTo(1), "DigitalQuiz"),
 
         // Only the level chooser knows this name.
         {.name = "CompMatching", .levels = [] { return asGameLevels(upTo(1)()); }},
