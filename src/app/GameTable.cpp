@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
 #include "games/books/quiz/ComprehensionScene.h"
@@ -67,6 +68,7 @@ std::vector<GameEntry> gameTable() {
         numbered(
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
+        wrapped<WordTrace>("WordTracing"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
