@@ -1,5 +1,7 @@
 """The particle effects that games ask for by name, and the snowflake of the falling snow."""
 
+import math
+
 from content.kit import *
 from content.kit.particles import Emitter, add_emitter
 
@@ -13,7 +15,7 @@ def recipe(pack: Pack) -> None:
     _stars(pack)
     _trail(pack)
     _quick_facts(pack)
-    pack[f"{COMMON}/snowflake.png"] = canvas(28, 28, glow(28), circle(12, WHITE))
+    pack[f"{COMMON}/snowflake.png"] = _snowflake(32)
 
 
 def _shine(pack: Pack) -> None:
@@ -25,7 +27,6 @@ def _shine(pack: Pack) -> None:
             total=30,
             life=1.2,
             life_variance=0.4,
-            blend="additive",
             position_variance=(60, 50),
             angle_variance=180,
             speed=12,
@@ -34,9 +35,9 @@ def _shine(pack: Pack) -> None:
             size_variance=16,
             end_size=84,
             end_size_variance=16,
-            color=clear(lighter(SUN, 0.6), 0.55),
+            color=clear(lighter(AMBER, 0.35), 0.5),
             color_variance="#10100020",
-            end_color=lighter(SUN, 0.6) + FADED,
+            end_color=lighter(SUN, 0.5) + FADED,
         ),
         glow(64, WHITE),
     )
@@ -67,7 +68,6 @@ def _shine(pack: Pack) -> None:
             total=16,
             life=0.8,
             life_variance=0.3,
-            blend="additive",
             position_variance=(64, 54),
             size=34,
             size_variance=12,
@@ -77,8 +77,24 @@ def _shine(pack: Pack) -> None:
             end_spin_variance=45,
             end_color="#ffffff60",
         ),
-        canvas(72, 72, glow(72, WHITE).faded(0.5), sparkle(64)),
+        canvas(72, 72, glow(72, SUN).faded(0.5), sparkle(60).outlined(3, AMBER)),
     )
+
+
+def _snowflake(size: float) -> Art:
+    """Six arms, each with a pair of twigs, and a faint glow."""
+    middle, reach = size / 2, size * 0.42
+    strokes = []
+    for arm in range(6):
+        angle = math.radians(60 * arm)
+        tip = (middle + reach * math.cos(angle), middle + reach * math.sin(angle))
+        strokes.append(line([(middle, middle), tip], WHITE, size * 0.08))
+        fork = (middle + reach * 0.6 * math.cos(angle), middle + reach * 0.6 * math.sin(angle))
+        for side in (-1, 1):
+            twig = angle + side * math.radians(45)
+            end = (fork[0] + reach * 0.35 * math.cos(twig), fork[1] + reach * 0.35 * math.sin(twig))
+            strokes.append(line([fork, end], WHITE, size * 0.06))
+    return canvas(size, size, glow(size).faded(0.5), strokes)
 
 
 def _star_burst(colour: str, colour_variance: str, count: int) -> Emitter:

@@ -190,14 +190,14 @@ EmitterSettings snowSettings() {
     snow.life = {8, 2};
     snow.positionVariance = {640, 0};
     snow.angle = {-90, 8};
-    snow.speed = {60, 20};
-    snow.gravity = {0, -10};
+    snow.speed = {80, 20};
+    snow.gravity = {0, -12};
     snow.tangentialAcceleration = {0, 15};  // a little drift this way and that
     snow.size = {EmitterSettings::kPictureSize, 8};
     snow.spin = {0, 180};
     snow.endSpin = Spread<float>{0, 180};
     snow.color = Color::White.withAlpha(230);
     snow.colorVariance = Color::Clear.withAlpha(25);
-    snow.endColor = Color::White.withAlpha(0);
+    snow.endColor = Color::White.withAlpha(60);
     return snow;
 }
