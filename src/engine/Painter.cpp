@@ -180,7 +180,11 @@ void Painter::drawCopiesInWorld(const Node& node, const std::shared_ptr<Image>& 
     if (!hasArea(patch.source) || copies.empty()) return;
     const glm::mat3 worldToPixels = toPixels(glm::mat4(1));
     const glm::mat3 toNode = placing(patch);
-    const DrawCommand model = commandFor(node, Color::White);
+    DrawCommand model = commandFor(node, Color::White);
+    // All take the copy of the image that the largest needs, so that they are drawn together.
+    for (const WorldCopy& copy : copies) {
+        model.density = std::max(model.density, densityOf(worldToPixels * copy.toWorld * toNode));
+    }
     for (const WorldCopy& copy : copies) {
         DrawCommand command = model;
         command.source = patch.source;

@@ -250,3 +250,18 @@ TEST_F(ParticleTest, SnowFallsFromItsLine) {
     EXPECT_EQ(pixelsLike(std::nullopt) - pixelsLike(std::nullopt, 188), 0) << "none rises";
     EXPECT_THAT(snow->particleCount(), testing::AllOf(testing::Gt(50), testing::Le(80)));
 }
+
+TEST_F(ParticleTest, LargeAndSmallShareOneCopyOfThePicture) {
+    addPicture("big.png", 32, 32, [](int, int) { return Color::White; });
+    EmitterSettings settings = still();
+    settings.picture = "big.png";
+    settings.positionVariance = {80, 80};
+    settings.size = {17, 15};
+    settings.rate = 600;
+    settings.duration = 0.1f;
+    add(settings, {100, 100});
+    play(0.2);
+    drawUntilAllIsDecoded();
+    window().invalidate();
+    EXPECT_EQ(window().draw().drawCalls, 2);
+}
