@@ -50,7 +50,7 @@ Ref<ParticleSystem> ParticleSystem::create(const EmitterSettings& settings) {
 ParticleSystem::ParticleSystem(const EmitterSettings& settings, Ref<SpriteFrame> picture)
     : settings_(settings), frame_(std::move(picture)) {
     setAnchor(Anchor::Middle);
-    particles_.reserve(std::min(settings_.total, EmitterSettings::kMostParticles));
+    setTotalParticles(settings_.total);
     wake();
 }
 
