@@ -97,8 +97,9 @@ def _snowflake(size: float) -> Art:
     return canvas(size, size, glow(size).faded(0.5), strokes)
 
 
-def _star_burst(colour: str, colour_variance: str, count: int) -> Emitter:
-    """Stars that fly out from one point, slow down, turn and fade; drawn six times as large."""
+def _star_burst(colour: str, end_colour: str, colour_variance: str, count: int) -> Emitter:
+    """Stars that fly out from one point, slow down, turn, and shrink away; drawn six times as
+    large. They stay bright to the end, so that they show on the sky as on a card."""
     return Emitter(
         total=count,
         life=0.8,
@@ -111,12 +112,12 @@ def _star_burst(colour: str, colour_variance: str, count: int) -> Emitter:
         radial_acceleration=-70,
         size=12,
         size_variance=4,
-        end_size=5,
+        end_size=2,
         spin_variance=180,
         end_spin_variance=360,
         color=colour,
         color_variance=colour_variance,
-        end_color=colour[:7] + FADED,
+        end_color=end_colour + "80",
     )
 
 
@@ -124,15 +125,15 @@ def _stars(pack: Pack) -> None:
     add_emitter(
         pack,
         f"{COMMON}/star_particle.plist",
-        _star_burst(SUN, "#00301800", 24),
-        canvas(36, 36, glow(36, SUN).faded(0.6), star(28, WHITE)),
+        _star_burst(SUN, AMBER, "#00201000", 24),
+        canvas(36, 36, star(30, WHITE).outlined(2, AMBER)),
     )
-    # Colourful, for the shapes that fly off in pairs.
+    # Of many colours, for the shapes that fly off in pairs.
     add_emitter(
         pack,
         "games/shapematching/particle/star_particle.plist",
-        _star_burst("#ffb0a0", "#00604000", 30),
-        canvas(36, 36, star(30, WHITE, points=4, waist=0.45)),
+        _star_burst("#ffb0a0", "#ff80c0", "#00705000", 30),
+        canvas(36, 36, star(30, WHITE, points=4, waist=0.45).outlined(2, lighter(PLUM, 0.4))),
     )
 
 

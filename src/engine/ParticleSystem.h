@@ -4,10 +4,11 @@
 // the system moves, turns or is carried off by its parent, what is out stays where it came out, so
 // a moving system leaves a trail.
 //
-//     auto shine = ParticleSystem::create("Common/Effects/Particle/shining_particle_star.plist");
-//     holder->addIfAny(shine, {.scale = 1.8f, .name = "particle3"});
-//     shine->stop();     // made stopped: nothing has come out yet
-//     shine->restart();  // later: out again, from where it now stands
+//     auto* shine = holder->addIfAny(ParticleSystem::create(kShinePath),
+//                                    {.scale = 1.8f, .name = "particle3"});
+//     if (shine) shine->stop();  // made stopped: nothing has come out yet
+//     ...
+//     if (auto* shine = holder->child<ParticleSystem>("particle3")) shine->restart();
 //
 // A system lets particles out from its first frame on stage, until it is stopped or its duration
 // has passed; then what is out finishes its life. One with nothing out and nothing to let out
@@ -34,7 +35,7 @@ public:
 
     // Null, with a line that names the file, when it or its picture is missing or damaged.
     static Ref<ParticleSystem> create(std::string_view path);
-    // Falling snow, from a line as wide as the position variance: see `snowSettings`.
+    // Falling snow, from a line twice as wide as its position variance: see `snowSettings`.
     static Ref<ParticleSystem> createSnow();
     // Null when the picture is missing.
     static Ref<ParticleSystem> create(const EmitterSettings& settings);
