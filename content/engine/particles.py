@@ -3,7 +3,6 @@
 import math
 
 from content.kit import *
-from content.kit.particles import Emitter, add_emitter
 
 COMMON = "main/common/effects/particle"
 BURST = 0.1  # seconds of letting out for an effect that bursts once
