@@ -36,12 +36,15 @@ public:
     void processOnPlayVolume(int volume) override { note("play", volume); }
 
     std::vector<std::pair<std::string, int>> reports;
+    std::vector<std::chrono::steady_clock::time_point> volumeTimes;
     bool allOnMainThread = true;
 
 private:
     void note(const char* what, int value) {
         allOnMainThread &= std::this_thread::get_id() == mainThread;
         reports.emplace_back(what, value);
+        if (what == std::string_view("volume"))
+            volumeTimes.push_back(std::chrono::steady_clock::now());
     }
 
     std::thread::id mainThread = std::this_thread::get_id();
@@ -199,6 +202,7 @@ TEST(Reading, VolumesRiseFourStepsADecibel) {
 }
 
 TEST_F(Hearing, RightReadingsPassAndWrongOnesAndNoiseFail) {
+    double longestGap = 0;
     const std::tuple<std::string, std::string, bool> cases[] = {
         {reading("cat"), "cat", true},
         {reading("fish"), "Fish!\r", true},
@@ -211,12 +215,19 @@ TEST_F(Hearing, RightReadingsPassAndWrongOnesAndNoiseFail) {
         {noise(), "The cat sat on the mat.", false},
     };
     for (const auto& [file, expected, passes] : cases) {
+        ear.volumeTimes.clear();
         const int score = scoreOf(file, expected);
+        for (size_t i = 1; i < ear.volumeTimes.size(); ++i) {
+            const std::chrono::duration<double> gap = ear.volumeTimes[i] - ear.volumeTimes[i - 1];
+            longestGap = std::max(longestGap, gap.count());
+        }
         fmt::print("{} read as {}: {}, scored {:.0f} ms after the stop\n",
                    std::filesystem::path(file).stem().string(), expected, score,
                    scoringTime.count());
         EXPECT_EQ(score >= hearing::kPassingScore, passes) << file << " read as " << expected;
     }
+    fmt::print("the longest time between two volumes: {:.0f} ms\n", longestGap * 1000);
+    EXPECT_LT(longestGap, 0.25);  // 50 ms apart when sent; a busy main thread takes them late
 }
 
 TEST_F(Hearing, ATextWithoutKnownWordsIsJudgedOnSpeechAlone) {
