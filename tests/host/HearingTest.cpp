@@ -10,6 +10,7 @@
 #include "host/SpeechReports.h"
 #include "host/desktop/DesktopHost.h"
 #include "host/desktop/hearing/Reading.h"
+#include "host/desktop/hearing/SoundFiles.h"
 #include "host/desktop/hearing/Volume.h"
 #include "host/desktop/speech/Synthesis.h"
 #include "support/Eventually.h"
@@ -199,6 +200,28 @@ TEST(Reading, VolumesRiseFourStepsADecibel) {
     EXPECT_EQ(tone(328), 80);     // -40 dBFS
     EXPECT_EQ(tone(20), 0);
     EXPECT_EQ(hearing::volumeOf({}), 0);
+}
+
+TEST_F(Hearing, SoundsAreFoundInThePackOrUnderTheExternalRootAlone) {
+    const TempFolder outside;
+    const std::string root = outside / "sdcard";
+    const std::string reading = outside.write("sdcard/Games/ReadingBird/sound/cat.wav", "RIFF");
+    std::filesystem::create_symlink(outside.write("secret.wav", "RIFF"), root + "/link.wav");
+    const std::pair<std::string, bool> cases[] = {
+        {kVoice, true},
+        {"localized/../NumberVoice/D_3.m4a", true},
+        {"../../../etc/passwd", false},
+        {reading, true},
+        {root + "/Games/ReadingBird/sound/../../../secret.wav", false},
+        {outside / "secret.wav", false},
+        {root + "/link.wav", false},
+        {root, false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& [path, isFound] : cases) {
+        EXPECT_EQ(!hearing::findPlayableSound(path, root).empty(), isFound) << path;
+    }
+    EXPECT_TRUE(hearing::findPlayableSound(reading, "").empty()) << "no external storage";
 }
 
 TEST_F(Hearing, RightReadingsPassAndWrongOnesAndNoiseFail) {
