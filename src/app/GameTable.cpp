@@ -26,6 +26,7 @@
 // Arithmetic
 
 // Word quizzes
+#include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
 
 // Place value
 
@@ -87,6 +88,7 @@ std::vector<GameEntry> gameTable() {
         // Arithmetic
 
         // Word quizzes
+        numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
 
         // Place value
 
