@@ -27,6 +27,7 @@
 
 // Word quizzes
 #include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
+#include "games/wordquiz/wordkicker/WordKickerInfo.h"
 
 // Place value
 
@@ -89,6 +90,8 @@ std::vector<GameEntry> gameTable() {
 
         // Word quizzes
         numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
+        GameEntry::describedBy(std::make_shared<WordKickerInfo>()),
+        GameEntry::describedBy(std::make_shared<VuzuZariraInfo>()),
 
         // Place value
 
