@@ -74,6 +74,7 @@ void WordKickerScene::startGame() {
 void WordKickerScene::startGame_show() {
     resetExampleButtons(true);
     if (_currentProblem >= problemCount()) {
+        _progress->setCurrent(problemCount() + 1);  // every dot done
         _touchEnabled = false;
         _goalpost->resetGlobalZOrder();
         completeGameAfter(kPopupDelay);
