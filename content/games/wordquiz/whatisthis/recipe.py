@@ -50,6 +50,7 @@ def recipe(pack: Pack) -> None:
         levels.rows({text: voice.seconds for text, voice in voices.items()}), levels.HEADER
     )
     game["Sounds/Durations.tsv"] = durations(voices, clock=True)
+    pack.optional("WhatIsThis/Sounds/Durations.tsv")  # the table's own lengths serve without it
 
     game["Images/showandtel_image_background.png"] = drawings.classroom()
     for name, art in _card_pictures().items():

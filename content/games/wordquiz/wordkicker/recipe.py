@@ -119,5 +119,6 @@ def recipe(pack: Pack) -> None:
         )
         spoken = {speech: say(speech) for speech in levels.speeches(game_levels, seed)}
         pack[f"Games/{scene_folder}/Sound/Durations.tsv"] = durations(spoken, clock=True)
+        pack.optional(f"{scene_folder}/Sound/Durations.tsv")  # every text lasts 2.5 s without it
         problem = "I see a ___." if mode == "word" else "2 + 3 = ___"
         add_menu_pictures(pack, game, _icon(mode), _still(mode, problem))
