@@ -149,6 +149,41 @@ TEST(WhatIsThis, TheCardsAreDealtInTheLayoutOfTheProblem) {
     }
 }
 
+TEST(WhatIsThis, TheOtherCardsTurnOverAboutTheAxisOfTheirKind) {
+    for (const std::string mode : {"Word", "ChooseSentense"}) {
+        Game game(row(3, {"cat", "dog"}, mode));
+        WhatIsThisLayer& layer = waitForCards(game);
+        const STDownCard& other = *layer.answerCard(wrongSlot(layer));
+        tapSlot(game, layer.correctSlot());
+        game.wait(0.5f);
+        const bool isPicture = mode == "Word";
+        EXPECT_EQ(other.rotation3D(), isPicture ? Vec3(0, 180, 0) : Vec3(180, 0, 0)) << mode;
+        EXPECT_FALSE(other.child(isPicture ? "ImageNode" : "textNode")->isVisible());
+        EXPECT_TRUE(other.child(isPicture ? "ImageBackNode" : "textBackNode")->isVisible());
+        EXPECT_FLOAT_EQ(layer.answerCard(layer.correctSlot())->scale(), isPicture ? 1.1f : 1.05f);
+    }
+}
+
+TEST(WhatIsThis, AQuestionOfTwoLinesIsSetSmallerAndFromTheLeft) {
+    Game game("en-US\t3\tWord\tx\ta big\\ncat\tcat.png\tcat\t\tdog\tdog.png\tdog\t\t\t\t\t\n" +
+              row(3, {"cat", "dog"}));
+    WhatIsThisLayer& layer = waitForCards(game);
+    std::vector<float> scales;
+    for (int problem = 0; problem < 2; ++problem) {
+        const Label* question = nullptr;
+        for (Label* candidate : findAll<Label>()) {
+            if (candidate->name() == "label1" && candidate->isVisibleWithAncestors())
+                question = candidate;
+        }
+        ASSERT_TRUE(question);
+        scales.push_back(question->scale());
+        EXPECT_EQ(question->style().align, question->lineCount() > 1 ? Align::Left : Align::Center);
+        tapSlot(game, layer.correctSlot());
+        waitForCards(game);
+    }
+    EXPECT_THAT(scales, testing::UnorderedElementsAre(1.0f, testing::FloatEq(0.8333333f)));
+}
+
 TEST(WhatIsThis, AWrongCardCoversTheQuestionAsLongAsItIsSpoken) {
     std::string rows = row(3, {"cat", "dog"});
     Game game(rows, 3, false, "dog\t00:00:03.50\ncat\t00:00:01.00\n");
