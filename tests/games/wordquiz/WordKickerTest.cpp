@@ -244,14 +244,17 @@ TEST(WordKickerBall, ATrailShowsDuringItsShotAndIsBackAtFullOpacityAfterIt) {
     bool hidAt65 = false;
     float t = 0;
     for (; !ball->processBall_correctanswer_1(t, kFrame); t += kFrame) {
-        if (t >= 0.95f && t < 1.25f)
+        if (t >= 0.95f && t < 1.25f) {
             EXPECT_TRUE(ball->isEffectShown(WordKicker_NodeBall::kTrailA)) << t;
+        }
         if (t >= 1.3f && t < 1.5f) hidAt65 = !ball->isEffectShown(WordKicker_NodeBall::kTrailA);
     }
     EXPECT_TRUE(hidAt65);
     EXPECT_GE(t, 3);
     for (t = 0; !ball->processBall_correctanswer_2(t, kFrame); t += kFrame) {
-        if (t > 1 && t < 2.9f) EXPECT_TRUE(ball->isEffectShown(WordKicker_NodeBall::kTrailB)) << t;
+        if (t > 1 && t < 2.9f) {
+            EXPECT_TRUE(ball->isEffectShown(WordKicker_NodeBall::kTrailB)) << t;
+        }
     }
     EXPECT_FALSE(ball->isEffectShown(WordKicker_NodeBall::kTrailB));
     EXPECT_EQ(ball->ballOpacity(), 0);
