@@ -223,9 +223,10 @@ TEST(WordKicker, TheSpeakerSpeaksAgainButNotWhileItSpeaks) {
     EXPECT_EQ(scene.goalkeeper()->state(), WordKicker_NodeBirdGoalkeeper::kSpeaking);
 }
 
-TEST(WordKicker, ALevelWithoutRowsInTheLanguageIsAnError) {
+TEST(WordKicker, ALevelWithoutRowsInTheLanguageIsAnErrorThatNamesTheTable) {
     Game game("sw-TZ\t3\t1\t1\tA [cat].\t\tox\tow\tas\t0\n");
     game.waitForErrorScreen();
+    EXPECT_THAT(game.complaints(), testing::Contains(HasSubstr("WordKicker_level.tsv has no row")));
 }
 
 TEST(WordKickerBall, EachSequenceLastsThreeSecondsAndFadesAtItsEnd) {

@@ -115,7 +115,7 @@ std::vector<std::string> levelIDsOf(std::string_view text) {
 }
 
 DrawnProblems drawProblems(const std::vector<KickerRow>& rows, const std::string& language,
-                           int level, bool allWorksheets) {
+                           int level, bool allWorksheets, std::string_view file) {
     const auto isOfLevel = [&](const KickerRow& row) {
         return row.language == language && row.level == level;
     };
@@ -125,7 +125,9 @@ DrawnProblems drawProblems(const std::vector<KickerRow>& rows, const std::string
             worksheets.push_back(row.worksheet);
         }
     }
-    if (worksheets.empty()) throw ContentError("no row is of level {} in {}", level, language);
+    if (worksheets.empty()) {
+        throw ContentError("{} has no row of level {} in {}", file, level, language);
+    }
 
     DrawnProblems drawn{.worksheet = worksheets[randomIndex(worksheets.size())]};
     for (const KickerRow& row : rows) {

@@ -72,8 +72,8 @@ struct DrawnProblems {
     std::vector<WordKickerProblemStruct> problems;  // in the order of the table
 };
 // A random worksheet of the level in the language, or all of them, in the order of the table.
-// Throws `ContentError` when the language has no row of the level.
+// Throws `ContentError`, which names the table's `file`, when the language has no row of the level.
 DrawnProblems drawProblems(const std::vector<KickerRow>& rows, const std::string& language,
-                           int level, bool allWorksheets);
+                           int level, bool allWorksheets, std::string_view file = {});
 
 }  // namespace WordKicker

@@ -52,7 +52,7 @@ void WordKickerScene::loadData(int level, int* worksheet) {
     const std::string table = sceneTable(_mode);
     const std::vector<KickerRow> rows = readKickerTable(table, files::read(table));
     DrawnProblems drawn =
-        drawProblems(rows, currentLanguageTag(), level, currentUser().playsAllWorksheets());
+        drawProblems(rows, currentLanguageTag(), level, currentUser().playsAllWorksheets(), table);
     *worksheet = drawn.worksheet;
     _problems = std::move(drawn.problems);
 }
