@@ -24,6 +24,8 @@
 #include "games/spelling/spelling/SpellingScene.h"
 
 // Arithmetic
+#include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
+#include "games/arithmetic/doubledigit/DoubleDigitScene.h"
 
 // Word quizzes
 
@@ -85,6 +87,8 @@ std::vector<GameEntry> gameTable() {
         wrapped<DoraVira>("DoraVira"),
 
         // Arithmetic
+        numbered("DoubleDigit", createProblemBankScene<DoubleDigitScene, DoubleDigit_ProblemBank>,
+                 [] { return DoubleDigit_ProblemBank().getCandidateLevelIDs(); }),
 
         // Word quizzes
 
