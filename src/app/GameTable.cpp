@@ -26,6 +26,7 @@
 // Arithmetic
 #include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
 #include "games/arithmetic/doubledigit/DoubleDigitScene.h"
+#include "games/arithmetic/equationmaker/EquationMakerScene.h"
 
 // Word quizzes
 
@@ -89,6 +90,9 @@ std::vector<GameEntry> gameTable() {
         // Arithmetic
         numbered("DoubleDigit", createProblemBankScene<DoubleDigitScene, DoubleDigit_ProblemBank>,
                  [] { return DoubleDigit_ProblemBank().getCandidateLevelIDs(); }),
+        numbered("EquationMaker",
+                 createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
+                 EquationMakerProblemBank::getLevelIDs),
 
         // Word quizzes
 

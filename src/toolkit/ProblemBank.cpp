@@ -2,6 +2,6 @@
 
 #include "base/ContentError.h"
 
-void requireProblems(int count, const std::string& game, int level) {
-    if (count <= 0) throw ContentError("{} has no problems at level {}", game, level);
+void requireProblems(int count, const std::string& game, int level, const std::string& source) {
+    if (count <= 0) throw ContentError("{} has no problems at level {} in {}", game, level, source);
 }

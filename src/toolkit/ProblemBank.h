@@ -47,4 +47,5 @@ Ref<Scene> createProblemBankScene(int level) {
 }
 
 // A play with nothing to show ends on the error screen: throws `ContentError` when `count` is 0.
-void requireProblems(int count, const std::string& game, int level);
+// `source` names the file that the problems come from.
+void requireProblems(int count, const std::string& game, int level, const std::string& source);

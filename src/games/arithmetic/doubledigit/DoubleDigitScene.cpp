@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
 #include "engine/TextureCache.h"
+#include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
 
@@ -183,7 +184,7 @@ void DoubleDigitScene::prepareNewGameWithLevel(Json::Value parameters) {
     answerLog_.level = parameters["level"].asInt();
     problems_ = parameters["problems"];
     requireProblems(problems_.isArray() ? int(problems_.size()) : 0, "DoubleDigit",
-                    answerLog_.level);
+                    answerLog_.level, kDoubleDigitTable);
     index_ = 0;
     progress_->setMax(int(problems_.size()));
 }
