@@ -27,6 +27,8 @@
 #include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
 #include "games/arithmetic/doubledigit/DoubleDigitScene.h"
 #include "games/arithmetic/equationmaker/EquationMakerScene.h"
+#include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
+#include "games/arithmetic/numbertrain/NumberTrainScene.h"
 
 // Word quizzes
 
@@ -93,6 +95,7 @@ std::vector<GameEntry> gameTable() {
         numbered("EquationMaker",
                  createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
                  EquationMakerProblemBank::getLevelIDs),
+        numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
 
         // Word quizzes
 
