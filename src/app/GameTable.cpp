@@ -29,6 +29,7 @@
 #include "games/arithmetic/equationmaker/EquationMakerScene.h"
 #include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
 #include "games/arithmetic/numbertrain/NumberTrainScene.h"
+#include "games/arithmetic/patterntrain/PatternTrainScene.h"
 
 // Word quizzes
 
@@ -96,6 +97,8 @@ std::vector<GameEntry> gameTable() {
                  createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
                  EquationMakerProblemBank::getLevelIDs),
         numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
+        numbered("PatternTrain", zavedorovu::patterntrain::PatternTrainScene::createScene,
+                 upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
 
         // Word quizzes
 
