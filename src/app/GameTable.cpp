@@ -30,6 +30,7 @@
 // Place value
 
 // Word building
+#include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
 
 // Matching
 
@@ -91,6 +92,8 @@ std::vector<GameEntry> gameTable() {
         // Place value
 
         // Word building
+        numbered("LetterMatching", LetterMatchingScene::createScene,
+                 zavedorovu::lettermatching::levelIDs),
 
         // Matching
 
