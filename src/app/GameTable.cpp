@@ -31,6 +31,7 @@
 
 // Word building
 #include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
+#include "games/wordbuilding/wordmachine/WordMachineScene.h"
 
 // Matching
 
@@ -94,6 +95,7 @@ std::vector<GameEntry> gameTable() {
         // Word building
         numbered("LetterMatching", LetterMatchingScene::createScene,
                  zavedorovu::lettermatching::levelIDs),
+        numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
 
         // Matching
 

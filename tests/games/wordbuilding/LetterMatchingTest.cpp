@@ -115,8 +115,8 @@ TEST(MatchingRules, ADroppedCardPushesTheNearOnesFurtherTheCloserTheyLay) {
     EXPECT_NEAR(pushed.y, 900 + 382.5f, 0.01f);
 }
 
-struct Tables : BareApp {
-    Tables() { addCurriculum("en"); }
+struct PairTables : BareApp {
+    PairTables() { addCurriculum("en"); }
 };
 
 std::string pairsOf(const Problem& problem) {
@@ -126,7 +126,7 @@ std::string pairsOf(const Problem& problem) {
     return text;
 }
 
-TEST_F(Tables, PairsJoinTheirProblemInTheOrderOfTheFileAndBadOnesAreLeftOut) {
+TEST_F(PairTables, PairsJoinTheirProblemInTheOrderOfTheFileAndBadOnesAreLeftOut) {
     const matching::PairTable table("t.tsv",
                                     "en-US 1 1 2 1 s a.png b.png\n"
                                     "en-US 1 1 4 1 s c.png d.png  # problem 3 is missing\n"
@@ -150,7 +150,7 @@ TEST_F(Tables, PairsJoinTheirProblemInTheOrderOfTheFileAndBadOnesAreLeftOut) {
                                       StartsWith("t.tsv:8: "), StartsWith("t.tsv:10: ")));
 }
 
-TEST_F(Tables, ALevelThatALanguageLacksIsPlayedInEnglish) {
+TEST_F(PairTables, ALevelThatALanguageLacksIsPlayedInEnglish) {
     const matching::PairTable table("t.tsv",
                                     "en-US 3 1 1 1 s a.png b.png  en-US 1 1 1 1 s a.png b.png\n"
                                     "sw-TZ 1 2 1 1 s c.png d.png");
