@@ -39,6 +39,11 @@ EFFECTS = {
     "Cards_2": Tone("E5", 0.3),
     "Cards_3": effect("wrong"),
     "Cards_4": effect("success", 2),
+    # The word building games: a word made, a card or block in its slot, a wrong move, a puzzle done
+    "Success": effect("success"),
+    "blockslotin": effect("snap"),
+    "matrix_wrongmove": effect("wrong").softer(0.7),
+    "SFX_Counting_Win": effect("fanfare"),
 }
 
 
@@ -60,6 +65,7 @@ def recipe(pack: Pack) -> None:
     for name, sound in EFFECTS.items():
         effects[f"{name}.m4a"] = sound
     effects.add_frames("card_hit_{}.m4a", map(card_hit, range(len(CARD_HIT_NOTES))))
+    effects["card_hit_0.m4a"] = card_hit(len(CARD_HIT_NOTES))  # the sixth, an octave up
 
     music = pack.folder("Common/Music")
     music["BGM1_TitleScreen_intro.m4a"] = tune("morning")

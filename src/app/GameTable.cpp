@@ -32,6 +32,7 @@
 // Word building
 #include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
 #include "games/wordbuilding/wordmachine/WordMachineScene.h"
+#include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
 
@@ -96,6 +97,8 @@ std::vector<GameEntry> gameTable() {
         numbered("LetterMatching", LetterMatchingScene::createScene,
                  zavedorovu::lettermatching::levelIDs),
         numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
+        numbered("WordNote", WordNote::WordNoteScene::createScene,
+                 [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
 
