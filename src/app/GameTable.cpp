@@ -30,6 +30,7 @@
 // Place value
 
 // Word building
+#include "games/wordbuilding/labeling/LabelingScene.h"
 #include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
 #include "games/wordbuilding/wordmachine/WordMachineScene.h"
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
@@ -97,6 +98,7 @@ std::vector<GameEntry> gameTable() {
         numbered("LetterMatching", LetterMatchingScene::createScene,
                  zavedorovu::lettermatching::levelIDs),
         numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
+        describedByNumbers(std::make_shared<LabelingInfo>()),
         numbered("WordNote", WordNote::WordNoteScene::createScene,
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 

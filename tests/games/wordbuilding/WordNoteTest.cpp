@@ -168,10 +168,11 @@ TEST(WordNote, SkipDoesNothingWhileASolvedWordOrTheEndIsUnderWay) {
     game.waitUntil([&] { return game.game().problemIndex() == 1; }, "the next word");
     game.wait(1);
     EXPECT_EQ(game.game().problemIndex(), 1);
+    WordNoteScene& scene = game.game();
     game.tap(findText("Skip"));
     for (int tap = 0; tap < 3; ++tap) game.tap(findText("Skip"));
+    EXPECT_EQ(scene.problemIndex(), 2);
     game.dismissCompletePopup();
-    EXPECT_EQ(game.game().problemIndex(), 2);
 }
 
 TEST(WordNote, ACancelledPieceFromTheNoteTakesItsCellsAgain) {
