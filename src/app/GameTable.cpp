@@ -33,6 +33,7 @@
 #include "games/wordbuilding/labeling/LabelingScene.h"
 #include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
 #include "games/wordbuilding/wordmachine/WordMachineScene.h"
+#include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
@@ -99,6 +100,7 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::lettermatching::levelIDs),
         numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
         describedByNumbers(std::make_shared<LabelingInfo>()),
+        describedByNumbers(std::make_shared<WordMatrixInfo>()),
         numbered("WordNote", WordNote::WordNoteScene::createScene,
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
