@@ -313,7 +313,7 @@ TEST_F(Launcher, ARegisteredGameIsGivenItsLevelAsTextAndListsItsLevels) {
     std::vector<std::string> registeredNames;
     for (const VorvinGameInfo* info : VorvinGameInfo::getRegisteredGames())
         registeredNames.push_back(info->getGameName());
-    EXPECT_THAT(registeredNames, ElementsAre("Able", "Own"));
+    EXPECT_THAT(registeredNames, ElementsAre("Able", "Labeling", "Own", "WordMatrix"));
 }
 
 }  // namespace
