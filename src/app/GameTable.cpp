@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
 #include "games/books/quiz/ComprehensionScene.h"
@@ -47,6 +48,7 @@
 // Levelled comprehension
 
 // Digital quiz
+#include "games/digitalquiz/DigitalQuizScene.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ std::vector<GameEntry> gameTable() {
         numbered(
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
+        wrapped<WordTrace>("WordTracing"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
@@ -114,7 +117,17 @@ std::vector<GameEntry> gameTable() {
 
         // Levelled comprehension
 
-        // Digital quiz
+        // Digital quiz. Started by its name, it tests the first child of class B.
+        numbered(
+            "DigitalQuiz",
+            [](int) {
+                DigitalQuiz quiz;
+                quiz.setClassroom("B");
+                quiz.setStudentNumber(1);
+                quiz.setCourseKind(DigitalQuiz::PreTest);
+                return quiz.createScene();
+            },
+            upTo(1), "DigitalQuiz"),
 
         // Only the level chooser knows this name.
         {.name = "CompMatching", .levels = [] { return asGameLevels(upTo(1)()); }},

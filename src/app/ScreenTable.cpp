@@ -24,6 +24,7 @@
 #include "games/books/reader/BookWithQuiz.h"
 
 // Digital quiz
+#include "games/digitalquiz/DigitalQuizScene.h"
 
 Screens screenTable() {
     Screens table;
@@ -60,6 +61,13 @@ Screens screenTable() {
     table.comprehension = ComprehensionScene::createScene;
 
     // Digital quiz
+    table.digitalQuiz = [](const std::string& classroom, int studentNumber, bool isPreTest) {
+        DigitalQuiz quiz;
+        quiz.setClassroom(classroom);
+        quiz.setStudentNumber(studentNumber);
+        quiz.setCourseKind(isPreTest ? DigitalQuiz::PreTest : DigitalQuiz::PostTest);
+        return quiz.createScene();
+    };
 
     return table;
 }

@@ -19,8 +19,14 @@ RunningAction::RunningAction(Node& node, Action action, int tag)
       playback_{node},
       step_(action.instantiate()) {}
 
+// A wait counts from what it follows. One that opens an action counts from the moment the action
+// was run, so this frame's time counts towards it. One that follows a call counts from the call,
+// which could not be made before this frame: then the action's time starts now.
 void RunningAction::tick(Seconds frameTime) {
-    if (!std::exchange(begun_, true)) step_->begin(playback_);
+    if (!std::exchange(begun_, true)) {
+        step_->begin(playback_);
+        if (step_->actsAtStart()) frameTime = 0;
+    }
     elapsed_ += frameTime;
     const bool isOver = elapsed_ + kTimeTolerance >= step_->duration();
     step_->seek(playback_, isOver ? step_->duration() : elapsed_);

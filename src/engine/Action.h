@@ -28,6 +28,8 @@ public:
     virtual void begin(Playback& playback) = 0;
     // `time` ends at exactly `duration()`; an easing may take it beyond either end on the way.
     virtual void seek(Playback& playback, double time) = 0;
+    // Whether it calls, shows, places or the like at its very start, taking no time for it.
+    virtual bool actsAtStart() const { return false; }
 };
 
 // A step with a length and a progress: `class Hop : public TimedStep<Hop>`, run as `Hop(0.5f)`.

@@ -1,4 +1,5 @@
 // The actions that arrange other actions in time, and those that take none.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,7 @@ public:
     Voice& operator=(Voice&&) = default;
 
     double duration() const { return step_->duration(); }
+    bool actsAtStart() const { return step_->actsAtStart(); }
 
     void seek(Playback& playback, double time) {
         if (finished_ || playback.stopped) return;
@@ -66,6 +68,7 @@ public:
     void seek(Playback& playback, double) override {
         if (!std::exchange(done_, true)) effect_(playback);
     }
+    bool actsAtStart() const override { return true; }
 
 private:
     std::function<void(Playback&)> effect_;
@@ -76,6 +79,14 @@ class Sequence : public Compound<Sequence> {
 public:
     explicit Sequence(const std::vector<Action>& steps) : voices_(steps.begin(), steps.end()) {
         for (const Voice& voice : voices_) duration_ += voice.duration();
+    }
+
+    bool actsAtStart() const override {
+        for (const Voice& voice : voices_) {
+            if (voice.actsAtStart()) return true;
+            if (voice.duration() > 0) return false;
+        }
+        return false;
     }
 
     void seek(Playback& playback, double time) override {
@@ -95,6 +106,8 @@ public:
     explicit Together(const std::vector<Action>& steps) : voices_(steps.begin(), steps.end()) {
         for (const Voice& voice : voices_) duration_ = std::max(duration_, voice.duration());
     }
+
+    bool actsAtStart() const override { return std::ranges::any_of(voices_, &Voice::actsAtStart); }
 
     // The longest voices follow an easing past the end and back; the shorter ones finish.
     void seek(Playback& playback, double time) override {
@@ -116,6 +129,8 @@ public:
     Repeat(Action action, double times) : action_(action), round_(action), roundsLeft_(times) {
         duration_ = times == kEndless ? kEndless : round_.duration() * times;
     }
+
+    bool actsAtStart() const override { return round_.actsAtStart(); }
 
     void seek(Playback& playback, double time) override {
         while (roundsLeft_ > 0 && !playback.stopped &&
@@ -141,6 +156,8 @@ public:
         duration_ = voice_.duration();
     }
 
+    bool actsAtStart() const override { return voice_.actsAtStart(); }
+
     void seek(Playback& playback, double time) override {
         const bool isOnTheWay = 0 < time && time < duration_ && duration_ != kEndless;
         voice_.seek(playback, isOnTheWay ? duration_ * curve_(float(time / duration_))
@@ -157,6 +174,8 @@ public:
     Redirected(Node* node, const Action& action) : node_(node), voice_(action) {
         duration_ = voice_.duration();
     }
+
+    bool actsAtStart() const override { return voice_.actsAtStart(); }
 
     void seek(Playback&, double time) override {
         const Ref<Node> node = node_.get();

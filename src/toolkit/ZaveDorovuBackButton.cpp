@@ -42,6 +42,10 @@ void ZaveDorovuBackButton::popGameScene() {
     if (stage().isChangePending()) pauseWithDescendants(*stage().runningScene());
 }
 
+void ZaveDorovuBackButton::allowQuit() {
+    singleton<Departure>().didFinish = false;
+}
+
 void ZaveDorovuBackButton::init() {
     if (!setPictures(kArrow, kPressedArrow)) drawPlainArrow(*this);
     setName("back");
@@ -51,7 +55,7 @@ void ZaveDorovuBackButton::init() {
 
 void ZaveDorovuBackButton::onEnter() {
     ui::Button::onEnter();
-    singleton<Departure>().didFinish = false;
+    allowQuit();
 }
 
 void ZaveDorovuBackButton::onTouched(TouchPhase phase) {

@@ -13,6 +13,9 @@ public:
 
     // Plays the back sound and quits, once until a back button next enters the stage.
     static void popGameScene();
+    // Lets the next `popGameScene` quit again. A back button does this as it enters; a screen
+    // that quits without one does it itself.
+    static void allowQuit();
 
     void init();
 

@@ -1,6 +1,7 @@
 """The kit's drawings, sounds, voices and films."""
 
 import io
+import json
 import os
 import plistlib
 import re
@@ -15,6 +16,9 @@ import numpy as np
 from content.common.vocabulary import WORDS
 from content.kit import *
 from content.kit.effects import EFFECTS
+from content.kit.keyframes import key
+from content.kit.nodes import Timeline, node_file, sprite
+from content.kit.skeletons import Movement, Part, add_skeleton
 from content.kit.media import RATE
 from content.kit.synthesisers import espeak, flite
 
@@ -47,6 +51,44 @@ class DrawingTest(unittest.TestCase):
     def test_every_word_has_a_picture_of_its_own_and_every_letter_a_word(self) -> None:
         self.assertEqual(len({word.picture(64) for word in WORDS.values()}), len(WORDS))
         self.assertEqual({text[0] for text in WORDS}, set(ascii_lowercase))
+
+
+class AnimationTest(unittest.TestCase):
+    def test_a_skeleton_part_turns_about_its_pivot_and_moves_from_its_rest(self) -> None:
+        pack = Pack()
+        body = RED_SQUARE.scaled(4).at(50, 80, BOTTOM)
+        parts = [
+            Part("body", body, (50, 80)),
+            Part("arm", BLUE_SQUARE.at(70, 50), (70, 50), "body"),
+        ]
+        moves = {"wave": Movement({"arm": {"position": [key(0, (0, 0)), key(10, (5, 20), "out")]}})}
+        add_skeleton(pack, "Zoo/Ape/Ape.skeleton", (100, 100), (50, 100), parts, moves)
+        written = json.loads(pack.claims["zoo/ape/ape.skeleton"].asset.content)
+        body_part, arm = written["parts"]
+        self.assertEqual(body_part["at"], [0, 20])
+        self.assertAlmostEqual(body_part["anchor"][0], 0.5, delta=0.02)
+        self.assertAlmostEqual(body_part["anchor"][1], 0, delta=0.15)
+        self.assertEqual((arm["parent"], arm["at"]), ("body", [20, 30]))
+        wave = written["movements"]["wave"]
+        self.assertEqual(wave["length"], 10)
+        self.assertEqual(wave["tracks"]["arm"]["position"], [[0, [20, 30]], [10, [25, 50], "out"]])
+        self.assertIn(arm["picture"], pack.claims)
+
+    def test_what_the_app_would_refuse_or_silently_ignore_is_refused_here(self) -> None:
+        drop = sprite("drop", "drop.png")
+        mistakes = [
+            lambda: key(0, 1, "wobbly"),
+            lambda: node_file(drop, timeline=Timeline({"drip": {"opacity": [key(0, 0)]}})),
+            lambda: node_file(drop, timeline=Timeline({"drop": {"glow": [key(0, 0)]}})),
+            lambda: node_file(drop, timeline=Timeline({"drop": {"z": [key(5, 1), key(2, 0)]}})),
+            lambda: node_file(drop, timeline=Timeline({}, ranges={"ani1": (0, 9)}, length=5)),
+            lambda: add_skeleton(
+                Pack(), "a.skeleton", (9, 9), (0, 0), [Part("a", None, (0, 0), "b")], {}
+            ),
+        ]
+        for mistake in mistakes:
+            with self.assertRaises(ValueError):
+                mistake()
 
 
 class SoundTest(unittest.TestCase):

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/StageFixture.h"
 
 namespace {
@@ -162,6 +164,39 @@ TEST_F(TimeTest, LongChainsDoNotDrift) {
     stage().step();
     EXPECT_EQ(read(), Diary{"done"});
     EXPECT_EQ(ticks, 1427);
+}
+
+// Frames are numbered from the one after the touch; a call notes the frame in which it runs.
+TEST_F(TimeTest, AWaitCountsFromWhatItFollowsAfterATouchAndBetweenTwoCalls) {
+    int frame = 0;
+    std::map<std::string, std::vector<int>> calls;
+    const auto mark = [&](std::string what) { return [&, what] { calls[what].push_back(frame); }; };
+    const Action callWaitCall = sequence(mark("first"), wait(0.5f), mark("second"));
+    scene->listen({.began = [&](const Touch&) {
+        node->run(sequence(wait(0.5f), mark("after the touch")));
+        node->after(0.5f, mark("timer"));
+        node->run(callWaitCall);
+        node->run(sequence(wait(0.25f), mark("called back"), [&] {
+            node->run(sequence(mark("inner first"), wait(0.5f), mark("inner second")));
+        }));
+        node->run(forever(sequence(mark("every half second"), wait(0.5f))));
+        return true;
+    }});
+    tap({10, 10});
+    while (frame < 100) {
+        ++frame;
+        stage().step();
+    }
+
+    using Frames = std::vector<int>;
+    EXPECT_EQ(calls["after the touch"], Frames{30});
+    EXPECT_EQ(calls["timer"], Frames{30});
+    EXPECT_EQ(calls["first"], Frames{1});
+    EXPECT_EQ(calls["second"], Frames{31});
+    EXPECT_EQ(calls["called back"], Frames{15});
+    EXPECT_EQ(calls["inner first"], Frames{16});
+    EXPECT_EQ(calls["inner second"], Frames{46});
+    EXPECT_EQ(calls["every half second"], (Frames{1, 31, 61, 91}));
 }
 
 TEST_F(TimeTest, RemovingChildrenLeavesTheParentsOwnActions) {

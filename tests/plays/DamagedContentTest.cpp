@@ -148,12 +148,20 @@ private:
         EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
     }
 
+    // The store, but for what a play saves with each answer.
+    store::Values lastingProgress() const {
+        store::Values values = store::all();
+        std::erase_if(values,
+                      [this](const auto& entry) { return subject_->savesAsItGoes(entry.first); });
+        return values;
+    }
+
     void judge(const Trial& trial, const RigOptions& damaged, bool isDrawn) {
         Referee referee;
         Rig rig(referee.watch(damaged));
         if (isDrawn) drawNowAndThen(rig);
         rig.waitForTitle();
-        const store::Values stored = store::all();
+        const store::Values stored = lastingProgress();
         const Outcome outcome = subject_->goThrough(rig);
         if (isDrawn) rig.screenshot();
         rig.backOut();
@@ -162,7 +170,7 @@ private:
             EXPECT_TRUE(mayBeSkipped(trial.file)) << "it was won without being played";
         } else if (outcome != Outcome::Finished) {
             EXPECT_EQ(referee.completions(), 0);
-            EXPECT_TRUE(subject_->includesStartUp() || store::all() == stored);
+            EXPECT_TRUE(subject_->includesStartUp() || lastingProgress() == stored);
         }
         if (outcome != Outcome::Finished || trial.damage->isUnmistakable) {
             // A spoiled table may instead lead to a file that is not there.

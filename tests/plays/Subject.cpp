@@ -40,6 +40,11 @@ public:
 
     bool includesStartUp() const override { return false; }
 
+    bool savesAsItGoes(const std::string& key) const override {
+        const std::string& prefix = Player::all().at(name_).savesAnswersUnder;
+        return !prefix.empty() && key.starts_with(prefix);
+    }
+
     Outcome goThrough(Rig& rig) override {
         zavedorovu::Random::seed(seed_);  // `choose` may have drawn from it
         rig.start(name_, level_.level, level_.parameter);

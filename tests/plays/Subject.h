@@ -19,6 +19,8 @@ public:
     // Whether the files that are used before `goThrough` count as this subject's.
     virtual bool includesStartUp() const = 0;
     virtual Outcome goThrough(Rig& rig) = 0;
+    // Whether the subject saves this key as it goes, whatever becomes of the rest.
+    virtual bool savesAsItGoes(const std::string& /*key*/) const { return false; }
 };
 
 std::vector<std::string> subjectNames();

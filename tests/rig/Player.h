@@ -30,6 +30,10 @@ public:
         std::function<std::vector<PlayableLevel>()> levels;
         // For the levels that end as quit although they were won.
         std::function<bool(const PlayableLevel&)> endsAsQuit;
+        // One step out of a play in which the back key does nothing.
+        std::function<void(Rig&)> leave;
+        // The beginning of the store keys under which a play saves each answer as it goes.
+        std::string savesAnswersUnder;
     };
 
     explicit Player(Description description);

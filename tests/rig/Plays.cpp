@@ -101,11 +101,20 @@ bool Rig::playUntil(const std::function<bool()>& stop, Manner manner) {
 }
 
 void Rig::backOut(int depth) {
-    for (const double end = now() + kPatience; stage().depth() > depth; back()) {
+    for (const double end = now() + kPatience; stage().depth() > depth; stepOut()) {
         if (now() > end) throw Stuck("the back key does not lead out of " + sceneName());
     }
     if (!stage().isEnding()) settle();
     held_.clear();
+}
+
+void Rig::stepOut() {
+    const auto player = isPlaying() ? Player::all().find(runningPlayName()) : Player::all().end();
+    if (player != Player::all().end() && player->second.leave) {
+        player->second.leave(*this);
+    } else {
+        back();
+    }
 }
 
 void Rig::leavePlay() {

@@ -10,6 +10,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/ScopeGuard.h"
 #include "base/Singleton.h"
 #include "core/UserManager.h"
 #include "engine/Audio.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr double kStartOfTime = 1767268800;  // noon on 1 January 2026
 constexpr int kFramesPerSecond = 60;
 constexpr int kStillFrames = 6;
+constexpr Seconds kTitleIntroTime = 5;  // until the title has come to rest
 
 Json::Value entryWith(const char* field, const std::string& text) {
     Json::Value entry;
@@ -83,18 +85,69 @@ Rig::Rig(RigOptions options)
     host_->modes = modes;
     setHost(host_);
 
-    files::setRoot(options_.data);
-    for (const std::string& path : options_.hidden) files::hide(path);
-    if (!options_.files.empty()) files::overlay(fixture_->folder.path);
-    stage().setWindowAspect(float(options_.width) / options_.height);
-
-    if (options_.opensWindow) window();
-
-    app_ = std::make_unique<AppDelegate>();
+    launchApp();
     if (options_.beforeLaunch) options_.beforeLaunch();
     app_->applicationDidFinishLaunching();
     if (options_.debug) UserManager::getInstance().debugMode = true;
     step();
+}
+
+void Rig::launchApp() {
+    files::setRoot(options_.data);
+    for (const std::string& path : options_.hidden) files::hide(path);
+    if (!options_.files.empty()) files::overlay(fixture_->folder.path);
+    stage().setWindowAspect(float(options_.width) / options_.height);
+    if (options_.opensWindow) window();
+    app_ = std::make_unique<AppDelegate>();
+}
+
+// As the tablet would start the app again: with what was stored, the same host and the same pack.
+void Rig::relaunchAfterTheEnd() {
+    Json::Value entry = entryWith("method", "exit");
+    entry["args"].append(EXIT_SUCCESS);
+    journal_.add("host", std::move(entry));
+
+    held_.clear();
+    stage().clear();
+    store::flush();
+    const store::Values stored = store::all();
+    app_.reset();
+    window_.reset();
+    resetSingletons();
+    fingers_.clear();
+    loops_.clear();
+
+    zavedorovu::Random::seed(options_.seed + 1);
+    Clock::setSource([this] { return kStartOfTime + now(); });
+    observe();
+    const Modes modes{.signLanguage = options_.signLanguage, .review = options_.review};
+    if (options_.state.empty()) {
+        store::openInMemory();
+        for (const auto& [key, value] : stored) {
+            std::visit(
+                [&key](const auto& held) {
+                    using Held = std::decay_t<decltype(held)>;
+                    if constexpr (std::is_same_v<Held, bool>) store::setBool(key, held);
+                    if constexpr (std::is_same_v<Held, int>) store::setInt(key, held);
+                    if constexpr (std::is_same_v<Held, double>) store::setDouble(key, held);
+                    if constexpr (std::is_same_v<Held, std::string>) store::setString(key, held);
+                },
+                value);
+        }
+    } else {
+        openStateFolder(options_.state, modes);
+    }
+    setHost(host_);
+    launchApp();
+    app_->applicationDidFinishLaunching();
+    if (options_.debug) UserManager::getInstance().debugMode = true;
+    menuDepth_ = 0;
+    // A player that is to be interrupted has lost its play already.
+    const auto interrupts = std::exchange(interrupts_, nullptr);
+    const ScopeGuard restore([&] { interrupts_ = interrupts; });
+    waitUntil([] { return findClass("MainScene"); }, "the title");
+    settle();
+    wait(kTitleIntroTime);
 }
 
 Rig::~Rig() {
@@ -163,7 +216,7 @@ void Rig::step() {
     if (interrupts_ && interrupts_()) throw Interruption();
     ++frames_;
     journal_.setTime(now());
-    if (stage().isEnding()) return;
+    if (stage().isEnding()) return relaunchAfterTheEnd();
     stepper_ ? stepper_() : stage().step();
     noteScene();
     if (!isPlaying()) menuDepth_ = stage().depth();

@@ -116,7 +116,8 @@ public:
     // The same, but the player breaks off wherever it is once `stop` holds, and may leave a finger
     // down. Answers whether the play was finished.
     bool playUntil(const std::function<bool()>& stop, Manner manner = Manner::Right);
-    // Presses the back key, frame after frame, until only so many scenes are left.
+    // Presses the back key, frame after frame, until only so many scenes are left. In a play
+    // that ignores the key, its player steps out.
     void backOut(int depth = 1);
     // Waits for the closing popup and taps its button.
     void dismissCompletePopup();
@@ -149,6 +150,10 @@ private:
     struct Fixture;
     struct Interruption {};
 
+    void stepOut();
+    void launchApp();
+    // The app ended itself, and the rig starts it again: the host records "exit" with its status.
+    void relaunchAfterTheEnd();
     void observe();
     void noteMissing(const std::string& path);
     void noteScene();

@@ -194,6 +194,10 @@ int TextBlock::lineCount() const {
     return int(lines_->all.size());
 }
 
+float TextBlock::baseline() const {
+    return lines_->all.empty() ? 0 : lines_->all.front().baselineStart.y;
+}
+
 const TextBlock::Ink& TextBlock::ink(float outline) {
     outline = limited(outline, 0, kLargestSize);
     Ink& ink = inks_[outline];

@@ -37,6 +37,8 @@ public:
 
     Size size() const { return size_; }
     int lineCount() const;
+    // How far below the top the first line stands; 0 without text.
+    float baseline() const;
     // With the letters grown by `outline` all round. Nothing is rasterised here.
     const Ink& ink(float outline);
 

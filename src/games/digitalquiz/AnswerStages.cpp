@@ -1,0 +1,68 @@
+#include "games/digitalquiz/AnswerStages.h"
+
+#include "games/digitalquiz/MainDepot.h"
+
+namespace zavedorovu::digitalquiz {
+namespace {
+
+constexpr float kSpeakerHeight = 2.0f / 3;     // of the stage, where the sentence stands too
+constexpr Vec2 kSmallSpeakerCorner{126, 189};  // its top-left corner, from the stage's
+
+Vec2 speakerPlace(const Node& stage) {
+    return {stage.width() / 2, stage.height() * kSpeakerHeight};
+}
+
+}  // namespace
+
+void SoundToTextStage::refreshChildNodes() {
+    Stage::refreshChildNodes();
+    addTextAnswers(shuffled(problem.value.choices), kSoundRowStyle);
+    soundButton = addSoundButton(SoundButton::SizeKind::Large,
+                                 {.at = speakerPlace(*this), .anchor = Anchor::Middle},
+                                 /*stopsQuestion=*/true);
+}
+
+void SoundToImageStage::refreshChildNodes() {
+    Stage::refreshChildNodes();
+    addImageAnswers(shuffled(problem.value.choices));
+    soundButton = addSoundButton(SoundButton::SizeKind::Large,
+                                 {.at = speakerPlace(*this), .anchor = Anchor::Middle},
+                                 /*stopsQuestion=*/true);
+}
+
+void SoundToNumberStage::refreshChildNodes() {
+    Stage::refreshChildNodes();
+    addNumberRow();
+    soundButton = addSoundButton(SoundButton::SizeKind::Large,
+                                 {.at = speakerPlace(*this), .anchor = Anchor::Middle},
+                                 /*stopsQuestion=*/true);
+}
+
+void TextToNumberStage::refreshChildNodes() {
+    Stage::refreshChildNodes();
+    questionView = nullptr;
+    addNumberRow();
+}
+
+void DotsToNumberStage::refreshChildNodes() {
+    Stage::refreshChildNodes();
+    // This speaker leaves the question sound playing.
+    const Vec2 corner{kSmallSpeakerCorner.x, height() - kSmallSpeakerCorner.y};
+    soundButton =
+        addSoundButton(SoundButton::SizeKind::Small, {.at = corner, .anchor = Anchor::TopLeft},
+                       /*stopsQuestion=*/false);
+
+    const float speakerHeight = soundButton->height();
+    const Vec2 centre = contentSize().middle() + Vec2{0, speakerHeight / 2};
+    std::vector<RedDot*> dots;
+    for (int i = 0; i < digitalquiz::stoi(problem.value.answer); ++i) {
+        dots.push_back(add(create<RedDot>(), {.anchor = Anchor::Middle}));
+    }
+    if (!dots.empty()) {
+        const auto places = dotPlaces(int(dots.size()), dots.front()->contentSize(), centre);
+        for (std::size_t i = 0; i < dots.size(); ++i) dots[i]->setPosition(places[i]);
+    }
+    addNumberRow();
+}
+
+}  // namespace zavedorovu::digitalquiz

@@ -1,0 +1,34 @@
+// The digital quiz's constants: its folder in the pack, its font and colours, and the look of its
+// answer buttons.
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "toolkit/Depot.h"
+
+namespace zavedorovu::digitalquiz {
+
+struct MainDepot : Depot {
+    MainDepot() : Depot("DigitalQuiz") {}
+
+    static std::string defaultFont() { return "arial"; }
+    static constexpr float defaultFontSize() { return 60; }
+    static constexpr Color defaultFontColor() { return {23, 163, 232}; }
+    static constexpr Color highlightFontColor() { return {252, 105, 134}; }
+    // Not used by the quiz itself: the size of a card, should a stage ever show one.
+    static constexpr Size cardSize() { return {218, 338}; }
+    // A held answer button looks the same as a live one: only its response waits.
+    static constexpr int opacityForDisabledButton() { return 255; }
+    static constexpr Seconds fadeInDurationForQuizButton() { return 0.2f; }
+
+    std::string soundPath(const std::string& name) const { return asset("/QuizSounds/" + name); }
+    std::string imagePath(const std::string& name) const { return asset("/QuizImages/" + name); }
+};
+
+// The decimal text of a number, and the number of a decimal text; an empty text gives the
+// smallest int.
+std::string itos(int value);
+int stoi(const std::string& text);
+
+}  // namespace zavedorovu::digitalquiz

@@ -1,0 +1,208 @@
+#include "games/tracing/wordtrace/WordTraceScene.h"
+
+#include "base/Random.h"
+#include "games/tracing/wordtrace/BonusNode.h"
+#include "games/tracing/wordtrace/MainDepot.h"
+#include "games/tracing/wordtrace/TrailerNode.h"
+#include "locale/VoiceMoldManager.h"
+#include "toolkit/NodeScopeGuard.h"
+#include "tracing/TraceAnswers.h"
+
+namespace zavedorovu::wordtrace {
+namespace {
+
+using tracefield::TraceField;
+
+constexpr float kMiddleX = kGameSize.width / 2;
+constexpr float kTopLineY = 1289.864f;
+constexpr float kMiddleLineY = 1067.114f;
+constexpr float kBottomLineY = 510.136f;
+constexpr Size kFieldSize{kGameSize.width, kGameSize.height * 0.65f};
+constexpr Vec2 kFieldPosition{kMiddleX, kGameSize.height / 2 - 104.136f};
+
+constexpr Seconds kFirstWordDelay = 0.6f;
+constexpr Seconds kWordDelay = 1.2f;
+constexpr Seconds kPopupDelay = 1.0f;
+constexpr char kTraceWordKey[] = "WordTraceScene::beginTraceWork::soundForWord";
+constexpr char kBonusWordKey[] = "WordTraceScene::beginBonusWork::soundForWord";
+
+// Cream chalk for what is to come, green for what is done, and a thin blue line to follow.
+tracefield::TraceFieldStyle chalkStyle() {
+    using enum tracefield::TraceLineStyle::Type;
+    constexpr Color kGuide{107, 185, 232};
+    return {.scrollable = true,
+            .padding = tracefield::TraceFieldStyle::kUsualPadding,
+            .lineStyles = {{FutureStrokes, 80, kChalk},
+                           {PastStrokes, 80, kGreenChalk},
+                           {CurrentRemainder, 80, kChalk},
+                           {CurrentTraced, 80, kGreenChalk},
+                           {CurrentRemainder, 10, kGuide}}};
+}
+
+}  // namespace
+
+void WordTraceScene::init(WorksheetPlay<Problem> newPlay) {
+    play = std::move(newPlay);
+    answerLog = {.game = "WordTrace", .level = play.LevelID, .sheet = play.SheetID};
+    Worksheet numbered;
+    for (Problem problem : play.worksheet) {
+        problem.problemID = numbered.size() + 1;
+        numbered.add(std::move(problem));
+    }
+    theWorksheet.update(numbered);
+    MainDepot().preloadSoundEffects();
+    clearInternals();
+    refreshChildNodes();
+}
+
+void WordTraceScene::onEntranceFinished() {
+    prepareFirstWork();
+    beginTraceWork();
+}
+
+void WordTraceScene::clearInternals() {
+    workCount.callback = [this](int count) { frame.progress->setMax(count); };
+    workID.callback = [this](int id) { frame.progress->setCurrent(id); };
+    theProblem.callback = [this](const Problem& problem) {
+        traceField->assignWork(problem.word);
+        bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(problem.bonusVideo));
+        bonusNode->text.update(problem.word);
+    };
+}
+
+void WordTraceScene::refreshChildNodes() {
+    removeAllChildren();
+    const auto onBackClick = [this] {
+        bonusNode->setVisible(false);
+        handleFail();
+    };
+    frame = addGameFrame(*this, {.background = MainDepot().backgroundPicture(),
+                                 .dotsAnchor = Anchor::MiddleTop,
+                                 .onBackClick = onBackClick});
+    addGuideLines();
+    addTraceField();
+    addBonusAndTrailer();
+    showOnly(Work::None);
+}
+
+void WordTraceScene::addGuideLines() {
+    const MainDepot depot;
+    guideLines = frame.gameNode->add(create<Node>());
+    guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kTopLineY}});
+    guideLines->add(Sprite::create(depot.middleLinePicture()), {.at = {kMiddleX, kMiddleLineY}});
+    guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kBottomLineY}});
+}
+
+void WordTraceScene::addTraceField() {
+    const Ref<TraceField> field = TraceField::create();
+    field->UseDefaultBackground.update(false);
+    field->ClippingEnabled.update(false);
+    field->TheStyle.update(chalkStyle());
+    field->OnTouchEnded = [this](TraceField*) { recordWorkMiddle(answerLog, workID.value); };
+    field->OnTraceWorkFinished = [this](TraceField*) {
+        recordWorkEnd(answerLog, workID.value);
+        const NodeScopeGuard guard(this);
+        handleTraceWorkDidFinish();
+    };
+    traceField = frame.gameNode->add(
+        field, {.at = kFieldPosition, .anchor = Anchor::Middle, .size = kFieldSize});
+}
+
+void WordTraceScene::addBonusAndTrailer() {
+    bonusNode = frame.gameNode->add(create<BonusNode>(), {.size = kGameSize});
+    bonusNode->OnVideoCompleted = [this] {
+        const NodeScopeGuard guard(this);
+        handleBonusWorkDidFinish();
+    };
+    trailerNode = frame.gameNode->add(create<TrailerNode>(), {.size = kGameSize});
+    trailerNode->clear();  // laid out at its size
+    trailerNode->problemA.follow(trailerProblemA);
+    trailerNode->problemB.follow(trailerProblemB);
+    trailerNode->onNextProblemChosen = [this](TrailerNode&, Problem chosen) {
+        const NodeScopeGuard guard(this);
+        nextProblem.update(chosen);
+        nextProblemReady = true;
+        MainDepot::soundForGoodAssetTouch().play();
+        handleTrailerWorkDidFinish();
+    };
+}
+
+void WordTraceScene::showOnly(Work work) {
+    guideLines->setVisible(work == Work::Trace);
+    traceField->setVisible(work == Work::Trace);
+    bonusNode->setVisible(work == Work::Bonus);
+    trailerNode->setVisible(work == Work::Trailer);
+}
+
+void WordTraceScene::prepareFirstWork() {
+    const Worksheet& sheet = theWorksheet.value;
+    remainingProblemIDs.clear();
+    for (int id = sheet.beginProblemID(); id < sheet.endProblemID(); ++id) {
+        remainingProblemIDs.push_back(id);
+    }
+    workCount.update(std::max(sheet.size() - 1, 0));
+    workID.update(1);
+    nextProblemReady = false;
+    if (remainingProblemIDs.empty()) return;
+    const int first = Random::sample(remainingProblemIDs, 1).front();
+    nextProblem.update(sheet.problemByID(first));
+    nextProblemReady = true;
+}
+
+void WordTraceScene::prepareNextWork() {
+    workID.update(workID.value + 1);
+}
+
+void WordTraceScene::beginTraceWork() {
+    if (!nextProblemReady) return handleSuccess();
+    theProblem.update(nextProblem.value);
+    nextProblemReady = false;
+    std::erase(remainingProblemIDs, theProblem.value.problemID);
+    showOnly(Work::Trace);
+    speakWordAfter(workID.value <= 1 ? kFirstWordDelay : kWordDelay, kTraceWordKey);
+}
+
+void WordTraceScene::handleTraceWorkDidFinish() {
+    beginBonusWork();
+}
+
+void WordTraceScene::beginBonusWork() {
+    showOnly(Work::Bonus);
+    bonusNode->startBonusWork();
+    speakWordAfter(kWordDelay, kBonusWordKey);
+}
+
+void WordTraceScene::handleBonusWorkDidFinish() {
+    beginTrailerWork();
+}
+
+void WordTraceScene::beginTrailerWork() {
+    if (remainingProblemIDs.size() < 2) return handleTrailerWorkDidFinish();
+    const auto drawn = Random::sample(remainingProblemIDs, 2);
+    trailerProblemA.update(theWorksheet.value.problemByID(drawn[0]));
+    trailerProblemB.update(theWorksheet.value.problemByID(drawn[1]));
+    showOnly(Work::Trailer);
+    MainDepot::soundForWorkComplete().play();
+}
+
+void WordTraceScene::handleTrailerWorkDidFinish() {
+    prepareNextWork();
+    beginTraceWork();
+}
+
+void WordTraceScene::handleSuccess() {
+    showOnly(Work::None);
+    completeGameAfter(kPopupDelay, play.OnSuccess);
+}
+
+void WordTraceScene::handleFail() {
+    const NodeScopeGuard guard(this);
+    if (play.OnFail) play.OnFail();
+}
+
+void WordTraceScene::speakWordAfter(Seconds delay, const std::string& key) {
+    after(
+        delay, [word = theProblem.value.word] { VoiceMoldManager::shared().speak(word); }, key);
+}
+
+}  // namespace zavedorovu::wordtrace

@@ -1,0 +1,77 @@
+#include "games/tracing/Plays.h"
+#include "games/tracing/wordtrace/TrailerNode.h"
+#include "games/tracing/wordtrace/WordTraceScene.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace zavedorovu::wordtrace;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+RigOptions withTable(const std::string& rows, RigOptions options = {}) {
+    options.files[kLevelTable.path] = "# a table\n" + rows;
+    return options;
+}
+
+std::vector<std::string> wordsOf(const Worksheet& sheet) {
+    std::vector<std::string> words;
+    for (const Problem& problem : sheet) words.push_back(problem.word);
+    return words;
+}
+
+TEST(WordTraceTable, ProblemsWithoutAWordToTraceAreLeftOut) {
+    const LevelData table(
+        "# a table\n"
+        "en-US 1 1 1 cat - cat.png\n"
+        "en-US 1 1 3 dog dog.m4v dog.png\n"
+        "en-US 1 1 4 caf\xc3\xa9 - c.png\n"
+        "en-US 1 3 1 sun - sun.png\n"
+        "en-US 2 1 1 pig");
+    const auto& sheets = table.sheetsFor("en-US", 1);
+    ASSERT_EQ(sheets.size(), 2u);  // worksheet 2, which no row names, is never drawn
+    EXPECT_THAT(wordsOf(sheets.at(1)), ElementsAre("cat", "dog"));
+    EXPECT_THAT(wordsOf(sheets.at(3)), ElementsAre("sun"));
+    EXPECT_THROW(table.sheetsFor("en-US", 2), std::out_of_range);
+    EXPECT_THAT(table.levelIDsFor("en-US"), ElementsAre(1));
+}
+
+TEST(WordTrace, ALevelWithoutWordsShowsTheErrorScreen) {
+    Rig rig(withTable("en-US 2 1 1 pig\n"));
+    rig.launch("WordTracing", 2);
+    rig.waitForErrorScreen();
+}
+
+TEST(WordTrace, EachWorkIsLoggedAndTheLastWordEndsThePlay) {
+    Rig rig(
+        withTable("en-US 2 1 1 cat - cat.png\n"
+                  "en-US 2 1 2 dog - dog.png\n"
+                  "en-US 2 1 3 pig - pig.png\n"));
+    rig.start("WordTracing", 2);
+    auto& scene = rig.waitFor<WordTraceScene>();
+    EXPECT_EQ(scene.workCount.value, 2);
+    const std::string first = scene.theProblem.value.word;
+    gesture::traceAll(rig, rig.waitFor<TraceField>());
+    rig.waitUntil([] { return find<TrailerNode>(); }, "the teasers");
+    const TrailerNode& trailer = *find<TrailerNode>();
+    EXPECT_NE(trailer.problemA.value.word, first);
+    EXPECT_NE(trailer.problemB.value.word, first);
+    EXPECT_NE(trailer.problemA.value.word, trailer.problemB.value.word);
+    const std::string chosen = trailer.problemB.value.word;
+    rig.tap(scene.trailerNode->buttonB());
+    rig.tap(scene.trailerNode->buttonA());  // a second tap changes nothing
+    rig.waitUntil([&] { return scene.workID.value == 2; }, "the second word");
+    EXPECT_EQ(scene.theProblem.value.word, chosen);
+    gesture::traceAll(rig, rig.waitFor<TraceField>());
+    rig.dismissCompletePopup();
+    rig.settle();
+
+    const auto answers = rig.journal().answerLines();
+    ASSERT_GE(answers.size(), 4u);
+    EXPECT_EQ(answers[answers.size() - 3], traceRecord("WordTrace", "level-2-1/work-2"));
+    EXPECT_EQ(answers.back(), traceRecord("WordTrace", "level-2-1/work-2", "end"));
+    EXPECT_THAT(answers, testing::Contains(traceRecord("WordTrace", "level-2-1/work-1", "end")));
+    EXPECT_THAT(rig.journal().spoken(), testing::Contains(first));
+}
+
+}  // namespace
