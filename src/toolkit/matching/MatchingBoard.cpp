@@ -4,6 +4,7 @@
 #include "base/Notify.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "toolkit/ShiningParticles.h"
 #include "toolkit/matching/BoardRules.h"
 #include "toolkit/matching/CardSlots.h"
 
@@ -24,6 +25,7 @@ constexpr Seconds kDropShrinkTime = 0.1f;
 constexpr Seconds kDropSlideTime = 0.5f;
 constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
+constexpr float kStarScale = 6;
 
 }  // namespace
 
@@ -187,8 +189,8 @@ void MatchingBoard::stompByNode(const MatchingCard& node) {
     }
 }
 
-void MatchingBoard::addStarParticle(const Node& /*node*/) {
-    nextZOrder();
+void MatchingBoard::addStarParticle(const Node& node) {
+    addIfAny(createStarBurst(kStarScale), {.at = node.position(), .z = nextZOrder()});
 }
 
 }  // namespace matching

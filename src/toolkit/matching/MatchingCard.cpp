@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "toolkit/Labels.h"
+#include "toolkit/ShiningParticles.h"
 
 namespace matching {
 namespace {
@@ -47,12 +48,16 @@ void MatchingCard::setLink(MatchingCard* partner) {
 }
 
 void MatchingCard::createShiningParticle() {
-    particleHolder_ = add(create<Node>(), {.at = middle()});
+    particleHolder_ = add(createShiningParticles(), {.at = middle()});
 }
 
-void MatchingCard::startParticle() {}
+void MatchingCard::startParticle() {
+    startShining(*particleHolder_);
+}
 
-void MatchingCard::stopParticle() {}
+void MatchingCard::stopParticle() {
+    stopShining(*particleHolder_);
+}
 
 bool MatchingCard::isTouchedIn(Vec2 point) const {
     return boundingBox().contains(point);

@@ -3,6 +3,7 @@
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
 #include "engine/Actions.h"
+#include "toolkit/ShiningParticles.h"
 #include "toolkit/TextButton.h"
 
 namespace {
@@ -58,7 +59,7 @@ void WordMatrixScene::setScreenSize() {
     backButton_ = addBackButton(*uiNode_);
     progress_ = addProgressIndicator(*uiNode_);
     addSkipButton(*uiNode_, [this] { skipStage(); });
-    particleNode_ = create<Node>();
+    particleNode_ = createShiningParticles();
 }
 
 void WordMatrixScene::onEnter() {
@@ -214,9 +215,11 @@ void WordMatrixScene::checkAnswerWord(Vec2 worldPosition) {
     if (cells.empty()) endStage();
 }
 
-void WordMatrixScene::showParticle(bool /*on*/, int zOrder, Vec2 position) {
+void WordMatrixScene::showParticle(bool on, int zOrder, Vec2 position) {
     particleNode_->setZOrder(std::max(zOrder, 0));
+    if (!on) return stopShining(*particleNode_);
     particleNode_->setPosition(position);
+    startShining(*particleNode_);
 }
 
 void WordMatrixScene::skipStage() {

@@ -10,6 +10,7 @@
 #include "games/wordbuilding/wordnote/ProblemBank.h"
 #include "games/wordbuilding/wordnote/Rules.h"
 #include "toolkit/Labels.h"
+#include "toolkit/ShiningParticles.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace WordNote {
@@ -129,12 +130,16 @@ void Piece::place(NoteSlot* slot) {
 }
 
 void Piece::createShiningParticle() {
-    particleNode_ = body_->add(create<Node>(), {.at = body_->middle()});
+    particleNode_ = body_->add(createShiningParticles(), {.at = body_->middle()});
 }
 
-void Piece::startParticle() {}
+void Piece::startParticle() {
+    startShining(*particleNode_);
+}
 
-void Piece::stopParticle() {}
+void Piece::stopParticle() {
+    stopShining(*particleNode_);
+}
 
 void Piece::fadeOutLetter() {
     const auto step = [this] {
