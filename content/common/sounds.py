@@ -43,12 +43,16 @@ EFFECTS = {
     "Cards_2": Tone("E5", 0.3),
     "Cards_3": effect("wrong"),
     "Cards_4": effect("success", 2),
-    # The kicker games: a miss, the three shots, and on to the next problem
+    # The kicker games: a miss and the three shots
     "wrong": effect("wrong"),
     "right1": effect("right"),
     "right2": mix(effect("right"), (0.12, effect("chime"), 0.6)),
     "right3": mix(effect("right"), (0.1, effect("cheer"), 0.7)),
-    "success": effect("whoosh").softer(0.6),
+    # The word building games: a word made (the kickers' next problem too), a wrong move, a puzzle
+    # done; a block in its slot is "BlockSlotIn" above
+    "Success": effect("success"),
+    "matrix_wrongmove": effect("wrong").softer(0.7),
+    "SFX_Counting_Win": effect("fanfare"),
 }
 
 
@@ -70,6 +74,7 @@ def recipe(pack: Pack) -> None:
     for name, sound in EFFECTS.items():
         effects[f"{name}.m4a"] = sound
     effects.add_frames("card_hit_{}.m4a", map(card_hit, range(len(CARD_HIT_NOTES))))
+    effects["card_hit_0.m4a"] = card_hit(len(CARD_HIT_NOTES))  # the sixth, an octave up
 
     music = pack.folder("Common/Music")
     music["BGM1_TitleScreen_intro.m4a"] = tune("morning")

@@ -39,6 +39,11 @@
 // Place value
 
 // Word building
+#include "games/wordbuilding/labeling/LabelingScene.h"
+#include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
+#include "games/wordbuilding/wordmachine/WordMachineScene.h"
+#include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
+#include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
 
@@ -113,6 +118,13 @@ std::vector<GameEntry> gameTable() {
         // Place value
 
         // Word building
+        numbered("LetterMatching", LetterMatchingScene::createScene,
+                 zavedorovu::lettermatching::levelIDs),
+        numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
+        describedByNumbers(std::make_shared<LabelingInfo>()),
+        describedByNumbers(std::make_shared<WordMatrixInfo>()),
+        numbered("WordNote", WordNote::WordNoteScene::createScene,
+                 [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
 
