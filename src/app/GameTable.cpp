@@ -46,6 +46,7 @@
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
+#include "games/matching/numbermatching/NumberMatchingScene.h"
 
 // Sentences
 
@@ -127,6 +128,8 @@ std::vector<GameEntry> gameTable() {
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
+        numbered("NumberMatching", NumberMatchingScene::createScene,
+                 zavedorovu::numbermatching::levelIDs),
 
         // Sentences
 
