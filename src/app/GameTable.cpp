@@ -47,6 +47,7 @@
 
 // Matching
 #include "games/matching/numbermatching/NumberMatchingScene.h"
+#include "games/matching/shapematching/ShapeMatchingScene.h"
 
 // Sentences
 
@@ -130,6 +131,7 @@ std::vector<GameEntry> gameTable() {
         // Matching
         numbered("NumberMatching", NumberMatchingScene::createScene,
                  zavedorovu::numbermatching::levelIDs),
+        numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
 
         // Sentences
 
