@@ -46,6 +46,7 @@
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
+#include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
 #include "games/matching/numbermatching/NumberMatchingScene.h"
 #include "games/matching/shapematching/ShapeMatchingScene.h"
 
@@ -132,6 +133,8 @@ std::vector<GameEntry> gameTable() {
         numbered("NumberMatching", NumberMatchingScene::createScene,
                  zavedorovu::numbermatching::levelIDs),
         numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
+        numbered("HundredPuzzle", HundredPuzzleScene::createScene,
+                 upTo(hundredpuzzle::kLevelCount)),
 
         // Sentences
 
