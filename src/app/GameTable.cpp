@@ -49,6 +49,7 @@
 #include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
 #include "games/matching/numbermatching/NumberMatchingScene.h"
 #include "games/matching/shapematching/ShapeMatchingScene.h"
+#include "games/matching/thirtypuzzle/ThirtyPuzzleScene.h"
 
 // Sentences
 
@@ -135,6 +136,9 @@ std::vector<GameEntry> gameTable() {
         numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
         numbered("HundredPuzzle", HundredPuzzleScene::createScene,
                  upTo(hundredpuzzle::kLevelCount)),
+        numbered(
+            "ThirtyPuzzle", ThirtyPuzzle::ThirtyPuzzleScene::createScene,
+            [] { return ThirtyPuzzle::ProblemBank::getInstance().getLevels(); }, "ThirtyPuzzle"),
 
         // Sentences
 
