@@ -46,6 +46,7 @@
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
+#include "games/matching/animalpuzzle/AnimalPuzzleScene.h"
 #include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
 #include "games/matching/numbermatching/NumberMatchingScene.h"
 #include "games/matching/shapematching/ShapeMatchingScene.h"
@@ -134,6 +135,7 @@ std::vector<GameEntry> gameTable() {
         numbered("NumberMatching", NumberMatchingScene::createScene,
                  zavedorovu::numbermatching::levelIDs),
         numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
+        describedByNumbers(std::make_shared<AnimalPuzzleInfo>()),
         numbered("HundredPuzzle", HundredPuzzleScene::createScene,
                  upTo(hundredpuzzle::kLevelCount)),
         numbered(
