@@ -26,9 +26,9 @@ const char kTable[] =
     "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
     "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n";
 
-struct Tables : BareApp {};
+struct AnimalTables : BareApp {};
 
-TEST_F(Tables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
+TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
     const auto puzzles = readPuzzles("t.tsv", std::string(kTable) +
                                                   "en-US\t4\t0\tcat\tCat/\tboard.jpg\t0\tx\tNo.\n"
                                                   "en-US\t4\t0\tcat\tCat/\tboard.jpg\t1\tx\n"

@@ -27,11 +27,11 @@ std::string tableWith(const std::string& records) {
     return std::string(kShapes) + records;
 }
 
-struct Tables : BareApp {
-    Tables() { addCurriculum("en"); }
+struct ShapeTables : BareApp {
+    ShapeTables() { addCurriculum("en"); }
 };
 
-TEST_F(Tables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
+TEST_F(ShapeTables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
     const LevelData data(
         "t.tsv",
         tableWith("en-US 2 1 1  2 NO Basic  Name 1 large 0  Name N/A N/A 0\n"
@@ -65,7 +65,7 @@ TEST_F(Tables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
     EXPECT_TRUE(LevelData("t.tsv", "4 2 1 4 Shape_Kee").shapes.empty());
 }
 
-struct FaceRules : Tables {
+struct FaceRules : ShapeTables {
     LevelData data{"t.tsv", kShapes};
     OptionLists options;
 
