@@ -47,6 +47,7 @@
 
 // Matching
 #include "games/matching/animalpuzzle/AnimalPuzzleScene.h"
+#include "games/matching/findthematch/VaduVazEzadoScene.h"
 #include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
 #include "games/matching/numbermatching/NumberMatchingScene.h"
 #include "games/matching/shapematching/ShapeMatchingScene.h"
@@ -136,6 +137,7 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::numbermatching::levelIDs),
         numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
         describedByNumbers(std::make_shared<AnimalPuzzleInfo>()),
+        wrapped<VaduVazEzado>("VaduVazEzado"),
         numbered("HundredPuzzle", HundredPuzzleScene::createScene,
                  upTo(hundredpuzzle::kLevelCount)),
         numbered(
