@@ -110,6 +110,17 @@ TEST(FindTheMatch, ADragPicksTheCardOnceItHasGoneFarEnough) {
     EXPECT_EQ(game.journal().answerLines().size(), 1u);
 }
 
+TEST(FindTheMatchCards, AVibrationJoltsTheCardSidewaysAndLeavesItWhereItWas) {
+    Game game;
+    Card& card = *waitForChoices(game).TheCards[0];
+    const Vec2 home = card.position();
+    card.run(card.actionForVibration());
+    game.wait(0.1f);
+    EXPECT_NEAR(card.position().x, home.x - 0.15f * 504, 2);
+    game.wait(0.3f);
+    EXPECT_EQ(card.position(), home);
+}
+
 TEST(FindTheMatchCards, TheFaceThatShowsFollowsTheTurn) {
     Rig rig;
     auto card = create<Card>();
