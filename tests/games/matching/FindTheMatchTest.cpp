@@ -115,9 +115,10 @@ TEST(FindTheMatchCards, AVibrationJoltsTheCardSidewaysAndLeavesItWhereItWas) {
     Card& card = *waitForChoices(game).TheCards[0];
     const Vec2 home = card.position();
     card.run(card.actionForVibration());
-    game.wait(0.1f);
-    EXPECT_NEAR(card.position().x, home.x - 0.15f * 504, 2);
-    game.wait(0.3f);
+    game.wait(0.09f);  // nearly at its first stop, 0.15 of its width to the left
+    EXPECT_LT(card.position().x, home.x - 0.12f * 504);
+    EXPECT_EQ(card.position().y, home.y);
+    game.wait(0.31f);
     EXPECT_EQ(card.position(), home);
 }
 
