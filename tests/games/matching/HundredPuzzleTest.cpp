@@ -139,6 +139,12 @@ TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
     game.dismissCompletePopup();
 }
 
+TEST(HundredPuzzle, ALevelWithoutACutShowsTheErrorScreen) {
+    Rig game;
+    game.start("HundredPuzzle", 14);
+    game.waitForErrorScreen();
+}
+
 TEST(HundredPuzzle, EveryTenPiecesInTurnShowAllTenColours) {
     Game game(13);
     const std::vector<HundredPiece*> pieces = game.scene().pieces();

@@ -26,7 +26,7 @@ def board(whole: Art) -> Art:
 
 def frame() -> Art:
     width, height = FRAME
-    wood = slab(width, height, darker(WOOD, 0.1), grain(width, height), radius=CORNER, depth=0)
+    wood = slab(width, height, darker(WOOD, 0.45), grain(width, height), radius=CORNER, depth=0)
     return wood.without(
         rect(width - 40, height - 40, WHITE, CORNER * 0.6).at(width / 2, height / 2)
     )

@@ -8,7 +8,7 @@ from content.kit import *
 CARD_BACKGROUND = (400, 475)  # drawn at 1.2 by the game, wide enough for the longer names
 SIZES = {"large": 270, "medium": 200, "small": 135}
 PICTURE = 270  # solids, which the game scales itself
-OBJECT = 250
+OBJECT = 320
 NUMBER_SIZE = 170
 NUMBER_COLOUR = rgb(105, 65, 27)  # the colour of the cards' words
 #: The two colours of each shape, and the one of the mixed set.

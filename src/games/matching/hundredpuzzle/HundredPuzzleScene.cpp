@@ -1,5 +1,9 @@
 #include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "base/Random.h"
 #include "toolkit/CompletePopup.h"
 
@@ -32,6 +36,14 @@ void HundredPuzzleScene::init() {
         gameNode_->add(Sprite::create(kBoard), {.at = kBoardCorner, .anchor = Anchor::BottomLeft});
     colors_ = kPalette;
     zavedorovu::Random::shuffle(colors_);
+}
+
+// A level that cuts nothing would leave a puzzle that cannot be finished: the error screen.
+void HundredPuzzleScene::onEnter() {
+    if (answerLog_.level < 1 || answerLog_.level > kLevelCount) {
+        throw std::out_of_range(
+            fmt::format("the hundred puzzle has no level {}", answerLog_.level));
+    }
 }
 
 void HundredPuzzleScene::onStart() {

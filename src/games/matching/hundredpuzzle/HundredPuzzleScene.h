@@ -25,6 +25,7 @@ public:
     Vec2 cellCorner(int cell) const;
 
 protected:
+    void onEnter() override;
     void onEntranceFinished() override { onStart(); }
 
 private:
