@@ -13,6 +13,10 @@ EFFECTS = {
     "SFX_SelectHut": chain(effect("knock"), effect("open")),
     "SFX_Wood_SlideOut": effect("slide"),
     "Card_Move_Right": effect("whoosh"),
+    "paneltouch": effect("key"),
+    "BlockTouch": effect("pick"),
+    "BlockSlotIn": effect("snap"),
+    "BlockMiss": effect("knock").softer(0.7),
     "panelput": effect("snap"),
     "Light_on": mix(effect("tick"), (0.05, effect("chime"), 0.5)),
     "tokenappear": effect("pop", 5),
@@ -39,9 +43,14 @@ EFFECTS = {
     "Cards_2": Tone("E5", 0.3),
     "Cards_3": effect("wrong"),
     "Cards_4": effect("success", 2),
-    # The word building games: a word made, a card or block in its slot, a wrong move, a puzzle done
+    # The kicker games: a miss and the three shots
+    "wrong": effect("wrong"),
+    "right1": effect("right"),
+    "right2": mix(effect("right"), (0.12, effect("chime"), 0.6)),
+    "right3": mix(effect("right"), (0.1, effect("cheer"), 0.7)),
+    # The word building games: a word made (the kickers' next problem too), a wrong move, a puzzle
+    # done; a block in its slot is "BlockSlotIn" above
     "Success": effect("success"),
-    "blockslotin": effect("snap"),
     "matrix_wrongmove": effect("wrong").softer(0.7),
     "SFX_Counting_Win": effect("fanfare"),
 }

@@ -25,8 +25,16 @@
 #include "games/spelling/spelling/SpellingScene.h"
 
 // Arithmetic
+#include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
+#include "games/arithmetic/doubledigit/DoubleDigitScene.h"
+#include "games/arithmetic/equationmaker/EquationMakerScene.h"
+#include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
+#include "games/arithmetic/numbertrain/NumberTrainScene.h"
+#include "games/arithmetic/patterntrain/PatternTrainScene.h"
 
 // Word quizzes
+#include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
+#include "games/wordquiz/wordkicker/WordKickerInfo.h"
 
 // Place value
 
@@ -93,8 +101,19 @@ std::vector<GameEntry> gameTable() {
         wrapped<DoraVira>("DoraVira"),
 
         // Arithmetic
+        numbered("DoubleDigit", createProblemBankScene<DoubleDigitScene, DoubleDigit_ProblemBank>,
+                 [] { return DoubleDigit_ProblemBank().getCandidateLevelIDs(); }),
+        numbered("EquationMaker",
+                 createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
+                 EquationMakerProblemBank::getLevelIDs),
+        numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
+        numbered("PatternTrain", zavedorovu::patterntrain::PatternTrainScene::createScene,
+                 upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
 
         // Word quizzes
+        numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
+        GameEntry::describedBy(std::make_shared<WordKickerInfo>()),
+        GameEntry::describedBy(std::make_shared<VuzuZariraInfo>()),
 
         // Place value
 
