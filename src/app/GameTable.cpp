@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/tutorialtrace/TutorialTraceScene.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
@@ -69,6 +70,7 @@ std::vector<GameEntry> gameTable() {
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
         wrapped<WordTrace>("WordTracing"),
+        wrapped<TutorialTrace>("TutorialTrace"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
