@@ -30,6 +30,7 @@ EFFECTS = {
     "SFX_Fanfare1": effect("fanfare"),
     "SFX_Fanfare3": melody("C5 C5 C5 E5 - G5 - E5+G5+C6 - - - -", 0.11, "horn", 0.08),
     "pretest_success": effect("success"),
+    "success": effect("right", 2),
     "pretest_fail1": effect("failure"),
     "UI_Star_Collected": effect("star"),
     "UI_StarAdded": effect("coin"),

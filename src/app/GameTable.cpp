@@ -42,6 +42,7 @@
 // Shop
 
 // Levelled comprehension
+#include "games/lrcomprehension/LRComprehensionScene.h"
 
 // Digital quiz
 #include "games/digitalquiz/DigitalQuizScene.h"
@@ -106,6 +107,8 @@ std::vector<GameEntry> gameTable() {
         // Shop
 
         // Levelled comprehension
+        numbered("LRComprehension", LRComprehensionScene::createScene,
+                 LRComprehensionScene::getLevels),
 
         // Digital quiz. Started by its name, it tests the first child of class B.
         numbered(
