@@ -8,13 +8,15 @@ using namespace zavedorovu::tutorialtrace;
 
 void play(Rig& rig, Manner manner) {
     const auto& scene = rig.waitFor<TutorialTraceScene>();
+    const auto isReady = [&] {
+        return findClass("CompletePopup") ||
+               (scene.scratchField && scene.scratchField->Enabled.value);
+    };
     while (true) {
-        rig.waitUntil(
-            [&] { return findClass("CompletePopup") || scene.scratchField->Enabled.value; },
-            "a problem or the end");
+        rig.waitUntil(isReady, "a problem or the end");
         if (findClass("CompletePopup")) return;
         const unsigned long work = scene.workIndex;
-        gesture::traceAll(rig, *scene.scratchField, manner);
+        gesture::traceAll(rig, rig.waitFor<ScratchField>(), manner);
         rig.waitUntil([&] { return scene.workIndex > work; }, "the next problem");
     }
 }

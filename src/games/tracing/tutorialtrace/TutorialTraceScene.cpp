@@ -46,6 +46,9 @@ void TutorialTraceScene::clearInternals() {
 
 void TutorialTraceScene::refreshChildNodes() {
     removeAllChildren();
+    gameNode = nullptr;
+    progressIndicator = nullptr;
+    scratchField = nullptr;
     std::string background = backgroundOfProblem(problemID.value);
     if (!files::exists(background)) background = backgroundOfProblem(1);
     const GameFrame frame = addGameFrame(*this, {.background = background,
@@ -109,7 +112,7 @@ void TutorialTraceScene::startTheWork() {
 
 void TutorialTraceScene::finishTheWork() {
     if (progressIndicator) progressIndicator->setCurrent(int(workIndex) + 1, /*done=*/true);
-    scratchField->Enabled.update(false);
+    if (scratchField) scratchField->Enabled.update(false);
     if (!cardSounds.empty()) {
         cardSounds[std::size_t(randomInt(0, int(cardSounds.size()) - 1))].play();
     }
