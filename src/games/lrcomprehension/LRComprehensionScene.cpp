@@ -2,6 +2,7 @@
 
 #include "base/ContentError.h"
 #include "engine/Actions.h"
+#include "engine/TextureCache.h"
 #include "games/lrcomprehension/LRQuestionLayers.h"
 #include "games/lrcomprehension/LRSoundButton.h"
 #include "games/lrcomprehension/LRViews.h"
@@ -93,6 +94,8 @@ void LRComprehensionScene::init() {
     guidePeekPosition = {size.width + kPanelWidth / 2 - kPanelPeek, 0};
     guideHiddenPosition = {size.width + kPanelWidth / 2, 0};
     for (const char* effect : {kSuccessSound, kPageTurnSound}) sounds().preloadEffect(effect);
+    // Each page comes without a pause in which its pictures could be decoded.
+    textureCache().loadFolder(kFolder);
 
     add(createBackgroundSprite(kBackground));
     bottomPapers = add(Sprite::create(kPaperStack), onLowerEdge(size));

@@ -89,6 +89,19 @@ std::string backgroundOfProblem(int problem) {
     return pictureOfProblem(problem, "background");
 }
 
+std::vector<std::string> picturesOfProblem(int problem) {
+    std::vector<std::string> pictures{backgroundOfProblem(problem)};
+    for (const StrokePictures& stroke : strokesOfProblem(problem)) {
+        for (const char* name : {stroke.top, stroke.bottom}) {
+            std::string picture = pictureOfProblem(problem, name);
+            if (std::ranges::find(pictures, picture) == pictures.end()) {
+                pictures.push_back(std::move(picture));
+            }
+        }
+    }
+    return pictures;
+}
+
 std::vector<int> problemsOfLevel(int level) {
     switch (level) {
         case 1:

@@ -29,6 +29,8 @@ std::string strokesFileOfProblem(int problem);
 std::string pictureOfProblem(int problem, const std::string& name);
 // "TutorialTrace/Images/<n>/tutorialtracing<n>_background.png".
 std::string backgroundOfProblem(int problem);
+// The background and every stroke picture, each once.
+std::vector<std::string> picturesOfProblem(int problem);
 
 // The problems of a level in their order: 1 to 6, 7 to 13, 14 to 19, and problem 5 alone for
 // any other level.

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
+#include "engine/TextureCache.h"
 #include "games/tracing/tutorialtrace/MainDepot.h"
 #include "games/tracing/tutorialtrace/Problems.h"
 #include "games/tracing/tutorialtrace/ScratchField.h"
@@ -59,6 +60,16 @@ void TutorialTraceScene::refreshChildNodes() {
     progressIndicator->setMax(int(problemIDs.value.size()));
     showCurrentDot();
     addScratchField();
+    preloadNextProblem();
+}
+
+void TutorialTraceScene::preloadNextProblem() const {
+    const std::vector<int>& ids = problemIDs.value;
+    const auto current = std::ranges::find(ids, problemID.value);
+    if (current == ids.end() || std::next(current) == ids.end()) return;
+    for (const std::string& picture : picturesOfProblem(*std::next(current))) {
+        textureCache().loadInBackground(picture);
+    }
 }
 
 void TutorialTraceScene::addScratchField() {
@@ -153,8 +164,13 @@ std::vector<int> TutorialTrace::getCandidateLevelIDs() {
 
 Ref<zavedorovu::tutorialtrace::TutorialTraceScene> TutorialTrace::createScene() const {
     using namespace zavedorovu::tutorialtrace;
+    const std::vector<int> problems = problemsOfLevel(LevelID);
+    // The first problem comes on with the scene, without a pause to decode its pictures.
+    for (const std::string& picture : picturesOfProblem(problems.front())) {
+        textureCache().load(picture);
+    }
     const Ref<TutorialTraceScene> scene = create<TutorialTraceScene>();
-    scene->problemIDs.update(problemsOfLevel(LevelID));
+    scene->problemIDs.update(problems);
     scene->levelID = LevelID;
     scene->onSuccess = OnSuccess;
     scene->onFail = OnFail;

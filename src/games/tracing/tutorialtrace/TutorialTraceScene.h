@@ -39,6 +39,8 @@ private:
     void clearInternals();
     void refreshChildNodes();
     void addScratchField();
+    // So that the next problem comes without a pause.
+    void preloadNextProblem() const;
 
     void prepareFirstWork();
     void prepareNextWork();
