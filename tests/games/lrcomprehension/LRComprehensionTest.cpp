@@ -165,6 +165,30 @@ TEST(LRComprehension, ACardDroppedAfterTheSolveIsLoggedAndTurnsNoFurtherPage) {
     EXPECT_THAT(rig.journal().answerLines(), ElementsAre(record, record));
 }
 
+TEST(LRComprehension, AnOrderingPageTakesOnlyTheRightCardInEachSlot) {
+    Rig rig(withTable(row(1, 1, "ordering", {"", "", "Put them in order.", "", "first", "then"})));
+    rig.start("LRComprehension", 1);
+    const auto& board = rig.waitFor<quiz::SlotBoard>();
+    ASSERT_EQ(board.slots().size(), 2u);
+    const quiz::Block* then = board.cards().back();
+    ASSERT_EQ(then->getValue(), "then");
+    gesture::dragCard(rig, *then, *board.slots().front());
+    EXPECT_FALSE(then->partner);
+    gesture::fillSlots(rig, board);
+    // This path alone has no slash before the game's name.
+    const std::string path = "LRComprehension//ordering-0";
+    EXPECT_THAT(rig.journal().answerLines(),
+                ElementsAre(fmt::format("game_Peek_Answer(LRComprehension, {}, [None, None, ], "
+                                        "[{{first}}, {{then}}, ])",
+                                        path),
+                            fmt::format("game_Peek_Answer(LRComprehension, {}, [None, {{then}}, ], "
+                                        "[{{first}}, {{then}}, ])",
+                                        path),
+                            fmt::format("game_Peek_Answer(LRComprehension, {}, [{{first}}, "
+                                        "{{then}}, ], [{{first}}, {{then}}, ])",
+                                        path)));
+}
+
 TEST(LRComprehensionSoundButton, AButtonStaysPressedAsLongAsItsTextIsSpoken) {
     RigOptions options;
     options.files[LRSoundButton::kDurationsFile] =
