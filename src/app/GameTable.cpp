@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/tutorialtrace/TutorialTraceScene.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
@@ -54,6 +55,7 @@
 // Shop
 
 // Levelled comprehension
+#include "games/lrcomprehension/LRComprehensionScene.h"
 
 // Digital quiz
 #include "games/digitalquiz/DigitalQuizScene.h"
@@ -82,6 +84,7 @@ std::vector<GameEntry> gameTable() {
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
         wrapped<WordTrace>("WordTracing"),
+        wrapped<TutorialTrace>("TutorialTrace"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
@@ -135,6 +138,8 @@ std::vector<GameEntry> gameTable() {
         // Shop
 
         // Levelled comprehension
+        numbered("LRComprehension", LRComprehensionScene::createScene,
+                 LRComprehensionScene::getLevels),
 
         // Digital quiz. Started by its name, it tests the first child of class B.
         numbered(
