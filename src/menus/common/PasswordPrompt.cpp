@@ -1,5 +1,7 @@
 #include "menus/common/PasswordPrompt.h"
 
+#include <algorithm>
+
 #include "core/NativeAlert.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -47,8 +49,12 @@ ui::Button* addKey(Node& prompt, const std::string& role, const std::string& tit
 
 }  // namespace
 
+// Over all that the screen holds, a developer's panel too, so that nothing is touched behind it.
 void PasswordPrompt::showOver(Node& screen, Request request) {
-    create<PasswordPrompt>(&screen, std::move(request))->show(&screen, /*animated=*/true);
+    const Ref<PasswordPrompt> prompt = create<PasswordPrompt>(&screen, std::move(request));
+    const auto topmost = std::ranges::max_element(screen.children(), {}, &Node::zOrder);
+    if (topmost != screen.children().end()) prompt->z = (*topmost)->zOrder() + 1;
+    prompt->show(&screen, /*animated=*/true);
 }
 
 void PasswordPrompt::init(Node* screen, Request request) {
