@@ -30,6 +30,8 @@
 #include "games/arithmetic/equationmaker/EquationMakerScene.h"
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
 #include "games/arithmetic/fishtank/FishTankScene.h"
+#include "games/arithmetic/linematching/LineMatchingBoard.h"
+#include "games/arithmetic/linematching/LineMatchingScene.h"
 #include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
 #include "games/arithmetic/numbertrain/NumberTrainScene.h"
 #include "games/arithmetic/patterntrain/PatternTrainScene.h"
@@ -103,6 +105,8 @@ std::vector<GameEntry> gameTable() {
                  EquationMakerProblemBank::getLevelIDs),
         numbered("FishTank", createProblemBankScene<FishTankScene, FishTankProblemBank>,
                  upTo(kFishTankLevels)),
+        numbered("LineMatching", createProblemBankScene<LineMatchingScene, LineMatchingProblemBank>,
+                 upTo(linematching::kLevels)),
         numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
         numbered("PatternTrain", zavedorovu::patterntrain::PatternTrainScene::createScene,
                  upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
