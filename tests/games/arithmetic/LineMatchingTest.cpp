@@ -4,7 +4,6 @@
 #include "base/Random.h"
 #include "games/arithmetic/LineMatchingPlayer.h"
 #include "toolkit/CompletePopup.h"
-#include "toolkit/TextButton.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ TEST(LineMatching, ALineUnderACancelledFingerShrinksBackUnrecorded) {
 TEST(LineMatching, SkipEndsTheBoardOnceAndTheSecondBoardIsRecordedAsSuch) {
     Game game(2, /*debug=*/true);
     auto& scene = waitForBoard(game);
-    ui::Button* skip = static_cast<ui::Button*>(findText("Skip"));
+    const Node* skip = findText("Skip");
     ASSERT_TRUE(skip);
     draw(game, rightLines(scene).front());
     waitForBoard(game);
