@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/tutorialtrace/TutorialTraceScene.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
@@ -37,10 +38,17 @@
 #include "games/arithmetic/patterntrain/PatternTrainScene.h"
 
 // Word quizzes
+#include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
+#include "games/wordquiz/wordkicker/WordKickerInfo.h"
 
 // Place value
 
 // Word building
+#include "games/wordbuilding/labeling/LabelingScene.h"
+#include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
+#include "games/wordbuilding/wordmachine/WordMachineScene.h"
+#include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
+#include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
 
@@ -51,6 +59,7 @@
 // Shop
 
 // Levelled comprehension
+#include "games/lrcomprehension/LRComprehensionScene.h"
 
 // Digital quiz
 #include "games/digitalquiz/DigitalQuizScene.h"
@@ -79,6 +88,7 @@ std::vector<GameEntry> gameTable() {
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
         wrapped<WordTrace>("WordTracing"),
+        wrapped<TutorialTrace>("TutorialTrace"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
@@ -112,10 +122,20 @@ std::vector<GameEntry> gameTable() {
                  upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
 
         // Word quizzes
+        numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
+        GameEntry::describedBy(std::make_shared<WordKickerInfo>()),
+        GameEntry::describedBy(std::make_shared<VuzuZariraInfo>()),
 
         // Place value
 
         // Word building
+        numbered("LetterMatching", LetterMatchingScene::createScene,
+                 zavedorovu::lettermatching::levelIDs),
+        numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
+        describedByNumbers(std::make_shared<LabelingInfo>()),
+        describedByNumbers(std::make_shared<WordMatrixInfo>()),
+        numbered("WordNote", WordNote::WordNoteScene::createScene,
+                 [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
 
@@ -126,6 +146,8 @@ std::vector<GameEntry> gameTable() {
         // Shop
 
         // Levelled comprehension
+        numbered("LRComprehension", LRComprehensionScene::createScene,
+                 LRComprehensionScene::getLevels),
 
         // Digital quiz. Started by its name, it tests the first child of class B.
         numbered(
