@@ -29,6 +29,10 @@
 #include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
 #include "games/arithmetic/doubledigit/DoubleDigitScene.h"
 #include "games/arithmetic/equationmaker/EquationMakerScene.h"
+#include "games/arithmetic/fishtank/FishTankProblemBank.h"
+#include "games/arithmetic/fishtank/FishTankScene.h"
+#include "games/arithmetic/linematching/LineMatchingBoard.h"
+#include "games/arithmetic/linematching/LineMatchingScene.h"
 #include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
 #include "games/arithmetic/numbertrain/NumberTrainScene.h"
 #include "games/arithmetic/patterntrain/PatternTrainScene.h"
@@ -109,6 +113,10 @@ std::vector<GameEntry> gameTable() {
         numbered("EquationMaker",
                  createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
                  EquationMakerProblemBank::getLevelIDs),
+        numbered("FishTank", createProblemBankScene<FishTankScene, FishTankProblemBank>,
+                 upTo(kFishTankLevels)),
+        numbered("LineMatching", createProblemBankScene<LineMatchingScene, LineMatchingProblemBank>,
+                 upTo(linematching::kLevels)),
         numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
         numbered("PatternTrain", zavedorovu::patterntrain::PatternTrainScene::createScene,
                  upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
