@@ -37,6 +37,7 @@
 // Sentences
 
 // Wooden puzzles
+#include "games/woodenpuzzles/Entries.h"
 
 // Shop
 
@@ -100,6 +101,8 @@ std::vector<GameEntry> gameTable() {
         // Sentences
 
         // Wooden puzzles
+        wrapped<zavedorovu::woodenpuzzles::AlphabetPuzzle>("AlphabetPuzzle"),
+        wrapped<zavedorovu::woodenpuzzles::NumberPuzzle>("NumberPuzzle"),
 
         // Shop
 
