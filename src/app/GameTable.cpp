@@ -40,6 +40,7 @@
 #include "games/woodenpuzzles/Entries.h"
 
 // Shop
+#include "games/shop/feedingtime/FeedingTimeLayer.h"
 
 // Levelled comprehension
 
@@ -105,6 +106,8 @@ std::vector<GameEntry> gameTable() {
         wrapped<zavedorovu::woodenpuzzles::NumberPuzzle>("NumberPuzzle"),
 
         // Shop
+        numbered("FeedingTime", zavedorovu::feedingtime::FeedingTimeLayer::createScene,
+                 zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
 
         // Levelled comprehension
 
