@@ -39,6 +39,12 @@ EFFECTS = {
     "Cards_2": Tone("E5", 0.3),
     "Cards_3": effect("wrong"),
     "Cards_4": effect("success", 2),
+    # The kicker games: a miss, the three shots, and on to the next problem
+    "wrong": effect("wrong"),
+    "right1": effect("right"),
+    "right2": mix(effect("right"), (0.12, effect("chime"), 0.6)),
+    "right3": mix(effect("right"), (0.1, effect("cheer"), 0.7)),
+    "success": effect("whoosh").softer(0.6),
 }
 
 

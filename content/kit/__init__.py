@@ -13,6 +13,7 @@ from content.kit.shapes import blob, circle, clear, curve, ellipse, emoji, glow,
 from content.kit.shapes import path, pill, polygon, radial, rays, rect, regular_polygon
 from content.kit.shapes import ring_points, shadow, smooth, sparkle, standing, star, svg, vertical
 from content.kit.sound import Noise, Sound, Tone, chain, melody, mix, silence
+from content.kit.particles import Emitter, add_emitter
 from content.kit.sprite_sheets import add_sprite_sheet
 from content.kit.symbols import symbol
 from content.kit.tables import LOCALES, csv, durations, json_text, tsv

@@ -11,6 +11,7 @@
 #include "engine/Stage.h"
 #include "host/Host.h"
 #include "locale/LanguageManager.h"
+#include "toolkit/SpeechLayer.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    stopSpeechReports();
     audio::shutDown();
 }
 
@@ -52,6 +54,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     stage().setAspectLimits(kNarrowestAspect, kWidestAspect);
     if (!isDataFolderOpen) openDataFolder();
     CCAppController::sharedAppController();
+    routeSpeechReportsToLayer();
     runSplash();
 }
 
@@ -71,11 +74,5 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 Node* findMainScene() {
-    const Scene* scene = stage().runningScene();
-    if (!scene) return nullptr;
-    if (Node* title = scene->child(Screens::kTitleTag)) return title;
-    for (const Ref<Node>& child : scene->children()) {
-        if (Node* title = child->child(Screens::kTitleTag)) return title;
-    }
-    return nullptr;
+    return findLayerInRunningScene(Screens::kTitleTag);
 }

@@ -27,6 +27,8 @@
 // Arithmetic
 
 // Word quizzes
+#include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
+#include "games/wordquiz/wordkicker/WordKickerInfo.h"
 
 // Place value
 
@@ -92,6 +94,9 @@ std::vector<GameEntry> gameTable() {
         // Arithmetic
 
         // Word quizzes
+        numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
+        GameEntry::describedBy(std::make_shared<WordKickerInfo>()),
+        GameEntry::describedBy(std::make_shared<VuzuZariraInfo>()),
 
         // Place value
 

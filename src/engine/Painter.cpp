@@ -117,8 +117,12 @@ void Painter::visit(const Node& node) {
 }
 
 glm::mat3 Painter::toPixels(const Node& node) const {
+    return toPixels(node.worldTransform());
+}
+
+glm::mat3 Painter::toPixels(const glm::mat4& toWorld) const {
     const auto column = [&](int index) {
-        const glm::vec4 projected = state_->projection * node.worldTransform()[index];
+        const glm::vec4 projected = state_->projection * toWorld[index];
         return glm::vec3(projected.x, projected.y, projected.w);
     };
     return {column(0), column(1), column(3)};
@@ -168,6 +172,28 @@ void Painter::drawImage(const Node& node, const std::shared_ptr<Image>& image,
     if (patch.aboveAll) command.layer = kTopLayer;
     if (image->kind() == Image::Kind::Text) snapToPixels(command.toPixels);
     record(std::move(command));
+}
+
+void Painter::drawCopiesInWorld(const Node& node, const std::shared_ptr<Image>& image,
+                                const ImagePatch& patch, std::span<const WorldCopy> copies,
+                                const Brush& brush) {
+    if (!hasArea(patch.source) || copies.empty()) return;
+    const glm::mat3 worldToPixels = toPixels(glm::mat4(1));
+    const glm::mat3 toNode = placing(patch);
+    DrawCommand model = commandFor(node, Color::White);
+    // All take the copy of the image that the largest needs, so that they are drawn together.
+    for (const WorldCopy& copy : copies) {
+        model.density = std::max(model.density, densityOf(worldToPixels * copy.toWorld * toNode));
+    }
+    for (const WorldCopy& copy : copies) {
+        DrawCommand command = model;
+        command.source = patch.source;
+        command.toPixels = worldToPixels * copy.toWorld * toNode;
+        command.color = multiplied(copy.color, model.color);
+        command.image = image;
+        command.brush = brush;
+        record(std::move(command));
+    }
 }
 
 void Painter::drawTiles(const Node& node, const std::shared_ptr<Image>& image,

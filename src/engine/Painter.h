@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <span>
 
@@ -43,6 +44,16 @@ public:
     void fillRect(const Node& node, const Rect& rect, Color color = Color::White);
     void drawImage(const Node& node, const std::shared_ptr<Image>& image, const ImagePatch& patch,
                    const Brush& brush = {});
+    // Copies of one patch, each carried into the world's space by its own matrix rather than put in
+    // the node's, and tinted by its own colour: for what a node has let go of, such as particles.
+    // The node still gives its displayed colour, its clip and its global z-order.
+    struct WorldCopy {
+        glm::mat3 toWorld;
+        Color color;
+    };
+    void drawCopiesInWorld(const Node& node, const std::shared_ptr<Image>& image,
+                           const ImagePatch& patch, std::span<const WorldCopy> copies,
+                           const Brush& brush = {});
     void drawTriangles(const Node& node, std::span<const Vertex> vertices);
     // For a shape of one colour: if it is see-through, it is no denser where it overlaps itself.
     void drawTrianglesAsOneCoat(const Node& node, std::span<const Vertex> vertices);
@@ -64,6 +75,7 @@ private:
     void drawTiles(const Node& node, const std::shared_ptr<Image>& image, const ImagePatch& patch,
                    Brush brush);
     glm::mat3 toPixels(const Node& node) const;
+    glm::mat3 toPixels(const glm::mat4& toWorld) const;
     DrawCommand commandFor(const Node& node, Color color) const;
     void record(DrawCommand&& command);
 

@@ -88,6 +88,27 @@ public:
     virtual std::string getDefaultLocale() { return {}; }
     virtual void setDefaultLocale(Text /*locale*/) {}
 
+    // Hearing a child read. The host reports back through SpeechRecognition and PlayAudio, from
+    // any thread; volumes of both are on one scale, where speech lies above 100 and its pauses at
+    // 40 or below. Set-up comes on entering the reading game, clean-up on leaving it, and once
+    // clean-up has returned the host reports nothing more.
+    virtual void onSetupSpeechRecognition() {}
+    virtual void onCleanUpSpeechRecognition() {}
+    // Starts listening afresh, for one text; the game pauses at once. Volumes are reported from
+    // the moment the voice first reaches `triggerVolume` after a start or a resume;
+    // `silenceVolume` is where speech has stopped. `expectedText` may be empty.
+    virtual void onStartListening(int /*triggerVolume*/, int /*silenceVolume*/,
+                                  Text /*expectedText*/) {}
+    virtual void onPauseListeningAndRecognition() {}
+    virtual void onResumeListeningAndRecognition() {}
+    // Ends listening. After a recording the host reports one score, from 0 to 100.
+    virtual void onStopListeningAndRecognition() {}
+    // Plays a pack path, or a full path under getExternalStorageDirectory(); and the last
+    // recording. Each playback reports its volume as it plays and ends with one stop.
+    virtual void playAudio(Text /*path*/) {}
+    virtual void playPCMAudio() {}
+    virtual std::string getExternalStorageDirectory() { return {}; }
+
 protected:
     static constexpr float kUnknownDuration = std::numeric_limits<float>::quiet_NaN();
 };

@@ -9,6 +9,7 @@
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "host/Host.h"
+#include "host/SpeechReports.h"
 #include "host/jni/JavaTypes.h"
 
 namespace {
@@ -60,6 +61,43 @@ void probeSpeech() {
     for (int i = 0; i < 100; ++i) host().guessSpeakDuration(host().getDefaultLocale());
 }
 
+// Writes down the reports of the reading game's calls, and prints them when the last has come.
+class ReportPrinter : public SpeechReportReceiver {
+public:
+    void processOnRecordVolume(int volume) override { note(fmt::format("volume {}", volume)); }
+    void processOnRecordScore(int score) override { note(fmt::format("score {}", score)); }
+    void processOnPlayVolume(int volume) override { note(fmt::format("play {}", volume)); }
+    void processOnStopPlayAudio() override {
+        note("stop");
+        print("reports", fmt::format("{}", fmt::join(reports, ", ")));
+        print("reportsOnMainThread", onMainThread);
+    }
+
+private:
+    void note(std::string report) {
+        onMainThread &= std::this_thread::get_id() == mainThread;
+        reports.push_back(std::move(report));
+    }
+
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::string> reports;
+    bool onMainThread = true;
+};
+
+void probeReading() {
+    static ReportPrinter printer;
+    setSpeechReportFinder([] { return &printer; });
+    host().onSetupSpeechRecognition();
+    host().onStartListening(110, 40, "");
+    host().onPauseListeningAndRecognition();
+    host().onResumeListeningAndRecognition();
+    host().onStopListeningAndRecognition();
+    host().playPCMAudio();
+    host().playAudio("localized/Games/ReadingBird/sound/cat.m4a");
+    print("external", host().getExternalStorageDirectory());
+    host().onCleanUpSpeechRecognition();
+}
+
 void probeAlert() {
     const auto mainThread = std::this_thread::get_id();
     NativeAlert::showWithCallback("😀", "Sure?", "Yes", "No", "", 42, [=](int tag, auto button) {
@@ -74,6 +112,7 @@ extern "C" void Java_org_tarsaschool_TestHost_probe(java::Env, java::Class) {
     runOnMainThread([] {
         probeActivity();
         probeSpeech();
+        probeReading();
         LogManager::getInstance().tagScreen("probe");
         probeAlert();
         // A host with alerts stops the app itself.

@@ -31,7 +31,8 @@ TEST_F(Drive, TheSeedAloneDecidesWhatAScriptPrints) {
 
 TEST_F(Drive, ABadCommandIsAnErrorAndTheScriptGoesOn) {
     for (const std::string line : {"jump", "wait", "wait -1", "wait 1s", "tap 1 2 3", "tap -5 10",
-                                   "start Counting 1.5", "start Nothing 1", "play", "tree x"}) {
+                                   "start Counting 1.5", "start Nothing 1", "play", "tree x",
+                                   "child", "child reads 1", "child reads 0 50", "child sings"}) {
         const std::string output = run(line + "\nkeys\n", {}, 1);
         EXPECT_THAT(output, HasSubstr(R"("text":")" + line + ": "));
         EXPECT_THAT(output, HasSubstr(R"("kind":"keys")"));

@@ -53,6 +53,17 @@ TEST_F(TabletLibrary, AFullHostIsAskedAndToldEverything) {
                            "answer localDuration=0.5",
                            "answer alert=42 -1",
                            "answer onMainThread=true",
+                           "answer reports=volume 150, volume 20, score 77, play 60, stop",
+                           "answer reportsOnMainThread=true",
+                           "answer external=/sdcard",
+                           "call onSetupSpeechRecognition[]",
+                           "call onStartListening[110, 40, ]",
+                           "call onPauseListeningAndRecognition[]",
+                           "call onResumeListeningAndRecognition[]",
+                           "call onStopListeningAndRecognition[]",
+                           "call playPCMAudio[]",
+                           "call playAudio[localized/Games/ReadingBird/sound/cat.m4a]",
+                           "call onCleanUpSpeechRecognition[]",
                            R"(call logEvent[{"action":"tagScreen","category":"probe"}])",
                            "call logFirebaseEvent_playGame[Counting, 3, 1.5, false, true]",
                            "call firebase_setCurrentScreen[name, class]",
@@ -75,6 +86,15 @@ TEST_F(TabletLibrary, ABareHostGivesTheDefaultsAndEachLackIsLoggedOnce) {
                                      "answer locale=", "answer duration=nan"}));
     EXPECT_THAT(lines, Contains(HasSubstr("lacks org/tarsaschool/AppActivity.getStars")).Times(1));
     EXPECT_THAT(lines, Contains(HasSubstr("getResourceUri threw an exception")));
+    EXPECT_THAT(lines, Contains("answer external="));
+    for (const char* lack :
+         {"onSetupSpeechRecognition()V", "onCleanUpSpeechRecognition()V",
+          "onStartListening(IILjava/lang/String;)V", "onPauseListeningAndRecognition()V",
+          "onResumeListeningAndRecognition()V", "onStopListeningAndRecognition()V",
+          "playAudio(Ljava/lang/String;)V", "playPCMAudio()V",
+          "getExternalStorageDirectory()Ljava/lang/String;"}) {
+        EXPECT_THAT(lines, Contains(HasSubstr(std::string("AppActivity.") + lack)).Times(1));
+    }
 }
 
 }  // namespace

@@ -3,10 +3,21 @@
 #include <fmt/chrono.h>
 
 #include "base/Clock.h"
+#include "engine/Files.h"
+#include "host/SpeechReports.h"
 #include "host/desktop/DesktopHost.h"
+#include "host/desktop/hearing/SoundFiles.h"
 
 namespace {
+
 constexpr float kSecondsPerSpokenByte = 0.08f;
+constexpr double kSyllable = 0.2;  // seconds, so that a mouth moves with a playback
+constexpr double kEarly = 1e-6;    // seconds that the sums of frame times may lack
+
+bool isDue(double last, double now, double interval) {
+    return now - last + kEarly >= interval;
+}
+
 }  // namespace
 
 void RecordingHost::clearLaunchString() {
@@ -92,4 +103,105 @@ float RecordingHost::guessSpeakDuration(Text text) {
 void RecordingHost::setDefaultLocale(Text locale) {
     note("setDefaultLocale", locale);
     speechLocale_ = locale;
+}
+
+void RecordingHost::onCleanUpSpeechRecognition() {
+    note("onCleanUpSpeechRecognition");
+    listening_.reset();
+    pendingScore_.reset();
+    playback_.reset();
+    dropPendingSpeechReports();
+}
+
+void RecordingHost::onStartListening(int triggerVolume, int silenceVolume, Text expectedText) {
+    note("onStartListening", triggerVolume, silenceVolume, expectedText);
+    listening_ = Listening{.since = now_, .isPaused = false};
+    pendingScore_.reset();
+    lastRecording_ = 0;
+}
+
+void RecordingHost::onPauseListeningAndRecognition() {
+    note("onPauseListeningAndRecognition");
+    if (listening_) listening_->isPaused = true;
+}
+
+void RecordingHost::onResumeListeningAndRecognition() {
+    note("onResumeListeningAndRecognition");
+    if (!listening_) return;
+    listening_->isPaused = false;
+    listening_->since = now_;
+    listening_->turn = ChildTurn::silence();
+    if (!child.empty()) {
+        listening_->turn = child.front();
+        child.pop_front();
+    }
+}
+
+void RecordingHost::onStopListeningAndRecognition() {
+    note("onStopListeningAndRecognition");
+    if (listening_ && listening_->recordedAt) {
+        lastRecording_ = now_ - *listening_->recordedAt;
+        pendingScore_ = {now_ + kScoreDelay, listening_->turn.score};
+    }
+    listening_.reset();
+}
+
+void RecordingHost::playAudio(Text path) {
+    note("playAudio", path);
+    const std::string fullPath = hearing::findPlayableSound(path, externalStorage);
+    const auto seconds = fullPath.empty() ? std::nullopt : hearing::soundLength(fullPath);
+    if (!seconds) files::reportMissing(path);
+    startPlayback(seconds.value_or(0));
+}
+
+void RecordingHost::playPCMAudio() {
+    note("playPCMAudio");
+    startPlayback(lastRecording_);
+}
+
+std::string RecordingHost::getExternalStorageDirectory() {
+    note("getExternalStorageDirectory");
+    return externalStorage;
+}
+
+void RecordingHost::startPlayback(double seconds) {
+    if (playback_) PlayAudio::onStop();  // the playback that this one cuts off
+    playback_ = Playback{.since = now_, .seconds = seconds};
+    tickPlayback(now_);
+}
+
+void RecordingHost::tick(double now) {
+    now_ = now;
+    tickListening(now);
+    if (pendingScore_ && pendingScore_->first <= now) {
+        SpeechRecognition::onRecordScore(pendingScore_->second);
+        pendingScore_.reset();
+    }
+    tickPlayback(now);
+}
+
+// The child's voice, for the length of the reading, and after it the quiet of the room.
+void RecordingHost::tickListening(double now) {
+    if (!listening_ || listening_->isPaused || !listening_->turn.reads) return;
+    Listening& heard = *listening_;
+    const double speaksFrom = heard.since + kChildDelay;
+    if (now + kEarly < speaksFrom || !isDue(heard.lastReport, now, kReportInterval)) return;
+    if (!heard.recordedAt) heard.recordedAt = now;
+    heard.lastReport = now;
+    const bool speaks = now < speaksFrom + heard.turn.seconds;
+    SpeechRecognition::onRecordVolume(speaks ? kReadingVolume : kPauseVolume);
+}
+
+void RecordingHost::tickPlayback(double now) {
+    if (!playback_) return;
+    const double played = now - playback_->since;
+    if (played + kEarly >= playback_->seconds) {
+        playback_.reset();
+        PlayAudio::onStop();
+        return;
+    }
+    if (!isDue(playback_->lastReport, now, kReportInterval)) return;
+    playback_->lastReport = now;
+    const bool isLoud = static_cast<int>(played / kSyllable) % 2 == 0;
+    PlayAudio::onPlayVolume(isLoud ? kPlaybackLoud : kPlaybackSoft);
 }

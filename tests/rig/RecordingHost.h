@@ -1,15 +1,37 @@
 // The rig's host: it keeps coins and fish in memory and writes what it is told into the journal.
-// Tests may change its fields at any time.
+// Tests may change its fields at any time. A scripted child reads to it on the virtual clock.
 #pragma once
 
+#include <deque>
 #include <map>
+#include <optional>
 
 #include "host/Host.h"
 #include "host/StateFolder.h"
 #include "rig/Journal.h"
 
+// What the child does each time listening resumes: reads for so long, or stays silent. After a
+// reading, stopping brings `score`: 30 or more for a right reading, less for a wrong one.
+struct ChildTurn {
+    static ChildTurn reading(double seconds, int score) { return {true, seconds, score}; }
+    static ChildTurn silence() { return {}; }
+
+    bool reads = false;
+    double seconds = 0;
+    int score = 0;
+};
+
 class RecordingHost : public Host {
 public:
+    // The child's voice and its pauses, and the two sounds of a playback.
+    static constexpr int kReadingVolume = 150;
+    static constexpr int kPauseVolume = 20;
+    static constexpr int kPlaybackLoud = 150;
+    static constexpr int kPlaybackSoft = 30;
+    static constexpr double kReportInterval = 0.05;
+    static constexpr double kChildDelay = 0.4;  // from a resume to the first word
+    static constexpr double kScoreDelay = 0.3;  // from a stop to the score
+
     explicit RecordingHost(Journal& journal) : journal_(journal) {}
 
     std::string dataDirectory;
@@ -62,7 +84,41 @@ public:
     std::string getDefaultLocale() override { return speechLocale_; }
     void setDefaultLocale(Text locale) override;
 
+    // The turns still to come, one taken at each resume; the child is silent once they run out.
+    std::deque<ChildTurn> child;
+    std::string externalStorage;
+
+    void onSetupSpeechRecognition() override { note("onSetupSpeechRecognition"); }
+    void onCleanUpSpeechRecognition() override;
+    void onStartListening(int triggerVolume, int silenceVolume, Text expectedText) override;
+    void onPauseListeningAndRecognition() override;
+    void onResumeListeningAndRecognition() override;
+    void onStopListeningAndRecognition() override;
+    void playAudio(Text path) override;
+    void playPCMAudio() override;
+    std::string getExternalStorageDirectory() override;
+
+    // Sends the reports that are due by `now`, in virtual seconds. The rig calls it every frame.
+    void tick(double now);
+
 private:
+    struct Listening {
+        ChildTurn turn;
+        double since = 0;  // when the turn began
+        std::optional<double> recordedAt;
+        double lastReport = -1;
+        bool isPaused = true;
+    };
+    struct Playback {
+        double since = 0;
+        double seconds = 0;
+        double lastReport = -1;
+    };
+
+    void startPlayback(double seconds);
+    void tickListening(double now);
+    void tickPlayback(double now);
+
     void note(const char* method, const auto&... args) {
         Json::Value entry;
         entry["method"] = method;
@@ -76,4 +132,10 @@ private:
     int lastFish_ = 0;
     int lastAlert_ = 0;
     int lastClosedAlert_ = 0;
+
+    double now_ = 0;
+    std::optional<Listening> listening_;
+    std::optional<std::pair<double, int>> pendingScore_;  // when, and what
+    double lastRecording_ = 0;                            // seconds
+    std::optional<Playback> playback_;
 };

@@ -217,6 +217,7 @@ void Rig::step() {
     ++frames_;
     journal_.setTime(now());
     if (stage().isEnding()) return relaunchAfterTheEnd();
+    host_->tick(now());
     stepper_ ? stepper_() : stage().step();
     noteScene();
     if (!isPlaying()) menuDepth_ = stage().depth();

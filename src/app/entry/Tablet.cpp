@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Stage.h"
+#include "host/SpeechReports.h"
 #include "host/jni/JavaHost.h"
 
 namespace {
@@ -26,6 +27,12 @@ std::unique_ptr<WindowedApp>& ownedApp() {
 void tellApp(std::function<void()> call) {
     const std::lock_guard guard(lifeLock);
     if (ownedApp()) runOnMainThread(std::move(call));
+}
+
+// A report of the reading game, which finds its own way to the main thread.
+void report(const std::function<void()>& send) {
+    const std::lock_guard guard(lifeLock);
+    if (ownedApp()) send();
 }
 
 void replaceApp(std::unique_ptr<WindowedApp> app) {
@@ -81,6 +88,24 @@ void Java_org_tarsaschool_NativeAlert_alertDidDismiss(java::Env env, java::Class
                                                       java::String alertID, int buttonIndex) {
     tellApp(
         [id = java::toText(env, alertID), buttonIndex] { reportAlertDismissed(id, buttonIndex); });
+}
+
+void Java_org_tarsaschool_readingbird_SpeechRecognition_onRecordVolume(java::Env, java::Class,
+                                                                       int volume) {
+    report([=] { SpeechRecognition::onRecordVolume(volume); });
+}
+
+void Java_org_tarsaschool_readingbird_SpeechRecognition_onRecordScore(java::Env, java::Class,
+                                                                      int score) {
+    report([=] { SpeechRecognition::onRecordScore(score); });
+}
+
+void Java_org_tarsaschool_readingbird_PlayAudio_onStop(java::Env, java::Class) {
+    report([] { PlayAudio::onStop(); });
+}
+
+void Java_org_tarsaschool_readingbird_PlayAudio_onPlayVolume(java::Env, java::Class, int volume) {
+    report([=] { PlayAudio::onPlayVolume(volume); });
 }
 
 }  // extern "C"

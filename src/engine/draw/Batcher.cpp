@@ -134,7 +134,7 @@ BatchState Batcher::stateOf(const Piece& piece, const PixelRect& area) const {
                      .stencil = command.stencil,
                      .scissor = isUprightRectangle(command) ? area : area.within(command.clip)};
     if (command.sheet) state.texture = sheetTextures_(*command.sheet);
-    if (piece.texture) state.texture = piece.texture->nameFor(densityOf(command.toPixels));
+    if (piece.texture) state.texture = piece.texture->nameFor(densityOf(command));
     return state;
 }
 

@@ -8,7 +8,8 @@ bool drawsTheSame(const DrawList& listA, const DrawCommand& a, const DrawList& l
                   const DrawCommand& b) {
     const auto look = [](const DrawCommand& command) {
         return std::tie(command.bounds, command.toPixels, command.source, command.image,
-                        command.imageRevision, command.color, command.brush, command.stencil);
+                        command.imageRevision, command.color, command.brush, command.stencil,
+                        command.density);
     };
     if (look(a) != look(b) || !std::ranges::equal(listA.verticesOf(a), listB.verticesOf(b))) {
         return false;

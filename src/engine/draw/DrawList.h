@@ -55,9 +55,17 @@ struct DrawCommand {
     PixelRect clip;
     PixelRect bounds;  // all that it may touch, within the clip
     float layer = 0;
+    // Window pixels to one of the image's, when all of a group are to use one copy of it; 0
+    // takes it from `toPixels`.
+    float density = 0;
 
     bool isMesh() const { return vertexCount > 0; }
 };
+
+// How finely the command shows its image: the window pixels that one of the image's covers.
+inline float densityOf(const DrawCommand& command) {
+    return command.density > 0 ? command.density : densityOf(command.toPixels);
+}
 
 struct DrawList {
     std::vector<DrawCommand> commands;

@@ -84,7 +84,7 @@ void ImageStore::expect(const DrawList& list) {
         if (!command.image) continue;
         Entry& entry = entryFor(command.image);
         entry.lastExpected = frame_;
-        orderFile(entry, *command.image, densityOf(command.toPixels));
+        orderFile(entry, *command.image, densityOf(command));
     }
 }
 
@@ -109,7 +109,7 @@ void ImageStore::noteUses(const DrawList& list, std::vector<Entry*>& used) {
         if (!command.image) continue;
 
         Entry& entry = entryFor(command.image);
-        const float density = densityOf(command.toPixels);
+        const float density = densityOf(command);
         if (entry.lastFrame != frame_) {
             entry.lastFrame = frame_;
             entry.previousFinestUse = entry.finestUse;

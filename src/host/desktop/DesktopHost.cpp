@@ -23,7 +23,8 @@ DesktopHost::DesktopHost(Options chosen)
       stateFolder(openStateFolder(options.stateFolder, options.modes)),
       records(stateFolder + UserRecords::kFileName, options.user),
       events(stateFolder + "events.jsonl"),
-      analytics(stateFolder + "analytics.jsonl") {}
+      analytics(stateFolder + "analytics.jsonl"),
+      hearing(options.microphoneFile) {}
 
 std::string DesktopHost::getAppVersion() {
     return std::string(kAppVersion);

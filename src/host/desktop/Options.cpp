@@ -55,6 +55,10 @@ void addOptions(CLI::App& app, Options& options) {
            "The window's size (default: 1280x900, or smaller to fit the screen)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--microphone", options.microphoneFile,
+                   "Hear this sound file in place of the microphone, each time the app listens")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
     app.add_flag("--sign-language", options.modes.signLanguage, "Show sign-language clips");
     app.add_flag("--review", options.modes.review,
                  "Show the reviewers' tools, which can erase all progress");

@@ -22,6 +22,7 @@ struct Options {
     std::string dataFolder;
     std::string stateFolder;
     std::string launchString;
+    std::string microphoneFile;  // a sound that stands in for the microphone
     std::optional<WindowSize> size;
     bool fullscreen = false;
     Modes modes;

@@ -79,6 +79,26 @@ public:
     }
     void setDefaultLocale(Text locale) override { speech.call("staticSetDefaultLocale", locale); }
 
+    void onSetupSpeechRecognition() override { activity.call("onSetupSpeechRecognition"); }
+    void onCleanUpSpeechRecognition() override { activity.call("onCleanUpSpeechRecognition"); }
+    void onStartListening(int triggerVolume, int silenceVolume, Text expectedText) override {
+        activity.call("onStartListening", triggerVolume, silenceVolume, expectedText);
+    }
+    void onPauseListeningAndRecognition() override {
+        activity.call("onPauseListeningAndRecognition");
+    }
+    void onResumeListeningAndRecognition() override {
+        activity.call("onResumeListeningAndRecognition");
+    }
+    void onStopListeningAndRecognition() override {
+        activity.call("onStopListeningAndRecognition");
+    }
+    void playAudio(Text path) override { activity.call("playAudio", path); }
+    void playPCMAudio() override { activity.call("playPCMAudio"); }
+    std::string getExternalStorageDirectory() override {
+        return ask("getExternalStorageDirectory");
+    }
+
 private:
     std::string ask(const char* method, Text fallback = {}) {
         return activity.call<std::string>(method).value_or(fallback);

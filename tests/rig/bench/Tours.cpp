@@ -9,6 +9,7 @@
 #include "menus/day/DailyScene.h"
 #include "menus/video/WelcomeVideoScene.h"
 #include "rig/Rig.h"
+#include "rig/bench/ParticleBench.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ std::map<std::string, Tour> allTours() {
         {"FreeChoice", tourFreeChoice},
         {"GameBoard", tourGameBoard},
         {"LevelChooser", chooserOf("EggQuizMath")},
-        {"BookChooser", chooserOf("Book")}};
+        {"BookChooser", chooserOf("Book")},
+        {"Particles", visitOf("ParticleBench", createParticleBench)}};
     for (const auto& [name, player] : Player::all()) tours[name] = playOf(name);
     return tours;
 }

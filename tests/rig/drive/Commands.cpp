@@ -133,6 +133,24 @@ void play(Rig& rig, Arguments& args) {
     rig.play(manner.empty() ? Manner::Right : Manner::ErrFirst);
 }
 
+// What the child does at the next resume that no earlier line has taken.
+void child(Rig& rig, Arguments& args) {
+    const auto manner = args.next<std::string>();
+    if (manner == "silent") {
+        args.end();
+        rig.host().child.push_back(ChildTurn::silence());
+    } else if (manner == "reads") {
+        const auto seconds = args.next<double>();
+        const int score = args.last<int>();
+        if (seconds <= 0 || seconds > kLongestWait || score < 0 || score > 100) {
+            throw std::invalid_argument("no such reading");
+        }
+        rig.host().child.push_back(ChildTurn::reading(seconds, score));
+    } else {
+        throw std::invalid_argument("the child reads or stays silent");
+    }
+}
+
 void shoot(Rig& rig, Arguments& args) {
     if (!rig.shot(args.rest())) throw std::runtime_error("the picture cannot be written");
 }
@@ -152,6 +170,7 @@ const std::map<std::string, void (*)(Rig&, Arguments&)> kCommands = {
     {"start", start},
     {"play", play},
     {"monkey", [](Rig& rig, Arguments& args) { rig.monkey(args.lastSeconds()); }},
+    {"child", child},
     {"shot", shoot},
     {"tree", bare<printTree>},
     {"keys", bare<printKeys>},

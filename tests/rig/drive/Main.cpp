@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     const auto addOwnOptions = [&](CLI::App& commandLine) {
         commandLine.description(kDescription);
         commandLine.remove_option(commandLine.get_option("--fullscreen"));
+        commandLine.remove_option(commandLine.get_option("--microphone"));  // the rig's child reads
         // Records go to standard output only.
         commandLine.get_option("--state")->description("Where progress, coins and fish are kept");
         commandLine.add_option("--seed", rigOptions.seed, "The seed of all randomness");

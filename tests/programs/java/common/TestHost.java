@@ -20,6 +20,17 @@ public final class TestHost {
         OUT.print("call " + method + Arrays.toString(arguments) + "\n");
     }
 
+    /** Runs the task on a thread of its own, and waits for its end. */
+    static void onAnotherThread(Runnable task) {
+        Thread thread = new Thread(task);
+        thread.start();
+        try {
+            thread.join();
+        } catch (InterruptedException stop) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
     /** The arguments are the data folder and the state folder. */
     public static void main(String[] arguments) {
         dataFolder = arguments[0];

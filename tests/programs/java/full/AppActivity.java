@@ -2,6 +2,9 @@ package org.tarsaschool;
 
 import static org.tarsaschool.TestHost.note;
 
+import org.tarsaschool.readingbird.PlayAudio;
+import org.tarsaschool.readingbird.SpeechRecognition;
+
 /** An activity with every method that the library knows. */
 public final class AppActivity {
     private static int stars = 7;
@@ -96,5 +99,53 @@ public final class AppActivity {
 
     static boolean deleteFish(int id) {
         return id == 4;
+    }
+
+    static void onSetupSpeechRecognition() {
+        note("onSetupSpeechRecognition");
+    }
+
+    static void onCleanUpSpeechRecognition() {
+        note("onCleanUpSpeechRecognition");
+    }
+
+    static void onStartListening(int triggerVolume, int silenceVolume, String expectedText) {
+        note("onStartListening", triggerVolume, silenceVolume, expectedText);
+    }
+
+    static void onPauseListeningAndRecognition() {
+        note("onPauseListeningAndRecognition");
+    }
+
+    /** The child reads on a thread of the microphone's. */
+    static void onResumeListeningAndRecognition() {
+        note("onResumeListeningAndRecognition");
+        TestHost.onAnotherThread(
+                () -> {
+                    SpeechRecognition.onRecordVolume(150);
+                    SpeechRecognition.onRecordVolume(20);
+                });
+    }
+
+    static void onStopListeningAndRecognition() {
+        note("onStopListeningAndRecognition");
+        TestHost.onAnotherThread(() -> SpeechRecognition.onRecordScore(77));
+    }
+
+    static void playAudio(String path) {
+        note("playAudio", path);
+        TestHost.onAnotherThread(
+                () -> {
+                    PlayAudio.onPlayVolume(60);
+                    PlayAudio.onStop();
+                });
+    }
+
+    static void playPCMAudio() {
+        note("playPCMAudio");
+    }
+
+    static String getExternalStorageDirectory() {
+        return "/sdcard";
     }
 }

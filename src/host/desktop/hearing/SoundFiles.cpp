@@ -1,0 +1,96 @@
+#include "host/desktop/hearing/SoundFiles.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libswresample/swresample.h>
+}
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Files.h"
+#include "engine/media/MediaReader.h"
+
+namespace hearing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lower rates come only from damaged headers.
+constexpr int kLowestSampleRate = 4000;
+// More than a reading game ever plays; a file that claims more is cut off there.
+constexpr double kLongestSound = 600;
+
+bool liesUnder(const fs::path& path, const fs::path& root) {
+    std::error_code error;
+    const fs::path full = fs::weakly_canonical(path, error);
+    const fs::path base = fs::canonical(root, error);
+    if (error) return false;
+    const auto [rootEnd, pathAt] =
+        std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    return rootEnd == base.end() && pathAt != full.end();
+}
+
+using Converter = std::unique_ptr<SwrContext, void (*)(SwrContext*)>;
+
+Converter converterFor(const AVFrame& frame, int sampleRate) {
+    Converter converter(nullptr, [](SwrContext* old) { swr_free(&old); });
+    AVChannelLayout mono{};
+    av_channel_layout_default(&mono, 1);
+    AVChannelLayout from{};
+    av_channel_layout_default(&from, std::max(frame.ch_layout.nb_channels, 1));
+    SwrContext* made = nullptr;
+    swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, sampleRate, &from,
+                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    converter.reset(made);
+    if (made && swr_init(made) < 0) converter.reset();
+    return converter;
+}
+
+void append(Sound& sound, SwrContext* converter, const AVFrame* frame) {
+    const int count = frame ? frame->nb_samples : 0;
+    const int room = std::max(swr_get_out_samples(converter, count), 0);
+    const size_t start = sound.samples.size();
+    sound.samples.resize(start + room);
+    auto* output = reinterpret_cast<std::uint8_t*>(sound.samples.data() + start);
+    const auto** input = frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
+    sound.samples.resize(start + std::max(swr_convert(converter, &output, room, input, count), 0));
+}
+
+}  // namespace
+
+std::string findPlayableSound(const std::string& path, const std::string& externalRoot) {
+    if (!externalRoot.empty() && path.starts_with('/') && liesUnder(path, externalRoot)) {
+        std::error_code error;
+        return fs::is_regular_file(path, error) ? fs::weakly_canonical(path, error).string() : "";
+    }
+    return files::find(path);
+}
+
+std::optional<double> soundLength(const std::string& fullPath) {
+    const auto reader = MediaReader::open(fullPath, MediaReader::Track::Sound);
+    if (!reader) return std::nullopt;
+    return std::clamp(reader->duration(), 0.0, kLongestSound);
+}
+
+std::optional<Sound> decodeSound(const std::string& fullPath, int sampleRate) {
+    const auto reader = MediaReader::open(fullPath, MediaReader::Track::Sound);
+    if (!reader) return std::nullopt;
+    Sound sound;
+    Converter converter(nullptr, nullptr);
+    while (const AVFrame* frame = reader->nextFrame()) {
+        if (!converter) {
+            sound.sampleRate = sampleRate > 0 ? sampleRate : frame->sample_rate;
+            if (sound.sampleRate < kLowestSampleRate) return std::nullopt;
+            converter = converterFor(*frame, sound.sampleRate);
+            if (!converter) return std::nullopt;
+        }
+        append(sound, converter.get(), frame);
+        if (sound.seconds() > kLongestSound) break;
+    }
+    if (!converter) return std::nullopt;
+    append(sound, converter.get(), nullptr);  // what the converter still holds
+    return sound;
+}
+
+}  // namespace hearing

@@ -1,0 +1,66 @@
+#include "games/wordquiz/WordKickerPlayer.h"
+
+#include <algorithm>
+
+#include "toolkit/CompletePopup.h"
+
+namespace wordkicker_player {
+
+WordKickerScene& waitForChoice(Rig& rig) {
+    auto& game = rig.waitFor<WordKickerScene>();
+    rig.waitUntil([&] { return game.takesChoices() || CompletePopup::isUp(); }, "a choice");
+    return game;
+}
+
+int cardShowing(const WordKickerScene& game, bool answer) {
+    for (int index = 0; index < WordKickerScene::kCardCount; ++index) {
+        if (game.currentProblem().isAnswer(game.answerText(index)) == answer) return index;
+    }
+    throw Stuck("no card shows that");
+}
+
+void tapCard(Rig& rig, int index) {
+    rig.tap(find<WordKickerScene>()->card(index));
+}
+
+namespace {
+
+void play(Rig& rig, Manner manner) {
+    for (WordKickerScene* game = &waitForChoice(rig); !CompletePopup::isUp();
+         game = &waitForChoice(rig)) {
+        const int problem = game->currentProblemIndex();
+        if (manner == Manner::ErrFirst) {
+            tapCard(rig, cardShowing(*game, false));
+            waitForChoice(rig);
+            if (game->currentProblemIndex() != problem || CompletePopup::isUp()) continue;
+        }
+        tapCard(rig, cardShowing(*game, true));
+        rig.waitUntil(
+            [&] { return game->currentProblemIndex() != problem || CompletePopup::isUp(); },
+            "the next problem");
+    }
+}
+
+// The registry lists its levels as texts; the curriculum names them by their numbers.
+std::function<std::vector<PlayableLevel>()> numberedLevels(const std::string& name) {
+    return [name] {
+        std::vector<PlayableLevel> levels;
+        for (const GameLevel& level : GameCatalog::shared().levelsOf(name)) {
+            const int number = MavoUtil::stoi(level.levelID());
+            if (number > 0 && std::ranges::find(levels, GameLevel{number}) == levels.end()) {
+                levels.push_back({.level = number});
+            }
+        }
+        return levels;
+    };
+}
+
+const Player wordKicker({.name = "WordKicker",
+                         .play = play,
+                         .levels = numberedLevels("WordKicker")});
+const Player mathKicker({.name = "VuzuZarira",
+                         .play = play,
+                         .levels = numberedLevels("VuzuZarira")});
+
+}  // namespace
+}  // namespace wordkicker_player

@@ -1,0 +1,326 @@
+#include <gmock/gmock.h>
+
+#include <random>
+#include <thread>
+
+#include "base/BuildPaths.h"
+#include "base/Singleton.h"
+#include "engine/Files.h"
+#include "engine/Stage.h"
+#include "host/SpeechReports.h"
+#include "host/desktop/DesktopHost.h"
+#include "host/desktop/hearing/Reading.h"
+#include "host/desktop/hearing/SoundFiles.h"
+#include "host/desktop/hearing/Volume.h"
+#include "host/desktop/speech/Synthesis.h"
+#include "support/Eventually.h"
+#include "support/TempFolder.h"
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kTrigger = 110;
+constexpr int kSilence = 40;
+constexpr const char* kVoice = "NumberVoice/D_3.m4a";  // 0.58 s long
+
+// A reading game's layer in miniature: it writes down each report, as "volume 150" and so on.
+class Ear : public SpeechReportReceiver {
+public:
+    void processOnRecordVolume(int volume) override { note("volume", volume); }
+    void processOnRecordScore(int score) override { note("score", score); }
+    void processOnStopPlayAudio() override { note("stop", 0); }
+    void processOnPlayVolume(int volume) override { note("play", volume); }
+
+    std::vector<std::pair<std::string, int>> reports;
+    std::vector<std::chrono::steady_clock::time_point> volumeTimes;
+    bool allOnMainThread = true;
+
+private:
+    void note(const char* what, int value) {
+        allOnMainThread &= std::this_thread::get_id() == mainThread;
+        reports.emplace_back(what, value);
+        if (what == std::string_view("volume"))
+            volumeTimes.push_back(std::chrono::steady_clock::now());
+    }
+
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+std::string wave(const std::vector<std::int16_t>& samples, int sampleRate) {
+    const auto field = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return text;
+    };
+    const auto size = static_cast<std::uint32_t>(samples.size() * 2);
+    std::string file = "RIFF" + field(36 + size, 4) + "WAVEfmt " + field(16, 4) + field(1, 2) +
+                       field(1, 2) + field(sampleRate, 4) + field(sampleRate * 2, 4) + field(2, 2) +
+                       field(16, 2) + "data" + field(size, 4);
+    file.append(reinterpret_cast<const char*>(samples.data()), size);
+    return file;
+}
+
+// A second of quiet on each side, as a child takes a breath before reading.
+std::vector<std::int16_t> withQuietAround(std::vector<std::int16_t> samples, int sampleRate) {
+    samples.insert(samples.begin(), sampleRate, 0);
+    samples.insert(samples.end(), sampleRate, 0);
+    return samples;
+}
+
+class Hearing : public testing::Test {
+protected:
+    Hearing() {
+        resetSingletons();
+        files::setRoot(buildpaths::contentDir());
+        setSpeechReportFinder([this] { return &ear; });
+    }
+    ~Hearing() override { resetSingletons(); }
+
+    std::string reading(const std::string& text) const {
+        const int rate = speech::sampleRateOf("en");
+        return folder.write(text + ".wav",
+                            wave(withQuietAround(speech::synthesise(text, "en"), rate), rate));
+    }
+
+    std::string noise() const {
+        std::mt19937 random(7);
+        std::normal_distribution<float> hiss(0, 3000);
+        std::vector<std::int16_t> samples(hearing::kMicrophoneRate);
+        for (auto& sample : samples) sample = static_cast<std::int16_t>(hiss(random));
+        return folder.write("noise.wav", wave(withQuietAround(samples, hearing::kMicrophoneRate),
+                                              hearing::kMicrophoneRate));
+    }
+
+    std::unique_ptr<DesktopHost> hostHearing(const std::string& file) const {
+        auto host = std::make_unique<DesktopHost>(
+            Options{.stateFolder = folder / "state", .microphoneFile = file});
+        host->onSetupSpeechRecognition();
+        return host;
+    }
+
+    // Runs the main thread until `condition` holds, for at most `seconds`.
+    bool pumpUntil(const std::function<bool()>& condition, double seconds = 30) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stage().step();
+        }
+        return true;
+    }
+    void pumpFor(double seconds) {
+        pumpUntil([] { return false; }, seconds);
+    }
+
+    bool has(const std::string& what) const {
+        return std::ranges::any_of(ear.reports,
+                                   [&](const auto& report) { return report.first == what; });
+    }
+
+    std::vector<std::string> kinds() const {
+        std::vector<std::string> runs;
+        for (const auto& [what, value] : ear.reports) {
+            if (runs.empty() || runs.back() != what) runs.push_back(what);
+        }
+        return runs;
+    }
+
+    // Listens as the game does: until the voice has fallen silent for 0.8 s.
+    void listenToTheEnd(Host& host, const std::string& expected) {
+        ear.reports.clear();
+        host.onStartListening(kTrigger, kSilence, expected);
+        host.onPauseListeningAndRecognition();
+        host.onResumeListeningAndRecognition();
+        ASSERT_TRUE(pumpUntil([&] { return has("volume"); })) << "the trigger was never reached";
+        size_t quietSince = 0;
+        ASSERT_TRUE(pumpUntil([&] {
+            const int first = ear.reports.front().second;
+            const auto [what, volume] = ear.reports.back();
+            if (volume * volume / first > kSilence) quietSince = ear.reports.size();
+            return ear.reports.size() >= quietSince + 16;  // 16 volumes of 50 ms
+        }));
+        host.onStopListeningAndRecognition();
+    }
+
+    // The score of a reading of the file against the text; -1 for none.
+    int scoreOf(const std::string& file, const std::string& expected) {
+        const auto host = hostHearing(file);
+        listenToTheEnd(*host, expected);
+        if (HasFatalFailure()) return -1;
+        const auto stopped = std::chrono::steady_clock::now();
+        const bool scored = pumpUntil([&] { return has("score"); });
+        scoringTime = std::chrono::steady_clock::now() - stopped;
+        pumpFor(0.3);
+        EXPECT_THAT(kinds(), ElementsAre("volume", "score")) << expected;
+        EXPECT_TRUE(ear.allOnMainThread);
+        const int score = scored ? ear.reports.back().second : -1;
+        ear.reports.clear();
+        return score;
+    }
+
+    TempFolder folder;
+    Ear ear;
+    std::chrono::duration<double, std::milli> scoringTime{};
+};
+
+TEST(Reading, TheScoreIsTheShareOfWordsHeardInOrder) {
+    using hearing::readingScore;
+    using hearing::wordsOf;
+    EXPECT_THAT(wordsOf("The cat's  mat,\r\n\"THE\" end-2 '"),
+                ElementsAre("the", "cat's", "mat", "the", "end", "2"));
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"the cat sat on the mat", "the cat sat on the mat", 100},
+        {"the cat sat on the mat", "the cat said on in hat", 50},
+        {"the cat sat on the mat", "mat on sat cat", 16},
+        {"cat", "to on cup", 0},
+        {"cat", "it cat cat", 100},
+        {"cat", "", 0},
+    };
+    for (const auto& [expected, heard, score] : cases) {
+        EXPECT_EQ(readingScore(wordsOf(expected), wordsOf(heard)), score) << heard;
+    }
+    EXPECT_EQ(hearing::speechScore(0.05), 0);
+    EXPECT_EQ(hearing::speechScore(0.3), 100);
+}
+
+TEST(Reading, VolumesRiseFourStepsADecibel) {
+    const auto tone = [](double amplitude) {
+        std::vector<std::int16_t> samples(hearing::kMicrophoneBlock);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<std::int16_t>(amplitude * (i % 2 ? 1 : -1));
+        }
+        return hearing::volumeOf(samples);
+    };
+    EXPECT_EQ(tone(32767), 239);  // a hair below full scale
+    EXPECT_EQ(tone(328), 80);     // -40 dBFS
+    EXPECT_EQ(tone(20), 0);
+    EXPECT_EQ(hearing::volumeOf({}), 0);
+}
+
+TEST_F(Hearing, SoundsAreFoundInThePackOrUnderTheExternalRootAlone) {
+    const TempFolder outside;
+    const std::string root = outside / "sdcard";
+    const std::string reading = outside.write("sdcard/Games/ReadingBird/sound/cat.wav", "RIFF");
+    std::filesystem::create_symlink(outside.write("secret.wav", "RIFF"), root + "/link.wav");
+    const std::pair<std::string, bool> cases[] = {
+        {kVoice, true},
+        {"localized/../NumberVoice/D_3.m4a", true},
+        {"../../../etc/passwd", false},
+        {reading, true},
+        {root + "/Games/ReadingBird/sound/../../../secret.wav", false},
+        {outside / "secret.wav", false},
+        {root + "/link.wav", false},
+        {root, false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& [path, isFound] : cases) {
+        EXPECT_EQ(!hearing::findPlayableSound(path, root).empty(), isFound) << path;
+    }
+    EXPECT_TRUE(hearing::findPlayableSound(reading, "").empty()) << "no external storage";
+}
+
+TEST_F(Hearing, RightReadingsPassAndWrongOnesAndNoiseFail) {
+    double longestGap = 0;
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {reading("cat"), "cat", true},
+        {reading("fish"), "Fish!\r", true},
+        {reading("moon"), "moon", true},  // spotted: the grammar alone hears "they on"
+        {reading("The cat sat on the mat."), "The cat sat on the mat.", true},
+        {reading("I can see a big red bus."), "I can see a big red bus.", true},
+        {reading("We like to play in the sun."), "The cat sat on the mat.", false},
+        {reading("fish"), "cat", false},
+        {reading("moon"), "dog", false},
+        {noise(), "The cat sat on the mat.", false},
+    };
+    for (const auto& [file, expected, passes] : cases) {
+        ear.volumeTimes.clear();
+        const int score = scoreOf(file, expected);
+        for (size_t i = 1; i < ear.volumeTimes.size(); ++i) {
+            const std::chrono::duration<double> gap = ear.volumeTimes[i] - ear.volumeTimes[i - 1];
+            longestGap = std::max(longestGap, gap.count());
+        }
+        fmt::print("{} read as {}: {}, scored {:.0f} ms after the stop\n",
+                   std::filesystem::path(file).stem().string(), expected, score,
+                   scoringTime.count());
+        EXPECT_EQ(score >= hearing::kPassingScore, passes) << file << " read as " << expected;
+    }
+    fmt::print("the longest time between two volumes: {:.0f} ms\n", longestGap * 1000);
+    EXPECT_LT(longestGap, 0.25);  // 50 ms apart when sent; a busy main thread takes them late
+}
+
+TEST_F(Hearing, ATextWithoutKnownWordsIsJudgedOnSpeechAlone) {
+    EXPECT_EQ(scoreOf(reading("zorblat"), "zzkq"), 100);
+    EXPECT_EQ(scoreOf(reading("cat"), ""), 100);
+}
+
+TEST_F(Hearing, SilenceAndPausesSendNothing) {
+    const auto host = hostHearing(reading("The cat sat on the mat."));
+    host->onStartListening(kTrigger, kSilence, "The cat sat on the mat.");
+    host->onPauseListeningAndRecognition();
+    pumpFor(1);
+    host->onResumeListeningAndRecognition();
+    ASSERT_TRUE(pumpUntil([&] { return has("volume"); }));
+    host->onPauseListeningAndRecognition();
+    stage().step();  // what came before the pause
+    ear.reports.clear();
+    pumpFor(2.5);
+    EXPECT_THAT(ear.reports, IsEmpty()) << "paused";
+
+    const auto silent = hostHearing("");
+    silent->onStartListening(kTrigger, kSilence, "cat");
+    silent->onResumeListeningAndRecognition();
+    pumpFor(1);
+    silent->onStopListeningAndRecognition();
+    pumpFor(1);
+    EXPECT_THAT(ear.reports, IsEmpty()) << "without a microphone";
+}
+
+TEST_F(Hearing, EachPlaybackReportsVolumesAndOneStopInItsTime) {
+    const auto host = hostHearing(reading("cat"));
+    const auto play = [&](const std::function<void()>& start) {
+        ear.reports.clear();
+        const auto began = std::chrono::steady_clock::now();
+        start();
+        EXPECT_TRUE(pumpUntil([&] { return has("stop"); }));
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        pumpFor(0.3);
+        const auto runs = kinds();
+        EXPECT_EQ(std::ranges::count(runs, "stop"), 1);
+        EXPECT_EQ(runs.back(), "stop");
+        return std::pair(took.count(), ear.reports.size() - 1);
+    };
+
+    const auto [seconds, volumes] = play([&] { host->playAudio(kVoice); });
+    EXPECT_NEAR(seconds, 0.58, 0.15);
+    EXPECT_GE(volumes, 6u);
+    EXPECT_EQ(play([&] { host->playAudio("Nothing/here.m4a"); }).second, 0u);
+    EXPECT_EQ(play([&] { host->playAudio("/etc/passwd"); }).second, 0u);
+    EXPECT_EQ(play([&] { host->playPCMAudio(); }).second, 0u) << "nothing was recorded yet";
+
+    listenToTheEnd(*host, "cat");
+    ASSERT_TRUE(pumpUntil([&] { return has("score"); }));
+    const auto [recorded, recordedVolumes] = play([&] { host->playPCMAudio(); });
+    EXPECT_GT(recorded, 0.8);
+    EXPECT_GT(recordedVolumes, 10u);
+    EXPECT_TRUE(ear.allOnMainThread);
+}
+
+TEST_F(Hearing, NothingIsReportedOnceCleanUpHasReturned) {
+    const auto host = hostHearing(reading("The cat sat on the mat."));
+    host->onStartListening(kTrigger, kSilence, "The cat sat on the mat.");
+    host->onResumeListeningAndRecognition();
+    ASSERT_TRUE(pumpUntil([&] { return has("volume"); }));
+    host->playAudio(kVoice);
+    host->onStopListeningAndRecognition();
+    host->onCleanUpSpeechRecognition();
+    ear.reports.clear();
+    pumpFor(2);
+    EXPECT_THAT(ear.reports, IsEmpty());
+}
+
+}  // namespace
