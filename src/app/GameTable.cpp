@@ -43,6 +43,7 @@
 
 // Shop
 #include "games/shop/feedingtime/FeedingTimeLayer.h"
+#include "games/shop/missingnumber/MissingNumberScene.h"
 
 // Levelled comprehension
 
@@ -113,6 +114,8 @@ std::vector<GameEntry> gameTable() {
         // Shop
         numbered("FeedingTime", zavedorovu::feedingtime::FeedingTimeLayer::createScene,
                  zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
+        numbered("MissingNumber", MissingNumber::MissingNumberScene::createScene,
+                 MissingNumber::MissingNumberScene::levelIDsFor),
 
         // Levelled comprehension
 
