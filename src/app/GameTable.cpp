@@ -44,6 +44,7 @@
 // Shop
 #include "games/shop/feedingtime/FeedingTimeLayer.h"
 #include "games/shop/missingnumber/MissingNumberScene.h"
+#include "games/shop/rovuraver/RovurAverScene.h"
 #include "games/shop/tapping/TappingScene.h"
 
 // Levelled comprehension
@@ -117,6 +118,8 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
         numbered("MissingNumber", MissingNumber::MissingNumberScene::createScene,
                  MissingNumber::MissingNumberScene::levelIDsFor),
+        numbered("RovurAver", RovurAver::RovurAverScene::createScene,
+                 RovurAver::RovurAverScene::levelIDs),
         numbered("Tapping", TappingScene::createScene, upTo(3)),
 
         // Levelled comprehension
