@@ -20,7 +20,7 @@ public:
     // Throws std::invalid_argument, with the name as its message, for any other game.
     explicit WoodenPuzzleDepot(const std::string& gameName);
 
-    static std::string defaultFont() { return kSystemFont; }
+    static std::string defaultFont() { return kBoldFont; }
     static constexpr Size cardSize() { return {504, 672}; }
 
     static constexpr int actionTagForPieceCreation() { return 100; }
