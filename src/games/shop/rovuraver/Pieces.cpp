@@ -47,6 +47,16 @@ Vec2 moveOf(const Node& node, const Touch& touch) {
 
 }  // namespace
 
+Vec2 worldOf(const Node& node) {
+    return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
+}
+
+AARect worldRect(const Node& node) {
+    const Vec2 origin = node.toWorld({0, 0});
+    const Vec2 corner = node.toWorld({node.width(), node.height()});
+    return AARect(origin, Size(corner.x - origin.x, corner.y - origin.y));
+}
+
 bool Mango::_isOtherMovingCard = false;
 bool NumberCard::_isOtherMovingCard = false;
 

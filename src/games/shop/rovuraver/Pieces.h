@@ -6,10 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "base/AARect.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
 namespace RovurAver {
+
+// Where a piece stands in the world: the point its parent places it at.
+Vec2 worldOf(const Node& node);
+// Its content rectangle in the world.
+AARect worldRect(const Node& node);
 
 class Box;
 class Mango;

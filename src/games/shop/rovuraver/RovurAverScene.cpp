@@ -46,10 +46,6 @@ constexpr Seconds kPraiseTime = 1.3f;
 constexpr Seconds kPopupDelay = 0.5f;
 constexpr float kParticleScale = 4;
 
-Vec2 worldOf(const Node& node) {
-    return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
-}
-
 Ref<Label> sentenceLabel(const std::string& text, const char* font = kBoldFont) {
     return Label::create(text, {.font = font, .size = kSentenceSize, .color = kSentenceColor});
 }

@@ -32,16 +32,6 @@ constexpr Seconds kLandingGrow = 0.2f;
 constexpr Seconds kCardHomeTime = 0.18f;
 constexpr int kMovingTag = 7;
 
-AARect worldRect(const Node& node) {
-    const Vec2 origin = node.toWorld({0, 0});
-    const Vec2 corner = node.toWorld({node.width(), node.height()});
-    return AARect(origin, Size(corner.x - origin.x, corner.y - origin.y));
-}
-
-Vec2 worldOf(const Node& node) {
-    return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
-}
-
 // Into another parent, where it stays in the same place of the world.
 void carryInto(Node& node, Node& parent) {
     const Vec2 world = worldOf(node);

@@ -15,10 +15,6 @@ constexpr Seconds kDragTime = 0.8f;
 constexpr Seconds kDragHold = 1.1f;
 constexpr int kFifthEmptySlot = 5;
 
-Vec2 worldOf(const Node& node) {
-    return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
-}
-
 }  // namespace
 
 Ref<Node> RovurAverScene::hintLayer() const {
