@@ -54,6 +54,14 @@ TEST(MissingNumberRules, ARowMustMakeAnEvenRunThatTheCardsCanFinish) {
     }
 }
 
+TEST(MissingNumber, TheChooserListsLevelsInTheOrderOfTheTable) {
+    const Rig rig({.files = {{kTablePath,
+                              "en-US\t3\t1\t1\t1,?\tNA\t2\nsw-TZ\t1\t1\t1\t1,?\tNA\t2\n"
+                              "\t9\t1\t1\t1,?\tNA\t2\nen-US\t3\t2\t1\t1,?\tNA\t2\n"
+                              "en-US\t2\t1\t1\t1,?\tNA\t2\n"}}});
+    EXPECT_EQ(MissingNumberScene::levelIDsFor(), (std::vector<int>{3, 1, 2}));
+}
+
 TEST(MissingNumber, EachDropFarFromHomeIsRecordedAsTheEggsWouldShowIt) {
     Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\nen-US\t2\t1\t2\t1,2,?\tNA\t3\n");
     MissingNumberScene& game = eggs.game();

@@ -39,6 +39,7 @@ bool isEvenRun(const std::vector<std::string>& entries, const std::string& answe
 
 Data Data::fromRow(const Row& row) {
     Row::require(row.size() >= kColumns, "the row has fewer than seven cells");
+    Row::require(!row.text(0).empty(), "the row names no language");
     return {.level = row.number(1),
             .worksheet = row.number(2),
             .problem = MavoUtil::stoi(row.text(3)),

@@ -57,8 +57,15 @@ Ref<Scene> MissingNumberScene::createScene(int level) {
     return sceneWith(layer);
 }
 
+// In the order in which the table first names them.
 std::vector<int> MissingNumberScene::levelIDsFor() {
-    return LevelData::defaultData().levelIDsFor({});
+    std::vector<int> levels;
+    forEachRow(kTable.path, [&](const Row& row) {
+        const Data data = Data::fromRow(row);
+        Row::require(data.fault().empty(), data.fault());
+        if (std::ranges::find(levels, data.level) == levels.end()) levels.push_back(data.level);
+    });
+    return levels;
 }
 
 void MissingNumberScene::init() {
