@@ -18,7 +18,7 @@ void play(Rig& rig, Manner manner) {
             const auto other = std::ranges::find_if(game->cards(), [&](const NumberCard* card) {
                 return card->getNumberString() != needed;
             });
-            carry(rig, **other, *egg.slotFrame(slot));
+            if (other != game->cards().end()) carry(rig, **other, *egg.slotFrame(slot));
             waitForCards(rig);
         }
         const int problem = game->problemIndex();
