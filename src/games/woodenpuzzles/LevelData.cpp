@@ -116,7 +116,12 @@ LevelData LevelData::numberPuzzleData() {
 LevelData LevelData::forGame(const std::string& gameName) {
     const WoodenPuzzleDepot depot(gameName);
     const std::string path = depot.assetPrefix() + "/" + gameName + "_Levels.tsv";
-    LevelData data = fromText(readLevelFile(path));
+    LevelData data;
+    try {
+        data = fromText(readLevelFile(path));
+    } catch (const std::range_error& error) {
+        throw ContentError("{}: {}", path, error.what());  // a worksheet or piece numbered 0
+    }
     data.path = path;
     data.reportFaults(path);
     return data;

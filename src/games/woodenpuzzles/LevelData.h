@@ -69,12 +69,13 @@ public:
     using Key = std::pair<std::string, std::uint64_t>;  // language tag and level
 
     // Each reads its game's table anew, and reports and leaves out what could not be finished.
-    // Both throw std::range_error for a worksheet or problem ID of 0.
+    // A worksheet or problem ID of 0, or a huge one, throws `ContentError` naming the table.
     static LevelData alphabetPuzzleData();
     static LevelData numberPuzzleData();
     static LevelData forGame(const std::string& gameName);
 
-    // Reads records until the text ends or a record cannot be read to its end.
+    // Reads records until the text ends or a record cannot be read to its end. Throws
+    // std::range_error for a worksheet or problem ID of 0.
     static LevelData fromText(const std::string& text);
 
     // Among the worksheets of the level that can be finished, in the tag's language or else in

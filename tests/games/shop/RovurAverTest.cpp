@@ -161,4 +161,18 @@ TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     EXPECT_THAT(shop.journal().recordLines("game_End_Complete"), SizeIs(1));
 }
 
+TEST(RovurAver, AMangoOnItsWayHomeWhenTheNextProblemComesLeavesNoInputOff) {
+    Shop shop(row(3, 1, "ADD", "3+4") + row(3, 1, "ADD", "2+2"), 3, /*debug=*/true);
+    RovurAverScene& game = shop.game();
+    const Mango& mango = *game.mangoes().front();
+    shop.tap(findText("Skip"));
+    shop.down(0, mango.worldBox().middle());
+    shop.move(0, mango.worldBox().middle() + Vec2(0, 700));
+    shop.wait(1.7f);
+    shop.up(0);  // it glides home as the next problem is laid out
+    shop.waitUntil([&] { return game.problemIndex() == 1; }, "the next problem");
+    shop.wait(0.5f);
+    EXPECT_TRUE(input().isEnabled());
+}
+
 }  // namespace

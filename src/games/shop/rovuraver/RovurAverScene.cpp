@@ -278,11 +278,12 @@ void RovurAverScene::onSolve() {
     }));
 }
 
+// The scene lets input through again, so that it does even when a new problem takes the node away.
 void RovurAverScene::animateMove(Node* node, Seconds duration, Vec2 position,
                                  std::function<void()> callback) {
     setPreventTouches(true);
-    node->run(sequence(ease(moveTo(duration, position), curve::exponentialOut), [this, callback] {
-        setPreventTouches(false);
+    run(sequence(wait(duration), [this] { setPreventTouches(false); }));
+    node->run(sequence(ease(moveTo(duration, position), curve::exponentialOut), [callback] {
         if (callback) callback();
     }));
 }
