@@ -28,14 +28,16 @@ struct Shop : Rig {
 };
 
 TEST(RovurAverRules, RowsThatCannotBeShownAreLeftOut) {
-    const std::vector<Problem> problems = readProblems(
-        row(1, 1, "ADD", "8+5") + row(1, 1, "SUB", "15-7") + row(1, 1, "ADD", "3+4+2") +
-        row(1, 1, "ADD", "8") + row(1, 1, "SUB", "9-4-1") + row(1, 1, "SUB", "4-7") +
-        row(1, 1, "SUB", "20-20") + row(1, 1, "ADD", "a+2") + "en-US\t1\t1\t1\tADD\t2+2\n");
-    ASSERT_THAT(problems, SizeIs(3));
+    const std::vector<Problem> problems =
+        readProblems(row(1, 1, "ADD", "8+5") + row(1, 1, "SUB", "15-7") +
+                     row(1, 1, "ADD", "3+4+2") + row(1, 1, "ADD", "8") + row(1, 1, "SUB", "9-4-1") +
+                     row(1, 1, "SUB", "4-7") + row(1, 1, "SUB", "20-20") + row(1, 1, "ADD", "a+2") +
+                     row(1, 1, "ADD", "1+2+3+4") + "en-US\t1\t1\t1\tADD\t2+2\n");
+    ASSERT_THAT(problems, SizeIs(4));  // a fourth number gets no box, but counts
     EXPECT_EQ(problems[0].answer(), 13);
     EXPECT_EQ(problems[1].answer(), 8);
     EXPECT_EQ(problems[2].answer(), 9);
+    EXPECT_EQ(problems[3].answer(), 10);
 }
 
 TEST(RovurAverRules, ALevelOfOneSheetPlaysFiveAtRandomAndOtherwiseOneSheetInOrder) {

@@ -1,6 +1,7 @@
 #include "games/shop/missingnumber/LevelData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/MavoUtil.h"
 
@@ -8,11 +9,9 @@ namespace MissingNumber {
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kMostDigits = 3;
 
 bool isNumber(const std::string& text) {
-    return !text.empty() && int(text.size()) <= kMostDigits &&
-           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> trimmedPieces(const std::string& text) {
@@ -25,7 +24,7 @@ std::vector<std::string> trimmedPieces(const std::string& text) {
 
 // With the answer in its place, the run goes up or down by one step.
 bool isEvenRun(const std::vector<std::string>& entries, const std::string& answer) {
-    std::vector<int> numbers;
+    std::vector<std::int64_t> numbers;  // wide, since a table may hold anything
     for (const std::string& entry : entries) {
         numbers.push_back(MavoUtil::stoi(entry == kQuestion ? answer : entry));
     }
@@ -66,17 +65,16 @@ std::string Data::fault() const {
     if (int(eggs.size()) > kMostEggs) return "more than five eggs";
     if (std::ranges::count(eggs, kQuestion) != 1) return "not one \"?\" among the eggs";
     for (const std::string& egg : eggs) {
-        if (egg != kQuestion && !isNumber(egg))
-            return "an egg's number is not of one to three digits";
+        if (egg != kQuestion && !isNumber(egg)) return "an egg's number is not made of digits";
     }
-    if (!isNumber(answer)) return "the answer is not of one to three digits";
+    if (!isNumber(answer)) return "the answer is not made of digits";
     if (answer.size() == 2 && !hasDigitCards()) return "a two-digit answer is made of digit cards";
-    if (answer.size() == 3 && hasDigitCards()) return "a three-digit answer needs a card list";
+    if (answer.size() > 2 && hasDigitCards()) return "an answer of three digits needs a card list";
     if (!hasDigitCards()) {
         const std::vector<std::string> offered = cards();
         if (std::ranges::count(offered, answer) != 1) return "the cards hold the answer not once";
         for (const std::string& card : offered) {
-            if (!isNumber(card)) return "a card's number is not of one to three digits";
+            if (!isNumber(card)) return "a card's number is not made of digits";
         }
     }
     if (!isEvenRun(eggs, answer)) return "the answer is not the missing number of the run";

@@ -13,8 +13,9 @@ namespace RovurAver {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kMostOperands = 3;
-constexpr int kLargestSubtrahend = 19;  // a tray box of ten slots, once full, would count as closed
+// Its tray box of ten slots, once full, would count as a closed box, and nothing would clear the
+// mango flag.
+constexpr int kUnplayableSubtrahend = 20;
 
 bool isWholeNumber(const std::string& text) {
     return !text.empty() && text.size() <= 4 &&
@@ -51,9 +52,8 @@ std::string Problem::fault() const {
         return "a number is not a whole number";
     }
     if (isSubtraction() && parts.size() > 2) return "a difference of more than two numbers";
-    if (!isSubtraction() && parts.size() > kMostOperands) return "a sum of more than three numbers";
     if (answer() < 0) return "the difference is negative";
-    if (isSubtraction() && operands()[1] > kLargestSubtrahend) return "more than 19 to take away";
+    if (isSubtraction() && operands()[1] == kUnplayableSubtrahend) return "20 to take away";
     return {};
 }
 
