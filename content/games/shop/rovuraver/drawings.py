@@ -111,8 +111,8 @@ def plate() -> Art:
     return canvas(width, height, slab(width, height, SAND, radius=120), weave).shadowed(12, 0.25)
 
 
-def guide_hand(pressing: bool) -> Art:
-    """A hand whose fingertip is the picture's top-left corner, where the game points it."""
-    finger = hand(200).rotated(-35).scaled(0.92 if pressing else 1)
-    ring = circle(60, clear(WHITE, 0), stroke=clear(WHITE, 0.9), thickness=8).at(24, 24)
-    return canvas(240, 260, finger.at(132, 140), ring if pressing else None)
+def pressing_hand() -> Art:
+    """The hand of the tutorials at the moment it presses, beside the open one that the pack has."""
+    size = 200
+    ring = circle(70, clear(WHITE, 0), stroke=clear(WHITE, 0.9), thickness=8).at(size / 2, 24)
+    return canvas(size, size, hand(size).scaled(0.92, about=TOP), ring)

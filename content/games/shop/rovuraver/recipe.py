@@ -1,7 +1,7 @@
 """All that the mango shop needs in the pack."""
 
 from content.games.shop.rovuraver import drawings, levels, tutorial
-from content.games.shop.sounds import share_common_effects, share_matrix_effects
+from content.games.shop.sounds import share_common_effects
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, add_tutorial, icon
 
@@ -29,12 +29,9 @@ def recipe(pack: Pack) -> None:
     game["card_empty.png"] = drawings.card()
     game["mango-shop_image_plate.png"] = drawings.plate()
 
+    # The card sounds and the open hand come with the number train, the fish tank and line matching.
     share_common_effects(pack)
-    share_matrix_effects(pack, "NumberTrain/Sounds")
-    pack.folder("FishTank/Sounds").share("Matrix_WrongMove.m4a", effect("wrong").softer(0.7))
-    hands = pack.folder("LineMatching")
-    hands.share("tutorial_image_guideHand_normal.png", drawings.guide_hand(False))
-    hands.share("tutorial_image_guideHand_touch.png", drawings.guide_hand(True))
+    pack.share("LineMatching/tutorial_image_guideHand_touch.png", drawings.pressing_hand())
 
     add_tutorial(pack, "RovurAver", tutorial.sum_film())
     pack["TutorialVideo/fEnlow Tutorial - RovurAver2.m4v"] = tutorial.tray_film()
