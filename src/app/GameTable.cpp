@@ -55,8 +55,13 @@
 // Sentences
 
 // Wooden puzzles
+#include "games/woodenpuzzles/Entries.h"
 
 // Shop
+#include "games/shop/feedingtime/FeedingTimeLayer.h"
+#include "games/shop/missingnumber/MissingNumberScene.h"
+#include "games/shop/rovuraver/RovurAverScene.h"
+#include "games/shop/tapping/TappingScene.h"
 
 // Levelled comprehension
 #include "games/lrcomprehension/LRComprehensionScene.h"
@@ -142,8 +147,17 @@ std::vector<GameEntry> gameTable() {
         // Sentences
 
         // Wooden puzzles
+        wrapped<zavedorovu::woodenpuzzles::AlphabetPuzzle>("AlphabetPuzzle"),
+        wrapped<zavedorovu::woodenpuzzles::NumberPuzzle>("NumberPuzzle"),
 
         // Shop
+        numbered("FeedingTime", zavedorovu::feedingtime::FeedingTimeLayer::createScene,
+                 zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
+        numbered("MissingNumber", MissingNumber::MissingNumberScene::createScene,
+                 MissingNumber::MissingNumberScene::levelIDsFor),
+        numbered("RovurAver", RovurAver::RovurAverScene::createScene,
+                 RovurAver::RovurAverScene::levelIDs),
+        numbered("Tapping", TappingScene::createScene, upTo(3)),
 
         // Levelled comprehension
         numbered("LRComprehension", LRComprehensionScene::createScene,
