@@ -130,6 +130,13 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             ),
             read(FISH),
             fill("A small fish lived in the [big blue] sea.", "green", "little"),
+            choose(
+                "Choose: what the fish swam under.",
+                "a boat",
+                "a rock",
+                "a tree",
+                spoken="What did the fish swim under?",
+            ),
         ),
     ),
     (
