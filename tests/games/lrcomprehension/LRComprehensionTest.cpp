@@ -16,6 +16,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kHeader[] = "#language\tlevel\tworksheet\tproblem\ttype\t...\n";
@@ -87,6 +88,14 @@ TEST(LRComprehensionJudge, AnAnswerWrittenWithALineBreakSignIsRightAsItsItem) {
     EXPECT_FALSE(judge.isCorrect("left"));
     EXPECT_TRUE(judge.isCorrect("up the hill\nand down"));
     EXPECT_THAT(records, ElementsAre("left|None", "up the hill and down|up the hill#and down"));
+}
+
+TEST(LRComprehensionTable, ARowCutShortIsReported) {
+    Rig rig(withTable(row(1, 1, "title", {"kept"}) + "en-US\t1\t1\n" + "sw-TZ\t1\n" +
+                      "en-US\t1\t1\t4\ttitle\tcut short\n" + row(1, 5, "  ")));
+    EXPECT_THAT(typesOf(*LRLevelData::parse()), ElementsAre("1:1"));
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr(":3: a row has 3 cells"),
+                                              HasSubstr(":5: a row has 6 cells")));
 }
 
 TEST(LRComprehensionTable, AWorksheetIsDrawnAmongOneToTheirNumber) {
