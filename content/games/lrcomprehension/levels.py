@@ -131,7 +131,7 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             read(FISH),
             fill("A small fish lived in the [big blue] sea.", "green", "little"),
             choose(
-                "Choose: what the fish swam under.",
+                "Choose: What did the fish swim under?",
                 "a boat",
                 "a rock",
                 "a tree",
