@@ -133,7 +133,7 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             choose(
                 "Choose: What did the fish swim under?",
                 "a boat",
-                "a rock",
+                "a bridge",
                 "a tree",
                 spoken="What did the fish swim under?",
             ),
