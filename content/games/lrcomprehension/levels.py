@@ -130,6 +130,13 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             ),
             read(FISH),
             fill("A small fish lived in the [big blue] sea.", "green", "little"),
+            choose(
+                "Choose: What did the fish swim under?",
+                "a boat",
+                "a bridge",
+                "a tree",
+                spoken="What did the fish swim under?",
+            ),
         ),
     ),
     (

@@ -17,6 +17,7 @@ namespace {
 
 // Far more than a sitting holds: a larger number is a slip.
 constexpr int kMostNumber = 1000;
+constexpr std::size_t kTypeCell = 4;  // a row without one is cut short, and said to be
 
 const std::vector<std::pair<std::string_view, int>> kTypeNames{
     {"lcallinone", lrtype::kListeningAllInOne},
@@ -127,7 +128,7 @@ std::shared_ptr<LRLevelData> LRLevelData::parseText(std::string_view text,
     for (const MavoUtil::NumberedRow& row : MavoUtil::readNumberedTSV(text)) {
         const auto& cells = row.cells;
         if (cells.size() < 2 || cells[0].starts_with('#')) continue;
-        if (cells.size() < 5 || isBlank(cells[4])) continue;
+        if (cells.size() > kTypeCell && isBlank(cells[kTypeCell])) continue;
         if (cells[0] != languageTag) continue;
         if (cells.size() != kCellCount) {
             reportSkippedRow(kPath, row.line,
