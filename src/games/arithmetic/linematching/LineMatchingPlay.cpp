@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Angles.h"
+#include "base/Log.h"
 #include "engine/Actions.h"
 #include "engine/NodeFile.h"
 #include "engine/ParticleSystem.h"
@@ -328,6 +329,7 @@ void LineMatchingScene::resultTheorem() {
 }
 
 void LineMatchingScene::changeObjectTexture() {
+    logInfo("call changeObjectTexture");
     bool isFirst = true;
     for (const auto& object : objects_) {
         object->changeObjectTexture();
