@@ -39,11 +39,14 @@ EFFECTS = {
     "UI_Star_Collected": effect("star"),
     "UI_StarAdded": effect("coin"),
     "UI_Treasure_Reward2": mix(effect("magic", 5), (0.5, effect("coin")), (0.7, effect("coin", 3))),
-    # The tracing games: a trace ends, the right thing is touched, a wrong one, all is done
+    # The tracing games: a trace ends, the right thing is touched, a wrong one, all is done. The
+    # tutorial plays any of the six as a reward, so the third is a soft chime rather than a buzz.
     "Cards_1": effect("right"),
     "Cards_2": Tone("E5", 0.3),
-    "Cards_3": effect("wrong"),
+    "Cards_3": effect("chime", -3).softer(0.8),
     "Cards_4": effect("success", 2),
+    "Cards_5": effect("sparkle"),
+    "Cards_6": effect("star", 2),
     # The kicker games: a miss and the three shots
     "wrong": effect("wrong"),
     "right1": effect("right"),

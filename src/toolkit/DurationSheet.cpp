@@ -24,7 +24,7 @@ void DurationSheet::loadDurationsheet() {
     if (!durations_.empty()) return;
     forEachRow(path_, [this](const Row& row) {
         if (row.size() < 2 || row.text(0).empty()) return;
-        durations_[row.cells()[0]] = secondsOfTimeCode(row.cells()[1]);
+        durations_[trimsNames_ ? row.text(0) : row.cells()[0]] = secondsOfTimeCode(row.cells()[1]);
     });
 }
 

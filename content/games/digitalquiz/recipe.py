@@ -13,8 +13,9 @@ GAP_PINK = "#fc6986"
 ROOM = "#141b3d"  # the ground behind every stage
 FACE = "#1d2754"  # the answer buttons' face
 
-#: The answer buttons by size: ten digits, four or five numbers, and three words or pictures.
-ANSWER_SIZES = {"small": (220, 300), "medium": (456, 300), "large": (428, 428)}
+#: The answer buttons by size: ten digits, four or five numbers, and three words or pictures. Ten
+#: digits and five numbers keep clear of the screen's sides; a large button is as wide as a word.
+ANSWER_SIZES = {"small": (200, 300), "medium": (420, 300), "large": (428, 428)}
 SPEAKER_SIZES = {"small": 200, "large": 360}
 STATES = {"normal": False, "touch": True}
 PICTURE_SIZE = 340  # within the large button, unscaled

@@ -163,6 +163,18 @@ TEST_F(PairTables, ALevelThatALanguageLacksIsPlayedInEnglish) {
     EXPECT_THROW(table.randomSheetFor("sw-TZ", 2, sheetID), std::out_of_range);
 }
 
+TEST_F(PairTables, InSignLanguageModeItsOwnTableIsReadWhereThereIsOne) {
+    addFile(kTable.path, "en-US 1 1 1 1 s a.png b.png\n");
+    store::setBool("sign_language_mode_on", true);
+    int sheetID = 0;
+    const auto firstOf = [&] {
+        return pairsOf(LevelData::defaultData().randomSheetFor("en-US", 1, sheetID).problemByID(1));
+    };
+    EXPECT_EQ(firstOf(), "1:a.png ");
+    addFile(kTable.signLanguagePath, "en-US 1 1 1 1 s signed.png b.png\n");
+    EXPECT_EQ(firstOf(), "1:signed.png ");
+}
+
 TEST(LetterMatching, EveryReleaseIsAnAnswerAndTheLastPairEndsTheProblem) {
     Game game({"ab", "c"});
     MatchingCard& a = game.card(1, 1);

@@ -5,8 +5,26 @@ namespace {
 
 constexpr Seconds kShakeTime = 0.3f;
 
+// A turn begun by hand (the button is only ever off during a turn) is finished first: once its
+// pictures show, the right one is taken. Answers whether that was the last word.
+bool finishTurnUnderWay(Rig& rig, WordMachineScene& game) {
+    if (game.machineButton().isEnabled()) return false;
+    const int problemID = game.currentProblemID();
+    const bool wasLast = game.isLastProblem();
+    if (!game.currentProblem().legitType()) return wasLast;  // it ends by itself
+    rig.waitUntil([&] { return game.machineButton().isEnabled() || game.rightCard() != nullptr; },
+                  "the turn under way");
+    const ui::Button* right = game.rightCard();
+    if (!right) return false;
+    rig.tap(*right);
+    if (!wasLast) {
+        rig.waitUntil([&] { return game.currentProblemID() != problemID; }, "the next word");
+    }
+    return wasLast;
+}
+
 void play(Rig& rig, Manner manner) {
-    for (bool wasLast = false; !wasLast;) {
+    for (bool wasLast = finishTurnUnderWay(rig, rig.waitFor<WordMachineScene>()); !wasLast;) {
         WordMachineScene& game = waitForButton(rig);
         const int problemID = game.currentProblemID();
         wasLast = game.isLastProblem();

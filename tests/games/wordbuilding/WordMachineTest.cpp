@@ -139,4 +139,20 @@ TEST(WordMachine, TheWheelsStandInARowThatTheLengthOfTheWordSets) {
     }
 }
 
+// The button was pressed by hand: the player finishes the turn under way and plays on.
+TEST(WordMachine, ThePlayerFinishesATurnBegunByHand) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"LEGIT cat cat.png dog.png", "MADEUP zat - -"}, {answer(1, "cat.png, cat.png")}},
+        {{"MADEUP zat - -", "LEGIT cat cat.png dog.png"}, {answer(2, "cat.png, cat.png")}},
+        {{"MADEUP zat - -"}, {}},
+    };
+    for (const auto& [problems, answers] : cases) {
+        Game game(problems);
+        game.tap(waitForButton(game).machineButton());
+        game.wait(1);
+        game.play();
+        EXPECT_EQ(game.journal().answerLines(), answers) << problems.front();
+    }
+}
+
 }  // namespace

@@ -112,6 +112,25 @@ TEST(WordMatrix, TheNextStageComesHalfTheClearSoundLaterAndSkipWaitsForIt) {
                 testing::Contains("games/wordmatrix/sound/problem_clear.m4a"));
 }
 
+TEST(WordMatrix, TheBoardGrowsByACellForEachRowAndColumnAndEachLineHoldsARow) {
+    Size single;
+    {
+        Game game(Stages{{"b", "at"}});
+        single = game.game().board()->contentSize();
+    }
+    Game game(Stages{{"b,c,h", "at,an"}});
+    WordMatrixScene& scene = game.game();
+    EXPECT_EQ(scene.board()->contentSize(), single + Size(368, 184 + 204));
+    EXPECT_EQ(scene.board()->cells().size(), 6u);
+    EXPECT_EQ(scene.activeLine()->getBlockCnt(), 2);
+    const auto& blocks = scene.activeLine()->blocks();
+    const float width = blocks.front()->width();
+    std::vector<float> places;
+    for (const WordMatrixAnswerBlock* block : blocks) places.push_back(block->homePosition().x);
+    std::ranges::sort(places);
+    EXPECT_THAT(places, ElementsAre(width / 2, 38 + width * 1.5f));
+}
+
 TEST(WordMatrix, WhileOneBlockIsHeldNoOtherIsTakenAndACancelJudgesNothing) {
     Game game(Stages{{"b", "at,an"}});
     WordMatrixScene& scene = game.game();

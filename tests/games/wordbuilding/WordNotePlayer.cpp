@@ -56,9 +56,21 @@ void errFirst(Rig& rig, const WordNoteScene& game, const std::vector<Move>& move
     rig.wait(0.2f);
 }
 
+// Pieces that lie on the note when the player takes over go back to their plate first, so that
+// none of them stands where another belongs.
+void clearNote(Rig& rig, const WordNoteScene& game) {
+    for (const NoteSlot* slot : game.noteSlots()) {
+        if (const Piece* piece = slot->piece()) {
+            rig.drag(piece->worldBox().middle(), piece->plate()->worldBox().middle());
+            rig.wait(0.2f);
+        }
+    }
+}
+
 void play(Rig& rig, Manner manner) {
     for (bool wasLast = false; !wasLast;) {
         WordNoteScene& game = waitForPlate(rig);
+        clearNote(rig, game);
         const int index = game.problemIndex();
         wasLast = game.isLastProblem();
         const std::vector<Move> moves = planFor(game);

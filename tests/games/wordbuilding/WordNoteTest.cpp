@@ -199,4 +199,14 @@ TEST(WordNote, APieceThatWouldReachPastTheEdgeGoesBackToThePlate) {
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 
+// Without a refill, a piece that the hand left where another belongs is the only one of its kind.
+TEST(WordNote, ThePlayerFinishesAWordBegunByHand) {
+    Game game(7, {"cat|c,a,t", "it|i,t"});
+    game.put("a", 0, 0);
+    game.put("c", 1, 0);
+    game.play();
+    EXPECT_THAT(game.journal().answerLines(), testing::Contains(answer(7, 0, "cat, cat")));
+    EXPECT_THAT(game.journal().answerLines(), testing::Contains(answer(7, 1, "it, it")));
+}
+
 }  // namespace

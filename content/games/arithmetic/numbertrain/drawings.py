@@ -95,6 +95,19 @@ def bubble(size: tuple[int, int], tail: float) -> Art:
     return speech_bubble(*size, colour=WHITE, tail=tail)
 
 
+def elephant_bubble() -> Art:
+    """The elephant stands down to the left of its wide bubble, so the tail reaches out of the
+    bottom-left corner, the one part that keeps its size however wide the bubble is drawn."""
+    width, height = ELEPHANT_BUBBLE
+    corner_width, corner_height = 160, 34  # of the part that is never stretched
+    left, body = 48, height - corner_height + 4
+    point = polygon(
+        [(left + 20, body - 10), (corner_width - 8, body - 10), (4, height - 4)], WHITE, 6
+    )
+    balloon = rect(width - left, body, WHITE, body * 0.3)
+    return canvas(width, height, point, balloon.at(left, 0, TOP_LEFT))
+
+
 def sound_button(active: bool) -> Art:
     colour = CORAL if active else AMBER
     return button(SOUND_BUTTON, "speaker", colour, pressed=active)

@@ -53,7 +53,7 @@ def recipe(pack: Pack) -> None:
         game_[f"smallet_largest_mice_{state}.png"] = drawings.mouse(happy)
         game_[f"smallet_largest_elephant_{state}.png"] = drawings.elephant(happy)
     game_["smallet_largest_mice_bubble_2.png"] = drawings.bubble(drawings.MOUSE_BUBBLE, 0.1)
-    game_["smallet_largest_elephant_bubble_2.png"] = drawings.bubble(drawings.ELEPHANT_BUBBLE, 0.05)
+    game_["smallet_largest_elephant_bubble_2.png"] = drawings.elephant_bubble()
     game_["train_sound_normal.png"] = drawings.sound_button(active=False)
     game_["train_sound_active.png"] = drawings.sound_button(active=True)
     game_["smallest_largest_1_answerblcok_surface.png"] = drawings.piece_surface()

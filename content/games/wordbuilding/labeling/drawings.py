@@ -16,13 +16,15 @@ TEAR_FRAMES = 14
 TAG = "#ffffff"
 TAG_EDGE = "#d8d8d8"
 
+LOW_HORIZON = 0.14  # so that the things stand on the ground
+
 SCENERY = {
-    "farm": lambda w, h: scenery.meadow(w, h),
+    "farm": lambda w, h: scenery.meadow(w, h, horizon=LOW_HORIZON),
     "fruit": lambda w, h: scenery.room(w, h),
     "body": lambda w, h: scenery.room(w, h),
-    "road": lambda w, h: scenery.meadow(w, h),
+    "road": lambda w, h: scenery.meadow(w, h, horizon=LOW_HORIZON, seed=2),
     "home": lambda w, h: scenery.room(w, h),
-    "zoo": lambda w, h: scenery.savanna(w, h),
+    "zoo": lambda w, h: scenery.savanna(w, h, horizon=LOW_HORIZON),
     "toys": lambda w, h: scenery.room(w, h),
     "kitchen": lambda w, h: scenery.room(w, h),
     "sea": lambda w, h: scenery.underwater(w, h),

@@ -5,6 +5,7 @@ from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 HEADS_SAID_TWICE = {"b", "c", "p"}  # their name, then their sound
+ROW_TEXT, COLUMN_TEXT, CELL_TEXT = "#ffd119", "#ffeabf", "#f7d48d"  # as the game sets them
 
 
 def _sounds() -> dict[str, Sound]:
@@ -22,19 +23,24 @@ def _sounds() -> dict[str, Sound]:
 
 
 def _still() -> Art:
+    """A board of one row, its first cell filled, and the block for the second on its way."""
     scene = drawings.background()
     board = drawings.board().scaled(1.6, 1.3).at(1280, 700)
-    row = (drawings.head(drawings.ROW_HEAD).holding(text("c", 60, "#ffd119")).at(700, 760),)
-    columns = (
-        drawings.head(drawings.COLUMN_HEAD).holding(text(ending, 60, "#ffeabf")).at(x, 520)
-        for ending, x in (("at", 1080), ("an", 1460))
+    heads = [drawings.head(drawings.ROW_HEAD).holding(text("c", 60, ROW_TEXT)).at(900, 700)]
+    for ending, x in (("at", 1180), ("an", 1560)):
+        heads.append(
+            drawings.head(drawings.COLUMN_HEAD).holding(text(ending, 60, COLUMN_TEXT)).at(x, 460)
+        )
+    cells = [drawings.cell(drawings.CELL).at(1560, 700)]
+    filled = drawings.block_top(drawings.SLOT_COLOUR).holding(text("cat", 60, CELL_TEXT))
+    block = drawings.block_top(drawings.BLOCK_COLOURS[0]).holding(text("can", 60, ROW_TEXT))
+    return scene.holding(
+        board, heads, cells, filled.at(1180, 690), block.rotated(-4).at(1420, 1380)
     )
-    block = drawings.block_top(drawings.BLOCK_COLOURS[0]).holding(text("cat", 60, "#ffd119"))
-    return scene.holding(board, row, columns, block.at(1280, 1500))
 
 
 def _icon() -> Art:
-    block = drawings.block_top(drawings.BLOCK_COLOURS[1]).holding(text("cat", 70, "#ffd119"))
+    block = drawings.block_top(drawings.BLOCK_COLOURS[1]).holding(text("cat", 70, ROW_TEXT))
     return icon(INDIGO, block.scaled(0.5).at(125, 125))
 
 

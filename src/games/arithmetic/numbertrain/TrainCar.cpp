@@ -19,7 +19,9 @@ constexpr char kSoundActive[] = "NumberTrain/train_sound_active.png";
 constexpr char kSoundNormal[] = "NumberTrain/train_sound_normal.png";
 constexpr float kSoundButtonScale = 0.9f;
 constexpr char kLabelFont[] = "arial";
-constexpr float kLabelSize = 25;
+// The instruction is set as large as its box holds: at a size of 25 it was a thin line of small
+// print in a bubble meant for it, out of reach of a child beginning to read.
+constexpr float kLabelSize = 60;
 constexpr Color kLabelColor{54, 54, 54};
 
 struct AnimalLook {
@@ -150,7 +152,8 @@ void TrainCar::setAnimal(animalType animal, bool /*asDrawn*/, bool /*flipped*/) 
                        .color = kLabelColor,
                        .box = look.labelSize,
                        .align = Align::Left,
-                       .verticalAlign = VerticalAlign::Center}),
+                       .verticalAlign = VerticalAlign::Center,
+                       .shrinkToFit = true}),
         {.at = look.label});
     listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
 }

@@ -4,6 +4,7 @@
 #include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "engine/TextureCache.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/AnswerLog.h"
@@ -42,6 +43,7 @@ constexpr Seconds kNextPuzzleDelay = 1;
 constexpr Seconds kPopupDelay = 1.5f;
 
 constexpr float kTearRate = 2;
+constexpr int kTearFrames = 13;
 constexpr float kTearElastic = 2;
 
 std::string picture(std::string_view name) {
@@ -63,6 +65,9 @@ Ref<Scene> LabelingScene::createScene(const std::string& levelID) {
 void LabelingScene::init() {
     preloadAll({pickEffect(), snapEffect(), solveEffect(), tearEffect(), slotApperEffect(),
                 cardApperEffect(), highlightEffect()});
+    for (int frame = 0; frame <= kTearFrames; ++frame) {  // shown first while a label tears
+        textureCache().loadInBackground(picture(fmt::format("card_body_pick{}.png", frame)));
+    }
     add(createBackgroundSprite(picture("ui_bg.jpg")));
     puzzleNode_ = add(create<Node>(),
                       {.at = contentSize().middle(), .anchor = Anchor::Middle, .size = kGameSize});
@@ -93,6 +98,10 @@ SlotPiece& LabelingScene::slotOf(int word) const {
 void LabelingScene::showPuzzle(int index) {
     frame_.progress->setCurrent(index + 1);
     createPuzzle(index);
+    if (index + 1 < int(puzzles_.size())) {  // a large picture, due when this sheet tears off
+        textureCache().loadInBackground(
+            picture("levels/" + puzzles_[std::size_t(index) + 1].image));
+    }
 }
 
 void LabelingScene::createPuzzle(int index) {

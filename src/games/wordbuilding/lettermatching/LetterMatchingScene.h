@@ -8,6 +8,8 @@
 #include "toolkit/GameFrame.h"
 #include "toolkit/matching/MatchingBoard.h"
 
+using LetterMatchingCard = matching::MatchingCard;
+
 namespace LetterMatching {
 
 inline constexpr char SOLVE_EFFECT_SOUND[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";

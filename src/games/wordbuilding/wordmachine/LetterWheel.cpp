@@ -14,6 +14,7 @@ constexpr char kUpdateKey[] = "turn";
 constexpr float kSlowing = 0.2f;         // of the start speed, each second
 constexpr float kSettleBraking = 5;      // times the speed at which the letter passed the line
 constexpr float kFullHeightBand = 0.2f;  // of the half height, about the centre line
+constexpr float kScaleSteps = 16;
 
 }  // namespace
 
@@ -156,6 +157,8 @@ void LetterWheel::moveLabels(float travel) {
         label->setY(y);
         const float nearness = std::clamp(
             (halfHeight_ - std::abs(y - halfHeight_)) / halfHeight_ + kFullHeightBand, 0.0f, 1.0f);
-        label->setScale(1, minScaleY_ + (1 - minScaleY_) * nearness);
+        // In steps, so that each letter is drawn at a few heights only, and drawn once for each.
+        const float stepped = std::round(nearness * kScaleSteps) / kScaleSteps;
+        label->setScale(1, minScaleY_ + (1 - minScaleY_) * stepped);
     }
 }

@@ -33,7 +33,7 @@ Problem Problem::fromInputStream(std::istream& in) {
     in >> type >> problem.word >> problem.correctCard >> problem.wrongCard >> problem.speakWord;
     if (!in) return {};
     if (type == kMadeUp) problem.type = MADEUP;
-    if (type != kLegit && type != kMadeUp) problem.type = Type(-1);
+    if (type != kLegit && type != kMadeUp) problem.type = UNKNOWN;
     return problem;
 }
 

@@ -13,7 +13,7 @@
 namespace zavedorovu::wordmachine {
 
 struct Problem {
-    enum Type { LEGIT = 0, MADEUP = 1 };
+    enum Type : int { LEGIT = 0, MADEUP = 1, UNKNOWN = -1 };
 
     static constexpr std::size_t kShortestWord = 3;
     static constexpr std::size_t kLongestWord = 6;

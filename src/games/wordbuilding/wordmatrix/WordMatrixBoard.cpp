@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
 #include "games/wordbuilding/wordmatrix/LevelData.h"
@@ -33,6 +34,12 @@ constexpr int kHitSounds = 6;
 float extraHeightFor(int rows) {
     if (rows <= 1) return 0;
     return kSecondRowHeight + float(rows - 2) * kRowStep;
+}
+
+template <class Block>
+const Ref<Block>& required(const Ref<Block>& block) {
+    if (!block) throw ContentError("a block of the word matrix has no picture");
+    return block;
 }
 
 }  // namespace
@@ -81,6 +88,14 @@ void WordMatrixSlotBlock::onOffConnectedBlockEffectImg(bool on) {
     if (verticalBlock_) verticalBlock_->onOffEffectImg(on);
     if (horizontalBlock_) horizontalBlock_->onOffEffectImg(on);
     if (selectedImage_) selectedImage_->setVisible(on);
+}
+
+void WordMatrixBlockBoard::addVerWord(Ref<WordMatrixBlock> block) {
+    rowHeads_.push_back(required(block));
+}
+
+void WordMatrixBlockBoard::addHorWord(Ref<WordMatrixBlock> block) {
+    columnHeads_.push_back(required(block));
 }
 
 Ref<WordMatrixBlockBoard> WordMatrixBlockBoard::create(int rows, int columns) {
@@ -156,7 +171,7 @@ void WordMatrixMoveBlockLine::init(eMoveBlockType_ type) {
 }
 
 void WordMatrixMoveBlockLine::addWordBlock(Ref<WordMatrixAnswerBlock> block) {
-    blocks_.push_back(block.get());
+    blocks_.push_back(required(block).get());
     waiting_.push_back(std::move(block));
 }
 

@@ -34,9 +34,10 @@ public:
     static Ref<WordMatrixBlockBoard> create(int rows, int columns);
     bool init(int rows, int columns);
 
-    // The heads wait here until `makeBlocks` places them.
-    void addVerWord(Ref<WordMatrixBlock> block) { rowHeads_.push_back(std::move(block)); }
-    void addHorWord(Ref<WordMatrixBlock> block) { columnHeads_.push_back(std::move(block)); }
+    // The heads wait here until `makeBlocks` places them. A null one, whose picture is missing,
+    // throws `ContentError`.
+    void addVerWord(Ref<WordMatrixBlock> block);
+    void addHorWord(Ref<WordMatrixBlock> block);
     void makeBlocks();
 
     // The cells still open; a filled one is taken out.
@@ -61,7 +62,7 @@ public:
     void init(eMoveBlockType_ type);
     eMoveBlockType_ getBlockType() const { return blockType_; }
     bool canAddBlock() const { return int(blocks_.size()) < capacity_; }
-    // The block waits here until `setAutoPosition` places it.
+    // The block waits here until `setAutoPosition` places it. A null one throws `ContentError`.
     void addWordBlock(Ref<WordMatrixAnswerBlock> block);
     // Answers whether the line is empty now.
     bool removeWordBlock(WordMatrixAnswerBlock* block);
