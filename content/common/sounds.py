@@ -12,6 +12,7 @@ EFFECTS = {
     "SFX_EggSelect": effect("pop"),
     "SFX_SelectHut": chain(effect("knock"), effect("open")),
     "SFX_Wood_SlideOut": effect("slide"),
+    "SFX_Wood_Correct": effect("snap"),
     "Card_Move_Right": effect("whoosh"),
     "paneltouch": effect("key"),
     "BlockTouch": effect("pick"),

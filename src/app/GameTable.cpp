@@ -51,6 +51,12 @@
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
+#include "games/matching/animalpuzzle/AnimalPuzzleScene.h"
+#include "games/matching/findthematch/VaduVazEzadoScene.h"
+#include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
+#include "games/matching/numbermatching/NumberMatchingScene.h"
+#include "games/matching/shapematching/ShapeMatchingScene.h"
+#include "games/matching/thirtypuzzle/ThirtyPuzzleScene.h"
 
 // Sentences
 
@@ -143,6 +149,16 @@ std::vector<GameEntry> gameTable() {
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
+        numbered("NumberMatching", NumberMatchingScene::createScene,
+                 zavedorovu::numbermatching::levelIDs),
+        numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
+        describedByNumbers(std::make_shared<AnimalPuzzleInfo>()),
+        wrapped<VaduVazEzado>("VaduVazEzado"),
+        numbered("HundredPuzzle", HundredPuzzleScene::createScene,
+                 upTo(hundredpuzzle::kLevelCount)),
+        numbered(
+            "ThirtyPuzzle", ThirtyPuzzle::ThirtyPuzzleScene::createScene,
+            [] { return ThirtyPuzzle::ProblemBank::getInstance().getLevels(); }, "ThirtyPuzzle"),
 
         // Sentences
 

@@ -34,8 +34,8 @@ void stopShining(Node& holder) {
     }
 }
 
-Ref<Node> createStarBurst(float scale) {
-    Ref<ParticleSystem> burst = ParticleSystem::create(kStarBurst);
+Ref<Node> createStarBurst(float scale, std::string_view path) {
+    Ref<ParticleSystem> burst = ParticleSystem::create(path);
     if (burst) burst->apply({.anchor = Anchor::Middle, .scale = scale});
     return burst;
 }

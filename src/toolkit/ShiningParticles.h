@@ -3,6 +3,8 @@
 // of what shines.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Node.h"
 
 inline constexpr char kShiningBlur[] = "Common/Effects/Particle/shining_particle_blur.plist";
@@ -18,4 +20,4 @@ void startShining(Node& holder);
 void stopShining(Node& holder);
 
 // A burst of stars, anchored at its middle; null when its file is missing.
-Ref<Node> createStarBurst(float scale);
+Ref<Node> createStarBurst(float scale, std::string_view path = kStarBurst);

@@ -40,9 +40,8 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
     completedPairs_ = 0;
 
     const Size half{kBoardSize.width / 2, kBoardSize.height};
-    const Size card = MatchingCard::defaultSize();
-    std::vector<Vec2> places = pointsInBoundary(problem.size(), Rect({0, 0}, half), card);
-    for (const Vec2 place : pointsInBoundary(problem.size(), Rect({half.width, 0}, half), card)) {
+    std::vector<Vec2> places = placesIn(Rect({0, 0}, half), problem.size());
+    for (const Vec2 place : placesIn(Rect({half.width, 0}, half), problem.size())) {
         places.push_back(place);
     }
     for (std::size_t i = 0; const Piece& piece : problem.pieces) {
@@ -57,6 +56,11 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
         cards_.push_back(second);
         ++i;
     }
+}
+
+std::vector<Vec2> MatchingBoard::placesIn(const Rect& half, std::size_t count) const {
+    std::vector<Vec2> places = pointsInBoundary(count, half, MatchingCard::defaultSize());
+    return style_.shufflesPlaces ? zavedorovu::Random::sample(places, places.size()) : places;
 }
 
 SoundEffect MatchingBoard::pairSound(const std::string& soundName) const {

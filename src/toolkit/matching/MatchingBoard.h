@@ -28,6 +28,7 @@ struct MatchingBoardStyle {
     std::string fallbackSound = "NumberMatching/Sound/star.wav";
     float safeAreaShare =
         1;  // of the board, from its lower-left corner, that the margins are cut from
+    bool shufflesPlaces = false;  // deals each half's points in random order, not as drawn
 };
 
 struct CardScales {
@@ -63,6 +64,8 @@ public:
     Vec2 safePointForBoundary(Vec2 point) const;
 
 private:
+    // Where the cards of one half go, first card first.
+    std::vector<Vec2> placesIn(const Rect& half, std::size_t count) const;
     MatchingCard* createMatchingCard(int zOrder, Vec2 position, int problemNumber, int pairNumber,
                                      int side, const std::string& imageName);
     void bindingEvents(MatchingCard& card);

@@ -23,6 +23,11 @@ public:
     // problem number and the side (1 or 2) say which card this is, for those who look.
     void setImage(int problemNumber, int side, int pairNumber, const std::string& imageName);
 
+    // For a card that draws its own face: which pair it belongs to, and which side it is.
+    void setPair(int side, int pairNumber) {
+        side_ = side;
+        pairNumber_ = pairNumber;
+    }
     int pairNumber() const { return pairNumber_; }
     int side() const { return side_; }
     const SoundEffect& sound() const { return sound_; }

@@ -1,0 +1,63 @@
+"""The thirty puzzle's table, its boards of one, two and three rows of holes, and the layers of a
+wooden number button."""
+
+from content.kit import *
+
+BUTTON = 220
+HOLE_STEP = 234
+FIRST_HOLE = 188  # from the board's upper edge to the middle of the first row
+BOARD_WIDTH = 2350
+FIXED_NUMBER = rgb(247, 212, 141)
+LOOSE_NUMBER = rgb(237, 237, 211)
+FIXED_TOP = darker(WOOD, 0.55)
+#: The coloured tops, each dark enough for the light numbers on it.
+TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, AMBER, GRASS, WATER, PINK, LEAF, SKY)
+LEAST_CONTRAST = 4.6
+
+
+def _readable(colour: str) -> str:
+    while contrast(colour, LOOSE_NUMBER) < LEAST_CONTRAST:
+        colour = darker(colour, 0.06)
+    return colour
+
+
+def background() -> Art:
+    return scenery.boards(3420, HEIGHT, lighter(WOOD, 0.1), count=9)
+
+
+def board(rows: int) -> Art:
+    height = FIRST_HOLE * 2 + HOLE_STEP * (rows - 1)
+    left = (BOARD_WIDTH - HOLE_STEP * 9) / 2
+    holes = [
+        circle(BUTTON + 10, darker(WOOD, 0.6)).at(
+            left + HOLE_STEP * column, FIRST_HOLE + HOLE_STEP * row
+        )
+        for row in range(rows)
+        for column in range(10)
+    ]
+    plate = slab(
+        BOARD_WIDTH, height, darker(WOOD, 0.15), grain(BOARD_WIDTH, height), radius=60, depth=22
+    )
+    return canvas(BOARD_WIDTH, height + 30, plate.at(0, 0, TOP_LEFT), holes)
+
+
+def shadow_layer() -> Art:
+    return canvas(BUTTON, BUTTON, circle(BUTTON * 0.94, clear(BLACK, 0.35)).blurred(6))
+
+
+def middle() -> Art:
+    return canvas(
+        BUTTON, BUTTON, circle(BUTTON * 0.94, darker(WOOD, 0.45)).at(BUTTON / 2, BUTTON / 2 + 10)
+    )
+
+
+def top(colour: str | None) -> Art:
+    fill = FIXED_TOP if colour is None else _readable(colour)
+    face = circle(BUTTON * 0.9, radial(lighter(fill, 0.12), fill))
+    rim = circle(BUTTON * 0.9, clear(WHITE, 0), stroke=darker(fill, 0.25), thickness=8)
+    return canvas(BUTTON, BUTTON, face, rim)
+
+
+def button_art(number: int, colour: str | None, size: int = 140) -> Art:
+    label = text(str(number), size, FIXED_NUMBER if colour is None else LOOSE_NUMBER)
+    return canvas(BUTTON, BUTTON, shadow_layer(), middle(), top(colour), label)

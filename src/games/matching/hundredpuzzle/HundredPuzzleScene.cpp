@@ -1,0 +1,130 @@
+#include "games/matching/hundredpuzzle/HundredPuzzleScene.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "base/Random.h"
+#include "toolkit/CompletePopup.h"
+
+using namespace HundredPuzzleSceneSpace;
+using namespace hundredpuzzle;
+
+namespace {
+
+constexpr char kNoPlace[] = "None";
+constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
+const std::vector<Color> kPalette{
+    {0, 135, 60, 255},   {240, 123, 36, 255},  {26, 220, 178, 255}, {219, 42, 42, 255},
+    {125, 55, 204, 255}, {240, 188, 0, 255},   {129, 240, 0, 255},  {85, 163, 247, 255},
+    {45, 90, 227, 255},  {241, 108, 195, 255},
+};
+
+}  // namespace
+
+Ref<Scene> HundredPuzzleScene::createScene(int level) {
+    const Ref<HundredPuzzleScene> game = create<HundredPuzzleScene>();
+    game->setLevel(level);
+    return sceneWith(game);
+}
+
+void HundredPuzzleScene::init() {
+    for (const SoundEffect& effect : {pickEffect(), snapEffect(), solveEffect()}) effect.preload();
+    const GameFrame frame = addGameFrame(*this, {.background = kBackground});
+    gameNode_ = frame.gameNode;
+    board_ =
+        gameNode_->add(Sprite::create(kBoard), {.at = kBoardCorner, .anchor = Anchor::BottomLeft});
+    colors_ = kPalette;
+    zavedorovu::Random::shuffle(colors_);
+}
+
+// A level that cuts nothing would leave a puzzle that cannot be finished: the error screen.
+void HundredPuzzleScene::onEnter() {
+    if (answerLog_.level < 1 || answerLog_.level > kLevelCount) {
+        throw std::out_of_range(
+            fmt::format("the hundred puzzle has no level {}", answerLog_.level));
+    }
+}
+
+void HundredPuzzleScene::onStart() {
+    createPieces();
+    if (answerLog_.level != kEmptyChartLevel) fillBoard();
+}
+
+void HundredPuzzleScene::createPieces() {
+    pieces_.clear();
+    taken_ = {};
+    std::vector<Ref<HundredPiece>> made;
+    for (const Cells& cells : cutChart(answerLog_.level)) made.push_back(createPiece(cells));
+    for (const Ref<HundredPiece>& piece : made) placePiece(piece);
+}
+
+Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
+    auto piece = create<HundredPiece>();
+    piece->setPieces(cells);
+    for (const int cell : cells) taken_[cell] = true;
+    const int work = int(pieces_.size());
+    const std::string answer = answerText(cells);
+    piece->onDrop = [this, work, answer] { answerLog_.record(work, answer, kNoPlace); };
+    piece->onSnap = [this, work, answer] {
+        answerLog_.record(work, answer, answer);
+        onPieceSnapped();
+    };
+    pieces_.push_back(piece.get());
+    return piece;
+}
+
+// Beside the chart, as far right as the widest window's game area reaches.
+void HundredPuzzleScene::placePiece(const Ref<HundredPiece>& piece) {
+    const float left = 2 * board_->position().x + board_->contentSize().width;
+    const Size size = piece->contentSize();
+    const float across = randomFloat(0, 1);
+    const float up = randomFloat(0, 1);
+    piece->setPosition({left + across * (HundredPuzzleSceneSpace::kGameSize.width - size.width -
+                                         kCellSize.width - left),
+                        up * (HundredPuzzleSceneSpace::kGameSize.height - size.height)});
+    setTargetForPiece(piece.get());
+    piece->setColor(nextColor());
+    gameNode_->add(piece, {.z = HundredPiece::kLooseZOrder});
+}
+
+Color HundredPuzzleScene::nextColor() {
+    const Color color = colors_[colorIndex_];
+    if (++colorIndex_ == colors_.size()) {
+        zavedorovu::Random::shuffle(colors_);
+        colorIndex_ = 0;
+    }
+    return color;
+}
+
+void HundredPuzzleScene::onPieceSnapped() {
+    const bool allInPlace =
+        std::ranges::all_of(pieces_, [](const HundredPiece* piece) { return piece->isSnapped(); });
+    if (!allInPlace) return snapEffect().play();
+    if (std::exchange(isSolved_, true)) return;
+    solveEffect().play();
+    if (answerLog_.level == kEmptyChartLevel) fillBoard();
+    completeGameAfter(kPopupDelay);
+}
+
+void HundredPuzzleScene::fillBoard() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (taken_[cell]) continue;
+        auto piece = create<HundredPiece>();
+        piece->setPieces({cell});
+        piece->setColor(kFixedCell);
+        setTargetForPiece(piece.get());
+        piece->setSnapped(true);
+        gameNode_->add(piece, {.z = HundredPiece::kLyingZOrder});
+    }
+}
+
+Vec2 HundredPuzzleScene::cellCorner(int cell) const {
+    const Vec2 chart = board_->position() + kChartOffset;
+    return chart + Vec2(kCellSize.width * float(cell % kColumns),
+                        kCellSize.height * float(kColumns - 1 - cell / kColumns));
+}
+
+void HundredPuzzleScene::setTargetForPiece(HundredPiece* piece) const {
+    piece->setTargetPosition(cellCorner(piece->baseCell()));
+}

@@ -1,0 +1,49 @@
+// The hundred puzzle: the numbers 1 to 100 in ten rows of ten, from which the level has cut
+// coloured pieces (shapes, rectangles, crosses, rows, columns, squares, single numbers). They lie
+// beside the chart, and the child drags each one onto its place.
+#pragma once
+
+#include "games/matching/hundredpuzzle/HundredPiece.h"
+#include "toolkit/AnswerLog.h"
+#include "toolkit/GameFrame.h"
+
+class HundredPuzzleScene : public Layer {
+public:
+    static constexpr char kBackground[] = "HundredPuzzle/hundredpuzzle_bg.jpg";
+    static constexpr char kBoard[] = "HundredPuzzle/hundredpuzzle_board.png";
+    static constexpr Vec2 kBoardCorner{34, 36};
+    static constexpr Seconds kPopupDelay = 1.5f;
+
+    static Ref<Scene> createScene(int level);
+
+    void init();
+    void setLevel(int level) { answerLog_.level = level; }
+
+    // Of the current puzzle, in the order made; the fixed cells of the chart are not among them.
+    const std::vector<HundredPiece*>& pieces() const { return pieces_; }
+    // Where the lower-left corner of the cell lies on the chart.
+    Vec2 cellCorner(int cell) const;
+
+protected:
+    void onEnter() override;
+    void onEntranceFinished() override { onStart(); }
+
+private:
+    void onStart();
+    void createPieces();
+    Ref<HundredPiece> createPiece(const hundredpuzzle::Cells& cells);
+    void placePiece(const Ref<HundredPiece>& piece);
+    void onPieceSnapped();
+    void fillBoard();
+    void setTargetForPiece(HundredPiece* piece) const;
+    Color nextColor();
+
+    AnswerLog answerLog_{.game = "HundredPuzzle"};
+    Node* gameNode_ = nullptr;
+    Sprite* board_ = nullptr;
+    std::vector<HundredPiece*> pieces_;
+    hundredpuzzle::Taken taken_{};
+    std::vector<Color> colors_;
+    std::size_t colorIndex_ = 0;
+    bool isSolved_ = false;
+};

@@ -1,0 +1,40 @@
+// One card of the shape matching game: on its paper a picture of a shape, a thing of that shape,
+// a count of its sides or faces, or its name. It shines while it is joined to its partner.
+#pragma once
+
+#include <string>
+
+#include "toolkit/matching/MatchingCard.h"
+
+class ShapeMatchingCard : public matching::MatchingCard {
+public:
+    static constexpr char kBackground[] = "ShapeMatching/Images/matching_shape_cardbg.png";
+    static constexpr float kBackgroundScale = 1.2f;
+    static constexpr char kFont[] = "fonts/mukta-bold.ttf";
+    static constexpr Color kTextColor{105, 65, 27, 255};
+    static constexpr float kNameSize = 90;
+    static constexpr float kCountWordSize = 70;
+    static constexpr char kNameLabel[] = "shape";
+
+    void init();
+
+    // `face` as the rules give it; `text` is the shape's name, for a name face. The turn, in
+    // degrees, and the scale are a picture's.
+    void setImage(int side, int pairIndex, const std::string& face, const std::string& text,
+                  int rotation, float scale);
+
+    int pairIndex() const { return pairNumber(); }
+    bool isSolved() const { return isMatched(); }
+    const std::string& speech() const { return speech_; }
+    void setSpeech(std::string speech) { speech_ = std::move(speech); }
+
+    // Null unless the card shows a name.
+    Node* nameLabel() const { return child(kNameLabel); }
+    void setShapeScale(float scale);
+
+private:
+    Ref<Node> createFace(const std::string& face, const std::string& text, int rotation,
+                         float scale, float& lift);
+
+    std::string speech_;
+};

@@ -1,0 +1,152 @@
+#include "games/matching/shapematching/ShapeMatchingScene.h"
+
+#include "base/Random.h"
+#include "engine/Actions.h"
+#include "engine/ColorLayer.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/matching/CardSlots.h"
+
+using namespace ShapeMatching;
+
+namespace {
+
+constexpr Seconds kPopupPause = 1;
+constexpr Seconds kPopupDelay = 1.5f;
+constexpr Seconds kNextProblemPause = 1.7f;
+constexpr Seconds kDealPause = 0.2f;
+
+}  // namespace
+
+Json::Value ShapeMatchingProblemBank::generateParameters(int level) {
+    Json::Value parameters(Json::objectValue);
+    parameters["level"] = level;
+    return parameters;
+}
+
+Ref<Scene> ShapeMatchingScene::createScene(int level) {
+    const Ref<ShapeMatchingScene> game = create<ShapeMatchingScene>();
+    game->setLevel(level);
+    return sceneWith(game);
+}
+
+void ShapeMatchingScene::init() {
+    add(ColorLayer::create(kTableColor));
+    frame_ = addGameFrame(*this, {});
+}
+
+void ShapeMatchingScene::onEnter() {
+    prepareNewGameWithLevel();
+}
+
+void ShapeMatchingScene::prepareNewGameWithLevel() {
+    LevelData data = LevelData::defaultData();
+    const auto [sheetID, worksheet] = data.draw(answerLog_.level);
+    answerLog_.sheet = sheetID;
+    worksheet_ = worksheet;
+    durations_.loadDurationsheet();
+    levelData_ = std::move(data);
+    currentProblemID_ = worksheet_.beginProblemID();
+    frame_.progress->setMax(worksheet_.size());
+    options_ = OptionLists();
+}
+
+void ShapeMatchingScene::handleQuit() {
+    stopAllActions();
+    cancelAllTimers();
+}
+
+void ShapeMatchingScene::onStart() {
+    advancing_ = false;
+    problem_ = worksheet_.problemByID(currentProblemID_);
+    frame_.progress->setCurrent(currentProblemID_);
+    pairCount_ = problem_.pieces.front().pairCount;
+    solvedPairs_ = 0;
+    normalScale_ = kNormalScale;
+    liftScale_ = kLiftScale;
+    initCardList();
+}
+
+// Each half of the table takes one card of each pair, in places drawn at random.
+void ShapeMatchingScene::initCardList() {
+    const Piece& piece = problem_.pieces.front();
+    const Size table = frame_.gameNode->contentSize();
+    const Size half{table.width / 2, table.height};
+    const std::size_t count = std::size_t(pairCount_);
+    const Size card = ShapeMatchingCard::defaultSize();
+    std::vector<Vec2> slots;
+    for (const Rect& area : {Rect({0, 0}, half), Rect({half.width, 0}, half)}) {
+        const std::vector<Vec2> points = matching::pointsInBoundary(count, area, card);
+        for (const Vec2 point : zavedorovu::Random::sample(points, points.size())) {
+            slots.push_back(point);
+        }
+    }
+    problemShapes_ = chooseProblemShapes(levelData_, piece.groupColumn);
+    const std::string locale = LanguageManager::getInstance().getCurrentLocaleCode();
+    for (int i = 0; i < pairCount_; ++i) {
+        const CardFaces faces = pickCards(piece, i);
+        ShapeMatchingCard* a = createMatchingCard(nextZOrder(), slots[2 * i], i, 1, faces.filenameA,
+                                                  faces.rotationA, faces.scaleA);
+        ShapeMatchingCard* b = createMatchingCard(nextZOrder(), slots[2 * i + 1], i, 2,
+                                                  faces.filenameB, faces.rotationB, faces.scaleB);
+        const Shape* shape = levelData_.shape(problemShapes_[i]);
+        const auto name = shape ? shape->names.find(locale)
+                                : std::map<std::string, std::string>::const_iterator();
+        const std::string speech =
+            shape && name != shape->names.end() ? soundPathForShape(name->second) : "";
+        a->setSpeech(speech);
+        b->setSpeech(speech);
+        cards_.push_back(a);
+        cards_.push_back(b);
+    }
+    fitNames();
+}
+
+CardFaces ShapeMatchingScene::pickCards(const Piece& piece, int index) {
+    return ShapeMatching::pickCards(levelData_, piece, problemShapes_.at(index), options_);
+}
+
+ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(int z, Vec2 position, int pairIndex,
+                                                          int side, const std::string& face,
+                                                          int rotation, float scale) {
+    std::string text;
+    if (const Shape* shape = levelData_.shape(face)) {
+        const auto name = shape->names.find(LanguageManager::getInstance().getCurrentLocaleCode());
+        if (name != shape->names.end()) text = name->second;
+    }
+    auto card = create<ShapeMatchingCard>();
+    card->setImage(side, pairIndex, face, text, rotation, scale);
+    frame_.gameNode->add(card,
+                         {.at = position, .anchor = Anchor::Middle, .scale = normalScale_, .z = z});
+    card->setDefaultScale(normalScale_);
+    bindingEvents(*card);
+    return card.get();
+}
+
+// All names of the play share one scale, at which the widest fits.
+void ShapeMatchingScene::fitNames() {
+    float factor = 1;
+    for (const ShapeMatchingCard* card : cards_) {
+        if (const Node* name = card->nameLabel(); name && name->contentSize().width > kWidestName) {
+            factor = std::min(factor, kWidestName / name->contentSize().width);
+        }
+    }
+    if (factor == 1) return;
+    for (ShapeMatchingCard* card : cards_) card->setShapeScale(factor);
+}
+
+void ShapeMatchingScene::onSolve() {
+    sounds().playEffectSound(SOLVE_EFFECT_SOUND);
+    frame_.progress->setCurrent(currentProblemID_, /*done=*/true);
+    if (isLastProblem()) {
+        run(sequence(wait(kPopupPause), [] { completeGameAfter(kPopupDelay); }));
+        return;
+    }
+    run(sequence(wait(kNextProblemPause), [this] { advanceToNextProblem(); }));
+}
+
+void ShapeMatchingScene::advanceToNextProblem() {
+    if (std::exchange(advancing_, true)) return;
+    ++currentProblemID_;
+    frame_.progress->setCurrent(currentProblemID_);
+    run(sequence(wait(kDealPause), [this] { onStart(); }));
+}

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/ClippingNode.h"
+#include "games/matching/AnimalPuzzlePlayer.h"
+#include "rig/Search.h"
+#include "support/BareApp.h"
+
+namespace {
+
+using namespace animalpuzzle_player;
+using namespace AnimalPuzzle;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr char kTablePath[] = "games/animalpuzzle/animalpuzzle_levels.tsv";
+
+// Two puzzles of level 3 in two languages, and one of level 17, all of the cat's two halves.
+const char kTable[] =
+    "en-US\t3\t0\tcat\tCat/\tboard.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
+    "# a comment is no row\n"
+    "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n"
+    "sw-TZ\t3\t0\tcat\tCat/\tboard.jpg\t1\tstencil.png\tThe cat sits on the grass.\n"
+    "0\tpiece_2x1_0_0\t0\t0\tpiece_2x1_1_0depth\tpiece_2x1_1_0shadow\n"
+    "en-US\t17\t0\tcat\tCat/\tboard.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
+    "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n";
+
+struct AnimalTables : BareApp {};
+
+TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
+    const auto puzzles = readPuzzles("t.tsv", std::string(kTable) +
+                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t0\tx\tNo.\n"
+                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t1\tx\n"
+                                                  "0\tpiece\t0\t0\tx\tx\n"
+                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t3\tx\tNo.\n"
+                                                  "0\tpiece\t0\t0\tx\tx\n");
+    ASSERT_EQ(puzzles.size(), 3u);
+    EXPECT_THAT(puzzles[0].depthNames, ElementsAre("piece_2x1_0_0depth", "piece_2x1_1_0depth"));
+    EXPECT_THAT(puzzles[0].shadowNames, ElementsAre("piece_2x1_0_0shadow", "piece_2x1_1_0shadow"));
+    EXPECT_FLOAT_EQ(puzzles[0].positions[1].first, 1203.5f);
+    EXPECT_THAT(puzzles[1].depthNames, ElementsAre("piece_2x1_1_0depth"));
+    EXPECT_EQ(puzzles[1].stencil, "stencil.png");
+    EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:10: a puzzle needs a count"),
+                                      StartsWith("t.tsv:11: a puzzle row has nine cells"),
+                                      StartsWith("t.tsv:13: its pieces run past the end")));
+}
+
+struct Game : Rig {
+    explicit Game(int level, RigOptions options = {}) : Rig(withTable(std::move(options))) {
+        startAfresh("AnimalPuzzle", level);
+        journal().clear();
+    }
+    static RigOptions withTable(RigOptions options) {
+        options.files[kTablePath] = kTable;
+        return options;
+    }
+    AnimalPuzzleScene& scene() { return waitForPieces(*this); }
+};
+
+std::string answer(int level, int work, std::string_view answers) {
+    return answerLine("AnimalPuzzle", fmt::format("level-{}-0/work-{}", level, work), answers);
+}
+
+TEST(AnimalPuzzle, BothLanguagesPuzzlesArePlayedAndEachLetGoIsRecorded) {
+    Game game(3);
+    AnimalPuzzleScene& scene = game.scene();
+    EXPECT_EQ(scene.puzzleCount(), 2);
+    AnimalPiece& second = *scene.pieces()[1];
+    drag(game, second, {0, -300});
+    EXPECT_FALSE(second.isSnapped());
+    drag(game, second, {79, 0});
+    EXPECT_TRUE(second.isSnapped());
+    drag(game, *scene.pieces()[0]);
+    game.waitUntil([&] { return scene.currentPuzzle() == 1; }, "the second puzzle");
+    drag(game, *waitForPieces(game).pieces()[0]);
+    game.dismissCompletePopup();
+    EXPECT_THAT(game.journal().spoken(), testing::Each("The cat sits on the grass."));
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(3, 0, "1, None"), answer(3, 0, "1, 1"), answer(3, 0, "0, 0"),
+                            answer(3, 1, "0, 0")));
+}
+
+TEST(AnimalPuzzle, APuzzleWithoutAStencilShowsItsDepthFromLevel17) {
+    for (const auto& [level, shows] : {std::pair{3, false}, {17, true}}) {
+        Game game(level);
+        const ClippingNode* depth = findIf<ClippingNode>([](auto&) { return true; },
+                                                         const_cast<Node*>(&game.scene().board()));
+        EXPECT_EQ(depth != nullptr, shows) << level;
+    }
+}
+
+TEST(AnimalPuzzle, SkipPutsOnePieceInPlaceATap) {
+    Game game(17, {.debug = true});
+    const auto& pieces = game.scene().pieces();
+    game.tap(findText("Skip")->worldBox().middle());
+    EXPECT_TRUE(pieces[0]->isSnapped());
+    EXPECT_FALSE(pieces[1]->isSnapped());
+    game.tap(findText("Skip")->worldBox().middle());
+    EXPECT_TRUE(pieces[1]->isSnapped());
+    game.tap(findText("Skip")->worldBox().middle());
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(17, 0, "0, 0"), answer(17, 0, "1, 1")));
+    game.dismissCompletePopup();
+}
+
+}  // namespace

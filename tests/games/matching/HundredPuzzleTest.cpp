@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/Random.h"
+#include "games/matching/HundredPuzzlePlayer.h"
+#include "rig/Search.h"
+
+namespace {
+
+using namespace hundredpuzzle;
+using namespace hundredpuzzle_player;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+std::set<int> allCells(const std::vector<Cells>& pieces) {
+    std::set<int> cells;
+    for (const Cells& piece : pieces) cells.insert(piece.begin(), piece.end());
+    return cells;
+}
+
+TEST(HundredPuzzleCuts, EachLevelCutsTheChartItsOwnWayAndNoCellTwice) {
+    zavedorovu::Random::seed(3);
+    const std::tuple<int, std::size_t, std::size_t> levels[] = {
+        // level, pieces, cells
+        {3, 10, 100}, {4, 10, 100}, {5, 17, 85},    {6, 20, 20}, {8, 17, 68},
+        {10, 50, 50}, {11, 50, 50}, {13, 100, 100}, {14, 0, 0},  {0, 0, 0}};
+    for (const auto& [level, pieces, cells] : levels) {
+        const std::vector<Cells> cut = cutChart(level);
+        EXPECT_EQ(cut.size(), pieces) << level;
+        EXPECT_EQ(allCells(cut).size(), cells) << level;
+    }
+    EXPECT_THAT(cutChart(3).front(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(cutChart(4).front(), ElementsAre(0, 10, 20, 30, 40, 50, 60, 70, 80, 90));
+    EXPECT_EQ(cutChart(6).back(), Cells{99});
+    EXPECT_EQ(cutChart(10).front(), Cells{1});  // the number 2
+}
+
+TEST(HundredPuzzleCuts, DrawnShapesAreConnectedAndStayOffTakenCells) {
+    zavedorovu::Random::seed(4);
+    for (const int level : {1, 2, 7, 12}) {
+        const std::vector<Cells> cut = cutChart(level);
+        std::size_t cells = 0;
+        for (const Cells& piece : cut) cells += piece.size();
+        EXPECT_EQ(allCells(cut).size(), cells) << level;
+        EXPECT_LE(cut.size(), level == 12 ? 45u : 8u) << level;
+    }
+    for (const Cells& shape : cutChart(1)) {
+        EXPECT_LE(shape.size(), 6u);
+        for (std::size_t i = 1; i < shape.size(); ++i) {
+            const bool touchesEarlier =
+                std::ranges::any_of(shape.begin(), shape.begin() + i, [&](int cell) {
+                    const int d = std::abs(cell - shape[i]);
+                    return d == 10 || (d == 1 && cell / 10 == shape[i] / 10);
+                });
+            EXPECT_TRUE(touchesEarlier);
+        }
+    }
+    Taken taken{};
+    taken.fill(true);
+    taken[55] = false;
+    EXPECT_TRUE(pickCross(taken).empty());
+    EXPECT_TRUE(pickRect(taken, 2, 1).empty());
+    EXPECT_EQ(pickRect(taken, 1, 1), Cells{55});
+    EXPECT_EQ(answerText({3, 4, 13}), "[3, 4, 13, ]");
+}
+
+struct Game : Rig {
+    explicit Game(int level) : Rig(RigOptions{}) {
+        startAfresh("HundredPuzzle", level);
+        journal().clear();
+    }
+    HundredPuzzleScene& scene() { return waitForPieces(*this); }
+};
+
+std::string answer(int level, int work, std::string_view answers) {
+    return answerLine("HundredPuzzle", fmt::format("level-{}-0/work-{}", level, work), answers);
+}
+
+TEST(HundredPuzzle, ALetGoNearItsPlaceIsADropAndThenASnapAndNearerItSnapsWhileHeld) {
+    Game game(3);
+    // The piece drawn last lies above all others.
+    HundredPiece& first = *loosePieces(game.scene()).back();
+    drag(game, first, {50, 0});
+    EXPECT_TRUE(first.isSnapped());
+    HundredPiece& second = *loosePieces(game.scene()).back();
+    drag(game, second, {0, -200});
+    EXPECT_FALSE(second.isSnapped());
+    HundredPiece& third = *loosePieces(game.scene()).back();
+    game.down(0, third.worldBox().middle());
+    game.move(0, third.parent()->toWorld(third.targetPosition() + third.contentSize().middle()));
+    EXPECT_TRUE(third.isSnapped());
+    game.up(0);
+
+    const auto row = [](const HundredPiece& piece) { return answerText(piece.cells()); };
+    const auto work = [&](const HundredPiece& piece) { return piece.cells().front() / 10; };
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(3, work(first), row(first) + ", None"),
+                            answer(3, work(first), row(first) + ", " + row(first)),
+                            answer(3, work(second), row(second) + ", None"),
+                            answer(3, work(third), row(third) + ", " + row(third))));
+    EXPECT_THAT(game.journal().sounds(),
+                Each(testing::Ne("Common/Sounds/Effect/SFX_Counting_Win.m4a")));
+}
+
+// A loose piece left on the chart never hides under the pieces put in place after it.
+TEST(HundredPuzzle, LoosePiecesLieAbovePiecesInPlaceAndFixedCells) {
+    Game game(6);
+    const std::vector<HundredPiece*> pieces = game.scene().pieces();
+    drag(game, *pieces[1], Vec2(-1, 0) * (138.0f * 1));  // onto the place of the number 5
+    drag(game, *pieces[0]);
+    const auto drawn = findAll<HundredPiece>();
+    const auto at = [&](const HundredPiece* piece) {
+        return std::ranges::find(drawn, piece) - drawn.begin();
+    };
+    EXPECT_TRUE(pieces[0]->isSnapped());
+    EXPECT_FALSE(pieces[1]->isSnapped());
+    EXPECT_GT(at(pieces[1]), at(pieces[0]));
+    for (const HundredPiece* piece : drawn) {
+        if (piece->isSnapped()) EXPECT_LT(at(piece), at(pieces[1]));
+    }
+}
+
+TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
+    Game game(9);
+    const std::size_t loose = loosePieces(game.scene()).size();
+    EXPECT_THAT(findAll<HundredPiece>(), SizeIs(loose));
+    while (!loosePieces(game.scene()).empty()) drag(game, *loosePieces(game.scene()).back());
+    EXPECT_THAT(findAll<HundredPiece>(), SizeIs(loose + 100 -
+                                                allCells([&] {
+                                                    std::vector<Cells> cells;
+                                                    for (auto* p : game.scene().pieces())
+                                                        cells.push_back(p->cells());
+                                                    return cells;
+                                                }())
+                                                    .size()));
+    EXPECT_EQ(game.journal().sounds().back(), "Common/Sounds/Effect/SFX_Counting_Win.m4a");
+    game.dismissCompletePopup();
+}
+
+TEST(HundredPuzzle, ALevelWithoutACutShowsTheErrorScreen) {
+    Rig game;
+    game.start("HundredPuzzle", 14);
+    game.waitForErrorScreen();
+}
+
+TEST(HundredPuzzle, EveryTenPiecesInTurnShowAllTenColours) {
+    Game game(13);
+    const std::vector<HundredPiece*> pieces = game.scene().pieces();
+    ASSERT_EQ(pieces.size(), 100u);
+    for (std::size_t ten = 0; ten < 100; ten += 10) {
+        std::set<std::tuple<int, int, int>> colours;
+        for (std::size_t i = ten; i < ten + 10; ++i) {
+            const Color colour = pieces[i]->children()[2]->children().front()->color();
+            colours.insert({colour.r, colour.g, colour.b});
+        }
+        EXPECT_EQ(colours.size(), 10u) << ten;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "games/matching/ShapeMatchingPlayer.h"
+
+#include "rig/Search.h"
+
+namespace shapematching_player {
+namespace {
+
+constexpr Seconds kPushTime = 0.6f;
+
+void play(Rig& rig, Manner manner) {
+    for (bool wasLast = false; !wasLast;) {
+        ShapeMatchingScene& game = waitForCards(rig);
+        const int problemID = game.currentProblemID();
+        wasLast = game.isLastProblem();
+        if (manner == Manner::ErrFirst) {
+            rig.tap(looseCards(game).back()->worldBox().middle());  // let go alone
+            rig.wait(kPushTime);
+        }
+        // The card drawn last lies on top of all that it covers.
+        while (!looseCards(game).empty()) {
+            const ShapeMatchingCard& card = *looseCards(game).back();
+            join(rig, card, partnerOf(game, card));
+            waitWhileBusy(rig, game);
+        }
+        if (!wasLast) {
+            rig.waitUntil([&] { return game.currentProblemID() != problemID; }, "the next problem");
+        }
+    }
+}
+
+const Player player({.name = "ShapeMatching", .play = play});
+
+}  // namespace
+
+ShapeMatchingScene& waitForCards(Rig& rig) {
+    auto& game = rig.waitFor<ShapeMatchingScene>();
+    rig.waitUntil([&] { return !game.isBusy() && !looseCards(game).empty(); }, "the cards");
+    return game;
+}
+
+std::vector<ShapeMatchingCard*> looseCards(const ShapeMatchingScene& game) {
+    std::vector<ShapeMatchingCard*> cards;
+    for (const Ref<Node>& child : game.gameNode().children()) {
+        auto* card = dynamic_cast<ShapeMatchingCard*>(child.get());
+        if (card && !card->isSolved()) cards.push_back(card);
+    }
+    return cards;
+}
+
+ShapeMatchingCard& partnerOf(const ShapeMatchingScene& game, const ShapeMatchingCard& card) {
+    for (ShapeMatchingCard* other : looseCards(game)) {
+        if (other != &card && other->pairIndex() == card.pairIndex()) return *other;
+    }
+    throw Stuck(fmt::format("card {} has no partner", card.pairIndex()));
+}
+
+void join(Rig& rig, const ShapeMatchingCard& card, const ShapeMatchingCard& partner) {
+    rig.trace({card.worldBox().middle(), partner.worldBox().middle()});
+}
+
+void waitWhileBusy(Rig& rig, const ShapeMatchingScene& game) {
+    rig.waitUntil([&] { return !game.isBusy(); }, "the made pair");
+}
+
+}  // namespace shapematching_player

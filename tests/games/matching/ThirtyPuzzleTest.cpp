@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "games/matching/ThirtyPuzzlePlayer.h"
+#include "rig/Search.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace thirtypuzzle_player;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr char kTablePath[] = "thirtypuzzle/thirtypuzzle_levels.tsv";
+
+const char kTable[] =
+    "1\t1\t1,2,3,4,5,6,7,8,9,10\t3\tN\t2\n"
+    "1\t2\t1,2,3,4,5,6,7,8,9,10\t7,10\tN\t2\n"
+    "1\t3\t1,2,3,4,5,6,7,8,9,10\t2\tN\t2\n"
+    "2\t1\t1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\t5, 17\t Y\t3\n"
+    "2\t2\t1,2,3\t9\tY\t3\n"  // no answer on the board
+    "2\t3\t1,1,3\t1\tY\t3\n"  // a number twice
+    "2\t4\t1,2,3\t1\tY\n"     // short
+    "2\t5\t1,2,3\t1\tY\t0\n"  // nothing to play
+    "4\t1\t101,102,103\t102\tN\t1\n";
+
+struct Game : Rig {
+    explicit Game(int level, RigOptions options = {}) : Rig(withTable(std::move(options))) {
+        startAfresh("ThirtyPuzzle", level);
+        journal().clear();
+    }
+    static RigOptions withTable(RigOptions options) {
+        options.files[kTablePath] = kTable;
+        return options;
+    }
+    ThirtyPuzzleScene& scene() { return waitForBoard(*this); }
+    Piece& button(int number) {
+        for (Piece* button : scene().pieces()) {
+            if (button->number() == number) return *button;
+        }
+        throw Stuck(fmt::format("no button {}", number));
+    }
+};
+
+std::string answer(int level, int work, std::string_view answers) {
+    return answerLine("ThirtyPuzzle", fmt::format("level-{}-0/work-{}", level, work), answers);
+}
+
+TEST(ThirtyPuzzleTable, ALevelIsPlayedInOrderOrShuffledAndCutToItsCount) {
+    Rig rig(Game::withTable({}));
+    auto& bank = ThirtyPuzzle::ProblemBank::getInstance();
+    EXPECT_THAT(bank.getLevels(), ElementsAre(1, 2, 3, 4));
+    const auto first = bank.loadData(1);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].answers, "3");
+    EXPECT_EQ(first[1].answers, "7,10");
+    const auto second = bank.loadData(2);
+    ASSERT_EQ(second.size(), 1u);  // the bad rows are left out
+    EXPECT_THAT(second[0].answerNumbers(), ElementsAre(5, 17));
+    EXPECT_EQ(second[0].random, "Y");
+    EXPECT_THAT(rig.complaints(),
+                testing::Contains(StartsWith("ThirtyPuzzle/ThirtyPuzzle_Levels.tsv:5: no answer")));
+}
+
+TEST(ThirtyPuzzle, AButtonLetGoWithin120OfItsHoleDropsInAndOneFurtherIsAMiss) {
+    Game game(2);
+    Piece& five = game.button(5);
+    drag(game, five, {121, 0});
+    EXPECT_FALSE(five.isPlaced());
+    drag(game, five, {0, 119});
+    EXPECT_TRUE(five.isPlaced());
+    game.wait(0.4f);
+    EXPECT_EQ(five.position(), five.answerPos());
+    EXPECT_EQ(five.zOrder(), 5);
+    drag(game, game.button(17));
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(2, 0, "5, None"), answer(2, 0, "5, 5"), answer(2, 0, "17, 17")));
+}
+
+TEST(ThirtyPuzzle, AButtonLetGoAtAnEdgeIsPulledBackFromBoth) {
+    Game game(1);
+    Piece& three = game.button(3);
+    const Node& area = *three.parent();
+    game.trace({three.worldBox().middle(), area.toWorld({50, 1700})});
+    game.wait(0.4f);
+    EXPECT_NEAR(three.position().x, 170, 1);
+    EXPECT_NEAR(three.position().y, 1400, 1);
+}
+
+TEST(ThirtyPuzzle, NumbersPastAHundredAreSetSmaller) {
+    Game game(4);
+    EXPECT_NEAR(findText("101")->contentSize().height, findText("102")->contentSize().height, 1);
+    EXPECT_LT(findText("101")->contentSize().height, 180);  // 140 points would be taller
+}
+
+// Skip solves the board at once, but never the next one before it has come, nor one past the last.
+TEST(ThirtyPuzzle, SkipDoesNothingWhileTheNextBoardOrTheEndingIsOnItsWay) {
+    Game game(1, {.debug = true});
+    ThirtyPuzzleScene& scene = game.scene();
+    const auto skip = [&] { game.tap(findText("Skip")->worldBox().middle()); };
+    skip();
+    skip();
+    EXPECT_EQ(scene.problemIndex(), 1);
+    game.waitUntil([&] { return !scene.isMovingOn(); }, "the second board");
+    skip();
+    skip();
+    EXPECT_EQ(scene.problemIndex(), 2);
+    game.dismissCompletePopup();
+}
+
+}  // namespace
