@@ -37,6 +37,7 @@
 // Matching
 
 // Sentences
+#include "games/sentences/birdphonics/BirdPhonicsScene.h"
 
 // Wooden puzzles
 
@@ -103,6 +104,7 @@ std::vector<GameEntry> gameTable() {
         // Matching
 
         // Sentences
+        numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
 
         // Wooden puzzles
 
