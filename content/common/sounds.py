@@ -45,6 +45,18 @@ EFFECTS = {
     "right2": mix(effect("right"), (0.12, effect("chime"), 0.6)),
     "right3": mix(effect("right"), (0.1, effect("cheer"), 0.7)),
     "success": effect("whoosh").softer(0.6),
+    # Blocks and cards that are dragged into slots
+    "BlockSlotIn": effect("snap"),
+    "BlockTouch": effect("pick"),
+    "BlockMiss": effect("wrong").softer(0.8),
+    "matrix_clickblock": effect("pick", 2),
+    "matrix_wrongmove": effect("wrong").softer(0.8),
+    "SFX_Wood_Correct": mix(effect("knock"), (0.05, effect("right"), 0.7)),
+    "right": effect("right"),
+    "Result_RightAnswer": effect("chime"),
+    # A little car that drives on, or away
+    "cardrive": effect("machine").softer(0.7),
+    "cardrive_gone": mix(effect("machine").softer(0.7), (0.3, effect("whoosh"), 0.6)),
 }
 
 

@@ -38,6 +38,7 @@
 
 // Sentences
 #include "games/sentences/birdphonics/BirdPhonicsScene.h"
+#include "games/sentences/soundtrain/SoundTrainScene.h"
 
 // Wooden puzzles
 
@@ -105,6 +106,8 @@ std::vector<GameEntry> gameTable() {
 
         // Sentences
         numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
+        numbered("SoundTrain", zavedorovu::soundtrain::SoundTrainScene::createScene,
+                 zavedorovu::soundtrain::SoundTrainScene::getLevelIDs),
 
         // Wooden puzzles
 

@@ -1,8 +1,7 @@
 #include "games/sentences/birdphonics/BirdPhonicsScene.h"
 
-#include <cstdlib>
-
 #include "engine/Actions.h"
+#include "games/sentences/Shuffle.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Motions.h"
 
@@ -110,11 +109,7 @@ void BirdPhonicsScene::createBread() {
         add(bread);
         breads_.push_back(bread.get());
     }
-    // Shuffled with the C library's own generator, which the shared seed also restarts.
-    for (std::size_t i = 1; i < breads_.size(); ++i) {
-        const std::size_t j = std::size_t(std::rand()) % (i + 1);
-        if (i != j) std::swap(breads_[i], breads_[j]);
-    }
+    zavedorovu::sentences::shuffleWithRand(breads_);
     placeBreads();
 }
 
