@@ -38,6 +38,7 @@
 
 // Sentences
 #include "games/sentences/birdphonics/BirdPhonicsScene.h"
+#include "games/sentences/sentencemaker/SentenceMakerScene.h"
 #include "games/sentences/soundtrain/SoundTrainScene.h"
 
 // Wooden puzzles
@@ -106,6 +107,12 @@ std::vector<GameEntry> gameTable() {
 
         // Sentences
         numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
+        numbered("SentenceMaker", SentenceMakerScene::createScene,
+                 [] {
+                     const auto bare = create<SentenceMakerScene>();
+                     bare->setLevel(0);
+                     return bare->getCandidateLevelIDs();
+                 }),
         numbered("SoundTrain", zavedorovu::soundtrain::SoundTrainScene::createScene,
                  zavedorovu::soundtrain::SoundTrainScene::getLevelIDs),
 
