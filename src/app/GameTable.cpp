@@ -38,6 +38,7 @@
 
 // Sentences
 #include "games/sentences/birdphonics/BirdPhonicsScene.h"
+#include "games/sentences/sentencebridge/SentenceBridgeScene.h"
 #include "games/sentences/sentencemaker/SentenceMakerScene.h"
 #include "games/sentences/soundtrain/SoundTrainScene.h"
 
@@ -107,6 +108,7 @@ std::vector<GameEntry> gameTable() {
 
         // Sentences
         numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
+        GameEntry::describedBy(std::make_shared<SentenceBridgeInfo>()),
         numbered("SentenceMaker", SentenceMakerScene::createScene,
                  [] {
                      const auto bare = create<SentenceMakerScene>();
