@@ -38,6 +38,7 @@
 
 // Sentences
 #include "games/sentences/birdphonics/BirdPhonicsScene.h"
+#include "games/sentences/readingbird/ReadingBirdScene.h"
 #include "games/sentences/sentencebridge/SentenceBridgeScene.h"
 #include "games/sentences/sentencemaker/SentenceMakerScene.h"
 #include "games/sentences/soundtrain/SoundTrainScene.h"
@@ -108,6 +109,10 @@ std::vector<GameEntry> gameTable() {
 
         // Sentences
         numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
+        numbered(
+            "ReadingBird",
+            [](int level) { return ReadingBird::ReadingBirdScene::createScene(level); },
+            [] { return ReadingBird::ReadingBirdScene::levelIDsFor(false, ""); }),
         GameEntry::describedBy(std::make_shared<SentenceBridgeInfo>()),
         numbered("SentenceMaker", SentenceMakerScene::createScene,
                  [] {
