@@ -163,6 +163,18 @@ TEST(SoundTrain, AWholeWordDrivesOffOnceAndACancelledCardIsNotJudged) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+TEST(SoundTrain, TheCarsHopOneAfterTheOther) {
+    Game game("2\t1\t\t\tc\ta\tt\n");
+    waitForCards(game, 0);
+    const float rest = Game::car(0).position().y;
+    game.act([] { find<SoundTrainScene>()->trainJump(); });
+    game.wait(0.25f);
+    EXPECT_GT(Game::car(0).position().y, rest);
+    EXPECT_EQ(Game::car(1).position().y, rest);
+    game.wait(0.4f);
+    EXPECT_GT(Game::car(1).position().y, rest);
+}
+
 TEST(SoundTrain, ALevelWithNothingToPlayIsAnError) {
     for (const char* rows : {"2\t0\t\t\ta\t\t\n", "3\t1\t\t\ta\t\t\n"}) {
         Game game(rows);

@@ -1,11 +1,16 @@
 #include "games/sentences/sentencebridge/SentenceBridgeScene.h"
 
+#include <cstdlib>
+
+#include "base/Clock.h"
 #include "base/MavoUtil.h"
 #include "core/CCAppController.h"
 #include "core/UserManager.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
 #include "engine/ParticleSystem.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureCache.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
 #include "locale/VoiceMoldManager.h"
@@ -54,6 +59,7 @@ Ref<Scene> SentenceBridgeScene::createScene(const std::string& levelID) {
 }
 
 void SentenceBridgeScene::init() {
+    std::srand(unsigned(Clock::now()));  // the app's clock, which a replay sets
     for (const char* sound : kCarSounds) SoundEffect(sound).preloaded();
     const Size size = contentSize();
     const float scale = size.height / kDesignHeight;
@@ -104,6 +110,8 @@ void SentenceBridgeScene::onExit() {
     removeAllChildren();
     stopAllActions();
     sounds().stopAllEffects();
+    frameCache().removeUnused();
+    textureCache().removeUnused();
 }
 
 void SentenceBridgeScene::loadDurationsheet() {

@@ -3,6 +3,8 @@
 #include "base/MavoUtil.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureCache.h"
 #include "games/sentences/Shuffle.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/FireworksEffect.h"
@@ -36,6 +38,17 @@ constexpr const char* kPreloaded[] = {kSlotInSound,
                                       "SoundTrain/Sound/Pattern_Train_1.m4a",
                                       "SoundTrain/Sound/Pattern_Train_2.m4a",
                                       "SoundTrain/Sound/Pattern_Train_3.m4a"};
+constexpr const char* kTrainPictures[] = {kLocomotive,
+                                          kLion,
+                                          kLion2,
+                                          kBubble,
+                                          kSoundNormal,
+                                          kSoundActive,
+                                          "SoundTrain/train_compartment_normal.png",
+                                          "SoundTrain/train_compartment_long.png",
+                                          "SoundTrain/train_connector.png",
+                                          "SoundTrain/train_card_surface.png",
+                                          "SoundTrain/train_card_long_surface.png"};
 constexpr const char* kVoiceFolders[] = {"SoundTrain/Sounds/", "LetterVoice/", "WordVoice/"};
 
 constexpr float kDesignHeight = 1800;
@@ -100,6 +113,8 @@ void SoundTrainScene::initUI() {
     addBackButton(*gameNode_);
     progressIndicator_ = addProgressIndicator(*gameNode_);
     for (const char* effect : kPreloaded) sounds().preloadEffect(effect);
+    // Decoded now, behind the loading screen, so that the first train does not stall.
+    for (const char* picture : kTrainPictures) textureCache().load(picture);
     listenToBubble();
 }
 
@@ -129,6 +144,9 @@ void SoundTrainScene::onEnter() {
 void SoundTrainScene::onExit() {
     removeAllChildren();
     stopAllActions();
+    cancelAllTimers();
+    frameCache().removeUnused();
+    textureCache().removeUnused();
 }
 
 void SoundTrainScene::setProblem() {

@@ -32,6 +32,8 @@ public:
     bool isSolved() const { return isSolved_; }
 
     void playSound(const std::string& name) const;
+    // Each car hops in turn; the play itself does not use it.
+    void trainJump();
 
 protected:
     void onEnter() override;
@@ -51,7 +53,6 @@ private:
     void onCorrect();
     void trainCombine();
     void trainGo();
-    void trainJump();
     void toggleConnectors() {}
     void removeObjects();
     void onComplete();
