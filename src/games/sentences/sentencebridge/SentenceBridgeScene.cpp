@@ -49,6 +49,7 @@ constexpr Seconds kSpeakAgain = 0.5f;
 constexpr Seconds kBlinkAfterSpeech = 0.5f;
 constexpr Seconds kDriveTime = 5;
 constexpr float kParticleZ = 100;
+constexpr float kKeyboardWidth = 2500;  // sixteen keys and a margin
 
 }  // namespace
 
@@ -70,8 +71,11 @@ void SentenceBridgeScene::init() {
     gameNode_ =
         add(create<Node>(), {.at = size.middle(), .anchor = Anchor::Middle, .scale = scale});
     bridgeMain_ = gameNode_->add(create<NodeBridgeMain>());
+    // On a narrow window the keyboard is made smaller, so that its end keys stay on screen.
     blockMain_ = gameNode_->add(create<NodeBlockMain>(),
-                                {.at = {0, -size.height / 2}, .anchor = Anchor::MiddleBottom});
+                                {.at = {0, -size.height / 2},
+                                 .anchor = Anchor::MiddleBottom,
+                                 .scale = std::min(1.0f, size.width / scale / kKeyboardWidth)});
     blockMain_->createBlockList();
     makeSpeakerButton(size);
     addBackButton(*this);
