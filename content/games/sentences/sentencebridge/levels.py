@@ -1,8 +1,11 @@
 """The sentence bridge's levels: a missing last letter, a first one, two side by side, capitals,
 marks, spaces, two lines, bridges without letters and, at the end, all of these together. Each
-level has two worksheets of three bridges, in English and in Swahili."""
+level has two worksheets of three bridges. The lessons are in English whatever language the menus
+speak, so every language has the same rows; no slot needs a q or an x, which the Swahili keyboard
+lacks."""
 
 from content.core.lessons import LITERACY, game
+from content.kit import LOCALES
 
 #: For each level, the worksheets' sentences in the table's markup: "[x]" is left out, "@" starts
 #: the second line. A sentence whose markup holds a capital shows the capital key.
@@ -16,7 +19,7 @@ EN = [
         ("[m]y dog is fat.", "we [h]op and run.", "a [c]ow eats."),
     ),
     (
-        ("The d[og] ran.", "I like j[am].", "A f[ox] sat."),
+        ("The d[og] ran.", "I like j[am].", "A c[ow] ate."),
         ("The b[us] is red.", "I s[ee] a bird.", "We h[op] on one leg."),
     ),
     (
@@ -72,21 +75,6 @@ EN = [
         ),
     ),
 ]
-SW = [
-    (
-        ("Paka ni mdog[o].", "Mama anapik[a].", "Jua ni kal[i]."),
-        ("Mbwa anakimbi[a].", "Ninapenda shul[e].", "Samaki anaogele[a]."),
-    ),
-    (
-        ("[p]aka analala.", "[m]bwa ni mkubwa.", "[k]uku anakula."),
-        ("[n]dege anaruka.", "[j]ua linawaka.", "[t]unacheza sasa."),
-    ),
-    (
-        ("[Ja]mbo rafiki.", "Ninapenda ch[ai].", "Mama ana k[uku]."),
-        ("Baba ana g[ari].", "Tunaimba w[imbo].", "Ndizi ni t[amu]."),
-    ),
-]
-
 LESSONS = [game("SentenceBridge", LITERACY, span=(3, 8), levels=range(1, len(EN) + 1))]
 
 HEADER = ("#language", "level", "worksheet", "problem", "sentence", "speech", "capitals")
@@ -110,8 +98,8 @@ def _bracketed_upper(markup: str) -> bool:
 
 def rows() -> list[tuple[object, ...]]:
     table = []
-    for language, levels in (("en-US", EN), ("sw-TZ", SW)):
-        for level, sheets in enumerate(levels, 1):
+    for language in LOCALES.values():
+        for level, sheets in enumerate(EN, 1):
             for sheet, sentences in enumerate(sheets, 1):
                 for number, markup in enumerate(sentences, 1):
                     capitals = "y" if _bracketed_upper(markup) else "n"

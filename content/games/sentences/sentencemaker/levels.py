@@ -4,8 +4,8 @@ word that comes twice, a card of two words and a card of a whole phrase."""
 from dataclasses import dataclass
 
 from content.core.lessons import LITERACY, game
+from content.kit import LOCALES
 
-LANGUAGE = "en-US"
 
 #: An illustration, its size and its place on the picture.
 Thing = tuple[str, float, float, float]
@@ -127,9 +127,10 @@ def problems() -> list[Problem]:
 
 
 def rows() -> list[tuple[object, ...]]:
+    """The lessons are in English whatever language the menus speak: every language has them."""
     return [
         (
-            LANGUAGE,
+            language,
             number,
             index,
             problem.words,
@@ -137,6 +138,7 @@ def rows() -> list[tuple[object, ...]]:
             problem.image,
             problem.sentence,
         )
+        for language in LOCALES.values()
         for number, level in enumerate(LEVELS, 1)
         for index, problem in enumerate(level, 1)
     ]
