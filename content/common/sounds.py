@@ -13,6 +13,10 @@ EFFECTS = {
     "SFX_SelectHut": chain(effect("knock"), effect("open")),
     "SFX_Wood_SlideOut": effect("slide"),
     "Card_Move_Right": effect("whoosh"),
+    "paneltouch": effect("key"),
+    "BlockTouch": effect("pick"),
+    "BlockSlotIn": effect("snap"),
+    "BlockMiss": effect("knock").softer(0.7),
     "panelput": effect("snap"),
     "Light_on": mix(effect("tick"), (0.05, effect("chime"), 0.5)),
     "tokenappear": effect("pop", 5),
@@ -34,26 +38,29 @@ EFFECTS = {
     "UI_Star_Collected": effect("star"),
     "UI_StarAdded": effect("coin"),
     "UI_Treasure_Reward2": mix(effect("magic", 5), (0.5, effect("coin")), (0.7, effect("coin", 3))),
-    # The tracing games: a trace ends, the right thing is touched, a wrong one, all is done
+    # The tracing games: a trace ends, the right thing is touched, a wrong one, all is done. The
+    # tutorial plays any of the six as a reward, so the third is a soft chime rather than a buzz.
     "Cards_1": effect("right"),
     "Cards_2": Tone("E5", 0.3),
-    "Cards_3": effect("wrong"),
+    "Cards_3": effect("chime", -3).softer(0.8),
     "Cards_4": effect("success", 2),
-    # The kicker games: a miss, the three shots, and on to the next problem
+    "Cards_5": effect("sparkle"),
+    "Cards_6": effect("star", 2),
+    # The kicker games: a miss and the three shots
     "wrong": effect("wrong"),
     "right1": effect("right"),
     "right2": mix(effect("right"), (0.12, effect("chime"), 0.6)),
     "right3": mix(effect("right"), (0.1, effect("cheer"), 0.7)),
-    "success": effect("whoosh").softer(0.6),
-    # Blocks and cards that are dragged into slots
-    "BlockSlotIn": effect("snap"),
-    "BlockTouch": effect("pick"),
-    "BlockMiss": effect("wrong").softer(0.8),
+    # The word building games: a word made (the kickers' next problem too), a wrong move, a puzzle
+    # done; a block in its slot is "BlockSlotIn" above
+    "Success": effect("success"),
+    "matrix_wrongmove": effect("wrong").softer(0.7),
+    "SFX_Counting_Win": effect("fanfare"),
+    # The sentence games: a key picked, a card in its blank, a right answer; a good reading
+    # rings "Result_RightAnswer", which the shop's games share
     "matrix_clickblock": effect("pick", 2),
-    "matrix_wrongmove": effect("wrong").softer(0.8),
     "SFX_Wood_Correct": mix(effect("knock"), (0.05, effect("right"), 0.7)),
     "right": effect("right"),
-    "Result_RightAnswer": effect("chime"),
     # A little car that drives on, or away
     "cardrive": effect("machine").softer(0.7),
     "cardrive_gone": mix(effect("machine").softer(0.7), (0.3, effect("whoosh"), 0.6)),
@@ -78,6 +85,7 @@ def recipe(pack: Pack) -> None:
     for name, sound in EFFECTS.items():
         effects[f"{name}.m4a"] = sound
     effects.add_frames("card_hit_{}.m4a", map(card_hit, range(len(CARD_HIT_NOTES))))
+    effects["card_hit_0.m4a"] = card_hit(len(CARD_HIT_NOTES))  # the sixth, an octave up
 
     music = pack.folder("Common/Music")
     music["BGM1_TitleScreen_intro.m4a"] = tune("morning")

@@ -13,6 +13,11 @@ OUR_OWN_DRAWING = "*"
 SOUNDED_OUT = re.compile("(?![cg][ei])[^aeiou][aeiou][^aeiourwy]")
 #: The longest word of grades 2, 3 and 4; grade 5 has the rest.
 GRADE_LENGTHS = (4, 5, 6)
+#: What is not counted, and so comes without "a": some milk, not a milk.
+UNCOUNTED = frozenset(
+    "ice tea corn milk rice meat salt soup honey juice bread cheese butter popcorn chocolate"
+    " broccoli rain snow water yarn soap earth".split()
+)
 
 
 @dataclass(frozen=True)
@@ -27,6 +32,11 @@ class Word:
         if SOUNDED_OUT.fullmatch(self.text):
             return 1
         return 2 + sum(len(self.text) > longest for longest in GRADE_LENGTHS)
+
+    @property
+    def is_counted(self) -> bool:
+        """Whether a sentence may say "a" or "an" before it."""
+        return self.text not in UNCOUNTED
 
     @property
     def voice(self) -> Sound:

@@ -6,6 +6,7 @@
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertracingcard/LetterTracingCardScene.h"
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "games/tracing/tutorialtrace/TutorialTraceScene.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
 // Books
@@ -25,6 +26,16 @@
 #include "games/spelling/spelling/SpellingScene.h"
 
 // Arithmetic
+#include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
+#include "games/arithmetic/doubledigit/DoubleDigitScene.h"
+#include "games/arithmetic/equationmaker/EquationMakerScene.h"
+#include "games/arithmetic/fishtank/FishTankProblemBank.h"
+#include "games/arithmetic/fishtank/FishTankScene.h"
+#include "games/arithmetic/linematching/LineMatchingBoard.h"
+#include "games/arithmetic/linematching/LineMatchingScene.h"
+#include "games/arithmetic/numbertrain/NumberTrainProblemBank.h"
+#include "games/arithmetic/numbertrain/NumberTrainScene.h"
+#include "games/arithmetic/patterntrain/PatternTrainScene.h"
 
 // Word quizzes
 #include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
@@ -33,6 +44,11 @@
 // Place value
 
 // Word building
+#include "games/wordbuilding/labeling/LabelingScene.h"
+#include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
+#include "games/wordbuilding/wordmachine/WordMachineScene.h"
+#include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
+#include "games/wordbuilding/wordnote/WordNoteScene.h"
 
 // Matching
 
@@ -44,10 +60,16 @@
 #include "games/sentences/soundtrain/SoundTrainScene.h"
 
 // Wooden puzzles
+#include "games/woodenpuzzles/Entries.h"
 
 // Shop
+#include "games/shop/feedingtime/FeedingTimeLayer.h"
+#include "games/shop/missingnumber/MissingNumberScene.h"
+#include "games/shop/rovuraver/RovurAverScene.h"
+#include "games/shop/tapping/TappingScene.h"
 
 // Levelled comprehension
+#include "games/lrcomprehension/LRComprehensionScene.h"
 
 // Digital quiz
 #include "games/digitalquiz/DigitalQuizScene.h"
@@ -76,6 +98,7 @@ std::vector<GameEntry> gameTable() {
             "NumberTracingExt", [](int level) { return NumberTraceExt().createScene(level); },
             upTo(zavedorovu::numbertraceext::NumberTraceExtScene::kLevelCount)),
         wrapped<WordTrace>("WordTracing"),
+        wrapped<TutorialTrace>("TutorialTrace"),
 
         // Books. Started as a game, the quiz lets a developer choose its book and set.
         numbered(
@@ -95,6 +118,18 @@ std::vector<GameEntry> gameTable() {
         wrapped<DoraVira>("DoraVira"),
 
         // Arithmetic
+        numbered("DoubleDigit", createProblemBankScene<DoubleDigitScene, DoubleDigit_ProblemBank>,
+                 [] { return DoubleDigit_ProblemBank().getCandidateLevelIDs(); }),
+        numbered("EquationMaker",
+                 createProblemBankScene<EquationMakerScene, EquationMakerProblemBank>,
+                 EquationMakerProblemBank::getLevelIDs),
+        numbered("FishTank", createProblemBankScene<FishTankScene, FishTankProblemBank>,
+                 upTo(kFishTankLevels)),
+        numbered("LineMatching", createProblemBankScene<LineMatchingScene, LineMatchingProblemBank>,
+                 upTo(linematching::kLevels)),
+        numbered("NumberTrain", NumberTrainScene::createScene, upTo(kNumberTrainLevels)),
+        numbered("PatternTrain", zavedorovu::patterntrain::PatternTrainScene::createScene,
+                 upTo(zavedorovu::patterntrain::kPatternTrainLevels)),
 
         // Word quizzes
         numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
@@ -104,6 +139,13 @@ std::vector<GameEntry> gameTable() {
         // Place value
 
         // Word building
+        numbered("LetterMatching", LetterMatchingScene::createScene,
+                 zavedorovu::lettermatching::levelIDs),
+        numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
+        describedByNumbers(std::make_shared<LabelingInfo>()),
+        describedByNumbers(std::make_shared<WordMatrixInfo>()),
+        numbered("WordNote", WordNote::WordNoteScene::createScene,
+                 [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 
         // Matching
 
@@ -124,10 +166,21 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::soundtrain::SoundTrainScene::getLevelIDs),
 
         // Wooden puzzles
+        wrapped<zavedorovu::woodenpuzzles::AlphabetPuzzle>("AlphabetPuzzle"),
+        wrapped<zavedorovu::woodenpuzzles::NumberPuzzle>("NumberPuzzle"),
 
         // Shop
+        numbered("FeedingTime", zavedorovu::feedingtime::FeedingTimeLayer::createScene,
+                 zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
+        numbered("MissingNumber", MissingNumber::MissingNumberScene::createScene,
+                 MissingNumber::MissingNumberScene::levelIDsFor),
+        numbered("RovurAver", RovurAver::RovurAverScene::createScene,
+                 RovurAver::RovurAverScene::levelIDs),
+        numbered("Tapping", TappingScene::createScene, upTo(3)),
 
         // Levelled comprehension
+        numbered("LRComprehension", LRComprehensionScene::createScene,
+                 LRComprehensionScene::getLevels),
 
         // Digital quiz. Started by its name, it tests the first child of class B.
         numbered(

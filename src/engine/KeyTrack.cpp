@@ -42,8 +42,7 @@ std::string readValue<std::string>(const Json::Value& value, const std::string& 
 
 template <>
 int readValue<int>(const Json::Value& value, const std::string& where) {
-    if (!value.isInt()) throw DamagedFile(where + " is not a whole number");
-    return value.asInt();
+    return keyfile::whole(value, where);
 }
 
 template <class Value>
@@ -184,6 +183,10 @@ std::vector<std::string> PropertyTracks::pictures() const {
 
 namespace keyfile {
 
+namespace {
+constexpr double kLargestNumber = 1 << 16;
+}  // namespace
+
 Json::Value parse(std::string_view text) {
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
@@ -199,7 +202,17 @@ Json::Value parse(std::string_view text) {
 float number(const Json::Value& value, const std::string& where) {
     if (!value.isNumeric() || !std::isfinite(value.asDouble()))
         throw DamagedFile(where + " has something that is not a number");
+    // Beyond it a number is out of all proportion, and would not even fit a whole frame count.
+    if (std::abs(value.asDouble()) > kLargestNumber)
+        throw DamagedFile(
+            fmt::format("{} has a number beyond {} either way", where, kLargestNumber));
     return value.asFloat();
+}
+
+int whole(const Json::Value& value, const std::string& where) {
+    const float read = number(value, where);
+    if (!value.isInt()) throw DamagedFile(where + " is not a whole number");
+    return int(read);
 }
 
 Vec2 pair(const Json::Value& value, const std::string& where) {

@@ -101,7 +101,9 @@ private:
 namespace keyfile {
 
 Json::Value parse(std::string_view text);
+// Beyond 65536 either way a number is damage.
 float number(const Json::Value& value, const std::string& where);
+int whole(const Json::Value& value, const std::string& where);
 Vec2 pair(const Json::Value& value, const std::string& where);
 // One number for both, or a pair.
 Vec2 scale(const Json::Value& value, const std::string& where);

@@ -66,11 +66,6 @@ std::optional<Value> optional(const Json::Value& node, const char* member, const
     return convert(value, where + "." + member);
 }
 
-int whole(const Json::Value& value, const std::string& where) {
-    if (!value.isInt()) throw DamagedFile(where + " is not a whole number");
-    return value.asInt();
-}
-
 bool flag(const Json::Value& value, const std::string& where) {
     if (!value.isBool()) throw DamagedFile(where + " is not true or false");
     return value.asBool();
@@ -102,9 +97,9 @@ NodeSpec readNode(const Json::Value& node, const std::string& where) {
     spec.scale = optional(node, "scale", here, keyfile::scale);
     spec.size = optional(node, "size", here, size);
     spec.rotation = optional(node, "rotation", here, keyfile::number);
-    spec.opacity = optional(node, "opacity", here, whole);
-    spec.z = optional(node, "z", here, whole);
-    spec.tag = optional(node, "tag", here, whole);
+    spec.opacity = optional(node, "opacity", here, keyfile::whole);
+    spec.z = optional(node, "z", here, keyfile::whole);
+    spec.tag = optional(node, "tag", here, keyfile::whole);
     spec.visible = optional(node, "visible", here, flag);
     spec.cascadeOpacity = optional(node, "cascadeOpacity", here, flag);
     spec.cascadeColor = optional(node, "cascadeColor", here, flag);
@@ -145,7 +140,7 @@ std::shared_ptr<const Timeline::Data> readTimeline(const Json::Value& file) {
         lastKey = std::max(lastKey, track.lastFrame());
         timeline->tracks.emplace_back(std::move(names), std::move(track));
     }
-    timeline->length = read.isMember("length") ? whole(read["length"], "timeline.length")
+    timeline->length = read.isMember("length") ? keyfile::whole(read["length"], "timeline.length")
                                                : int(std::ceil(lastKey));
     if (timeline->length < 0) throw DamagedFile("timeline.length is below 0");
 

@@ -89,6 +89,13 @@ void CoinTab::init() {
     updateCoinLabel();
 }
 
+Rect CoinTab::shownBox() const {
+    const Rect tab = boundingBox();
+    if (!icon_) return tab;
+    const Rect icon = icon_->boundingBox();
+    return tab.united({tab.origin + icon.origin * scale(), icon.size * scale()});
+}
+
 void CoinTab::setCoinLabel(int count) {
     _numCoin() = count;
     countLabel_->setText(std::to_string(count));

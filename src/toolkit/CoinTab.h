@@ -14,6 +14,9 @@ public:
 
     void init();
 
+    // In its parent, with the coin that stands out at its left.
+    Rect shownBox() const;
+
     void setCoinLabel(int count);
     // Shows the host's count.
     void updateCoinLabel();

@@ -8,7 +8,9 @@ constexpr std::size_t kSecondsPart = 2;
 constexpr float kHundredths = 100;
 constexpr Seconds kLongestLength = 60;  // a game waits this out before it goes on
 
-Seconds secondsOf(const std::string& timeCode) {
+}  // namespace
+
+Seconds secondsOfTimeCode(const std::string& timeCode) {
     auto parts = MavoUtil::split(timeCode, ':');
     Row::require(parts.size() > kSecondsPart, "the length is not a time code");
     MavoUtil::replaceAll(parts[kSecondsPart], ".", "");
@@ -18,13 +20,11 @@ Seconds secondsOf(const std::string& timeCode) {
     return hundredths / kHundredths;
 }
 
-}  // namespace
-
 void DurationSheet::loadDurationsheet() {
     if (!durations_.empty()) return;
     forEachRow(path_, [this](const Row& row) {
         if (row.size() < 2 || row.text(0).empty()) return;
-        durations_[row.cells()[0]] = secondsOf(row.cells()[1]);
+        durations_[trimsNames_ ? row.text(0) : row.cells()[0]] = secondsOfTimeCode(row.cells()[1]);
     });
 }
 

@@ -7,13 +7,19 @@
 
 #include "base/Geometry.h"
 
+// The seconds of a time code, hundredths included: 02.35 of 00:00:02.35. Throws `ContentError`
+// for one that is not a time code or lasts a minute or more.
+Seconds secondsOfTimeCode(const std::string& timeCode);
+
 class DurationSheet {
 public:
     static constexpr Seconds kUsualDuration = 2.5f;
 
     // `fallback` is the answer for a name that the sheet lacks.
-    explicit DurationSheet(std::string path, Seconds fallback = kUsualDuration)
-        : path_(std::move(path)), fallback_(fallback) {}
+    // With `trimsNames` the names of the sheet lose their blanks at both ends.
+    explicit DurationSheet(std::string path, Seconds fallback = kUsualDuration,
+                           bool trimsNames = false)
+        : path_(std::move(path)), fallback_(fallback), trimsNames_(trimsNames) {}
 
     // Reads the sheet, unless that has been done with success.
     void loadDurationsheet();
@@ -25,5 +31,6 @@ public:
 private:
     std::string path_;
     Seconds fallback_;
+    bool trimsNames_;
     std::map<std::string, Seconds> durations_;
 };

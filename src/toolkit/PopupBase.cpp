@@ -76,8 +76,8 @@ void PopupBase::setAllowDismissByTouchingOutside(bool allow) {
 
 void PopupBase::attach() {
     isShown_ = true;
-    boundParent_->add(blocker_);
-    boundParent_->add(this);
+    boundParent_->add(blocker_, {.z = z});
+    boundParent_->add(this, {.z = z});
 }
 
 void PopupBase::slideIn() {

@@ -28,6 +28,8 @@ public:
     void setAllowDismissByTouchingOutside(bool allow);
 
     bool fromTop = false;
+    // In the parent, for the popup and its dimming alike.
+    int z = 0;
     // Runs right after the popup has slid in.
     Action afterShowAction;
 

@@ -12,12 +12,12 @@ Node* findLayerInRunningScene(int tag) {
     return nullptr;
 }
 
-SpeechReportReceiver* findSpeechLayer() {
+SpeechReportReceiver* getCurrentScene() {
     return dynamic_cast<SpeechReportReceiver*>(findLayerInRunningScene(kSpeechLayerTag));
 }
 
 void routeSpeechReportsToLayer() {
-    setSpeechReportFinder(findSpeechLayer);
+    setSpeechReportFinder(getCurrentScene);
 }
 
 void stopSpeechReports() {

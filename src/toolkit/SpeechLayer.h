@@ -13,9 +13,9 @@ constexpr int kSpeechLayerTag = 100;
 // The running scene's child with `tag`, or the first such child one level down; else null.
 Node* findLayerInRunningScene(int tag);
 
-// The running reading game's layer, or null when none runs.
-SpeechReportReceiver* findSpeechLayer();
+// The reading game's layer in the running scene, or null when none runs.
+SpeechReportReceiver* getCurrentScene();
 
-// Sends the host's reports to findSpeechLayer() from now on, and stops that.
+// Sends the host's reports to getCurrentScene() from now on, and stops that.
 void routeSpeechReportsToLayer();
 void stopSpeechReports();

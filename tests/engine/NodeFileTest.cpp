@@ -94,6 +94,7 @@ TEST_F(NodeFileTest, AMissingOrDamagedFileGivesNothingAndIsReportedOnce) {
         {R"({"timeline": {"tracks": {"": {"opacity": [[10, 0], [5, 255]]}}}})", "out of order"},
         {R"({"timeline": {"tracks": {"": {"opacity": [[0, 0, "wobbly"]]}}}})", "unknown easing"},
         {R"({"timeline": {"length": 10, "ranges": {"ani1": [0, 20]}}})", "within the timeline"},
+        {R"({"timeline": {"tracks": {"": {"opacity": [[1e38, 0]]}}}})", "beyond 65536"},
     };
     std::vector<std::string> causes;
     testing::internal::CaptureStderr();

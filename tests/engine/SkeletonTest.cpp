@@ -77,6 +77,7 @@ TEST_F(SkeletonTest, AMissingOrDamagedFileIsNotKeptAndIsReported) {
         {R"({"parts": [{"name": "a"}], "movements": {"in": {"tracks": {"b": {}}}}})",
          "not there: b"},
         {R"({"parts": [{"name": "a"}], "movements": {"in": {"loop": 1}}})", "loop"},
+        {R"({"parts": [{"name": "a"}], "movements": {"in": {"length": 1e38}}})", "beyond 65536"},
     };
     testing::internal::CaptureStderr();
     for (std::size_t i = 0; i < std::size(damaged); ++i) {

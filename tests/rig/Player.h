@@ -34,6 +34,8 @@ public:
         std::function<void(Rig&)> leave;
         // The beginning of the store keys under which a play saves each answer as it goes.
         std::string savesAnswersUnder;
+        // Whether a finished play ends the app, which the rig then starts again.
+        bool endsTheApp = false;
     };
 
     explicit Player(Description description);

@@ -136,8 +136,8 @@ def _level_key(colour: str, pressed: bool = False) -> Art:
 def recipe(pack: Pack) -> None:
     for game, name in SPOKEN_NAMES.items():
         pack[f"WordVoice/GameName/{game}.m4a"] = say(name)
-    pack["FishTank/Sounds/HB_turn on.m4a"] = effect("open")
-    pack["FishTank/Sounds/HB_turn off.m4a"] = effect("close")
+    pack.share("FishTank/Sounds/HB_turn on.m4a", effect("open"))  # the fish tank plays it too
+    pack.share("FishTank/Sounds/HB_turn off.m4a", effect("close"))
 
     pack = pack.folder("MainScene/DailyScene")
     pack["freechoice_popup_bg.png"] = _tab()

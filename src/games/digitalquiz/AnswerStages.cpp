@@ -1,5 +1,6 @@
 #include "games/digitalquiz/AnswerStages.h"
 
+#include "engine/RichText.h"
 #include "games/digitalquiz/MainDepot.h"
 
 namespace zavedorovu::digitalquiz {
@@ -7,9 +8,26 @@ namespace {
 
 constexpr float kSpeakerHeight = 2.0f / 3;     // of the stage, where the sentence stands too
 constexpr Vec2 kSmallSpeakerCorner{126, 189};  // its top-left corner, from the stage's
+constexpr float kSentenceFontSize = 300;
 
 Vec2 speakerPlace(const Node& stage) {
     return {stage.width() / 2, stage.height() * kSpeakerHeight};
+}
+
+// The number sentence on one line, its gaps in the highlight colour.
+Ref<RichText> sentenceView(const std::string& questionText) {
+    auto sentence = RichText::create();
+    int tag = 0;
+    for (const TextRun& run : questionRuns(questionText)) {
+        sentence->add(
+            {.tag = tag++,
+             .color = run.isGap ? MainDepot::highlightFontColor() : MainDepot::defaultFontColor(),
+             .opacity = kOpaque,
+             .text = run.text,
+             .font = MainDepot::defaultFont(),
+             .size = kSentenceFontSize});
+    }
+    return sentence;
 }
 
 }  // namespace
@@ -40,7 +58,8 @@ void SoundToNumberStage::refreshChildNodes() {
 
 void TextToNumberStage::refreshChildNodes() {
     Stage::refreshChildNodes();
-    questionView = nullptr;
+    questionView = add(sentenceView(problem.value.questionText),
+                       {.at = speakerPlace(*this), .anchor = Anchor::Middle});
     addNumberRow();
 }
 

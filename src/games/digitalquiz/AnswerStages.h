@@ -4,6 +4,8 @@
 
 #include "games/digitalquiz/Stage.h"
 
+class RichText;
+
 namespace zavedorovu::digitalquiz {
 
 class SoundToTextStage : public Stage {
@@ -32,8 +34,9 @@ protected:
 
 class TextToNumberStage : public Stage {
 public:
-    // The sentence, or null until it can be drawn.
-    Node* questionView = nullptr;
+    // The number sentence, one run of text for each stretch of gap or not; null until the first
+    // rebuild.
+    RichText* questionView = nullptr;
 
 protected:
     void refreshChildNodes() override;

@@ -30,6 +30,7 @@ constexpr CoopStyle kStyle{
     .closeUpPosition = {900, 200},
     .closeUpScale = 1.7f,
     .panelUnlocksPlacement = true,
+    .hasCoinTab = true,
 };
 
 constexpr int kLevelThatEarnsFishBowl = 6;
@@ -38,11 +39,6 @@ constexpr float kHatchScale = 1.75f;
 }  // namespace
 
 CoopScene::CoopScene() : CourseScene(kStyle) {}
-
-void CoopScene::initWithType(CoopType type) {
-    CourseScene::initWithType(type);
-    coinTab_ = addCoinTab(*this, kOverlayZ);
-}
 
 void CoopScene::setupCoop() {
     touchedRoom_ = nullptr;

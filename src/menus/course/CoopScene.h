@@ -3,14 +3,12 @@
 #pragma once
 
 #include "menus/course/CourseScene.h"
-#include "toolkit/CoinTab.h"
 
 class CoopScene : public CourseScene {
 public:
     static Ref<Scene> createScene(CoopType type) { return sceneOf<CoopScene>(type); }
     CoopScene();
 
-    void initWithType(CoopType type) override;
     // Leaves the rooms in the order of their levels.
     void setupCoop() override;
     void checkLight() override;
@@ -31,7 +29,6 @@ private:
     void offerFishQuiz(const std::string& levelID);
     void startFishQuiz();
 
-    CoinTab* coinTab_ = nullptr;
     const Room* touchedRoom_ = nullptr;  // while a finger is on its creature, no other reacts
     bool mayLightFishBowl_ = true;
 };

@@ -29,6 +29,7 @@ constexpr CoopStyle kStyle{
     .closeUpPosition = {630, 350},
     .closeUpScale = 1.5f,
     .panelUnlocksPlacement = false,
+    .hasCoinTab = false,
 };
 
 constexpr float kHatchScale = 2.1f;

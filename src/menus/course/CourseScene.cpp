@@ -45,8 +45,10 @@ void CourseScene::initWithType(CoopType type) {
     coopScale_ = coop_->scale();
     fillEdges();
     setupCoop();
+    if (style_.hasCoinTab) coinTab_ = addCoinTab(*this, kOverlayZ);
+    backButton_ = addBackButton(*this);
+    backButton_->onBack = [] { eventLog().courseChoice_End(); };
     setupDebug();
-    addBackButton(*this)->onBack = [] { eventLog().courseChoice_End(); };
 }
 
 // In a narrow window the coop is shrunk and would float above the lower edge, and the guide's
@@ -57,8 +59,12 @@ void CourseScene::fillEdges() {
         {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
+// The panel's row keeps clear of the back arrow and the coin tab, which it lies over.
 void CourseScene::setupDebug() {
-    if (currentUser().debugMode) add(create<DeveloperPanel>(this), {.z = kOverlayZ + 1});
+    if (!currentUser().debugMode) return;
+    const float freeLeft = backButton_->boundingBox().maxX();
+    const float freeRight = coinTab_ ? coinTab_->shownBox().minX() : width();
+    add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
 }
 
 std::vector<const LevelCurriculum*> CourseScene::levels() const {

@@ -10,6 +10,8 @@
 #include "menus/course/Hatching.h"
 #include "menus/course/LevelOpenPopup.h"
 #include "menus/course/Room.h"
+#include "toolkit/CoinTab.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 struct CoopStyle {
     const char* background;
@@ -24,6 +26,7 @@ struct CoopStyle {
     Vec2 closeUpPosition;
     float closeUpScale;
     bool panelUnlocksPlacement;
+    bool hasCoinTab;
 };
 
 class CourseScene : public Layer {
@@ -78,6 +81,7 @@ protected:
 
     char course_ = kLiteracyCourse;
     std::vector<Room*> rooms_;
+    CoinTab* coinTab_ = nullptr;  // with `hasCoinTab`
     bool takesTouches_ = true;
 
 private:
@@ -91,6 +95,7 @@ private:
 
     const CoopStyle& style_;
     Node* coop_ = nullptr;
+    ZaveDorovuBackButton* backButton_ = nullptr;
     float coopScale_ = 1;
     View view_ = View::WholeCoop;
 };

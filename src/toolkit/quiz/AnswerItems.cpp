@@ -61,12 +61,22 @@ void AnswerItem::showCurrent(const std::array<Node*, 3>& looks) const {
 }
 
 void TextAnswerItem::initText(const std::string& text, bool isLong) {
-    id_ = text;
     setContentSize(isLong ? kLongSize : kShortSize);
-    const std::string box = assets_.choiceFolder + "comprehensivequiz_multiple_choice_" +
-                            (isLong ? "longtext" : "text");
-    boxes_ = {addBox(box + ".png", kTextInk), addBox(box + "_right.png", Color::White),
-              addBox(box + "_wrong.png", kWrongGrey)};
+    build(text, isLong ? "longtext" : "text", std::nullopt);
+}
+
+void TextAnswerItem::initStretched(const std::string& text, Size size) {
+    setContentSize(size);
+    build(text, "text", size);
+}
+
+void TextAnswerItem::build(const std::string& text, const std::string& kind,
+                           std::optional<Size> stretch) {
+    id_ = text;
+    const std::string box = assets_.choiceFolder + "comprehensivequiz_multiple_choice_" + kind;
+    boxes_ = {addBox(box + ".png", kTextInk, stretch),
+              addBox(box + "_right.png", Color::White, stretch),
+              addBox(box + "_wrong.png", kWrongGrey, stretch)};
 
     const Placement badge{.at = {kLetterLeft, height() / 2 + kTextRise},
                           .anchor = Anchor::MiddleLeft};
@@ -77,9 +87,11 @@ void TextAnswerItem::initText(const std::string& text, bool isLong) {
     listenForTaps();
 }
 
-Node* TextAnswerItem::addBox(const std::string& picture, Color textColor) {
-    Node* box =
-        add(Sprite::create(picture), {.at = {0, height() / 2}, .anchor = Anchor::MiddleLeft});
+Node* TextAnswerItem::addBox(const std::string& picture, Color textColor,
+                             std::optional<Size> stretch) {
+    const Placement place{.at = {0, height() / 2}, .anchor = Anchor::MiddleLeft};
+    Node* box = stretch ? add(NineSlice::create(picture, {.size = *stretch}), place)
+                        : add(Sprite::create(picture), place);
     const Size room{box->width() - kTextMargins, kTextHeight};
     box->add(MavoUtil::createLabelMultilineToFit(id_, kFontSize, room, kSystemFont, textColor),
              {.at = {kTextLeft, box->height() / 2 + kTextRise}, .anchor = Anchor::MiddleLeft});

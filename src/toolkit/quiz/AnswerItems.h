@@ -2,6 +2,8 @@
 // A tap counts when the finger goes down on the item, wherever it is lifted.
 #pragma once
 
+#include <optional>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -57,9 +59,12 @@ public:
     explicit TextAnswerItem(Assets assets) : AnswerItem(std::move(assets)) {}
 
     void initText(const std::string& text, bool isLong);
+    // The short box, stretched to `size` by its nine slices.
+    void initStretched(const std::string& text, Size size);
 
 private:
-    Node* addBox(const std::string& picture, Color textColor);
+    void build(const std::string& text, const std::string& box, std::optional<Size> stretch);
+    Node* addBox(const std::string& picture, Color textColor, std::optional<Size> stretch);
     void refreshLook() override;
 
     std::array<Node*, 3> boxes_{};

@@ -44,6 +44,14 @@ void ChoiceLayout::addBoxes(Node& holder, const Answers& answers, bool isLong, f
     }
 }
 
+void ChoiceLayout::addBoxes(Node& holder, const Answers& answers, Size size, float spacing) {
+    for (int index = 0; const std::string& answer : shuffled(answers)) {
+        const Ref<TextAnswerItem> box = create<TextAnswerItem>(assets_);
+        box->initStretched(answer, size);
+        addItem(holder, box, {0, -(box->height() + spacing) * index++});
+    }
+}
+
 void ChoiceLayout::addCards(Node& holder, const Answers& answers, int columns, float spacing) {
     for (int index = 0; const std::string& answer : shuffled(answers)) {
         const Ref<ImageAnswerItem> card = create<ImageAnswerItem>(assets_);

@@ -23,6 +23,8 @@ public:
 protected:
     // Both fill `holder` from its top-left corner.
     void addBoxes(Node& holder, const Answers& answers, bool isLong, float spacing);
+    // Short boxes stretched to `size`.
+    void addBoxes(Node& holder, const Answers& answers, Size size, float spacing);
     void addCards(Node& holder, const Answers& answers, int columns, float spacing);
     // The question picture's frame, with its middle-right point at `place`.
     Node* addFrame(Vec2 place);

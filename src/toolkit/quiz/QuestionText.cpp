@@ -44,7 +44,7 @@ Ref<Node> layOut(const std::string& text, float maxWidth, const QuestionStyle& s
     for (const std::string& word : MavoUtil::split(text, ' ')) {
         const Ref<Node> piece = createWord(word, style);
         if (maxWidth > 0 && pen.x + piece->width() > maxWidth) {
-            pen = {0, pen.y - style.fontSize - gap};
+            pen = {0, pen.y - style.fontSize - gap * style.lineSpacing};
         }
         lines->add(piece, {.at = pen, .anchor = Anchor::TopLeft});
         extent = extent.united(piece->boundingBox());

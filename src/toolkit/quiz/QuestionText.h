@@ -14,6 +14,7 @@ struct QuestionStyle {
     std::string font = kSystemFont;
     float fontSize = 0;
     Color color = kQuestionInk;
+    float lineSpacing = 1;  // of the usual room between lines
 };
 
 // As tall as the font's size.

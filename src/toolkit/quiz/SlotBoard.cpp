@@ -26,7 +26,11 @@ void SlotBoard::addCard(const Ref<Block>& card, const Placement& placement) {
 }
 
 void SlotBoard::onDropped(Block& card) {
-    if (isOver_) return card.returnToOrigin();
+    if (isOver_) {
+        card.returnToOrigin();
+        if (logsLateDrops) writePlayLog();
+        return;
+    }
     settle(card);
     writePlayLog();
     isOver_ = isSolved();

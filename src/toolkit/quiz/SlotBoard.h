@@ -19,8 +19,10 @@ public:
 
     // After each drop, with the slots' cards and their solutions, as in "[{a}, None, ]".
     std::function<void(const std::string& given, const std::string& correct)> onAnswer;
-    // Once, after the answer that fills the last slot. Later drops count for nothing.
+    // Once, after the answer that fills the last slot. Later drops count for nothing, and unless
+    // `logsLateDrops` is set they are not told to `onAnswer` either.
     std::function<void()> onSolve;
+    bool logsLateDrops = false;
 
 protected:
     struct DropRule {

@@ -71,7 +71,8 @@ const Player player({.name = "DigitalQuiz",
                      .play = play,
                      .endsAsQuit = [](auto&&) { return true; },
                      .leave = leave,
-                     .savesAnswersUnder = "DigitalQuiz_SavedState_"});
+                     .savesAnswersUnder = "DigitalQuiz_SavedState_",
+                     .endsTheApp = true});
 
 }  // namespace
 

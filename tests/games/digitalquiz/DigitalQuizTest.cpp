@@ -2,10 +2,12 @@
 
 #include <sstream>
 
+#include "engine/RichText.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "games/digitalquiz/AnswerStages.h"
 #include "games/digitalquiz/DigitalQuizPlayer.h"
+#include "games/digitalquiz/MainDepot.h"
 #include "games/digitalquiz/Rules.h"
 #include "toolkit/CompletePopup.h"
 
@@ -111,7 +113,7 @@ TEST(DigitalQuizRules, DotsFillRowsOfFiveFromTheTopLeft) {
 }
 
 TEST(DigitalQuizRules, GapsInASentenceAreRunsOfTheirOwn) {
-    using Run = TextRun;
+    using Run = zavedorovu::digitalquiz::TextRun;
     EXPECT_THAT(questionRuns("7+_=9"), ElementsAre(Run{"7+ "}, Run{"_ ", true}, Run{"=9 "}));
     EXPECT_THAT(questionRuns("_-4=2"), ElementsAre(Run{"_ ", true}, Run{"-4=2 "}));
     EXPECT_THAT(questionRuns("7+3=__"), ElementsAre(Run{"7+3= "}, Run{"__ ", true}));
@@ -287,6 +289,17 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
                                       "__NO_SOUND__", "-", "7+_=9", "2", "-", "-", "-", "-", "-"});
     Quiz quiz(sentence + countRow(2, "C", "7"));
     waitForAnswers(quiz);
+    const RichText* text = find<TextToNumberStage>()->questionView;
+    ASSERT_TRUE(text);
+    std::vector<std::string> runs;
+    for (const ::TextRun& run : text->runs()) {
+        runs.push_back(run.text + (run.color == MainDepot::highlightFontColor() ? "pink" : ""));
+        EXPECT_EQ(run.size, 300);
+    }
+    EXPECT_THAT(runs, ElementsAre("7+ ", "_ pink", "=9 "));
+    EXPECT_EQ(text->runs().front().color, MainDepot::defaultFontColor());
+    EXPECT_EQ(text->position(), (Vec2{1280, 1200}));
+    EXPECT_GT(text->width(), 600);  // three glyphs and more at this size
     EXPECT_EQ(findAll<AnswerTextButton>().size(), 10u);
     EXPECT_EQ(findAll<AnswerTextButton>().front()->sizeKind, AnswerSize::Small);
     quiz.answerWith("");

@@ -62,22 +62,21 @@ TEST(WordKickerTable, BadRowsAreReportedAndTheRestAreDrawnByLanguageLevelAndWork
     Rig rig;
     const std::string text =
         "en-US\t1\t01\t1\tA [cat].\t\tox\tow\tas\t0\n"
-        "en-US\t1\t1\t2\tA [cow]@.\t\tox\tow\tcow\t0\n"  // a wrong answer is the answer
+        "en-US\t1\t1\t2\tA [cow]@.\t\tox\tow\tcow\t0\n"  // two cards say the answer
         "en-US\t1\t2\t1\tA [hen].\t\tox\tow\tas\n"       // nine cells
         "en-US \t1\t2\t2\tA [pig].\t\tox\tow\tas\t0\n"   // not the language
         "sw-TZ\t01\t2\t3\tA [dog].\t\tox\tow\tas\t0\n"
         "  # a comment\n"
         "en-US\t1\t2\t4\tA dog.\t\tox\tow\tas\t0\n";  // no answer
     const std::vector<KickerRow> rows = readKickerTable("table.tsv", text);
-    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("table.tsv:2: a wrong answer is the"),
-                                              HasSubstr("table.tsv:3: the row has fewer"),
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("table.tsv:3: the row has fewer"),
                                               HasSubstr("table.tsv:7: the problem has no answer")));
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
 
     // Worksheets 01 and 1 are one; the level cells 01 and 1 are two entries of the list.
     const DrawnProblems drawn = drawProblems(rows, "en-US", 1, false);
     EXPECT_EQ(drawn.worksheet, 1);
-    ASSERT_EQ(drawn.problems.size(), 1u);
+    ASSERT_EQ(drawn.problems.size(), 2u);
     EXPECT_EQ(drawn.problems[0].answer, "cat");
     EXPECT_EQ(drawProblems(rows, "sw-TZ", 1, false).problems[0].answer, "dog");
     EXPECT_THROW(drawProblems(rows, "hi-IN", 1, false), ContentError);
@@ -134,6 +133,25 @@ TEST(WordKicker, EachChoiceIsRecordedUnderTheWorkPathOfTheDrawnWorksheet) {
         EXPECT_THAT(lines[2], testing::EndsWith(path + "1, cat, cat)"));
         EXPECT_THAT(lines[3], testing::EndsWith(path + "2, 5, 5)"));
     }
+}
+
+TEST(WordKicker, EveryCardThatShowsTheAnswerIsRight) {
+    Game game(row("A [cat].", "", 0, "cat\tow\tas"));
+    WordKickerScene& scene = waitForChoice(game);
+    std::vector<int> answers;
+    for (int index = 0; index < WordKickerScene::kCardCount; ++index) {
+        if (scene.answerText(index) == "cat") answers.push_back(index);
+    }
+    ASSERT_EQ(answers.size(), 2u);
+    const int other = scene.card(answers[0]) == scene.correctCard() ? answers[1] : answers[0];
+    tapCard(game, other);
+    EXPECT_EQ(scene.state(), WordKickerScene::kFinalShot);
+    for (int index = 0; index < WordKickerScene::kCardCount; ++index) {
+        const bool isAnswer = std::ranges::count(answers, index) > 0;
+        EXPECT_THAT(scene.card(index)->picture(),
+                    testing::EndsWith(isAnswer ? "card_on_down.png" : "card_off.png"));
+    }
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(HasSubstr("work-1, cat, cat)")));
 }
 
 TEST(WordKicker, TheProblemAndTheCardsTakeTheSizesOfTheirTexts) {

@@ -2,6 +2,7 @@
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "menus/MenuRig.h"
+#include "menus/common/PasswordPrompt.h"
 #include "menus/course/CoopScene.h"
 
 using namespace testing;
@@ -147,6 +148,15 @@ TEST_F(Panel, ResetsBehindThePassword) {
     EXPECT_THAT(rig.alertTitles(), ElementsAre("Wrong Password!", "Playdata cleared!"));
     EXPECT_FALSE(currentUser().isLevelCleared(levelID('M', 0)));
     EXPECT_EQ(rig.sceneName(), "MainScene");
+}
+
+TEST_F(Panel, TheResetPromptCoversItsButtons) {
+    rig.tapText("reset");
+    rig.wait(0.5f);
+    rig.tapText("OpenAll");
+    rig.tapText("reset");
+    EXPECT_THAT(findAll<PasswordPrompt>(), SizeIs(1));
+    EXPECT_EQ(rig.room(7).creature().status(), Bird::BirdStatus::Egg);
 }
 
 TEST_F(Panel, MayRebuildTheCoopWhileAnEggHatches) {

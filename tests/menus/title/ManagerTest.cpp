@@ -57,6 +57,28 @@ TEST_F(Manager, ThePasswordIsNotShownAsItIsTyped) {
     EXPECT_FALSE(findText(settings.password));
 }
 
+TEST(PasswordPrompt, WithoutItsPicturesStillTakesThePassword) {
+    std::vector<std::string> pictures = {"board.png", "field.png"};
+    for (const char* key : {"cancel", "confirm"}) {
+        for (const char* state : {"normal", "pressed"}) {
+            pictures.push_back(fmt::format("key_{}_{}.png", key, state));
+        }
+    }
+    for (std::string& picture : pictures) picture = "Common/Controls/PasswordPrompt/" + picture;
+    MenuRig rig({.hidden = pictures});
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    const ManagerSettings settings = rig.host().managerSettings();
+    for (const char tap : settings.tapSequence) {
+        rig.tapPicture(tap == 'l' ? "leaves_left" : "leaves_right");
+    }
+    rig.tapPicture("main_coop_literacy");
+    rig.answerPrompt(settings.password, "OK");
+    rig.settle();
+    EXPECT_EQ(rig.room(0).levelID(), "en-US_L_0");
+    EXPECT_TRUE(currentUser().debugMode);
+}
+
 TEST_F(Manager, OneLeafTapTooManyMakesAnOrdinaryCoopTap) {
     tapLeavesThenMath("r" + settings.tapSequence);
     rig.settle();

@@ -13,6 +13,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Window.h"
 #include "engine/draw/Stopwatch.h"
+#include "rig/Player.h"
 #include "rig/Rig.h"
 #include "rig/bench/Memory.h"
 #include "support/Eventually.h"
@@ -196,7 +197,12 @@ Json::Value measureGrowth(int plays) {
         if (++frames % kFramesBetweenPictures == 0 || isChore) rig.window().draw();
     });
 
-    const auto games = playableLevels();
+    // A play that ends the app starts it afresh, which no reading of growth can span.
+    auto games = playableLevels();
+    std::erase_if(games, [](const auto& entry) {
+        const auto player = Player::all().find(entry.first);
+        return player != Player::all().end() && player->second.endsTheApp;
+    });
     const auto playRound = [&](std::size_t round) {
         for (const auto& [name, levels] : games) {
             const PlayableLevel& level = levels.at(round % levels.size());

@@ -45,10 +45,8 @@ def recipe(pack: Pack) -> None:
     game["train_sound_active.png"] = drawings.sound_icon(active=True)
 
     game["Sound/TrainCombine.m4a"] = effect("snap", -3)
-    for number in range(1, 4):
-        game[f"Sound/Pattern_Train_{number}.m4a"] = effect("train", 2 * number)
-    pack.share("NumberTrain/Sounds/Train1.m4a", effect("train"))
-    pack.share("NumberTrain/Sounds/Train2.m4a", effect("whistle"))
+    # "Sound/Pattern_Train_1" to "_3", and the number train's "Train1" and "Train2", come with
+    # the pattern train and the number train.
 
     spoken = {"".join(pieces) for pieces in levels.words()}
     pieces = {piece for word in levels.words() for piece in word}

@@ -120,6 +120,11 @@ def _pairs(seed: int) -> list[list[Card]]:
     return problems
 
 
+def _counted(pool: Sequence[Word]) -> list[Word]:
+    """The words that "a" or "an" may come before."""
+    return [word for word in pool if word.is_counted]
+
+
 _ANIMALS = words(grade=1, topic="animal")
 #: One thing each, for "a ...".
 _SINGLE = "(?!.*s$).*"
@@ -132,10 +137,14 @@ LEVELS = [
     Level(PICTURE_MODE, _words(_alike(words(grade=1), 2, seed=4))),
     Level(PICTURE_MODE, _words(_dealt(words(grade=2, pattern="...."), 2, seed=5))),
     Level(SENTENCE_MODE, _sentences("This is {a} {noun}.", _dealt(_ANIMALS, 0, seed=6))),
-    Level(SENTENCE_MODE, _sentences("It is {a} {noun}.", _dealt(words(grade=1), 1, seed=7))),
+    Level(
+        SENTENCE_MODE, _sentences("It is {a} {noun}.", _dealt(_counted(words(grade=1)), 1, seed=7))
+    ),
     Level(
         SENTENCE_MODE,
-        _sentences("I can see {a} {noun}.", _dealt(words(grade=2, pattern=_SINGLE), 2, seed=8)),
+        _sentences(
+            "I can see {a} {noun}.", _dealt(_counted(words(grade=2, pattern=_SINGLE)), 2, seed=8)
+        ),
     ),
     Level(PICTURE_MODE, _pairs(seed=9)),
     Level(PICTURE_MODE, _words(_alike(words(grade=3), 2, seed=10)), silent_wrongs=True),

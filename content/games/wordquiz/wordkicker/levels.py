@@ -64,8 +64,10 @@ def _article(noun: str) -> str:
 
 
 def _noun_sentences(patterns: Sequence[str]):
+    says_a = any("{a}" in pattern for pattern in patterns)
+
     def make(dice: random.Random) -> Iterator[Problem]:
-        pool = [word.text for word in NOUNS]
+        pool = [word.text for word in NOUNS if word.is_counted or not says_a]
         for pattern, noun in zip(patterns, dice.sample(pool, len(patterns))):
             text = pattern.format(a=_article(noun), noun=f"[{noun}]")
             yield Problem(text, _spoken(text), _others(dice, pool, noun))

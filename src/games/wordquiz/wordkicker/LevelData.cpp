@@ -92,9 +92,6 @@ std::vector<KickerRow> readKickerTable(std::string_view file, std::string_view t
         problem.wrongAnswer1 = cells[kWrong1];
         problem.wrongAnswer2 = cells[kWrong2];
         problem.wrongAnswer3 = cells[kWrong3];
-        for (const std::string* wrong : {&cells[kWrong1], &cells[kWrong2], &cells[kWrong3]}) {
-            Row::require(!problem.isAnswer(*wrong), "a wrong answer is the answer");
-        }
         problem.timeLimit = MavoUtil::stoi(cells[kTimeLimit]);
         rows.push_back({.language = cells[kLanguage],
                         .levelCell = cells[kLevel],

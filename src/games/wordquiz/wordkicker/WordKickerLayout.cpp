@@ -178,6 +178,16 @@ void WordKickerScene::resetExampleButtons(bool on) {
     for (NineSlice* card : _cards) setCardPicture(card, on ? "card_on.png" : "card_off.png");
 }
 
+// Every card that shows the answer is right, also when a wrong answer is written as the answer.
+void WordKickerScene::showAnswerCards() {
+    resetExampleButtons(false);
+    for (int index = 0; index < kCardCount; ++index) {
+        if (currentProblem().isAnswer(_answerTexts[index])) {
+            setCardPicture(_cards[index], "card_on_down.png");
+        }
+    }
+}
+
 void WordKickerScene::makeExamples() {
     _answerPanel->setVisible(true);
     const WordKickerProblemStruct& problem = currentProblem();
@@ -295,10 +305,7 @@ void WordKickerScene::showBalloon(Answer answer) {
     _balloon->setPicture(picture(answer == Answer::Correct ? "WardKicker_image_green.png"
                                                            : "WardKicker_image_yellow.png"));
     if (answer == Answer::Gap) makeExamples();
-    if (answer == Answer::Correct) {
-        resetExampleButtons(false);
-        setCardPicture(static_cast<NineSlice*>(_correctCard), "card_on_down.png");
-    }
+    if (answer == Answer::Correct) showAnswerCards();
 
     const float width = problem.speechText.empty() ? 2 * _cardWidth + kCardGap - kSpeakerInset -
                                                          speakerWidth() - kBalloonTail

@@ -171,8 +171,7 @@ void WordKickerScene::start_wronganswer(Node* card) {
 
 void WordKickerScene::start_timeover() {
     startSequence(kTimeover, &WordKickerScene::onTick_timeover);
-    resetExampleButtons(false);
-    setCardPicture(static_cast<NineSlice*>(_correctCard), "card_on_down.png");
+    showAnswerCards();
     showTimeoverBalloon();
     _kicker->setAnimation_1_idle();
     touchSpeakerButton(false, false);

@@ -89,6 +89,7 @@ private:
     void calcBalloonSize(float width);
     void makeExamples();
     void resetExampleButtons(bool on);
+    void showAnswerCards();
     void setCardPicture(NineSlice* card, std::string_view name);
     void touchSpeakerButton(bool isAnswer, bool restoreMarks);
     float speakerWidth() const { return _speakerButton->width(); }

@@ -1,0 +1,131 @@
+"""The equation maker's setting: cards on a wooden shelf under an evening-blue sky, balloons that
+carry the answer up, counting pictures of food and toys, and fish in bowls."""
+
+from content.kit import *
+
+CARD = (297, 383)
+PICTURE = 80  # a counting picture: a card of ten holds four rows of three
+FISH = (90, 36)
+BOWL = (190, 170)
+BALLOON = (300, 1100)
+BALLOON_TEXT_Y = 180  # from the top: the game writes at 920 and 900 from the bottom
+PANEL = (2560, 700)
+
+#: Deep enough for the white numbers written straight on the sky.
+SKY_TOP, SKY_BOTTOM = "#1f5592", "#3674b8"
+CARD_COLOURS = {"": AMBER, "_5level": TEAL}
+BALLOON_COLOURS = [darker(CORAL, 0.35), darker(INDIGO, 0.2)]
+
+#: Each picture name of the game and the illustration that shows it.
+OBJECTS = {
+    "carrot": "carrot",
+    "corn": "ear-of-corn",
+    "eggplant": "eggplant",
+    "mushroom": "brown-mushroom",
+    "pepper": "bell-pepper",
+    "potato": "potato",
+    "sweetpotato": "roasted-sweet-potato",
+    "tomato": "tomato",
+    "ball": "soccer-ball",
+    "cracker": "rice-cracker",
+    "egg": "egg",
+    "peanut": "peanuts",
+    "pencil": "pencil",
+    "apple": "red-apple",
+    "grape": "grapes",
+    "lemon": "lemon",
+    "mango": "mango",
+    "orange": "tangerine",
+    "pear": "pear",
+    "strawberry": "strawberry",
+}
+CUPS = {"cup_grapejuice": "cup-with-straw", "cup_milk": "glass-of-milk", "cup_tea": "hot-beverage"}
+#: Six flavours of one ice cream, by the turn of its colour.
+ICE_CREAM_TURNS = [0, 60, 120, 180, 240, 300]
+FISH_KINDS = [CORAL, SUN, INDIGO, LEAF, PINK, AMBER]
+
+
+def sky() -> Art:
+    heavens = rect(2560, 1800, vertical(SKY_TOP, SKY_BOTTOM))
+    far = scenery.hills(2560, 1230, 1800, "#4f8a55", swell=50, bumps=3, seed=2)
+    near = scenery.hills(2560, 1290, 1800, "#5f9c5c", swell=40, bumps=2, seed=5)
+    clouds = scenery.clouds(2560, 500, seed=3, count=4).faded(0.3).at(1280, 330)
+    return canvas(2560, 1800, heavens, clouds, far, near).rounded(0)
+
+
+def panel() -> Art:
+    return scenery.boards(*PANEL, colour=WOOD, count=3)
+
+
+def pumpkin(size: float) -> Art:
+    lobes = [
+        ellipse(size * width, size * 0.78, darker(AMBER, shade))
+        for width, shade in ((0.96, 0.12), (0.7, 0.02), (0.36, 0.08))
+    ]
+    stem = rect(size * 0.12, size * 0.2, BARK, size * 0.04).at(size / 2, size * 0.12)
+    return canvas(size, size, (lobe.at(size / 2, size * 0.56) for lobe in lobes), stem)
+
+
+def counting(name: str) -> Art:
+    if name == "pumpkin":
+        return pumpkin(PICTURE)
+    return emoji(OBJECTS[name], PICTURE)
+
+
+def ice_cream(turn: int) -> Art:
+    return emoji("ice-cream", PICTURE).hue_turned(turn)
+
+
+def cup(name: str) -> Art:
+    return emoji(CUPS[name], PICTURE)
+
+
+def crossed_out(thing: Art) -> Art:
+    """One that has been taken away: grey and faded, whatever kind it was, with a red cross."""
+    return thing.greyed(0).faded(0.55).holding(symbol("cross", PICTURE * 0.9, CORAL))
+
+
+def card_face(colour: str) -> Art:
+    return card(*CARD, colour, paper=CREAM)
+
+
+def card_edge(colour: str) -> Art:
+    return rect(*CARD, darker(colour, 0.35), 40)
+
+
+def card_shadow() -> Art:
+    return rect(*CARD, clear(INK, 0.25), 40)
+
+
+def slot_outline() -> Art:
+    return rect(*CARD, clear(WHITE, 0.12), 40, CREAM, 8, dash=28)
+
+
+def fish(colour: str) -> Art:
+    body = ellipse(FISH[0] * 0.72, FISH[1], colour)
+    tail = polygon([(0, 4), (FISH[0] * 0.32, FISH[1] / 2), (0, FISH[1] - 4)], darker(colour, 0.2))
+    eye = circle(7, INK).at(FISH[0] * 0.82, FISH[1] * 0.4)
+    return canvas(*FISH, tail, body.at(FISH[0] * 0.62, FISH[1] / 2), eye)
+
+
+def bowl(colour: str) -> Art:
+    """A full bowl: the picture for more fish than a card can show one by one."""
+    width, height = BOWL
+    water = ellipse(width * 0.92, height * 0.8, clear(WATER, 0.7)).at(width / 2, height * 0.55)
+    rim = ellipse(width * 0.6, height * 0.12, clear(WHITE, 0.8)).at(width / 2, height * 0.16)
+    school = [
+        fish(colour).scaled(0.9).at(width * x, height * y)
+        for x, y in ((0.32, 0.45), (0.66, 0.5), (0.44, 0.7), (0.7, 0.75), (0.3, 0.82))
+    ]
+    outline = ellipse(width * 0.96, height * 0.84, None, stroke=clear(WHITE, 0.9), thickness=6)
+    return canvas(width, height, water, school, outline.at(width / 2, height * 0.55), rim)
+
+
+def balloon(colour: str) -> Art:
+    width, height = BALLOON
+    body = ellipse(270, 330, colour).holding(
+        ellipse(60, 100, clear(WHITE, 0.35)).rotated(-20).at(80, 110)
+    )
+    knot = polygon([(138, 338), (162, 338), (150, 360)], darker(colour, 0.2))
+    string = curve([(150, 356), (130, 600), (170, 850), (150, height - 4)], CREAM, 5)
+    return canvas(width, height, string, knot, body.at(width / 2, BALLOON_TEXT_Y))

@@ -1,0 +1,91 @@
+"""Line matching's setting: flat stones in a pond framed by a wooden deck, coloured dots to draw
+from, and the families of pictures that the boards join."""
+
+from content.kit import *
+
+BACKGROUND = (3200, 1800)  # not scaled: it covers 16:9
+STONE = 300
+DOT = 56
+PICTURE = 220
+COLOURS = {"red": CORAL, "blue": INDIGO, "green": LEAF, "yellow": SUN}
+SHAPES = ("circle", "square", "triangle", "star")
+ANIMALS = ("cat", "dog", "cow", "pig", "frog", "duck", "lion", "bear")
+#: Each family's variants, which look alike without being the same.
+FAMILIES = {
+    "cat": ("cat", "cat-face", "black-cat"),
+    "dog": ("dog", "dog-face", "poodle"),
+    "fish": ("fish", "tropical-fish", "blowfish"),
+    "bird": ("bird", "baby-chick", "penguin"),
+}
+GROWING = ("egg", "hatching-chick")
+NUMBERS = range(1, 7)
+
+
+def background() -> Art:
+    width, height = BACKGROUND
+    deck = scenery.boards(width, height, colour=WOOD, count=9)
+    pond = rect(width - 260, height - 220, vertical("#7fcbe6", "#4aa3cf"), 120)
+    ripples = [
+        ellipse(220, 60, None, stroke=clear(WHITE, 0.25), thickness=6).at(x, y)
+        for x, y in ((500, 400), (1700, 900), (2700, 1400), (1100, 1500), (2500, 350))
+    ]
+    return deck.holding(pond.at(width / 2, height / 2), ripples).rounded(0)
+
+
+def stone() -> Art:
+    outline = [(30, 170), (60, 60), (170, 20), (260, 70), (285, 180), (220, 270), (90, 275)]
+    body = canvas(STONE, STONE, blob(outline, "#8f9bab"))
+    top = canvas(STONE, STONE, blob(outline, "#b7c0cc")).nudged(-4, -12).inside(body)
+    return body.holding(top)
+
+
+def dot(colour: str) -> Art:
+    return ball(DOT, colour)
+
+
+def shape(name: str, colour: str, size: float = PICTURE * 0.8) -> Art:
+    drawn = {
+        "circle": circle(size, colour),
+        "square": rect(size * 0.9, size * 0.9, colour, size * 0.1),
+        "triangle": regular_polygon(size, 3, colour),
+        "star": star(size, colour),
+    }[name]
+    return canvas(PICTURE, PICTURE, drawn.outlined(6, WHITE))
+
+
+def animal(name: str) -> Art:
+    return emoji(name, PICTURE)
+
+
+def numeral(number: int) -> Art:
+    return canvas(PICTURE, PICTURE, circle(PICTURE - 20, CREAM).holding(text(number, 150, INDIGO)))
+
+
+def dots(number: int) -> Art:
+    """Dots as on a die's face, up to six."""
+    places = {
+        1: [(0, 0)],
+        2: [(-1, -1), (1, 1)],
+        3: [(-1, -1), (0, 0), (1, 1)],
+        4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+        5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+        6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
+    }[number]
+    face = rect(PICTURE - 20, PICTURE - 20, WHITE, 36, darker(CREAM, 0.3), 6)
+    pips = [circle(40, INK).at(PICTURE / 2 + 55 * x, PICTURE / 2 + 55 * y) for x, y in places]
+    return canvas(PICTURE, PICTURE, face.at(PICTURE / 2, PICTURE / 2), pips)
+
+
+def apples(number: int) -> Art:
+    size = 96 if number > 4 else 110
+    columns = 3 if number > 4 else 2
+    rows_ = -(-number // columns)
+    apple = emoji("red-apple", size)
+    placed = [
+        apple.at(
+            PICTURE / 2 + (index % columns - (columns - 1) / 2) * size * 0.7,
+            PICTURE / 2 + (index // columns - (rows_ - 1) / 2) * size * 0.75,
+        )
+        for index in range(number)
+    ]
+    return canvas(PICTURE, PICTURE, placed)

@@ -1,0 +1,113 @@
+"""The number train's setting: a railway across a green valley, a red engine with wagons that
+each carry a number block, a mouse and an elephant who ask the questions."""
+
+from content.kit import *
+
+WIDE = 3200  # covers a 16:9 window; the game scales it to any other
+SKY_HEIGHT, GROUND_HEIGHT = 1354, 446
+RAIL_HEIGHT = 44
+FRONT, BACK, SINGLE = (360, 330), (312, 260), (350, 270)
+PIECE = 222
+FACE = 170
+BLOCKER = (84, 140)
+ENGINE, WAGON = CORAL, INDIGO
+MOUSE, ELEPHANT = 177, 154
+MOUSE_BUBBLE, ELEPHANT_BUBBLE = (633, 387), (1140, 208)
+SOUND_BUTTON = 110
+
+
+def sky() -> Art:
+    air = rect(WIDE, SKY_HEIGHT, vertical(SKY, "#bfe6f7"))
+    far = scenery.hills(WIDE, SKY_HEIGHT - 330, SKY_HEIGHT, "#a9d98a", swell=60, bumps=3, seed=4)
+    near = scenery.hills(WIDE, SKY_HEIGHT - 180, SKY_HEIGHT, GRASS, swell=40, bumps=4, seed=9)
+    clouds = scenery.clouds(WIDE, 500, seed=2, count=5).at(WIDE / 2, 300)
+    trees = [scenery.tree(260, x, SKY_HEIGHT - 150) for x in (300, 900, 2350, 2950)]
+    return canvas(WIDE, SKY_HEIGHT, air, clouds, far, near, trees).rounded(0)
+
+
+def ground() -> Art:
+    earth = rect(WIDE, GROUND_HEIGHT, vertical(darker(GRASS, 0.05), darker(GRASS, 0.2)))
+    tufts = scenery.scattered(scenery.tuft(60), 24, (0, 140, WIDE, GROUND_HEIGHT), seed=3)
+    return earth.holding(tufts).rounded(0)
+
+
+def rail() -> Art:
+    sleepers = [rect(26, RAIL_HEIGHT, BARK, 4).at(x, RAIL_HEIGHT / 2) for x in range(20, WIDE, 90)]
+    bar = rect(WIDE, 12, "#7b8794").at(WIDE / 2, 10)
+    return canvas(WIDE, RAIL_HEIGHT, sleepers, bar)
+
+
+def blocker() -> Art:
+    width, height = BLOCKER
+    post = rect(26, height - 20, darker(CORAL, 0.2), 6)
+    beam = rect(width, 34, CORAL, 10, WHITE, 5)
+    return canvas(width, height, post.at(width / 2, height, BOTTOM), beam.at(width / 2, 30))
+
+
+def _wheels(width: float, height: float, count: int) -> list[Art]:
+    wheel = circle(70, INK).holding(circle(30, "#9aa3ad"))
+    step = width / count
+    return [wheel.at(step * (index + 0.5), height - 36) for index in range(count)]
+
+
+def engine() -> Art:
+    width, height = FRONT
+    boiler = rect(230, 150, ENGINE, 30).at(20, height - 60, BOTTOM_LEFT)
+    cab = rect(140, 270, darker(ENGINE, 0.15), 20).at(width - 20, height - 60, BOTTOM_RIGHT)
+    roof = rect(170, 30, darker(ENGINE, 0.35), 12).at(width - 5, 0, TOP_RIGHT)
+    window = rect(80, 80, "#d8f0fb", 12).at(width - 90, 110)
+    chimney = rect(50, 80, INK, 8).at(70, 130, BOTTOM)
+    lamp = circle(34, SUN).at(24, height - 150)
+    return canvas(
+        width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
+    )
+
+
+def wagon(width: float, height: float) -> Art:
+    box = rect(width - 20, 130, WAGON, 22, darker(WAGON, 0.25), 8).at(
+        width / 2, height - 50, BOTTOM
+    )
+    rim = rect(width, 22, darker(WAGON, 0.3), 10).at(width / 2, height - 180)
+    return canvas(width, height, box, rim, _wheels(width, height, 2))
+
+
+def connector() -> Art:
+    return rect(60, 22, "#5b5f66", 8)
+
+
+def flag() -> Art:
+    pole = rect(10, 120, BARK, 4).at(5, 120, BOTTOM_LEFT)
+    cloth = polygon([(14, 6), (80, 26), (14, 48)], LEAF)
+    return canvas(84, 122, pole, cloth)
+
+
+def mouse(happy: bool) -> Art:
+    figure = emoji("mouse", MOUSE).flipped()
+    return figure.leaning(-8).holding(sparkle(50, SUN).at(150, 20)) if happy else figure
+
+
+def elephant(happy: bool) -> Art:
+    figure = emoji("elephant", ELEPHANT)
+    return figure.holding(sparkle(44, SUN).at(130, 16)) if happy else figure
+
+
+def bubble(size: tuple[int, int], tail: float) -> Art:
+    return speech_bubble(*size, colour=WHITE, tail=tail)
+
+
+def sound_button(active: bool) -> Art:
+    colour = CORAL if active else AMBER
+    return button(SOUND_BUTTON, "speaker", colour, pressed=active)
+
+
+def piece_surface() -> Art:
+    face = rect(FACE, FACE, WHITE, 26)
+    return canvas(PIECE, PIECE - 20, rect(PIECE, PIECE - 20, SUN, 40).holding(face.at(111, 90)))
+
+
+def piece_depth() -> Art:
+    return canvas(PIECE, PIECE, rect(PIECE, PIECE - 20, darker(SUN, 0.3), 40).at(111, 121))
+
+
+def piece_shadow() -> Art:
+    return canvas(PIECE, PIECE, rect(PIECE, PIECE - 20, clear(INK, 0.25), 40).at(111, 121))

@@ -1,0 +1,185 @@
+"""Missing number's pictures: a henhouse at dusk, eggs in nests under a hanging lamp, the digits
+painted on the eggs, and the cards with their slots."""
+
+from content.kit import *
+
+EGG = (300, 390)
+EGG_COLOURS = ("#fdf3dc", "#dbeefc", "#fde0e6", "#e4f5d4", "#f1e4fb")
+EGG_MARKS = (AMBER, SKY, PINK, GRASS, PLUM)
+NEST_WIDTH = 480
+DIGIT_HEIGHT = 112
+#: The left edge and width of each digit in the strip, as the game cuts it.
+DIGIT_CUTS = (
+    (0, 99),
+    (99, 48),
+    (147, 95),
+    (242, 82),
+    (324, 91),
+    (415, 80),
+    (495, 85),
+    (580, 79),
+    (659, 90),
+    (749, 79),
+)
+DIGIT_INK = INK
+CARD_INK = "#553734"  # the colour the game writes a card's number in
+SINGLE_CARD = (220, 290)
+TRIPLE_CARD = (400, 290)
+SLOT = (200, 266)
+TRIPLE_SLOT = (370, 266)
+LAMP_LIGHT = (760, 760)
+
+
+def henhouse() -> Art:
+    wall = scenery.room(wall="#f3d9a9")
+    dusk = rect(WIDTH, HEIGHT, clear(NIGHT, 0.18))
+    straw = (ellipse(900, 140, lighter(SAND, 0.1)).at(x, 1720) for x in (300, 1280, 2260))
+    return wall.holding(dusk, straw)
+
+
+def _egg_shape(colour: str) -> Art:
+    width, height = EGG
+    outline = (
+        "M150 0C240 0 300 150 300 245C300 335 235 390 150 390C65 390 0 335 0 245C0 150 60 0 150 0Z"
+    )
+    return canvas(width, height, path(outline, colour))
+
+
+def egg(design: int) -> Art:
+    colour, mark = EGG_COLOURS[design], EGG_MARKS[design]
+    spots = [
+        [
+            circle(30, clear(mark, 0.5)).at(x, y)
+            for x, y in ((80, 120), (220, 150), (120, 300), (240, 280))
+        ],
+        [rect(300, 26, clear(mark, 0.45)).at(150, y) for y in (120, 300)],
+        [
+            star(44, clear(mark, 0.5)).at(x, y)
+            for x, y in ((90, 110), (215, 130), (70, 290), (235, 300))
+        ],
+        [
+            ellipse(60, 34, clear(mark, 0.45)).at(x, y)
+            for x, y in ((100, 100), (210, 160), (90, 320), (230, 310))
+        ],
+        [circle(18, clear(mark, 0.55)).at(x, y) for x in (60, 150, 240) for y in (110, 310)],
+    ][design]
+    shine = ellipse(70, 110, clear(WHITE, 0.6)).at(90, 120)
+    return (
+        _egg_shape(colour)
+        .holding(spots, shine)
+        .inside(_egg_shape(WHITE))
+        .holding(_egg_shape(clear(WHITE, 0)).outlined(4, darker(colour, 0.25)))
+    )
+
+
+_CRACK = [
+    (0, 200),
+    (40, 170),
+    (80, 215),
+    (120, 170),
+    (160, 215),
+    (200, 170),
+    (240, 215),
+    (280, 175),
+    (300, 195),
+]
+
+
+def egg_top(design: int) -> Art:
+    return egg(design).inside(polygon([(0, 0), (300, 0), *reversed(_CRACK)], WHITE))
+
+
+def egg_bottom(design: int) -> Art:
+    return egg(design).inside(polygon([*_CRACK, (300, 390), (0, 390)], WHITE))
+
+
+def nest_shadow() -> Art:
+    return canvas(NEST_WIDTH, 120, shadow(NEST_WIDTH - 20, 100, 0.3))
+
+
+def _twigs(width: float, height: float, colour: str, seed: int) -> Art:
+    import random
+
+    dice = random.Random(seed)
+    strokes = [
+        line(
+            [
+                (dice.uniform(0, width * 0.4), dice.uniform(10, height - 10)),
+                (dice.uniform(width * 0.6, width), dice.uniform(10, height - 10)),
+            ],
+            darker(colour, dice.uniform(0, 0.3)),
+            8,
+        )
+        for _ in range(26)
+    ]
+    return canvas(width, height, strokes)
+
+
+def nest_back() -> Art:
+    bowl = ellipse(NEST_WIDTH - 40, 150, darker(BARK, 0.15))
+    return canvas(NEST_WIDTH, 200, bowl.at(NEST_WIDTH / 2, 110))
+
+
+def nest_front() -> Art:
+    width, height = NEST_WIDTH, 180
+    bowl = path(f"M0 20Q{width / 2} 90 {width} 20L{width - 40} 150Q{width / 2} 200 40 150Z", BARK)
+    return canvas(
+        width, height, bowl, _twigs(width, height - 20, WOOD, 3).inside(canvas(width, height, bowl))
+    )
+
+
+def digit_strip() -> Art:
+    cells = (
+        text(str(digit), 128, DIGIT_INK)
+        .fit(width - 6, DIGIT_HEIGHT)
+        .at(left + width / 2, DIGIT_HEIGHT / 2)
+        for digit, (left, width) in enumerate(DIGIT_CUTS)
+    )
+    return canvas(828, DIGIT_HEIGHT, cells)
+
+
+def card(size: tuple[float, float]) -> Art:
+    return slab(*size, CREAM, radius=34)
+
+
+def slot(size: tuple[float, float], selected: bool) -> Art:
+    colour = SUN if selected else clear(WHITE, 0.55)
+    return rect(
+        *size, colour, 30, stroke=AMBER if selected else darker(SAND, 0.2), thickness=8, dash=18
+    )
+
+
+def question_mark(selected: bool) -> Art:
+    return text("?", 150, AMBER if selected else clear(INK, 0.45))
+
+
+def lamp() -> Art:
+    shade = path("M50 120L210 120L250 230L10 230Z", CORAL)
+    return canvas(
+        260, 300, rect(8, 130, INK).at(130, 0, TOP), shade, ellipse(120, 40, SUN).at(130, 235)
+    )
+
+
+def lamp_light() -> Art:
+    width, height = LAMP_LIGHT
+    cone = polygon(
+        [(width / 2 - 60, 220), (width / 2 + 60, 220), (width, height), (0, height)],
+        clear(SUN, 0.22),
+    )
+    return canvas(width, height, cone.blurred(18))
+
+
+def lamp_glow() -> Art:
+    return canvas(*LAMP_LIGHT, glow(460).faded(0.5).at(LAMP_LIGHT[0] / 2, 240))
+
+
+def mote() -> Art:
+    return canvas(24, 24, circle(14, clear(SUN, 0.9)).glowing(4, SUN))
+
+
+def bird() -> Art:
+    return emoji("baby-chick", 240)
+
+
+def cloud() -> Art:
+    return scenery.cloud(220)

@@ -1,0 +1,118 @@
+"""The mango shop's pictures: the shop with its counter, crates of ten and their lids, mangoes
+lying across or upright, the tray for what is taken away, and the cards and blanks of the sum."""
+
+from content.kit import *
+
+#: A mango's place, lying (across) and standing (upright); the crates follow from them.
+SLOT = {True: (150, 160), False: (160, 150)}
+COUNTER = "#4a3428"  # the sentence is written on it in amber
+CRATE = "#c98b4e"
+LID = "#e0b271"
+CARD = (240, 300)
+BLANK = (200, 250)
+PLATE = (1000, 900)
+MANGO_TURNS = (-12, 8, -4, 14, 0, -16, 10, 4, -8, 18)
+
+
+def crate_size(horizontal: bool) -> tuple[float, float]:
+    w, h = SLOT[horizontal]
+    if horizontal:
+        return 5 * (w - 3) + 3 + 36, 29 + 2 * h + 21
+    return 2 * w + 38, 21 + 5 * (h - 3) + 3 + 21
+
+
+def shop() -> Art:
+    wall = scenery.room(wall="#fbe2b6")
+    counter = rect(WIDTH, 720, COUNTER).holding(
+        rect(WIDTH, 40, darker(COUNTER, 0.3)).at(0, 0, TOP_LEFT),
+        grain(WIDTH, 680, COUNTER, 3).at(0, 40, TOP_LEFT),
+    )
+    return wall.holding(counter.at(0, HEIGHT, BOTTOM_LEFT))
+
+
+def bunting(flip: bool = False) -> Art:
+    flags = (
+        polygon([(x, 0), (x + 120, 0), (x + 60, 130)], colour).at(x + 60, 70 + x * 0.12)
+        for x, colour in zip(range(0, 700, 140), (CORAL, SUN, GRASS, SKY, PLUM))
+    )
+    art = canvas(760, 260, line([(0, 10), (760, 100)], INK, 6), flags)
+    return art.flipped() if flip else art
+
+
+def crate(horizontal: bool) -> Art:
+    width, height = crate_size(horizontal)
+    return slab(
+        width, height, CRATE, rect(width - 30, height - 40, darker(CRATE, 0.2), 20), radius=28
+    )
+
+
+def ten_guide(horizontal: bool) -> Art:
+    width, height = crate_size(horizontal)
+    outline = rect(
+        width - 12, height - 12, clear(WHITE, 0.25), 28, stroke=CREAM, thickness=8, dash=26
+    )
+    return canvas(width, height, outline, text("10", 140, clear(CREAM, 0.8)))
+
+
+def lid(horizontal: bool) -> Art:
+    width, height = crate_size(horizontal)
+    slats = (
+        rect(width - 30, 14, darker(LID, 0.12), 6).at(width / 2, height * share)
+        for share in (0.25, 0.5, 0.75)
+    )
+    return canvas(width, height, slab(width, height, LID, radius=28), slats)
+
+
+def lid_number() -> Art:
+    return canvas(240, 160, pill(230, 150, CORAL), text("10", 110, CREAM))
+
+
+def mango_guide(horizontal: bool) -> Art:
+    w, h = SLOT[horizontal]
+    return canvas(w, h, ellipse(w - 30, h - 30, clear(darker(CRATE, 0.45), 0.35)))
+
+
+def mango(horizontal: bool, kind: int) -> Art:
+    w, h = SLOT[horizontal]
+    fruit = emoji("mango", min(w, h) - 10).rotated(
+        MANGO_TURNS[kind - 1] + (0 if horizontal else 90)
+    )
+    if kind % 3 == 0:
+        fruit = fruit.hue_turned(-8)
+    return canvas(w, h, fruit.at(w / 2, h / 2))
+
+
+def close_button() -> Art:
+    return button(120, "cross", CORAL)
+
+
+def blank(selected: bool) -> Art:
+    colour = SUN if selected else CREAM
+    return rect(
+        *BLANK,
+        clear(colour, 0.25 if not selected else 0.45),
+        30,
+        stroke=colour,
+        thickness=10,
+        dash=0 if selected else 26
+    )
+
+
+def card() -> Art:
+    return slab(*CARD, CREAM, radius=36)
+
+
+def plate() -> Art:
+    width, height = PLATE
+    weave = (
+        rect(width - 80, 18, darker(SAND, 0.18), 9).at(width / 2, y)
+        for y in range(90, height - 40, 70)
+    )
+    return canvas(width, height, slab(width, height, SAND, radius=120), weave).shadowed(12, 0.25)
+
+
+def pressing_hand() -> Art:
+    """The hand of the tutorials at the moment it presses, beside the open one that the pack has."""
+    size = 200
+    ring = circle(70, clear(WHITE, 0), stroke=clear(WHITE, 0.9), thickness=8).at(size / 2, 24)
+    return canvas(size, size, hand(size).scaled(0.92, about=TOP), ring)

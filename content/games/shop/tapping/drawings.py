@@ -1,0 +1,97 @@
+"""Balloon tapping's pictures: balloons of ten sizes, pale so that the game can tint them, their
+highlights and knot, soap bubbles, two skies and the pictures of the counts by ten."""
+
+from content.kit import *
+
+#: The hit area of each size, as the game takes it: centred across, from 100 below the node's
+#: middle upwards. The pictures are drawn centred on the node, so each is padded below.
+TOUCH_SIZES = (
+    (180, 210),
+    (210, 210),
+    (270, 270),
+    (290, 330),
+    (340, 390),
+    (385, 445),
+    (445, 515),
+    (530, 600),
+    (625, 705),
+    (770, 860),
+)
+BELOW_CENTRE = 100
+PALE = "#f4f1ee"
+KNOT_HEIGHT = 600
+
+
+def _canvas(index: int, *layers: Layers) -> Art:
+    width, height = TOUCH_SIZES[index - 1]
+    return canvas(width, 2 * (height - BELOW_CENTRE), layers)
+
+
+def _body(width: float, height: float, colour: str) -> Art:
+    """A balloon filling a box, narrowing to its knot at the bottom."""
+    w, h = width, height
+    outline = (
+        f"M{w / 2} {h}C{w * 0.36} {h * 0.93} 0 {h * 0.7} 0 {h * 0.42}"
+        f"C0 {h * 0.16} {w * 0.22} 0 {w / 2} 0C{w * 0.78} 0 {w} {h * 0.16} {w} {h * 0.42}"
+        f"C{w} {h * 0.7} {w * 0.64} {h * 0.93} {w / 2} {h}Z"
+    )
+    return canvas(w, h, path(outline, colour))
+
+
+def balloon_base(index: int) -> Art:
+    width, height = TOUCH_SIZES[index - 1]
+    return _canvas(index, _body(width, height, PALE).at(0, 0, TOP_LEFT))
+
+
+def balloon_shading(index: int) -> Art:
+    width, height = TOUCH_SIZES[index - 1]
+    glint = ellipse(width * 0.18, height * 0.26, clear(WHITE, 0.7)).rotated(-25)
+    shade = _body(width, height, clear(BLACK, 0.12)).without(
+        _body(width * 0.9, height * 0.92, WHITE).at(width * 0.45, height * 0.45)
+    )
+    return _canvas(index, shade.at(0, 0, TOP_LEFT), glint.at(width * 0.3, height * 0.3))
+
+
+def knot() -> Art:
+    centre = KNOT_HEIGHT / 2
+    tie = polygon(
+        [
+            (22, centre + BELOW_CENTRE),
+            (38, centre + BELOW_CENTRE),
+            (44, centre + 116),
+            (16, centre + 116),
+        ],
+        clear(INK, 0.7),
+    )
+    string = curve(
+        [(30, centre + 116), (42, centre + 180), (20, centre + 240), (34, KNOT_HEIGHT)],
+        clear(INK, 0.6),
+        4,
+    )
+    return canvas(60, KNOT_HEIGHT, tie, string)
+
+
+def bubble(kind: int) -> Art:
+    size = (220, 250, 200, 270)[kind - 1]
+    tint = (SKY, PINK, TEAL, PLUM)[kind - 1]
+    ring = circle(size - 8, clear(WHITE, 0.12), stroke=clear(tint, 0.8), thickness=6)
+    return canvas(
+        size,
+        size,
+        ring,
+        ellipse(size * 0.22, size * 0.14, clear(WHITE, 0.8))
+        .rotated(-30)
+        .at(size * 0.32, size * 0.28),
+    )
+
+
+def sky() -> Art:
+    return scenery.meadow(horizon=0.8, seed=2)
+
+
+def grass() -> Art:
+    return scenery.meadow(horizon=0.35, seed=5)
+
+
+def number(count: int) -> Art:
+    return text(str(count), 260, CORAL, outline=CREAM).shadowed(8, 0.25)

@@ -1,0 +1,93 @@
+"""All that tutorial tracing needs in the pack: a quiet scene for each problem, the foil covers and
+bright bands beneath them, the knot files of their paths and a cursor. Its problems are built into
+the game."""
+
+import random
+
+from content.core.lessons import LITERACY, game
+from content.games.tracing.tutorialtrace.shapes import PROBLEMS, Stroke, knots
+from content.kit import *
+from content.toolkit.menu_pictures import add_menu_pictures, icon
+from content.tracing.field import cursor
+
+LESSONS = [game("TutorialTrace", LITERACY, span=(0, 1), levels=range(1, 4))]
+
+BAND = 170  # wider than the scratch mark, so that the mark never leaves the band
+EDGE = 14
+FOIL = "#cfd3dc"
+FOIL_EDGE = "#8e93a3"
+GUIDE = clear(WHITE, 0.9)
+CURSOR_SIZE = 190
+SPARKLE_EVERY = 5  # points of the path
+
+
+def _ydown(stroke: Stroke) -> list[tuple[float, float]]:
+    height = stroke.size[1]
+    return [(x, height - y) for x, y in stroke.path()]
+
+
+def cover(stroke: Stroke) -> Art:
+    """Silver foil along the path, with dashes to follow."""
+    points = _ydown(stroke)
+    return canvas(
+        *stroke.size,
+        line(points, FOIL_EDGE, BAND + EDGE),
+        line(points, FOIL, BAND),
+        line(points, GUIDE, 14, dash=26),
+    )
+
+
+def beneath(stroke: Stroke, colour: str) -> Art:
+    """A bright band with sparkles, which the scratching uncovers."""
+    points = _ydown(stroke)
+    sparkles = (sparkle(56, WHITE).at(x, y) for x, y in points[2::SPARKLE_EVERY])
+    return canvas(
+        *stroke.size,
+        line(points, darker(colour, 0.25), BAND + EDGE),
+        line(points, colour, BAND),
+        line(points, clear(WHITE, 0.35), BAND * 0.3),
+        sparkles,
+    )
+
+
+def background(problem: int) -> Art:
+    scenes = (scenery.meadow, scenery.beach, scenery.pond, scenery.savanna)
+    return scenes[problem % len(scenes)](seed=problem)
+
+
+def _pictures(problem: int) -> dict[str, Art]:
+    colours = [colour for colour in RAINBOW if colour != SKY]
+    random.Random(problem).shuffle(colours)
+    pictures: dict[str, Art] = {}
+    for index, stroke in enumerate(PROBLEMS[problem]):
+        pictures.setdefault(stroke.top, cover(stroke))
+        pictures.setdefault(stroke.bottom, beneath(stroke, colours[index % len(colours)]))
+    return pictures
+
+
+def _field(problem: int, revealed: int) -> Art:
+    """A problem as it shows on the field, with its first strokes uncovered."""
+    strokes = PROBLEMS[problem]
+    pictures = _pictures(problem)
+    layers = []
+    for index, stroke in enumerate(strokes):
+        name = stroke.bottom if index < revealed else stroke.top
+        x, y = stroke.corner
+        layers.append(pictures[name].at(x, HEIGHT - y, BOTTOM_LEFT))
+    return background(problem).holding(layers)
+
+
+def _icon() -> Art:
+    return icon(SKY, line([(40, 190), (95, 80), (150, 190), (205, 80)], SUN, 36))
+
+
+def recipe(pack: Pack) -> None:
+    game = pack.folder("TutorialTrace")
+    game["ScratchField/ScratchField_Cursor.png"] = cursor(CURSOR_SIZE, CORAL)
+    for problem in PROBLEMS:
+        folder = game.folder(f"Images/{problem}")
+        folder[f"tutorialtracing{problem}_background.png"] = background(problem)
+        for name, picture in _pictures(problem).items():
+            folder[f"tutorialtracing{problem}_{name}.png"] = picture
+        game[f"Strokes/Custom.TutorialTracing.{problem}.json"] = json_text(knots(PROBLEMS[problem]))
+    add_menu_pictures(pack, "TutorialTrace", _icon(), _field(8, 1))

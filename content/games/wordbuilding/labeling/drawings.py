@@ -1,0 +1,106 @@
+"""The labeling game: a desk, a spiral notepad, its pictures, the word cards and their labels."""
+
+from content.common.vocabulary import WORDS
+from content.games.wordbuilding.labeling import levels
+from content.kit import *
+
+SHEET_SIZE = (1925, 1680)
+PICTURE_CORNER = (151, 1566)  # in the game's area, y up
+PICTURE_SIZE = (1750, 1450)
+THING_SIZE = 250
+CARD_HEAD = (88, 214)
+CARD_BODY = (504, 214)
+TEAR_SIZE = (1009, 591)
+TEAR_FRAMES = 14
+#: Light, so that the tints of the tags show true.
+TAG = "#ffffff"
+TAG_EDGE = "#d8d8d8"
+
+LOW_HORIZON = 0.14  # so that the things stand on the ground
+
+SCENERY = {
+    "farm": lambda w, h: scenery.meadow(w, h, horizon=LOW_HORIZON),
+    "fruit": lambda w, h: scenery.room(w, h),
+    "body": lambda w, h: scenery.room(w, h),
+    "road": lambda w, h: scenery.meadow(w, h, horizon=LOW_HORIZON, seed=2),
+    "home": lambda w, h: scenery.room(w, h),
+    "zoo": lambda w, h: scenery.savanna(w, h, horizon=LOW_HORIZON),
+    "toys": lambda w, h: scenery.room(w, h),
+    "kitchen": lambda w, h: scenery.room(w, h),
+    "sea": lambda w, h: scenery.underwater(w, h),
+    "clothes": lambda w, h: scenery.room(w, h),
+}
+
+
+def desk() -> Art:
+    return scenery.boards(WIDTH, HEIGHT, darker(WOOD, 0.05), count=7)
+
+
+def sheet() -> Art:
+    width, height = SHEET_SIZE
+    paper = rect(width, height, CREAM, 24)
+    holes = (circle(34, darker(WOOD, 0.05)).at(60, 140 + 120 * i) for i in range(12))
+    return canvas(width + 20, height + 20, shadow(width, height, 0.2).at(width / 2 + 14, height / 2 + 16),
+                  paper.holding(holes).at(width / 2, height / 2))  # fmt: skip
+
+
+def spring() -> Art:
+    """The spiral that binds the notepad, ring under ring."""
+    rings = (
+        ellipse(150, 44, clear(WHITE), stroke=STONE, thickness=14).at(100, 160 + 120 * i)
+        for i in range(12)
+    )
+    return canvas(220, 1560, rings)
+
+
+def picture(theme: str, words: list[str]) -> Art:
+    """The theme's things, each where its label is to go below it."""
+    width, height = PICTURE_SIZE
+    left, top = PICTURE_CORNER
+    ground = SCENERY[theme](width, height).rounded(30)
+    things = []
+    for index, word in enumerate(words):
+        x, y = levels.PLACES[index]
+        px, py = x - left, top - y
+        things.append(ellipse(THING_SIZE, 60, clear(WHITE, 0.45)).at(px, py + THING_SIZE * 0.42))
+        things.append(WORDS[word].picture(THING_SIZE).at(px, py))
+    return ground.holding(things)
+
+
+def card_head() -> Art:
+    width, height = CARD_HEAD
+    tag = rect(width + 40, height, TAG, 40, stroke=TAG_EDGE, thickness=4)
+    hole = circle(26, darker(WOOD, 0.1)).at(40, height / 2)
+    return canvas(width, height, tag.at((width + 40) / 2, height / 2)).holding(hole)
+
+
+def card_body() -> Art:
+    width, height = CARD_BODY
+    body = rect(width + 40, height, TAG, 30, stroke=TAG_EDGE, thickness=4)
+    return canvas(width, height, body.at(width / 2 - 20, height / 2))
+
+
+def slot_head(size: tuple[int, int]) -> Art:
+    width, height = size
+    shape = rect(width + 30, height, clear(WHITE, 0.9), 30, stroke=INK, thickness=4, dash=14)
+    return canvas(width, height, shape.at((width + 30) / 2, height / 2))
+
+
+def slot_body(size: tuple[int, int], head: int) -> Art:
+    width, height = size[0] - head, size[1]
+    shape = rect(width + 30, height, clear(WHITE, 0.9), 24, stroke=INK, thickness=4, dash=14)
+    return canvas(width, height, shape.at(width / 2 - 15, height / 2))
+
+
+def slot_highlight(size: tuple[int, int]) -> Art:
+    width, height = size
+    return rect(width + 24, height + 24, clear(SUN, 0.3), 30, stroke=SUN, thickness=12)
+
+
+def tear_frame(index: int) -> Art:
+    """The card in its label, peeling away from the left as the frames go on."""
+    width, height = TEAR_SIZE
+    card = rect(478, 186, TAG, 24, stroke=TAG_EDGE, thickness=4)
+    turn = -4.5 * index
+    lift = 18 * index
+    return canvas(width, height, card.rotated(turn).at(239 + lift * 0.6, height - 28 - 93 - lift))

@@ -1,0 +1,97 @@
+"""The word machine: its body, wheels, frames, button and picture slots."""
+
+from content.kit import *
+
+BACKGROUND_SIZE = (3420, 1800)  # wide enough for the widest window, unscaled
+GAME_LEFT = (3420 - 2560) / 2  # where the game's area begins in the background
+WINDOW = (400, 700)
+WHEEL_SPACING = 545
+FRAME_HEIGHT = 860
+SEAM = 4  # by which neighbouring frames overlap
+CARD_SIZE = (692, 564)
+CARD_INSET = 0.95
+BUTTON_SIZE = 380
+
+BODY = TEAL
+METAL = "#c9d2d6"
+STEEL = "#8e9ba3"
+PANEL = NIGHT
+
+
+def _game(x: float, y: float) -> tuple[float, float]:
+    """A point of the game's area (y up) in the background's (y down)."""
+    return GAME_LEFT + x, BACKGROUND_SIZE[1] - y
+
+
+def _rivets(width: float, height: float, inset: float, size: float = 26) -> Art:
+    corners = [(inset, inset), (width - inset, inset), (inset, height - inset),
+               (width - inset, height - inset)]  # fmt: skip
+    return group(circle(size, STEEL, stroke=darker(STEEL, 0.2), thickness=4).at(x, y)
+                 for x, y in corners)  # fmt: skip
+
+
+def background() -> Art:
+    """A workshop wall, and the machine before it: the wheels above, the button and slots below."""
+    width, height = BACKGROUND_SIZE
+    wall = scenery.boards(width, height, lighter(WOOD, 0.25), count=10)
+    body_width, body_height = 2440, 1660
+    body = slab(body_width, body_height, BODY, radius=90, depth=30).holding(
+        _rivets(body_width, body_height, 60)
+    )
+    window_width = 2420 - 320
+    reel_panel = rect(window_width, 860, vertical(darker(PANEL, 0.1), PANEL), 60)
+    console = rect(body_width - 120, 660, darker(BODY, 0.12), 60)
+    x, wheels_y = _game(1280, 1200)
+    _, console_y = _game(1280, 410)
+    return wall.holding(
+        shadow(body_width + 60, body_height + 30, opacity=0.25).at(x, height / 2 + 24),
+        body.at(x, height / 2),
+        reel_panel.at(x, wheels_y),
+        console.at(x, console_y),
+    )
+
+
+def wheel() -> Art:
+    """The drum behind a wheel's letters: lit in the middle, in shadow towards its ends."""
+    width, height = WINDOW[0] + 20, WINDOW[1] + 40
+    drum = vertical(darker(CREAM, 0.35), CREAM, WHITE, CREAM, darker(CREAM, 0.35))
+    return rect(width, height, drum, 24)
+
+
+def reel_frame(side: str = "") -> Art:
+    """The frame over one wheel, open over its window. The frames at the ends round off the row."""
+    width, height = WHEEL_SPACING + SEAM, FRAME_HEIGHT
+    metal = vertical(lighter(METAL, 0.25), METAL, STEEL)
+    plate = rect(width, height, metal)
+    if side:
+        inner_half = width * 0.75 if side == "left" else width * 0.25
+        plate = rect(width, height, metal, 70).holding(
+            rect(width / 2, height, metal).at(inner_half, height / 2)
+        )
+    window = rect(*WINDOW, WHITE, 20).at(width / 2, height / 2)
+    rim = rect(
+        WINDOW[0] + 18, WINDOW[1] + 18, clear(WHITE), 28, stroke=darker(STEEL, 0.15), thickness=9
+    )
+    return plate.without(window).holding(rim.at(width / 2, height / 2))
+
+
+def machine_button(pressed: bool = False) -> Art:
+    """The big red button that sets the wheels spinning."""
+    face = symbol("play", BUTTON_SIZE * 0.5)
+    return slab(BUTTON_SIZE, BUTTON_SIZE, CORAL, face, radius=BUTTON_SIZE / 2, pressed=pressed)
+
+
+def card_shape() -> Art:
+    """The card under a picture, and the stencil that keeps a falling card inside its slot."""
+    return rect(*CARD_SIZE, WHITE, 48)
+
+
+def slot_back() -> Art:
+    width, height = CARD_SIZE
+    return rect(width, height, vertical(darker(BODY, 0.35), darker(BODY, 0.2)), 52)
+
+
+def slot_frame() -> Art:
+    width, height = CARD_SIZE
+    inner = rect(width * CARD_INSET, height * CARD_INSET, WHITE, 44).at(width / 2, height / 2)
+    return rect(width, height, vertical(lighter(METAL, 0.2), STEEL), 52).without(inner)

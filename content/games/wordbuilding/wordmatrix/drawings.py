@@ -1,0 +1,64 @@
+"""The word matrix: a wooden board with dark keys for the heads, cells, and blocks of five looks."""
+
+from content.kit import *
+
+BOARD_SIZE = (680, 560)
+ROW_HEAD = (210, 156)
+COLUMN_HEAD = (364, 156)
+CELL = (368, 204)
+BOTTOM_CELL = (368, 184)
+BLOCK = (340, 150)
+#: Dark, so that the light yellow and cream of the words stand out on them.
+HEAD_COLOUR = "#3b4a7a"
+BLOCK_COLOURS = ("#b3413a", "#2e7a70", "#4b57a3", "#7b4a97", "#8a5a2b")
+SLOT_COLOUR = "#5a3b2a"
+
+
+def background() -> Art:
+    room = scenery.room(WIDTH, HEIGHT)
+    return room.holding(
+        rect(WIDTH, 520, vertical(darker(WOOD, 0.1), darker(WOOD, 0.25))).at(
+            WIDTH / 2, HEIGHT - 260
+        )
+    )
+
+
+def board() -> Art:
+    width, height = BOARD_SIZE
+    return rect(width, height, vertical(lighter(WOOD, 0.15), WOOD), 60, stroke=BARK, thickness=16)
+
+
+def head(size: tuple[int, int], lit: bool = False) -> Art:
+    width, height = size
+    colour = lighter(HEAD_COLOUR, 0.25) if lit else HEAD_COLOUR
+    key = slab(width, height, colour, radius=36)
+    return (
+        key.holding(rect(width, height, clear(WHITE), 36, stroke=SUN, thickness=10)) if lit else key
+    )
+
+
+def cell(size: tuple[int, int], lit: bool = False) -> Art:
+    width, height = size
+    ground = rect(width - 8, height - 8, clear(CREAM, 0.35), 26)
+    if lit:
+        ground = rect(width - 8, height - 8, clear(SUN, 0.45), 26, stroke=SUN, thickness=10)
+    return canvas(width, height, ground)
+
+
+def block_top(colour: str) -> Art:
+    width, height = BLOCK
+    return (
+        rect(width, height - 20, colour, 34)
+        .at(width / 2, (height - 20) / 2)
+        .framed(width, height, 0)
+    )
+
+
+def block_middle(colour: str) -> Art:
+    width, height = BLOCK
+    return rect(width, height - 20, darker(colour, 0.3), 34).framed(width, height, 0)
+
+
+def block_shadow() -> Art:
+    width, height = BLOCK
+    return shadow(width, height - 20, 0.3).framed(width, height, 0)

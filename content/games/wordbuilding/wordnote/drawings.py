@@ -1,0 +1,82 @@
+"""The word note: its desk, the ruled note, the wooden plate, the paper pieces and their glow."""
+
+from content.kit import *
+
+LETTER = (160, 180)
+NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
+NOTE_SIZE = (2560, 1140)
+PLATE_SIZE = (2560, 680)
+#: Paper colours for each number of letters; the dark ones carry white letters.
+SINGLE = [CREAM, SAND, "#ffe9a8", "#d9f0c0", "#cfe8f7", INDIGO, "#ffd9cf", "#e8dcf5", "#fff1c9",
+          "#d7f1ec", "#fde2ee", "#f2f2f2", "#ffe0b2", "#e3f2d0", TEAL, PLUM, "#fff6da", "#dfe9ff",
+          "#ffe4d6", "#eef7df", "#f6e6ff", "#fff0e0", CORAL, "#e6f4f7", WATER]  # fmt: skip
+DOUBLE = [CREAM, "#d9f0c0", INDIGO, "#cfe8f7", "#ffd9cf", "#fff1c9", "#e8dcf5"]
+TRIPLE = [CREAM, "#d7f1ec", "#fde2ee", PLUM]
+QUAD = [CREAM, "#dfe9ff", "#ffe9a8"]
+PAPERS = {1: SINGLE, 2: DOUBLE, 3: TRIPLE, 4: QUAD}
+
+
+def desk() -> Art:
+    """The desk that the note lies on; it also covers a solved word."""
+    return scenery.boards(WIDTH, HEIGHT, lighter(WOOD, 0.15), count=9).holding(
+        rect(WIDTH, HEIGHT, radial(clear(WHITE, 0.25), clear(WHITE)))
+    )
+
+
+def note() -> Art:
+    """A ruled sheet: the question on its upper part, and three rows of sixteen cells below."""
+    width, height = NOTE_SIZE
+    top_of_cells = 1800 - NOTE_BOTTOM  # from the sheet's top, which lies on the screen's
+    sheet = rect(width - 40, height - 20, CREAM, 30).holding(
+        line([(150, 0), (150, height)], lighter(CORAL, 0.3), 5)
+    )
+    rules = [
+        line(
+            [(0, top_of_cells + row * LETTER[1]), (width, top_of_cells + row * LETTER[1])],
+            lighter(INDIGO, 0.45),
+            5,
+        )  # fmt: skip
+        for row in range(4)
+    ]
+    ticks = [
+        line(
+            [
+                (column * LETTER[0], top_of_cells),
+                (column * LETTER[0], top_of_cells + 3 * LETTER[1]),
+            ],
+            lighter(INDIGO, 0.7),
+            3,
+            dash=14,
+        )  # fmt: skip
+        for column in range(1, 16)
+    ]
+    return canvas(width, height, sheet.at(width / 2, (height - 20) / 2), rules, ticks)
+
+
+def plate() -> Art:
+    width, height = PLATE_SIZE
+    wood = scenery.boards(width, height, WOOD, count=3)
+    return wood.rounded(40).holding(rect(width, 18, darker(WOOD, 0.25)).at(width / 2, 9))
+
+
+def paper(letters: int, colour: str) -> Art:
+    width, height = LETTER[0] * letters, LETTER[1]
+    face = rect(width - 12, height - 14, colour, 22)
+    fold = polygon([(width - 46, 0), (width - 6, 0), (width - 6, 40)], darker(colour, 0.12))
+    return canvas(width, height, shadow(width - 8, height - 8, opacity=0.2).at(width / 2, height / 2 + 5),
+                  face.at(width / 2, height / 2 - 3), fold)  # fmt: skip
+
+
+def highlight(letters: int) -> Art:
+    width, height = LETTER[0] * letters + 30, LETTER[1] + 30
+    return rect(width, height, clear(SUN, 0.25), 30, stroke=SUN, thickness=10)
+
+
+def photo_frame(picture: Art | None = None) -> Art:
+    frame = slab(440, 400, WHITE, radius=18).holding(rect(380, 330, "#eef6fb", 10).at(220, 190))
+    return frame.holding(picture.at(220, 188)) if picture else frame
+
+
+def speaker(active: bool) -> Art:
+    colour = AMBER if active else SKY
+    return button(200, "speaker", colour, pressed=active)

@@ -1,0 +1,308 @@
+#include "games/arithmetic/doubledigit/DoubleDigitScene.h"
+
+#include "base/ContentError.h"
+#include "engine/Actions.h"
+#include "engine/DrawNode.h"
+#include "engine/TextureCache.h"
+#include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/GameFrame.h"
+
+using namespace DoubleDigitSceneSpace;
+
+namespace {
+
+constexpr char kBackground[] = "DoubleDigit/multidigit_background.png";
+constexpr char kNotebook[] = "DoubleDigit/multidigit_notepad.png";
+constexpr char kBinding[] = "DoubleDigit/multidigit_binding.png";
+constexpr char kPaper[] = "DoubleDigit/multidigit_toppage.png";
+constexpr char kTrash[] = "DoubleDigit/multidigit_trashcan_normal.png";
+constexpr char kTrashPressed[] = "DoubleDigit/multidigit_trashcan_touch.png";
+constexpr char kPadBackground[] = "Counting/counting_image_numberpad_bg.png";
+constexpr char kKey[] = "DoubleDigit/button_inactive.png";
+constexpr char kKeyPressed[] = "DoubleDigit/button_active.png";
+constexpr char kClearIcon[] = "DoubleDigit/multidigit_icon_clear.png";
+constexpr char kEnterIcon[] = "DoubleDigit/multidigit_icon_enter.png";
+constexpr char kAnswerFont[] = "fonts/Aileron-Regular.otf";
+constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
+
+constexpr Size kDesignSize{2560, 1800};
+constexpr Size kNotebookSize{1228, 1612};
+constexpr Vec2 kTrashCorner{1132, 1580};
+
+// The pad: three columns and four rows of keys, and the typed answer above them.
+constexpr Size kKeySize{286, 174};
+constexpr Size kKeyBlock{3 * 286 + 20, 4 * 174 + 30};
+constexpr Vec2 kKeyPitch{296, 184};
+constexpr float kKeyTitleSize = 160;
+constexpr Color kKeyTitleColor{110, 85, 67};
+constexpr float kAnswerSize = 300;
+constexpr Color kAnswerColor{242, 245, 240};
+constexpr Size kAnswerBox{1000, 400};
+constexpr float kAnswerRise = 1.25f;  // the typed answer sits this much nearer the top
+
+// The page: digits under digits, right-aligned, and a rule.
+constexpr float kDigitSize = 186;
+constexpr float kDigitWidth = 130.2f;
+constexpr Color kInk{45, 110, 166};
+constexpr float kRightEdge = 614;
+constexpr float kWideRightEdge = 614 + 186;  // for numbers of four digits or more
+constexpr int kLongestNarrowNumber = 3;
+constexpr float kFirstNumberY = 1612 - 400;
+constexpr float kSecondNumberY = 1612 - 600;
+constexpr float kAnswerY = 1612 - 840;
+constexpr float kRuleY = 912;
+constexpr float kRuleHeight = 20;
+constexpr float kRuleOverhang = 20;
+
+constexpr Seconds kSolveDelay = 0.2f;
+constexpr Seconds kAnswerShownTime = 0.8f;
+constexpr Seconds kPopupDelay = 1;
+constexpr Seconds kDotsDelay = 0.85f;
+constexpr Seconds kTurnDelay = 0.1f;
+constexpr Seconds kTurnTime = 1.5f;
+constexpr Seconds kPageFadeTime = 0.1f;
+
+// Column and row of a digit key, as on a calculator: 7 8 9 at the top.
+Vec2 cellOf(int tag) {
+    if (tag == DoubleDigitScene::kClearKey) return {0, 0};
+    if (tag == DoubleDigitScene::kEnterKey) return {2, 0};
+    if (tag == 0) return {1, 0};
+    return {float(2 - (9 - tag) % 3), float(3 - (9 - tag) / 3)};
+}
+
+}  // namespace
+
+void DoubleDigitScene::init() {
+    const Size window = winSize();
+    scale_ = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height);
+    add(createBackgroundSprite(kBackground));
+    initAnswerPad();
+    initNotePad();
+    addBackButton(*this);
+    progress_ = addProgressIndicator(*this);
+    for (const char* effect : {touchEffect, missEffect, solveEffect, kPageTurnEffect}) {
+        sounds().preloadEffect(effect);
+    }
+}
+
+void DoubleDigitScene::initAnswerPad() {
+    const Ref<Sprite> background = Sprite::create(kPadBackground);
+    const Size size = background->contentSize();
+    answerPad_ = add(create<Node>(), {.at = winSize().at({0.25f, 0.5f}),
+                                      .anchor = Anchor::Middle,
+                                      .size = size,
+                                      .scale = scale_});
+    answerPad_->add(background, {.at = size.middle()});
+
+    const float margin = (size.width - kKeyBlock.width) / 2;
+    for (int tag = kEnterKey; tag <= 9; ++tag) {
+        const Vec2 cell = cellOf(tag);
+        const Vec2 centre{margin + kKeySize.width / 2 + kKeyPitch.x * cell.x,
+                          margin + kKeySize.height / 2 + kKeyPitch.y * cell.y};
+        const Ref<ui::Button> button = ui::Button::create(kKey, kKeyPressed);
+        if (!button) throw ContentError("The pad's key {} is missing", kKey);
+        button->setPressZoom(0);
+        if (tag >= 0) {
+            button->setTitle(std::to_string(tag),
+                             {.font = defaultFont, .size = kKeyTitleSize, .color = kKeyTitleColor});
+        } else {
+            button->add(Sprite::create(tag == kClearKey ? kClearIcon : kEnterIcon),
+                        {.at = button->middle()});
+        }
+        button->setOnClick([this, tag] { onKey(tag); });
+        keys_[tag] = answerPad_->add(button, {.at = centre, .tag = tag});
+    }
+    answerPosition_ = {size.width / 2,
+                       size.height - (size.height - 2 * margin - kKeyBlock.height) / kAnswerRise};
+    refreshAnswerLabel();
+}
+
+void DoubleDigitScene::initNotePad() {
+    notebook_ = add(create<Node>(), {.at = winSize().at({0.75f, 0.5f}),
+                                     .anchor = Anchor::Middle,
+                                     .size = kNotebookSize,
+                                     .scale = scale_});
+    notebook_->add(Sprite::create(kNotebook), {.at = kNotebookSize.middle()});
+    pageHolder_ = notebook_->add(create<Node>(), {.size = kNotebookSize});
+    binding_ = notebook_->add(Sprite::create(kBinding), {.at = kNotebookSize.middle()});
+
+    const Ref<ui::Button> trash = ui::Button::create(kTrash, kTrashPressed);
+    if (!trash) throw ContentError("The notebook's trash {} is missing", kTrash);
+    trash->setPressZoom(0);
+    trash->setOnClick([this] {
+        if (currentPad_) currentPad_->clear();
+    });
+    binding_->add(trash, {.at = kTrashCorner, .anchor = Anchor::TopRight});
+    createNotePage();
+}
+
+void DoubleDigitScene::createNotePage() {
+    currentPage_ = pageHolder_->add(create<GridNode>(), {.size = kNotebookSize});
+    currentPage_->setCascadeOpacity(true);
+    currentContent_ = currentPage_->add(create<Node>(), {.size = kNotebookSize});
+    currentContent_->setCascadeOpacity(true);
+    currentContent_->add(Sprite::create(kPaper), {.at = kNotebookSize.middle()});
+    currentPad_ = currentPage_->add(create<JotPlane>());
+}
+
+ui::Button* DoubleDigitScene::key(int tag) const {
+    const auto found = keys_.find(tag);
+    return found == keys_.end() ? nullptr : found->second;
+}
+
+void DoubleDigitScene::refreshAnswerLabel() {
+    if (answerLabel_) answerLabel_->removeFromParent();
+    answerLabel_ =
+        answerPad_->add(Label::create(answerText_, {.font = kAnswerFont,
+                                                    .size = kAnswerSize,
+                                                    .color = kAnswerColor,
+                                                    .box = kAnswerBox,
+                                                    .align = Align::Center,
+                                                    .verticalAlign = VerticalAlign::Center}),
+                        {.at = answerPosition_});
+}
+
+void DoubleDigitScene::onKey(int tag) {
+    if (!isInputEnabled_) return;
+    sounds().playEffectSound(touchEffect);
+    if (tag == kEnterKey) {
+        std::string answer = answerText_;
+        handleAnswerEntered(answer);
+        return;
+    }
+    if (tag == kClearKey) {
+        if (!answerText_.empty()) answerText_.pop_back();
+    } else {
+        if (int(answerText_.size()) >= kLongestAnswer) return;
+        answerText_ += std::to_string(tag);
+    }
+    refreshAnswerLabel();
+}
+
+void DoubleDigitScene::prepareNewGameWithLevel(Json::Value parameters) {
+    answerLog_.level = parameters["level"].asInt();
+    problems_ = parameters["problems"];
+    requireProblems(problems_.isArray() ? int(problems_.size()) : 0, "DoubleDigit",
+                    answerLog_.level, kDoubleDigitTable);
+    index_ = 0;
+    progress_->setMax(int(problems_.size()));
+}
+
+void DoubleDigitScene::startNewStage() {
+    progress_->setCurrent(index_ + 1);
+    showProblem(*currentContent_, index_);
+}
+
+void DoubleDigitScene::handleQuit() {
+    stopAllActions();
+    cancelAllTimers();
+}
+
+float DoubleDigitScene::rightEdgeOf(int index) const {
+    const Json::Value& shown = problems_[index];
+    const bool isLong = int(std::to_string(shown["lhs"].asInt()).size()) > kLongestNarrowNumber ||
+                        int(std::to_string(shown["rhs"].asInt()).size()) > kLongestNarrowNumber;
+    return isLong ? kWideRightEdge : kRightEdge;
+}
+
+float DoubleDigitScene::writeNumber(Node& page, const std::string& number, float rightEdge,
+                                    float y) const {
+    float x = rightEdge;
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        page.add(Label::create(std::string(1, *digit), {.font = defaultFont,
+                                                        .size = kDigitSize,
+                                                        .color = kInk,
+                                                        .box = {kDigitWidth, kDigitSize},
+                                                        .align = Align::Center,
+                                                        .verticalAlign = VerticalAlign::Center}),
+                 {.at = {x, y}, .anchor = Anchor::MiddleRight});
+        x -= kDigitWidth;
+    }
+    return x;
+}
+
+void DoubleDigitScene::showProblem(Node& page, int index) {
+    isInputEnabled_ = true;
+    isSolved_ = false;
+    const Json::Value& shown = problems_[index];
+    const float rightEdge = rightEdgeOf(index);
+    const float firstLeft =
+        writeNumber(page, std::to_string(shown["lhs"].asInt()), rightEdge, kFirstNumberY);
+    const float secondLeft =
+        writeNumber(page, std::to_string(shown["rhs"].asInt()), rightEdge, kSecondNumberY);
+    const float left = std::min(firstLeft, secondLeft);
+    writeNumber(page, shown["op"].asString(), left, kSecondNumberY);
+
+    const float ruleLeft = left - kDigitWidth - kRuleOverhang;
+    const auto rule = page.add(create<DrawNode>());
+    rule->drawSolidRect({ruleLeft, kRuleY, rightEdge + kRuleOverhang - ruleLeft, kRuleHeight},
+                        kInk);
+}
+
+void DoubleDigitScene::showAnswer(Node& page, int index) {
+    writeNumber(page, std::to_string(problems_[index]["answer"].asInt()), rightEdgeOf(index),
+                kAnswerY);
+}
+
+void DoubleDigitScene::handleAnswerEntered(std::string& answer) {
+    const std::string correct = std::to_string(problem()["answer"].asInt());
+    answerLog_.record(index_, answer, correct);
+    if (answer != correct) {
+        sounds().playEffectSound(missEffect);
+        answerText_.clear();
+        refreshAnswerLabel();
+        return;
+    }
+    // Solved once: no further enter is judged against this problem.
+    isSolved_ = true;
+    isInputEnabled_ = false;
+    sounds().playEffectSound(solveEffect);
+    after(kSolveDelay, [this] { onSolved(); });
+}
+
+void DoubleDigitScene::onSolved() {
+    isInputEnabled_ = false;
+    currentPad_->setInputEnabled(false);
+    progress_->setCurrent(index_ + 1, /*done=*/true);
+    showAnswer(*currentContent_, index_);
+    ++index_;
+    after(kAnswerShownTime, [this] { showComplete(); });
+}
+
+void DoubleDigitScene::showComplete() {
+    if (index_ == problemCount()) return completeGameAfter(kPopupDelay);
+    turningPageAnimation();
+}
+
+void DoubleDigitScene::turningPageAnimation() {
+    sounds().playEffectSound(kPageTurnEffect);
+    makeFakeView();
+    answerText_.clear();
+    refreshAnswerLabel();
+    run(sequence(wait(kDotsDelay), [this] { progress_->setCurrent(index_ + 1); }));
+    GridNode* page = outgoingPage_;
+    page->run(sequence(wait(kTurnDelay), pageTurn(kTurnTime), fadeOut(kPageFadeTime),
+                       [this, page] { gotoNextPage(page); }));
+}
+
+void DoubleDigitScene::makeFakeView() {
+    outgoingPage_ = currentPage_;
+    createNotePage();
+    showProblem(*currentContent_, index_);
+    outgoingPage_->setZOrder(outgoingPage_->zOrder());
+}
+
+// Each turn removes its own page, and gives the pad back only to a problem still to be solved.
+void DoubleDigitScene::gotoNextPage(GridNode* page) {
+    if (outgoingPage_ == page) outgoingPage_ = nullptr;
+    page->removeFromParent();
+    if (!isSolved_) isInputEnabled_ = true;
+}
+
+void DoubleDigitScene::onExit() {
+    sounds().unloadAllEffect();
+    cancelAllTimers();
+    removeAllListeners();
+    textureCache().removeUnused();
+}

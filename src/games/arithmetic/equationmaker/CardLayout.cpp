@@ -1,0 +1,183 @@
+#include "games/arithmetic/equationmaker/CardLayout.h"
+
+#include <algorithm>
+
+namespace equationmaker {
+
+namespace {
+
+constexpr float kCardPictureY = 10;
+constexpr float kNarrowCell = 1.1f;
+constexpr float kPairCell = 1.6f;  // counts of 2 and 4
+constexpr float kFiveCell = 2.1f;  // four about the one in the middle
+constexpr int kPicturesInARowOfThree = 3;
+
+constexpr float kFishShrink = 0.8f;
+constexpr float kFishCellWidth = 1.2f;
+constexpr float kFishCellHeight = 1.1f;
+constexpr float kFishBaseY = 0.2f;  // of the face's height, clear of the number
+constexpr int kMostFishInColumn = 5;
+
+constexpr float kRowPictureScale = 1.5f;
+constexpr float kRowCell = 1.1f;
+constexpr float kBoardMiddle = 1024;
+constexpr int kTen = 10;
+constexpr int kBlockRow = 5;
+constexpr float kGroupGap = 5.5f;  // cells between the middle and a block of ten
+constexpr float kMinusCellWidth = 1.7f;
+constexpr float kMinusCellHeight = 1.2f;
+constexpr float kMinusBlockShift = 2.5f;
+constexpr float kMinusBlockStart = 7.5f;
+
+struct Rows {
+    int lower = 0;
+    int upper = 0;
+    int total() const { return lower + upper; }
+};
+
+Rows halves(int count) {
+    return {count - count / 2, count / 2};
+}
+
+// Rows from the bottom up, each centred on 0, the rows centred on `y`.
+std::vector<Vec2> rowsOf(const std::vector<int>& counts, Size cell, float y) {
+    std::vector<Vec2> places;
+    float rowY = getStartPoint(int(counts.size()), y, cell.height);
+    for (const int count : counts) {
+        const float x = getStartPoint(count, 0, cell.width);
+        for (int index = 0; index < count; ++index)
+            places.push_back({x + index * cell.width, rowY});
+        rowY += cell.height;
+    }
+    return places;
+}
+
+std::vector<int> rowsOfAtMost(int count, int rows, int perRow) {
+    std::vector<int> counts;
+    for (int row = 0; row < rows && count > 0; ++row) {
+        counts.push_back(std::min(perRow, count));
+        count -= counts.back();
+    }
+    return counts;
+}
+
+void addBlockOfTen(std::vector<PicturePlace>& places, Vec2 first, Size cell, bool isOther) {
+    for (int index = 0; index < kTen; ++index) {
+        const Vec2 at{first.x + (index % kBlockRow) * cell.width,
+                      first.y + (index / kBlockRow) * cell.height};
+        places.push_back({at, isOther});
+    }
+}
+
+void addGroup(std::vector<PicturePlace>& places, Rows rows, float baseX, float direction, Size cell,
+              float y, bool isOther) {
+    const bool twoRows = rows.upper > 0;
+    const float lowerY = twoRows ? y - cell.height / 2 : y;
+    for (int index = 0; index < rows.lower; ++index) {
+        places.push_back({{baseX + direction * cell.width * index, lowerY}, isOther});
+    }
+    const float upperX = rows.total() % 2 ? baseX + direction * cell.width / 2 : baseX;
+    for (int index = 0; index < rows.upper; ++index) {
+        places.push_back({{upperX + direction * cell.width * index, y + cell.height / 2}, isOther});
+    }
+}
+
+}  // namespace
+
+float getStartPoint(int count, float centre, float pitch, bool up) {
+    const float reach = float(std::max(count, 1) - 1) * pitch / 2;
+    return up ? centre + reach : centre - reach;
+}
+
+std::vector<Vec2> pictureCardPlaces(int count, Size picture) {
+    std::vector<Vec2> places;
+    if (count <= 0) return places;
+    if (count == 1 || count == 5) places.push_back({0, kCardPictureY});
+    if (count == 1) return places;
+
+    const float factor = count == 2 || count == 4 ? kPairCell
+                         : count == 5             ? kFiveCell
+                                                  : kNarrowCell;
+    const Size cell = picture * factor;
+    int rows = 0, perRow = 0;
+    if (count <= kPicturesInARowOfThree) {
+        rows = count;
+        perRow = 1;
+    } else if (count > 2 * kPicturesInARowOfThree) {
+        rows = (count + kPicturesInARowOfThree - 1) / kPicturesInARowOfThree;
+        perRow = count % kPicturesInARowOfThree ? count / rows + 1 : count / rows;
+    } else {
+        rows = count / 2;
+        perRow = count / rows;
+    }
+    const int left = count == 5 ? count - 1 : count;
+    for (const Vec2 place : rowsOf(rowsOfAtMost(left, rows, perRow), cell, kCardPictureY)) {
+        places.push_back(place);
+    }
+    return places;
+}
+
+std::vector<Vec2> fishCardPlaces(int count, Size fish, float faceHeight) {
+    const float baseY = kFishBaseY * faceHeight;
+    if (count > kTen) return {{0, baseY}};
+    if (count <= 0) return {};
+    const Size shrunk = fish * kFishShrink;
+    const Size cell{shrunk.width * kFishCellWidth, shrunk.height * kFishCellHeight};
+    int rows = count, perRow = 1;
+    if (count > kMostFishInColumn) {
+        rows = count / 2 + count % 2;
+        perRow = count / rows + count % 2;
+    }
+    return rowsOf(rowsOfAtMost(count, rows, perRow), cell, baseY);
+}
+
+std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float y) {
+    const Size cell = picture * (kRowPictureScale * kRowCell);
+    const Size otherCell = otherPicture * (kRowPictureScale * kRowCell);
+    Rows first = halves(a), second = halves(b);
+    float middle = kBoardMiddle;
+    float factor = kGroupGap;
+    std::vector<PicturePlace> places;
+    if (b > kTen) {
+        second = halves(b - kTen);
+        factor = 1;
+        middle -= otherCell.width * float(second.lower);
+        addBlockOfTen(places, {middle + factor * otherCell.width, y - otherCell.height / 2},
+                      otherCell, true);
+    } else if (a > kTen) {
+        first = halves(a - kTen);
+        factor = kGroupGap + float(first.lower);
+        middle += cell.width * float(first.lower);
+        addBlockOfTen(places, {middle - factor * cell.width, y - cell.height / 2}, cell, false);
+    }
+    addGroup(places, first, middle - cell.width, -1, cell, y, false);
+    const float secondBase =
+        middle + otherCell.width + (b > kTen ? kGroupGap * otherCell.width : 0);
+    addGroup(places, second, secondBase, 1, otherCell, y, true);
+    return places;
+}
+
+std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y) {
+    const Size cell{picture.width * kMinusCellWidth, picture.height * kMinusCellHeight};
+    Rows rows = halves(a);
+    float middle = kBoardMiddle;
+    std::vector<PicturePlace> places;
+    if (a > kTen) {
+        rows = halves(a - kTen);
+        middle += kMinusBlockShift * cell.width;
+        addBlockOfTen(places, {middle - kMinusBlockStart * cell.width, y - cell.height / 2}, cell,
+                      false);
+    }
+    for (const auto& [count, rowY] :
+         {std::pair{rows.lower, y - cell.height / 2}, std::pair{rows.upper, y + cell.height / 2}}) {
+        const float x = getStartPoint(count, middle, cell.width);
+        for (int index = 0; index < count; ++index) {
+            places.push_back({{x + index * cell.width, rowY}, false});
+        }
+    }
+    const int kept = a - b;
+    for (int index = kept; index < int(places.size()); ++index) places[index].isOther = true;
+    return places;
+}
+
+}  // namespace equationmaker

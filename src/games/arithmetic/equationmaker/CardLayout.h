@@ -1,0 +1,29 @@
+// Where the pictures of the equation maker go: on a picture card, on a fish card and in the
+// counting pictures above the cards. Plain positions, without a node.
+#pragma once
+
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace equationmaker {
+
+// The first of `count` items with this pitch, centred on `centre`; the last when `up` is set.
+float getStartPoint(int count, float centre, float pitch, bool up = false);
+
+// The places of the counting pictures of a picture card of `count`, about its middle.
+std::vector<Vec2> pictureCardPlaces(int count, Size picture);
+// The places of the fish of a fish card of `count` (up to 10), about its middle.
+std::vector<Vec2> fishCardPlaces(int count, Size fish, float faceHeight);
+
+struct PicturePlace {
+    Vec2 at;
+    bool isOther = false;  // the second group's picture, or a crossed-out one in a subtraction
+};
+
+// An addition `a` + `b` drawn as two groups about the middle of the board at height `y`.
+std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float y);
+// A subtraction `a` - `b`: one group of `a`, of which the last `b` are crossed out.
+std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y);
+
+}  // namespace equationmaker

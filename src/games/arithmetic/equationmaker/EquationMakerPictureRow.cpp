@@ -1,0 +1,57 @@
+// The counting pictures above a picture sum: two groups for an addition, one group with the
+// taken-away pictures crossed out for a subtraction.
+#include "base/ContentError.h"
+#include "games/arithmetic/equationmaker/CardLayout.h"
+#include "games/arithmetic/equationmaker/EquationMakerScene.h"
+
+using Bank = EquationMakerProblemBank;
+
+namespace {
+
+constexpr float kAdditionScale = 1.5f;
+constexpr char kCupMinus[] = "EquationMaker/counting_cup_minus.png";
+constexpr char kIceCreamMinus[] = "EquationMaker/counting_icecream_minus.png";
+
+std::string countingPicture(const std::string& name) {
+    return "EquationMaker/counting_" + name + ".png";
+}
+
+Size sizeOf(const std::string& picture) {
+    const Ref<Sprite> probe = Sprite::create(picture);
+    if (!probe) throw ContentError("A counting picture {} is missing", picture);
+    return probe->contentSize();
+}
+
+}  // namespace
+
+float EquationMakerScene::createNoneSlotObject(const std::vector<int>& values,
+                                               const std::string& file,
+                                               const std::string& fileOther, float y,
+                                               float height) {
+    if (values.size() < 3) return y;
+    if (values[1] == Bank::kMinus) {
+        createNoneSlotMinus(values[0], values[2], file, y);
+    } else {
+        createNoneSlotPlus(values[0], values[2], file, fileOther, y);
+    }
+    return y - height;
+}
+
+void EquationMakerScene::createNoneSlotPlus(int a, int b, const std::string& file,
+                                            const std::string& fileOther, float y) {
+    const std::string picture = countingPicture(file), other = countingPicture(fileOther);
+    for (const auto& [at, isOther] :
+         equationmaker::additionPlaces(a, b, sizeOf(picture), sizeOf(other), y)) {
+        placedNodes_.push_back(board_->add(Sprite::create(isOther ? other : picture),
+                                           {.at = at, .scale = kAdditionScale}));
+    }
+}
+
+void EquationMakerScene::createNoneSlotMinus(int a, int b, const std::string& file, float y) {
+    const std::string picture = countingPicture(file);
+    const std::string crossed = file.starts_with("cup") ? kCupMinus : kIceCreamMinus;
+    for (const auto& [at, isTaken] : equationmaker::subtractionPlaces(a, b, sizeOf(picture), y)) {
+        placedNodes_.push_back(
+            board_->add(Sprite::create(isTaken ? crossed : picture), {.at = at}));
+    }
+}

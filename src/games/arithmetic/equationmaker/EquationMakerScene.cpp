@@ -1,0 +1,417 @@
+#include "games/arithmetic/equationmaker/EquationMakerScene.h"
+
+#include "base/ContentError.h"
+#include "base/Random.h"
+#include "engine/Actions.h"
+#include "engine/TextureCache.h"
+#include "games/arithmetic/equationmaker/CardLayout.h"
+#include "locale/GameSoundManager.h"
+#include "locale/SoundEffect.h"
+#include "toolkit/FireworksEffect.h"
+#include "toolkit/GameFrame.h"
+#include "toolkit/Sounds.h"
+
+using Bank = EquationMakerProblemBank;
+using Voice = GameSoundManager::Voice;
+
+namespace {
+
+constexpr char kSky[] = "EquationMaker/equationmaker_bg_sky.jpg";
+constexpr char kPanel[] = "EquationMaker/bg_wood_5level.jpg";
+constexpr char kSlotOutline[] = "EquationMaker/block_drop_bg";
+constexpr char kPickSound[] = "Common/Sounds/Effect/BlockTouch.m4a";
+constexpr char kSlotInSound[] = "Common/Sounds/Effect/BlockSlotIn.m4a";
+constexpr char kBlockMissSound[] = "Common/Sounds/Effect/BlockMiss.m4a";
+constexpr char kHitSound[] = "VaduVazEzado/Sounds/card_hit.2.m4a";
+constexpr char kSecondMissSound[] = "VaduVazEzado/Sounds/card_miss.m4a";
+
+constexpr float kCardWidth = 297;
+constexpr float kCardHeight = 383;
+constexpr float kSmallCardWidth = 180;
+constexpr float kSmallCardHeight = 90;
+constexpr float kPanelHeight = 486;
+constexpr float kTallPanelHeight = 693;
+constexpr float kPictureRowHeight = 1.2f;
+constexpr float kPictureRowWidth = 1.3f;
+constexpr float kFishPitch = 1.4f;
+constexpr float kSignSlotWidth = 0.35f;
+constexpr float kPanelPitch = 1.35f;
+constexpr float kOffBoard = -2048;
+constexpr float kPanelEntry = -1440;
+constexpr int kMostRows = 2;
+
+constexpr Seconds kFirstProblemDelay = 1.0f;
+constexpr Seconds kStartDelay = 0.1f;
+constexpr Seconds kFlyInGap = 0.1f;
+constexpr Seconds kFlyInTime = 0.15f;
+constexpr Seconds kLiftTime = 0.15f;
+constexpr float kLiftedScale = 1.2f;
+constexpr Seconds kHomeTime = 0.15f;
+constexpr Seconds kSlotGlideTime = 0.1f;
+constexpr Seconds kSolvedDelay = 0.5f;
+constexpr Seconds kPopupDelay = 1.0f;
+
+enum BoardZ { kCardZ = 1, kLiftedZ = 2 };
+
+bool isNumber(int type) {
+    return type >= 0 && type <= Bank::kLargestNumber;
+}
+
+}  // namespace
+
+float EquationMakerScene::getStartPoint(int count, float centre, float pitch, bool up) {
+    return equationmaker::getStartPoint(count, centre, pitch, up);
+}
+
+float EquationMakerScene::getObjectWidth(int levelType) {
+    return levelType >= Bank::kTwoRows && levelType <= Bank::kRepeatedAddition ? kCardWidth
+                                                                               : kSmallCardWidth;
+}
+
+float EquationMakerScene::getObjectHeight(int levelType) {
+    return levelType >= Bank::kTwoRows && levelType <= Bank::kRepeatedAddition ? kCardHeight
+                                                                               : kSmallCardHeight;
+}
+
+std::string EquationMakerScene::getSoundName(int kind) {
+    switch (kind) {
+        case 0:
+            return kPickSound;
+        case 1:
+            return kSlotInSound;
+        case 2:
+            return kBlockMissSound;
+        default:
+            return {};
+    }
+}
+
+void EquationMakerScene::init() {
+    add(createBackgroundSprite(kSky));
+    board_ =
+        add(create<Node>(),
+            {.at = {winSize().width / 2, 0}, .anchor = Anchor::MiddleBottom, .size = kBoardSize});
+    addBackButton(*this);
+    progress_ = addProgressIndicator(*this);
+}
+
+void EquationMakerScene::onEnter() {
+    removeAllListeners();
+    listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
+        onTouches(phase, touches);
+    }});
+}
+
+void EquationMakerScene::onExit() {
+    removeAllObject();
+    cancelAllTimers();
+    removeAllListeners();
+    textureCache().removeUnused();
+}
+
+void EquationMakerScene::prepareNewGameWithLevel(Json::Value parameters) {
+    answers_ = parameters["answers"];
+    levelType_ = parameters["levelType"].asInt();
+    answerLog_.level = parameters["level"].asInt();
+    requireProblems(answers_.isArray() ? int(answers_.size()) : 0, "EquationMaker",
+                    answerLog_.level, kEquationMakerTable);
+    problemIndex_ = 0;
+    progress_->setMax(int(answers_.size()));
+    after(kFirstProblemDelay, [this] { setProblemInit(); });
+}
+
+void EquationMakerScene::handleQuit() {
+    removeAllObject();
+    stopAllActions();
+    cancelAllTimers();
+}
+
+void EquationMakerScene::setProblemInit() {
+    // The operator voices, from where they are played.
+    for (const auto kind : {Voice::Plus, Voice::Minus, Voice::Equals, Voice::Times}) {
+        sounds().preloadEffect("NumberVoice/" + GameSoundManager::getAdultVoiceName(0, kind));
+    }
+    panelHeight_ = levelType_ == Bank::kRepeatedAddition ? kTallPanelHeight : kPanelHeight;
+    const Ref<Sprite> panel = Sprite::create(kPanel);
+    if (!panel) throw ContentError("The equation maker's panel {} is missing", kPanel);
+    board_->add(panel, {.at = {kBoardSize.width / 2, panelHeight_},
+                        .anchor = Anchor::MiddleTop,
+                        .scale = winSize().width / panel->width()});
+    problemIndex_ = answerCardCount_ = filledCount_ = 0;
+    problemCount_ = int(answers_.size());
+    touchState_ = kBlocked;
+    for (const int kind : {0, 1, 2}) sounds().preloadEffect(getSoundName(kind));
+    setProblem();
+}
+
+void EquationMakerScene::setProblem() {
+    progress_->setCurrent(problemIndex_ + 1);
+    const Json::Value& problem = answers_[problemIndex_];
+    const std::string file = problem["file"].asString();
+    const std::string fileOther = problem["fileOther"].asString();
+    objectSize_ = {getObjectWidth(levelType_), getObjectHeight(levelType_)};
+
+    std::vector<int> pictureValues, rowCounts;
+    int lastRowType = 0;
+    for (const Json::Value& entry : problem["objectList"]) {
+        const int rowType = entry["rowType"].asInt();
+        if (rowType == Bank::kPictureRow) {
+            pictureValues.push_back(entry["type"].asInt());
+            continue;
+        }
+        if (rowCounts.empty() || rowType != lastRowType) {
+            if (int(rowCounts.size()) == kMostRows) break;
+            rowCounts.push_back(0);
+        }
+        lastRowType = rowType;
+        ++rowCounts.back();
+        slots_.push_back({.rect = Rect::around({}, objectSize_),
+                          .value = entry["type"].asInt(),
+                          .rowType = rowType,
+                          .filled = entry["isSlotIn"].asBool(),
+                          .lineHide = entry["isSlotLineHide"].asBool()});
+    }
+    if (slots_.empty()) throw ContentError("An equation maker problem has no cards");
+
+    const int perRow = *std::max_element(rowCounts.begin(), rowCounts.end());
+    int rows = int(slots_.size()) / perRow;
+    if (!pictureValues.empty()) {
+        objectSize_ = {objectSize_.width * kPictureRowWidth,
+                       objectSize_.height * kPictureRowHeight};
+        rows = kMostRows;
+    }
+    const float xStart = getStartPoint(perRow, kBoardSize.width / 2, objectSize_.width);
+    const float yTop = getStartPoint(rows, (kBoardSize.height + panelHeight_) / 2,
+                                     objectSize_.height, /*up=*/true);
+    float y = yTop;
+    if (pictureValues.size() >= 3) {
+        y = createNoneSlotObject(pictureValues, file, fileOther, yTop, objectSize_.height);
+    }
+    firstAnswerSlot_ = rowCounts.size() == kMostRows ? rowCounts[0] : 0;
+
+    const bool isFishRow = levelType_ == Bank::kRepeatedAddition;
+    int numberSlots = 0;
+    for (const sSlot& slot : slots_) numberSlots += isNumber(slot.value) ? 1 : 0;
+    float x = isFishRow
+                  ? getStartPoint(numberSlots, kBoardSize.width / 2, kFishPitch * objectSize_.width)
+                  : xStart;
+    for (int index = 0; index < int(slots_.size()); ++index) {
+        if (index > 0 && slots_[index].rowType != slots_[index - 1].rowType) {
+            x = xStart;
+            y -= objectSize_.height;
+        }
+        float width = objectSize_.width;
+        if (isFishRow && !isNumber(slots_[index].value)) width *= kSignSlotWidth;
+        slots_[index].rect = Rect::around({x, y}, {width, getObjectHeight(levelType_)});
+        createSlotCards(index, {x, y}, index - firstAnswerSlot_, file);
+        x += width;
+    }
+    answerCardCount_ = int(panelCards_.size());
+    createPanelObject(problem);
+    after(kStartDelay, [this] { setGameStart(); });
+}
+
+void EquationMakerScene::createSlotCards(int index, Vec2 at, int tagIndex,
+                                         const std::string& file) {
+    sSlot& slot = slots_[index];
+    if (!slot.lineHide) {
+        const std::string outline = std::string(kSlotOutline) +
+                                    (levelType_ == Bank::kRepeatedAddition ? "_5level" : "") +
+                                    ".png";
+        slot.background = board_->add(Sprite::create(outline), {.at = at});
+    }
+    const Ref<EquationMakerObject> card = create<EquationMakerObject>();
+    card->createObject(slot.value, slot.rowType, levelType_, file, slot.filled, slot.lineHide);
+    board_->add(card, {.at = at, .z = kCardZ});
+    if (!slot.filled && !slot.lineHide) {
+        card->setX(kOffBoard);
+        panelCards_.push_back(card.get());
+    } else {
+        placedNodes_.push_back(card.get());
+    }
+    if (tagIndex >= 0) {
+        card->setTag(kFirstCardTag + tagIndex);
+        slot.tag = kFirstCardTag + tagIndex;
+    }
+}
+
+void EquationMakerScene::createPanelObject(const Json::Value& problem) {
+    const int wanted = problem["panelCount"].asInt();
+    const std::string name =
+        levelType_ == Bank::kTwoRows ? problem["file"].asString() : problem["fileOther"].asString();
+    if (levelType_ != Bank::kPictureSum) objectSize_.width *= kPanelPitch;
+
+    std::vector<int> cycle;
+    for (const EquationMakerObject* card : panelCards_) {
+        if (cycle.empty() || cycle.back() != card->getRowType())
+            cycle.push_back(card->getRowType());
+    }
+    if (cycle.empty()) cycle.push_back(Bank::kNumberRow);
+    int next = 0;
+    for (const Json::Value& number : problem["dummyList"]) {
+        if (int(panelCards_.size()) >= wanted) break;
+        const Ref<EquationMakerObject> card = create<EquationMakerObject>();
+        card->createObject(number.asInt(), cycle[next++ % cycle.size()], levelType_, name, false,
+                           false);
+        board_->add(card, {.at = {kOffBoard, 0}, .z = kCardZ});
+        panelCards_.push_back(card.get());
+    }
+}
+
+void EquationMakerScene::setGameStart() {
+    filledCount_ = 0;
+    touchState_ = kAccepting;
+    selected_ = nullptr;
+    zavedorovu::Random::shuffle(panelCards_);
+    const float first =
+        getStartPoint(int(panelCards_.size()), kBoardSize.width / 2, objectSize_.width);
+    for (int index = 0; index < int(panelCards_.size()); ++index) {
+        EquationMakerObject& card = *panelCards_[index];
+        const Vec2 home{first + float(index) * objectSize_.width, panelHeight_ / 2};
+        card.setOriginPos(home);
+        card.setPosition({kPanelEntry, home.y});
+        card.run(sequence(wait(float(index) * kFlyInGap), playing(kBlockMissSound),
+                          moveTo(kFlyInTime, home)));
+    }
+}
+
+void EquationMakerScene::removeAllObject() {
+    for (const sSlot& slot : slots_) {
+        if (slot.background) slot.background->removeFromParent();
+    }
+    for (EquationMakerObject* card : panelCards_) card->removeFromParent();
+    for (Node* node : placedNodes_) node->removeFromParent();
+    if (board_) {
+        if (Node* result = board_->child(kResultTag)) result->removeFromParent();
+    }
+    slots_.clear();
+    panelCards_.clear();
+    placedNodes_.clear();
+    selected_ = nullptr;
+}
+
+void EquationMakerScene::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
+    if (phase == TouchPhase::Cancelled) {
+        for (const Touch& touch : touches) {
+            if (touch.id == 0) onTouchCancelled();
+        }
+        return;
+    }
+    if (touchState_ != kAccepting || touches.empty() || touches[0].id != 0) return;
+    const Vec2 point = board_->toLocal(touches[0].location);
+    switch (phase) {
+        case TouchPhase::Began:
+            onTouchBegan(point);
+            break;
+        case TouchPhase::Moved:
+            onTouchMoved(point);
+            break;
+        case TouchPhase::Ended:
+            onTouchEnded();
+            break;
+        case TouchPhase::Cancelled:
+            break;
+    }
+}
+
+void EquationMakerScene::onTouchBegan(Vec2 point) {
+    missFlag_ = false;
+    selected_ = nullptr;
+    for (EquationMakerObject* card : panelCards_) {
+        if (!card->isTouchedIn(point)) continue;
+        selected_ = card;
+        card->stopAllActions();
+        card->run(scaleTo(kLiftTime, kLiftedScale));
+        card->setZOrder(kLiftedZ);
+        sounds().playEffectSound(kPickSound);
+        return;
+    }
+}
+
+void EquationMakerScene::onTouchMoved(Vec2 point) {
+    if (!selected_ || selected_->isSlotIn()) return;
+    for (int index = 0; index < int(slots_.size()); ++index) {
+        const sSlot& slot = slots_[index];
+        if (slot.filled || !slot.rect.contains(point)) continue;
+        if (slot.value == selected_->getType() && slot.rowType == selected_->getRowType()) {
+            dropInto(index);
+            return;
+        }
+        missFlag_ = true;
+    }
+    selected_->setPosition(point);
+}
+
+void EquationMakerScene::dropInto(int index) {
+    EquationMakerObject& card = *selected_;
+    sSlot& slot = slots_[index];
+    record(card, /*isRight=*/true);
+    missFlag_ = false;
+    touchState_ = kBlocked;
+    card.setSlotIn(true);
+    card.stopAllActions();
+    card.run(sequence(moveTo(kSlotGlideTime, slot.centre()), [this, &card] {
+        checkSolved();
+        card.setShadowVisible(false);
+        card.run(scaleTo(kSlotGlideTime, 1));
+    }));
+    slot.tag = card.tag();
+    slot.filled = true;
+    card.setZOrder(kCardZ);
+    sounds().playEffectSound(kSlotInSound);
+    FireworksEffect::fire();
+    SoundEffect(kHitSound).play();
+    ++filledCount_;
+    selected_ = nullptr;
+}
+
+void EquationMakerScene::onTouchEnded() {
+    if (selected_) {
+        if (missFlag_) record(*selected_, /*isRight=*/false);
+        if (!selected_->isSlotIn()) sendHome(*selected_);
+        selected_ = nullptr;
+    }
+    if (!missFlag_) return;
+    sounds().playEffectSound(kBlockMissSound);
+    SoundEffect(kSecondMissSound).play();
+    FireworksEffect::miss();
+    missFlag_ = false;
+}
+
+// A cancelled drag judges nothing: the card goes home without a sound or a record.
+void EquationMakerScene::onTouchCancelled() {
+    missFlag_ = false;
+    if (selected_ && !selected_->isSlotIn()) sendHome(*selected_);
+    selected_ = nullptr;
+}
+
+void EquationMakerScene::sendHome(EquationMakerObject& card) {
+    card.stopAllActions();
+    card.run(together(moveTo(kHomeTime, card.getOriginPos()), scaleTo(kHomeTime, 1)));
+    card.setZOrder(kCardZ);
+}
+
+void EquationMakerScene::record(const EquationMakerObject& card, bool isRight) const {
+    const std::string given = fmt::format("/{}/{}", card.getType(), card.getRowType());
+    answerLog_.record(problemIndex_, given, isRight ? given : std::string("None"));
+}
+
+void EquationMakerScene::checkSolved() {
+    if (filledCount_ < answerCardCount_) {
+        touchState_ = kAccepting;
+        return;
+    }
+    ++problemIndex_;
+    progress_->setCurrent(problemIndex_, /*done=*/true);
+    after(kSolvedDelay, [this] { setClearAnimationFlow(); });
+}
+
+void EquationMakerScene::setClearAnimationFlowEndDelay() {
+    if (problemIndex_ < problemCount_) {
+        removeAllObject();
+        setProblem();
+        return;
+    }
+    touchState_ = kFinished;
+    completeGameAfter(kPopupDelay);
+}

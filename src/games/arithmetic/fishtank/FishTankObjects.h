@@ -1,0 +1,70 @@
+// The fish phase's two models: a tank built from a node file, which knows where its fish swim,
+// where a fish may be dropped into it, and how many it holds and must hold; and a fish that swims
+// left and right in its tank at a speed that changes now and then.
+#pragma once
+
+#include <string>
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+inline constexpr char kFishTankFont[] = "fonts/chanakya.ttf";
+
+class FishTankTankObject {
+public:
+    static constexpr int kZeroBlinkTag = 111;
+
+    // Throws `ContentError` when the file or its target label is missing.
+    explicit FishTankTankObject(const std::string& nodeFile);
+
+    // The areas in the space of the tank node's parent, from where the tank stands now.
+    void setBoundary();
+    void initData();
+    void setFishCount(int delta);
+    void drawZeroAnimation();
+    void stopZeroAnimation();
+
+    Ref<Node> tankNode;
+    Node* countCircle = nullptr;
+    Label* targetLabel = nullptr;
+    Label* countLabel = nullptr;
+    int swimLeft = 0, swimRight = 0, swimTop = 0, swimBottom = 0;
+    int dropLeft = 0, dropRight = 0, dropTop = 0, dropBottom = 0;
+    bool isTop = false;
+    bool isTargetReached = false;
+    int startCount = 0;
+    int fishCount = 0;
+    int targetCount = 0;
+
+    Sprite* sprite() const { return tankNode->child<Sprite>("sprite"); }
+    bool dropAreaHolds(Vec2 point) const {
+        return dropLeft < point.x && point.x < dropRight && dropBottom < point.y &&
+               point.y < dropTop;
+    }
+};
+
+class FishTankFishObject {
+public:
+    static constexpr int kReturnTag = 333;
+    static constexpr int kKinds = 5;
+    static const std::string strFishFileNames[kKinds];
+
+    FishTankFishObject();
+
+    void setDirection();
+    Rect getFishBoundingBox() const;
+    void setMovingSpeed();
+    void setChangeMovingSpeedCount();
+    void setForceDirectionCount();
+    // One frame of swimming, left and right within the tank.
+    void swim();
+
+    Sprite* fishSprite = nullptr;
+    FishTankTankObject* tank = nullptr;
+    Vec2 savedPosition;
+    bool isMovingLeft = false;
+    bool isSwimming = true;
+    float speed = 0;
+    int speedCountdown = 0;
+    int turnCountdown = 0;
+};

@@ -1,0 +1,128 @@
+// The fish tank. In each problem the child first moves fish from the tanks above into the tanks
+// below until every tank below holds its number; then the tanks slide up and the child builds the
+// equation from number cards, which is read aloud before the next problem.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "games/arithmetic/fishtank/FishTankCards.h"
+#include "games/arithmetic/fishtank/FishTankObjects.h"
+#include "toolkit/AnswerLog.h"
+#include "toolkit/ProblemBank.h"
+#include "toolkit/ProgressIndicator.h"
+
+class FishTankScene : public Layer, public ProblemBankGame {
+public:
+    static constexpr float kHeight = 1440;
+    static constexpr float kDragSlowing = 2.5f;  // a dragged fish or card follows the finger so
+
+    static std::string getSoundName(int index);
+
+    void init();
+
+    void prepareNewGameWithLevel(Json::Value parameters) override;
+    void handleStart() override;
+    void handleQuit() override;
+    void showHint() override;
+    void hideHint() override;
+
+    // For players and tests.
+    Node* root() const { return root_; }
+    const std::vector<std::unique_ptr<FishTankTankObject>>& tanks() const { return tanks_; }
+    const std::vector<std::unique_ptr<FishTankFishObject>>& fishes() const { return fishes_; }
+    const std::vector<std::unique_ptr<FishTankSlotObject>>& slots() const { return slots_; }
+    const std::vector<std::unique_ptr<FishTankCardObject>>& cards() const { return cards_; }
+    const std::vector<std::string>& tokens() const { return tokens_; }
+    bool isFishPhase() const { return isFishPhase_; }
+    bool isTouchLocked() const { return isTouchLocked_; }
+    int problemIndex() const { return problemIndex_; }
+    int problemCount() const { return problemCount_; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    // The fish phase.
+    void initUI();
+    void drawTank();
+    void setProblemInit();
+    void setProblem();
+    void setTankTexts();
+    void setGameStart();
+    void drawPhase1Problem();
+    void initFishes(FishTankTankObject& tank, int count);
+    void drawFishBubble();
+    void startBubbles();
+    void update();
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void onTouchCancelled(const Touch& touch);
+    void dropFish(FishTankFishObject& fish, bool isCancelled);
+    void fixFishPosition(FishTankFishObject& fish, const FishTankTankObject& tank);
+    bool checkClearPhase1() const;
+
+    // The equation phase.
+    void drawPhase2Move();
+    void drawPhase2Problem();
+    void placeSlots();
+    void layOutTray();
+    void preplace(int slotIndex);
+    void checkSlotChar(const std::string& value);
+    std::string findWrongString() const;
+    bool cardTouchBegan(Vec2 point);
+    void cardTouchMoved(const Touch& touch);
+    void cardTouchEnded(bool isCancelled);
+    void land(FishTankCardObject& card, int slotIndex);
+    void record(const std::string& given, const std::string& correct) const;
+    void startReading();
+    void readPhase2();
+    void checkLevelClearDelay();
+    void checkLevelClear();
+    void removeFishes();
+    void removeCards();
+    void removeTexts();
+    int positionOf(const std::string& token) const;
+    float slotX(int index) const;
+
+    AnswerLog answerLog_{.game = "FishTank"};
+    Json::Value problems_;
+    Size gameSize_;
+    std::vector<std::unique_ptr<FishTankFishObject>> fishes_;
+    std::vector<std::unique_ptr<FishTankTankObject>> tanks_;
+    std::vector<std::unique_ptr<FishTankSlotObject>> slots_;
+    std::vector<std::unique_ptr<FishTankCardObject>> cards_;
+    std::vector<std::vector<std::string>> problemTokens_;
+    std::vector<std::string> tokens_;
+    std::vector<std::string> wrongTexts_;
+    FishTankFishObject* draggedFish_ = nullptr;
+    FishTankCardObject* draggedCard_ = nullptr;
+    FishTankCardObject* hintCard_ = nullptr;
+    Node* root_ = nullptr;
+    Node* gameNode_ = nullptr;
+    Sprite* shelf_ = nullptr;
+    bool onlyShowSubtrahend_ = false;
+    bool showAnswer_ = false;
+    bool isMinus_ = false;
+    bool isTouchLocked_ = true;
+    bool isFishPhase_ = false;
+    bool isFishFrozen_ = false;
+    bool usedFishKinds_[7] = {};
+    int problemIndex_ = 0;
+    int placedCardCount_ = 0;
+    int slotsToFill_ = 0;
+    int problemCount_ = 0;
+    int readIndex_ = 0;
+    std::string format_;
+    int topTankCount_ = 0;
+    int bottomTankCount_ = 0;
+    std::string topTankName_;
+    std::string bottomTankName_;
+    bool isAlreadyPhase2_ = false;
+    bool isReversePhase2_ = false;
+    bool isHideTankText_ = false;
+    ProgressIndicator* progress_ = nullptr;
+    Listening listening_;
+};

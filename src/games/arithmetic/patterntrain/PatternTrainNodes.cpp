@@ -1,0 +1,181 @@
+#include "games/arithmetic/patterntrain/PatternTrainNodes.h"
+
+#include "base/ContentError.h"
+#include "base/MavoUtil.h"
+#include "engine/Actions.h"
+#include "games/arithmetic/patterntrain/PatternTrainProblemBank.h"
+
+namespace zavedorovu::patterntrain {
+
+namespace {
+
+constexpr char kLocomotive[] = "PatternTrain/train_pattern_front_block.png";
+constexpr char kTwoSlotBase[] = "PatternTrain/train_pattern_base_2blocks.png";
+constexpr char kThreeSlotBase[] = "PatternTrain/train_pattern_base_3blocks.png";
+constexpr char kCoupling[] = "PatternTrain/train_pattern_connector.png";
+constexpr char kEmptySpot[] = "PatternTrain/train_pattern_empty_spot.png";
+constexpr char kPlainBlock[] = "PatternTrain/train_block_shape.png";
+
+constexpr float kFirstSlotX = 226;
+constexpr float kSlotGap = 13;
+constexpr float kSlotY = 330;
+constexpr Vec2 kCouplingCorner{0, 60};
+constexpr Seconds kLoadTime = 0.1f;
+
+struct SizeStep {
+    const char* suffix;
+    float scale;
+};
+constexpr SizeStep kSizeSteps[] = {{"_downscale1", 0.7f}, {"_downscale2", 0.4f}};
+
+Ref<Sprite> requiredSprite(const std::string& picture) {
+    Ref<Sprite> sprite = Sprite::create(picture);
+    if (!sprite) throw ContentError("The pattern train's picture {} is missing", picture);
+    return sprite;
+}
+
+}  // namespace
+
+void Locomotive::init() {
+    const Ref<Sprite> picture = requiredSprite(kLocomotive);
+    setContentSize(picture->contentSize());
+    setAnchor(Anchor::BottomLeft);
+    add(picture, {.at = middle()});
+}
+
+void Slot::init() {
+    setContentSize(kSize);
+    setAnchor(Anchor::Middle);
+}
+
+void Slot::setBlank(const std::string& letter) {
+    blank = true;
+    expectedLetter = letter;
+    addIfAny(Sprite::create(kEmptySpot), {.at = spotPosition});
+}
+
+void FreightCar::setType(int slotCount) {
+    const Ref<Sprite> base = requiredSprite(slotCount == 3 ? kThreeSlotBase : kTwoSlotBase);
+    setContentSize(base->contentSize());
+    setAnchor(Anchor::BottomLeft);
+    Sprite* placed = add(base, {.at = {0, 0}, .anchor = Anchor::BottomLeft});
+    placed->addIfAny(Sprite::create(kCoupling),
+                     {.at = kCouplingCorner, .anchor = Anchor::BottomRight});
+    for (int index = 0; index < slotCount; ++index) {
+        slots.push_back(
+            add(create<Slot>(),
+                {.at = {kFirstSlotX + float(index) * (Slot::kSize.width + kSlotGap), kSlotY},
+                 .anchor = Anchor::Middle}));
+    }
+}
+
+void FreightCar::loadBox(Box& box, int slotIndex) {
+    Slot& slot = *slots.at(slotIndex);
+    slot.box = &box;
+    slot.add(Ref<Box>(&box), {.at = {0, 0}, .z = -1});
+}
+
+void Box::init() {
+    setAnchor(Anchor::Middle);
+}
+
+void Box::setType(const std::string& letter_, const std::string& picture, int kind,
+                  bool draggable) {
+    letter = letter_;
+    boxId = _index++;
+    Ref<Sprite> block;
+    if (kind == PatternTrainProblemBank::Size) {
+        std::string figure = picture;
+        float scale = 1;
+        for (const auto& [suffix, stepScale] : kSizeSteps) {
+            if (!MavoUtil::contains(figure, suffix)) continue;
+            MavoUtil::replaceAll(figure, suffix, "");
+            scale = stepScale;
+            break;
+        }
+        block = requiredSprite(kPlainBlock);
+        shapeSprite = block->add(requiredSprite("PatternTrain/" + figure + ".png"),
+                                 {.at = block->middle(), .scale = scale});
+    } else {
+        block = requiredSprite("PatternTrain/" + picture + ".png");
+    }
+    setContentSize(block->contentSize());
+    blockSprite = add(block, {.at = middle()});
+    if (draggable) {
+        listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
+            onTouches(phase, touches);
+        }});
+    } else {
+        setScale(kFixedScale);
+    }
+}
+
+void Box::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
+    if (!parent()) return;
+    if (phase == TouchPhase::Cancelled) {
+        for (const Touch& touch : touches) {
+            if (touch.id + 1 != owner_) continue;
+            owner_ = 0;
+            if (touchable && onCancelled) onCancelled();
+        }
+        return;
+    }
+    if (!touchable) return;
+    switch (phase) {
+        case TouchPhase::Began:
+            for (const Touch& touch : touches) {
+                if (!boundingBox().contains(parent()->toLocal(touch.location))) continue;
+                owner_ = touch.id + 1;
+                if (onGrabbed) onGrabbed();
+                return;
+            }
+            return;
+        case TouchPhase::Moved:
+            for (const Touch& touch : touches) {
+                if (owner_ == 0 || touch.id + 1 != owner_) continue;
+                setPosition(parent()->toLocal(touch.location));
+                if (onDragged) onDragged();
+            }
+            return;
+        case TouchPhase::Ended:
+            for (const Touch& touch : touches) {
+                if (owner_ == 0 || touch.id + 1 != owner_) continue;
+                if (onReleased) onReleased();
+                owner_ = 0;
+            }
+            return;
+        case TouchPhase::Cancelled:
+            return;
+    }
+}
+
+void Box::loadOnSlot(Slot& target) {
+    if (!target.blank) return;
+    slot = &target;
+    target.box = this;
+    loaded = true;
+    touchable = false;
+    const Vec2 spot = parent()->toLocal(target.toWorld(target.spotPosition));
+    run(sequence(moveTo(kLoadTime, spot), [this, &target] {
+        const Ref<Box> keep(this);
+        removeFromParent(Cleanup::No);
+        target.add(keep, {.at = target.spotPosition});
+    }));
+}
+
+void Box::unload(Node& newParent) {
+    if (loaded && slot && slot->box == this) slot->box = nullptr;
+    loaded = false;
+    touchable = true;
+    const Vec2 centre = newParent.toLocal(toWorld(middle()));
+    const Ref<Box> keep(this);
+    removeFromParent();
+    newParent.add(keep, {.at = centre});
+}
+
+void Box::setGlobalZOrderManual(float z) {
+    if (blockSprite) blockSprite->setGlobalZOrder(z + 1);
+    if (shapeSprite) shapeSprite->setGlobalZOrder(z + 2);
+}
+
+}  // namespace zavedorovu::patterntrain

@@ -1,0 +1,76 @@
+// The pieces of the pattern train: the locomotive, freight cars of two or three slots, the slots
+// that show a block or wait as blanks, and the blocks, fixed in a car or dragged as answers. They
+// know nothing of problems or judging; the scene builds them and wires the answer boxes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace zavedorovu::patterntrain {
+
+class Box;
+
+class Locomotive : public Node {
+public:
+    void init();
+};
+
+class Slot : public Node {
+public:
+    static constexpr Size kSize{234, 238};
+
+    void init();
+    void setBlank(const std::string& letter);
+
+    bool blank = false;
+    Box* box = nullptr;
+    Vec2 spotPosition;  // where boxes are centred, in the slot's own space
+    std::string expectedLetter;
+};
+
+class FreightCar : public Node {
+public:
+    void init() {}
+    void setType(int slotCount);
+    void loadBox(Box& box, int slotIndex);
+
+    std::vector<Slot*> slots;
+};
+
+class Box : public Node {
+public:
+    static constexpr float kFixedScale = 0.88f;  // of a block that sits in a car
+    static inline int _index = 1;
+
+    void init();
+    void setType(const std::string& letter, const std::string& picture, int kind, bool draggable);
+    void loadOnSlot(Slot& slot);
+    void unload(Node& parent);
+    void setGlobalZOrderManual(float z);
+
+    std::string letter;
+    int boxId = 0;
+    std::function<void()> onGrabbed;
+    std::function<void()> onReleased;
+    std::function<void()> onDragged;
+    std::function<void()> onCancelled;
+    Slot* slot = nullptr;
+    bool loaded = false;
+    Vec2 homePosition;
+    bool replaced = false;
+    bool touchable = true;
+    Sprite* blockSprite = nullptr;
+    Sprite* shapeSprite = nullptr;
+
+    bool isHeld() const { return owner_ != 0; }
+
+private:
+    void onTouches(TouchPhase phase, const std::vector<Touch>& touches);
+
+    int owner_ = 0;  // the id + 1 of the finger that holds the box, or 0
+};
+
+}  // namespace zavedorovu::patterntrain

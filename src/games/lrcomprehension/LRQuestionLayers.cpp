@@ -1,0 +1,311 @@
+#include "games/lrcomprehension/LRQuestionLayers.h"
+
+#include <fmt/format.h>
+
+#include "base/MavoUtil.h"
+#include "core/StrictLogManager.h"
+#include "engine/NineSlice.h"
+#include "games/lrcomprehension/LRComprehensionScene.h"
+#include "games/lrcomprehension/LRSoundButton.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/DeviceSpec.h"
+#include "toolkit/HostPhrase.h"
+#include "toolkit/quiz/BlanksBoard.h"
+#include "toolkit/quiz/OrderBoard.h"
+#include "toolkit/quiz/QuestionText.h"
+
+namespace LRComprehension {
+namespace {
+
+constexpr char kGameName[] = "LRComprehension";
+constexpr char kQuestionFont[] = "fonts/AndikaNewBasic-B.ttf";
+constexpr char kStoryFont[] = "fonts/mukta-bold.ttf";
+
+constexpr Vec2 kAnswerLayerPlace{0, -194};
+
+constexpr HostPhrase kChooseTitle{.en = "Select the picture to match the text.",
+                                  .hi = "पाठ से मिलान करने के लिए चित्र का चयन करें।",
+                                  .ur = "متن سے ملنے کے لئے تصویر کا انتخاب کریں.",
+                                  .bn = "টেক্সট ম্যাচ করে ছবি নির্বাচন করুন।",
+                                  .sw = "Chagua picha ili kuendana na maandishi."};
+
+bool asksForPicture(const std::string& question) {
+    return MavoUtil::contains(question, "Choose:");
+}
+
+}  // namespace
+
+void QuestionLayer::setUp(LRComprehensionScene* scene, std::string kind, bool slashed) {
+    comprehensionScene = scene;
+    kind_ = std::move(kind);
+    slashed_ = slashed;
+    if (scene && !scene->isFinished()) {
+        problemIndex_ = scene->getCurrentProblem();
+        row_ = *scene->getProblems()[std::size_t(problemIndex_)];
+    }
+    pageNode = add(create<Node>(),
+                   {.at = {width() / 2, 0}, .anchor = Anchor::MiddleBottom, .size = kGameSize});
+}
+
+std::string QuestionLayer::makeWorkPath() const {
+    return fmt::format("{}{}//{}-{}", slashed_ ? "/" : "", kGameName, kind_, problemIndex_);
+}
+
+void QuestionLayer::writePlayLog(const std::string& given, const std::string& correct) const {
+    eventLog().game_Peek_Answer(kGameName, makeWorkPath(), given, correct);
+}
+
+void QuestionLayer::onSolve() {
+    if (std::exchange(hasSolved_, true) || !comprehensionScene) return;
+    if (comprehensionScene->getCurrentProblem() != problemIndex_) return;
+    comprehensionScene->onSolve(true);
+}
+
+namespace LRAllInOneTypeQuestion {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Select the correct answer.",
+                            .hi = "सही उत्तर का चयन करें।",
+                            .ur = "صحیح جواب چنیں-",
+                            .bn = "সঠিক উত্তর নির্বাচন করুন",
+                            .sw = "Chagua jibu sahihi."};
+
+constexpr Size kStoryBox{874, 1218};
+constexpr float kStoryShare = 0.88f;  // of the box, for the text
+constexpr float kStoryFontSize = 60;
+constexpr float kStoryLineSpacing = 2.8f;
+constexpr float kStoryBoxRight = -196;  // from the middle
+
+constexpr Size kAnswerBox{1189, 268};
+constexpr float kAnswerSpacing = 30;
+constexpr int kUsualAnswers = 3;
+constexpr float kColumnHeight = kUsualAnswers * kAnswerBox.height + 60;
+constexpr Vec2 kColumnLeft{-120, -184};  // from the middle
+
+constexpr Vec2 kSpeakerCorner{5, 90};  // above the column's top-left corner
+constexpr float kQuestionFontSize = 80;
+constexpr Size kQuestionBox{749, 268};
+constexpr Vec2 kQuestionShift{32, -10};
+
+}  // namespace
+
+Ref<LRAllInOneTypeQuestionScene> LRAllInOneTypeQuestionScene::createLayer(
+    QuestionType type, LRComprehensionScene* scene) {
+    return create<LRAllInOneTypeQuestionScene>(type, scene);
+}
+
+void LRAllInOneTypeQuestionScene::init(QuestionType type, LRComprehensionScene* scene) {
+    questionType = type;
+    setUp(scene, type == QuestionType::Listening ? "lcallinone" : "rcallinone");
+}
+
+void LRAllInOneTypeQuestionScene::onEnter() {
+    Layer::onEnter();
+    if (!pageNode->children().empty()) return;  // built on the first entrance
+    const std::vector<std::string> answers = choicesOf(row());
+    quiz::ChoiceJudge judge(answers, {MavoUtil::trim(row().answer)});
+    judge.onAnswer = [this](const std::string& given, const std::string& correct) {
+        writePlayLog(given, correct);
+    };
+    const Ref<TextAndTextLayer> layer =
+        create<TextAndTextLayer>(LRComprehensionScene::assets(), std::move(judge));
+    layer->onSolve = [this] { onSolve(); };
+    layer->setGuideView(questionType, row().passage);
+    layer->setQuestion(row().question, row().questionSound);
+    layer->setAnswers(answers);
+    pageNode->add(layer, {.at = kAnswerLayerPlace});
+
+    const HostPhrase& title = asksForPicture(row().question) ? kChooseTitle : kTitle;
+    if (comprehensionScene) comprehensionScene->drawQuestionTitle(title.text(), *pageNode);
+}
+
+void TextAndTextLayer::setGuideView(QuestionType type, const std::string& content) {
+    guideType = type;
+    guideContent = content;
+}
+
+void TextAndTextLayer::setQuestion(const std::string& text, const std::string& sound) {
+    question = text;
+    questionSound = sound;
+}
+
+void TextAndTextLayer::setAnswers(const Answers& answers) {
+    const Vec2 centre = middle();
+    Node* box = add(NineSlice::create(assets_.choiceFolder + "comprehensivequiz-picture-box.png",
+                                      {.size = kStoryBox}),
+                    {.at = centre + Vec2{kStoryBoxRight, 0}, .anchor = Anchor::MiddleRight});
+    if (guideType == QuestionType::Reading) {
+        box->add(
+            quiz::createMultiLine(
+                guideContent, kStoryBox * kStoryShare,
+                {.font = kStoryFont, .fontSize = kStoryFontSize, .lineSpacing = kStoryLineSpacing}),
+            {.at = box->middle()});
+    } else {
+        box->add(LRSoundButton::createLarge(guideContent),
+                 {.at = box->middle(), .anchor = Anchor::Middle});
+    }
+
+    // Four answers take the room of three.
+    const int count = int(answers.size());
+    const float height =
+        std::max(kColumnHeight, count * kAnswerBox.height + (count - 1) * kAnswerSpacing);
+    const Vec2 columnLeft = centre + kColumnLeft;
+    Node* column = add(create<Node>(), {.at = columnLeft,
+                                        .anchor = Anchor::MiddleLeft,
+                                        .size = {kAnswerBox.width, height},
+                                        .scale = kColumnHeight / height});
+    addBoxes(*column, answers, kAnswerBox, kAnswerSpacing);
+
+    const Vec2 columnTop = columnLeft + Vec2{0, kColumnHeight / 2};
+    Node* speaker = add(LRSoundButton::createSmall(questionSound),
+                        {.at = columnTop + kSpeakerCorner, .anchor = Anchor::BottomLeft});
+    speaker->add(quiz::createMultiLine(question, kQuestionBox,
+                                       {.font = kQuestionFont, .fontSize = kQuestionFontSize}),
+                 {.at = Vec2{speaker->width(), speaker->height() / 2} + kQuestionShift,
+                  .anchor = Anchor::MiddleLeft});
+}
+
+}  // namespace LRAllInOneTypeQuestion
+
+namespace LRDividedTypeQuestion {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Select the correct answer.",
+                            .hi = "सही उत्तर का चयन करें।",
+                            .ur = "صحیح جواب چنیں۔",
+                            .bn = "সঠিক উত্তর নির্বাচন করুন",
+                            .sw = "Chagua jibu sahihi."};
+
+}  // namespace
+
+Ref<LRDividedTypeQuestionScene> LRDividedTypeQuestionScene::createLayer(
+    QuestionType type, LRComprehensionScene* scene) {
+    return create<LRDividedTypeQuestionScene>(type, scene);
+}
+
+void LRDividedTypeQuestionScene::init(QuestionType type, LRComprehensionScene* scene) {
+    questionType = type;
+    setUp(scene, "multiplechoices");
+}
+
+void LRDividedTypeQuestionScene::onEnter() {
+    Layer::onEnter();
+    if (!pageNode->children().empty()) return;
+    std::string question = row().question;
+    if (questionType == QuestionType::Text) {
+        const std::vector<std::string> answers = choicesOf(row());
+        quiz::ChoiceJudge judge(answers, {MavoUtil::trim(row().answer)});
+        judge.onAnswer = [this](const std::string& given, const std::string& correct) {
+            writePlayLog(given, correct);
+        };
+        const Ref<quiz::TextAndTextLayer> layer =
+            create<quiz::TextAndTextLayer>(LRComprehensionScene::assets(), std::move(judge));
+        layer->onSolve = [this] { onSolve(); };
+        layer->setAnswers(answers);
+        pageNode->add(layer, {.at = kAnswerLayerPlace});
+    }
+    const HostPhrase& title = quiz::removeChooseMarker(question) ? kChooseTitle : kTitle;
+    if (comprehensionScene) {
+        comprehensionScene->drawQuestionTitleWithSoundButton(title.text(), row().questionSound,
+                                                             *pageNode);
+    }
+    quiz::addQuestion(*pageNode, question,
+                      {.font = kQuestionFont, .fontSize = quiz::questionFontSize(question)});
+}
+
+}  // namespace LRDividedTypeQuestion
+
+namespace LRDividedTypeFillTheBlanks {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Fill in the blank(s).",
+                            .hi = "रिक्त स्थान भरें|",
+                            .ur = "خانہ پری کریں",
+                            .bn = "ফাঁকা পূরণ করুন।",
+                            .sw = "Jaza nafasi."};
+constexpr Vec2 kSentenceCentre{1280, 900};
+constexpr float kSentenceWidth = 2000;
+
+}  // namespace
+
+Ref<LRDividedTypeFillTheBlanksScene> LRDividedTypeFillTheBlanksScene::createLayer(
+    LRComprehensionScene* scene) {
+    return create<LRDividedTypeFillTheBlanksScene>(scene);
+}
+
+void LRDividedTypeFillTheBlanksScene::init(LRComprehensionScene* scene) {
+    setUp(scene, "filltheblank");
+}
+
+void LRDividedTypeFillTheBlanksScene::onEnter() {
+    Layer::onEnter();
+    if (!pageNode->children().empty()) return;
+    const quiz::Assets assets = LRComprehensionScene::assets();
+    assets.addTray(*this, quiz::BlanksBoard::kTrayDepth);
+    pageNode->setZOrder(1);  // over the tray
+    const quiz::GapSentence sentence =
+        quiz::GapSentence::parse(row().question, extraWordsOf(row()));
+    const Ref<quiz::BlanksBoard> board =
+        create<quiz::BlanksBoard>(assets, sentence, kSentenceCentre, kSentenceWidth);
+    board->logsLateDrops = true;
+    board->onAnswer = [this](const std::string& given, const std::string& correct) {
+        writePlayLog(given, correct);
+    };
+    board->onSolve = [this] {
+        sounds().stopBGM();
+        sounds().stopAllEffects();
+        onSolve();
+    };
+    pageNode->add(board);
+    if (comprehensionScene) {
+        comprehensionScene->drawQuestionTitleWithSoundButton(kTitle.text(), row().questionSound,
+                                                             *pageNode);
+    }
+}
+
+}  // namespace LRDividedTypeFillTheBlanks
+
+namespace LRDividedTypeReordering {
+namespace {
+
+constexpr HostPhrase kTitle{.en = "Place the events in the correct sequence.",
+                            .hi = "घटनाओं को सही क्रम में रखें।",
+                            .ur = "واقعات کو صحیح ترتیب دیں۔",
+                            .bn = "সঠিক ক্রম ইভেন্ট রাখুন",
+                            .sw = "Yaweke matukio katika mpangilio ulio sahihi."};
+
+}  // namespace
+
+Ref<LRDividedTypeReorderingScene> LRDividedTypeReorderingScene::createLayer(
+    GameType type, LRComprehensionScene* scene) {
+    return create<LRDividedTypeReorderingScene>(type, scene);
+}
+
+void LRDividedTypeReorderingScene::init(GameType type, LRComprehensionScene* scene) {
+    gameType = type;
+    setUp(scene, "ordering", /*slashed=*/false);
+}
+
+void LRDividedTypeReorderingScene::onEnter() {
+    Layer::onEnter();
+    if (!pageNode->children().empty()) return;
+    const quiz::Assets assets = LRComprehensionScene::assets();
+    assets.addTray(*this, quiz::OrderBoard::kTrayDepth);
+    pageNode->setZOrder(1);
+    const Ref<quiz::OrderBoard> board =
+        create<quiz::OrderBoard>(assets, orderingItemsOf(row()), gameType == GameType::TextOrder);
+    board->logsLateDrops = true;
+    board->onAnswer = [this](const std::string& given, const std::string& correct) {
+        writePlayLog(given, correct);
+    };
+    board->onSolve = [this] { onSolve(); };
+    pageNode->add(board);
+    if (comprehensionScene) {
+        comprehensionScene->drawQuestionTitleWithSoundButton(kTitle.text(), row().questionSound,
+                                                             *pageNode);
+    }
+}
+
+}  // namespace LRDividedTypeReordering
+
+}  // namespace LRComprehension

@@ -1,0 +1,97 @@
+#include "games/lrcomprehension/LRViews.h"
+
+#include "games/lrcomprehension/LRComprehensionScene.h"
+#include "games/lrcomprehension/LRSoundButton.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/DeviceSpec.h"
+#include "toolkit/Labels.h"
+#include "toolkit/quiz/QuestionText.h"
+
+namespace {
+
+constexpr char kFolder[] = "lrcomprehension/common/";
+constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
+constexpr float kStoryFontSize = 55;
+constexpr Size kStoryBox{1930, 844};
+constexpr float kEdgeButtonInset = 12;
+constexpr float kTitleFontSize = 140;
+constexpr float kHighlightRise = 38;
+constexpr Seconds kTitleTime = 2;  // before the title page turns by itself
+
+std::string picture(const char* name) {
+    return std::string(kFolder) + name;
+}
+
+}  // namespace
+
+Ref<LRGuideView> LRGuideView::createWithSound(const std::string& soundText) {
+    return ::create<LRGuideView>(true, soundText, "");
+}
+
+Ref<LRGuideView> LRGuideView::createWithText(const std::string& text) {
+    return ::create<LRGuideView>(false, "", text);
+}
+
+void LRGuideView::init(bool sound, const std::string& spoken, const std::string& shown) {
+    isSound = sound;
+    soundText = spoken;
+    text = shown;
+    const std::string panel = picture("comprehension-textbody-bg.png");
+    const Ref<ui::Button> background = ui::Button::create(panel, panel);
+    background->setPressZoom(0);
+    setContentSize(background->contentSize());
+    Node* body = add(background, {.at = middle()});  // takes the taps that land on the panel
+    if (isSound) {
+        speakerButton = body->add(LRSoundButton::createLarge(soundText),
+                                  {.at = body->middle(), .anchor = Anchor::Middle});
+    } else {
+        textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
+                                                            "arial", quiz::kQuestionInk),
+                        {.at = middle(), .anchor = Anchor::Middle});
+    }
+
+    openButton = add(ui::Button::create(picture("comprehension-textbody-prevbutton.png")),
+                     {.at = {kEdgeButtonInset, height() / 2}, .anchor = Anchor::MiddleLeft});
+    openButton->setOnClick([this] {
+        showPanel(true);
+        if (const auto open = onOpen) open();
+    });
+    closeButton =
+        add(ui::Button::create(picture("comprehension-textbody-nextbutton.png")),
+            {.at = {width() - kEdgeButtonInset, height() / 2}, .anchor = Anchor::MiddleRight});
+    closeButton->setOnClick([this] {
+        showPanel(false);
+        if (const auto close = onClose) close();
+        sounds().stopBGM();
+        sounds().stopAllEffects();
+        LRSoundButton::releaseAll();
+    });
+    showPanel(true);
+}
+
+void LRGuideView::showPanel(bool shown) {
+    closeButton->setVisible(shown);
+    openButton->setVisible(!shown);
+}
+
+Ref<LRTitlePageView> LRTitlePageView::create(const std::string& title,
+                                             LRComprehensionScene* scene) {
+    return ::create<LRTitlePageView>(title, scene);
+}
+
+void LRTitlePageView::init(const std::string& newTitle, LRComprehensionScene* owner) {
+    title = newTitle;
+    scene = owner;
+    contentNode = add(::create<Node>(),
+                      {.at = {width() / 2, 0}, .anchor = Anchor::MiddleBottom, .size = kGameSize});
+    Node* label = contentNode->add(
+        MavoUtil::createLabel(title, kTitleFontSize, {}, kTitleFont, quiz::kQuestionInk),
+        {.at = contentNode->middle()});
+    label->add(Sprite::create("lrcomprehension/common/comprehention-question-cover-highlight.png"),
+               {.at = {label->width() / 2, kHighlightRise}, .anchor = Anchor::MiddleTop, .z = -1});
+}
+
+void LRTitlePageView::onEnter() {
+    Layer::onEnter();
+    if (scene) scene->onSolveWithDelay(kTitleTime, false);
+}

@@ -1,0 +1,93 @@
+// Balloon tapping: counting by taps. Each tap blows a balloon up a little, and at its tenth it
+// flies away and the count goes on by ten; in the last level soap bubbles pop at a tap, one by one
+// up to a hundred, and fade when no one taps them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "locale/SoundEffect.h"
+#include "toolkit/ProgressIndicator.h"
+
+namespace TappingSceneSpace {
+
+inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";
+inline constexpr int kBalloonSizes = 10;
+inline constexpr int kBalloonTaps = 10;
+
+SoundEffect balloonBlowEffect();
+SoundEffect balloonFlyingEffect();
+SoundEffect bubblePopEffect();
+
+// The hit area of the balloon picture of each size, from 1.
+Size balloonTouchSize(int index);
+
+}  // namespace TappingSceneSpace
+
+class TappingBalloon : public Node {
+public:
+    void init();
+    void setupBalloon(int tapTarget, Color color);
+    void setupBubble();
+    void inflateBalloon(int taps);
+    void runFlyAnimation();
+    // The middle of the hit area, in the space of the balloon's parent.
+    Vec2 getCenter() const;
+
+    std::function<void()> onTap;
+    std::function<void()> onComplete;
+    bool touchEnabled = false;
+    int balloonId = 0;
+    int tapCount = 0;
+    int tapTarget = 0;
+    bool isBalloon = false;
+    Rect touchRect;
+
+private:
+    bool onBalloonTap(const Touch& touch);
+    bool onBubbleTap(const Touch& touch);
+    void showTapLabel();
+
+    Sprite* bodySprite = nullptr;
+    Sprite* shadingSprite = nullptr;
+    Sprite* knotSprite = nullptr;
+    SoundEffect blowing_;  // the blow-up sound that this balloon started last
+};
+
+class TappingScene : public Layer {
+public:
+    static Ref<Scene> createScene(int level);
+
+    void init();
+    void setLevel(int level);
+    void placeBalloon(int tapTarget, Rect area, bool bubble, float delay);
+    void balloonFlown(TappingBalloon* balloon, bool popped);
+
+    // For players and tests.
+    int level() const { return level_; }
+    int flownCount() const { return flownCount_; }
+    bool hasEnded() const { return hasEnded_; }
+    const std::vector<TappingBalloon*>& balloons() const { return balloons_; }
+
+protected:
+    void onEntranceFinished() override {}
+
+private:
+    Vec2 freePlace(const Rect& area) const;
+    void showNumber(int number, Vec2 place);
+    void riseAndGo(Node& node) const;
+    void placeNextAfterAWhile(Rect area, bool bubble);
+    void end();
+
+    Node* backgroundNode_ = nullptr;
+    Node* gameNode_ = nullptr;
+    int level_ = 0;
+    ProgressIndicator* progressIndicator_ = nullptr;
+    std::vector<TappingBalloon*> balloons_;
+    int flownCount_ = 0;
+    int nextBalloonId_ = 0;
+    int particleZOrder_ = 10;
+    bool hasEnded_ = false;
+};

@@ -1,0 +1,159 @@
+#include "games/wordbuilding/labeling/LabelingPiece.h"
+
+#include "engine/Actions.h"
+#include "games/wordbuilding/labeling/LevelData.h"
+#include "toolkit/touch/Listeners.h"
+
+using namespace LabelingSceneSpace;
+
+namespace {
+
+constexpr float kWordSize = 90;
+constexpr Size kWordInset{100, 40};
+constexpr Color kWordColor{70, 70, 70};
+constexpr float kLift = 5;
+constexpr Seconds kFlashTime = 0.3f;
+constexpr float kFlashRate = 2;
+constexpr float kShrinkLine = 1940;  // left of it, the card has the size of a label
+constexpr Seconds kShrinkTime = 0.2f;
+constexpr float kElasticPeriod = 2;
+constexpr Seconds kSnapStepTime = 0.1f;
+constexpr Seconds kVanishTime = 0.07f;
+constexpr Seconds kReturnTime = 0.2f;
+constexpr Seconds kReturnPause = 0.16f;
+
+std::string picture(std::string_view name) {
+    return kImagePrefix + std::string(name);
+}
+
+}  // namespace
+
+void LabelingPiece::init() {
+    setAnchor(Anchor::BottomLeft);
+    listen({.began = [this](const Touch& touch) { return press(touch); },
+            .moved = [this](const Touch& touch) { drag(touch); },
+            .ended = [this](const Touch&) { release(); },
+            .cancelled = [this](const Touch&) { cancel(); },
+            .oneFinger = true});
+}
+
+void LabelingPiece::setText(const std::string& text) {
+    word_ = text;
+    setContentSize(kCardSize);
+    color_ = getRandomColor();
+    const Vec2 corner = Anchor::BottomLeft;
+    cardHead_ =
+        add(Sprite::create(picture("ui_card_head.png")), {.anchor = corner, .color = color_});
+    cardBody_ = add(Sprite::create(picture("ui_card_body.png")),
+                    {.at = kCardBodyOffset, .anchor = corner, .color = color_});
+    TextStyle style{.font = kFont,
+                    .size = kWordSize,
+                    .color = kWordColor,
+                    .box = kCardSize - kWordInset,
+                    .align = Align::Center,
+                    .verticalAlign = VerticalAlign::Center,
+                    .shrinkToFit = true};
+    wordLabel_ =
+        add(Label::create(text, style), {.at = kCardSize.middle(), .anchor = Anchor::Middle});
+    flashHead_ = add(Sprite::create(picture("ui_card_head.png")), {.anchor = corner, .opacity = 0});
+    flashBody_ = add(Sprite::create(picture("ui_card_body.png")),
+                     {.at = kCardBodyOffset, .anchor = corner, .opacity = 0});
+}
+
+void LabelingPiece::setPicked(bool picked) {
+    const Vec2 lift{0, picked ? kLift : 0};
+    cardHead_->setPosition(lift);
+    cardBody_->setPosition(kCardBodyOffset + lift);
+    wordLabel_->setPosition(kCardSize.middle() + lift);
+}
+
+void LabelingPiece::showFlash() {
+    for (Sprite* flash : {flashHead_, flashBody_}) {
+        flash->setOpacity(kOpaque);
+        flash->run(easeIn(fadeOut(kFlashTime), kFlashRate));
+    }
+}
+
+void LabelingPiece::scaleTo(float scale) {
+    setAnchor(Anchor::Middle);
+    setScale(scale);
+}
+
+bool LabelingPiece::press(const Touch& touch) {
+    if (placed_ || !touchEnabled || !parent()) return false;
+    const Vec2 point = parent()->toLocal(touch.location);
+    if (!boundingBox().contains(point)) return false;
+    pressedAt_ = position();
+    pressedAnchor_ = anchor();
+    setPicked(true);
+    pickEffect().play();
+    snapEffect().play();
+    setAnchor(Anchor::Middle);
+    setPosition(point);
+    bringToFront();
+    if (onPicked) onPicked();
+    return true;
+}
+
+void LabelingPiece::drag(const Touch& touch) {
+    if (placed_ || !touchEnabled || !parent()) return;
+    setPosition(position() + dragStep(*parent(), touch));
+    if (parent()->toLocal(touch.location).x < kShrinkLine && !shrunk_) {
+        shrunk_ = true;
+        setAnchor(Anchor::Middle);
+        run(ease(::scaleTo(kShrinkTime, kSlotSize.width / kCardSize.width),
+                 curve::elasticIn(kElasticPeriod)));
+    }
+    if (onMoved) {
+        tempLabelPostion = position();
+        onMoved();
+    }
+}
+
+void LabelingPiece::release() {
+    if (placed_) return;
+    setPicked(false);
+    touchEnabled = false;
+    if (catchArea(targetPosition).contains(position())) return snapTarget();
+    tempLabelPostion = position();
+    returnTarget();
+}
+
+// Nothing is judged: the card lies where it lay, at its own size.
+void LabelingPiece::cancel() {
+    if (placed_) return;
+    setPicked(false);
+    stopAllActions();
+    shrunk_ = false;
+    setScale(1);
+    setAnchor(pressedAnchor_);
+    setPosition(pressedAt_);
+    if (onCancelled) onCancelled();
+}
+
+void LabelingPiece::snapTarget() {
+    setAnchor(Anchor::Middle);
+    run(sequence(
+        ::scaleTo(kSnapStepTime, targetSize.width / kCardSize.width),
+        moveTo(kSnapStepTime, targetPosition),
+        together(onNode(wordLabel_, fadeOut(kVanishTime)), onNode(cardHead_, fadeOut(kVanishTime)),
+                 onNode(cardBody_, fadeOut(kVanishTime)))));
+    setPicked(false);
+    touchEnabled = false;
+    placed_ = true;
+    if (onSnapped) onSnapped();
+}
+
+void LabelingPiece::returnTarget() {
+    scaleTo(1);
+    shrunk_ = false;
+    const Vec2 restingCentre = homePosition + kCardSize.middle();
+    run(sequence(ease(moveTo(kReturnTime, restingCentre), curve::elasticIn(kElasticPeriod)),
+                 wait(kReturnPause), [this] {
+                     snapEffect().play();
+                     showFlash();
+                     touchEnabled = true;
+                     scaleTo(1);
+                 }));
+    if (onReturned) onReturned();
+}

@@ -1,0 +1,76 @@
+#include "games/wordbuilding/wordmatrix/LevelData.h"
+
+#include <algorithm>
+
+#include "base/MavoUtil.h"
+#include "base/Random.h"
+#include "base/Singleton.h"
+#include "toolkit/DurationSheet.h"
+#include "toolkit/Levels.h"
+#include "toolkit/Row.h"
+
+namespace {
+
+constexpr int kCells = 6;
+
+struct Sheet {
+    const char* path;
+    char separator;  // the name ends before it
+};
+constexpr Sheet kDurationSheets[] = {{"lettervoice/durations.tsv", '.'},
+                                     {"phonicvoice/durations.tsv", '_'},
+                                     {"wordmatrix/sound/durations.tsv", '.'}};
+
+std::vector<std::string> headsOf(const Row& row, int column) {
+    std::vector<std::string> heads = MavoUtil::split(row.cells()[std::size_t(column)], ',');
+    Row::require(!heads.empty(), fmt::format("column {} has no words", column + 1));
+    const auto isEmpty = [](const std::string& head) { return head.empty(); };
+    Row::require(std::ranges::none_of(heads, isEmpty),
+                 fmt::format("column {} has an empty word", column + 1));
+    return heads;
+}
+
+}  // namespace
+
+std::map<int, std::vector<WORD_MATRIX_DATA_>> wordMatrixSheets(int level) {
+    std::map<int, std::vector<WORD_MATRIX_DATA_>> sheets;
+    forEachRow(_resourcesInfo.levelFile, [&](const Row& row) {
+        if (row.size() < 2 || MavoUtil::stoi(row.cells()[1]) != level) return;
+        Row::require(row.size() >= kCells, fmt::format("the row has {} cells, not 6", row.size()));
+        WORD_MATRIX_DATA_ stage{.problemNo = MavoUtil::stoi(row.cells()[3]),
+                                .verticalWords = headsOf(row, 4),
+                                .horizontalWords = headsOf(row, 5)};
+        Row::require(stage.verticalWords.size() <= WORD_MATRIX_DATA_::kMostRows,
+                     "more than 5 rows");
+        Row::require(stage.horizontalWords.size() <= WORD_MATRIX_DATA_::kMostColumns,
+                     "more than 5 columns");
+        sheets[row.number(2)].push_back(stage);
+    });
+    return sheets;
+}
+
+int wordMatrixMaxLevel() {
+    int highest = 0;
+    for (const TableRow& row : MavoUtil::readTSV(readLevelFile(_resourcesInfo.levelFile))) {
+        if (row.size() >= 2) highest = std::max(highest, MavoUtil::stoi(row[1]));
+    }
+    return highest;
+}
+
+WordMatrixDurations& WordMatrixDurations::shared() {
+    return singleton<WordMatrixDurations>();
+}
+
+void WordMatrixDurations::load() {
+    for (const auto& [path, separator] : kDurationSheets) {
+        forEachRow(path, [&, separator = separator](const Row& row) {
+            if (row.size() < 2 || MavoUtil::trim(row.cells()[0]).empty()) return;
+            const std::string& file = row.cells()[0];
+            durations_[file.substr(0, file.find(separator))] = secondsOfTimeCode(row.cells()[1]);
+        });
+    }
+}
+
+int RandomInt(int min, int max) {
+    return randomInt(min, max);
+}

@@ -1,0 +1,257 @@
+#include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
+
+#include "base/ContentError.h"
+#include "base/MavoUtil.h"
+#include "engine/Actions.h"
+#include "toolkit/ShiningParticles.h"
+#include "toolkit/TextButton.h"
+
+namespace {
+
+constexpr char kGame[] = "WordMatrix";
+constexpr char kClearSound[] = "games/wordmatrix/sound/problem_clear.m4a";
+constexpr char kUpdateKey[] = "gameUpdate";
+constexpr char kClearKey[] = "problem_clear";
+constexpr Color kRowColor{255, 209, 25};
+constexpr Color kColumnColor{255, 234, 191};
+constexpr int kStyles = 5;
+constexpr int kMixedStyle = 5;
+constexpr int kPlainStyles = 4;
+
+constexpr float kBoardDrop = 550;
+constexpr float kBoardRowRise = 100;
+constexpr float kWallMargin = 10;
+constexpr float kLastRowLift = 10;
+constexpr float kRowLift = 20;
+constexpr int kFilledZ = 99;
+constexpr Seconds kBurstTime = 0.1f;
+constexpr Seconds kUsualClearPause = 0.5f;
+constexpr Seconds kPopupDelay = 0.5f;
+
+}  // namespace
+
+std::vector<std::string> WordMatrixInfo::enumerateLevelIDs() const {
+    std::vector<std::string> ids;
+    for (int level = 1; level <= getMaxLevel(); ++level) ids.push_back(MavoUtil::itos(level));
+    return ids;
+}
+
+Ref<Scene> WordMatrixScene::createScene(const std::string& levelID) {
+    const auto game = create<WordMatrixScene>();
+    game->setLevel(MavoUtil::stoi(levelID));
+    return sceneWith(game);
+}
+
+void WordMatrixScene::init() {
+    stageIndex_ = 0;
+    clearSound_ = SoundEffect(kClearSound).preloaded();
+    setScreenSize();
+}
+
+void WordMatrixScene::setScreenSize() {
+    const Size visible = contentSize();
+    visibleWidth_ = visible.width;
+    visibleHeight_ = visible.height;
+    layoutScale_ = _resourcesInfo.designSize.scaleToFit(visible);
+    gameNode_ = add(create<Node>(), {.size = visible, .scale = layoutScale_, .z = 1});
+    uiNode_ = add(create<Node>(), {.size = visible, .scale = layoutScale_, .z = 2});
+    add(createBackgroundSprite(_resourcesInfo.backgroundImage), {.z = 0});
+    backButton_ = addBackButton(*uiNode_);
+    progress_ = addProgressIndicator(*uiNode_);
+    addSkipButton(*uiNode_, [this] { skipStage(); });
+    particleNode_ = createShiningParticles();
+}
+
+void WordMatrixScene::onEnter() {
+    WordMatrixDurations::shared().clear();
+    loadStageData(&worksheet_);
+    makeStage();
+}
+
+void WordMatrixScene::onExit() {
+    WordMatrixDurations::shared().clear();
+    stages_.clear();
+}
+
+void WordMatrixScene::loadStageData(int* worksheet) {
+    const auto sheets = wordMatrixSheets(level_);
+    if (sheets.empty()) throw ContentError("{} has no level {}", _resourcesInfo.levelFile, level_);
+    *worksheet = RandomInt(1, int(sheets.size()));
+    const auto found = sheets.find(*worksheet);
+    if (found == sheets.end()) {
+        throw ContentError("{} has no worksheet {} of level {}", _resourcesInfo.levelFile,
+                           *worksheet, level_);
+    }
+    stages_ = found->second;
+    progress_->setMax(int(stages_.size()));
+    progress_->setCurrent(stageIndex_ + 1);
+    WordMatrixDurations::shared().load();
+}
+
+void WordMatrixScene::makeStage() {
+    WORD_MATRIX_DATA_ data = stage();
+    const int rows = int(data.verticalWords.size());
+    const int columns = int(data.horizontalWords.size());
+    std::vector<std::string> verticals;
+    for (const int at : randomOrder(rows)) verticals.push_back(data.verticalWords[std::size_t(at)]);
+    std::vector<std::string> horizontals;
+    for (const int at : randomOrder(columns)) {
+        horizontals.push_back(data.horizontalWords[std::size_t(at)]);
+    }
+
+    const float top = std::min(visibleHeight_ - backButton_->height(),
+                               visibleHeight_ - kBoardDrop + float(rows - 1) * kBoardRowRise);
+    board_ = gameNode_->add(WordMatrixBlockBoard::create(rows, columns),
+                            {.at = {visibleWidth_ / 2, top}, .anchor = Anchor::MiddleTop});
+    for (const std::string& word : verticals) {
+        board_->addVerWord(WordMatrixBlock::create(_resourcesInfo.verticalButtonImage,
+                                                   {{word, kRowColor}}, true, this));
+    }
+    for (const std::string& word : horizontals) {
+        board_->addHorWord(WordMatrixBlock::create(_resourcesInfo.horizontalButtonImage,
+                                                   {{word, kColumnColor}}, true, this));
+    }
+    board_->makeBlocks();
+
+    std::vector<bool> styleTaken(kStyles, false);
+    for (int row = 0; row < rows; ++row) {
+        auto* line = gameNode_->add(WordMatrixMoveBlockLine::create(columns));
+        moveLines_.push_back(line);
+        int style = RandomInt(0, kStyles - 1);
+        while (styleTaken[std::size_t(style)]) style = (style + 1) % kStyles;
+        styleTaken[std::size_t(style)] = true;
+        const int number = style + 1;
+        line->init(number == kMixedStyle ? RandomInt(0, kPlainStyles - 1) : number - 1);
+    }
+    for (const std::string& vertical : verticals) {
+        for (const std::string& horizontal : horizontals) {
+            const int count = int(moveLines_.size());
+            int at = RandomInt(0, count - 1);
+            while (!moveLines_[std::size_t(at)]->canAddBlock()) at = (at + 1) % count;
+            WordMatrixMoveBlockLine& line = *moveLines_[std::size_t(at)];
+            line.addWordBlock(WordMatrixAnswerBlock::create(
+                line.getBlockType(), {{vertical, kRowColor}, {horizontal, kColumnColor}}, true,
+                this));
+        }
+    }
+    for (WordMatrixMoveBlockLine* line : moveLines_) line->setAutoPosition();
+    board_->add(particleNode_);
+}
+
+void WordMatrixScene::startGame() {
+    stageEnding_ = false;
+    showMoveBlockPan();
+    selectedBlock_ = nullptr;
+    everyFrame([this](Seconds) { gameUpdate(); }, kUpdateKey);
+}
+
+void WordMatrixScene::showMoveBlockPan() {
+    activeLine_ = nullptr;
+    for (WordMatrixMoveBlockLine* line : moveLines_) {
+        if (!activeLine_ || line->getBlockCnt() >= activeLine_->getBlockCnt()) activeLine_ = line;
+    }
+    if (activeLine_) activeLine_->showLine();
+}
+
+void WordMatrixScene::gameUpdate() {
+    if (selectedBlock_ && checkCollideWall(*selectedBlock_)) selectedBlock_->autoMove();
+}
+
+bool WordMatrixScene::checkCollideWall(const WordMatrixAnswerBlock& block) const {
+    if (block.isLocked() || !block.parent()) return false;
+    const Vec2 centre = block.parent()->toWorld(block.position());
+    const Rect box = Rect::around(centre, block.contentSize());
+    return box.maxX() >= visibleWidth_ + kWallMargin || box.minX() <= -kWallMargin ||
+           box.maxY() >= visibleHeight_ - progress_->height() || box.minY() <= -kWallMargin;
+}
+
+void WordMatrixScene::checkEnterAnswerBlock(Vec2 worldPosition) {
+    if (!selectedBlock_) return;
+    pointedBlock_ = nullptr;
+    for (WordMatrixSlotBlock* cell : board_->cells()) {
+        cell->onOffConnectedBlockEffectImg(false);
+        if (cell->boundingBox().contains(cell->parent()->toLocal(worldPosition)))
+            pointedBlock_ = cell;
+    }
+    if (pointedBlock_) pointedBlock_->onOffConnectedBlockEffectImg(true);
+}
+
+void WordMatrixScene::checkAnswerWord(Vec2 worldPosition) {
+    auto& cells = board_->cells();
+    const auto found = std::ranges::find_if(cells, [&](const WordMatrixSlotBlock* cell) {
+        return cell->boundingBox().contains(cell->parent()->toLocal(worldPosition));
+    });
+    if (found == cells.end() || !selectedBlock_) return;
+    WordMatrixSlotBlock& cell = **found;
+    WordMatrixAnswerBlock& dragged = *selectedBlock_;
+    AnswerLog{.game = kGame, .level = level_, .sheet = worksheet_}.record(
+        stageIndex_, dragged.word(), cell.word());
+    if (dragged.word() != cell.word()) return dragged.autoMove();
+
+    const bool isLastRow = cell.row == board_->rowCount() - 1;
+    const Vec2 place = board_->toLocal(cell.parent()->toWorld(cell.position())) +
+                       Vec2(0, isLastRow ? kLastRowLift : kRowLift);
+    auto* filled = board_->add(WordMatrixAnswerBlock::create(
+                                   kSlotBlockType, {{cell.word(), cell.wordColor()}}, true, this),
+                               {.at = place, .z = kFilledZ});
+    showParticle(true, kFilledZ - 1, place);
+    const int row = cell.row;
+    run(sequence(wait(kBurstTime), [this, filled, row] {
+        showParticle(false, row, {0, 0});
+        filled->setZOrder(row);
+    }));
+    if (activeLine_ && activeLine_->removeWordBlock(&dragged)) {
+        std::erase(moveLines_, activeLine_);
+        if (moveLines_.empty()) {
+            activeLine_ = nullptr;
+        } else {
+            showMoveBlockPan();
+        }
+    }
+    dragged.playWordSound();
+    dragged.removeFromParent();
+    selectedBlock_ = nullptr;
+    cells.erase(found);
+    if (cells.empty()) endStage();
+}
+
+void WordMatrixScene::showParticle(bool on, int zOrder, Vec2 position) {
+    particleNode_->setZOrder(std::max(zOrder, 0));
+    if (!on) return stopShining(*particleNode_);
+    particleNode_->setPosition(position);
+    startShining(*particleNode_);
+}
+
+void WordMatrixScene::skipStage() {
+    if (!stageEnding_) endStage();
+}
+
+void WordMatrixScene::endStage() {
+    stageEnding_ = true;
+    cancelTimer(kUpdateKey);
+    ++stageIndex_;
+    if (stageIndex_ == int(stages_.size())) return completeGameAfter(kPopupDelay);
+    const auto& durations = WordMatrixDurations::shared();
+    const Seconds pause =
+        durations.contains(kClearKey) ? durations.at(kClearKey) / 2 : kUsualClearPause;
+    clearSound_.play();
+    run(sequence(wait(pause), [this] {
+        showParticle(false, 0, {0, 0});
+        setNextStage();
+    }));
+}
+
+void WordMatrixScene::setNextStage() {
+    moveLines_.clear();
+    board_->cells().clear();
+    activeLine_ = nullptr;
+    selectedBlock_ = nullptr;
+    pointedBlock_ = nullptr;
+    soundBlock_ = nullptr;
+    particleNode_->removeFromParent();
+    gameNode_->removeAllChildren();
+    progress_->setCurrent(stageIndex_, /*done=*/true);
+    progress_->setCurrent(stageIndex_ + 1);
+    makeStage();
+    startGame();
+}

@@ -1,0 +1,315 @@
+// How the pieces of the word note are placed, and how the note is judged.
+#include <fmt/format.h>
+
+#include "engine/Actions.h"
+#include "games/wordbuilding/wordnote/Rules.h"
+#include "games/wordbuilding/wordnote/WordNoteScene.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/AnswerLog.h"
+#include "toolkit/Labels.h"
+
+namespace WordNote {
+namespace {
+
+constexpr char kGame[] = "WordNote";
+constexpr char kSuccessSound[] = "Common/Sounds/Effect/Success.m4a";
+constexpr Seconds kHomeTime = 0.1f;
+constexpr float kHomeRate = 3;
+
+constexpr Seconds kPulseTime = 0.1f;
+constexpr Seconds kPulseHold = 1;
+constexpr float kPulseScale = 1.2f;
+
+constexpr Seconds kCoverFadeTime = 0.7f;
+constexpr Seconds kLineUpAt = 0.3f;
+constexpr Seconds kSayAt = 1.0f;
+constexpr Seconds kStopShineAt = 2.5f;
+constexpr Seconds kNextAt = 3.0f;
+constexpr Seconds kBackToPlateTime = 0.5f;
+constexpr Seconds kLineUpTime = 0.5f;
+constexpr float kLineUpRise = 10;
+constexpr Seconds kAnswerFadeTime = 1;
+
+constexpr char kAnswerFont[] = "fonts/AndikaNewBasic-B.ttf";
+constexpr float kAnswerSize = 130;
+constexpr Color kAnswerColor{65, 64, 62};
+constexpr float kAnswerRise = 20;
+constexpr int kFadeSteps = 10;
+constexpr Seconds kFadeStep = 0.1f;
+
+}  // namespace
+
+NoteSlot* WordNoteScene::getNoteSlot(int column, int row) const {
+    for (NoteSlot* slot : noteSlots_) {
+        if (!slot->isMiddle() && slot->getCoordinateX() == column &&
+            slot->getCoordinateY() == row) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+NoteSlot* WordNoteScene::getNoteSlotMiddle(int previous, int row) const {
+    for (NoteSlot* slot : noteSlots_) {
+        if (slot->isMiddle() && slot->getPrevious() == previous && slot->getCoordinateY() == row) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+NoteSlot* WordNoteScene::isPlaceableNoteSlot(int column, int row) const {
+    NoteSlot* slot = getNoteSlot(column, row);
+    return slot && slot->getLetter().empty() ? slot : nullptr;
+}
+
+std::vector<NoteSlot*> WordNoteScene::getNoteSlots(int first, int last, int row) const {
+    std::vector<NoteSlot*> slots;
+    for (int column = first; column <= last; ++column) {
+        if (NoteSlot* cell = getNoteSlot(column, row)) slots.push_back(cell);
+        if (NoteSlot* middle = getNoteSlotMiddle(column, row)) slots.push_back(middle);
+    }
+    return slots;
+}
+
+Piece* WordNoteScene::createPiece(const std::string& text, PlateSlot* plateSlot) {
+    auto made = create<Piece>();
+    made->setLetter(text);
+    Piece* piece = problemLayer_->add(made, {.z = zCounter_++});
+    piece->onPickUp = [this, piece, plateSlot] { onPickUp(*piece, *plateSlot); };
+    piece->onDrag = [this, piece](const Touch&) { placeableNoteSlotNearTouch(*piece); };
+    piece->onDrop = [this, piece](const Touch&) { onDrop(*piece); };
+    piece->onCancel = [this, piece] { onCancel(*piece); };
+    return piece;
+}
+
+void WordNoteScene::onPickUp(Piece& piece, PlateSlot& plateSlot) {
+    piece.setTakenFrom(piece.noteSlot());
+    if (piece.noteSlot()) releasePiece(piece);
+    if (piece.isOnPlate() && currentProblem_.refill) {
+        Piece* fresh = createPiece(piece.getLetter(), &plateSlot);
+        plateSlot.registerPiece(fresh);
+        fresh->setPosition(plateSlot.position());
+    }
+    piece.setZOrder(zCounter_++);
+}
+
+// Once the word stands, a piece that was still held goes back to the plate, unjudged.
+void WordNoteScene::onDrop(Piece& piece) {
+    NoteSlot* target = solved_ ? nullptr : placeableNoteSlotNearTouch(piece);
+    if (target) {
+        putOnNote(piece, *target);
+    } else {
+        sendToPlate(piece);
+    }
+    hiddenSelectedEffect();
+}
+
+// The piece goes back where it lay, and nothing is judged.
+void WordNoteScene::onCancel(Piece& piece) {
+    hiddenSelectedEffect();
+    NoteSlot* slot = piece.takenFrom();
+    const auto cells =
+        slot && !solved_ ? getAffectedSlots(slot, piece, false, false) : std::vector<NoteSlot*>();
+    if (cells.size() != piece.getLetter().size()) return sendToPlate(piece);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i]->setLetter(piece.getLetter().substr(i, 1));
+    piece.stopAllActions();
+    piece.setPosition(slot->position());
+    piece.place(slot);
+    piece.setOnPlate(false);
+}
+
+void WordNoteScene::sendToPlate(Piece& piece) {
+    piece.setOnPlate(true);
+    piece.plate()->cleanPiecesOnPlateSlot();
+    piece.run(easeIn(moveTo(kHomeTime, piece.plate()->position()), kHomeRate));
+}
+
+void WordNoteScene::putOnNote(Piece& piece, NoteSlot& target) {
+    const std::string& text = piece.getLetter();
+    const std::vector<NoteSlot*> cells = getAffectedSlots(&target, piece, false, false);
+    if (cells.size() == text.size()) {
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->setLetter(text.substr(i, 1));
+    }
+    piece.place(&target);
+    record(text);
+    if (!checkAnswer()) getHaveToSpeechSlots(target);
+    piece.setOnPlate(false);
+}
+
+std::vector<NoteSlot*> WordNoteScene::getAffectedSlots(NoteSlot* slot, const Piece& piece,
+                                                       bool showHighlight, bool forRelease) const {
+    const std::size_t letters = piece.getLetter().size();
+    const bool isEven = letters % 2 == 0;
+    if (!slot || letters < 1 || letters > kLongestPiece || slot->isMiddle() != isEven) return {};
+    const int column = slot->isMiddle() ? slot->getPrevious() : slot->getCoordinateX();
+    const int row = slot->getCoordinateY();
+    std::vector<NoteSlot*> cells;
+    for (const int covered : coveredColumns(letters, column)) {
+        NoteSlot* cell = forRelease || letters == 1 ? getNoteSlot(covered, row)
+                                                    : isPlaceableNoteSlot(covered, row);
+        if (!forRelease && letters == 1 && !slot->getLetter().empty()) cell = nullptr;
+        if (!cell) return forRelease ? cells : std::vector<NoteSlot*>();
+        cells.push_back(cell);
+    }
+    if (showHighlight && !forRelease) {
+        Sprite* highlight = highlights_[letters - 1];
+        highlight->setPosition(slot->position());
+        highlight->setVisible(true);
+    }
+    return cells;
+}
+
+NoteSlot* WordNoteScene::placeableNoteSlotNearTouch(const Piece& piece) const {
+    const Vec2 place = piece.position();
+    for (NoteSlot* slot : noteSlots_) {
+        if (slot->boundingBox().contains(place) &&
+            !getAffectedSlots(slot, piece, true, false).empty()) {
+            return slot;
+        }
+    }
+    hiddenSelectedEffect();
+    return nullptr;
+}
+
+void WordNoteScene::releasePiece(Piece& piece) {
+    NoteSlot* slot = piece.noteSlot();
+    if (!slot) return;
+    slot->setPiece(nullptr);
+    for (NoteSlot* cell : getAffectedSlots(slot, piece, false, true)) {
+        cell->setLetter({});
+        cell->setPiece(nullptr);
+    }
+    piece.setNoteSlot(nullptr);
+}
+
+void WordNoteScene::hiddenSelectedEffect() const {
+    for (Sprite* highlight : highlights_) highlight->setVisible(false);
+}
+
+bool WordNoteScene::checkAnswer() {
+    for (int row = 0; row < kRows; ++row) {
+        std::array<std::string, kColumns> letters;
+        for (int column = 0; column < kColumns; ++column) {
+            letters[std::size_t(column)] = getNoteSlot(column, row)->getLetter();
+        }
+        const auto found = findWord(readRow(letters), currentProblem_.word);
+        if (!found) continue;
+        onCorrect(getNoteSlots(found->first, found->second, row));
+        record(currentProblem_.word);
+        return true;
+    }
+    return false;
+}
+
+void WordNoteScene::onCorrect(const std::vector<NoteSlot*>& slots) {
+    solved_ = advancePending_ = true;
+    for (PlateSlot* plate : plateSlots_) plate->setDisable();
+    effectBackground_->setZOrder(zCounter_++);
+    effectBackground_->run(fadeIn(kCoverFadeTime));
+    answerPieces_.clear();
+    sounds().playEffectSound(kSuccessSound);
+    for (NoteSlot* slot : noteSlots_) slot->setFadeOutFilter();
+
+    const auto lineUp = [this, slots] {
+        float answerWidth = 0;
+        for (NoteSlot* slot : slots) {
+            if (Piece* piece = slot->piece()) {
+                piece->setZOrder(zCounter_++);
+                answerPieces_.push_back(piece);
+                piece->setInAnswer(true);
+                answerWidth += Piece::kLetterWidth * float(piece->getLetter().size());
+            }
+        }
+        for (NoteSlot* slot : noteSlots_) {
+            Piece* piece = slot->piece();
+            if (!piece || piece->isInAnswer()) continue;
+            piece->run(easeIn(moveTo(kBackToPlateTime, piece->plate()->position()), kHomeRate));
+            piece->setOnPlate(true);
+        }
+        const Size game = problemLayer_->contentSize();
+        float x = game.width / 2 - answerWidth / 2;
+        for (Piece* piece : answerPieces_) {
+            const float width = Piece::kLetterWidth * float(piece->getLetter().size());
+            piece->run(
+                easeIn(moveTo(kLineUpTime, {x + width / 2, game.height / 2 + kLineUpRise}), 2.0f));
+            x += width;
+        }
+    };
+    const auto say = [this] {
+        for (PlateSlot* plate : plateSlots_) plate->cleanPiecesOnPlateSlot();
+        speech(currentProblem_.word);
+        for (Piece* piece : answerPieces_) {
+            piece->run(fadeOut(kAnswerFadeTime));
+            piece->fadeOutLetter();
+            piece->startParticle();
+        }
+        answerFadeIn();
+    };
+    const auto stopShining = [this] {
+        for (Piece* piece : answerPieces_) piece->stopParticle();
+    };
+    run(sequence(wait(kLineUpAt), lineUp, wait(kSayAt - kLineUpAt), say,
+                 wait(kStopShineAt - kSayAt), stopShining, wait(kNextAt - kStopShineAt),
+                 [this] { goNextProblem(); }));
+}
+
+void WordNoteScene::answerFadeIn() {
+    wordFadeCount_ = 0;
+    const Size game = problemLayer_->contentSize();
+    Label* label = problemLayer_->add(
+        MavoUtil::createLabel(currentProblem_.word, kAnswerSize, {}, kAnswerFont,
+                              kAnswerColor.withAlpha(0), Align::Center, VerticalAlign::Center),
+        {.at = {game.width / 2, game.height / 2 + kAnswerRise}, .z = ++zCounter_});
+    const auto step = [this, label] {
+        ++wordFadeCount_;
+        label->setTextColor(kAnswerColor.withAlpha(wordFadeCount_ * kOpaque / kFadeSteps));
+    };
+    label->run(repeat(sequence(step, wait(kFadeStep)), kFadeSteps));
+}
+
+std::vector<NoteSlot*> WordNoteScene::getHaveToSpeechSlots(const NoteSlot& slot) {
+    const int row = slot.getCoordinateY();
+    int start = slot.isMiddle() ? slot.getPrevious() : slot.getCoordinateX();
+    while (true) {
+        if (getNoteSlot(start, row)->getLetter().empty()) {
+            ++start;
+            break;
+        }
+        if (start == 0) break;
+        --start;
+    }
+    std::vector<NoteSlot*> listed;
+    for (int column = start; column < kColumns; ++column) {
+        NoteSlot* cell = getNoteSlot(column, row);
+        if (cell->getLetter().empty()) break;
+        if (cell->piece()) listed.push_back(cell);
+        NoteSlot* middle = getNoteSlotMiddle(column, row);
+        if (middle && middle->piece()) listed.push_back(middle);
+    }
+    speechSlots(listed);
+    return listed;
+}
+
+Seconds WordNoteScene::speechSlots(const std::vector<NoteSlot*>& slots) {
+    std::string text;
+    for (NoteSlot* slot : slots) {
+        Piece* piece = slot->piece();
+        text += piece->getLetter();
+        piece->body().run(
+            sequence(scaleTo(kPulseTime, kPulseScale), wait(kPulseHold), scaleTo(kPulseTime, 1)));
+    }
+    return speech(text);
+}
+
+std::string WordNoteScene::makeWorkPath() const {
+    return workPath(kGame, level_, worksheet_, problemIndex_);
+}
+
+void WordNoteScene::record(const std::string& given) {
+    AnswerLog{.game = kGame, .level = level_, .sheet = worksheet_}.record(problemIndex_, given,
+                                                                          currentProblem_.word);
+}
+
+}  // namespace WordNote

@@ -1,0 +1,98 @@
+#include "toolkit/matching/CardSlots.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+#include "base/Random.h"
+
+namespace matching {
+namespace {
+
+constexpr float kFirstInset = 0.625f;  // of a card, from each edge to the first grid point
+constexpr float kAcross = 1.4f;        // cards to a step of the grid
+constexpr float kUpward = 1.2f;
+constexpr float kJitter = 1.0f / 8;  // of a card, either way
+constexpr int kTries = 20;
+constexpr std::size_t kFewCards = 5;
+constexpr unsigned kFewCardsThreshold = 21;
+
+// Above this many candidates, distinct ones are drawn until enough are found; below it, a partial
+// shuffle is quicker.
+unsigned shuffleThreshold(std::size_t count) {
+    if (count <= kFewCards) return kFewCardsThreshold;
+    const double power = std::ceil(std::log(3.0 * double(count)) / std::log(4.0));
+    return unsigned(std::pow(4.0, power)) + kFewCardsThreshold;
+}
+
+std::vector<Vec2> drawDistinct(const std::vector<Vec2>& candidates, std::size_t count) {
+    std::vector<Vec2> taken;
+    std::unordered_set<std::size_t> picked;
+    while (taken.size() < count) {
+        const std::size_t index = randomIndex(candidates.size());
+        if (picked.insert(index).second) taken.push_back(candidates[index]);
+    }
+    return taken;
+}
+
+std::vector<Vec2> shuffleFirst(std::vector<Vec2> candidates, std::size_t count) {
+    std::vector<Vec2> taken;
+    const std::size_t size = candidates.size();
+    for (std::size_t i = 1; i <= count; ++i) {
+        const std::size_t j = randomIndex(size - i + 1);
+        taken.push_back(candidates[j]);
+        std::swap(candidates[j], candidates[size - i]);
+    }
+    return taken;
+}
+
+// Each pair counts in both orders.
+float spread(const std::vector<Vec2>& points) {
+    float score = 0;
+    for (const Vec2 a : points) {
+        for (const Vec2 b : points) score += (a - b).dot(a - b);
+    }
+    return score;
+}
+
+}  // namespace
+
+std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& boundary,
+                                            Size cardSize) {
+    const float w = cardSize.width;
+    const float h = cardSize.height;
+    std::vector<Vec2> points;
+    for (float x = boundary.minX() + kFirstInset * w; x < boundary.maxX() - kFirstInset * w;
+         x += w / kAcross) {
+        for (float y = boundary.minY() + kFirstInset * h; y < boundary.maxY() - kFirstInset * h;
+             y += h / kUpward) {
+            const float dx = randomFloat(-w * kJitter, w * kJitter);
+            const float dy = randomFloat(-h * kJitter, h * kJitter);
+            points.emplace_back(x + dx, y + dy);
+        }
+    }
+    while (points.size() < count) {
+        const float x = randomFloat(boundary.minX() + w / 2, boundary.maxX() - w / 2);
+        const float y = randomFloat(boundary.minY() + h / 2, boundary.maxY() - h / 2);
+        points.emplace_back(x, y);
+    }
+    return points;
+}
+
+std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize) {
+    const std::vector<Vec2> candidates = candidatePointsInBoundary(count, boundary, cardSize);
+    float best = -std::numeric_limits<float>::infinity();
+    std::vector<Vec2> answer;
+    for (int round = 0; round < kTries; ++round) {
+        std::vector<Vec2> taken = candidates.size() > shuffleThreshold(count)
+                                      ? drawDistinct(candidates, count)
+                                      : shuffleFirst(candidates, count);
+        if (const float score = spread(taken); score >= best) {
+            best = score;
+            answer = std::move(taken);
+        }
+    }
+    return answer;
+}
+
+}  // namespace matching

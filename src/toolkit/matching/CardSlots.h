@@ -1,0 +1,35 @@
+// Where the cards of a matching game lie: spread-out points inside a rectangle, chosen from a
+// jittered grid so that no two cards cover each other more than they must.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace matching {
+
+// A grid of points 1.4 cards apart across and 1.2 cards apart upward, each moved at random by up to
+// an eighth of a card, then random points within the rectangle until there are at least `count`.
+// Column by column, each from the bottom up, the free points last.
+std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize);
+
+// Exactly `count` different candidates: of 20 random draws, the one whose points lie furthest
+// apart. In the order drawn.
+std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize);
+
+}  // namespace matching
+
+// The builders of the matching games, which all lay their cards out alike.
+struct CardSlotBuilder {
+    std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& boundary,
+                                                Size cardSize) const {
+        return matching::candidatePointsInBoundary(count, boundary, cardSize);
+    }
+    std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary,
+                                       Size cardSize) const {
+        return matching::pointsInBoundary(count, boundary, cardSize);
+    }
+};
+using LMCardSlotBuilder = CardSlotBuilder;
+using NMCardSlotBuilder = CardSlotBuilder;

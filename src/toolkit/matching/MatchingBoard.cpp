@@ -1,0 +1,196 @@
+#include "toolkit/matching/MatchingBoard.h"
+
+#include "base/Angles.h"
+#include "base/Notify.h"
+#include "base/Random.h"
+#include "engine/Actions.h"
+#include "toolkit/ShiningParticles.h"
+#include "toolkit/matching/BoardRules.h"
+#include "toolkit/matching/CardSlots.h"
+
+namespace matching {
+namespace {
+
+constexpr Vec2 kFarAway{9999, 9999};
+
+constexpr Seconds kLiftTime = 0.1f;
+constexpr Seconds kJoinGrowTime = 0.3f;
+
+constexpr Seconds kSlideOntoPartnerTime = 0.4f;
+constexpr Seconds kVanishDelay = 0.3f;
+constexpr Seconds kVanishTime = 0.3f;
+constexpr Seconds kSolvePause = 0.5f;
+
+constexpr Seconds kDropShrinkTime = 0.1f;
+constexpr Seconds kDropSlideTime = 0.5f;
+constexpr float kDropSlideRate = 1.5f;
+constexpr Seconds kPushTime = 0.5f;
+constexpr float kStarScale = 6;
+
+}  // namespace
+
+void MatchingBoard::init(MatchingBoardStyle style) {
+    style_ = std::move(style);
+    setContentSize(kBoardSize);
+}
+
+void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales scales) {
+    scales_ = scales;
+    pieceCount_ = int(problem.size());
+    completedPairs_ = 0;
+
+    const Size half{kBoardSize.width / 2, kBoardSize.height};
+    const Size card = MatchingCard::defaultSize();
+    std::vector<Vec2> places = pointsInBoundary(problem.size(), Rect({0, 0}, half), card);
+    for (const Vec2 place : pointsInBoundary(problem.size(), Rect({half.width, 0}, half), card)) {
+        places.push_back(place);
+    }
+    for (std::size_t i = 0; const Piece& piece : problem.pieces) {
+        MatchingCard* first = createMatchingCard(nextZOrder(), places[2 * i], problemNumber,
+                                                 piece.pairNumber, 1, piece.firstImageName);
+        MatchingCard* second = createMatchingCard(nextZOrder(), places[2 * i + 1], problemNumber,
+                                                  piece.pairNumber, 2, piece.secondImageName);
+        const SoundEffect sound = pairSound(piece.soundName).preloaded();
+        first->setSound(sound);
+        second->setSound(sound);
+        cards_.push_back(first);
+        cards_.push_back(second);
+        ++i;
+    }
+}
+
+SoundEffect MatchingBoard::pairSound(const std::string& soundName) const {
+    return SoundEffect(soundName) || SoundEffect(style_.soundFolder + soundName) ||
+           SoundEffect(style_.pictureFolder + soundName) || SoundEffect(style_.fallbackSound);
+}
+
+MatchingCard* MatchingBoard::createMatchingCard(int zOrder, Vec2 position, int problemNumber,
+                                                int pairNumber, int side,
+                                                const std::string& imageName) {
+    auto card = create<MatchingCard>(style_.pictureFolder);
+    card->setImage(problemNumber, side, pairNumber, imageName);
+    add(card, {.at = position, .anchor = Anchor::Middle, .scale = scales_.normal, .z = zOrder});
+    card->setDefaultScale(scales_.normal);
+    bindingEvents(*card);
+    return card.get();
+}
+
+void MatchingBoard::bindingEvents(MatchingCard& card) {
+    card.listen({.began = [this, &card](const Touch& touch) { return touchBegan(card, touch); },
+                 .moved = [this, &card](const Touch& touch) { touchMoved(card, touch); },
+                 .ended = [this, &card](const Touch&) { touchEnded(card); },
+                 .cancelled = [this, &card](const Touch&) { touchCancelled(card); },
+                 .oneFinger = true});
+}
+
+bool MatchingBoard::touchBegan(MatchingCard& card, const Touch& touch) {
+    if (card.isTouched() || card.isMatched() || !card.isTouchedIn(toLocal(touch.location))) {
+        return false;
+    }
+    card.setTouched(true);
+    card.setLiftedFrom(card.position());
+    card.run(scaleTo(kLiftTime, scales_.touch));
+    card.setZOrder(nextZOrder());
+    return true;
+}
+
+// The finger's own step, as the screen measures it: on a board shown smaller, the card lags.
+void MatchingBoard::touchMoved(MatchingCard& card, const Touch& touch) {
+    if (card.isMatched()) return;
+    card.setPosition(card.position() + touch.delta());
+    if (!card.isLinked()) return joinAnyPartner(card);
+    if (MatchingCard* partner = card.partner(); !shouldKeepAsPair(partner, &card)) {
+        partner->setLink(nullptr);
+        card.setLink(nullptr);
+    }
+}
+
+void MatchingBoard::joinAnyPartner(MatchingCard& card) {
+    for (MatchingCard* other : std::vector(cards_)) {
+        if (other == &card || other->isLinked() || other->isMatched() ||
+            other->pairNumber() != card.pairNumber() || !shouldBecomePair(other, &card)) {
+            continue;
+        }
+        other->run(ease(scaleTo(kJoinGrowTime, scales_.touch), curve::elasticOut()));
+        other->setLink(&card);
+        card.setLink(other);
+        other->setZOrder(nextZOrder());
+        card.setZOrder(nextZOrder());
+    }
+}
+
+// A card whose pair another finger has made is only let go.
+void MatchingBoard::touchEnded(MatchingCard& card) {
+    card.stopParticle();
+    card.setTouched(false);
+    if (card.isMatched()) return;
+    if (card.isLinked()) return completePair(card);
+    dropLooseCard(card);
+}
+
+// Nothing is judged: the card goes back where it lay, and parts from any partner.
+void MatchingBoard::touchCancelled(MatchingCard& card) {
+    card.setTouched(false);
+    if (card.isMatched()) return;
+    if (MatchingCard* partner = card.partner()) {
+        partner->setLink(nullptr);
+        card.setLink(nullptr);
+    }
+    card.setPosition(card.liftedFrom());
+    card.run(scaleTo(kLiftTime, card.defaultScale()));
+}
+
+void MatchingBoard::completePair(MatchingCard& card) {
+    MatchingCard& partner = *card.partner();
+    partner.stopParticle();
+    card.setMatched();
+    partner.setMatched();
+
+    const auto vanish = [this, &card] {
+        card.sound().play();
+        addStarParticle(card);
+        card.setPosition(kFarAway);
+        if (++completedPairs_ == pieceCount_) {
+            run(sequence(wait(kSolvePause), [this] { notify(onAllPairsMade); }));
+        }
+    };
+    card.run(together(
+        sequence(ease(moveTo(kSlideOntoPartnerTime, partner.position()), curve::elasticOut()),
+                 [&partner] { partner.setPosition(kFarAway); }),
+        sequence(wait(kVanishDelay), ease(scaleTo(kVanishTime, scales_.touch), curve::backIn)),
+        sequence(wait(kVanishDelay), ease(fadeOut(kVanishTime), curve::exponentialIn)),
+        sequence(wait(kVanishDelay), vanish)));
+    notify(onAnswer, std::to_string(card.pairNumber()), std::to_string(partner.pairNumber()));
+}
+
+void MatchingBoard::dropLooseCard(MatchingCard& card) {
+    const Vec2 target = safePointForBoundary(card.position());
+    card.run(together(scaleTo(kDropShrinkTime, scales_.normal),
+                      easeOut(moveTo(kDropSlideTime, target), kDropSlideRate)));
+    stompByNode(card);
+    notify(onAnswer, std::to_string(card.pairNumber()), std::string(kNoPartner));
+}
+
+Vec2 MatchingBoard::safePointForBoundary(Vec2 point) const {
+    const Rect area({0, 0}, contentSize() * style_.safeAreaShare);
+    return matching::safePointForBoundary(point, area, MatchingCard::defaultSize());
+}
+
+void MatchingBoard::stompByNode(const MatchingCard& node) {
+    const auto drawAngle = [] { return randomFloat(0, kFullTurn); };
+    for (MatchingCard* card : cards_) {
+        if (card == &node || card->isMatched()) continue;
+        const auto pushed =
+            pushedPlace(node.position(), card->position(), MatchingCard::defaultSize(), drawAngle);
+        if (!pushed) continue;
+        card->stop(card->pushMove());
+        card->pushMove() =
+            card->run(ease(moveTo(kPushTime, safePointForBoundary(*pushed)), curve::quarticOut));
+    }
+}
+
+void MatchingBoard::addStarParticle(const Node& node) {
+    addIfAny(createStarBurst(kStarScale), {.at = node.position(), .z = nextZOrder()});
+}
+
+}  // namespace matching

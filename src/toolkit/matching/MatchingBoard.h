@@ -1,0 +1,88 @@
+// The board of the matching games: the cards of a problem's pairs, dealt face up over its two
+// halves. The child drags a card until it overlaps its partner, and lets go: the pair is made and
+// leaves the board. A card let go anywhere else comes back inside the safe area and pushes the
+// cards near it aside. Each release is an answer. Several fingers may hold several cards.
+//
+//     board = gameNode->add(create<MatchingBoard>(MatchingBoardStyle{...}), {});
+//     board->onAnswer = [this](const std::string& given, const std::string& correct) {...};
+//     board->onAllPairsMade = [this] { onSolve(); };
+//     board->deal(problem, problemID, {.normal = 0.8f, .touch = 0.9f});
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/matching/MatchingCard.h"
+#include "toolkit/matching/PairTable.h"
+
+namespace matching {
+
+inline constexpr Size kBoardSize{2560, 1800};
+// The right answer of a card that was let go alone.
+inline constexpr char kNoPartner[] = "None";
+
+struct MatchingBoardStyle {
+    std::string pictureFolder;  // of the cards' pictures, ending in "/"
+    std::string soundFolder = "NumberMatching/Sound/";
+    std::string fallbackSound = "NumberMatching/Sound/star.wav";
+    float safeAreaShare =
+        1;  // of the board, from its lower-left corner, that the margins are cut from
+};
+
+struct CardScales {
+    float normal = 0.8f;  // at rest
+    float touch = 0.9f;   // held, or joined to a held card
+};
+
+class MatchingBoard : public Node {
+public:
+    // The first drawing order of a card; each card that is dealt, lifted or joined rises above.
+    static constexpr int kFirstZOrder = 30;
+
+    void init(MatchingBoardStyle style);
+
+    // Deals the cards of each pair, one into the left half and one into the right.
+    void deal(const Problem& problem, int problemNumber, CardScales scales);
+    // The first that can be heard of the sound itself, in the sound folder, in the picture folder,
+    // and the fallback.
+    SoundEffect pairSound(const std::string& soundName) const;
+
+    // The pair number of the card let go, and its partner's or `kNoPartner`.
+    std::function<void(const std::string& given, const std::string& correct)> onAnswer;
+    // Half a second after the last pair of the problem has gone.
+    std::function<void()> onAllPairsMade;
+
+    // Of every problem so far, in the order dealt; made pairs lie far off the board.
+    const std::vector<MatchingCard*>& cards() const { return cards_; }
+    int pieceCount() const { return pieceCount_; }
+    int completedPairs() const { return completedPairs_; }
+    const CardScales& scales() const { return scales_; }
+
+    // In the board's space.
+    Vec2 safePointForBoundary(Vec2 point) const;
+
+private:
+    MatchingCard* createMatchingCard(int zOrder, Vec2 position, int problemNumber, int pairNumber,
+                                     int side, const std::string& imageName);
+    void bindingEvents(MatchingCard& card);
+    bool touchBegan(MatchingCard& card, const Touch& touch);
+    void touchMoved(MatchingCard& card, const Touch& touch);
+    void touchEnded(MatchingCard& card);
+    void touchCancelled(MatchingCard& card);
+    void joinAnyPartner(MatchingCard& card);
+    void completePair(MatchingCard& card);
+    void dropLooseCard(MatchingCard& card);
+    void stompByNode(const MatchingCard& node);
+    void addStarParticle(const Node& node);
+    int nextZOrder() { return ++zOrderCounter_; }
+
+    MatchingBoardStyle style_;
+    CardScales scales_;
+    std::vector<MatchingCard*> cards_;
+    int pieceCount_ = 0;
+    int completedPairs_ = 0;
+    int zOrderCounter_ = kFirstZOrder;
+};
+
+}  // namespace matching

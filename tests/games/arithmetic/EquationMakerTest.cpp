@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+
+#include "games/arithmetic/EquationMakerPlayer.h"
+#include "games/arithmetic/equationmaker/CardLayout.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace equationmaker_player;
+using namespace equationmaker;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Bank = EquationMakerProblemBank;
+
+constexpr char kTablePath[] = "games/equationmaker/equationmaker_levels.tsv";
+
+struct Game : Rig {
+    explicit Game(const std::string& rows, int level = 1) : Rig({.files = {{kTablePath, rows}}}) {
+        startAfresh("EquationMaker", level);
+    }
+};
+
+std::vector<float> xs(const std::vector<Vec2>& places) {
+    std::vector<float> found;
+    for (const Vec2 place : places) found.push_back(place.x);
+    return found;
+}
+
+std::vector<float> ys(const std::vector<Vec2>& places) {
+    std::vector<float> found;
+    for (const Vec2 place : places) found.push_back(place.y);
+    return found;
+}
+
+TEST(EquationMakerLayout, APictureCardShowsItsNumberAndNothingForNone) {
+    const Size picture{80, 80};
+    EXPECT_TRUE(pictureCardPlaces(0, picture).empty());
+    EXPECT_THAT(pictureCardPlaces(1, picture), ElementsAre(Vec2{0, 10}));
+    const auto five = pictureCardPlaces(5, picture);
+    ASSERT_EQ(five.size(), 5u);
+    EXPECT_EQ(five[0], (Vec2{0, 10}));
+    EXPECT_THAT(xs(five), ElementsAre(0, -84, 84, -84, 84));  // 2.1 times the picture
+    const auto seven = pictureCardPlaces(7, picture);
+    EXPECT_THAT(ys(seven), ElementsAre(-78, -78, -78, 10, 10, 10, 98));
+    EXPECT_EQ(pictureCardPlaces(10, picture).size(), 10u);
+}
+
+TEST(EquationMakerLayout, AFishCardShowsABowlAboveTen) {
+    EXPECT_THAT(fishCardPlaces(12, {96, 52}, 383), ElementsAre(Vec2{0, 0.2f * 383}));
+    const auto ten = fishCardPlaces(10, {100, 50}, 383);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_THAT(xs(ten), testing::Each(testing::AnyOf(-48, 48)));
+    const std::vector<float> rows = ys(ten);
+    EXPECT_EQ(std::set<float>(rows.begin(), rows.end()).size(), 5u);
+}
+
+TEST(EquationMakerLayout, PicturesOfTenFormABlockLeftOfTheirGroup) {
+    const Size picture{80, 80};
+    const float w = 80 * 1.65f;
+    const auto places = additionPlaces(12, 3, picture, picture, 600);
+    ASSERT_EQ(places.size(), 15u);
+    EXPECT_NEAR(places[0].at.x, 1024 - 5.5f * w, 0.01f);
+    EXPECT_NEAR(places[4].at.x, 1024 - 1.5f * w, 0.01f);
+    EXPECT_NEAR(places[10].at.x, 1024, 0.01f);
+    EXPECT_NEAR(places[11].at.x, 1024, 0.01f);
+    EXPECT_NEAR(places[12].at.x, 1024 + 2 * w, 0.01f);
+    EXPECT_TRUE(places[12].isOther && !places[11].isOther);
+
+    const auto other = additionPlaces(4, 13, picture, picture, 600);
+    EXPECT_NEAR(other[0].at.x, 1024 - w, 0.01f);  // the second group's block comes first
+    EXPECT_NEAR(other[14].at.x, 1024 + 4.5f * w, 0.01f);
+    EXPECT_NEAR(other[10].at.x, 1024 - 3 * w, 0.01f);
+}
+
+TEST(EquationMakerLayout, TheTakenAwayPicturesAreTheLastDrawn) {
+    const auto places = subtractionPlaces(14, 5, {80, 80}, 600);
+    ASSERT_EQ(places.size(), 14u);
+    for (int index = 0; index < 14; ++index) EXPECT_EQ(places[index].isOther, index >= 9) << index;
+    const auto seven = subtractionPlaces(7, 3, {80, 80}, 600);
+    EXPECT_EQ(std::count_if(seven.begin(), seven.end(), [](auto& p) { return p.at.y > 600; }), 3);
+}
+
+TEST(EquationMakerBank, TheLastRowOfALevelWinsAndBadRowsAreLeftOut) {
+    Rig rig({.files = {{kTablePath,
+                        "# a comment\n"
+                        "x 1 A P 1 6 0 0 5\n"
+                        "x 2 A P 5 6 0 0 5\n"    // one number to draw
+                        "x 2 A P -1 6 0 0 5\n"   // below 0
+                        "x 2 A P 1 6 0 4 5\n"    // four answers above
+                        "x 2 A P 1 100 0 0 5\n"  // a result of 100
+                        "x 2 C P 0 0 6 0 0\n"    // runs off the screen
+                        "x 1 C P 0 0 3 0 0\n"
+                        "x 3 A P one 6 0 0 5\n"
+                        "x 4 A P 1 6 0 0 5\n"}}});
+    EXPECT_THAT(Bank::getLevelIDs(), ElementsAre(1, 1));
+    EXPECT_THAT(rig.complaints(), testing::SizeIs(6));
+    EXPECT_THAT(rig.complaints().back(), HasSubstr(".tsv:9: a number cannot be read"));
+
+    Bank bank;
+    const Json::Value set = bank.generateParameters(1);
+    EXPECT_EQ(set["levelType"].asInt(), Bank::kRepeatedAddition);
+    ASSERT_EQ(set["problemCount"].asInt(), 9);
+    const Json::Value& four = set["answers"][2];
+    std::vector<int> types;
+    for (const Json::Value& entry : four["objectList"]) types.push_back(entry["type"].asInt());
+    EXPECT_THAT(types, ElementsAre(4, Bank::kPlus, 4, Bank::kPlus, 4, Bank::kEquals, 12));
+    EXPECT_TRUE(four["dummyList"].isNull());
+    EXPECT_EQ(bank.generateParameters(2)["problemCount"].asInt(), 0);
+}
+
+// For each number of the equation: whether it is open in the upper row.
+std::vector<bool> openAbove(const Json::Value& problem) {
+    const Json::Value& entries = problem["objectList"];
+    std::vector<bool> open;
+    for (const int position : {0, 2, 4}) {
+        const bool upper = !entries[position]["isSlotIn"].asBool();
+        const bool lower = !entries[position + 5]["isSlotIn"].asBool();
+        EXPECT_NE(upper, lower) << "each number is open in one row";
+        EXPECT_EQ(entries[position]["type"], entries[position + 5]["type"]);
+        open.push_back(upper);
+    }
+    return open;
+}
+
+TEST(EquationMakerBank, TwoRowsHoldEachNumberOnceAndSubtractionsStayAtOrAboveNought) {
+    EquationMakerProblemBank bank;
+    bank.setSettings({.level = 1,
+                      .levelType = Bank::kTwoRows,
+                      .mathSign = Bank::kMinus,
+                      .startNumber = 1,
+                      .maxNumber = 9,
+                      .upAnswerMax = 0,
+                      .panelCount = 5});
+    int previous = -1;
+    for (const auto& problem : bank.makeProblems()) {
+        const auto& list = problem.objectList;
+        ASSERT_EQ(list.size(), 10u);
+        EXPECT_EQ(list[0].type - list[2].type, list[4].type);
+        EXPECT_GE(list[4].type, 1);
+        EXPECT_NE(list[2].type, list[4].type) << "never n - n = n";
+        EXPECT_NE(list[4].type, previous);
+        previous = list[4].type;
+        for (const auto& entry : std::vector(list.begin(), list.begin() + 5)) {
+            EXPECT_TRUE(entry.isSlotIn && entry.isSlotLineHide);
+        }
+        EXPECT_EQ(problem.dummyList.size(), 2u);
+    }
+    bank.setSettings({.level = 1,
+                      .levelType = Bank::kTwoRows,
+                      .mathSign = Bank::kPlus,
+                      .startNumber = 1,
+                      .maxNumber = 9,
+                      .upAnswerMax = 3,
+                      .panelCount = 5});
+    Rig rig;
+    for (int trial = 0; trial < 10; ++trial) {
+        Json::Value problem;
+        const auto problems = bank.makeProblems();
+        for (const auto& entry : problems[0].objectList) {
+            Json::Value value;
+            value["type"] = entry.type;
+            value["isSlotIn"] = entry.isSlotIn;
+            problem["objectList"].append(value);
+        }
+        const auto open = openAbove(problem);
+        EXPECT_GE(std::count(open.begin(), open.end(), true), 1);
+    }
+}
+
+TEST(EquationMakerBank, PictureSumsOfTakingAwayShowCupsAndIceCreams) {
+    EquationMakerProblemBank bank;
+    bank.setSettings({.level = 1,
+                      .levelType = Bank::kPictureSum,
+                      .mathSign = Bank::kMinus,
+                      .startNumber = 1,
+                      .maxNumber = 9,
+                      .panelCount = 6});
+    for (const auto& problem : bank.makeProblems()) {
+        EXPECT_TRUE(problem.file.starts_with("cup") || problem.file.starts_with("icecream"));
+        const auto& list = problem.objectList;
+        EXPECT_EQ(list[0].rowType, Bank::kPictureRow);
+        EXPECT_EQ(list[3].type - list[5].type, list[7].type);  // A - second = R
+        EXPECT_LE(list[3].type, 9);
+    }
+}
+
+const char kTwoRowLevel[] = "x 1 A P 1 6 0 0 5\n";
+
+TEST(EquationMaker, DropsAreRecordedAndACancelledDragJudgesNothing) {
+    Game game(kTwoRowLevel);
+    auto& scene = waitForCards(game);
+    const auto& slot = *std::find_if(scene.slots().begin(), scene.slots().end(),
+                                     [](const auto& slot) { return !slot.filled; });
+    const EquationMakerObject* wrong = cardFor(scene, slot, /*fits=*/false);
+    const Vec2 home = worldOf(scene, wrong->getOriginPos());
+    game.down(0, home);
+    game.move(0, worldOf(scene, slot.centre()));
+    game.cancel(0);
+    game.wait(0.3f);
+    EXPECT_EQ(wrong->position(), wrong->getOriginPos());
+    EXPECT_TRUE(game.journal().answerLines().empty());
+
+    dragTo(game, *wrong, slot);
+    waitForCards(game);
+    const EquationMakerObject* right = cardFor(scene, slot);
+    dragTo(game, *right, slot);
+    const auto lines = game.journal().answerLines();
+    const std::string path = "/EquationMaker/level-1-0/work-0";
+    EXPECT_THAT(lines, ElementsAre(fmt::format("game_Peek_Answer(EquationMaker, {}, /{}/{}, None)",
+                                               path, wrong->getType(), wrong->getRowType()),
+                                   fmt::format("game_Peek_Answer(EquationMaker, {}, /{}/3, /{}/3)",
+                                               path, slot.value, slot.value)));
+    EXPECT_THAT(game.journal().sounds(), testing::Contains("VaduVazEzado/Sounds/card_miss.m4a"));
+}
+
+TEST(EquationMaker, TwoRowsLieBetweenThePanelAndTheTop) {
+    Game game(kTwoRowLevel);
+    auto& scene = waitForCards(game);
+    std::vector<float> columns, rows;
+    for (const auto& slot : scene.slots()) {
+        columns.push_back(slot.centre().x);
+        rows.push_back(slot.centre().y);
+    }
+    EXPECT_THAT(std::vector(columns.begin(), columns.begin() + 5),
+                ElementsAre(430, 727, 1024, 1321, 1618));
+    EXPECT_THAT(rows, ElementsAre(1154.5f, 1154.5f, 1154.5f, 1154.5f, 1154.5f, 771.5f, 771.5f,
+                                  771.5f, 771.5f, 771.5f));
+    std::vector<float> homes;
+    for (const auto* card : scene.panelCards()) homes.push_back(card->getOriginPos().y);
+    EXPECT_THAT(homes, testing::Each(243.0f));
+    for (const auto* card : findAll<EquationMakerObject>()) {
+        if (card->getType() > Bank::kLargestNumber) {
+            EXPECT_TRUE(findAll<Sprite>(const_cast<EquationMakerObject*>(card)).empty())
+                << "a sign shows its label alone";
+        }
+    }
+}
+
+TEST(EquationMaker, TheSolvedEquationIsReadFromItsLowerRowAndTheLastEndsThePlay) {
+    Game game(kTwoRowLevel);
+    auto& scene = waitForCards(game);
+    game.playUntil([&] { return scene.problemIndex() == 1; });
+    game.wait(1);
+    ASSERT_EQ(scene.spokenValues().size(), 5u);
+    EXPECT_EQ(scene.spokenValues()[1], Bank::kPlus);
+    EXPECT_EQ(scene.spokenValues()[3], Bank::kEquals);
+    game.wait(2.5f);
+    EXPECT_THAT(game.journal().sounds(), testing::Contains("NumberVoice/Plus.m4a"));
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+TEST(EquationMaker, ALevelThatTheTableLacksIsAnError) {
+    Game game(kTwoRowLevel, 2);
+    game.waitForErrorScreen();
+}
+
+}  // namespace

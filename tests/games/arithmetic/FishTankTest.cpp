@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "base/Random.h"
+#include "games/arithmetic/FishTankPlayer.h"
+#include "games/arithmetic/fishtank/FishTankProblemBank.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace fishtank_player;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A level 1 of these equations, in the pack's format of that name.
+std::string levelFile(const std::string& format, const std::vector<std::string>& equations,
+                      const std::string& options = "") {
+    std::string problems;
+    for (const std::string& equation : equations) {
+        if (!problems.empty()) problems += ", ";
+        problems += "[";
+        for (const char token : equation) {
+            if (problems.back() != '[') problems += ", ";
+            problems +=
+                fmt::format("\"{}\"", token == 'X' ? std::string("10") : std::string(1, token));
+        }
+        problems += "]";
+    }
+    return fmt::format(R"({{"Format": "{}", "IsMinus": {}, "Problems": [{}]{}}})", format,
+                       format == "Minus" ? "true" : "false", problems, options);
+}
+
+struct Game : Rig {
+    explicit Game(const std::string& level)
+        : Rig({.files = {{"fishtank/problems/ft_1.json", level}}}) {
+        startAfresh("FishTank", 1);
+    }
+};
+
+TEST(FishTankBank, AnEquationMustBeTrueAndFitItsTanks) {
+    using Layout = FishTankLayout;
+    EXPECT_EQ(equationFault({"3", "+", "5", "=", "8"}, Layout::Joining), "");
+    EXPECT_EQ(equationFault({"7", "-", "0", "=", "7"}, Layout::Subtraction), "");
+    EXPECT_THAT(equationFault({"3", "+", "5", "=", "9"}, Layout::Splitting), HasSubstr("not true"));
+    EXPECT_THAT(equationFault({"7", "-", "3", "=", "4"}, Layout::Joining), HasSubstr("a + b"));
+    EXPECT_THAT(equationFault({"9", "+", "5", "=", "14"}, Layout::Joining),
+                HasSubstr("at most 10"));
+    EXPECT_THAT(equationFault({"3", "+", "5", "="}, Layout::Joining), HasSubstr("five parts"));
+    EXPECT_THAT(equationFault({"-3", "+", "5", "=", "2"}, Layout::Joining), HasSubstr("whole"));
+    EXPECT_EQ(layoutOf(2, 2, false), Layout::None);
+    EXPECT_EQ(layoutOf(1, 1, true), Layout::Subtraction);
+}
+
+TEST(FishTankBank, FiveEquationsAreTakenInOrderOrDrawnAndBadOnesLeftOut) {
+    const std::vector<std::string> eight{"1+1=2", "2+1=3", "1+2=3", "2+2=4",
+                                         "3+1=4", "1+3=4", "4+1=5", "3+2=5"};
+    Rig rig({.files = {
+                 {"fishtank/problems/ft_1.json", levelFile("Join", eight)},
+                 {"fishtank/problems/ft_2.json", levelFile("Join", eight, R"(, "IsRandom": true)")},
+                 {"fishtank/problems/ft_3.json", levelFile("Join", {"1+1=3", "1-1=0"})},
+                 {"fishtank/problems/ft_4.json", levelFile("Minus", {"2+1=3"})}}});
+    FishTankProblemBank bank;
+    const Json::Value ordered = bank.generateParameters(1);
+    ASSERT_EQ(ordered["answers"].size(), 5u);
+    EXPECT_EQ(ordered["answers"][4][0].asString(), "3");
+    EXPECT_EQ(ordered["TopTankCount"].asInt(), 2);
+    EXPECT_TRUE(ordered["wrong"].size() > 0);
+    zavedorovu::Random::seed(4);
+    const Json::Value drawn = bank.generateParameters(2);
+    EXPECT_EQ(drawn["answers"].size(), 5u);
+    EXPECT_NE(drawn["answers"], ordered["answers"]);
+    EXPECT_TRUE(bank.generateParameters(3).empty());
+    EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("FT_3.json:1: the equation is not")));
+    EXPECT_TRUE(bank.generateParameters(4).empty());
+}
+
+TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
+    Game game(levelFile("Join", {"2+1=3"}));
+    auto& scene = waitForFish(game);
+    const FishTankTankObject& bottom = *scene.tanks().front();
+    ASSERT_FALSE(bottom.isTop);
+    EXPECT_EQ(bottom.targetCount, 3);
+    for (int moved = 0; moved < 3; ++moved) {
+        carry(game,
+              *std::find_if(scene.fishes().begin(), scene.fishes().end(),
+                            [](const auto& fish) { return fish->tank->isTop; })
+                   ->get(),
+              bottom);
+        if (moved < 2) waitForFish(game);
+    }
+    EXPECT_EQ(bottom.fishCount, 3);
+    EXPECT_TRUE(bottom.isTargetReached);
+    waitForCards(game);
+    EXPECT_TRUE(game.journal().answerLines().empty()) << "fish moves are not recorded";
+
+    // 2 + 1 = 3: either operand slot takes either operand, until one holds it.
+    EXPECT_TRUE(scene.slots()[0]->accepts("1") && scene.slots()[0]->accepts("2"));
+    const FishTankCardObject& first = *cardFor(scene, *scene.slots()[2]);
+    carry(game, first, *scene.slots()[0]);
+    waitForCards(game);
+    ASSERT_TRUE(first.isPlaced);
+    EXPECT_FALSE(scene.slots()[2]->accepts(first.value));
+    const FishTankCardObject* wrong = nullptr;
+    for (const auto& card : scene.cards()) {
+        if (!card->isPlaced && !scene.slots()[4]->accepts(card->value)) wrong = card.get();
+    }
+    ASSERT_TRUE(wrong);
+    carry(game, *wrong, *scene.slots()[4]);
+    waitForCards(game);
+    const auto lines = game.journal().answerLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr("/FishTank/level-1-0/work-0, '"));
+    EXPECT_THAT(lines[1], HasSubstr(fmt::format("'{}', None)", wrong->value)));
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+TEST(FishTank, ATargetOfNoneIsReachedFromTheStartInEveryLayout) {
+    {
+        Game game(levelFile("Minus", {"7-0=7"}));
+        waitForCards(game);
+        EXPECT_TRUE(game.journal().answerLines().empty());
+    }
+    {
+        Game game(levelFile("Split", {"0+0=0"}));
+        auto& scene = waitForCards(game);
+        EXPECT_TRUE(scene.fishes().empty());
+        game.wait(4);  // a bubble time without a fish
+        game.play();
+    }
+}
+
+TEST(FishTank, ACancelledDragPutsTheFishOrCardBackUnrecorded) {
+    Game game(levelFile("Join", {"1+1=2", "1+2=3"}));
+    auto& scene = waitForFish(game);
+    const FishTankFishObject& fish = *scene.fishes().front();
+    const Vec2 home = fish.fishSprite->position();
+    const Vec2 at = fish.fishSprite->parent()->toWorld(home);
+    game.down(0, at);
+    game.move(0, at + Vec2{0, -900});
+    game.cancel(0);
+    waitForFish(game);
+    EXPECT_EQ(fish.fishSprite->position().y, home.y);
+    EXPECT_TRUE(fish.tank->isTop);
+
+    game.playUntil([&] { return !scene.isFishPhase() && !scene.cards().empty(); });
+    waitForCards(game);
+    const FishTankCardObject& card = *scene.cards().front();
+    const Vec2 tray = card.smallCard->parent()->toWorld(card.smallCard->position());
+    game.down(0, tray);
+    game.move(0, tray + Vec2{0, 100});
+    game.cancel(0);
+    waitForCards(game);
+    EXPECT_TRUE(game.journal().answerLines().empty());
+    EXPECT_TRUE(card.smallCard->isVisible());
+
+    // Once an equation is read, its cards are gone before the next one is drawn.
+    game.playUntil([&] { return scene.problemIndex() == 1 && scene.isFishPhase(); });
+    EXPECT_TRUE(scene.cards().empty() && scene.slots().empty());
+    game.journal().clear();
+    game.tap(tray);
+    EXPECT_TRUE(game.journal().answerLines().empty());
+}
+
+TEST(FishTank, APrePlacedCardGoesOnlyIntoAnEmptySlotAndCountsAsAnOperand) {
+    {
+        Game game(levelFile("Join", {"0+5=5"}, R"(, "OnlyShowSubtrahend": true)"));
+        auto& scene = game.waitFor<FishTankScene>();
+        game.playUntil([&] { return !scene.isFishPhase() && !scene.cards().empty(); });
+        waitForCards(game);
+        EXPECT_TRUE(scene.slots()[2]->isFilled);
+        EXPECT_FALSE(scene.slots()[0]->accepts("5"));
+        EXPECT_TRUE(scene.slots()[0]->accepts("0"));
+        game.play();
+    }
+    {
+        Game game(levelFile("SplitHiddenReversed", {"5+0=5"}, R"(, "ShowAnswer": true)"));
+        auto& scene = game.waitFor<FishTankScene>();
+        game.playUntil([&] { return !scene.isFishPhase() && !scene.cards().empty(); });
+        waitForCards(game);
+        const auto open = std::find_if(scene.slots().begin(), scene.slots().end(),
+                                       [](const auto& slot) { return !slot->isFilled; });
+        ASSERT_NE(open, scene.slots().end());
+        EXPECT_TRUE(cardFor(scene, **open)) << "the open slot's card is still in the tray";
+        game.play();
+        EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+    }
+}
+
+TEST(FishTank, ALevelWithoutAnEquationIsAnError) {
+    Game game(levelFile("Join", {"1+1=3"}));
+    game.waitForErrorScreen();
+}
+
+}  // namespace

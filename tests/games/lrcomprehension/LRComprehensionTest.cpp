@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "base/MavoUtil.h"
+#include "engine/Stage.h"
+
+#include "games/lrcomprehension/LRComprehensionPlayer.h"
+#include "games/lrcomprehension/LRQuestionLayers.h"
+#include "games/lrcomprehension/LRSoundButton.h"
+#include "games/lrcomprehension/LRViews.h"
+#include "rig/Journal.h"
+#include "toolkit/CardGesture.h"
+#include "toolkit/quiz/AnswerItems.h"
+#include "toolkit/quiz/SlotBoard.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kHeader[] = "#language\tlevel\tworksheet\tproblem\ttype\t...\n";
+
+// A row of the table for level 1, worksheet `sheet`, with its cells after the type.
+std::string row(int sheet, int number, const std::string& type, std::vector<std::string> cells = {},
+                const std::string& tag = "en-US") {
+    cells.resize(9);
+    std::string line = fmt::format("{}\t1\t{}\t{}\t{}", tag, sheet, number, type);
+    for (const std::string& cell : cells) line += "\t" + cell;
+    return line + "\n";
+}
+
+std::string choice(int sheet, int number, const std::string& type, const std::string& items,
+                   const std::string& answer) {
+    std::vector<std::string> cells{"story", "Who?", "Who?", ""};
+    for (const std::string& item : MavoUtil::split(items, '|')) cells.push_back(item);
+    cells.resize(8);
+    cells.push_back(answer);
+    return row(sheet, number, type, cells);
+}
+
+std::vector<std::string> typesOf(const LRLevelData& data) {
+    std::vector<std::string> types;
+    for (const auto& problem : data.problems()) {
+        types.push_back(fmt::format("{}:{}", problem->type, problem->problemNumber));
+    }
+    return types;
+}
+
+RigOptions withTable(const std::string& rows) {
+    RigOptions options;
+    options.files[LRLevelData::kPath] = kHeader + rows;
+    return options;
+}
+
+TEST(LRComprehensionTable, RowsThatNoChildCouldGetPastAreLeftOut) {
+    const std::string table =
+        kHeader + row(1, 1, "title", {"A title"}) + row(1, 2, "title", {"Un titre"}, "fr-FR") +
+        row(1, 3, "title ", {"blank after the type"}) +  // none of the names
+        row(1, 4, "   ") +                               // no type: skipped in silence
+        row(1, 5, "listeningonly", {"a story"}) +        // and its question
+        choice(1, 6, "multiplechoices", "a|b", "b") +
+        row(1, 7, "readingonly", {"a story with no question"}) + row(1, 8, "title", {"x"}) +
+        choice(1, 9, "lcallinone", "a|b|c", "d") +  // not among them
+        choice(1, 10, "rcallinone", "a long answer#in two lines|b|c",
+               "a long answer in two lines") +
+        row(1, 11, "ordering") +  // nothing to order
+        row(1, 11, "ordering", {"", "", "Q", "", "same", "other", "same"}) +
+        row(1, 12, "fillintheblank", {"", "no gap here", "Q"}) +  // no card
+        row(1, 13, "fillintheblank", {"", "The [cat] sat.", "Q", "", "dog, hen"}) +
+        "en-US\t1\t1\t14\ttitle\tcut short\n" + row(1, 0, "title", {"number 0"}) +
+        row(1, 16, "readingonly", {"the last row"});
+    const auto data = LRLevelData::parseText(table, "en-US");
+    EXPECT_THAT(typesOf(*data), ElementsAre("1:1", "4:5", "6:6", "1:8", "3:10", "7:13"));
+    EXPECT_EQ(LRLevelData::getProblemType("ordering"), lrtype::kOrdering);
+    EXPECT_EQ(LRLevelData::getProblemType("Ordering"), lrtype::kNone);
+}
+
+TEST(LRComprehensionTable, AWorksheetIsDrawnAmongOneToTheirNumber) {
+    const std::string table = kHeader + row(1, 1, "title", {"one"}) +
+                              row(3, 2, "title", {"three b"}) + row(3, 1, "title", {"three a"});
+    const auto data = LRLevelData::parseText(table, "en-US");
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 40; ++draw) {
+        std::string titles;
+        for (const LRProblem* problem : data->getRandomProblemsByLevel(1)) {
+            titles += problem->passage + ";";
+        }
+        drawn.insert(titles);
+    }
+    // Worksheet 3 is never drawn, and the gap at 2 draws nothing.
+    EXPECT_THAT(drawn, ElementsAre("", "one;"));
+    EXPECT_THAT(data->getRandomProblemsByLevel(2), IsEmpty());
+    EXPECT_THAT(data->levels(), ElementsAre(1));
+}
+
+TEST(LRComprehension, ALevelWithoutAWorksheetShowsTheErrorScreen) {
+    Rig rig(withTable(row(1, 1, "title", {"level one"})));
+    rig.launch("LRComprehension", 2);
+    rig.waitForErrorScreen();
+}
+
+TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
+    Rig rig(withTable(row(1, 1, "title", {"The Hen"}) + row(1, 2, "readingonly", {"A hen."}) +
+                      choice(1, 3, "multiplechoices", "a hen|a dog", "a hen") +
+                      choice(1, 4, "multiplechoices", "yes|no", "yes")));
+    rig.start("LRComprehension", 1);
+    auto& scene = rig.waitFor<LRComprehensionScene>();
+    EXPECT_EQ(scene.progressIndicator->status(), "--");
+    rig.wait(2.7f);
+    EXPECT_EQ(scene.getCurrentProblem(), 0);  // the title waits 2 s, then the turn 0.8 s
+    rig.wait(0.2f);
+    EXPECT_EQ(scene.getCurrentProblem(), 2);  // the story shares the question's page
+    rig.wait(0.9f);
+    EXPECT_EQ(scene.progressIndicator->status(), "c-");
+
+    lrcomprehension_player::solvePage(rig, Manner::ErrFirst);
+    lrcomprehension_player::solvePage(rig);
+    EXPECT_EQ(scene.progressIndicator->status(), "oo");
+    rig.dismissCompletePopup();
+    const auto record = [](int row, const std::string& answers) {
+        return answerLine("LRComprehension", fmt::format("/multiplechoices-{}", row), answers);
+    };
+    EXPECT_THAT(
+        rig.journal().answerLines(),
+        ElementsAre(record(2, "a dog, None"), record(2, "a hen, a hen"), record(3, "yes, yes")));
+}
+
+TEST(LRComprehension, FourAnswersStandWhereThreeDo) {
+    for (const std::string items : {"a|b|c", "a|b|c|d"}) {
+        SCOPED_TRACE(items);
+        Rig rig(withTable(choice(1, 1, "rcallinone", items, "a")));
+        rig.start("LRComprehension", 1);
+        rig.waitUntil([] { return findAll<quiz::AnswerItem>().size() >= 3; }, "the answers");
+        // The column of three stands 864 high about 900 - 184 - 194, the middle of its place.
+        float lowest = 1800;
+        float highest = 0;
+        for (const quiz::AnswerItem* item : findAll<quiz::AnswerItem>()) {
+            lowest = std::min(lowest, item->worldBox().origin.y);
+            highest = std::max(highest, item->worldBox().maxY());
+        }
+        EXPECT_NEAR(lowest, 522 - 432, 1);
+        EXPECT_NEAR(highest, 522 + 432, 1);
+    }
+}
+
+TEST(LRComprehension, ACardDroppedAfterTheSolveIsLoggedAndTurnsNoFurtherPage) {
+    Rig rig(withTable(row(1, 1, "fillintheblank", {"", "The [cat] sat.", "Q", "", "dog"}) +
+                      choice(1, 2, "multiplechoices", "yes|no", "yes")));
+    rig.start("LRComprehension", 1);
+    auto& scene = rig.waitFor<LRComprehensionScene>();
+    const auto& board = rig.waitFor<quiz::SlotBoard>();
+    const quiz::Block* cat = nullptr;
+    const quiz::Block* dog = nullptr;
+    for (const quiz::Block* card : board.cards()) (card->getValue() == "cat" ? cat : dog) = card;
+    ASSERT_TRUE(cat && dog);
+    const Vec2 grip = gesture::gripOn(*dog);
+    rig.down(1, grip);
+    rig.move(1, grip + Vec2{0, 20});
+    gesture::dragCard(rig, *cat, *board.slots().front());
+    rig.wait(1);
+    rig.up(1);
+    rig.wait(3);
+    EXPECT_EQ(scene.getCurrentProblem(), 1);
+    const std::string record =
+        answerLine("LRComprehension", "/filltheblank-0", "[{cat}, ], [{cat}, ]");
+    EXPECT_THAT(rig.journal().answerLines(), ElementsAre(record, record));
+}
+
+TEST(LRComprehension, AnOrderingPageTakesOnlyTheRightCardInEachSlot) {
+    Rig rig(withTable(row(1, 1, "ordering", {"", "", "Put them in order.", "", "first", "then"})));
+    rig.start("LRComprehension", 1);
+    const auto& board = rig.waitFor<quiz::SlotBoard>();
+    ASSERT_EQ(board.slots().size(), 2u);
+    const quiz::Block* then = board.cards().back();
+    ASSERT_EQ(then->getValue(), "then");
+    gesture::dragCard(rig, *then, *board.slots().front());
+    EXPECT_FALSE(then->partner);
+    gesture::fillSlots(rig, board);
+    // This path alone has no slash before the game's name.
+    const std::string path = "LRComprehension//ordering-0";
+    EXPECT_THAT(rig.journal().answerLines(),
+                ElementsAre(fmt::format("game_Peek_Answer(LRComprehension, {}, [None, None, ], "
+                                        "[{{first}}, {{then}}, ])",
+                                        path),
+                            fmt::format("game_Peek_Answer(LRComprehension, {}, [None, {{then}}, ], "
+                                        "[{{first}}, {{then}}, ])",
+                                        path),
+                            fmt::format("game_Peek_Answer(LRComprehension, {}, [{{first}}, "
+                                        "{{then}}, ], [{{first}}, {{then}}, ])",
+                                        path)));
+}
+
+TEST(LRComprehensionSoundButton, AButtonStaysPressedAsLongAsItsTextIsSpoken) {
+    RigOptions options;
+    options.files[LRSoundButton::kDurationsFile] =
+        " Who ran? \t0:00:01.80\nalone\n\t0:00:09.00\nWho ran?\t0:00:01.20\nbad\t12\n";
+    Rig rig(options);
+    rig.settle();
+    const Ref<Node> holder = create<Node>();
+    LRSoundButton* button = holder->add(LRSoundButton::createSmall("Who ran?"));
+    LRSoundButton* other = holder->add(LRSoundButton::createSmall("Other"));
+    stage().runningScene()->add(holder);
+    button->playSound();
+    EXPECT_TRUE(button->isPlaying());
+    // The later row wins; a text that the sheet lacks is spoken for no time.
+    rig.wait(1.1f);
+    EXPECT_TRUE(button->isPlaying());
+    rig.wait(0.2f);
+    EXPECT_FALSE(button->isPlaying());
+    other->playSound();
+    rig.wait(0.05f);
+    EXPECT_FALSE(other->isPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "base/ContentError.h"
+#include "engine/Input.h"
+#include "games/shop/RovurAverPlayer.h"
+#include "toolkit/CompletePopup.h"
+
+namespace {
+
+using namespace rovuraver_player;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr char kTablePath[] = "rovuraver/rovuraver_level.tsv";
+
+std::string row(int level, int sheet, const std::string& type, const std::string& expression) {
+    return fmt::format("en-US\t{}\t{}\t1\t{}\t{}\t-\t-\n", level, sheet, type, expression);
+}
+
+struct Shop : Rig {
+    explicit Shop(const std::string& rows, int level = 3, bool debug = false)
+        : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
+        startAfresh("RovurAver", level);
+    }
+
+    RovurAverScene& game() { return waitForCards(*this); }
+    std::vector<std::string> answers() { return journal().recordLines("game_Peek_Answer"); }
+};
+
+TEST(RovurAverRules, RowsThatCannotBeShownAreLeftOut) {
+    const std::vector<Problem> problems =
+        readProblems(row(1, 1, "ADD", "8+5") + row(1, 1, "SUB", "15-7") +
+                     row(1, 1, "ADD", "3+4+2") + row(1, 1, "ADD", "8") + row(1, 1, "SUB", "9-4-1") +
+                     row(1, 1, "SUB", "4-7") + row(1, 1, "SUB", "20-20") + row(1, 1, "ADD", "a+2") +
+                     row(1, 1, "ADD", "1+2+3+4") + "en-US\t1\t1\t1\tADD\t2+2\n");
+    ASSERT_THAT(problems, SizeIs(4));  // a fourth number gets no box, but counts
+    EXPECT_EQ(problems[0].answer(), 13);
+    EXPECT_EQ(problems[1].answer(), 8);
+    EXPECT_EQ(problems[2].answer(), 9);
+    EXPECT_EQ(problems[3].answer(), 10);
+}
+
+TEST(RovurAverRules, ALevelOfOneSheetPlaysFiveAtRandomAndOtherwiseOneSheetInOrder) {
+    std::string rows;
+    for (int second = 1; second <= 8; ++second)
+        rows += row(1, 1, "ADD", fmt::format("1+{}", second));
+    rows += row(2, 1, "ADD", "1+1") + row(2, 3, "ADD", "3+1") + row(2, 3, "ADD", "3+2");
+    const std::vector<Problem> all = readProblems(rows);
+    EXPECT_THAT(chooseProblems(all, 1).problems, SizeIs(5));
+    for (int draw = 0; draw < 10; ++draw) {
+        const ChosenProblems chosen = chooseProblems(all, 2);
+        if (chosen.worksheet == 1) {
+            EXPECT_THAT(chosen.problems, SizeIs(1));
+        } else {
+            EXPECT_EQ(chosen.worksheet, 3);
+            ASSERT_THAT(chosen.problems, SizeIs(2));
+            EXPECT_EQ(chosen.problems[1].expression, "3+2");
+        }
+    }
+    EXPECT_THROW(chooseProblems(all, 4), ContentError);
+}
+
+TEST(RovurAver, EachJudgedCardIsRecordedAsTheBlanksWouldShowIt) {
+    Shop shop(row(3, 2, "ADD", "8+5") + row(3, 2, "ADD", "5+5"));
+    RovurAverScene& game = shop.game();
+    const auto& blanks = game.blanks();
+    ASSERT_THAT(blanks, SizeIs(2));
+    carry(shop, cardOf(game, "5"), *blanks[1]);
+    shop.game();
+    NumberCard& two = cardOf(game, "2");
+    shop.drag(two.worldBox().middle(), two.worldBox().middle() + Vec2(0, 80));  // near home
+    shop.game();
+    carry(shop, cardOf(game, "1"), *blanks[0]);
+    shop.game();
+    carry(shop, cardOf(game, "3"), *blanks[1]);
+    EXPECT_THAT(shop.answers(),
+                ElementsAre("game_Peek_Answer(RovurAver, /RovurAver/level-3-2/work-0, _5, 13)",
+                            "game_Peek_Answer(RovurAver, /RovurAver/level-3-2/work-0, 1_, 13)",
+                            "game_Peek_Answer(RovurAver, /RovurAver/level-3-2/work-0, 13, 13)"));
+    EXPECT_FALSE(cardOf(game, "0").isTouchable);  // solved: nothing more can be picked up
+    shop.waitUntil([&] { return game.problemIndex() == 1; }, "the next problem");
+    EXPECT_EQ(game.answerText(), "10");
+}
+
+TEST(RovurAver, TheHintsOfTheTutorialEndWithItsFirstProblem) {
+    Shop shop(row(5, 1, "SUB", "15-7") + row(5, 1, "SUB", "12-3"), 5);
+    shop.waitFor<RovurAverScene>();
+    shop.waitForGame();
+    RovurAverScene& game = shop.game();
+    EXPECT_NE(game.hand(), nullptr);
+    EXPECT_NE(game.firstHint(), nullptr);
+    carry(shop, cardOf(game, "8"), *game.blanks().front());
+    shop.waitUntil([&] { return game.problemIndex() == 1; }, "the next problem");
+    EXPECT_EQ(game.hand(), nullptr);
+    EXPECT_EQ(game.firstHint(), nullptr);
+    EXPECT_EQ(game.secondHint(), nullptr);
+    EXPECT_TRUE(std::ranges::none_of(findAll<Sprite>(), [](const Sprite* sprite) {
+        return sprite->picture().find("guideHand") != std::string::npos;
+    }));
+}
+
+TEST(RovurAver, ACancelledMangoOrCardGoesHomeAndTheNextCanBePickedUp) {
+    Shop shop(row(3, 1, "ADD", "3+4") + row(3, 1, "ADD", "2+2"));
+    RovurAverScene& game = shop.game();
+    Mango& mango = *game.mangoes().front();
+    const Vec2 home = mango.position();
+    shop.down(0, mango.worldBox().middle());
+    shop.move(0, mango.worldBox().middle() + Vec2(300, 200));
+    shop.cancel(0);
+    shop.game();
+    EXPECT_EQ(mango.position(), home);
+    EXPECT_FALSE(Mango::_isOtherMovingCard);
+
+    NumberCard& card = cardOf(game, "4");
+    shop.down(0, card.worldBox().middle());
+    shop.move(0, game.blanks().front()->worldBox().middle());
+    shop.cancel(0);
+    shop.game();
+    EXPECT_FALSE(NumberCard::_isOtherMovingCard);
+    EXPECT_THAT(shop.answers(), ElementsAre());
+    carry(shop, cardOf(game, "7"), *game.blanks().front());
+    EXPECT_TRUE(game.blanks().front()->isFilled);
+}
+
+TEST(RovurAver, TenMangoesCloseABoxAndAFullTrayLeaves) {
+    Shop shop(row(3, 1, "ADD", "9+2") + row(3, 1, "SUB", "6-2"));
+    RovurAverScene& game = shop.game();
+    Box& left = *game.boxes()[0];
+    Box& right = *game.boxes()[1];
+    Mango& mango = *right.slots[0]->mango;
+    carry(shop, mango, left);
+    shop.wait(1);
+    EXPECT_TRUE(left.isShowCover());
+    EXPECT_THAT(game.mangoes(), SizeIs(1));
+    carry(shop, cardOf(game, "1"), *game.blanks()[0]);
+    shop.game();
+    carry(shop, cardOf(game, "1"), *game.blanks()[1]);
+    shop.waitUntil([&] { return game.problemIndex() == 1; }, "the difference");
+
+    shop.game();
+    ASSERT_NE(game.tray(), nullptr);
+    const float trayX = game.tray()->position().x;
+    for (int taken = 0; taken < 2; ++taken) {
+        shop.game();
+        Box& tray =
+            **std::ranges::find_if(game.boxes(), [](const Box* box) { return box->isOnTray; });
+        carry(shop, *game.mangoes()[taken], tray);
+    }
+    shop.wait(1.5f);
+    EXPECT_GT(game.tray()->position().x, trayX + 1000);
+}
+
+TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
+    Shop shop(row(3, 1, "ADD", "1+1") + row(3, 1, "ADD", "2+1"), 3, /*debug=*/true);
+    RovurAverScene& game = shop.game();
+    shop.tap(findText("Skip"));
+    shop.tap(findText("Skip"));
+    shop.wait(2.5f);
+    EXPECT_EQ(game.problemIndex(), 1);
+    shop.tap(findText("Skip"));
+    shop.tap(findText("Skip"));
+    shop.dismissCompletePopup();
+    EXPECT_THAT(shop.journal().recordLines("game_End_Complete"), SizeIs(1));
+}
+
+TEST(RovurAver, AMangoOnItsWayHomeWhenTheNextProblemComesLeavesNoInputOff) {
+    Shop shop(row(3, 1, "ADD", "3+4") + row(3, 1, "ADD", "2+2"), 3, /*debug=*/true);
+    RovurAverScene& game = shop.game();
+    const Mango& mango = *game.mangoes().front();
+    shop.tap(findText("Skip"));
+    shop.down(0, mango.worldBox().middle());
+    shop.move(0, mango.worldBox().middle() + Vec2(0, 700));
+    shop.wait(1.7f);
+    shop.up(0);  // it glides home as the next problem is laid out
+    shop.waitUntil([&] { return game.problemIndex() == 1; }, "the next problem");
+    shop.wait(0.5f);
+    EXPECT_TRUE(input().isEnabled());
+}
+
+}  // namespace

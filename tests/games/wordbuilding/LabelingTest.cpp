@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "games/wordbuilding/LabelingPlayer.h"
+#include "rig/Search.h"
+#include "support/BareApp.h"
+
+namespace {
+
+using namespace labeling_player;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kTablePath[] = "games/labeling/labeling_levels.tsv";
+constexpr char kDurationsPath[] = "labeling/sound/durations.tsv";
+
+// A puzzle of level 3 with these words, their labels in a row across the picture.
+std::string puzzleOf(const std::vector<std::string>& words) {
+    std::string row = "en-US\t3\t1\tfarm_3.png";
+    for (int k = 0; const std::string& word : words) {
+        row += fmt::format("\t{}\t{}.{}\t{}", word, 200 + 420 * k, 1300 - 300 * (k % 2), word);
+        ++k;
+    }
+    return row + "\t\n";
+}
+
+struct Game : Rig {
+    explicit Game(const std::string& table, const std::string& durations = {})
+        : Rig({.files = {{kTablePath, table}, {kDurationsPath, durations}}}) {
+        startAfresh("Labeling", 3);
+        waitForCards(*this);
+        journal().clear();
+    }
+    LabelingScene& game() { return *find<LabelingScene>(); }
+};
+
+std::string answer(int work, std::string_view answers) {
+    return answerLine("Labeling", fmt::format("level-3-0/work-{}", work), answers);
+}
+
+struct LabelTables : BareApp {
+    LabelTables() { addCurriculum("en"); }
+};
+
+TEST_F(LabelTables, ARowGivesItsWordsUpToAnEmptyOneAndBadRowsAreReported) {
+    addFile(LabelingSceneSpace::kTable,
+            "en-US\t2\t1\ta.png\tcow\t1200.-350\tthe cow\tpig\t\"300.900\"\tpig\t\tx\t1.1\tx\n"
+            "en-US\t1\t1\tb.png\tcow\t1.1\tcow\n"
+            "sw-TZ\t2\t1\tc.png\tng'ombe\t1.1\tng'ombe\t\n"
+            "en-US\t2\t2\td.png\tcow\t1200\tcow\t\n"
+            "en-US\t2\t3\te.png\tcow\t1.1\n"
+            "en-US\t2\t4\tf.png\t\n"
+            "en-US\t2\t5\tg.png\ta\t1.1\ta\tb\t1.1\tb\tc\t1.1\tc\td\t1.1\td\te\t1.1\te\tf\t1.1\tf"
+            "\tg\t1.1\tg\th\t1.1\th\n"
+            "en-US\t3\t1\th.png\tcow\t1.1\tcow\t\n");
+    const auto puzzles = loadLabelingPuzzles(2);
+    ASSERT_EQ(puzzles.size(), 2u);
+    EXPECT_THAT(puzzles[0].words, ElementsAre("cow", "pig"));
+    EXPECT_THAT(puzzles[0].slotCorners, ElementsAre(Vec2(1200, 350), Vec2(300, 900)));
+    EXPECT_THAT(puzzles[0].speeches, ElementsAre("the cow", "pig"));
+    EXPECT_EQ(puzzles[1].words.size(), 7u);
+    EXPECT_THAT(logLines,
+                ElementsAre(StartsWith("Games/labeling/labeling_levels.tsv:4: the corner"),
+                            StartsWith("Games/labeling/labeling_levels.tsv:5: a word"),
+                            StartsWith("Games/labeling/labeling_levels.tsv:6: the puzzle")));
+    EXPECT_THAT(labelingLevelIDs(), ElementsAre("2", "1", "3"));
+}
+
+TEST(Labeling, ACardOnItsLabelGoesInAndOnAnotherLabelIsWrong) {
+    Game game(puzzleOf({"cow"}) + puzzleOf({"cow", "pig", "hen", "duck"}));
+    carry(game, cardOf(game.game(), 0), game.game().slotOf(0));
+    waitForCards(game);
+    ASSERT_EQ(game.game().currentPuzzle(), 1);
+    LabelingPiece& pig = cardOf(game.game(), 1);
+    carry(game, pig, game.game().slotOf(3));
+    game.wait(0.5f);
+    EXPECT_EQ(pig.position(), pig.homePosition + LabelingSceneSpace::kCardSize.middle());
+    game.drag(pig.worldBox().middle(), {1000, 200});  // onto empty paper
+    game.wait(0.5f);
+    carry(game, cardOf(game.game(), 2), game.game().slotOf(2));
+    EXPECT_THAT(game.journal().answerLines(),
+                ElementsAre(answer(0, "0, 0"), answer(1, "1, 3"), answer(1, "2, 2")));
+}
+
+TEST(Labeling, ThePuzzleEndsAsLongAfterTheLastCardAsItsWordIsSpokenAndMore) {
+    Game game(puzzleOf({"cow"}) + puzzleOf({"pig"}), "cow\t00:00:01.50\n");
+    carry(game, cardOf(game.game(), 0), game.game().slotOf(0));
+    const double placed = game.now();
+    game.waitUntil([&] { return !game.journal().spoken().empty(); }, "the word");
+    EXPECT_NEAR(game.now() - placed, 1.2, 0.02);
+    game.waitUntil([&] { return game.game().currentPuzzle() == 1; }, "the end of the puzzle");
+    EXPECT_NEAR(game.now() - placed, 2.6, 0.02);
+}
+
+TEST(Labeling, WhileOneCardIsHeldNoOtherIsTakenAndACancelPutsItBack) {
+    Game game(puzzleOf({"cow", "pig"}));
+    LabelingPiece& cow = cardOf(game.game(), 0);
+    LabelingPiece& pig = cardOf(game.game(), 1);
+    const Vec2 cowPlace = cow.position();
+    const Vec2 pigPlace = pig.position();
+    game.down(0, cow.worldBox().middle());
+    game.move(0, {1500, 900});
+    game.wait(0.25f);
+    EXPECT_LT(cow.scale(), 1) << "left of x 1940 it has a label's size";
+    game.down(1, pig.worldBox().middle());
+    game.move(1, {1200, 600});
+    EXPECT_EQ(pig.position(), pigPlace);
+    game.up(1);
+    game.cancel(0);
+    game.wait(0.3f);
+    EXPECT_EQ(cow.position(), cowPlace);
+    EXPECT_FLOAT_EQ(cow.scale(), 1);
+    EXPECT_TRUE(pig.touchEnabled);
+    EXPECT_THAT(game.journal().answerLines(), IsEmpty());
+}
+
+}  // namespace

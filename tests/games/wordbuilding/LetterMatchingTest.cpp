@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "base/Angles.h"
+#include "games/wordbuilding/LetterMatchingPlayer.h"
+#include "rig/Search.h"
+#include "support/BareApp.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/matching/BoardRules.h"
+#include "toolkit/matching/CardSlots.h"
+
+namespace {
+
+using namespace lettermatching_player;
+using namespace zavedorovu::lettermatching;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kTablePath[] = "lettermatching/lettermatching_levels.tsv";
+constexpr Size kCard = MatchingCard::defaultSize();
+constexpr Rect kBoard{0, 0, 2560, 1800};
+
+// Worksheet 3 of level 2 with these problems, each of pairs of a capital and its small letter,
+// numbered as they come.
+std::string tableOf(const std::vector<std::string>& problems) {
+    std::string table;
+    for (int problem = 1; const std::string& letters : problems) {
+        for (int pair = 1; const char letter : letters) {
+            table += fmt::format("en-US 2 3 {} {} LetterVoice/{}.m4a upper_{}.png lower_{}.png\n",
+                                 problem, pair++, letter, letter, letter);
+        }
+        ++problem;
+    }
+    return table;
+}
+
+// Starts level 2.
+struct Game : Rig {
+    explicit Game(const std::vector<std::string>& problems) : Game(tableOf(problems), {}) {}
+    Game(const std::string& table, RigOptions options) : Rig(withTable(table, std::move(options))) {
+        startAfresh("LetterMatching", 2);
+        journal().clear();
+    }
+
+    static RigOptions withTable(const std::string& table, RigOptions options) {
+        options.files[kTablePath] = table;
+        return options;
+    }
+
+    MatchingCard& card(int pair, int side) {
+        for (MatchingCard* card : looseCards(waitForCards(*this))) {
+            if (card->pairNumber() == pair && card->side() == side) return *card;
+        }
+        throw Stuck(fmt::format("no card {}.{}", pair, side));
+    }
+};
+
+std::string answer(int work, std::string_view answers) {
+    return answerLine("LetterMatching", fmt::format("level-2-3/work-{}", work), answers);
+}
+
+TEST(MatchingRules, AHalfBoardHoldsAJitteredGridOfNineAndThenFreePoints) {
+    zavedorovu::Random::seed(1);
+    const Rect half{1280, 0, 1280, 1800};
+    const std::vector<Vec2> grid = matching::candidatePointsInBoundary(9, half, kCard);
+    ASSERT_EQ(grid.size(), 9u);
+    const float columns[] = {281.25f, 602.68f, 924.11f};
+    const float rows[] = {356.25f, 831.25f, 1306.25f};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_NEAR(grid[i].x, 1280 + columns[i / 3], kCard.width / 8 + 0.01f) << i;
+        EXPECT_NEAR(grid[i].y, rows[i % 3], kCard.height / 8 + 0.01f) << i;
+    }
+    const std::vector<Vec2> more = matching::candidatePointsInBoundary(10, half, kCard);
+    ASSERT_EQ(more.size(), 10u);
+    EXPECT_TRUE(half.grown(-kCard.width / 2 + 1).contains(more.back()) ||
+                Rect({1280 + 225, 285}, {830, 1230}).contains(more.back()));
+}
+
+TEST(MatchingRules, ThePointsAreDistinctCandidatesAsManyAsAsked) {
+    zavedorovu::Random::seed(2);
+    const Rect half{0, 0, 1280, 1800};
+    EXPECT_THAT(matching::pointsInBoundary(0, half, kCard), IsEmpty());
+    for (const std::size_t count : {1u, 4u, 9u, 12u}) {
+        const std::vector<Vec2> points = matching::pointsInBoundary(count, half, kCard);
+        ASSERT_EQ(points.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t j = 0; j < i; ++j) EXPECT_NE(points[i], points[j]) << count;
+        }
+    }
+}
+
+TEST(MatchingRules, ACardLetGoOutsideTheSafeAreaComesBackAlongTheLineToItsCentre) {
+    const Rect smaller({0, 0}, kBoard.size * 0.95f);  // as number matching has it
+    const std::tuple<Rect, Vec2, Vec2> cases[] = {
+        {kBoard, {2500, 900}, {2470, 900}},    {kBoard, {1280, 1790}, {1280, 1743}},
+        {kBoard, {1000, 800}, {1000, 800}},    {kBoard, {20, 20}, {90, 68.89f}},
+        {kBoard, {1280, 900}, {1280, 900}},    {smaller, {2500, 855}, {2342, 855}},
+        {smaller, {1216, 1700}, {1216, 1653}},
+    };
+    for (const auto& [area, point, expected] : cases) {
+        const Vec2 safe = matching::safePointForBoundary(point, area, kCard);
+        EXPECT_NEAR(safe.x, expected.x, 0.01f) << point.x << ", " << point.y;
+        EXPECT_NEAR(safe.y, expected.y, 0.01f) << point.x << ", " << point.y;
+    }
+}
+
+TEST(MatchingRules, ADroppedCardPushesTheNearOnesFurtherTheCloserTheyLay) {
+    const auto never = []() -> float { throw std::logic_error("no angle is needed"); };
+    const Vec2 dropped{1000, 900};
+    EXPECT_NEAR(matching::pushedPlace(dropped, {1300, 900}, kCard, never)->x, 1552.5f, 0.01f);
+    EXPECT_EQ(matching::pushedPlace(dropped, {1450, 900}, kCard, never), std::nullopt);
+    const auto up = [] { return kQuarterTurn; };
+    const Vec2 pushed = *matching::pushedPlace(dropped, dropped, kCard, up);
+    EXPECT_NEAR(pushed.x, 1000, 0.01f);
+    EXPECT_NEAR(pushed.y, 900 + 382.5f, 0.01f);
+}
+
+struct PairTables : BareApp {
+    PairTables() { addCurriculum("en"); }
+};
+
+std::string pairsOf(const Problem& problem) {
+    std::string text;
+    for (const Piece& piece : problem.pieces)
+        text += fmt::format("{}:{} ", piece.pairNumber, piece.firstImageName);
+    return text;
+}
+
+TEST_F(PairTables, PairsJoinTheirProblemInTheOrderOfTheFileAndBadOnesAreLeftOut) {
+    const matching::PairTable table("t.tsv",
+                                    "en-US 1 1 2 1 s a.png b.png\n"
+                                    "en-US 1 1 4 1 s c.png d.png  # problem 3 is missing\n"
+                                    "en-US 1 1 2 2 s e.png f.png\n"
+                                    "en-US 1 1 2 2 s g.png h.png\n"
+                                    "en-US 1 0 1 1 s i.png j.png\n"
+                                    "en-US 1 1 0 1 s k.png l.png\n"
+                                    "en-US 1 1 9999 1 s m.png n.png\n"
+                                    "en-US 1 1 1 x s o.png p.png\n"
+                                    "en-US 1 1 1 3 s q.png r.png\n"
+                                    "en-US 1 1 1 4 s");
+    const auto& sheets = table.sheetsFor("en-US", 1);
+    ASSERT_EQ(sheets.size(), 1u);
+    const auto& sheet = sheets.at(1);
+    ASSERT_EQ(sheet.size(), 3);
+    EXPECT_EQ(pairsOf(sheet.problemByID(1)), "3:q.png ");
+    EXPECT_EQ(pairsOf(sheet.problemByID(2)), "1:a.png 2:e.png ");
+    EXPECT_EQ(pairsOf(sheet.problemByID(3)), "1:c.png ");
+    EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:4: pair 2 is in"), StartsWith("t.tsv:5: "),
+                                      StartsWith("t.tsv:6: "), StartsWith("t.tsv:7: "),
+                                      StartsWith("t.tsv:8: "), StartsWith("t.tsv:10: ")));
+}
+
+TEST_F(PairTables, ALevelThatALanguageLacksIsPlayedInEnglish) {
+    const matching::PairTable table("t.tsv",
+                                    "en-US 3 1 1 1 s a.png b.png  en-US 1 1 1 1 s a.png b.png\n"
+                                    "sw-TZ 1 2 1 1 s c.png d.png");
+    int sheetID = 0;
+    EXPECT_EQ(pairsOf(table.randomSheetFor("sw-TZ", 3, sheetID).problemByID(1)), "1:a.png ");
+    EXPECT_EQ(pairsOf(table.randomSheetFor("sw-TZ", 1, sheetID).problemByID(1)), "1:c.png ");
+    EXPECT_EQ(sheetID, 2);
+    EXPECT_THAT(table.levelIDsFor("sw-TZ"), ElementsAre(1));
+    EXPECT_THAT(table.levelIDsFor("hi-IN"), ElementsAre(1, 3));
+    EXPECT_THROW(table.randomSheetFor("sw-TZ", 2, sheetID), std::out_of_range);
+}
+
+TEST_F(PairTables, InSignLanguageModeItsOwnTableIsReadWhereThereIsOne) {
+    addFile(kTable.path, "en-US 1 1 1 1 s a.png b.png\n");
+    store::setBool("sign_language_mode_on", true);
+    int sheetID = 0;
+    const auto firstOf = [&] {
+        return pairsOf(LevelData::defaultData().randomSheetFor("en-US", 1, sheetID).problemByID(1));
+    };
+    EXPECT_EQ(firstOf(), "1:a.png ");
+    addFile(kTable.signLanguagePath, "en-US 1 1 1 1 s signed.png b.png\n");
+    EXPECT_EQ(firstOf(), "1:signed.png ");
+}
+
+TEST(LetterMatching, EveryReleaseIsAnAnswerAndTheLastPairEndsTheProblem) {
+    Game game({"ab", "c"});
+    MatchingCard& a = game.card(1, 1);
+    game.tap(a.worldBox().middle());  // let go alone
+    game.wait(0.6f);
+    join(game, game.card(2, 2), game.card(2, 1));
+    join(game, game.card(1, 2), game.card(1, 1));
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "c-");
+
+    game.waitUntil([&] { return game.journal().sounds().size() >= 3; }, "the sounds");
+    EXPECT_THAT(game.journal().sounds(), ElementsAre("LetterVoice/b.m4a", "LetterVoice/a.m4a",
+                                                     LetterMatching::SOLVE_EFFECT_SOUND));
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "o-");
+    join(game, game.card(1, 1), game.card(1, 2));
+    game.dismissCompletePopup();
+
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(1, "1, None"), answer(1, "2, 2"),
+                                                          answer(1, "1, 1"), answer(2, "1, 1")));
+}
+
+TEST(LetterMatching, TheProblemEndsHalfASecondAfterTheLastPairHasSounded) {
+    Game game({"a", "b"});
+    join(game, game.card(1, 1), game.card(1, 2));
+    const double released = game.now();
+    const auto timeOf = [&](std::string_view sound) {
+        game.waitUntil(
+            [&] {
+                return !game.journal().sounds().empty() && game.journal().sounds().back() == sound;
+            },
+            sound);
+        return game.now() - released;
+    };
+    EXPECT_NEAR(timeOf("LetterVoice/a.m4a"), 0.3, 0.02);
+    EXPECT_NEAR(timeOf(LetterMatching::SOLVE_EFFECT_SOUND), 0.8, 0.02);
+    waitForCards(game);
+    EXPECT_NEAR(game.now() - released, 1.0, 0.02);
+    // Two cards dealt, one lifted, two joined, a star: the next cards lie above them all.
+    EXPECT_EQ(game.card(1, 1).zOrder(), matching::MatchingBoard::kFirstZOrder + 7);
+}
+
+TEST(LetterMatching, ACardLetGoNearTheEdgeComesBackAndPushesTheOneItLandsOn) {
+    Game game({"ab"});
+    MatchingCard& a = game.card(1, 1);
+    MatchingCard& b = game.card(2, 1);
+    const Vec2 bPlace = b.position();
+    game.trace({a.worldBox().middle(), b.worldBox().middle()});
+    game.wait(0.6f);
+    EXPECT_LT(a.position().distance(bPlace), 0.01f);
+    const float pushed = b.position().distance(a.position());
+    EXPECT_LE(pushed, 382.6f);  // less where the safe area stops it
+    EXPECT_GT(pushed, 100);
+    EXPECT_TRUE(matching::safeRect(kBoard, kCard).contains(b.position()));
+
+    game.trace({a.worldBox().middle(), {2550, 900}});
+    game.wait(0.6f);
+    EXPECT_NEAR(a.position().x, 2470, 0.01f);
+}
+
+TEST(LetterMatching, ACancelledTouchPutsTheCardBackAndJudgesNothing) {
+    Game game({"a"});
+    MatchingCard& a = game.card(1, 1);
+    MatchingCard& partner = game.card(1, 2);
+    const Vec2 place = a.position();
+    game.down(0, a.worldBox().middle());
+    game.move(0, partner.worldBox().middle());
+    EXPECT_TRUE(partner.isLinked());
+    game.cancel(0);
+    game.wait(0.4f);
+    EXPECT_EQ(a.position(), place);
+    EXPECT_FALSE(a.isLinked() || partner.isLinked());
+    EXPECT_FLOAT_EQ(partner.scale(), 0.8f);
+    EXPECT_FLOAT_EQ(a.scale(), 0.8f);
+    EXPECT_THAT(game.journal().answerLines(), IsEmpty());
+}
+
+// Two fingers hold both cards of a pair: the first let go makes it, the second only lets go.
+TEST(LetterMatching, TheSecondCardOfAMadePairIsNotDroppedByItsFinger) {
+    Game game({"a"});
+    MatchingCard& a = game.card(1, 1);
+    MatchingCard& partner = game.card(1, 2);
+    game.down(0, partner.worldBox().middle());
+    game.down(1, a.worldBox().middle());
+    game.move(1, partner.worldBox().middle());
+    game.up(1);
+    game.wait(0.5f);
+    game.move(0, {1280, 900});
+    game.up(0);
+    game.wait(0.6f);
+
+    EXPECT_EQ(partner.position(), Vec2(9999, 9999));
+    EXPECT_EQ(a.position(), Vec2(9999, 9999));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(1, "1, 1")));
+}
+
+TEST(LetterMatching, InDebugModeTheTableIsCheckedForWhatItNames) {
+    Rig game(
+        Game::withTable("en-US 2 3 1 1 star.wav upper_a.png nothing.png\n"
+                        "en-US 2 3 1 2 gone.m4a upper_b.png lower_b.png\n",
+                        {.debug = true, .toleratesMissingFiles = true}));
+    game.startAfresh("LetterMatching", 2);
+    EXPECT_THAT(game.journal().alerts(), ElementsAre("Error in LetterMatching_Levels.tsv: "
+                                                     "missing sound for : [upper_a.png] \n"
+                                                     "missing image : [nothing.png] \n"
+                                                     "missing sound : [gone.m4a] \n"));
+}
+
+}  // namespace
