@@ -59,6 +59,11 @@
 #include "games/matching/thirtypuzzle/ThirtyPuzzleScene.h"
 
 // Sentences
+#include "games/sentences/birdphonics/BirdPhonicsScene.h"
+#include "games/sentences/readingbird/ReadingBirdScene.h"
+#include "games/sentences/sentencebridge/SentenceBridgeScene.h"
+#include "games/sentences/sentencemaker/SentenceMakerScene.h"
+#include "games/sentences/soundtrain/SoundTrainScene.h"
 
 // Wooden puzzles
 #include "games/woodenpuzzles/Entries.h"
@@ -161,6 +166,20 @@ std::vector<GameEntry> gameTable() {
             [] { return ThirtyPuzzle::ProblemBank::getInstance().getLevels(); }, "ThirtyPuzzle"),
 
         // Sentences
+        numbered("BirdPhonics", BirdPhonicsScene::createScene, BirdPhonicsScene::getLevelIDs),
+        numbered(
+            "ReadingBird",
+            [](int level) { return ReadingBird::ReadingBirdScene::createScene(level); },
+            [] { return ReadingBird::ReadingBirdScene::levelIDsFor(false, ""); }),
+        GameEntry::describedBy(std::make_shared<SentenceBridgeInfo>()),
+        numbered("SentenceMaker", SentenceMakerScene::createScene,
+                 [] {
+                     const auto bare = create<SentenceMakerScene>();
+                     bare->setLevel(0);
+                     return bare->getCandidateLevelIDs();
+                 }),
+        numbered("SoundTrain", zavedorovu::soundtrain::SoundTrainScene::createScene,
+                 zavedorovu::soundtrain::SoundTrainScene::getLevelIDs),
 
         // Wooden puzzles
         wrapped<zavedorovu::woodenpuzzles::AlphabetPuzzle>("AlphabetPuzzle"),

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr char kHorizontalEdge[] = "Common/Controls/dotted_line_16_hori.png";
-constexpr char kVerticalEdge[] = "Common/Controls/dotted_line_16_vert.png";
-constexpr char kCorners[] = "Common/Controls/dotted_line_16_corner.png";
+constexpr char kHorizontalEdge[] = "dotted_line_16_hori.png";
+constexpr char kVerticalEdge[] = "dotted_line_16_vert.png";
+constexpr char kCorners[] = "dotted_line_16_corner.png";
 
 constexpr float kDotPeriod = 16;
 constexpr float kThickness = 8;
@@ -19,7 +19,8 @@ float inWholeDots(float length) {
 
 }  // namespace
 
-void DottedRect::init(Size size) {
+void DottedRect::init(Size size, std::string_view folder) {
+    folder_ = folder;
     const Size wanted = size - kBothCorners;
     const Size inner{inWholeDots(wanted.width), inWholeDots(wanted.height)};
     setContentSize(inner + kBothCorners);
@@ -31,20 +32,20 @@ void DottedRect::init(Size size) {
     }
     const float inset = kThickness / 2;
     for (const float y : {inset, height() - inset}) {
-        addEdge(kHorizontalEdge, {inner.width, kThickness}, {width() / 2, y});
+        addEdge(folder_ + kHorizontalEdge, {inner.width, kThickness}, {width() / 2, y});
     }
     for (const float x : {inset, width() - inset}) {
-        addEdge(kVerticalEdge, {kThickness, inner.height}, {x, height() / 2});
+        addEdge(folder_ + kVerticalEdge, {kThickness, inner.height}, {x, height() / 2});
     }
 }
 
 void DottedRect::addCorner(Vec2 corner) {
     const Rect quarter{kCornerSize.at({corner.x, 1 - corner.y}), kCornerSize};
-    frame_->add(Sprite::create(kCorners, quarter),
+    frame_->add(Sprite::create(folder_ + kCorners, quarter),
                 {.at = contentSize().at(corner), .anchor = corner});
 }
 
-void DottedRect::addEdge(const char* picture, Size size, Vec2 centre) {
+void DottedRect::addEdge(const std::string& picture, Size size, Vec2 centre) {
     if (size.width == 0 || size.height == 0) return;
     frame_->add(Sprite::create(picture, {{}, size}), {.at = centre})->setRepeating(true);
 }

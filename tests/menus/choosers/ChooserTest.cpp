@@ -101,6 +101,7 @@ TEST(LevelChooser, TheTriggerVolumeIsStoredWithALevelUnlessItIsEmpty) {
         rig.tapText(" 1 ");
         rig.settle();
         EXPECT_EQ(store::getInt("TRIGGER_VOL"), 95);
+        rig.leavePlay();  // the level's play has begun
     }
 }
 

@@ -1,0 +1,103 @@
+"""The sentence bridge's pictures: a valley with a river, the wooden bridge with its pillars and
+rail, the slots of the sentence, the keyboard's blocks and keys, the cars, their sweat and hearts."""
+
+from content.kit import *
+
+WIDTH = 2560
+SKY_HEIGHT = 2100
+BODY = (2560, 500)
+DECK = "#6b4a2f"
+SLOT_SIZE = (130, 170)
+BLOCK_SIZE = (140, 150)
+CAR_SIZE = (300, 200)
+CAR_HUES = (0, 40, 110, 170, 220, 280, 320)
+
+
+def sky() -> Art:
+    """Seen from the bottom up: the river far below, the valley's sides, the sky above."""
+    air = rect(WIDTH, SKY_HEIGHT, vertical(SKY, "#bfe6f7", "#e8f6fb"))
+    far = scenery.hills(WIDTH, SKY_HEIGHT * 0.55, SKY_HEIGHT, "#9fd07a", swell=90, seed=5)
+    near = scenery.hills(WIDTH, SKY_HEIGHT * 0.7, SKY_HEIGHT, "#7fbf58", swell=70, bumps=3, seed=8)
+    river = scenery.water(WIDTH, SKY_HEIGHT * 0.16).at(WIDTH / 2, SKY_HEIGHT * 0.92)
+    return air.holding(scenery.clouds(WIDTH, SKY_HEIGHT * 0.3, 3), far, near, river)
+
+
+def body() -> Art:
+    width, height = BODY
+    deck = rect(width, height - 40, vertical(lighter(DECK, 0.08), DECK), radius=30).at(
+        width / 2, height / 2 + 10
+    )
+    planks = [
+        rect(6, height - 80, darker(DECK, 0.15)).at(x, height / 2 + 10)
+        for x in range(160, width, 320)
+    ]
+    beam = rect(width, 40, darker(DECK, 0.3), radius=14).at(width / 2, height - 22)
+    return canvas(width, height, deck, planks, beam)
+
+
+def pillar() -> Art:
+    stones = rect(200, 900, vertical("#b9b2a6", "#8d857a"), radius=24)
+    joints = [rect(200, 6, "#7b7369").at(100, y) for y in range(120, 900, 150)]
+    return stones.holding(joints)
+
+
+def rail() -> Art:
+    posts = [rect(22, 90, BARK, radius=8).at(x, 55) for x in (20, 180)]
+    return canvas(320, 100, rect(320, 20, WOOD, radius=10).at(160, 14), posts)
+
+
+def slot_background(height: float) -> Art:
+    return rect(150, height, clear(WHITE, 0.12), radius=30)
+
+
+def slot(kind: str, selected: bool = False) -> Art:
+    """A letter's slot is dashed in amber; a space's or a mark's is rounder and teal."""
+    width, height = SLOT_SIZE
+    if selected:
+        return rect(width + 20, height + 20, clear(SUN, 0.55), radius=34).blurred(6)
+    edge, radius = (AMBER, 26) if kind == "general" else (TEAL, 60)
+    return rect(width, height, "#fff8e7", radius=radius, stroke=edge, thickness=6, dash=14)
+
+
+def capital_mark() -> Art:
+    """A star that peeks out above a slot whose letter is a capital."""
+    width, height = SLOT_SIZE
+    return canvas(width, height + 120, star(64, SUN).at(width / 2, 34))
+
+
+def block(kind: str) -> Art:
+    width, height = BLOCK_SIZE
+    colour = WOOD if kind == "general" else TEAL
+    return slab(width, height, darker(colour, 0.15))
+
+
+def block_shadow() -> Art:
+    width, height = BLOCK_SIZE
+    return rect(width, height, INK, radius=24)
+
+
+def key(capitals: bool) -> Art:
+    return slab(180, 180, INDIGO, text("A" if capitals else "a", 110, WHITE))
+
+
+def speaker(playing: bool) -> Art:
+    return slab(
+        200, 200, CORAL if playing else AMBER, symbol("speaker", 130, WHITE), pressed=playing
+    )
+
+
+def car(number: int) -> Art:
+    return (
+        emoji("automobile", CAR_SIZE[0]).flipped().hue_turned(CAR_HUES[number - 1]).fit(*CAR_SIZE)
+    )
+
+
+def sweat(number: int) -> Art:
+    drop = svg(
+        40, 62, '<path d="M20 0C20 0 40 28 40 40A20 20 0 0 1 0 40C0 28 20 0 20 0Z" fill="#8fd3ff"/>'
+    )
+    return drop if number == 1 else drop.scaled(0.7)
+
+
+def heart(number: int) -> Art:
+    return emoji("red-heart", (40, 52, 64)[number - 1])

@@ -1,0 +1,89 @@
+"""The sentence maker's pictures: a desk with a sketchbook, the tray of word cards, the cards, the
+dashed blanks of the sentence line and a picture for each sentence."""
+
+from content.kit import *
+
+WIDTH, HEIGHT = 2560, 1800
+SKETCHBOOK = (1500, 1000)
+CARD_HEIGHT = 128
+CAP_WIDTH = 34
+TILE_WIDTH = 32
+GUIDE = "#3f9a4a"
+CARD = INDIGO
+IMAGE = (760, 640)  # narrower than the box it is fitted into, to clear the speaker
+PLACED_WIDTH = 1000  # the things are placed as on a picture this wide
+
+
+def backdrop() -> Art:
+    """A wooden desk seen from above."""
+    return scenery.boards(WIDTH, HEIGHT, WOOD, 7)
+
+
+def sketchbook() -> Art:
+    width, height = SKETCHBOOK
+    page = rect(width - 20, height - 30, CREAM, radius=24).at(width / 2, height / 2 + 5)
+    under = rect(width - 10, height - 20, darker(CREAM, 0.12), radius=26).at(
+        width / 2 + 6, height / 2 + 10
+    )
+    return canvas(width, height, shadow(width, 60).at(width / 2, height - 20), under, page)
+
+
+def binding() -> Art:
+    """The rings along the top of the sketchbook."""
+    width, height = SKETCHBOOK
+    rings = [
+        rect(26, 80, "#8d8f99", radius=13).holding(rect(14, 60, "#c9cbd3", radius=7)).at(x, 30)
+        for x in range(120, width - 100, 90)
+        if abs(x - width / 2) > 220  # the progress dots lie there
+    ]
+    return canvas(width, height, rings)
+
+
+def word_tray() -> Art:
+    return plank(2460, 420, lighter(WOOD, 0.1))  # under the cards on every shape of window
+
+
+def answer_choice() -> Art:
+    return rect(128, CARD_HEIGHT, vertical(lighter(CARD, 0.15), CARD), radius=34)
+
+
+def answer_choice_shadow() -> Art:
+    return rect(128, CARD_HEIGHT, clear(INK, 0.35), radius=34)
+
+
+def _dashes(width: float, y: float) -> str:
+    return f'<path d="M0 {y}H{width}" stroke="{GUIDE}" stroke-width="6" stroke-dasharray="16 16"/>'
+
+
+def guide_centre() -> Art:
+    return svg(
+        TILE_WIDTH, CARD_HEIGHT, _dashes(TILE_WIDTH, 4) + _dashes(TILE_WIDTH, CARD_HEIGHT - 4)
+    )
+
+
+def guide_cap(left: bool) -> Art:
+    arc = (
+        f'<path d="M{CAP_WIDTH} 4Q4 4 4 34V94Q4 124 {CAP_WIDTH} 124" fill="none" stroke="{GUIDE}" '
+        'stroke-width="6" stroke-dasharray="16 12"/>'
+    )
+    cap = svg(CAP_WIDTH, CARD_HEIGHT, arc)
+    return cap if left else cap.flipped()
+
+
+def dotted(kind: str) -> Art:
+    dot = circle(8, GUIDE)
+    if kind == "hori":
+        return canvas(16, 8, dot.at(8, 4))
+    if kind == "vert":
+        return canvas(8, 16, dot.at(4, 8))
+    return canvas(22, 22, [dot.at(x, y) for x in (5.5, 16.5) for y in (5.5, 16.5)])
+
+
+def scene_picture(*things: tuple[str, float, float, float]) -> Art:
+    """Illustrations by name, size and place on a soft page of IMAGE's size."""
+    width, height = IMAGE
+    ground = rect(width, height * 0.3, GRASS).at(width / 2, height * 0.85)
+    air = rect(width, height, vertical("#d8f0fb", "#eefaff"))
+    shift = (PLACED_WIDTH - width) / 2
+    things_ = [emoji(name, size).at(x - shift, y) for name, size, x, y in things]
+    return canvas(width, height, air, ground, things_).rounded(30)

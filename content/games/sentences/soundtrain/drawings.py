@@ -1,0 +1,113 @@
+"""The sound train's pictures: a railway through the hills, the locomotive with its lion, the cars,
+the coupling and the sound cards."""
+
+from content.kit import *
+
+WIDTH, HEIGHT = 2560, 1800
+RAIL = 500  # from the bottom, where the wheels run
+LOCOMOTIVE_SIZE = (677, 640)
+CAR_HEIGHT = 456
+SHORT_CAR, LONG_CAR = 372, 450
+CARD_HEIGHT = 260
+SHORT_CARD, LONG_CARD = 210, 320
+PAINT = CORAL
+TRIM = SUN
+WHEEL = "#4a3d55"
+
+
+def backdrop() -> Art:
+    top = HEIGHT - RAIL
+    sky_ = scenery.sky(WIDTH, HEIGHT)
+    far = scenery.hills(WIDTH, top * 0.62, top, "#a8d68a", swell=70, seed=2)
+    near = scenery.hills(WIDTH, top * 0.8, top, "#8cc866", swell=50, bumps=3, seed=4)
+    trees = [
+        scenery.tree(300 + 80 * (index % 2), x, top * 0.82)
+        for index, x in enumerate((260, 1900, 2380))
+    ]
+    ground = rect(WIDTH, RAIL + 20, vertical("#d8b88a", "#c69d68")).at(WIDTH / 2, top + RAIL / 2)
+    sleepers = [
+        rect(26, 70, darker(WOOD, 0.25), radius=6).at(x, top + 5) for x in range(20, WIDTH, 80)
+    ]
+    rails = [rect(WIDTH, 12, "#8a8f9c").at(WIDTH / 2, top + dy) for dy in (-20, 28)]
+    pebbles = scenery.scattered(
+        [circle(18, "#b38a5c"), circle(12, "#e6cfa6")], 40, (0, top + 80, WIDTH, HEIGHT), 6
+    )
+    return sky_.holding(
+        scenery.clouds(WIDTH, top * 0.4, 1), far, near, trees, ground, sleepers, rails, pebbles
+    )
+
+
+def _wheels(width: float, height: float, count: int) -> list[Art]:
+    step = width / count
+    return [
+        circle(110, WHEEL).holding(circle(44, "#c7c2cf")).at(step * (index + 0.5), height - 55)
+        for index in range(count)
+    ]
+
+
+def locomotive() -> Art:
+    """Facing left: the boiler with room for a word, and the cab where the lion rides."""
+    width, height = LOCOMOTIVE_SIZE
+    boiler = rect(470, 300, vertical(lighter(PAINT, 0.1), PAINT), radius=60).at(250, height - 270)
+    band = rect(470, 26, TRIM).at(250, height - 128)
+    chimney = rect(90, 140, darker(PAINT, 0.2), radius=14).at(110, height - 470)
+    cab = rect(240, 440, vertical(lighter(PAINT, 0.05), darker(PAINT, 0.1)), radius=30).at(545, 310)
+    roof = rect(290, 46, darker(PAINT, 0.3), radius=20).at(545, 80)
+    window = rect(180, 170, "#fff3d6", radius=26).at(545, 165)
+    cow = polygon([(0, height - 150), (60, height - 150), (60, height - 60)], TRIM)
+    base = rect(width - 20, 60, darker(PAINT, 0.35), radius=20).at(width / 2, height - 110)
+    return canvas(
+        width,
+        height,
+        chimney,
+        boiler,
+        band,
+        cab,
+        roof,
+        window,
+        base,
+        cow,
+        _wheels(width, height, 3),
+    )
+
+
+def lion(pose: int) -> Art:
+    """In the cab's window: looking out, then waving the train off."""
+    face = emoji("lion", 190)
+    return face if pose == 1 else face.rotated(-14).holding(emoji("waving-hand", 80).at(170, 120))
+
+
+def bubble() -> Art:
+    return speech_bubble(220, 190, tail=0.25)
+
+
+def sound_icon(active: bool) -> Art:
+    return symbol("speaker", 110, CORAL if active else INDIGO)
+
+
+def car(width: float) -> Art:
+    """An open wagon with a dashed frame where its card rides."""
+    body = rect(width - 24, 300, vertical(lighter(INDIGO, 0.25), INDIGO), radius=30).at(
+        width / 2, CAR_HEIGHT - 230
+    )
+    rim = rect(width - 6, 34, darker(INDIGO, 0.25), radius=16).at(width / 2, CAR_HEIGHT - 380)
+    frame_width = LONG_CARD + 20 if width == LONG_CAR else SHORT_CARD + 20
+    frame = rect(
+        frame_width,
+        CARD_HEIGHT + 20,
+        clear(WHITE, 0.18),
+        radius=26,
+        stroke=WHITE,
+        thickness=6,
+        dash=18,
+    )
+    frame = frame.at(width / 2, CAR_HEIGHT / 2 - 26)
+    return canvas(width, CAR_HEIGHT, body, rim, frame, _wheels(width, CAR_HEIGHT, 2))
+
+
+def connector() -> Art:
+    return rect(110, 26, "#6b6470", radius=12).holding(circle(30, "#4a4450").at(14, 13))
+
+
+def card(width: float) -> Art:
+    return slab(width, CARD_HEIGHT, CREAM)

@@ -1,0 +1,54 @@
+// A bread of bird phonics: a word card that one finger drags to the bird whose sound the word
+// holds. Its phonic letters are drawn in a second colour.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+#include "locale/SoundEffect.h"
+
+namespace BirdPhonicsSceneSpace {
+
+class Bird;
+
+// True while no bread is held: one finger feeds the birds at a time.
+extern bool singleTouch;
+extern const char* const defaultFont;
+
+inline constexpr Color kLetterColor{69, 31, 9};
+inline constexpr Color kPhonicColor{120, 43, 0};
+
+class Bread : public Node {
+public:
+    void setWord(std::string word, std::string birdKey, std::string soundFile,
+                 std::string highlights);
+
+    const std::string& word() const { return word_; }
+    const std::string& birdKey() const { return birdKey_; }
+    bool isEaten() const { return eaten_; }
+    bool isHeld() const { return held_; }
+    void markEaten() { eaten_ = true; }
+
+    std::function<void()> onEaten;
+    std::function<void()> onMissed;
+    Vec2 home;
+    Bird* bird = nullptr;
+
+private:
+    void buildLook(const std::string& highlights);
+    bool onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded();
+    void onTouchCancelled();
+    bool touchesBird() const;
+    void goHome();
+
+    std::string word_;
+    std::string birdKey_;
+    SoundEffect wordSound_;  // kept, though words are spoken by the host's voice
+    bool eaten_ = false;
+    bool held_ = false;
+};
+
+}  // namespace BirdPhonicsSceneSpace

@@ -1,0 +1,120 @@
+#include "games/sentences/readingbird/LevelData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/MavoUtil.h"
+#include "base/Random.h"
+#include "toolkit/Row.h"
+
+namespace ReadingBird {
+namespace {
+
+constexpr int kCellCount = 6;
+constexpr RecordTimes kWordTimes{0.3f, 3.0f};
+constexpr RecordTimes kSentenceTimes{0.8f, 8.0f};
+
+bool isCounted(const Row& row) {
+    const std::string& first = row.cells().empty() ? std::string() : row.cells()[0];
+    return !MavoUtil::trim(first).empty() && first[0] != '#';
+}
+
+// A name that the host opens: it stays inside the sound folder.
+bool staysInFolder(const std::string& file) {
+    if (file.empty() || file[0] == '/' || file[0] == '\\') return false;
+    for (const std::string& part : MavoUtil::split(file, '/')) {
+        if (part == "..") return false;
+    }
+    return file.find('\\') == std::string::npos;
+}
+
+Data read(const Row& row) {
+    Row::require(row.size() >= kCellCount, fmt::format("a row needs {} cells", kCellCount));
+    const auto& cells = row.cells();
+    Data data{MavoUtil::stoi(cells[1]), MavoUtil::stoi(cells[2]), MavoUtil::stoi(cells[3]),
+              cells[4], cells[5]};
+    Row::require(staysInFolder(data.soundFile),
+                 fmt::format("the sound \"{}\" is outside the sound folder", data.soundFile));
+    return data;
+}
+
+}  // namespace
+
+DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
+    std::vector<Data> rows;
+    int highest = 0;
+    forEachRow(kTablePath, table, [&](const Row& row) {
+        if (!isCounted(row) || MavoUtil::stoi(row.cells().at(1)) != level) return;
+        rows.push_back(read(row));
+        highest = std::max(highest, rows.back().worksheet);
+    });
+    if (rows.empty()) {
+        throw std::out_of_range(fmt::format("{} has no level {}", kTablePath, level));
+    }
+    DrawnRows drawn;
+    if (allWorksheets) {
+        drawn.rows = rows;
+        return drawn;
+    }
+    std::vector<int> worksheets;
+    for (const Data& row : rows) {
+        if (std::find(worksheets.begin(), worksheets.end(), row.worksheet) == worksheets.end()) {
+            worksheets.push_back(row.worksheet);
+        }
+    }
+    drawn.worksheet = worksheets[randomIndex(worksheets.size())];
+    for (const Data& row : rows) {
+        if (row.worksheet == drawn.worksheet) drawn.rows.push_back(row);
+    }
+    return drawn;
+}
+
+std::vector<int> levelsIn(std::string_view table) {
+    std::vector<int> levels;
+    for (const TableRow& cells : MavoUtil::readTSV(table)) {
+        if (cells.size() < 2 || MavoUtil::trim(cells[0]).empty() || cells[0][0] == '#') continue;
+        const int level = MavoUtil::stoi(cells[1]);
+        if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
+    }
+    return levels;
+}
+
+std::map<std::string, std::string> readSpeechSheet(std::string_view sheet) {
+    std::map<std::string, std::string> texts;
+    for (const std::string& line : MavoUtil::split(sheet, '\n')) {
+        const std::vector<std::string> fields = MavoUtil::split(line, ',');
+        if (fields.size() >= 2) texts.emplace(fields[0], fields[1]);
+    }
+    return texts;
+}
+
+std::string speechKeyOf(const std::string& soundFile) {
+    std::string key = soundFile;
+    MavoUtil::replace(key, ".m4a", "");
+    MavoUtil::replace(key, ".wav", "");
+    return key;
+}
+
+std::string shownText(std::string text) {
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+bool isShortText(const std::string& text) {
+    return int(text.size()) < kShortTextBytes;
+}
+
+RecordTimes recordTimesFor(const std::string& text) {
+    const bool hasBlank = text.find(' ') != std::string::npos;
+    return isShortText(text) || !hasBlank ? kWordTimes : kSentenceTimes;
+}
+
+int relativeVolume(int volume, int triggerLevel) {
+    if (triggerLevel == 0) return volume;
+    const double share = 1 - double(triggerLevel - volume) / triggerLevel;
+    return int(triggerLevel * share * share);
+}
+
+}  // namespace ReadingBird

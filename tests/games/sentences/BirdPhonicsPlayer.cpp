@@ -1,0 +1,48 @@
+#include "games/sentences/BirdPhonicsPlayer.h"
+
+namespace birdphonics_player {
+
+using Bread = BirdPhonicsScene::Bread;
+using Bird = BirdPhonicsScene::Bird;
+
+void waitForBreads(Rig& rig, int index) {
+    const auto& game = rig.waitFor<BirdPhonicsScene>();
+    rig.waitUntil(
+        [&] {
+            if (game.currentProblem() != index || game.breads().size() != 4) return false;
+            for (const Bread* bread : game.breads()) {
+                if (bread->isEaten() || bread->actionCount() > 0) return false;
+            }
+            return true;
+        },
+        "the breads");
+}
+
+Bird& otherBird(const Bread& bread) {
+    const auto& game = *find<BirdPhonicsScene>();
+    return *game.birds()[game.birds()[0] == bread.bird ? 1 : 0];
+}
+
+void feed(Rig& rig, Bread& bread, Bird& bird) {
+    rig.drag(bread, bird);
+    rig.waitUntil([&] { return bread.isEaten() || bread.actionCount() == 0; }, "the bread");
+}
+
+namespace {
+
+void play(Rig& rig, Manner manner) {
+    const auto& game = rig.waitFor<BirdPhonicsScene>();
+    for (int index = 0;; ++index) {
+        waitForBreads(rig, index);
+        for (Bread* bread : game.breads()) {
+            if (manner == Manner::ErrFirst) feed(rig, *bread, otherBird(*bread));
+            feed(rig, *bread, *bread->bird);
+        }
+        if (index + 1 == game.problemCount()) return;
+    }
+}
+
+const Player player({.name = "BirdPhonics", .play = play});
+
+}  // namespace
+}  // namespace birdphonics_player

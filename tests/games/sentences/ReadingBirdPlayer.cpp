@@ -1,0 +1,30 @@
+#include "games/sentences/ReadingBirdPlayer.h"
+
+namespace readingbird_player {
+
+namespace {
+
+constexpr Seconds kPatience = 60;
+
+}  // namespace
+
+void waitForState(Rig& rig, ReadingBird::MAIN_STATE state) {
+    const auto& game = rig.waitFor<ReadingBirdScene>();
+    rig.waitUntil([&] { return game.mainState() == state; }, ReadingBird::strMainState[state],
+                  kPatience);
+}
+
+namespace {
+
+// A wrong reading is not asked again: the poor score is the wrong answer of the problem.
+void play(Rig& rig, Manner manner) {
+    const auto& game = rig.waitFor<ReadingBirdScene>();
+    const int score = manner == Manner::ErrFirst ? kPoorScore : kGoodScore;
+    rig.host().child.assign(game.problemCount(), ChildTurn::reading(kReadingTime, score));
+    waitForState(rig, ReadingBird::MAIN_STATE_COMPLETE);
+}
+
+const Player player({.name = "ReadingBird", .play = play});
+
+}  // namespace
+}  // namespace readingbird_player

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "base/Random.h"
+#include "core/UserManager.h"
+#include "games/sentences/SentenceBridgePlayer.h"
+
+namespace {
+
+using namespace sentencebridge_player;
+using namespace SentenceBridge;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kTable[] = "games/sentencebridge/sentencebridge_level.tsv";
+
+std::string row(int level, int sheet, const std::string& markup, const char* capitals = "n",
+                const char* language = "en-US") {
+    return fmt::format("{}\t{}\t{}\t1\t{}\tsay it\t{}\n", language, level, sheet, markup, capitals);
+}
+
+TEST(SentenceBridgeRules, TheMarkupGivesTheBlanksAndTheSecondLine) {
+    const auto problem = parseSentence("[T]he d[og]@ran[.]");
+    EXPECT_EQ(problem.text, "The dogran.");
+    EXPECT_THAT(problem.blankPositions, ElementsAre(0, 5, 6, 10));
+    EXPECT_EQ(problem.lineBreakPosition, 7);
+    EXPECT_TRUE(problem.hasLetterBlank);
+    EXPECT_FALSE(parseSentence("Yes[,] it is[!]").hasLetterBlank);
+
+    using P = Piece;
+    EXPECT_THAT(cutSentence("a cat.", {2, 5}, -1),
+                ElementsAre(P{"a ", -1, 0}, P{"c", 0, 0}, P{"at", -1, 0}, P{".", 1, 0}));
+    // A slot at the break begins the lower line, and the text before it closes the upper one.
+    EXPECT_THAT(cutSentence("to mud", {3}, 3),
+                ElementsAre(P{"to ", -1, -1}, P{"m", 0, 1}, P{"ud", -1, 1}));
+    EXPECT_THAT(cutSentence("big dogran", {}, 7),
+                ElementsAre(P{"big dog", -1, -1}, P{"ran", -1, 1}));
+    EXPECT_EQ(shownText(" "), "   ");
+    EXPECT_EQ(shownText(" a"), "   a");
+    EXPECT_EQ(shownText("a "), "a   ");
+}
+
+TEST(SentenceBridgeRules, KeyboardsAndLengths) {
+    const std::string swahili = getKeyboardLayout("sw-TZ", false);
+    EXPECT_EQ(swahili.size(), 30u);
+    EXPECT_EQ(swahili.find_first_of("qx"), std::string::npos);
+    EXPECT_EQ(getKeyboardLayout("en-US", true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ '!?,.");
+    const auto lengths = parseDurations("say it\t00:00:02.35\nother\t00:01:03.00\nbad\n");
+    EXPECT_FLOAT_EQ(lengths.at("say it"), 2.35f);
+    EXPECT_FLOAT_EQ(lengths.at("other"), 3);
+    EXPECT_EQ(lengths.count("bad"), 0u);
+    EXPECT_THAT(levelIDsIn(row(2, 1, "a[b]") + row(1, 1, "[c]", "n", "sw-TZ") + "#x\t9\n"),
+                ElementsAre("2", "1"));
+}
+
+TEST(SentenceBridgeRules, BadRowsAreLeftOutAndOneWorksheetIsPlayed) {
+    testing::internal::CaptureStderr();
+    const std::string table = row(2, 1, "[5] cats") + row(2, 1, "[T]he") + "en-US\t2\t1\n" +
+                              row(2, 1, "[s]ky") + row(2, 3, "[s]un") +
+                              row(2, 3, "[x]", "n", "sw-TZ");
+    const DrawnProblems all = loadData(table, "en-US", 2, true);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(complaints, HasSubstr(":1: \"5\" is no key"));
+    EXPECT_THAT(complaints, HasSubstr(":2: the capital \"T\" cannot be typed"));
+    EXPECT_THAT(complaints, HasSubstr(":3: a row needs 7 cells"));
+    EXPECT_THAT(complaints, HasSubstr(":6: \"x\" is no key"));
+    ASSERT_EQ(all.problems.size(), 2u);
+    std::set<int> drawn;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        zavedorovu::Random::seed(seed);
+        const DrawnProblems one = loadData(table, "en-US", 2, false);
+        EXPECT_EQ(one.problems.size(), 1u);
+        drawn.insert(one.worksheet);
+    }
+    EXPECT_THAT(drawn, ElementsAre(1, 3));
+    EXPECT_THROW(loadData(table, "en-US", 4, false), std::out_of_range);
+}
+
+struct Game : Rig {
+    explicit Game(const std::string& rows) : Rig({.files = {{kTable, rows}}}) {
+        startAfresh("SentenceBridge", 2);
+        waitForBridge(*this, 0);
+    }
+};
+
+TEST(SentenceBridge, EveryJudgedDropIsRecordedUnderItsBridge) {
+    Game game(row(2, 1, "[T]h[e] c[a]t[.]", "y") + row(2, 1, "[a]t"));
+    const Vec2 first = slotPlace(*openSlots()[0]);
+    drop(game, 't', first);  // a small letter on a capital's slot
+    NodeBlock& near = keyFor(game, 'q');
+    game.drag(near.getBlockWorldPosition(),
+              near.getBlockWorldPosition() + Vec2{120, 120});  // under 200 from its key
+    drop(game, 'e', {200, 1700});
+    drop(game, 'e', slotPlace(*openSlots()[3]));  // a letter over a mark's slot
+    game.play();
+    const auto lines = game.journal().answerLines();
+    const std::string path = "level-2-1/work-1";
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], answerLine("SentenceBridge", path, "t, T"));
+    EXPECT_EQ(lines[1], answerLine("SentenceBridge", path, "e, None"));
+    EXPECT_EQ(lines[2], answerLine("SentenceBridge", path, "e, None"));
+    EXPECT_EQ(lines[3], answerLine("SentenceBridge", path, "T, T"));
+    EXPECT_EQ(lines.back(), answerLine("SentenceBridge", "level-2-1/work-2", "a, a"));
+    EXPECT_EQ(lines.size(), 4u + 3 + 1);
+}
+
+TEST(SentenceBridge, WithoutLetterBlanksTheLettersAreDimmedAndACancelledBlockGoesHome) {
+    Game game(row(2, 1, "Yes[,] it is[!]"));
+    EXPECT_LT(keyFor(game, 'a').alpha(), 0.2f);
+    game.down(0, keyFor(game, 'a').getBlockWorldPosition());
+    EXPECT_FALSE(keyFor(game, 'a').isHeld());
+    game.up(0);
+    NodeBlock& comma = keyFor(game, ',');
+    game.down(0, comma.getBlockWorldPosition());
+    game.move(0, slotPlace(*openSlots()[0]));
+    game.cancel(0);
+    game.wait(0.2f);
+    EXPECT_EQ(comma.blockSprite()->position(), Vec2(0, 0));
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre());
+    drop(game, ',', slotPlace(*openSlots()[0]));
+    EXPECT_EQ(game.journal().answerLines().size(), 1u);
+}
+
+TEST(SentenceBridge, ALevelWithoutBridgesIsAnError) {
+    Rig game({.files = {{kTable, row(3, 1, "[a]t")}}});
+    game.startAfresh("SentenceBridge", 2);
+    game.waitForErrorScreen();
+}
+
+}  // namespace
