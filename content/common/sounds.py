@@ -39,6 +39,19 @@ EFFECTS = {
     "Cards_2": Tone("E5", 0.3),
     "Cards_3": effect("wrong"),
     "Cards_4": effect("success", 2),
+    # Lamps and water drops: picked, put down, lit; a right and a wrong move on the wood
+    "picklamp": effect("pick"),
+    "putdownamp": effect("snap"),
+    **{
+        f"turnonlamp_{step}": mix(effect("tick"), (0.02, scale_note(step + 3, "bell")))
+        for step in range(1, 6)
+    },
+    "SFX_Counting_Win": effect("fanfare"),
+    "matrix_clickblock": effect("pick", 3),
+    "matrix_wrongmove": effect("wrong").softer(0.7),
+    "SFX_Wood_InCorrect": effect("knock").softer(0.8),
+    "SFX_Wood_Correct": mix(effect("knock"), (0.05, effect("right"))),
+    "success": effect("success"),
 }
 
 

@@ -29,6 +29,7 @@
 // Word quizzes
 
 // Place value
+#include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
 
 // Word building
 
@@ -92,6 +93,8 @@ std::vector<GameEntry> gameTable() {
         // Word quizzes
 
         // Place value
+        registered("MultiplicationBoard", MultiplicationBoardScene::createScene,
+                   zavedorovu::multiplicationboard::levelIDs),
 
         // Word building
 

@@ -21,7 +21,10 @@ TEST(EveryBoard, OffersOnlyLevelsThatTheGamesHave) {
         for (const auto& [game, info] : listFreeChoices(level, {}).infos) {
             const std::vector<GameLevel> offered = GameCatalog::shared().levelsOf(game);
             for (int number = 1; number <= info.targetCount; ++number) {
-                EXPECT_THAT(offered, testing::Contains(GameLevel{number})) << id << " " << game;
+                // A game of the registry lists its levels as texts.
+                const auto isNumber =
+                    testing::Property(&GameLevel::levelID, std::to_string(number));
+                EXPECT_THAT(offered, testing::Contains(isNumber)) << id << " " << game;
             }
         }
     }
