@@ -30,6 +30,7 @@
 
 // Place value
 #include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
+#include "games/placevalue/placevalue/PlaceValueScene.h"
 
 // Word building
 
@@ -95,6 +96,7 @@ std::vector<GameEntry> gameTable() {
         // Place value
         registered("MultiplicationBoard", MultiplicationBoardScene::createScene,
                    zavedorovu::multiplicationboard::levelIDs),
+        registered("PlaceValue", PlaceValueScene::createScene, zavedorovu::placevalue::levelIDs),
 
         // Word building
 
