@@ -31,6 +31,7 @@
 // Place value
 #include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
 #include "games/placevalue/placevalue/PlaceValueScene.h"
+#include "games/placevalue/quickfacts/QuickFactsScene.h"
 
 // Word building
 
@@ -97,6 +98,7 @@ std::vector<GameEntry> gameTable() {
         registered("MultiplicationBoard", MultiplicationBoardScene::createScene,
                    zavedorovu::multiplicationboard::levelIDs),
         registered("PlaceValue", PlaceValueScene::createScene, zavedorovu::placevalue::levelIDs),
+        registered("QuickFacts", QuickFactsScene::createScene, zavedorovu::quickfacts::levelIDs),
 
         // Word building
 
