@@ -27,13 +27,17 @@ def sky() -> Art:
     return scenery.sky(3200, 1800)
 
 
+#: Wider than the board, so that the land and the pipe reach the edges of a wide screen.
+SCENERY_WIDTH = 3600
+
+
 def land() -> Art:
     return canvas(
-        2560,
+        SCENERY_WIDTH,
         460,
-        rect(2560, 460, vertical(GRASS, darker(GRASS, 0.25))),
-        rect(2560, 24, lighter(GRASS, 0.25)),
-        scenery.scattered(scenery.tuft(60), 14, (40, 60, 2520, 420), seed=4),
+        rect(SCENERY_WIDTH, 460, vertical(GRASS, darker(GRASS, 0.25))),
+        rect(SCENERY_WIDTH, 24, lighter(GRASS, 0.25)),
+        scenery.scattered(scenery.tuft(60), 20, (40, 60, SCENERY_WIDTH - 40, 420), seed=4),
     )
 
 
@@ -67,12 +71,15 @@ def plate(name: str) -> Art:
 
 def pipe() -> Art:
     return canvas(
-        2560,
+        SCENERY_WIDTH,
         PIPE_HEIGHT,
-        rect(2560, 64, vertical(lighter(PIPE, 0.35), PIPE, darker(PIPE, 0.2)), 0).at(
+        rect(SCENERY_WIDTH, 64, vertical(lighter(PIPE, 0.35), PIPE, darker(PIPE, 0.2)), 0).at(
             0, 12, TOP_LEFT
         ),
-        (rect(26, PIPE_HEIGHT, darker(PIPE, 0.15), 6).at(x, 0, TOP) for x in range(300, 2560, 420)),
+        (
+            rect(26, PIPE_HEIGHT, darker(PIPE, 0.15), 6).at(x, 0, TOP)
+            for x in range(240, SCENERY_WIDTH, 420)
+        ),
     )
 
 

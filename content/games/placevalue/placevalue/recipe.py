@@ -9,12 +9,12 @@ KINDS = {"hundreds": "hundred", "tens": "ten", "ones": "one"}
 
 
 def _still() -> Art:
-    board = canvas(2560, 1800, drawings.sky(), drawings.land().at(0, 1354, TOP_LEFT))
+    board = canvas(2560, 1800, drawings.sky(), drawings.land().at(1280, 1354, TOP))
     x = 125
     for name, width in drawings.TANK_WIDTHS.items():
         board = board.holding(drawings.tank(name).at(x, 275, TOP_LEFT))
         x += width
-    return board.holding(drawings.pipe().at(0, 275, TOP_LEFT))
+    return board.holding(drawings.pipe().at(1280, 275, TOP))
 
 
 def recipe(pack: Pack) -> None:

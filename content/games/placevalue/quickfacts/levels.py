@@ -49,8 +49,12 @@ def rows() -> Iterator[tuple[object, ...]]:
     dice = random.Random(19)
     for level, (operators, largest, choices, seconds) in enumerate(LEVELS, start=1):
         for sheet in range(1, WORKSHEETS + 1):
-            for problem in range(1, FACTS + 1):
-                a, sign, b, answer = _fact(dice, operators, largest)
+            sheet_facts: list[tuple[int, str, int, int]] = []
+            while len(sheet_facts) < FACTS:
+                drawn = _fact(dice, operators, largest)
+                if drawn not in sheet_facts:
+                    sheet_facts.append(drawn)
+            for problem, (a, sign, b, answer) in enumerate(sheet_facts, start=1):
                 cells = _choices(dice, answer, choices)
                 cells += [""] * (15 - len(cells))
                 yield ("en-US", level, sheet, problem, seconds, a, b, sign, answer, *cells)
