@@ -212,14 +212,18 @@ void QuickFactsScene::onCompleteLevel(float delay) {
     if (currentUser().playsAllWorksheets() && workSheetTestCount != int(workSheets.size())) {
         return onStart();
     }
+    // The gauge goes with the last fact; the time no longer runs.
     gaugeClipper->removeFromParent();
+    gaugeClipper = nullptr;
+    gaugeSprite = nullptr;
+    timerState = 1;
     quizNode->removeAllChildren();
     sounds().fadeOutBGM(kMusicFade);
     completeGameAfter(kPopupDelay);
 }
 
 void QuickFactsScene::update(Seconds frameTime) {
-    if (!timeBar || gaugeClipper->parent() == nullptr) return;
+    if (!gaugeClipper) return;
     if (timerState == 0) {
         if (remainTime > 0) {
             remainTime -= frameTime;
