@@ -27,15 +27,17 @@ def sky() -> Art:
     return scenery.sky(3200, 1800)
 
 
-#: Wider than the board, so that the land and the pipe reach the edges of a wide screen.
+#: Wider than the board, so that the land and the pipe reach the edges of a wide screen, and the
+#: land deeper than its top's height, for a screen of another shape.
 SCENERY_WIDTH = 3600
+LAND_HEIGHT = 720
 
 
 def land() -> Art:
     return canvas(
         SCENERY_WIDTH,
-        460,
-        rect(SCENERY_WIDTH, 460, vertical(GRASS, darker(GRASS, 0.25))),
+        LAND_HEIGHT,
+        rect(SCENERY_WIDTH, LAND_HEIGHT, vertical(GRASS, darker(GRASS, 0.25))),
         rect(SCENERY_WIDTH, 24, lighter(GRASS, 0.25)),
         scenery.scattered(scenery.tuft(60), 20, (40, 60, SCENERY_WIDTH - 40, 420), seed=4),
     )
