@@ -1,6 +1,7 @@
 #include "games/placevalue/QuickFactsPlayer.h"
 
 #include "games/placevalue/NumberedLevels.h"
+#include "toolkit/CompletePopup.h"
 
 namespace quickfacts_player {
 
@@ -30,16 +31,17 @@ namespace {
 void play(Rig& rig, Manner manner) {
     for (;;) {
         QuickFactsScene& game = waitForGems(rig);
-        const int fact = game.currentQuiz();
-        const bool wasLast = game.isLastQuiz();
+        const auto place = [&] { return std::pair(game.currentWorkSheet(), game.currentQuiz()); };
+        const auto fact = place();
         const std::string answer = game.quiz().answer;
         if (manner == Manner::ErrFirst && game.pieces().size() > 1) {
             rig.tap(gemWith(answer, false));
             waitForGems(rig);
         }
         rig.tap(gemWith(answer));
-        if (wasLast) return;
-        rig.waitUntil([&] { return game.currentQuiz() != fact; }, "the next fact");
+        // A developer's test of every worksheet goes on with the next one.
+        rig.waitUntil([&] { return CompletePopup::isUp() || place() != fact; }, "the next fact");
+        if (CompletePopup::isUp()) return;
     }
 }
 

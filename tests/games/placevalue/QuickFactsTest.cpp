@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/UserManager.h"
 #include "games/placevalue/QuickFactsPlayer.h"
 
 namespace {
@@ -18,8 +19,11 @@ std::string fact(int seconds, const std::string& sum, const std::vector<std::str
 }
 
 struct Game : Rig {
-    explicit Game(const std::string& rows, bool debug = false)
-        : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
+    explicit Game(const std::string& rows, bool debug = false,
+                  std::function<void()> beforeLaunch = {})
+        : Rig({.debug = debug,
+               .files = {{kTablePath, rows}},
+               .beforeLaunch = std::move(beforeLaunch)}) {
         startAfresh("QuickFacts", 6);
     }
 
@@ -80,6 +84,18 @@ TEST(QuickFacts, WhenTheTimeRunsOutAWrongGemBreaksAndThenTheRightOneShakes) {
     EXPECT_EQ(game.answers().size(), 3u) << "a fact without a time never runs out";
 }
 
+// An answer before the time has started must not start it on the next fact's gauge.
+TEST(QuickFacts, AnAnswerBeforeTheTimeStartsLeavesTheNextFactItsWholeTime) {
+    Game game(fact(2, "1 1 + 2", {"2"}) + fact(2, "1 2 + 3", {"3"}));
+    QuickFactsScene& scene = waitForGems(game);
+    EXPECT_FALSE(scene.isCounting());
+    game.tap(gemWith("2"));
+    game.waitUntil([&] { return scene.currentQuiz() == 1; }, "the next fact");
+    waitForGems(game);
+    game.wait(1.8f);
+    EXPECT_THAT(game.answers(), ElementsAre("/Quickfacts/level-6-1/work-0, 2, 2)"));
+}
+
 TEST(QuickFacts, FourChoicesLeaveTheFourthAloneInASecondRow) {
     Game game(fact(0, "1 1 + 2", {"1", "2", "3", "4"}));
     QuickFactsScene& scene = waitForGems(game);
@@ -95,6 +111,21 @@ TEST(QuickFacts, SkipAnswersWithoutARecord) {
     game.tap(findText("Skip"));
     game.dismissCompletePopup();
     EXPECT_TRUE(game.answers().empty());
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+// A developer's test of every worksheet plays them in the order of the table, then ends once.
+TEST(QuickFacts, TheWorksheetTestPlaysEachWorksheetInTheTablesOrder) {
+    const auto sheet = [](int id, const std::string& answer) {
+        return fmt::format("en-US\t6\t{}\t1\t0\t1\t1\t+\t{}\t{}\n", id, answer, answer);
+    };
+    const std::string rows = sheet(4, "40") + sheet(2, "20") + sheet(7, "70") + sheet(2, "21");
+    Game game(rows, /*debug=*/true, [] { currentUser().worksheetAllMode = true; });
+    game.play();
+    EXPECT_THAT(game.answers(), ElementsAre("/Quickfacts/level-6-4/work-0, 40, 40)",
+                                            "/Quickfacts/level-6-2/work-0, 20, 20)",
+                                            "/Quickfacts/level-6-2/work-1, 21, 21)",
+                                            "/Quickfacts/level-6-7/work-0, 70, 70)"));
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 

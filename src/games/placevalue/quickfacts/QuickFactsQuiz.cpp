@@ -162,7 +162,7 @@ void QuickFactsScene::onSelect(QuizAnswerPiece& piece) {
 void QuickFactsScene::onRight(QuizAnswerPiece& piece) {
     rightEffect(std::min(comboCount, 4)).play();
     timeBar->stopAllActions();
-    timerState = 1;
+    stopTimer();
     const int tapped = piece.pieceIndex;
     piece.PlayActionRight(comboCount);
     playRightEffect(tapped, piece);
@@ -201,7 +201,7 @@ void QuickFactsScene::onRight(QuizAnswerPiece& piece) {
 void QuickFactsScene::onWrong(QuizAnswerPiece& piece) {
     comboCount = 0;
     wrongEffect().play();
-    timerState = 1;
+    stopTimer();
     timeBar->stopAllActions();
     gaugeSprite->run(together(moveBy(kDropTime, {0, -kDrop}), fadeOut(kDropTime)));
     for (const Ref<Node>& child : gaugeSprite->children()) {

@@ -27,6 +27,7 @@ constexpr Seconds kUsualDelay = 0.5f;  // before the time runs, and before a fac
 constexpr Seconds kShakeThenBreak = 0.5f;
 constexpr Seconds kMusicFade = 1;
 constexpr Seconds kPopupDelay = 1.5f;
+constexpr int kStartTimerTag = 1;
 
 constexpr float kDebugTextSize = 50;
 constexpr float kSliderScale = 0.2f;
@@ -149,11 +150,19 @@ void QuickFactsScene::onStart() {
     onNextQuiz();
 }
 
+// The worksheets in the order in which the table first names them, each with its facts.
 void QuickFactsScene::loadData(int level) {
     levelRows.clear();
     const LevelData table = LevelData::defaultData();
-    for (const auto& [id, sheet] : table.sheetsFor(currentLanguageTag(), level)) {
-        if (std::ranges::find(workSheets, id) == workSheets.end()) workSheets.push_back(id);
+    const auto& sheets = table.sheetsFor(currentLanguageTag(), level);
+    forEachRow(kTable.path, [&](const Row& row) {
+        const int id = row.number(kTable.worksheetColumn);
+        const bool isOfLevel = row.number(kTable.levelColumn) == level && sheets.contains(id);
+        if (isOfLevel && std::ranges::find(workSheets, id) == workSheets.end()) {
+            workSheets.push_back(id);
+        }
+    });
+    for (const auto& [id, sheet] : sheets) {
         for (const Problem& fact : sheet) levelRows.push_back(fact);
     }
 }
@@ -179,7 +188,13 @@ void QuickFactsScene::onNextQuiz() {
     exampleNode->removeAllChildren();
     createExample();
     showExample();
-    run(sequence(wait(breakDelay()), [this] { startTimer(); }));
+    run(sequence(wait(breakDelay()), [this] { startTimer(); }), kStartTimerTag);
+}
+
+// An answer given before the time has started stops it from starting.
+void QuickFactsScene::stopTimer() {
+    stopActions(kStartTimerTag);
+    timerState = 1;
 }
 
 void QuickFactsScene::startTimer() {
@@ -195,7 +210,7 @@ void QuickFactsScene::onBreakTime() {
         if (piece->finished) continue;
         piece->run(sequence(wait(delay), [piece] { piece->touchEnabled = true; }));
     }
-    run(sequence(wait(delay), [this] { startTimer(); }));
+    run(sequence(wait(delay), [this] { startTimer(); }), kStartTimerTag);
 }
 
 void QuickFactsScene::onCompleteLevel(float delay) {

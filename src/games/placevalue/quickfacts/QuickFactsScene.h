@@ -28,6 +28,7 @@ public:
 
     const Problem& quiz() const { return quizzes.at(std::size_t(quizIndex)); }
     int currentQuiz() const { return quizIndex; }
+    int currentWorkSheet() const { return workSheet; }
     bool isLastQuiz() const { return !isExistNextQuiz(); }
     int combo() const { return comboCount; }
     bool isCounting() const { return timerState == 0; }
@@ -52,6 +53,7 @@ private:
     void update(Seconds frameTime);
     void onTimeOut();
     void startTimer();
+    void stopTimer();
     Seconds breakDelay() const;
 
     // In QuickFactsQuiz.cpp
