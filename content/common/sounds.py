@@ -52,6 +52,7 @@ EFFECTS = {
     "SFX_Wood_InCorrect": effect("knock").softer(0.8),
     "SFX_Wood_Correct": mix(effect("knock"), (0.05, effect("right"))),
     "success": effect("success"),
+    "blockmiss": effect("knock").softer(0.7),
 }
 
 

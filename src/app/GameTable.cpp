@@ -27,6 +27,7 @@
 // Arithmetic
 
 // Word quizzes
+#include "games/wordquiz/wordwindow/WordWindowScene.h"
 
 // Place value
 #include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
@@ -93,6 +94,7 @@ std::vector<GameEntry> gameTable() {
         // Arithmetic
 
         // Word quizzes
+        registered("WordWindow", WordWindowScene::createScene, zavedorovu::wordwindow::levelIDs),
 
         // Place value
         registered("MultiplicationBoard", MultiplicationBoardScene::createScene,
