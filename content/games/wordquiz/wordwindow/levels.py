@@ -294,7 +294,7 @@ def rows(language: str, dice_seed: int = 12) -> Iterator[tuple[object, ...]]:
             text = QUESTIONS[problem.type][language].format(**fields)
             speech = text.split("@")[0] if problem.type == 6 else text.replace("@", " ")
             cards, right = _choices(dice, answer)
-            caption = "" if problem.type == 6 else (words["o"] if problem.type != 5 else "")
+            caption = {4: more, 5: "", 6: ""}.get(problem.type, words["o"])
             left, sign, right_number, unknown = problem.equation or (0, "", 0, "")
             images = [
                 f"wordwindow-stone-{name}.png" if count > 0 else ""
