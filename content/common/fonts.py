@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from content.builder.asset import Asset
 from content.builder.pack import Pack
-from content.kit.typefaces import BOLD, FALLBACKS, REGULAR
+from content.kit.typefaces import BOLD, BOLD_ITALIC, FALLBACKS, REGULAR
 
 # Andika leaves room for stacked accents, which makes its lines 1.6 em high. Screens that are laid
 # out for ordinary lines get a cut of 1.2 em, with capitals and digits in the middle of the line.
@@ -52,13 +52,14 @@ def _rename(names) -> None:
 
 def recipe(pack: Pack) -> None:
     fonts = pack.folder("fonts")
-    for name in ("mukta-bold.ttf", "AndikaNewBasic-B.ttf"):
-        fonts[name] = BOLD
+    fonts["mukta-bold.ttf"] = BOLD
+    # Set beside mukta-bold.ttf to stand out, as the highlighted part of a formula does.
+    fonts["AndikaNewBasic-B.ttf"] = BOLD_ITALIC
     for name in ("arial.ttf", "Aileron-Regular.otf", "Seshat.otf"):
         fonts[name] = CompactFont(REGULAR.read_bytes())
     for name in ("chanakya.ttf", "MavoMainCurly.ttf", "vorvinnumbers.ttf"):
         fonts[name] = CompactFont(BOLD.read_bytes())
     for fallback in FALLBACKS:
         fonts[fallback.name] = fallback
-    for name in ("mukta-bold.ttf", "AndikaNewBasic-B.ttf"):
-        pack[f"main/fonts/{name}"] = BOLD
+    pack["main/fonts/mukta-bold.ttf"] = BOLD
+    pack["main/fonts/AndikaNewBasic-B.ttf"] = BOLD_ITALIC

@@ -57,14 +57,21 @@ EFFECTS = {
     "Success": effect("success"),
     "matrix_wrongmove": effect("wrong").softer(0.7),
     "SFX_Counting_Win": effect("fanfare"),
-    # The sentence games: a key picked, a card in its blank, a right answer; a good reading
+    # The sentence games: a key picked, a right answer; a good reading
     # rings "Result_RightAnswer", which the shop's games share
     "matrix_clickblock": effect("pick", 2),
-    "SFX_Wood_Correct": mix(effect("knock"), (0.05, effect("right"), 0.7)),
     "right": effect("right"),
     # A little car that drives on, or away
     "cardrive": effect("machine").softer(0.7),
     "cardrive_gone": mix(effect("machine").softer(0.7), (0.3, effect("whoosh"), 0.6)),
+    # Lamps and water drops: picked, put down, lit; a right and a wrong move on the wood
+    "picklamp": effect("pick"),
+    "putdownamp": effect("snap"),
+    **{
+        f"turnonlamp_{step}": mix(effect("tick"), (0.02, scale_note(step + 3, "bell")))
+        for step in range(1, 6)
+    },
+    "SFX_Wood_InCorrect": effect("knock").softer(0.8),
 }
 
 

@@ -40,8 +40,12 @@
 // Word quizzes
 #include "games/wordquiz/whatisthis/WhatIsThisLayer.h"
 #include "games/wordquiz/wordkicker/WordKickerInfo.h"
+#include "games/wordquiz/wordwindow/WordWindowScene.h"
 
 // Place value
+#include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
+#include "games/placevalue/placevalue/PlaceValueScene.h"
+#include "games/placevalue/quickfacts/QuickFactsScene.h"
 
 // Word building
 #include "games/wordbuilding/labeling/LabelingScene.h"
@@ -141,8 +145,13 @@ std::vector<GameEntry> gameTable() {
         numbered("WhatIsThis", WhatIsThisScene::createScene, whatIsThisLevels),
         GameEntry::describedBy(std::make_shared<WordKickerInfo>()),
         GameEntry::describedBy(std::make_shared<VuzuZariraInfo>()),
+        registered("WordWindow", WordWindowScene::createScene, zavedorovu::wordwindow::levelIDs),
 
         // Place value
+        registered("MultiplicationBoard", MultiplicationBoardScene::createScene,
+                   zavedorovu::multiplicationboard::levelIDs),
+        registered("PlaceValue", PlaceValueScene::createScene, zavedorovu::placevalue::levelIDs),
+        registered("QuickFacts", QuickFactsScene::createScene, zavedorovu::quickfacts::levelIDs),
 
         // Word building
         numbered("LetterMatching", LetterMatchingScene::createScene,

@@ -4,34 +4,38 @@
 
 namespace {
 
-constexpr float kShineScale = 1.8f;
 constexpr const char* kNames[] = {"particle1", "particle2", "particle3"};
+
+template <class Use>
+void forEachSystem(Node& holder, Use use) {
+    for (const char* name : kNames) {
+        if (auto* system = holder.child<ParticleSystem>(name)) use(*system);
+    }
+}
 
 }  // namespace
 
-Ref<Node> createShiningParticles() {
+Ref<Node> createShiningParticles(const ShineOptions& options) {
     Ref<Node> holder = create<Node>();
     const char* files[] = {kShiningBlur, kShiningCircle, kShiningStar};
     for (std::size_t i = 0; i < std::size(files); ++i) {
-        if (auto* shine = holder->addIfAny(
-                ParticleSystem::create(files[i]),
-                {.anchor = Anchor::Middle, .scale = kShineScale, .name = kNames[i]})) {
-            shine->stop();
-        }
+        auto* system =
+            holder->addIfAny(ParticleSystem::create(files[i]),
+                             {.anchor = Anchor::Middle, .scale = options.scale, .name = kNames[i]});
+        if (!system) continue;
+        if (options.total) system->setTotalParticles(*options.total);
+        if (options.spread) system->setPositionVariance(*options.spread);
+        if (!options.emitting) system->stop();
     }
     return holder;
 }
 
 void startShining(Node& holder) {
-    for (const char* name : kNames) {
-        if (auto* shine = holder.child<ParticleSystem>(name)) shine->restart();
-    }
+    forEachSystem(holder, [](ParticleSystem& system) { system.restart(); });
 }
 
 void stopShining(Node& holder) {
-    for (const char* name : kNames) {
-        if (auto* shine = holder.child<ParticleSystem>(name)) shine->stop();
-    }
+    forEachSystem(holder, [](ParticleSystem& system) { system.stop(); });
 }
 
 Ref<Node> createStarBurst(float scale, std::string_view path) {

@@ -1,8 +1,14 @@
-// The shine of three layers of particles around something that is joined, placed or right, and
-// the burst of stars when it is done. The shine is made stopped; the holder is placed at the middle
-// of what shines.
+// The shine of three layers of particles (a soft blur, rings and stars) around something that is
+// joined, placed or right, and the burst of stars when it is done. The shine is made stopped; the
+// holder is placed at the middle of what shines:
+//
+//     shine = board->add(createShiningParticles({.total = 120, .spread = Vec2(300, 100)}),
+//                        {.z = 5000});
+//     startShining(*shine);
+//     stopShining(*shine);  // what is out finishes its life
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Node.h"
@@ -12,9 +18,16 @@ inline constexpr char kShiningCircle[] = "Common/Effects/Particle/shining_partic
 inline constexpr char kShiningStar[] = "Common/Effects/Particle/shining_particle_star.plist";
 inline constexpr char kStarBurst[] = "common/effects/particle/star_particle.plist";
 
-// A node holding the three systems, named "particle1" to "particle3", each scaled 1.8. A system
-// whose file is missing is left out, and the shine goes on without it.
-Ref<Node> createShiningParticles();
+struct ShineOptions {
+    std::optional<int> total;    // particles out at once, in place of the files' own
+    std::optional<Vec2> spread;  // the emitters' position variance, in place of the files' own
+    float scale = 1.8f;
+    bool emitting = false;  // from the start
+};
+
+// A node holding the three systems, named "particle1" to "particle3". A system whose file is
+// missing is left out, and the shine goes on without it.
+Ref<Node> createShiningParticles(const ShineOptions& options = {});
 // Lets them out afresh, or stops their letting out; what is out finishes its life.
 void startShining(Node& holder);
 void stopShining(Node& holder);

@@ -1,0 +1,132 @@
+"""The multiplication board's setting: a night window in a warm room, and strings of lamps that are
+hung into its columns."""
+
+from content.kit import *
+
+#: The window fills the board from its left edge, under a top that lies 166 below the board's.
+WINDOW_SIZE = (1650, 1430)
+TOP_STRIP = 168  # the cream strip that holds the column numbers
+LEFT_STRIP = 168  # and the one that holds the row numbers
+FRAME = "#fdf1d6"
+FRAME_EDGE = "#d7b98a"
+NIGHT_TOP = "#1d2a5c"
+NIGHT_BOTTOM = "#3b4f93"
+#: The wire through the hooks, this far under the window's top.
+WIRE_Y = 186
+
+LAMP_SIZE = (118, 155)
+LAMP_OVERLAP = 33  # the socket that the lamp above hides
+GUIDE_SIZE = (80, 96)
+LAMP_COLOURS = {"bulb_g": "#3fbf5a", "bulb_r": "#e2574c", "bulb_y": "#f6c23a"}
+SOCKET = "#2f5a3a"
+
+
+def room() -> Art:
+    """A papered wall over a dark shelf that the sums are written on."""
+    wall = scenery.room(WIDTH, HEIGHT, horizon=0.9, wall="#f6dcb4")
+    shelf = plank(WIDTH, 250, "#e9cfa4").at(WIDTH / 2, HEIGHT, BOTTOM)
+    rail = rect(820, 26, BARK, 13).at(2060, 230, TOP)
+    return wall.holding(
+        shelf, rail, (circle(22, darker(BARK, 0.2)).at(x, 243) for x in (1690, 2430))
+    )
+
+
+def window() -> Art:
+    width, height = WINDOW_SIZE
+    inner, tall = width - LEFT_STRIP - 24, height - TOP_STRIP - 24
+    moon = circle(150, "#fff4c8").holding(circle(150, NIGHT_TOP).at(105, 60))
+    glass = canvas(
+        inner,
+        tall,
+        rect(inner, tall, vertical(NIGHT_TOP, NIGHT_BOTTOM)),
+        moon.at(inner - 170, 190),
+        canvas(inner, 260, scenery.hills(inner, 120, 260, "#2a3a70")).at(0, tall, BOTTOM_LEFT),
+        canvas(inner, 260, scenery.hills(inner, 190, 260, "#24305e", seed=3)).at(
+            0, tall, BOTTOM_LEFT
+        ),
+    ).inside(rect(inner, tall, WHITE))
+    return canvas(
+        width,
+        height,
+        rect(width, height, FRAME, 28, FRAME_EDGE, 10),
+        glass.at(LEFT_STRIP, TOP_STRIP, TOP_LEFT),
+        rect(inner, tall, None, 0, FRAME_EDGE, 8).at(LEFT_STRIP, TOP_STRIP, TOP_LEFT),
+    )
+
+
+def wire() -> Art:
+    width = WINDOW_SIZE[0] - LEFT_STRIP - 40
+    return canvas(width, 20, rect(width, 8, "#5b4636", 4).at(width / 2, 10))
+
+
+def star_picture() -> Art:
+    return canvas(120, 120, glow(120, "#fff6c0"), star(80, "#fff3a8"))
+
+
+def light_band() -> Art:
+    """Warm light that falls in from above, over the top of the window."""
+    return rect(64, 260, vertical(clear("#fff6da", 0.55), clear("#fff6da", 0)))
+
+
+def times_sign() -> Art:
+    return canvas(120, 120, text("×", 130, INDIGO, outline=WHITE))
+
+
+def _socket() -> Art:
+    width, _ = LAMP_SIZE
+    return (
+        rect(46, 44, SOCKET, 8)
+        .holding(rect(46, 8, lighter(SOCKET, 0.3)).at(23, 14))
+        .at(width / 2, 0, TOP)
+    )
+
+
+def lamp(colour: str, lit: bool) -> Art:
+    """A glass bulb under its socket; the socket's top is hidden by the lamp above."""
+    width, height = LAMP_SIZE
+    glass = colour if lit else darker(colour, 0.35)
+    bulb = canvas(
+        width,
+        height,
+        ellipse(86, 104, glass, darker(colour, 0.5), 4).at(width / 2, 40, TOP),
+        ellipse(22, 40, clear(WHITE, 0.75 if lit else 0.35)).at(width / 2 - 18, 68),
+        _socket(),
+    )
+    if not lit:
+        return bulb
+    halo = glow(width, lighter(colour, 0.5), height - 30).at(width / 2, height / 2 + 16)
+    return canvas(width, height, halo, bulb)
+
+
+def lamp_shadow() -> Art:
+    width, height = LAMP_SIZE
+    return canvas(
+        width, height, ellipse(86, 104, clear(BLACK, 0.35)).at(width / 2, 44, TOP).blurred(4)
+    )
+
+
+def guide_lamp() -> Art:
+    width, height = GUIDE_SIZE
+    return canvas(
+        width,
+        height,
+        glow(width, "#fff3b0", height).faded(0.8),
+        ellipse(58, 70, None, WHITE, 5).at(width / 2, 22, TOP),
+    )
+
+
+def hook() -> Art:
+    return canvas(60, 70, curve([(30, 66), (30, 24), (20, 10), (38, 6), (44, 20)], "#8a8f98", 9))
+
+
+def number_plate() -> Art:
+    return canvas(84, 62, rect(84, 62, clear(NIGHT_TOP, 0.85), 20))
+
+
+def icon_motif() -> list[Art]:
+    colours = list(LAMP_COLOURS.values())
+    return [
+        lamp(colours[(column + row) % 3], lit=True).scaled(0.45).at(80 + 45 * column, 70 + 55 * row)
+        for column in range(3)
+        for row in range(2)
+    ]

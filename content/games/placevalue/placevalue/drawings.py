@@ -1,0 +1,145 @@
+"""Place value's setting: three glass tanks on a meadow under a pipe, and drops of water worth a
+hundred, ten and one, each its own size."""
+
+from content.kit import *
+
+GLASS = "#dff3fb"
+RIM = "#7fb7cf"
+PIPE = "#8c9aa6"
+PLATE = "#26305f"
+WATER_LIGHT = "#8fd8f5"
+WATER_DARK = "#2f8fd0"
+
+#: The tanks' widths, and the height that they stand from the pipe down to the land.
+TANK_WIDTHS = {"hundreds": 1230, "tens": 780, "ones": 260}
+TANK_HEIGHT = 1050
+#: The hit areas: each holds every slot of its tank, and ends above the drops on the land.
+AREAS = {"hundreds": (1130, 620), "tens": (720, 400), "ones": (220, 680)}
+PLATES = {"hundreds": 205, "tens": 150, "ones": 100}
+PLATE_HEIGHT = 110
+#: Drops: a hundred is a big drop, a ten a tall one, a one a small one.
+DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
+ANSWER_BOX = (300, 170)
+PIPE_HEIGHT = 90
+
+
+def sky() -> Art:
+    return scenery.sky(3200, 1800)
+
+
+#: Wider than the board, so that the land and the pipe reach the edges of a wide screen, and the
+#: land deeper than its top's height, for a screen of another shape.
+SCENERY_WIDTH = 3600
+LAND_HEIGHT = 720
+
+
+def land() -> Art:
+    return canvas(
+        SCENERY_WIDTH,
+        LAND_HEIGHT,
+        rect(SCENERY_WIDTH, LAND_HEIGHT, vertical(GRASS, darker(GRASS, 0.25))),
+        rect(SCENERY_WIDTH, 24, lighter(GRASS, 0.25)),
+        scenery.scattered(scenery.tuft(60), 20, (40, 60, SCENERY_WIDTH - 40, 420), seed=4),
+    )
+
+
+def bush() -> Art:
+    return scenery.bush(360)
+
+
+def cloud(index: int) -> Art:
+    return scenery.cloud((520, 380, 300)[index])
+
+
+def tank(name: str) -> Art:
+    """Glass that the pipe shows through at its top, with water lines on the glass."""
+    width, height = TANK_WIDTHS[name], TANK_HEIGHT
+    glass = rect(width, height - 60, clear(GLASS, 0.55), 36, RIM, 12).at(0, 60, TOP_LEFT)
+    base = rect(width + 0, 40, darker(RIM, 0.2), 16).at(width / 2, height, BOTTOM)
+    gleam = rect(18, height - 260, clear(WHITE, 0.6), 9).at(40, 140, TOP_LEFT)
+    marks = (rect(40, 8, clear(RIM, 0.8), 4).at(width - 30, y, RIGHT) for y in range(300, 960, 110))
+    return canvas(width, height, glass, base, gleam, marks)
+
+
+def area(name: str) -> Art:
+    """The glow that shows that a drop would go in."""
+    width, height = AREAS[name]
+    return rect(width, height, clear(SUN, 0.28), 30, clear(SUN, 0.9), 8)
+
+
+def plate(name: str) -> Art:
+    return rect(PLATES[name], PLATE_HEIGHT, PLATE, 24, lighter(PLATE, 0.3), 6)
+
+
+def pipe() -> Art:
+    return canvas(
+        SCENERY_WIDTH,
+        PIPE_HEIGHT,
+        rect(SCENERY_WIDTH, 64, vertical(lighter(PIPE, 0.35), PIPE, darker(PIPE, 0.2)), 0).at(
+            0, 12, TOP_LEFT
+        ),
+        (
+            rect(26, PIPE_HEIGHT, darker(PIPE, 0.15), 6).at(x, 0, TOP)
+            for x in range(240, SCENERY_WIDTH, 420)
+        ),
+    )
+
+
+def answer_pipe() -> Art:
+    """The end of the pipe, which the answer box hangs on."""
+    return canvas(330, 200, rect(330, 200, vertical(lighter(PIPE, 0.35), PIPE), 40))
+
+
+def answer_box() -> Art:
+    return rect(*ANSWER_BOX, CREAM, 30, WOOD, 10)
+
+
+def _drop_shape(width: float, height: float, fill: object) -> Art:
+    return canvas(
+        width,
+        height,
+        path(
+            f"M{width / 2} 0C{width * 0.9} {height * 0.45} {width} {height * 0.6} {width} "
+            f"{height * 0.68}A{width / 2} {height * 0.32} 0 0 1 0 {height * 0.68}C0 {height * 0.6} "
+            f"{width * 0.1} {height * 0.45} {width / 2} 0Z",
+            fill,
+        ),
+    )
+
+
+def drop(kind: str, on_land: bool) -> Art:
+    width, height = DROPS[kind]
+    body = _drop_shape(width, height, vertical(WATER_LIGHT, WATER_DARK))
+    gleam = ellipse(width * 0.22, height * 0.22, clear(WHITE, 0.8)).at(width * 0.36, height * 0.6)
+    rim = _drop_shape(width, height, None) if on_land else None
+    return canvas(width, height, body, gleam, rim)
+
+
+def drop_shadow(kind: str) -> Art:
+    width, height = DROPS[kind]
+    return canvas(
+        width, height, shadow(width * 0.9, height * 0.2, 0.3).at(width / 2, height * 0.95)
+    )
+
+
+def indication() -> Art:
+    return rect(170, 80, clear(PLATE, 0.9), 40)
+
+
+def splash(frame: int) -> Art:
+    """A ring of water that spreads and fades as a drop is taken away."""
+    size = 60 + 40 * frame
+    ring = circle(size, None, stroke=clear(WATER_LIGHT, 1 - frame * 0.18), thickness=14 - 2 * frame)
+    drops = (
+        circle(18, clear(WATER_DARK, 1 - frame * 0.18)).at(130 + size / 2 * dx, 130 + size / 2 * dy)
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7))
+    )
+    return canvas(260, 260, ring.at(130, 130), drops)
+
+
+def icon_motif() -> list[Art]:
+    return [
+        drop("hundred", True).scaled(0.6).at(90, 130),
+        drop("ten", True).scaled(0.8).at(160, 130),
+        drop("one", True).scaled(0.9).at(200, 160),
+    ]

@@ -1,0 +1,326 @@
+#include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
+
+#include <numeric>
+
+#include "base/ContentError.h"
+#include "base/MavoUtil.h"
+#include "engine/Actions.h"
+#include "engine/CharMapLabel.h"
+#include "engine/Label.h"
+#include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
+#include "games/placevalue/multiplicationboard/Rules.h"
+#include "locale/CommonSound.h"
+
+using namespace MultiplicationBoardSceneSpace;
+using namespace zavedorovu::multiplicationboard;
+
+namespace {
+
+constexpr Vec2 kWindowCorner{0, 1634};
+constexpr float kStringDrop = 186;  // the window's string hangs this far under its top
+constexpr int kStarZ = 10000;
+constexpr int kLightBandZ = 1000;
+constexpr int kNumbersZ = 1100;
+
+struct Star {
+    Vec2 at;
+    float scale;
+    int opacity;
+};
+constexpr std::array kStars{Star{{1254, 830}, 1, kOpaque},     Star{{1474, 602}, 0.25f, kOpaque},
+                            Star{{452, 1020}, 0.25f, kOpaque}, Star{{1540, 1346}, 0.5f, 107},
+                            Star{{836, 1196}, 0.5f, 86},       Star{{566, 534}, 0.5f, 124},
+                            Star{{972, 1146}, 0.5f, kOpaque}};
+
+constexpr Size kNumberCell{144, 126};
+constexpr Vec2 kFirstLeftNumber{84, 1406};
+constexpr float kRowSpacing = 122;
+constexpr Vec2 kFirstTopNumber{257, 1604};
+constexpr Vec2 kFirstTopCharMap{217, 1614};
+constexpr float kColumnSpacing = 154;
+constexpr float kTopNumberSize = 80;
+constexpr Color kTopNumberColour{38, 33, 33};
+constexpr Vec2 kTimesSignCorner{106, 1614};
+
+constexpr Vec2 kFirstGuideTop{294, 1396};
+constexpr float kGuideLampGap = 26;
+constexpr int kDimGuide = 102;
+
+constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
+
+constexpr Seconds kLightingDelay = 0.2f;
+constexpr Seconds kLampStep = 0.1f;
+
+const TextStyle kSkipStyle{.size = 100};
+
+std::string picture(std::string_view name) {
+    return std::string(resourcePath) + std::string(name);
+}
+
+}  // namespace
+
+SoundEffect MultiplicationBoardSceneSpace::onlampEffect(int number) {
+    return SoundEffect(fmt::format("Common/Sounds/Effect/turnonlamp_{}.m4a", number));
+}
+
+Ref<Scene> MultiplicationBoardScene::createScene(const std::string& levelID) {
+    const Ref<MultiplicationBoardScene> game = create<MultiplicationBoardScene>();
+    game->setLevel(MavoUtil::stoi(levelID));
+    return sceneWith(game);
+}
+
+void MultiplicationBoardScene::init() {
+    for (const SoundEffect& effect : {pickEffect(), snapEffect(), solveEffect()}) effect.preload();
+    for (int lamp = 1; lamp <= kLampSounds; ++lamp) onlampEffect(lamp).preload();
+    frame_ = addGameFrame(*this, {.background = picture("bg.png")});
+    _gameNode = frame_.gameNode;
+    addSkipButton(*this, [this] { onSkip(); });
+    _durations.loadDurationsheet();
+}
+
+void MultiplicationBoardScene::onEnter() {
+    const auto [sheetID, worksheet] = LevelData::defaultData().drawOneOrAll(answerLog_.level);
+    answerLog_.sheet = sheetID;
+    _problems.assign(worksheet.begin(), worksheet.end());
+    frame_.progress->setMax(int(_problems.size()));
+}
+
+void MultiplicationBoardScene::onStart() {
+    _currentProblem = 0;
+    showBoard(0);
+}
+
+void MultiplicationBoardScene::showBoard(int index) {
+    frame_.progress->setCurrent(index + 1, false);
+    createBoard(index);
+}
+
+void MultiplicationBoardScene::createBoard(int index) {
+    _gameNode->removeAllChildren();
+    _snappedCount = 0;
+    _skipping = false;
+    boardDone_ = false;
+    _bulbs.clear();
+    _guides.clear();
+    createShiningParticle();
+    _expressionNode = _gameNode->add(create<Node>());
+
+    const Problem& board = _problems.at(index);
+    _multiplicand = board.multiplicand;
+    _multiplier = board.multiplier;
+    addWindow();
+    addBoardNumbers();
+    addGuides();
+    placeBulbs();
+}
+
+void MultiplicationBoardScene::addWindow() {
+    Sprite* window = _gameNode->add(Sprite::create(picture("window.png")),
+                                    {.at = kWindowCorner, .anchor = Anchor::TopLeft});
+    window->add(Sprite::create(picture("string.png")),
+                {.at = {window->width() / 2, window->height() - kStringDrop}});
+    for (const Star& star : kStars) {
+        _gameNode->add(Sprite::create(picture("star.png")),
+                       {.at = star.at, .scale = star.scale, .opacity = star.opacity, .z = kStarZ});
+    }
+
+    // Across the whole screen, under its upper edge, whatever the screen's shape.
+    Sprite* band = _gameNode->add(Sprite::create(picture("bg_light.png")), {.z = kLightBandZ});
+    const Vec2 topLeft = _gameNode->toLocal(toWorld({0, height()}));
+    const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
+    band->setContentSize({topRight.x - topLeft.x, band->height()});
+    band->setPosition({(topLeft.x + topRight.x) / 2, topLeft.y - band->height() / 2});
+}
+
+void MultiplicationBoardScene::addBoardNumbers() {
+    for (int i = 1; i <= kLargestFactor; ++i) {
+        const float step = float(i - 1);
+        const std::string digit = std::to_string(i);
+        _gameNode->add(CharMapLabel::create(digit, picture("number.png"), kNumberCell, '1'),
+                       {.at = kFirstLeftNumber - Vec2(0, kRowSpacing * step),
+                        .anchor = Anchor::MiddleTop,
+                        .visible = i == _multiplicand,
+                        .z = kNumbersZ,
+                        .name = "boardMultiplicand" + digit});
+        _gameNode->add(
+            Label::create(digit,
+                          {.font = arialFont, .size = kTopNumberSize, .color = kTopNumberColour}),
+            {.at = kFirstTopNumber + Vec2(kColumnSpacing * step, 0),
+             .anchor = Anchor::TopLeft,
+             .visible = i != _multiplier,
+             .z = kNumbersZ});
+        _gameNode->add(CharMapLabel::create(digit, picture("number.png"), kNumberCell, '1'),
+                       {.at = kFirstTopCharMap + Vec2(kColumnSpacing * step, 0),
+                        .anchor = Anchor::TopLeft,
+                        .visible = i == _multiplier,
+                        .z = kNumbersZ,
+                        .name = "boardMultiplier" + digit});
+    }
+    _gameNode->add(
+        Sprite::create(picture("x.png")),
+        {.at = kTimesSignCorner, .anchor = Anchor::TopLeft, .z = kNumbersZ, .name = "boardX"});
+}
+
+void MultiplicationBoardScene::addGuides() {
+    for (int column = 0; column < _multiplier; ++column) {
+        Node* guide = _gameNode->add(
+            create<Node>(), {.at = kFirstGuideTop + Vec2(kColumnSpacing * float(column), 0),
+                             .visible = column == 0});
+        for (int row = 0; row < _multiplicand; ++row) {
+            Sprite* lamp = guide->add(Sprite::create(picture("bulb_guide.png")),
+                                      {.anchor = Anchor::MiddleTop, .opacity = kDimGuide});
+            const float pitch = lamp->height() + kGuideLampGap;
+            guide->setContentSize({lamp->width(), pitch * float(_multiplicand)});
+            lamp->setPosition({0, -pitch * float(row)});
+        }
+        for (const Ref<Node>& lamp : guide->children()) {
+            lamp->setPosition(lamp->position() + Vec2(guide->width() / 2, guide->height()));
+        }
+        guide->setAnchor(Anchor::MiddleTop);
+        _guides.push_back(guide);
+    }
+}
+
+void MultiplicationBoardScene::placeBulbs() {
+    std::vector<Ref<MultiplicationBoardPiece>> bulbs;
+    for (int index = 1; index <= _multiplier; ++index) {
+        bulbs.push_back(create<MultiplicationBoardPiece>());
+        bulbs.back()->setTexture(_multiplicand, index);
+    }
+    const Size size(std::trunc(bulbs.front()->width()), std::trunc(bulbs.front()->height()));
+    const auto homes = placeStrings(size, _multiplier);
+    if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
+
+    const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
+    const Rect carried(-kCarryMargin, -kCarryMargin, topRight.x + 2 * kCarryMargin,
+                       gameSize.height + 2 * kCarryMargin);
+    for (std::size_t i = 0; i < bulbs.size(); ++i) {
+        MultiplicationBoardPiece* bulb = _gameNode->add(bulbs[i]);
+        bulb->setHome((*homes)[i]);
+        bulb->setTouchable(true);
+        bulb->setTarget(_guides.front());
+        bulb->confinement = carried;
+        bulb->isTargetShown = [this] { return isCurGuideShown(); };
+        bulb->onPicked = [this, bulb] { onPicked(*bulb); };
+        bulb->onSnapped = [this, bulb] { onSnapped(*bulb); };
+        bulb->onLaid = [this] { onLaid(); };
+        bulb->onCancelled = [this] { onCancelled(); };
+        _bulbs.push_back(bulb);
+    }
+}
+
+bool MultiplicationBoardScene::isCurGuideShown() const {
+    return _snappedCount < int(_guides.size()) && getCurGuide()->isVisible();
+}
+
+// A developer's shortcut: every string hangs at once, without lamps or voices. While a string
+// is being counted, or once all hang, there is nothing to skip.
+void MultiplicationBoardScene::onSkip() {
+    if (_skipping || !isCurGuideShown()) return;
+    _skipping = true;
+    snapTheRest();
+}
+
+void MultiplicationBoardScene::snapTheRest() {
+    for (MultiplicationBoardPiece* bulb : _bulbs) {
+        if (!bulb->isSnapped()) return bulb->snapTarget();
+    }
+}
+
+void MultiplicationBoardScene::onPicked(MultiplicationBoardPiece& bulb) {
+    setGuideOpacity(kOpaque);
+    if (isCurGuideShown()) {
+        makeExpression(true, false);
+    } else {
+        // The running total is still being said.
+        const Weak<MultiplicationBoardPiece> held(&bulb);
+        run(sequence(wait(numberDuration(_multiplicand * _snappedCount)), [this, held] {
+            if (held && held.get()->isPicked()) makeExpression(true, false);
+        }));
+    }
+    answerLog_.record(_currentProblem, "", "");
+}
+
+void MultiplicationBoardScene::onLaid() {
+    snapEffect().play();
+    setGuideOpacity(kDimGuide);
+    makeExpression(false, false);
+}
+
+void MultiplicationBoardScene::onCancelled() {
+    setGuideOpacity(kDimGuide);
+    makeExpression(false, false);
+}
+
+void MultiplicationBoardScene::onSnapped(MultiplicationBoardPiece& bulb) {
+    snapEffect().play();
+    setGuideOpacity(kDimGuide);
+    _guides.at(_snappedCount)->setVisible(false);
+    const int hanging = ++_snappedCount;
+
+    if (_skipping) {
+        if (hanging == int(_bulbs.size())) {
+            _skipping = false;
+            return onBoardComplete();
+        }
+        _guides.at(hanging)->setVisible(true);
+        pointBulbsAt(_guides.at(hanging));
+        return snapTheRest();
+    }
+
+    const Weak<MultiplicationBoardPiece> snapped(&bulb);
+    const Seconds lit = kLampStep * float(_multiplicand) + kLampStep;
+    run(sequence(
+        wait(kLightingDelay),
+        [this, snapped] {
+            if (snapped) lightLamps(*snapped.get());
+        },
+        wait(lit),
+        [this, snapped] {
+            if (snapped) count(*snapped.get());
+        },
+        wait(numberDuration(_multiplicand * hanging)), [this] { afterCount(); }));
+}
+
+// The lamps come on one by one in random order, and the i-th stays lit for (i + 1) steps.
+void MultiplicationBoardScene::lightLamps(MultiplicationBoardPiece& bulb) {
+    std::vector<int> order(static_cast<std::size_t>(_multiplicand));
+    std::iota(order.begin(), order.end(), 0);
+    zavedorovu::Random::shuffle(order.begin(), order.end());
+    for (int i = 0; i < _multiplicand; ++i) {
+        bulb.flashLamp(order[std::size_t(i)], kLampStep * float(i), kLampStep * float(i + 1),
+                       [this] { playOnLampSound(); });
+    }
+}
+
+void MultiplicationBoardScene::count(MultiplicationBoardPiece& bulb) {
+    bulb.setLightOff();
+    const int total = _multiplicand * _snappedCount;
+    for (MultiplicationBoardPiece* each : _bulbs) each->showNumber(total, each == &bulb);
+    CommonSound::cardinalNumber(total).play();
+    makeExpression(false, true);
+}
+
+void MultiplicationBoardScene::afterCount() {
+    if (_snappedCount < int(_bulbs.size())) {
+        getCurGuide()->setVisible(true);
+        makeExpression(false, false);
+        pointBulbsAt(getCurGuide());
+    } else {
+        runCompletion();
+    }
+}
+
+void MultiplicationBoardScene::setGuideOpacity(int opacity) {
+    for (Node* guide : _guides) {
+        for (const Ref<Node>& lamp : guide->children()) lamp->setOpacity(opacity);
+    }
+}
+
+void MultiplicationBoardScene::pointBulbsAt(Node* guide) {
+    for (MultiplicationBoardPiece* bulb : _bulbs) bulb->setTarget(guide);
+}
+
+Seconds MultiplicationBoardScene::numberDuration(int number) const {
+    return _durations.getDuration(fmt::format("d_{}.m4a", number));
+}

@@ -1,0 +1,33 @@
+// The multiplication board's rules, apart from its pictures: the lamps' colours, where the bulb
+// strings hang before they are picked, the room of the written sums and the length of the fact.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Geometry.h"
+
+namespace zavedorovu::multiplicationboard {
+
+// "bulb_g", "bulb_r" or "bulb_y" for lamp `index` (from the top) of a string of `count` lamps:
+// an odd string cycles green, red and yellow, an even one alternates green and red.
+std::string lampColour(int count, int index);
+
+// The homes of `multiplier` strings of `size` in the free room right of the window, drawn at
+// random so that no two overlap. With more than four strings only a quarter of each string's
+// width counts, so they may hang partly over each other. Empty when every round failed.
+std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier);
+// When the placement gives up: a pack that never fits must not hang the game.
+inline constexpr int kMostPlacementRounds = 30;
+
+// The gap between the terms of the running sum: 80 for one string, none for nine.
+float termGap(int multiplier);
+
+// The spoken fact takes half of each of its five voices, and two seconds of flights.
+struct FactVoices {
+    Seconds multiplicand, times, multiplier, equals, product;
+};
+Seconds factTime(const FactVoices& voices);
+
+}  // namespace zavedorovu::multiplicationboard

@@ -1,0 +1,172 @@
+#include "games/placevalue/placevalue/WaterDropPiece.h"
+
+#include "base/Notify.h"
+#include "engine/Actions.h"
+#include "engine/Label.h"
+#include "games/placevalue/placevalue/PlaceValueSpace.h"
+#include "toolkit/touch/Listeners.h"
+
+using namespace PlaceValueSceneSpace;
+
+namespace {
+
+constexpr float kLift = 5;
+constexpr float kSignSize = 50;
+constexpr Seconds kLayTime = 0.12f;
+constexpr float kLayEase = 2;
+
+}  // namespace
+
+void WaterDropPiece::init() {
+    listening_ = listen({.began = [this](const Touch& touch) { return began(touch); },
+                         .moved = [this](const Touch& touch) { moved(touch); },
+                         .ended = [this](const Touch&) { ended(); },
+                         .cancelled = [this](const Touch&) { cancelled(); },
+                         .oneFinger = true});
+}
+
+void WaterDropPiece::setTexture(Kind kind) {
+    _type = kind;
+    const std::string place = inTank_ ? "in-tank" : "on-land";
+    const std::string stem = fmt::format("button-drop-{}-{}", place, wordOf(kind));
+    _dropSprite = add(Sprite::create(picture(stem + ".png")));
+    _shadowSprite = add(Sprite::create(picture(stem + "-shadow.png")));
+    setContentSize(_dropSprite->contentSize());
+    setAnchor(Anchor::Middle);
+    _dropSprite->setPosition(middle());
+    _shadowSprite->setPosition(middle());
+    if (inTank_) {
+        _dropSprite->setName("dropTank");
+        _shadowSprite->setName("shadowTank");
+    }
+
+    Sprite* indication =
+        add(Sprite::create(picture(fmt::format("image-{}-indication-text-bg.png", wordOf(kind)))),
+            {.anchor = Anchor::MiddleTop, .visible = false, .name = "indication"});
+    indication->add(Label::create("", {.font = arialFont, .size = kSignSize}),
+                    {.at = indication->middle(), .name = "text"});
+    if (inTank_) {
+        setSign("-" + numberOf(kind), takeAwayColour);
+    } else {
+        setSign("+" + numberOf(kind), colourOf(kind));
+    }
+}
+
+void WaterDropPiece::setSign(const std::string& text, Color colour) {
+    auto* label = child("indication")->child<Label>("text");
+    label->setText(text);
+    label->setTextColor(colour);
+}
+
+void WaterDropPiece::showSign(Vec2 at) {
+    Node* indication = child("indication");
+    indication->setPosition(at);
+    indication->setVisible(true);
+}
+
+void WaterDropPiece::hideSign() {
+    child("indication")->setVisible(false);
+}
+
+void WaterDropPiece::setPicked(bool picked) {
+    _picked = picked;
+    if (!picked) {
+        _dropSprite->setPosition(middle());
+        _shadowSprite->setPosition(middle());
+        return;
+    }
+    _dropSprite->setPosition(middle() + Vec2(0, kLift));
+    _shadowSprite->setPosition(middle() + Vec2(kLift, -kLift));
+    notify(onPicked);
+}
+
+void WaterDropPiece::snapTarget() {
+    setPicked(false);
+    _shadowSprite->setVisible(false);
+    _touchable = false;
+    _snapped = true;
+    notify(onSnapped);
+}
+
+void WaterDropPiece::layTarget() {
+    run(easeOut(moveTo(kLayTime, _layPosition), kLayEase));
+    notify(onLaid);
+}
+
+void WaterDropPiece::hoverTarget() {
+    notify(onHover);
+}
+
+void WaterDropPiece::hoverOutTarget() {
+    notify(onHoverOut);
+}
+
+bool WaterDropPiece::began(const Touch& touch) {
+    if (_snapped || !_touchable || !parent()) return false;
+    if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
+    if (canPick && !canPick()) return false;
+    setPicked(true);
+    pickEffect().play();
+    bringToFront();
+    if (onHeld) onHeld(this);
+    return true;
+}
+
+void WaterDropPiece::moved(const Touch& touch) {
+    if (_snapped || !_picked) return;
+    const Vec2 step = dragStep(*parent(), touch);
+    const Vec2 wanted = position() + step;
+    const Rect box = Rect::around(wanted, boundingBox().size);
+    const bool isInside = box.minX() >= confinement.minX() && box.minY() >= confinement.minY() &&
+                          box.maxX() <= confinement.maxX() && box.maxY() <= confinement.maxY();
+    if (isInside) {
+        setPosition(wanted);
+        _touchOffset = parent()->toLocal(touch.location) - (position() - Vec2(middle()));
+    }
+
+    if (!inTank_) {
+        if (isRefused && isRefused()) return;
+        return overlapsTank() ? hoverTarget() : hoverOutTarget();
+    }
+    return isWhollyInTank() ? hoverOutTarget() : hoverTarget();
+}
+
+void WaterDropPiece::release() {
+    setPicked(false);
+    if (onHeld) onHeld(nullptr);
+}
+
+void WaterDropPiece::ended() {
+    if (_snapped || !_picked) return;
+    release();
+    const bool takes = inTank_ ? !isWhollyInTank() : !(isRefused && isRefused()) && overlapsTank();
+    if (takes) {
+        snapTarget();
+    } else {
+        hoverOutTarget();
+        layTarget();
+    }
+}
+
+// A touch that the system took away puts the drop back, and nothing happened.
+void WaterDropPiece::cancelled() {
+    if (_snapped || !_picked) return;
+    release();
+    hoverOutTarget();
+    setPosition(_layPosition);
+}
+
+bool WaterDropPiece::overlapsTank() const {
+    return _tankEffect && _tankEffect->boundingBox().intersects(boundingBox());
+}
+
+bool WaterDropPiece::isWhollyInTank() const {
+    if (!_tankEffect) return true;
+    const Rect tank = _tankEffect->boundingBox();
+    const Rect box = boundingBox();
+    for (const Vec2 corner : {box.at(Anchor::BottomLeft), box.at(Anchor::BottomRight),
+                              box.at(Anchor::TopLeft), box.at(Anchor::TopRight)}) {
+        if (!tank.contains(corner)) return false;
+    }
+    return true;
+}

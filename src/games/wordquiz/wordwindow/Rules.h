@@ -1,0 +1,51 @@
+// The word window's rules, apart from its pictures: the pieces of the right formula, the items of
+// an equation, where stones lie, and how a run of stones splits into single ones and packs of ten.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "games/wordquiz/wordwindow/LevelData.h"
+
+namespace zavedorovu::wordwindow {
+
+struct WordWindowRightFormulaText {
+    bool highlighted = false;
+    std::string text;
+    bool operator==(const WordWindowRightFormulaText&) const = default;
+};
+// "3 + <4> = 7" is "3 + ", the highlighted "4" and " = 7".
+void getRightFormulaTexts(const std::string& text, std::vector<WordWindowRightFormulaText>& pieces);
+
+// The question split at runs of "@", without empty lines, joined by line feeds.
+std::string questionLines(const std::string& text);
+
+struct Equation {
+    int left = 0, right = 0, result = 0;
+    std::string sign;     // as shown: "x" for "*", "÷" for "/"
+    int unknownSlot = 0;  // 0, 2 or 4 of the five items
+    int unknownValue = 0;
+};
+Equation equationOf(const Problem& problem);
+
+// The stones' slots: ten to a row, 180 apart from x 470.
+float slotX(int slot);
+// The first row of a full addition or subtraction, higher for more stones.
+float calculateStartPosY(const Problem& problem);
+
+// A run of stones as it is laid: `singles` to fill the current row, then `packs` of ten, then
+// `rest` single ones. Without packs, all are singles.
+struct Run {
+    int singles = 0, packs = 0, rest = 0;
+};
+Run splitAddition(int count, int filled);
+Run splitSubtraction(int count, int filled);
+
+// Where stone `index` of `count` lies on an equation card of 366 x 496.
+Vec2 cardStonePlace(int index, int count);
+
+// The card picture of an equation's stones, by the colour drawn for the problem.
+std::string stoneName(int stoneType);
+
+}  // namespace zavedorovu::wordwindow

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "games/placevalue/MultiplicationBoardPlayer.h"
+#include "games/placevalue/multiplicationboard/Rules.h"
+
+namespace {
+
+using namespace multiplicationboard_player;
+using namespace zavedorovu::multiplicationboard;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kTablePath[] = "games/multiplicationboard/multiplicationboard_level.tsv";
+
+// Starts level 3 of a table of these rows.
+struct Game : Rig {
+    explicit Game(const std::string& rows, bool debug = false)
+        : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
+        startAfresh("MultiplicationBoard", 3);
+    }
+};
+
+std::string pick(int board) {
+    return fmt::format(
+        "game_Peek_Answer(MultiplicationBoard, /MultiplicationBoard/level-3-1/work-{}, , )", board);
+}
+
+TEST(MultiplicationBoardRules, LampsCycleThreeColoursOnAnOddStringAndTwoOnAnEvenOne) {
+    const auto colours = [](int count) {
+        std::vector<std::string> all;
+        for (int i = 0; i < count; ++i) all.push_back(lampColour(count, i).substr(5));
+        return all;
+    };
+    EXPECT_THAT(colours(1), ElementsAre("g"));
+    EXPECT_THAT(colours(3), ElementsAre("g", "r", "y"));
+    EXPECT_THAT(colours(4), ElementsAre("g", "r", "g", "r"));
+    EXPECT_THAT(colours(5), ElementsAre("g", "r", "y", "g", "r"));
+}
+
+TEST(MultiplicationBoardRules, StringsHangRightOfTheWindowApartOrPartlyOverEachOther) {
+    zavedorovu::Random::seed(3);
+    const Size nine{118, 1131};
+    for (const int multiplier : {1, 4, 9}) {
+        const auto homes = placeStrings(nine, multiplier);
+        ASSERT_TRUE(homes) << multiplier;
+        ASSERT_EQ(int(homes->size()), multiplier);
+        const float counted = multiplier > 4 ? nine.width / 4 : nine.width;
+        for (std::size_t i = 0; i < homes->size(); ++i) {
+            const Vec2 home = (*homes)[i];
+            EXPECT_GE(home.x - 59, 1700);
+            EXPECT_LE(home.x + 59, 2404);
+            EXPECT_GE(home.y - 565, 134);
+            EXPECT_LE(home.y + 565, 1534);
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_GT(std::abs((*homes)[j].x - home.x), counted) << multiplier;
+            }
+        }
+    }
+    EXPECT_FALSE(placeStrings({400, 1131}, 4)) << "four wide strings cannot fit side by side";
+}
+
+TEST(MultiplicationBoardRules, TheSumLeavesLessRoomBetweenTermsTheMoreThereAre) {
+    EXPECT_EQ(termGap(1), 80);
+    EXPECT_EQ(termGap(9), 0);
+    EXPECT_FLOAT_EQ(factTime({1, 1, 1, 1, 2}), 5);
+}
+
+TEST(MultiplicationBoard, EveryPickIsRecordedUnderItsBoard) {
+    Game game("en-US\t3\t1\t1\t2\t2\t4\nen-US\t3\t2\t1\t3\t1\t3\n");
+    MultiplicationBoardScene& board = waitForGuide(game);
+    EXPECT_EQ(board.guides().size(), 2u);
+    EXPECT_TRUE(board.guides()[0]->isVisible() && !board.guides()[1]->isVisible());
+    EXPECT_TRUE(findNamed("boardMultiplicand2") && !findNamed("boardMultiplicand3"));
+    EXPECT_TRUE(findNamed("boardMultiplier2") && !findNamed("boardMultiplier1"));
+
+    // Twice let go in the window, then hung: three picks of one string.
+    MultiplicationBoardPiece& bulb = firstLooseBulb();
+    for (int miss = 0; miss < 2; ++miss) {
+        game.trace({bulb.worldBox().middle(), {1200, 300}});
+        game.waitUntilStill(bulb);
+        EXPECT_EQ(bulb.position(), bulb.home());
+    }
+    hang(game, bulb);
+    EXPECT_TRUE(bulb.isSnapped());
+    EXPECT_FALSE(board.isCurGuideShown()) << "the first string is being counted";
+    game.play();
+
+    EXPECT_THAT(game.journal().recordLines("game_Peek_Answer"),
+                ElementsAre(pick(0), pick(0), pick(0), pick(0), pick(1)));
+    EXPECT_THAT(game.journal().sounds(),
+                testing::IsSupersetOf({"NumberVoice/D_2.m4a", "NumberVoice/D_4.m4a",
+                                       "NumberVoice/Times.m4a", "NumberVoice/Equals.m4a"}));
+}
+
+TEST(MultiplicationBoard, TheRunningSumGrowsWithEachString) {
+    Game game("en-US\t3\t1\t1\t3\t3\t9\n");
+    MultiplicationBoardScene& board = waitForGuide(game);
+    const auto row = [] {
+        std::string text;
+        for (const Label* label :
+             findAll<Label>(find<MultiplicationBoardScene>()->expressionRow())) {
+            text += label->opacity() == kOpaque ? label->text() : "(" + label->text() + ")";
+        }
+        return text;
+    };
+    game.down(1, firstLooseBulb().worldBox().middle());
+    EXPECT_EQ(row(), "(3)");
+    game.up(1);
+    hang(game, firstLooseBulb());
+    waitForGuide(game);
+    EXPECT_EQ(row(), "3");
+    game.down(1, firstLooseBulb().worldBox().middle());
+    EXPECT_EQ(row(), "3(+)(3)");
+    game.cancel(1);
+    EXPECT_EQ(row(), "3");
+    hang(game, firstLooseBulb());
+    game.waitUntil([&] { return row() == "3+3=6"; }, "the sum");
+    waitForGuide(game);
+    EXPECT_EQ(row(), "3+3");
+    EXPECT_EQ(board.snappedCount(), 2);
+}
+
+TEST(MultiplicationBoard, ACancelledStringGoesHome) {
+    Game game("en-US\t3\t1\t1\t2\t2\t4\n");
+    waitForGuide(game);
+    MultiplicationBoardPiece& bulb = firstLooseBulb();
+    const Vec2 guide = find<MultiplicationBoardScene>()->getCurGuide()->worldBox().middle();
+    game.down(1, bulb.worldBox().middle());
+    game.move(1, (bulb.worldBox().middle() + guide) / 2);
+    game.cancel(1);
+    EXPECT_EQ(bulb.position(), bulb.home());
+    EXPECT_FALSE(bulb.isSnapped() || bulb.isPicked());
+}
+
+// Skip during a count would hang the rest on the guide just filled and end the board twice.
+TEST(MultiplicationBoard, SkipWaitsForTheCountAndEndsTheBoardOnce) {
+    Game game("en-US\t3\t1\t1\t2\t3\t6\nen-US\t3\t2\t1\t1\t2\t2\n", /*debug=*/true);
+    MultiplicationBoardScene& board = waitForGuide(game);
+    hang(game, firstLooseBulb());
+    game.tap(findText("Skip"));
+    EXPECT_EQ(board.snappedCount(), 1);
+    waitForGuide(game);
+    game.tap(findText("Skip"));
+    EXPECT_EQ(board.snappedCount(), 3);
+    game.wait(1.5f);
+    EXPECT_EQ(board.currentProblem(), 1);
+    EXPECT_EQ(board.snappedCount(), 0);
+    game.tap(findText("Skip"));
+    game.dismissCompletePopup();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+    EXPECT_THAT(game.journal().recordLines("game_Peek_Answer"), ElementsAre(pick(0)));
+}
+
+TEST(MultiplicationBoard, BadRowsAreSkippedAndALevelWithoutAnyIsAnError) {
+    {
+        Game game(
+            "en-US\t3\t1\t1\t0\t2\t0\nen-US\t3\t1\t2\t10\t2\t20\nen-US\t3\t1\t3\t2\n"
+            "en-US\t3\t1\t4\t2\t1\t2\n");
+        EXPECT_THAT(game.complaints(), ElementsAre(HasSubstr(".tsv:1: "), HasSubstr(".tsv:2: "),
+                                                   HasSubstr(".tsv:3: ")));
+        game.play();
+        EXPECT_EQ(game.journal().recordLines("game_Peek_Answer").size(), 1u);
+    }
+    for (const char* rows : {"", "en-US\t3\t1\t1\t2\t0\t0", "en-US\t2\t1\t1\t2\t2\t4"}) {
+        Game game(rows);
+        game.waitForErrorScreen();
+    }
+}
+
+}  // namespace

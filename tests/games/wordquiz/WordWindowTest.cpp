@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "games/wordquiz/WordWindowPlayer.h"
+#include "games/wordquiz/wordwindow/Rules.h"
+
+namespace {
+
+using namespace wordwindow_player;
+using namespace zavedorovu::wordwindow;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kTablePath[] = "games/wordwindow/wordwindow_level_en.tsv";
+
+// A row of level 2, worksheet 1: the type, the counts, the right card and the equation.
+std::string row(int type, std::vector<int> counts, int right = 2,
+                const std::string& equation = "0\t0\t\t") {
+    counts.resize(4);
+    return fmt::format(
+        "en-US\t2\t1\t1\t{}\tSay it\tShow it@now\t1\t2\t3\t4\ta\tb\tc\td\t1 + <1> = 2\t{}\t{}"
+        "\t{}\twordwindow-stone-apple.png\twordwindow-stone-fish.png\t\t\n",
+        type, right, fmt::join(counts, "\t"), equation);
+}
+
+struct Game : Rig {
+    explicit Game(const std::string& rows, bool debug = false)
+        : Rig({.debug = debug, .files = {{kTablePath, rows}}}) {
+        startAfresh("WordWindow", 2);
+    }
+};
+
+TEST(WordWindowRules, TheRightFormulaHighlightsWhatLiesBetweenItsMarks) {
+    const auto pieces = [](const std::string& text) {
+        std::vector<WordWindowRightFormulaText> all;
+        getRightFormulaTexts(text, all);
+        return all;
+    };
+    using Piece = WordWindowRightFormulaText;
+    EXPECT_THAT(pieces("3 + <4> = 7"),
+                ElementsAre(Piece{false, "3 + "}, Piece{true, "4"}, Piece{false, " = 7"}));
+    EXPECT_THAT(pieces("<5>"), ElementsAre(Piece{true, "5"}));
+    EXPECT_THAT(pieces("a>b"), ElementsAre(Piece{false, "a>b"}));
+    EXPECT_EQ(questionLines("@1@@2@"), "1\n2");
+}
+
+TEST(WordWindowRules, AnEquationShowsItsSignsAndItsUnknown) {
+    Problem p;
+    p.equationLeft = 8, p.equationRight = 2, p.equationOperator = "/", p.equationUnknown = "C";
+    const Equation division = equationOf(p);
+    EXPECT_EQ(division.sign, "÷") << "not %, which would make 8 % 2 = 4 false";
+    EXPECT_EQ(division.result, 4);
+    EXPECT_EQ(division.unknownSlot, 4);
+    p.equationOperator = "*", p.equationUnknown = "A";
+    EXPECT_EQ(equationOf(p).sign, "x");
+    EXPECT_EQ(equationOf(p).unknownValue, 8);
+    p.equationRight = 0, p.equationOperator = "/", p.equationUnknown = "C";
+    EXPECT_EQ(equationOf(p).result, 0);
+}
+
+TEST(WordWindowRules, RunsSplitIntoStonesAndPacksOfTen) {
+    const auto runOf = [](zavedorovu::wordwindow::Run run) {
+        return std::vector{run.singles, run.packs, run.rest};
+    };
+    EXPECT_THAT(runOf(splitAddition(12, 0)), ElementsAre(0, 1, 2));
+    EXPECT_THAT(runOf(splitAddition(14, 6)), ElementsAre(4, 1, 0));
+    EXPECT_THAT(runOf(splitAddition(9, 3)), ElementsAre(9, 0, 0));
+    EXPECT_THAT(runOf(splitSubtraction(15, 20)), ElementsAre(0, 1, 5));
+    EXPECT_EQ(cardStonePlace(0, 1), Vec2(183, 248));
+    EXPECT_EQ(cardStonePlace(4, 5), Vec2(143, 168));
+    Problem p;
+    p.problemType = 1, p.objectCounts = {12, 13, 0, 0};
+    EXPECT_EQ(calculateStartPosY(p), 1250);
+}
+
+TEST(WordWindow, EveryJudgedAnswerIsRecordedAndAWrongCardCanBeChosenAgain) {
+    Game game(row(1, {2, 1}, 3) + row(1, {1, 1}, 2));
+    WordWindowScene& scene = game.waitFor<WordWindowScene>();
+    EXPECT_FALSE(scene.takesAnswers()) << "the cards wait while the question is said";
+    tapCard(game, 1);
+    waitForCards(game);
+    tapCard(game, 2);
+    EXPECT_TRUE(scene.isSequencePlaying());
+    EXPECT_EQ(scene.card(2)->opacity(), kOpaque);
+    EXPECT_LT(scene.card(1)->opacity(), kOpaque);
+    waitForCards(game);
+    EXPECT_TRUE(scene.card(2)->isEnabled());
+    tapCard(game, 2);
+    tapCard(game, 3);
+    game.play();
+    EXPECT_THAT(game.journal().recordLines("game_Peek_Answer"),
+                ElementsAre("game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-1, 2, 3)",
+                            "game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-1, 2, 3)",
+                            "game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-1, 3, 3)",
+                            "game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-2, 2, 2)"));
+    EXPECT_THAT(game.journal().spoken(), testing::Contains("Say it"));
+}
+
+TEST(WordWindow, RowsThatTheStonesCannotShowAreSkipped) {
+    {
+        Game game(row(2, {3, 5}) + row(1, {20, 21}) + row(1, {2, 2}, 5) + "en-US\t2\t1\n" +
+                  row(6, {}, 2, "8\t3\t/\tC") + row(2, {5, 2}));
+        EXPECT_THAT(game.complaints(), ElementsAre(HasSubstr(":1: more stones are taken"),
+                                                   HasSubstr(":2: more than 40"), HasSubstr(":3: "),
+                                                   HasSubstr(":4: "), HasSubstr(":5: a division")));
+        game.play();
+        EXPECT_EQ(game.journal().recordLines("game_Peek_Answer").size(), 1u);
+    }
+    Game game(row(2, {3, 5}));
+    game.waitForErrorScreen();
+}
+
+}  // namespace
