@@ -30,47 +30,66 @@ def _on_canvas(motif: str, size: float, *layers: tuple[Art, float, float]) -> Ar
     return canvas(width, height, (art.at(width / 2 + x, height / 2 + y) for art, x, y in layers))
 
 
+def _rim(motif: str, size: float, colour: str, across: float, down: float) -> Art:
+    """The edge of a letter on the side away from (across, down), kept inside its outline, so that
+    every layer of a piece or a hole ends where the letter ends."""
+    shape = _letter(motif, size, colour)
+    cut = _letter(motif, size, INK).at(shape.width / 2 + across, shape.height / 2 + down)
+    return shape.without(cut)
+
+
+def _solid(motif: str, size: float, colour: str) -> Art:
+    """The whole piece seen from above the table: its face and the side under it, as one shape."""
+    return group(_letter(motif, size, colour).moved(0, step) for step in range(0, DEPTH + 1, 2))
+
+
 def face(motif: str, size: float, colour: str) -> Art:
+    """The painted top of a piece, lit from the top left: one shape with a bright and a dark edge."""
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, lighter(colour, 0.3)), 0, 0),
-        (_letter(motif, size, darker(colour, 0.1)), 2, 3),
-        (_letter(motif, size * 0.96, colour), 1, 1),
+        (_letter(motif, size, colour), 0, 0),
+        (_rim(motif, size, darker(colour, 0.18), -3, -4), 0, 0),
+        (_rim(motif, size, lighter(colour, 0.35), 3, 4), 0, 0),
     )
 
 
 def depth(motif: str, size: float, colour: str) -> Art:
+    """The cut side of a piece, showing under its face."""
     side = darker(colour, 0.38)
     return _on_canvas(
-        motif, size, *((_letter(motif, size, side), 0, step) for step in range(2, DEPTH, 3))
+        motif, size, *((_letter(motif, size, side), 0, step) for step in range(1, DEPTH + 1))
     )
 
 
 def shadow(motif: str, size: float) -> Art:
-    """The shadow under a lifted piece, and the piece's hit mask: clear only where it is not."""
+    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not."""
+    solid = _solid(motif, size, INK)
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, INK).faded(0.12), 0, 0),
-        (_letter(motif, size, INK).faded(0.22), 6, DEPTH + 8),
+        (solid.blurred(4).faded(0.22), 4, DEPTH / 2 + 6),
+        (solid.faded(0.16), 0, DEPTH / 2),
     )
 
 
 def slot(motif: str, size: float) -> Art:
-    """The hole cut into the board, lit from the top left."""
+    """The hole cut into the board, its upper left wall in shade and its lower right one lit."""
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, lighter(WOOD, 0.3)), 2, 3),
-        (_letter(motif, size, darker(HOLE, 0.25)), 0, 0),
-        (_letter(motif, size * 0.96, HOLE), 1, 2),
+        (_letter(motif, size, HOLE), 0, 0),
+        (_rim(motif, size, darker(HOLE, 0.35), 6, 7), 0, 0),
+        (_rim(motif, size, lighter(WOOD, 0.25), -2, -3), 0, 0),
     )
 
 
 def table_shadow(motif: str, size: float) -> Art:
-    """The soft shadow that a loose piece casts on the table."""
-    return _on_canvas(motif, size, (_letter(motif, size * 0.98, INK).faded(0.3), 10, 18)).blurred(6)
+    """The soft shadow that a loose piece casts on the table, falling the same way as the one under
+    it; it may reach past the face, since it is drawn centred on the piece at its own size."""
+    width, height = piece_size(motif, size)
+    shade = _solid(motif, size, INK).faded(0.28).blurred(10)
+    return canvas(width + 40, height + 40, shade.at(width / 2 + 28, height / 2 + 32))
 
 
 def board(width: float, height: float) -> Art:
