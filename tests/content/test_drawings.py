@@ -5,9 +5,9 @@ import unittest
 import numpy as np
 
 from content.games.woodenpuzzles import drawings
-from content.kit import INK, canvas, text
+from content.kit import INK, canvas
 
-MOTIFS = ("G", "g", "8", "10")
+MOTIFS = ("G", "g", "8", "10", "80")
 SIZE = 190
 
 
@@ -20,7 +20,7 @@ class WoodenPieceTest(unittest.TestCase):
         for motif in MOTIFS:
             with self.subTest(motif=motif):
                 width, height = drawings.piece_size(motif, SIZE)
-                letter = text(motif, SIZE, INK, outline=INK)
+                letter = drawings.cut_shape(motif, SIZE, INK)
                 outline = _alpha(canvas(width, height, letter.at(width / 2, height / 2)))
                 face = _alpha(drawings.face(motif, SIZE, drawings.paint(0)))
                 slot = _alpha(drawings.slot(motif, SIZE))

@@ -8,19 +8,24 @@ PAINTS = (CORAL, AMBER, INDIGO, GRASS, TEAL, PLUM, SKY)
 DEPTH = 14  # how far the side of a lifted piece shows under its face
 MARGIN = 26
 HOLE = darker(WOOD, 0.45)
+DIGIT_GAP = 0.04  # between the signs of a number, in letter sizes
+RIM = 0.06  # the rounded rim round each sign, in letter sizes
 
 
 def paint(index: int) -> str:
     return PAINTS[index % len(PAINTS)]
 
 
-def _letter(motif: str, size: float, colour: str) -> Art:
-    return text(motif, size, colour, outline=colour)
+def cut_shape(motif: str, size: float, colour: str) -> Art:
+    """The shape of a motif as it is sawn out: bold, with rounded edges thin enough to keep the
+    holes of 0, 6, 8 and 9 open. The signs of a number are cut one by one and set side by side."""
+    signs = (text(sign, size, colour).outlined(size * RIM, colour) for sign in motif)
+    return row(signs, size * DIGIT_GAP)
 
 
 def piece_size(motif: str, size: float) -> tuple[float, float]:
     """Every picture of a piece has its face's size, so that all of them lie centred on it."""
-    shape = _letter(motif, size, INK)
+    shape = cut_shape(motif, size, INK)
     return round(shape.width + 2 * MARGIN), round(shape.height + 2 * MARGIN)
 
 
@@ -33,14 +38,14 @@ def _on_canvas(motif: str, size: float, *layers: tuple[Art, float, float]) -> Ar
 def _rim(motif: str, size: float, colour: str, across: float, down: float) -> Art:
     """The edge of a letter on the side away from (across, down), kept inside its outline, so that
     every layer of a piece or a hole ends where the letter ends."""
-    shape = _letter(motif, size, colour)
-    cut = _letter(motif, size, INK).at(shape.width / 2 + across, shape.height / 2 + down)
+    shape = cut_shape(motif, size, colour)
+    cut = cut_shape(motif, size, INK).at(shape.width / 2 + across, shape.height / 2 + down)
     return shape.without(cut)
 
 
 def _solid(motif: str, size: float, colour: str) -> Art:
     """The whole piece seen from above the table: its face and the side under it, as one shape."""
-    return group(_letter(motif, size, colour).moved(0, step) for step in range(0, DEPTH + 1, 2))
+    return group(cut_shape(motif, size, colour).moved(0, step) for step in range(0, DEPTH + 1, 2))
 
 
 def face(motif: str, size: float, colour: str) -> Art:
@@ -48,7 +53,7 @@ def face(motif: str, size: float, colour: str) -> Art:
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, colour), 0, 0),
+        (cut_shape(motif, size, colour), 0, 0),
         (_rim(motif, size, darker(colour, 0.18), -3, -4), 0, 0),
         (_rim(motif, size, lighter(colour, 0.35), 3, 4), 0, 0),
     )
@@ -58,7 +63,7 @@ def depth(motif: str, size: float, colour: str) -> Art:
     """The cut side of a piece, showing under its face."""
     side = darker(colour, 0.38)
     return _on_canvas(
-        motif, size, *((_letter(motif, size, side), 0, step) for step in range(1, DEPTH + 1))
+        motif, size, *((cut_shape(motif, size, side), 0, step) for step in range(1, DEPTH + 1))
     )
 
 
@@ -78,7 +83,7 @@ def slot(motif: str, size: float) -> Art:
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, HOLE), 0, 0),
+        (cut_shape(motif, size, HOLE), 0, 0),
         (_rim(motif, size, darker(HOLE, 0.35), 6, 7), 0, 0),
         (_rim(motif, size, lighter(WOOD, 0.25), -2, -3), 0, 0),
     )
