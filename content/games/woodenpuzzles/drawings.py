@@ -36,10 +36,11 @@ def _on_canvas(motif: str, size: float, *layers: tuple[Art, float, float]) -> Ar
 
 
 def _rim(motif: str, size: float, colour: str, across: float, down: float) -> Art:
-    """The edge of a letter on the side away from (across, down), kept inside its outline, so that
-    every layer of a piece or a hole ends where the letter ends."""
+    """The edge of a letter on the side away from (across, down), in letter sizes, kept inside its
+    outline, so that every layer of a piece or a hole ends where the letter ends."""
     shape = cut_shape(motif, size, colour)
-    cut = cut_shape(motif, size, INK).at(shape.width / 2 + across, shape.height / 2 + down)
+    centre = shape.width / 2 + across * size, shape.height / 2 + down * size
+    cut = cut_shape(motif, size, INK).at(*centre)
     return shape.without(cut)
 
 
@@ -54,8 +55,8 @@ def face(motif: str, size: float, colour: str) -> Art:
         motif,
         size,
         (cut_shape(motif, size, colour), 0, 0),
-        (_rim(motif, size, darker(colour, 0.18), -3, -4), 0, 0),
-        (_rim(motif, size, lighter(colour, 0.35), 3, 4), 0, 0),
+        (_rim(motif, size, darker(colour, 0.18), -0.016, -0.021), 0, 0),
+        (_rim(motif, size, lighter(colour, 0.35), 0.016, 0.021), 0, 0),
     )
 
 
@@ -84,8 +85,8 @@ def slot(motif: str, size: float) -> Art:
         motif,
         size,
         (cut_shape(motif, size, HOLE), 0, 0),
-        (_rim(motif, size, darker(HOLE, 0.35), 6, 7), 0, 0),
-        (_rim(motif, size, lighter(WOOD, 0.25), -2, -3), 0, 0),
+        (_rim(motif, size, darker(HOLE, 0.35), 0.032, 0.037), 0, 0),
+        (_rim(motif, size, lighter(WOOD, 0.25), -0.011, -0.016), 0, 0),
     )
 
 
