@@ -8,19 +8,24 @@ PAINTS = (CORAL, AMBER, INDIGO, GRASS, TEAL, PLUM, SKY)
 DEPTH = 14  # how far the side of a lifted piece shows under its face
 MARGIN = 26
 HOLE = darker(WOOD, 0.45)
+DIGIT_GAP = 0.04  # between the signs of a number, in letter sizes
+RIM = 0.06  # the rounded rim round each sign, in letter sizes
 
 
 def paint(index: int) -> str:
     return PAINTS[index % len(PAINTS)]
 
 
-def _letter(motif: str, size: float, colour: str) -> Art:
-    return text(motif, size, colour, outline=colour)
+def cut_shape(motif: str, size: float, colour: str) -> Art:
+    """The shape of a motif as it is sawn out: bold, with rounded edges thin enough to keep the
+    holes of 0, 6, 8 and 9 open. The signs of a number are cut one by one and set side by side."""
+    signs = (text(sign, size, colour).outlined(size * RIM, colour) for sign in motif)
+    return row(signs, size * DIGIT_GAP)
 
 
 def piece_size(motif: str, size: float) -> tuple[float, float]:
     """Every picture of a piece has its face's size, so that all of them lie centred on it."""
-    shape = _letter(motif, size, INK)
+    shape = cut_shape(motif, size, INK)
     return round(shape.width + 2 * MARGIN), round(shape.height + 2 * MARGIN)
 
 
@@ -30,47 +35,67 @@ def _on_canvas(motif: str, size: float, *layers: tuple[Art, float, float]) -> Ar
     return canvas(width, height, (art.at(width / 2 + x, height / 2 + y) for art, x, y in layers))
 
 
+def _rim(motif: str, size: float, colour: str, across: float, down: float) -> Art:
+    """The edge of a letter on the side away from (across, down), in letter sizes, kept inside its
+    outline, so that every layer of a piece or a hole ends where the letter ends."""
+    shape = cut_shape(motif, size, colour)
+    centre = shape.width / 2 + across * size, shape.height / 2 + down * size
+    cut = cut_shape(motif, size, INK).at(*centre)
+    return shape.without(cut)
+
+
+def _solid(motif: str, size: float, colour: str) -> Art:
+    """The whole piece seen from above the table: its face and the side under it, as one shape."""
+    return group(cut_shape(motif, size, colour).moved(0, step) for step in range(0, DEPTH + 1, 2))
+
+
 def face(motif: str, size: float, colour: str) -> Art:
+    """The painted top of a piece, lit from the top left: one shape with a bright and a dark edge."""
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, lighter(colour, 0.3)), 0, 0),
-        (_letter(motif, size, darker(colour, 0.1)), 2, 3),
-        (_letter(motif, size * 0.96, colour), 1, 1),
+        (cut_shape(motif, size, colour), 0, 0),
+        (_rim(motif, size, darker(colour, 0.18), -0.016, -0.021), 0, 0),
+        (_rim(motif, size, lighter(colour, 0.35), 0.016, 0.021), 0, 0),
     )
 
 
 def depth(motif: str, size: float, colour: str) -> Art:
+    """The cut side of a piece, showing under its face."""
     side = darker(colour, 0.38)
     return _on_canvas(
-        motif, size, *((_letter(motif, size, side), 0, step) for step in range(2, DEPTH, 3))
+        motif, size, *((cut_shape(motif, size, side), 0, step) for step in range(1, DEPTH + 1))
     )
 
 
 def shadow(motif: str, size: float) -> Art:
-    """The shadow under a lifted piece, and the piece's hit mask: clear only where it is not."""
+    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not."""
+    solid = _solid(motif, size, INK)
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, INK).faded(0.12), 0, 0),
-        (_letter(motif, size, INK).faded(0.22), 6, DEPTH + 8),
+        (solid.blurred(4).faded(0.22), 4, DEPTH / 2 + 6),
+        (solid.faded(0.16), 0, DEPTH / 2),
     )
 
 
 def slot(motif: str, size: float) -> Art:
-    """The hole cut into the board, lit from the top left."""
+    """The hole cut into the board, its upper left wall in shade and its lower right one lit."""
     return _on_canvas(
         motif,
         size,
-        (_letter(motif, size, lighter(WOOD, 0.3)), 2, 3),
-        (_letter(motif, size, darker(HOLE, 0.25)), 0, 0),
-        (_letter(motif, size * 0.96, HOLE), 1, 2),
+        (cut_shape(motif, size, HOLE), 0, 0),
+        (_rim(motif, size, darker(HOLE, 0.35), 0.032, 0.037), 0, 0),
+        (_rim(motif, size, lighter(WOOD, 0.25), -0.011, -0.016), 0, 0),
     )
 
 
 def table_shadow(motif: str, size: float) -> Art:
-    """The soft shadow that a loose piece casts on the table."""
-    return _on_canvas(motif, size, (_letter(motif, size * 0.98, INK).faded(0.3), 10, 18)).blurred(6)
+    """The soft shadow that a loose piece casts on the table, falling the same way as the one under
+    it; it may reach past the face, since it is drawn centred on the piece at its own size."""
+    width, height = piece_size(motif, size)
+    shade = _solid(motif, size, INK).faded(0.28).blurred(10)
+    return canvas(width + 40, height + 40, shade.at(width / 2 + 28, height / 2 + 32))
 
 
 def board(width: float, height: float) -> Art:

@@ -5,6 +5,7 @@
 #include "toolkit/NodeScopeGuard.h"
 
 namespace zavedorovu::woodenpuzzles {
+
 namespace {
 
 constexpr int kBoardZ = -10;
@@ -12,12 +13,18 @@ constexpr int kShadowFieldZ = -20;
 constexpr int kRefillTag = 102;
 constexpr int kWorkNumber = 0;  // the pieces are taken in any order
 constexpr char kNoSlot[] = "None";
+constexpr float kClearance = 20;  // between the back arrow and a piece moved out from under it
 
 bool covers(const AARect& overlap, const AARect& box) {
     return overlap.area() >= PuzzleScene::kCoverToPlace * box.area();
 }
 
 }  // namespace
+
+Vec2 placeClearOf(const Rect& piece, const Rect& area) {
+    if (!piece.intersects(area)) return piece.middle();
+    return {area.maxX() + kClearance + piece.size.width / 2, piece.midY()};
+}
 
 void PuzzleScene::init(const std::string& gameName) {
     gameName_ = gameName;
@@ -46,6 +53,7 @@ void PuzzleScene::refreshChildNodes() {
     const GameFrame frame = addGameFrame(*this, frameOptions());
     gameNode = frame.gameNode;
     backButton = frame.backButton;
+    underBackButton = frame.areaUnderBackButton();
     if (puzzleStore) buildPuzzle();
 }
 
@@ -125,6 +133,9 @@ void FreePuzzleScene::buildPuzzle() {
     for (const auto& [id, piece] : field->pieces()) attachGameLogicToWoodPiece(piece);
     playField = gameNode->add(field);
     puzzleStore->refinePlayCondition(gameBoard, playField);
+    for (const auto& [id, piece] : playField->pieces()) {
+        piece->setPosition(placeClearOf(piece->boundingBox(), underBackButton));
+    }
     addShadowsForPieces();
 }
 

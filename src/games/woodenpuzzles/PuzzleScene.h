@@ -15,6 +15,10 @@ namespace zavedorovu::woodenpuzzles {
 
 // What the two plays share: the frame, the board, the table, the shadows, the placing of a piece,
 // the records and the ending.
+// Where a piece of this box lies clear of the area: where it is, or just to the right of the area
+// when the two overlap. A piece dealt under the back arrow could not be taken without leaving.
+Vec2 placeClearOf(const Rect& piece, const Rect& area);
+
 class PuzzleScene : public Layer {
 public:
     // Of the piece's own rectangle, or of its slot's.
@@ -57,6 +61,7 @@ protected:
 
     Node* gameNode = nullptr;
     ZaveDorovuBackButton* backButton = nullptr;
+    Rect underBackButton;  // in the game area's space
     GameBoard* gameBoard = nullptr;
     PlayField* playField = nullptr;
     ShadowField* shadowField = nullptr;

@@ -172,6 +172,26 @@ TEST(WoodenPuzzle, FreePlayLeavesALetGoPieceWhereItFellAndRecordsEachPlacement) 
                             "capitals_freepuzzle/b, capitals_freepuzzle/b)"));
 }
 
+TEST(WoodenPuzzlePlacement, APieceUnderTheBackArrowMovesOutToItsRight) {
+    const Rect arrow({0, 1600}, {200, 200});
+    EXPECT_EQ(placeClearOf(Rect::around({600, 1700}, {100, 100}), arrow), Vec2(600, 1700));
+    EXPECT_EQ(placeClearOf(Rect::around({150, 1650}, {100, 160}), arrow), Vec2(270, 1650));
+    EXPECT_EQ(placeClearOf(Rect::around({100, 1560}, {100, 160}), arrow), Vec2(270, 1560));
+}
+
+TEST(WoodenPuzzle, FreePlayLeavesNoPieceUnderTheBackArrow) {
+    const std::string rows = sheet("en-US 4 1", "FreePuzzle", {"A", "B", "C", "D", "E", "F"});
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Rig game({.seed = seed, .files = {{kTablePath, rows}}});
+        game.startAfresh("AlphabetPuzzle", 4);
+        waitForPiece(game);
+        const Rect arrow = find<ZaveDorovuBackButton>()->worldBox();
+        for (const WoodPiece* piece : findAll<WoodPiece>()) {
+            EXPECT_FALSE(piece->worldBox().intersects(arrow)) << "seed " << seed;
+        }
+    }
+}
+
 TEST(WoodenPuzzle, APieceDropsInOnlyWhenItCoversMostOfItsOwnSlot) {
     Puzzle game(sheet("en-US 4 1", "FreePuzzle", {"A", "B"}));
     WoodPiece& a =

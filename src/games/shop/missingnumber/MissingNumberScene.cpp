@@ -71,9 +71,9 @@ std::vector<int> MissingNumberScene::levelIDsFor() {
 void MissingNumberScene::init() {
     const Size size = kGameSize;
     setContentSize(size);
+    // The henhouse covers the whole window; the eggs and cards keep to the game's own area.
+    add(createBackgroundSprite(picture("/back_image.png")));
     Node* screen = add(createGameNode());
-    screen->add(Sprite::create(picture("/back_image.png")),
-                {.at = size.middle(), .anchor = Anchor::Middle, .z = kBackgroundZ});
 
     const Ref<Sprite> light = Sprite::create(picture("/lamp_light_01.png"));
     const Size lampSize = light ? light->contentSize() : Size();
