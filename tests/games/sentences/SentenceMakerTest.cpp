@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "games/sentences/SentenceMakerPlayer.h"
 #include "games/sentences/sentencemaker/Layout.h"
 
@@ -49,7 +52,14 @@ TEST(SentenceMakerRules, CardsAreWholeStepsWideAndTwoTrayRowsHoldThem) {
     const Rect tray{{530, -120}, {1600, 400}};
     const auto places = trayPlaces({700, 700, 700, 100}, tray);
     EXPECT_THAT(places,
-                ElementsAre(Vec2{530, 280}, Vec2{1250, 280}, Vec2{530, 142}, Vec2{1250, 142}));
+                ElementsAre(Vec2{530, 280}, Vec2{1250, 280}, Vec2{1970, 280}, Vec2{530, 142}));
+    // Cards that the table lets in lie in two rows, in whatever order the tray deals them.
+    std::vector<float> widths{200, 300, 500, 600, 600, 700};  // 3,020 with their gaps
+    do {
+        std::set<float> rows;
+        for (const Vec2& place : trayPlaces(widths, tray)) rows.insert(place.y);
+        ASSERT_EQ(rows.size(), 2u) << testing::PrintToString(widths);
+    } while (std::next_permutation(widths.begin(), widths.end()));
 
     const auto wide = [](const std::string&) { return 700.0f; };
     EXPECT_EQ(trayFault(ProblemData::parse(cells("a/b/c/d")), wide), "");

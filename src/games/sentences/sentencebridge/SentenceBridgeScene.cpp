@@ -44,6 +44,7 @@ constexpr float kDesignHeight = 1800;
 constexpr float kSkyDrop = -200;
 constexpr float kSpeakerShown = 900 - 300;
 constexpr float kSpeakerHidden = 900 + 300;
+constexpr float kSpeakerRise = 300;  // above the screen until the first bridge shows it
 constexpr Seconds kSpeakerSlide = 0.5f;
 constexpr Seconds kSpeakAgain = 0.5f;
 constexpr Seconds kBlinkAfterSpeech = 0.5f;
@@ -196,8 +197,8 @@ void SentenceBridgeScene::onBridgeComplete_step2() {
 }
 
 void SentenceBridgeScene::makeSpeakerButton(Size size) {
-    speakerButton_ = gameNode_->add(Sprite::create(kSpeakerNormal),
-                                    {.at = {0, size.height / 2 + kSpeakerShown}});
+    speakerButton_ =
+        gameNode_->add(Sprite::create(kSpeakerNormal), {.at = {0, size.height / 2 + kSpeakerRise}});
     speakerButton_->listen({.began = [this](const Touch& touch) {
         if (inputEnabled_ && !speakerPlaying_ && speakerButton_ &&
             speakerButton_->boundingBox().contains(gameNode_->toLocal(touch.location))) {

@@ -18,12 +18,12 @@ std::vector<Vec2> trayPlaces(const std::vector<float>& widths, const Rect& tray)
     std::vector<Vec2> places;
     Vec2 cursor{tray.minX(), tray.maxY()};
     for (const float width : widths) {
-        const bool isFirstInRow = cursor.x == tray.minX();
-        if (!isFirstInRow && cursor.x + width + kCardGap > tray.maxX()) {
-            cursor = {tray.minX(), cursor.y - kCardHeight - kRowGap};
-        }
         places.push_back(cursor);
-        cursor.x += width + kCardGap;
+        if (cursor.x + width + kCardGap > tray.maxX()) {
+            cursor = {tray.minX(), cursor.y - kCardHeight - kRowGap};
+        } else {
+            cursor.x += width + kCardGap;
+        }
     }
     return places;
 }

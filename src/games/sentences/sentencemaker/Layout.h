@@ -15,7 +15,8 @@ inline constexpr float kCardStep = 16;
 float cardWidthFor(float textWidth);
 
 // The top-left corners of cards of these widths, row by row from the tray's top-left corner. A
-// card that would pass the tray's right edge begins the next row, unless it is first in its row.
+// card that reaches past the tray's right edge ends its row, so cards whose widths and gaps add up
+// to no more than two widths of the tray always lie in two rows.
 std::vector<Vec2> trayPlaces(const std::vector<float>& widths, const Rect& tray);
 
 }  // namespace zavedorovu::sentencemaker
