@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ClippingNode.h"
+#include "engine/TextureCache.h"
 #include "games/matching/AnimalPuzzlePlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
@@ -79,6 +80,25 @@ TEST(AnimalPuzzle, BothLanguagesPuzzlesArePlayedAndEachLetGoIsRecorded) {
     EXPECT_THAT(game.journal().answerLines(),
                 ElementsAre(answer(3, 0, "1, None"), answer(3, 0, "1, 1"), answer(3, 0, "0, 0"),
                             answer(3, 1, "0, 0")));
+}
+
+// The frame that shows the next puzzle would otherwise wait for its pictures.
+TEST(AnimalPuzzle, TheNextPuzzlesPicturesAreLoadedWhileTheLastOneIsPraised) {
+    constexpr char kStencil[] = "AnimalPuzzle/elephant/stencil.png";
+    RigOptions options;
+    options.files[kTablePath] =
+        "en-US\t3\t0\tcat\tCat/\tboard.jpg\t1\tx\tThe cat sits on the grass.\n"
+        "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
+        "en-US\t3\t0\telephant\telephant/\tboard.jpg\t1\tstencil.png\tThe elephant.\n"
+        "0\tpiece_4x1_0_0\t0\t0\tx\tx\n";
+    Rig game(options);
+    game.startAfresh("AnimalPuzzle", 3);
+    AnimalPuzzleScene& scene = waitForPieces(game);
+    EXPECT_FALSE(textureCache().contains(kStencil));
+    drag(game, *scene.pieces()[0]);
+    EXPECT_EQ(scene.currentPuzzle(), 1);
+    EXPECT_TRUE(textureCache().contains(kStencil));
+    EXPECT_FALSE(findPicture("stencil.png"));
 }
 
 TEST(AnimalPuzzle, APuzzleWithoutAStencilShowsItsDepthFromLevel17) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Random.h"
+#include "engine/Sprite.h"
 #include "games/matching/HundredPuzzlePlayer.h"
 #include "rig/Search.h"
 
@@ -157,6 +158,28 @@ TEST(HundredPuzzle, EveryTenPiecesInTurnShowAllTenColours) {
         }
         EXPECT_EQ(colours.size(), 10u) << ten;
     }
+}
+
+// A hundred loose pieces are drawn in a few calls only while every picture of them, numbers
+// included, comes from one texture.
+TEST(HundredPuzzle, EveryTileAndNumberIsAFrameOfOneSheet) {
+    Game game(13);
+    std::set<const Texture*> textures;
+    int numbers = 0;
+    for (const HundredPiece* piece : game.scene().pieces()) {
+        for (const Ref<Node>& layer : piece->children()) {
+            for (const Ref<Node>& tile : layer->children()) {
+                auto* sprite = dynamic_cast<Sprite*>(tile.get());
+                ASSERT_TRUE(sprite && sprite->frame());
+                textures.insert(sprite->frame()->texture.get());
+                numbers += sprite->frame()->name.find("_number_") != std::string::npos;
+            }
+        }
+    }
+    EXPECT_EQ(textures.size(), 1u);
+    EXPECT_EQ(numbers, 100);
+    HundredPiece& piece = *game.scene().pieces()[41];
+    EXPECT_NE(findPicture(HundredPiece::numberFrame(42), &piece), nullptr);
 }
 
 }  // namespace

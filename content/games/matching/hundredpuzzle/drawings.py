@@ -10,6 +10,8 @@ CHART = 10 * CELL
 SLOT = lighter(WOOD, 0.35)  # the wood of an empty cell, and of a fixed one
 #: How dark the middle of every tile is, so that the light numbers read on every colour.
 MIDDLE_SHADE = 0.55
+NUMBER_SIZE = 75
+NUMBER_COLOUR = rgb(240, 240, 213)
 
 
 def background() -> Art:
@@ -65,9 +67,14 @@ def tile_shadow() -> Art:
     return canvas(CELL, CELL + DEPTH, patch.at(5, DEPTH, TOP_LEFT))
 
 
+def number(value: int) -> Art:
+    """A number of the chart, in the light paint that reads on every tile."""
+    return text(str(value), NUMBER_SIZE, NUMBER_COLOUR).padded(2)
+
+
 def tile(colour: str, label: str) -> Art:
     """A whole tile, for the pictures of the menus."""
     return canvas(
         CELL, CELL + DEPTH, tile_shadow(), depth(), surface().tinted(colour), texture(),
-        text(label, 75, rgb(240, 240, 213)).at(CELL / 2, CELL / 2),
+        text(label, NUMBER_SIZE, NUMBER_COLOUR).at(CELL / 2, CELL / 2),
     )  # fmt: skip

@@ -33,8 +33,14 @@ def recipe(pack: Pack) -> None:
     game_folder = pack.folder("HundredPuzzle")
     game_folder["hundredpuzzle_bg.jpg"] = drawings.background()
     game_folder["hundredpuzzle_board.png"] = drawings.board()
-    game_folder["hundredpuzzle_block_middle_1_surface.png"] = drawings.surface()
-    game_folder["hundredpuzzle_block_middle_2_texture.png"] = drawings.texture()
-    game_folder["hundredpuzzle_block_middle_3_depth.png"] = drawings.depth()
-    game_folder["hundredpuzzle_block_middle_4_shadow.png"] = drawings.tile_shadow()
+    # One sheet for the tiles' layers and the numbers, so that a hundred pieces batch.
+    frames = {
+        "HundredPuzzle/hundredpuzzle_block_middle_1_surface.png": drawings.surface(),
+        "HundredPuzzle/hundredpuzzle_block_middle_2_texture.png": drawings.texture(),
+        "HundredPuzzle/hundredpuzzle_block_middle_3_depth.png": drawings.depth(),
+        "HundredPuzzle/hundredpuzzle_block_middle_4_shadow.png": drawings.tile_shadow(),
+    }
+    for number in range(1, 101):
+        frames[f"HundredPuzzle/hundredpuzzle_number_{number}.png"] = drawings.number(number)
+    add_sprite_sheet(pack, "HundredPuzzle/hundredpuzzle_tiles.plist", frames)
     add_menu_pictures(pack, "HundredPuzzle", _icon(), _still())

@@ -8,6 +8,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
+#include "engine/TextureCache.h"
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
@@ -65,6 +66,7 @@ void AnimalPuzzleScene::onEnter() {
     if (puzzles_.empty()) {
         throw std::out_of_range(fmt::format("{} has no level {}", kTablePath, answerLog_.level));
     }
+    preloadPuzzle(0);
 }
 
 void AnimalPuzzleScene::onStart() {
@@ -75,6 +77,18 @@ void AnimalPuzzleScene::onStart() {
 
 void AnimalPuzzleScene::playSound(const std::string& text) {
     VoiceMoldManager::shared().speak(text);
+}
+
+void AnimalPuzzleScene::preloadPuzzle(int index) const {
+    if (index >= puzzleCount()) return;
+    const AnimalPuzzleLevelStruct& puzzle = puzzles_.at(std::size_t(index));
+    const std::string prefix = kPrefix + puzzle.folder;
+    std::vector<std::string> pictures{prefix + puzzle.boardPicture};
+    if (puzzle.stencil != kNoFile) pictures.push_back(prefix + puzzle.stencil);
+    for (const auto* names : {&puzzle.pieceNames, &puzzle.depthNames, &puzzle.shadowNames}) {
+        for (const std::string& name : *names) pictures.push_back(prefix + name + ".png");
+    }
+    for (const std::string& picture : pictures) textureCache().loadInBackground(picture);
 }
 
 void AnimalPuzzleScene::showPuzzle(int index) {
@@ -201,6 +215,7 @@ void AnimalPuzzleScene::onPuzzleComplete() {
         {.at = {contentSize().width / 2, board_->boundingBox().minY()}, .anchor = Anchor::Middle});
     const Seconds pause = getDuration(puzzle.text);
     if (current_ < puzzleCount()) {
+        preloadPuzzle(current_);
         run(sequence(
             wait(kWordPause), [this, text = puzzle.text] { playSound(text); },
             wait(pause + kWordPause),

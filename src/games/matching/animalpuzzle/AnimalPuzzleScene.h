@@ -44,6 +44,9 @@ protected:
 private:
     void onStart();
     void showPuzzle(int index);
+    // Decodes a puzzle's pictures in the background, so that the frame that first shows them does
+    // not wait for them.
+    void preloadPuzzle(int index) const;
     void createPuzzle(int index);
     void addDepthLayer(const AnimalPuzzle::AnimalPuzzleLevelStruct& puzzle,
                        const std::string& prefix);

@@ -1,12 +1,14 @@
 #include "games/matching/hundredpuzzle/HundredPiece.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Notify.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "toolkit/Labels.h"
+#include "engine/SpriteFrame.h"
 
 using namespace HundredPuzzleSceneSpace;
 using namespace hundredpuzzle;
@@ -31,6 +33,14 @@ SoundEffect HundredPuzzleSceneSpace::snapEffect() {
 }
 SoundEffect HundredPuzzleSceneSpace::solveEffect() {
     return SoundEffect("Common/Sounds/Effect/SFX_Counting_Win.m4a");
+}
+
+bool HundredPiece::loadSheet() {
+    return frameCache().addSheet(kSheet);
+}
+
+std::string HundredPiece::numberFrame(int number) {
+    return fmt::format("HundredPuzzle/hundredpuzzle_number_{}.png", number);
 }
 
 void HundredPiece::init() {
@@ -70,12 +80,10 @@ void HundredPiece::setPieces(const Cells& cells) {
                                              {textureLayer_, kTexture},
                                              {depthLayer_, kDepth},
                                              {shadowLayer_, kShadow}}) {
-            layer->addIfAny(Sprite::create(picture), tile);
+            layer->addIfAny(Sprite::createFromFrame(picture), tile);
         }
-        textureLayer_->add(
-            MavoUtil::createLabel(std::to_string(cell + 1), kNumberSize, {}, defaultFont,
-                                  kNumberColor, Align::Left, VerticalAlign::Center),
-            {.at = corner + kCellSize.middle(), .anchor = Anchor::Middle});
+        textureLayer_->addIfAny(Sprite::createFromFrame(numberFrame(cell + 1)),
+                                {.at = corner + kCellSize.middle(), .anchor = Anchor::Middle});
     }
 }
 

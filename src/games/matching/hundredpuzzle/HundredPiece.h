@@ -1,10 +1,12 @@
 // One block of the hundred puzzle: one or more numbered cells of the chart as raised wooden tiles
 // in a colour of their own, which the child drags onto their place. It snaps there when it comes
 // within 20 while dragged, or is let go within 80. A piece in its place, and a fixed cell of the
-// chart, lies below every loose piece.
+// chart, lies below every loose piece. The tiles' layers and their numbers are frames of one sheet,
+// so that a chart of a hundred loose pieces is drawn in a few calls.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "games/matching/hundredpuzzle/Cuts.h"
 #include "locale/SoundEffect.h"
@@ -25,10 +27,12 @@ SoundEffect solveEffect();
 
 class HundredPiece : public Node {
 public:
+    static constexpr char kSheet[] = "HundredPuzzle/hundredpuzzle_tiles.plist";
     static constexpr char kSurface[] = "HundredPuzzle/hundredpuzzle_block_middle_1_surface.png";
     static constexpr char kTexture[] = "HundredPuzzle/hundredpuzzle_block_middle_2_texture.png";
     static constexpr char kDepth[] = "HundredPuzzle/hundredpuzzle_block_middle_3_depth.png";
     static constexpr char kShadow[] = "HundredPuzzle/hundredpuzzle_block_middle_4_shadow.png";
+    // The numbers of the sheet are painted in this colour and size.
     static constexpr Color kNumberColor{240, 240, 213, 255};
     static constexpr float kNumberSize = 75;
     static constexpr float kSnapWhileMoving = 20;
@@ -36,6 +40,11 @@ public:
     // Loose pieces are drawn above those in place.
     static constexpr int kLyingZOrder = 1;
     static constexpr int kLooseZOrder = 2;
+
+    // The sheet of the tiles and numbers, once; false when it is missing.
+    static bool loadSheet();
+    // The frame that shows a number of the chart, 1 to 100, in light paint.
+    static std::string numberFrame(int number);
 
     void init();
 

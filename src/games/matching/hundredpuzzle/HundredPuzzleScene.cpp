@@ -30,6 +30,7 @@ Ref<Scene> HundredPuzzleScene::createScene(int level) {
 
 void HundredPuzzleScene::init() {
     for (const SoundEffect& effect : {pickEffect(), snapEffect(), solveEffect()}) effect.preload();
+    HundredPiece::loadSheet();
     const GameFrame frame = addGameFrame(*this, {.background = kBackground});
     gameNode_ = frame.gameNode;
     board_ =
