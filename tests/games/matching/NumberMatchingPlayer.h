@@ -1,19 +1,20 @@
-// The gestures of the number matching game, for its player and its tests.
+// The gestures of the number matching game, for its player and its tests: those of the shared
+// matching board, on this game's scene.
 #pragma once
 
 #include "games/matching/numbermatching/NumberMatchingScene.h"
-#include "rig/Rig.h"
+#include "toolkit/matching/MatchingBoardPlayer.h"
 
 namespace numbermatching_player {
 
 using matching::MatchingCard;
+using matching_player::join;
+using matching_player::looseCards;
+using matching_player::partnerOf;
 
 // Until the cards of the current problem lie on the board.
-NumberMatchingScene& waitForCards(Rig& rig);
-// The cards on the board that are not matched, in drawing order.
-std::vector<MatchingCard*> looseCards(const NumberMatchingScene& game);
-MatchingCard& partnerOf(const NumberMatchingScene& game, const MatchingCard& card);
-// Takes the card by its middle and lets it go on its partner's middle, in one move.
-void join(Rig& rig, const MatchingCard& card, const MatchingCard& partner);
+inline NumberMatchingScene& waitForCards(Rig& rig) {
+    return matching_player::waitForCards<NumberMatchingScene>(rig);
+}
 
 }  // namespace numbermatching_player

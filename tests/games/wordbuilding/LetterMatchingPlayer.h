@@ -1,19 +1,20 @@
-// The gestures of the letter matching game, for its player and its tests.
+// The gestures of the letter matching game, for its player and its tests: those of the shared
+// matching board, on this game's scene.
 #pragma once
 
 #include "games/wordbuilding/lettermatching/LetterMatchingScene.h"
-#include "rig/Rig.h"
+#include "toolkit/matching/MatchingBoardPlayer.h"
 
 namespace lettermatching_player {
 
 using matching::MatchingCard;
+using matching_player::join;
+using matching_player::looseCards;
+using matching_player::partnerOf;
 
 // Until the cards of the current problem lie on the board.
-LetterMatchingScene& waitForCards(Rig& rig);
-// The cards on the board that are not matched, in drawing order.
-std::vector<MatchingCard*> looseCards(const LetterMatchingScene& game);
-MatchingCard& partnerOf(const LetterMatchingScene& game, const MatchingCard& card);
-// Takes the card by its middle and lets it go on its partner's middle, in one move.
-void join(Rig& rig, const MatchingCard& card, const MatchingCard& partner);
+inline LetterMatchingScene& waitForCards(Rig& rig) {
+    return matching_player::waitForCards<LetterMatchingScene>(rig);
+}
 
 }  // namespace lettermatching_player

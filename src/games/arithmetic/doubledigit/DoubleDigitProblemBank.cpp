@@ -99,7 +99,7 @@ int apply(int lhs, char op, int rhs) {
     return op == '+' ? lhs + rhs : lhs - rhs;
 }
 
-// Whether the answers that the operands reach and the specification admits go outside what the
+// Whether the answers that the operands reach and the row admits go outside what the
 // pad can type.
 std::string answerFault(const DoubleDigitLevelStruct& row, const Intervals& first,
                         const Intervals& second) {
