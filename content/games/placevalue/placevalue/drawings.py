@@ -19,7 +19,7 @@ PLATES = {"hundreds": 205, "tens": 150, "ones": 100}
 PLATE_HEIGHT = 110
 #: Drops: a hundred is a big drop, a ten a tall one, a one a small one.
 DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
-ANSWER_BOX = (300, 170)
+ANSWER_BOX = (330, 170)  # three digits of 160 at 90 apart, clear of the frame
 PIPE_HEIGHT = 90
 
 
