@@ -124,4 +124,19 @@ TEST(AnimalPuzzle, SkipPutsOnePieceInPlaceATap) {
     game.dismissCompletePopup();
 }
 
+// Before the pieces have slid out, a skipped piece stays in its place.
+TEST(AnimalPuzzle, APieceSkippedBeforeItSlidesOutStaysInPlace) {
+    Game game(17, {.debug = true});
+    const AnimalPuzzleScene& scene = game.waitFor<AnimalPuzzleScene>();
+    ASSERT_FALSE(scene.pieces().empty());
+    ASSERT_FALSE(scene.pieces()[0]->isMovable());
+    game.tap(findText("Skip")->worldBox().middle());
+    const AnimalPiece& piece = *scene.pieces()[0];
+    const Vec2 place = piece.position();
+    game.wait(5);
+    EXPECT_TRUE(piece.isSnapped());
+    EXPECT_FALSE(piece.isMovable());
+    EXPECT_LT(piece.position().distance(place), 0.01f);
+}
+
 }  // namespace

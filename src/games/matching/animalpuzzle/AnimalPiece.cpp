@@ -72,6 +72,7 @@ void AnimalPiece::snapTarget() {
 
 void AnimalPiece::finishSnap() {
     if (snapped_) return;
+    stopAllActions();  // a piece that is still sliding out stops in its place
     setPosition(target_);
     setPicked(false);
     if (shadow_) shadow_->setVisible(false);
