@@ -13,6 +13,13 @@ namespace zavedorovu::woodenpuzzles {
 class PuzzleEntry {
 public:
     explicit PuzzleEntry(std::string gameName) : gameName_(std::move(gameName)) {}
+    PuzzleEntry(std::string gameName, int levelID, std::function<void()> onSuccess,
+                std::function<void()> onFail)
+        : PuzzleEntry(std::move(gameName)) {
+        setLevelID(levelID);
+        setOnSuccess(std::move(onSuccess));
+        setOnFail(std::move(onFail));
+    }
 
     void setLevelID(int levelID) { LevelID = levelID; }
     void setOnSuccess(std::function<void()> callback) { OnSuccess = std::move(callback); }
@@ -33,10 +40,14 @@ private:
 
 struct AlphabetPuzzle : PuzzleEntry {
     AlphabetPuzzle() : PuzzleEntry("AlphabetPuzzle") {}
+    AlphabetPuzzle(int levelID, std::function<void()> onSuccess, std::function<void()> onFail)
+        : PuzzleEntry("AlphabetPuzzle", levelID, std::move(onSuccess), std::move(onFail)) {}
 };
 
 struct NumberPuzzle : PuzzleEntry {
     NumberPuzzle() : PuzzleEntry("NumberPuzzle") {}
+    NumberPuzzle(int levelID, std::function<void()> onSuccess, std::function<void()> onFail)
+        : PuzzleEntry("NumberPuzzle", levelID, std::move(onSuccess), std::move(onFail)) {}
 };
 
 }  // namespace zavedorovu::woodenpuzzles

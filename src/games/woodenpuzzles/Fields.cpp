@@ -42,7 +42,12 @@ void GameBoard::promoteWoodSlot(WoodSlot* slot) {
 
 void PlayField::init(const std::string& gameName) {
     gameName_ = gameName;
-    setContentSize(WoodenPuzzleDepot(gameName).gameSize());
+    clearInternals();
+    refreshChildNodes();
+}
+
+void PlayField::clearInternals() {
+    setContentSize(WoodenPuzzleDepot(gameName_).gameSize());
 }
 
 void PlayField::appendWoodPiece(WoodPiece* piece) {

@@ -42,6 +42,9 @@ public:
     const std::map<std::string, WoodPiece*>& pieces() const { return pieces_; }
 
 private:
+    void clearInternals();
+    void refreshChildNodes() {}  // the pieces come and go one by one
+
     std::map<std::string, WoodPiece*> pieces_;
     std::string gameName_;
 };

@@ -130,6 +130,22 @@ LevelData LevelData::forGame(const std::string& gameName) {
 LevelData LevelData::fromText(const std::string& text) {
     LevelData data;
     CommentStream in(text);
+    in >> data;
+    return data;
+}
+
+std::istream& operator>>(std::istream& in, Problem& problem) {
+    problem = Problem::fromInputStream(in);
+    return in;
+}
+
+CommentStream& operator>>(CommentStream& in, Worksheet& sheet) {
+    readWorksheetRecord(in, sheet);
+    return in;
+}
+
+// Adds to what the data holds already.
+CommentStream& operator>>(CommentStream& in, LevelData& data) {
     std::string tag;
     std::uint64_t level = 0;
     while (in >> tag) {
@@ -140,9 +156,9 @@ LevelData LevelData::fromText(const std::string& text) {
         if (!(in >> sheetID)) break;
         Worksheet& sheet = sheets.growTo(std::int64_t(sheetID));
         if (sheet.firstLine == 0) sheet.firstLine = line;
-        readWorksheetRecord(in, sheet);
+        in >> sheet;
     }
-    return data;
+    return in;
 }
 
 const Worksheet& LevelData::randomSheetFor(const std::string& languageTag, std::uint64_t levelID,

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/CommentStream.h"
 #include "base/Geometry.h"
 #include "base/SkewedVector.h"
 
@@ -90,6 +92,12 @@ public:
     std::map<Key, SkewedVector<Worksheet>> levels;
     std::string path;  // for reports
 };
+
+// Read one problem; one record from the token after the worksheet ID; records until the text
+// ends or one cannot be read to its end (worksheet and problem IDs of 0 throw std::range_error).
+std::istream& operator>>(std::istream& in, Problem& problem);
+CommentStream& operator>>(CommentStream& in, Worksheet& sheet);
+CommentStream& operator>>(CommentStream& in, LevelData& data);
 
 // Forward to the toolkit's.
 int stoi(const std::string& text);

@@ -140,6 +140,26 @@ TEST(FeedingTime, SkippingDuringTheLastAnswerEndsThePlayOnce) {
     EXPECT_THAT(feeding.journal().recordLines("game_End_Complete"), SizeIs(1));
 }
 
+// A digit where the operator goes is no sum: the side shows its one number, which is its worth.
+// And with the dust puff missing, the animal still eats both equal sides.
+TEST(FeedingTime, ASideShowsWhatItIsWorthAndEatsWithoutItsPuff) {
+    Rig rig({.files = {{kTablePath, kHeader + row(3, 1, "number 3 4 5", "number 3 0 none")}},
+             .hidden = {"FeedingTime/whichisbigger_rsc_fx_dust.png"},
+             .toleratesMissingFiles = true});
+    rig.startAfresh("FeedingTime", 3);
+    FeedingTimeLayer& game = waitForQuestion(rig);
+    for (const auto side : {FTCellNode::Left, FTCellNode::Right}) {
+        EXPECT_THAT(game.cell(side)->child<Node>("AppleNode")->children(), SizeIs(1));
+    }
+    tapSign(rig, game, Relation::Equal);
+    rig.wait(3);
+    for (const auto side : {FTCellNode::Left, FTCellNode::Right}) {
+        for (const Ref<Node>& glyph : game.cell(side)->child<Node>("AppleNode")->children()) {
+            EXPECT_EQ(glyph->opacity(), 0);
+        }
+    }
+}
+
 TEST(FeedingTime, ATableWithoutTheLevelShowsTheErrorScreen) {
     Rig rig({.files = {{kTablePath, kHeader + row(2, 1, "number 5 0 none", "number 4 0 none")}}});
     rig.startAfresh("FeedingTime", 3);

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "games/shop/RovurAverPlayer.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -58,6 +59,18 @@ TEST(RovurAverRules, ALevelOfOneSheetPlaysFiveAtRandomAndOtherwiseOneSheetInOrde
         }
     }
     EXPECT_THROW(chooseProblems(all, 4), ContentError);
+}
+
+// The row is as wide as its operands, each sign with one gap, a gap and "=" and the blanks.
+TEST(RovurAver, TheSentenceIsSizedByItsWordsAndOneGapASign) {
+    Shop shop(row(3, 1, "ADD", "8+5"));
+    RovurAverScene& game = shop.game();
+    const Node& sentence = *game.blanks().front()->parent();
+    const auto& words = sentence.children();
+    const float equals = Label::create("=", {.font = kBoldFont, .size = 220})->width();
+    EXPECT_FLOAT_EQ(sentence.width(), words[0]->width() + words[1]->width() + 50 +
+                                          words[2]->width() + 50 + equals +
+                                          2 * game.blanks().front()->width());
 }
 
 TEST(RovurAver, EachJudgedCardIsRecordedAsTheBlanksWouldShowIt) {

@@ -59,6 +59,14 @@ TEST(WoodenPuzzleLevelData, RecordsComeInAnyOrderAndAHeaderIsOptional) {
     EXPECT_EQ(sheets.at(3).problemByID(1).motif, "");
     EXPECT_THROW(LevelData::fromText("en-US 2 0 1 A 1 2 a b c d"), std::range_error);
     EXPECT_THROW(LevelData::fromText("en-US 2 1 x A 1 2 a b c d"), std::range_error);
+
+    LevelData more = data;  // a further text adds to what is there
+    zavedorovu::CommentStream in(
+        "en-US 2 1 3 C 1 2 c.png cd.png cs.png ch.png\nfr 2 1 1 A 1 2 a b c d\n");
+    in >> more;
+    EXPECT_EQ(more.levels.at({"en-US", 2}).at(1).problemByMotif("C").faceImage, "c.png");
+    EXPECT_EQ(more.levels.at({"en-US", 2}).at(1).size(), 3u);
+    EXPECT_EQ(more.levelIDsFor("fr"), (std::vector<std::uint64_t>{2}));
 }
 
 TEST(WoodenPuzzleLevelData, OnlyPuzzlesThatCanBeFinishedAreDrawn) {

@@ -21,6 +21,7 @@ constexpr Vec2 kLeftPlankPlace{-899, -7};
 constexpr Vec2 kRightPlankPlace{886, -7};
 constexpr float kSignsX = 773;
 constexpr float kSignsY = -526;
+constexpr float kDotsDrop = 10;  // below the top edge, beyond the dots' own height
 
 // Wide enough for the window, and never narrower than it.
 void stretchToWidth(Node& picture, float width) {
@@ -77,6 +78,7 @@ void FeedingTimeLayer::initUI() {
 
     addBackButton(*this);
     progressIndicator_ = addProgressIndicator(*this);
+    progressIndicator_->setPosition(progressIndicator_->position() - Vec2(0, kDotsDrop));
     addSkipButton(*this, [this] { NextGame(); });
     LoadDatas();
 }

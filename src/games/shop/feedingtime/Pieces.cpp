@@ -206,8 +206,8 @@ void FTCellNode::showFruits(int count) {
 void FTCellNode::showNumbers() {
     const float aspect = winSize().width / winSize().height;
     const bool isNarrow = aspect < kNarrowScreen;
-    const bool hasOperator = glyphRect(data_.operatorText.empty() ? ' ' : data_.operatorText[0]) &&
-                             data_.operatorText.size() == 1;
+    // Only a sign of reckoning joins a second number: the side is worth what it shows.
+    const bool hasOperator = data_.hasOperator();
     float scale = isNarrow ? 0.55f : 0.65f;
     if (!hasOperator && data_.count1 <= 999) scale = isNarrow ? 0.95f : 1.0f;
 
@@ -261,9 +261,10 @@ void FTCellNode::EatAll() {
         object->run(sequence(
             wait(kFlyGap * k),
             [this, object] {
-                addIfAny(Sprite::create(kDust), {.at = object->position()})
-                    ->run(sequence(together(scaleTo(kPuffTime, 1.2f), fadeOut(kPuffTime)),
-                                   removeSelf()));
+                if (Sprite* puff = addIfAny(Sprite::create(kDust), {.at = object->position()})) {
+                    puff->run(sequence(together(scaleTo(kPuffTime, 1.2f), fadeOut(kPuffTime)),
+                                       removeSelf()));
+                }
             },
             together(easeInOut(moveTo(kFlyTime, target), 2), rotateBy(kFlyTime, 540),
                      scaleTo(kFlyTime, 0.5f), fadeOut(kFlyTime))));

@@ -203,8 +203,10 @@ void RovurAverScene::setNumberExpression() {
         if (i > 0) words.push_back(sentenceLabel(sign_));
         words.push_back(sentenceLabel(MavoUtil::itos(operands_[i])));
     }
-    for (const Ref<Label>& word : words) width += word->width() + kSentenceGap;
-    width -= kSentenceGap;  // the operands' own gaps are counted with the signs
+    // Each sign brings a gap; the operands count by their width alone.
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        width += words[i]->width() + (i % 2 == 1 ? kSentenceGap : 0);
+    }
     const float equalsWidth = sentenceLabel("=")->width();
     const Ref<BlankSlot> measure = create<BlankSlot>();
     const float blankWidth = measure->width();
