@@ -4,9 +4,7 @@
 #pragma once
 
 #include "games/matching/numbermatching/LevelData.h"
-#include "toolkit/AnswerLog.h"
-#include "toolkit/GameFrame.h"
-#include "toolkit/matching/MatchingBoard.h"
+#include "toolkit/matching/MatchingScene.h"
 
 namespace NumberMatching {
 
@@ -21,9 +19,9 @@ matching::CardScales cardScalesFor(int level);
 
 using NumberMatchingCard = matching::MatchingCard;
 
-class NumberMatchingScene : public Layer {
+class NumberMatchingScene : public matching::MatchingScene {
 public:
-    using Problem = zavedorovu::numbermatching::Problem;
+    using Problem = matching::Problem;
 
     // The cards may not come near the right and top edges, where the board lies off screen on
     // narrow windows.
@@ -31,31 +29,5 @@ public:
 
     static Ref<Scene> createScene(int level);
 
-    void init();
-    void setLevel(int level) { answerLog_.level = level; }
-
-    const Problem& problem() const { return problem_; }
-    int currentProblemID() const { return currentProblemID_; }
-    bool isLastProblem() const { return currentProblemID_ + 1 == worksheet_.endProblemID(); }
-    const matching::MatchingBoard& board() const { return *board_; }
-
-protected:
-    void onEnter() override;
-    void onEntranceFinished() override { onStart(); }
-
-private:
-    void onStart();
-    void initCardList();
-    void onSolve();
-    void advanceToNextProblem();
-
-    AnswerLog answerLog_{.game = "NumberMatching"};
-    zavedorovu::numbermatching::Worksheet worksheet_;
-    int currentProblemID_ = 0;
-    Problem problem_;
-    bool advancing_ = false;
-
-    GameFrame frame_;
-    matching::MatchingBoard* board_ = nullptr;
-    ui::Button* nextButton_ = nullptr;
+    NumberMatchingScene();
 };

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "games/wordbuilding/lettermatching/LevelData.h"
-#include "toolkit/AnswerLog.h"
-#include "toolkit/GameFrame.h"
-#include "toolkit/matching/MatchingBoard.h"
+#include "toolkit/matching/MatchingScene.h"
 
 using LetterMatchingCard = matching::MatchingCard;
 
@@ -18,37 +16,11 @@ std::string nextButtonTitle();
 
 }  // namespace LetterMatching
 
-class LetterMatchingScene : public Layer {
+class LetterMatchingScene : public matching::MatchingScene {
 public:
-    using Problem = zavedorovu::lettermatching::Problem;
+    using Problem = matching::Problem;
 
     static Ref<Scene> createScene(int level);
 
-    void init();
-    void setLevel(int level) { answerLog_.level = level; }
-
-    const Problem& problem() const { return problem_; }
-    int currentProblemID() const { return currentProblemID_; }
-    bool isLastProblem() const { return currentProblemID_ + 1 == worksheet_.endProblemID(); }
-    const matching::MatchingBoard& board() const { return *board_; }
-
-protected:
-    void onEnter() override;
-    void onEntranceFinished() override { onStart(); }
-
-private:
-    void onStart();
-    void initCardList();
-    void onSolve();
-    void advanceToNextProblem();
-
-    AnswerLog answerLog_{.game = "LetterMatching"};
-    zavedorovu::lettermatching::Worksheet worksheet_;
-    int currentProblemID_ = 0;
-    Problem problem_;
-    bool advancing_ = false;
-
-    GameFrame frame_;
-    matching::MatchingBoard* board_ = nullptr;
-    ui::Button* nextButton_ = nullptr;
+    LetterMatchingScene();
 };

@@ -1,0 +1,59 @@
+#include "toolkit/matching/MatchingScene.h"
+
+#include "engine/Actions.h"
+#include "locale/GameSoundManager.h"
+#include "toolkit/matching/NextButton.h"
+
+namespace matching {
+
+namespace {
+
+constexpr Seconds kPopupDelay = 1;
+constexpr Seconds kNextProblemDelay = 0.2f;
+
+}  // namespace
+
+MatchingScene::MatchingScene(MatchingGame game)
+    : game_(std::move(game)), answerLog_{.game = game_.name} {}
+
+void MatchingScene::init() {
+    frame_ = addGameFrame(*this, {.background = game_.background});
+    board_ = frame_.gameNode->add(create<MatchingBoard>(game_.style));
+    board_->onAnswer = [this](const std::string& given, const std::string& correct) {
+        answerLog_.record(currentProblemID_, given, correct);
+    };
+    board_->onAllPairsMade = [this] { onSolve(); };
+    nextButton_ = addNextButton(*this, [this] { advanceToNextProblem(); });
+}
+
+void MatchingScene::onEnter() {
+    const auto [sheetID, worksheet] = game_.table().draw(answerLog_.level);
+    answerLog_.sheet = sheetID;
+    worksheet_ = worksheet;
+    currentProblemID_ = worksheet_.beginProblemID();
+    frame_.progress->setMax(worksheet_.size());
+}
+
+void MatchingScene::onStart() {
+    advancing_ = false;
+    problem_ = worksheet_.problemByID(currentProblemID_);
+    nextButton_->setVisible(false);
+    frame_.progress->setCurrent(currentProblemID_ - worksheet_.beginProblemID() + 1);
+    board_->deal(problem_, currentProblemID_, game_.scales(answerLog_.level));
+}
+
+void MatchingScene::onSolve() {
+    sounds().playEffectSound(game_.solveSound);
+    frame_.progress->setCurrent(currentProblemID_ - worksheet_.beginProblemID() + 1,
+                                /*done=*/true);
+    if (isLastProblem()) return completeGameAfter(kPopupDelay);
+    advanceToNextProblem();
+}
+
+void MatchingScene::advanceToNextProblem() {
+    if (std::exchange(advancing_, true)) return;
+    ++currentProblemID_;
+    run(sequence(wait(kNextProblemDelay), [this] { onStart(); }));
+}
+
+}  // namespace matching
