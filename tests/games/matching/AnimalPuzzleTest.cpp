@@ -30,12 +30,13 @@ const char kTable[] =
 struct AnimalTables : BareApp {};
 
 TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
-    const auto puzzles = readPuzzles("t.tsv", std::string(kTable) +
-                                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t0\tx\tNo.\n"
-                                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\n"
-                                                  "0\tpiece\t0\t0\tx\tx\n"
-                                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t3\tx\tNo.\n"
-                                                  "0\tpiece\t0\t0\tx\tx\n");
+    const auto puzzles =
+        readPuzzles("t.tsv", std::string(kTable) +
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t0\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\n"
+                                 "0\tpiece\t0\t0\tx\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t3\tx\tNo.\n"
+                                 "0\tpiece\t0\t0\tx\tx\n");
     ASSERT_EQ(puzzles.size(), 3u);
     EXPECT_THAT(puzzles[0].depthNames, ElementsAre("piece_2x1_0_0depth", "piece_2x1_1_0depth"));
     EXPECT_THAT(puzzles[0].shadowNames, ElementsAre("piece_2x1_0_0shadow", "piece_2x1_1_0shadow"));

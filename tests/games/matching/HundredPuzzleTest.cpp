@@ -162,6 +162,26 @@ TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) 
               HundredPuzzleScene::kBoardCorner + HundredPuzzleSceneSpace::kChartOffset);
 }
 
+// Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back.
+TEST(HundredPuzzle, APieceLetGoFarFromItsPlaceStaysUnlessItLiesAtTheEdgeOfTheWindow) {
+    const std::tuple<Vec2, Vec2> drops[] = {
+        // where the corner is let go, where it comes to rest
+        {{10, 600}, {50, 600}},
+        {{52, 600}, {52, 600}},
+        {{1400, 1790}, {1400, 1750}},
+    };
+    for (const auto& [dropped, rests] : drops) {
+        Game game(6);
+        HundredPiece& piece = *game.scene().pieces().front();
+        const Vec2 grip = piece.worldBox().middle() - piece.worldBox().origin;
+        game.trace({piece.worldBox().middle(), dropped + grip});
+        game.wait(0.2f);
+        EXPECT_FALSE(piece.isSnapped());
+        EXPECT_NEAR(piece.worldBox().origin.distance(rests), 0, 0.5f) << dropped.x;
+        EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(6, 0, "[4, ], None")));
+    }
+}
+
 TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
     Game game(9);
     const std::size_t loose = loosePieces(game.scene()).size();
