@@ -18,6 +18,8 @@ MOST_GAMES_A_DAY = 5
 #: Of each activity, only the lessons that were taught last come back.
 REVIEW_DEPTH = 3
 USUAL_PLAYS_A_LEVEL = 2
+#: Of a level's entries, at most one review for each new lesson.
+MOST_REVIEW_SHARES = 2
 
 Day = list[Lesson]
 Item = TypeVar("Item")
@@ -109,9 +111,11 @@ def _interleaved(runs: Sequence[Sequence[Lesson]]) -> list[Lesson]:
 
 def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
     """Each day takes its share of the new lessons, and is filled up with review."""
+    # No more days than leave at least half of a level's entries new, so that it is not mostly review.
+    most_for_new = len(new) * MOST_REVIEW_SHARES // USUAL_GAMES_A_DAY
     count = max(
         FEWEST_GAME_DAYS,
-        min(len(new), USUAL_GAME_DAYS),
+        min(len(new), USUAL_GAME_DAYS, most_for_new),
         math.ceil(len(new) / (MOST_GAMES_A_DAY - 1)),
     )
     # A level with little to learn teaches it all before its mini test, and then practises it.
@@ -125,7 +129,8 @@ def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
         share = math.ceil(len(waiting) / max(teaching_days - len(days), 1))
         _take_new(day, waiting, min(share, MOST_GAMES_A_DAY))
         _take_review(day, reviewed, earlier, [lesson for past in days for lesson in past])
-        _take_new(day, waiting, FEWEST_GAMES_A_DAY)
+        # A video explains a game: it does not count as one.
+        _take_new(day, waiting, FEWEST_GAMES_A_DAY + sum(lesson.is_video for lesson in day))
         if len(day) < FEWEST_GAMES_A_DAY:
             raise ValueError(f"nothing else has been taught that could go with {day}")
         days.append(day)
