@@ -1,4 +1,5 @@
 #include "core/CCAppController.h"
+#include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/ui/TextField.h"
@@ -63,6 +64,22 @@ TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
     rig.goBack();
     rig.goBack();
     EXPECT_TRUE(find<GameSelectScene>());
+}
+
+TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
+    for (const char course : {kLiteracyCourse, kMathCourse}) {
+        BoardRig rig({.days = plainDays(1), .course = course});
+        rig.user.gameTestingMode = true;
+        const auto& buttons = rig.openGameBoard(0).gameButtons();
+        std::set<std::string> pictures;
+        for (const GameButton* button : buttons) {
+            SCOPED_TRACE(button->name());
+            EXPECT_EQ(button->normalPicture(), "icons/game_icon_" + button->name() + ".png");
+            EXPECT_EQ(button->title(), "") << "a plain frame with the name";
+            pictures.insert(files::read(button->normalPicture()));
+        }
+        EXPECT_EQ(pictures.size(), buttons.size()) << "two games share a picture";
+    }
 }
 
 TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {
