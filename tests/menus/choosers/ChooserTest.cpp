@@ -1,4 +1,5 @@
 #include "core/CCAppController.h"
+#include "core/GameCatalog.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
@@ -66,6 +67,7 @@ TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
     EXPECT_TRUE(find<GameSelectScene>());
 }
 
+// And each leads to a chooser of its levels, but the books, which have a chooser of their own.
 TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
     for (const char course : {kLiteracyCourse, kMathCourse}) {
         BoardRig rig({.days = plainDays(1), .course = course});
@@ -77,6 +79,8 @@ TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
             EXPECT_EQ(button->normalPicture(), "icons/game_icon_" + button->name() + ".png");
             EXPECT_EQ(button->title(), "") << "a plain frame with the name";
             pictures.insert(files::read(button->normalPicture()));
+            const bool isBook = button->name() == "Book" || button->name() == "BookWithQuiz";
+            EXPECT_NE(GameCatalog::shared().levelsOf(button->name()).empty(), !isBook);
         }
         EXPECT_EQ(pictures.size(), buttons.size()) << "two games share a picture";
     }
