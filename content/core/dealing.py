@@ -103,8 +103,13 @@ def _runs(lessons: Iterable[Lesson]) -> list[list[Lesson]]:
 
 
 def _interleaved(runs: Sequence[Sequence[Lesson]]) -> list[Lesson]:
-    """Each run keeps its order and is spread from the start. A video explains, so it leads."""
-    placed = [(index / len(run), lesson) for run in runs for index, lesson in enumerate(run)]
+    """Each run keeps its order and is spread from the start. A video explains what the games then
+    practise, so the videos come first, one a day."""
+    placed = [
+        (0 if lesson.is_video else index / len(run), lesson)
+        for run in runs
+        for index, lesson in enumerate(run)
+    ]
     placed.sort(key=lambda pair: (pair[0], not pair[1].is_video))
     return [lesson for _, lesson in placed]
 
