@@ -83,6 +83,10 @@ TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
             EXPECT_NE(GameCatalog::shared().levelsOf(button->name()).empty(), !isBook);
         }
         EXPECT_EQ(pictures.size(), buttons.size()) << "two games share a picture";
+        for (size_t index = 2; index < buttons.size(); ++index) {
+            const Rect left = buttons[index - 2]->worldBox(), right = buttons[index]->worldBox();
+            EXPECT_LT(left.maxX(), right.minX()) << "buttons of a row overlap";
+        }
     }
 }
 
