@@ -8,6 +8,8 @@ from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
+from content.games.matching.shapematching.levels import FLAT_KEYS
+
 PACK = Path(__file__).resolve().parents[2] / "build/content"
 CURRICULUM = PACK / "localized/curriculumdata_en.tsv"
 QUIZZES = {
@@ -275,6 +277,7 @@ def faults(curriculum: Curriculum, quizzes: Quizzes) -> list[str]:
         *_videos_alone(days),
         *_untaught_by_quiz_days(days, quizzes),
         *_untaught_by_fish_tests(curriculum, quizzes),
+        *_unknown_shapes(quizzes),
     ]
 
 
@@ -360,6 +363,17 @@ def _untaught_by_fish_tests(curriculum: Curriculum, quizzes: Quizzes) -> Iterato
                     yield f"{name} of {course} asks about {skill}, not taught by level {level}"
 
 
+def _unknown_shapes(quizzes: Quizzes) -> Iterator[str]:
+    """A shape is asked for by the name under which the shape matching game shows it."""
+    for course, tests in quizzes.items():
+        asked = {t for sets in tests.values() for each in sets for t in each if t.type == "shapes"}
+        for template in asked:
+            offered = ",".join((template.field("answer"), template.field("choices")))
+            for shape in set(offered.split(",")) - {""}:
+                if shape not in FLAT_KEYS:
+                    yield f"{course} asks for the shape {shape}, which no game shows"
+
+
 def _taught(skill: str, level: int, before: list[Day]) -> bool:
     entries = [(day.level, entry) for day in before for entry in day.entries]
     if skill == "the level's book":
@@ -410,7 +424,7 @@ fishtest_1_1	1	1
 fishtest_2_1	1	2,3
 			1	bigger_and_smaller	bigger	image				1~5
 			2	single_digit_numbers	How many are there?					1~5
-			3	shapes	which	Which one is the star?				star	circle,star
+			3	shapes	which	Which one is the star?				star	circle,star,half_circle
 """
 
 
@@ -434,13 +448,14 @@ class StarterCurriculumTest(unittest.TestCase):
             "carrying.mp4 of M0 is not followed by a game",
             "MiniTest_0 of M0 asks about comparing groups, not yet taught",
             "fishtest_2_1 of M asks about shapes, not taught by level 1",
+            "M asks for the shape half_circle, which no game shows",
         ):
             self.assertIn(fault, found)
         # Groups are taught on the last day of the first level, in time for the later tests.
         for fault in found:
             self.assertNotRegex(fault, "PostTest_1|fishtest_1|fishtest_2_1 .* (groups|numbers)")
             self.assertNotIn("count_to_five.mp4 of", fault)
-        self.assertEqual(sum("has no place" not in fault for fault in found), 6)
+        self.assertEqual(sum("has no place" not in fault for fault in found), 7)
 
     def test_what_a_question_asks_about(self) -> None:
         for kind, fields, skill in (
