@@ -30,13 +30,21 @@ TRIPLE_CARD = (400, 290)
 SLOT = (200, 266)
 TRIPLE_SLOT = (370, 266)
 LAMP_LIGHT = (760, 760)
+STRAW = (900, 140)
 
 
 def henhouse() -> Art:
     wall = scenery.room(wall="#f3d9a9")
     dusk = rect(WIDTH, HEIGHT, clear(NIGHT, 0.18))
-    straw = (ellipse(900, 140, lighter(SAND, 0.1)).at(x, 1720) for x in (300, 1280, 2260))
+    straw = (_straw(seed).at(x, 1720) for seed, x in enumerate((300, 1280, 2260)))
     return wall.holding(dusk, straw)
+
+
+def _straw(seed: int) -> Art:
+    """A heap of straw on the floor, its stalks showing."""
+    width, height = STRAW
+    heap = ellipse(width, height, lighter(SAND, 0.1))
+    return heap.holding(_twigs(width, height, darker(SAND, 0.12), seed).inside(heap))
 
 
 def _egg_shape(colour: str) -> Art:
