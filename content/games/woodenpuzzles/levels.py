@@ -12,6 +12,9 @@ LANGUAGES = ("en-US", "sw-TZ", "hi-IN", "ur-IN", "bn-IN")
 FREE, ORDERED, RANDOM = "FreePuzzle", "OrderedPuzzle", "RandomOrderedPuzzle"
 
 BOARD = {FREE: (1400, 1000), ORDERED: (1800, 1400)}
+#: Kept clear at each side of a board, so that the outer holes stand as far from its edge as from
+#: each other.
+BOARD_BORDER = 36
 BOARD_FILE = {FREE: "board_free.png", ORDERED: "board_ordered.png"}
 
 
@@ -94,17 +97,14 @@ UNUSED = "-"
 def slot_places(count: int, layout: str) -> list[tuple[float, float]]:
     """Centres in a grid of one or two rows, in the board's pixels from its lower-left corner."""
     width, height = BOARD[layout]
+    inner = width - 2 * BOARD_BORDER
     rows = 1 if count <= 3 else 2
     columns = math.ceil(count / rows)
     places = []
     for index in range(count):
         row, column = divmod(index, columns)
         in_row = min(columns, count - row * columns)
-        x = (
-            width * (column + 0.5) / in_row
-            if in_row < columns
-            else width * (column + 0.5) / columns
-        )
+        x = BOARD_BORDER + inner * (column + 0.5) / in_row
         y = height * (1 - (row + 0.5) / rows)
         places.append((round(x), round(y)))
     return places

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kBoardZ = -10;
 constexpr int kShadowFieldZ = -20;
-constexpr int kRefillTag = 102;
 constexpr int kWorkNumber = 0;  // the pieces are taken in any order
 constexpr char kNoSlot[] = "None";
 constexpr float kClearance = 20;  // between the back arrow and a piece moved out from under it
@@ -28,8 +27,12 @@ Vec2 placeClearOf(const Rect& piece, const Rect& area) {
 
 void PuzzleScene::init(const std::string& gameName) {
     gameName_ = gameName;
-    WoodenPuzzleDepot(gameName).preloadSoundEffects();
+    clearInternals();
     refreshChildNodes();
+}
+
+void PuzzleScene::clearInternals() {
+    WoodenPuzzleDepot(gameName_).preloadSoundEffects();
 }
 
 void PuzzleScene::grabPuzzleStore(WoodenPuzzleStore* store) {
@@ -37,7 +40,7 @@ void PuzzleScene::grabPuzzleStore(WoodenPuzzleStore* store) {
     refreshChildNodes();
 }
 
-GameFrameOptions PuzzleScene::frameOptions() const {
+GameFrameOptions PuzzleScene::frameOptions() {
     const WoodenPuzzleDepot depot(gameName_);
     return {.background = depot.asset("/Background/wp_background.jpg"),
             .gameAnchor = Anchor::MiddleBottom,
@@ -46,15 +49,18 @@ GameFrameOptions PuzzleScene::frameOptions() const {
 
 void PuzzleScene::refreshChildNodes() {
     removeAllChildren();
-    gameBoard = nullptr;
-    playField = nullptr;
-    shadowField = nullptr;
+    forgetPuzzleNodes();
     if (gameName_.empty()) return;
     const GameFrame frame = addGameFrame(*this, frameOptions());
     gameNode = frame.gameNode;
-    backButton = frame.backButton;
     underBackButton = frame.areaUnderBackButton();
     if (puzzleStore) buildPuzzle();
+}
+
+void PuzzleScene::forgetPuzzleNodes() {
+    gameBoard = nullptr;
+    playField = nullptr;
+    shadowField = nullptr;
 }
 
 void PuzzleScene::addShadowsForPieces() {
@@ -148,6 +154,17 @@ void FreePuzzleScene::attachGameLogicToWoodPiece(WoodPiece* piece) {
     piece->onDragDidCancel = {};
 }
 
+GameFrameOptions OrderedPuzzleScene::frameOptions() {
+    GameFrameOptions options = PuzzleScene::frameOptions();
+    options.onBackClick = [this] { handleFail(); };
+    return options;
+}
+
+void OrderedPuzzleScene::forgetPuzzleNodes() {
+    PuzzleScene::forgetPuzzleNodes();
+    deck = nullptr;
+}
+
 void OrderedPuzzleScene::buildPuzzle() {
     const WoodenPuzzleDepot depot(gameName());
     const Size game = depot.gameSize();
@@ -166,7 +183,6 @@ void OrderedPuzzleScene::buildPuzzle() {
     fillWoodPiecesToMaxCount(field);
     playField = field;
     addShadowsForPieces();
-    backButton->setOnClick([this] { handleFail(); });
 }
 
 void OrderedPuzzleScene::fillWoodPiecesToMaxCount(PlayField* field) {
@@ -193,8 +209,9 @@ void OrderedPuzzleScene::fillWoodPiecesToMaxCount(PlayField* field) {
 
 // A refill asked for while one waits leaves that one as it is: the deck ends up the same.
 void OrderedPuzzleScene::refillWoodPiecesToMaxCount() {
-    if (!playField || hasAction(kRefillTag)) return;
-    run(sequence(wait(kRefillDelay), [this] { fillWoodPiecesToMaxCount(playField); }), kRefillTag);
+    if (!playField || hasTimer(kRefillTimer)) return;
+    after(
+        kRefillDelay, [this] { fillWoodPiecesToMaxCount(playField); }, kRefillTimer);
 }
 
 void OrderedPuzzleScene::attachGameLogicToWoodPiece(WoodPiece* piece) {

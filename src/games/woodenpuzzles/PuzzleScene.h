@@ -26,8 +26,14 @@ public:
     static constexpr Seconds kPopupDelay = 0.8f;
 
     void init(const std::string& gameName);
+    // Readies the game's sounds.
+    void clearInternals();
     // Takes the store over and builds the puzzle.
     void grabPuzzleStore(WoodenPuzzleStore* store);
+    // Builds the frame again, and the puzzle once there is a store.
+    void refreshChildNodes();
+    // Gives the piece the play's three drag handlers, in place of any before.
+    virtual void attachGameLogicToWoodPiece(WoodPiece* piece) = 0;
 
     // Counts one placement, and ends the puzzle after the last.
     void handleCorrectAnswer();
@@ -45,14 +51,13 @@ public:
     std::function<void()> OnFail;
 
 protected:
-    // Builds the frame, and the puzzle once there is a store.
-    void refreshChildNodes();
+    virtual GameFrameOptions frameOptions();
     virtual void buildPuzzle() = 0;
-    virtual void attachGameLogicToWoodPiece(WoodPiece* piece) = 0;
+    // The nodes of the puzzle are gone: forget them.
+    virtual void forgetPuzzleNodes();
     // The deck, in ordered play, lets go of the placed piece and refills.
     virtual void onPiecePlaced(WoodPiece*) {}
 
-    GameFrameOptions frameOptions() const;
     void addShadowsForPieces();
     void onPickUp(WoodPiece& piece);
     // Answers whether the piece was placed, and with that removed.
@@ -60,7 +65,6 @@ protected:
     void recordLetGo(const WoodPiece& piece) const;
 
     Node* gameNode = nullptr;
-    ZaveDorovuBackButton* backButton = nullptr;
     Rect underBackButton;  // in the game area's space
     GameBoard* gameBoard = nullptr;
     PlayField* playField = nullptr;
@@ -75,9 +79,11 @@ private:
 };
 
 class FreePuzzleScene : public PuzzleScene {
+public:
+    void attachGameLogicToWoodPiece(WoodPiece* piece) override;
+
 private:
     void buildPuzzle() override;
-    void attachGameLogicToWoodPiece(WoodPiece* piece) override;
 };
 
 class OrderedPuzzleScene : public PuzzleScene {
@@ -85,7 +91,10 @@ public:
     static constexpr float kEdgeInset = 100;
     static constexpr Seconds kRefillDelay = 0.4f;
     static constexpr Seconds kBirthDelay = 0.4f;
+    static constexpr char kRefillTimer[] =
+        "OrderedPuzzleScene::refillWoodPiecesToMaxCount::delayRefillPiece";
 
+    void attachGameLogicToWoodPiece(WoodPiece* piece) override;
     // Leads the waiting pieces home and deals into the free places.
     void fillWoodPiecesToMaxCount(PlayField* field);
     void refillWoodPiecesToMaxCount();
@@ -93,8 +102,10 @@ public:
     DeckBase* deckNode() const { return deck; }
 
 private:
+    // A tap on the back arrow, not the back key, also runs `OnFail`.
+    GameFrameOptions frameOptions() override;
     void buildPuzzle() override;
-    void attachGameLogicToWoodPiece(WoodPiece* piece) override;
+    void forgetPuzzleNodes() override;
     void onPiecePlaced(WoodPiece* piece) override;
     void onLetGo(WoodPiece& piece);
 

@@ -96,6 +96,14 @@ TEST(MissingNumber, FiveWrongDropsOnAnEmptyPairOfSlotsShowTheSecondDigit) {
     Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\n");
     MissingNumberScene& game = eggs.game();
     Egg& egg = *game.questionEgg();
+    // A drop that a cancel cut short counts for nothing.
+    const Vec2 grip = cardOf(game, "4").worldBox().middle();
+    eggs.down(0, grip);
+    eggs.move(0, egg.slotFrame(0)->worldBox().middle());
+    eggs.cancel(0);
+    eggs.game();
+    EXPECT_EQ(game.wrongDrops(), 0);
+    EXPECT_THAT(eggs.answers(), ElementsAre());
     for (int drop = 1; drop <= 5; ++drop) {
         EXPECT_EQ(egg.getNumberShowing(1), "_");
         carry(eggs, cardOf(game, "4"),

@@ -168,6 +168,15 @@ TEST(WoodenPuzzle, FreePlayLeavesALetGoPieceWhereItFellAndRecordsEachPlacement) 
     EXPECT_NEAR(a.worldBox().middle().distance(spot), 0, 1);
     EXPECT_THAT(game.journal().sounds(), Contains("LetterVoice/A.m4a"));
 
+    // A cancelled touch leaves it where the finger was, unrecorded.
+    const Vec2 grip = gripOf(a);
+    game.down(0, grip);
+    game.move(0, grip + Vec2(0, 200));
+    game.cancel(0);
+    game.wait(0.5f);
+    EXPECT_NEAR(a.worldBox().middle().distance(spot + Vec2(0, 200)), 0, 1);
+    EXPECT_EQ(game.answers().size(), 1u);
+
     placeInItsSlot(game, a);
     placeInItsSlot(game, waitForPiece(game));
     game.dismissCompletePopup();
@@ -250,6 +259,41 @@ TEST(WoodenPuzzle, OrderedPlayDealsThreeAndSendsAMissedPieceHome) {
     game.wait(0.4f);
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(findAll<WoodPieceShadow>().size(), 2u);  // only the first deal has shadows
+}
+
+TEST(WoodenPuzzle, TwoQuickPlacementsAreFollowedByOneFullDeal) {
+    Puzzle game(sheet("en-US 4 1", "OrderedPuzzle", {"A", "B", "C", "D", "E"}));
+    const DeckBase& deck = *find<OrderedPuzzleScene>()->deckNode();
+    placeInItsSlot(game, *deck.woodPieces[0]);
+    game.wait(0.2f);
+    placeInItsSlot(game, *deck.woodPieces[0]);
+    EXPECT_EQ(deck.size(), 1u);
+    game.wait(0.9f);
+    std::vector<std::string> dealt;
+    for (const Ref<WoodPiece>& piece : deck.woodPieces) {
+        EXPECT_TRUE(piece->isVisible());
+        dealt.push_back(piece->pieceID.value);
+    }
+    EXPECT_THAT(dealt, ElementsAre("capitals_orderedpuzzle/c", "capitals_orderedpuzzle/d",
+                                   "capitals_orderedpuzzle/e"));
+}
+
+// In ordered play the back arrow's tap also tells the entry that the puzzle was given up.
+TEST(WoodenPuzzle, OnlyATapOnTheBackArrowOfAnOrderedPuzzleRunsItsFailure) {
+    for (const bool byKey : {false, true}) {
+        Puzzle game(sheet("en-US 4 1", "OrderedPuzzle", {"A", "B"}));
+        int failures = 0;
+        find<OrderedPuzzleScene>()->OnFail = [&failures] { ++failures; };
+        if (byKey) {
+            game.back();
+        } else {
+            game.tap(find<ZaveDorovuBackButton>());
+        }
+        game.wait(1);
+        EXPECT_FALSE(game.isPlaying()) << byKey;
+        EXPECT_EQ(failures, byKey ? 0 : 1);
+        EXPECT_THAT(game.answers(), ElementsAre());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ GLYPH = (196, 288)
 #: The cells of the digit strip: times, plus, divided by, minus, two unused, then 0 to 9.
 GLYPHS = ("×", "+", "÷", "−", "", "", *"0123456789")
 GLYPH_INK = "#7a4a22"
+GLYPH_SIZE = 300
 
 FRUITS = (
     "red-apple",
@@ -82,9 +83,11 @@ def fruit(kind: int, pose: int) -> Art:
 
 
 def glyph_strip() -> Art:
+    """The game sets the cells side by side, so the signs fill them: the digits of a number must
+    read as one."""
     width, height = GLYPH
     cells = (
-        text(symbol, 240, GLYPH_INK, outline=CREAM).at(width * (index + 0.5), height / 2)
+        text(symbol, GLYPH_SIZE, GLYPH_INK).shadowed(6, 0.2).at(width * (index + 0.5), height / 2)
         for index, symbol in enumerate(GLYPHS)
         if symbol
     )

@@ -22,19 +22,29 @@ DIGIT_CUTS = (
     (749, 79),
 )
 DIGIT_INK = INK
+DIGIT_INK_HEIGHT = 104  # of a cell's 112
+DIGIT_MARGIN = 2  # on each side of a digit in its cell
 CARD_INK = "#553734"  # the colour the game writes a card's number in
 SINGLE_CARD = (220, 290)
 TRIPLE_CARD = (400, 290)
 SLOT = (200, 266)
 TRIPLE_SLOT = (370, 266)
 LAMP_LIGHT = (760, 760)
+STRAW = (900, 140)
 
 
 def henhouse() -> Art:
     wall = scenery.room(wall="#f3d9a9")
     dusk = rect(WIDTH, HEIGHT, clear(NIGHT, 0.18))
-    straw = (ellipse(900, 140, lighter(SAND, 0.1)).at(x, 1720) for x in (300, 1280, 2260))
+    straw = (_straw(seed).at(x, 1720) for seed, x in enumerate((300, 1280, 2260)))
     return wall.holding(dusk, straw)
+
+
+def _straw(seed: int) -> Art:
+    """A heap of straw on the floor, its stalks showing."""
+    width, height = STRAW
+    heap = ellipse(width, height, lighter(SAND, 0.1))
+    return heap.holding(_twigs(width, height, darker(SAND, 0.12), seed).inside(heap))
 
 
 def _egg_shape(colour: str) -> Art:
@@ -129,13 +139,25 @@ def nest_front() -> Art:
 
 
 def digit_strip() -> Art:
-    cells = (
-        text(str(digit), 128, DIGIT_INK)
-        .fit(width - 6, DIGIT_HEIGHT)
-        .at(left + width / 2, DIGIT_HEIGHT / 2)
-        for digit, (left, width) in enumerate(DIGIT_CUTS)
+    """Every digit as tall as the others; one wider than its cell is narrowed, not shrunk, so that
+    a 1 beside a 0 is the same size."""
+    return canvas(
+        828,
+        DIGIT_HEIGHT,
+        (
+            _digit(digit, width).at(left + width / 2, DIGIT_HEIGHT / 2)
+            for digit, (left, width) in enumerate(DIGIT_CUTS)
+        ),
     )
-    return canvas(828, DIGIT_HEIGHT, cells)
+
+
+def _digit(digit: int, cell_width: float) -> Art:
+    """Boxed by what is inked, so that it is placed by that. (Narrowing can move the ink out of the
+    box, where trimming would not see it: hence the room around it.)"""
+    sign = text(str(digit), 128, DIGIT_INK).trimmed()
+    tall = DIGIT_INK_HEIGHT / sign.height
+    narrowed = sign.scaled(min(tall, (cell_width - 2 * DIGIT_MARGIN) / sign.width), tall)
+    return narrowed.padded(DIGIT_HEIGHT).trimmed()
 
 
 def card(size: tuple[float, float]) -> Art:

@@ -3,6 +3,9 @@ lying across or upright, the tray for what is taken away, and the cards and blan
 
 from content.kit import *
 
+BUNTING_CLEAR = 260  # from the corner to the first flag, past the back arrow
+BUNTING_SAG = 0.12  # how far the string falls for each pixel across
+
 #: A mango's place, lying (across) and standing (upright); the crates follow from them.
 SLOT = {True: (150, 160), False: (160, 150)}
 COUNTER = "#4a3428"  # the sentence is written on it in amber
@@ -31,11 +34,15 @@ def shop() -> Art:
 
 
 def bunting(flip: bool = False) -> Art:
+    """A string of flags from a top corner; the first flag hangs clear of the back arrow there."""
+    colours = (CORAL, SUN, GRASS, SKY, PLUM)
+    starts = range(BUNTING_CLEAR, BUNTING_CLEAR + len(colours) * 140, 140)
     flags = (
-        polygon([(x, 0), (x + 120, 0), (x + 60, 130)], colour).at(x + 60, 70 + x * 0.12)
-        for x, colour in zip(range(0, 700, 140), (CORAL, SUN, GRASS, SKY, PLUM))
+        polygon([(x, 0), (x + 120, 0), (x + 60, 130)], colour).at(x + 60, 70 + x * BUNTING_SAG)
+        for x, colour in zip(starts, colours)
     )
-    art = canvas(760, 260, line([(0, 10), (760, 100)], INK, 6), flags)
+    width = starts[-1] + 160
+    art = canvas(width, 280, line([(0, 10), (width, 10 + width * BUNTING_SAG)], INK, 6), flags)
     return art.flipped() if flip else art
 
 

@@ -1,5 +1,5 @@
 """Balloon tapping's pictures: balloons of ten sizes, pale so that the game can tint them, their
-highlights and knot, soap bubbles, two skies and the pictures of the counts by ten."""
+highlights and knot, soap bubbles, a sky by day and one by night, and the pictures of the counts by ten."""
 
 from content.kit import *
 
@@ -90,7 +90,8 @@ def sky() -> Art:
 
 
 def grass() -> Art:
-    return scenery.meadow(horizon=0.35, seed=5)
+    """The bubbles' meadow, at night: dark enough for the pale counts that pop out of them."""
+    return scenery.night(horizon=0.5, seed=5)
 
 
 def number(count: int) -> Art:
