@@ -106,10 +106,18 @@ std::vector<std::string> gamesForTesting() {
     return games;
 }
 
-void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level) {
+void openChooser(Rig& rig, const std::string& game) {
     rig.waitFor<GameSelectScene>();
     enter(rig, findNamed(game));
+}
+
+void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level) {
     rig.tap(chooserButton(game, level));
+}
+
+void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level) {
+    openChooser(rig, game);
+    chooseLevel(rig, game, level);
 }
 
 }  // namespace ways

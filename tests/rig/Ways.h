@@ -30,8 +30,11 @@ std::vector<std::string> freeChoices();
 void switchGameTesting(Rig& rig);
 // On the board of every game: the names of its games.
 std::vector<std::string> gamesForTesting();
-// On the board of every game: taps the game, and in its chooser the level, or for a book its
-// folder.
+// On the board of every game: taps the game, which opens its chooser.
+void openChooser(Rig& rig, const std::string& game);
+// In the chooser of that game: taps the level, or for a book its folder.
+void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level);
+// Both.
 void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level);
 
 }  // namespace ways

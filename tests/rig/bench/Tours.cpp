@@ -2,26 +2,57 @@
 
 #include "core/CCAppController.h"
 #include "core/CurriculumManager.h"
+#include "core/GameCatalog.h"
 #include "core/UserManager.h"
 #include "menus/choosers/GradeSelector.h"
 #include "menus/common/Navigation.h"
 #include "menus/course/CoopScene2.h"
 #include "menus/day/DailyScene.h"
+#include "menus/gameselect/GameSelectScene.h"
 #include "menus/video/WelcomeVideoScene.h"
 #include "rig/Rig.h"
+#include "rig/Ways.h"
 #include "rig/bench/ParticleBench.h"
 
 namespace {
 
 constexpr Seconds kLookAroundTime = 6;
+constexpr int kTestingLevel = 1;
 
-// Its last level, which has the most on screen.
+// Its last level, which has the most on screen. The choosers offer the levels of the table of
+// games, and for books their folders.
+PlayableLevel lastLevelOf(const std::string& name) {
+    const std::vector<GameLevel> levels = GameCatalog::shared().levelsOf(name);
+    return levels.empty() ? playableLevels().at(name).back() : levels.back();
+}
+
+// As a teacher goes in game-testing mode: into a course, to a level's board of every game and
+// through the game's level chooser, whose screens stay beneath the play. The switch is on the
+// developers' panel, which only debug mode shows; debug mode would add its own buttons to the game.
+bool reachThroughTheBoardOfEveryGame(Rig& rig, const std::string& name, const PlayableLevel& level,
+                                     const std::function<void()>& arrived) {
+    for (const char course : {kLiteracyCourse, kMathCourse}) {
+        if (std::ranges::count(GameSelectScene::gamesForTesting(course), name) == 0) continue;
+        currentUser().gameTestingMode = true;
+        ways::enterCourse(rig, course);
+        ways::enterLevel(rig, kTestingLevel);
+        ways::openChooser(rig, name);
+        arrived();
+        ways::chooseLevel(rig, name, level);
+        return true;
+    }
+    return false;
+}
+
+// The host starts the timed assessment, and a video lesson comes only with its day.
 Tour playOf(const std::string& name) {
     return [name](Rig& rig, const auto& arrived) {
         rig.waitForTitle();
-        const PlayableLevel level = playableLevels().at(name).back();
-        arrived();
-        rig.launch(name, level.level, level.parameter);
+        const PlayableLevel level = lastLevelOf(name);
+        if (!reachThroughTheBoardOfEveryGame(rig, name, level, arrived)) {
+            arrived();
+            rig.launch(name, level.level, level.parameter);
+        }
         rig.play(Manner::ErrFirst);
     };
 }
@@ -135,6 +166,15 @@ void tourWholeWay(Rig& rig, const std::function<void()>& arrived) {
     playOf("BookWithQuiz")(rig, arrived);
 }
 
+// In game-testing mode, a button for every game of the course.
+void tourTestingBoard(Rig& rig, const std::function<void()>& arrived) {
+    currentUser().gameTestingMode = true;
+    ways::enterCourse(rig, kLiteracyCourse);
+    arrived();
+    ways::enterLevel(rig, kTestingLevel);
+    rig.wait(kLookAroundTime);
+}
+
 Tour chooserOf(const std::string& name) {
     return [name](Rig& rig, const auto& arrived) {
         rig.waitForTitle();
@@ -161,6 +201,7 @@ std::map<std::string, Tour> allTours() {
         {"OlderDayBoard", tourOlderDayBoard},
         {"FreeChoice", tourFreeChoice},
         {"GameBoard", tourGameBoard},
+        {"TestingBoard", tourTestingBoard},
         {"LevelChooser", chooserOf("EggQuizMath")},
         {"BookChooser", chooserOf("Book")},
         {"Particles", visitOf("ParticleBench", createParticleBench)}};
