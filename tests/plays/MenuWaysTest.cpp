@@ -90,19 +90,14 @@ protected:
 
 TEST_F(MenuWays, EveryGameStartsFromTheBoardOfEveryGame) {
     launch({.debug = true});
-    const auto playable = playableLevels();
-    // The books' choosers list folders, the others the levels of the table of games.
-    const auto lastLevelOf = [&](const std::string& game) {
-        const auto levels = GameCatalog::shared().levelsOf(game);
-        return levels.empty() ? playable.at(game).back() : levels.back();
-    };
     for (const char course : {kLiteracyCourse, kMathCourse}) {
         ways::enterCourse(*rig_, course);
         if (course == kLiteracyCourse) ways::switchGameTesting(*rig_);
         ways::enterLevel(*rig_, 1);
         for (const std::string& game : ways::gamesForTesting()) {
             if (reached_.contains(game)) continue;
-            expectToStart(game, [&] { ways::chooseForTesting(*rig_, game, lastLevelOf(game)); });
+            expectToStart(game,
+                          [&] { ways::chooseForTesting(*rig_, game, ways::lastChoice(game)); });
         }
         rig_->backOut();
     }

@@ -4,6 +4,7 @@
 
 #include "core/UserManager.h"
 #include "engine/Stage.h"
+#include "engine/ui/ScrollView.h"
 #include "menus/choosers/BookChoiceScene.h"
 #include "menus/choosers/GradeSelector.h"
 #include "menus/course/CourseScene.h"
@@ -34,15 +35,35 @@ Room& roomOf(int level) {
     return *room;
 }
 
-Node& chooserButton(const std::string& game, const GameLevel& level) {
-    if (find<BookChoiceScene>()) {
-        if (Node* book = findText(level.parameter)) return *book;
-        throw Stuck("the book chooser has no book " + level.parameter);
-    }
-    // A level's button bears its text between spaces.
+// A level's button bears its text between spaces.
+Node& levelButton(const std::string& game, const std::string& level) {
     Node* grid = findNamed("levels");
-    if (Node* button = grid ? findText(" " + level.levelID() + " ", grid) : nullptr) return *button;
-    throw Stuck(fmt::format("the level chooser of {} has no level {}", game, level.levelID()));
+    if (Node* button = grid ? findText(" " + level + " ", grid) : nullptr) return *button;
+    throw Stuck(fmt::format("the level chooser of {} has no level {}", game, level));
+}
+
+bool isInWindow(const Node& node) {
+    const Vec2 middle = node.toWorld(node.middle());
+    return middle.x >= 0 && middle.y >= 0 && middle.x <= winSize().width &&
+           middle.y <= winSize().height;
+}
+
+// A row of a chooser's list, which a finger scrolls into view.
+Node& listed(Rig& rig, const std::string& title) {
+    constexpr int kMostDrags = 20;
+    constexpr float kDragLength = 600;
+    // The newest list, over any that is leaving.
+    const std::vector<ui::ScrollView*> lists = findAll<ui::ScrollView>();
+    ui::ScrollView* list = lists.empty() ? nullptr : lists.back();
+    Node* row = list ? findText(title, list) : nullptr;
+    for (int drags = 0; row && !isInWindow(*row) && list && drags < kMostDrags; ++drags) {
+        const Vec2 from = list->toWorld(list->middle());
+        const bool isBelow = row->toWorld(row->middle()).y < 0;
+        rig.drag(from, from + Vec2{0, isBelow ? kDragLength : -kDragLength});
+        rig.wait(kSlideTime);
+    }
+    if (row && isInWindow(*row)) return *row;
+    throw Stuck(fmt::format("{} cannot be reached in the list of {}", title, rig.sceneName()));
 }
 
 }  // namespace
@@ -112,7 +133,22 @@ void openChooser(Rig& rig, const std::string& game) {
 }
 
 void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level) {
-    rig.tap(chooserButton(game, level));
+    if (find<BookChoiceScene>()) return rig.tap(listed(rig, level.parameter));
+    if (game != playnames::kComprehension) return rig.tap(levelButton(game, level.levelID()));
+    // Started by its bare name, the books' quiz asks in the play itself for the book and the set.
+    rig.tap(levelButton(game, "1"));
+    rig.waitForGame();
+    rig.wait(kEntranceTime);
+    rig.tap(listed(rig, level.parameter));
+    rig.wait(kEntranceTime);
+    rig.tap(listed(rig, std::to_string(level.level)));
+}
+
+GameLevel lastChoice(const std::string& game) {
+    const auto player = Player::all().find(game);
+    if (player != Player::all().end() && player->second.levels)
+        return player->second.levels().back();
+    return GameCatalog::shared().levelsOf(game).back();
 }
 
 void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level) {

@@ -34,6 +34,8 @@ std::vector<std::string> gamesForTesting();
 void openChooser(Rig& rig, const std::string& game);
 // In the chooser of that game: taps the level, or for a book its folder.
 void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level);
+// The last of a game's levels that its chooser offers, as its player knows them.
+GameLevel lastChoice(const std::string& game);
 // Both.
 void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level);
 

@@ -19,18 +19,13 @@ namespace {
 constexpr Seconds kLookAroundTime = 6;
 constexpr int kTestingLevel = 1;
 
-// Its last level, which has the most on screen. The choosers offer the levels of the table of
-// games, and for books their folders.
-PlayableLevel lastLevelOf(const std::string& name) {
-    const std::vector<GameLevel> levels = GameCatalog::shared().levelsOf(name);
-    return levels.empty() ? playableLevels().at(name).back() : levels.back();
-}
-
 // As a teacher goes in game-testing mode: into a course, to a level's board of every game and
 // through the game's level chooser, whose screens stay beneath the play. The switch is on the
 // developers' panel, which only debug mode shows; debug mode would add its own buttons to the game.
 bool reachThroughTheBoardOfEveryGame(Rig& rig, const std::string& name, const PlayableLevel& level,
                                      const std::function<void()>& arrived) {
+    // Started by its bare name, the books' quiz is the developers' chooser of book and set.
+    if (name == playnames::kComprehension) return false;
     for (const char course : {kLiteracyCourse, kMathCourse}) {
         if (std::ranges::count(GameSelectScene::gamesForTesting(course), name) == 0) continue;
         currentUser().gameTestingMode = true;
@@ -44,11 +39,13 @@ bool reachThroughTheBoardOfEveryGame(Rig& rig, const std::string& name, const Pl
     return false;
 }
 
-// The host starts the timed assessment, and a video lesson comes only with its day.
+// The host starts the timed assessment, a video lesson comes only with its day, and the books' quiz
+// with its book.
 Tour playOf(const std::string& name) {
     return [name](Rig& rig, const auto& arrived) {
         rig.waitForTitle();
-        const PlayableLevel level = lastLevelOf(name);
+        // Its last level, which has the most on screen.
+        const PlayableLevel level = ways::lastChoice(name);
         if (!reachThroughTheBoardOfEveryGame(rig, name, level, arrived)) {
             arrived();
             rig.launch(name, level.level, level.parameter);
