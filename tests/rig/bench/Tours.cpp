@@ -39,6 +39,12 @@ bool reachThroughTheBoardOfEveryGame(Rig& rig, const std::string& name, const Pl
     return false;
 }
 
+// Started where the rig stands, as a curriculum entry would start it.
+void playHere(Rig& rig, const std::string& name, const PlayableLevel& level) {
+    rig.launch(name, level.level, level.parameter);
+    rig.play(Manner::ErrFirst);
+}
+
 // The host starts the timed assessment, a video lesson comes only with its day, and the books' quiz
 // with its book.
 Tour playOf(const std::string& name) {
@@ -46,11 +52,12 @@ Tour playOf(const std::string& name) {
         rig.waitForTitle();
         // Its last level, which has the most on screen.
         const PlayableLevel level = ways::lastChoice(name);
-        if (!reachThroughTheBoardOfEveryGame(rig, name, level, arrived)) {
+        if (reachThroughTheBoardOfEveryGame(rig, name, level, arrived)) {
+            rig.play(Manner::ErrFirst);
+        } else {
             arrived();
-            rig.launch(name, level.level, level.parameter);
+            playHere(rig, name, level);
         }
-        rig.play(Manner::ErrFirst);
     };
 }
 
@@ -160,7 +167,7 @@ void tourWholeWay(Rig& rig, const std::function<void()>& arrived) {
     tourCourse(rig, arrived);
     tourFreeChoice(rig, arrived);
     tourGameBoard(rig, arrived);
-    playOf("BookWithQuiz")(rig, arrived);
+    playHere(rig, "BookWithQuiz", ways::lastChoice("BookWithQuiz"));
 }
 
 // In game-testing mode, a button for every game of the course.
