@@ -37,6 +37,9 @@ public:
                              float pan = 0, float gain = 1);
     // Loads the effect at the file-path prefix and `path`, by a silent play.
     void preloadEffect(const std::string& path);
+    bool hasLoadedEffect(const std::string& path) const {
+        return loadedEffects.contains(filePathPrefix + path);
+    }
     // Preloads the effect and plays it a moment later.
     void playEffectSoundForAutoStart(const std::string& path);
     // Also empties the file-path prefix.

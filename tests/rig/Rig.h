@@ -124,6 +124,8 @@ public:
     // Presses the back key until the running play, if there is one, has been left.
     void leavePlay();
     bool isPlaying() const;
+    // The name of the running play as its player is registered: a game's, or "Book", "Video"...
+    std::string runningPlayName() const;
     bool showsErrorScreen() const;
     void waitForErrorScreen();
     std::string sceneName() const;
@@ -157,7 +159,6 @@ private:
     void observe();
     void noteMissing(const std::string& path);
     void noteScene();
-    std::string runningPlayName() const;
 
     RigOptions options_;
     Journal journal_;

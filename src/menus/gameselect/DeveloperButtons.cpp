@@ -47,12 +47,16 @@ constexpr float kPanelTitleSize = 50;
 
 }  // namespace
 
+std::span<const char* const> GameSelectScene::gamesForTesting(char course) {
+    if (course == kLiteracyCourse) return kLiteracyGames;
+    if (course == kMathCourse) return kMathGames;
+    return {};
+}
+
 void GameSelectScene::addAllDebugGameButtons(char course) {
     clearGameButton();
     if (course != kLiteracyCourse && course != kMathCourse) return;
-    for (const char* gameName : course == kLiteracyCourse ? kLiteracyGames : kMathGames) {
-        addDebugGameButton(gameName);
-    }
+    for (const char* gameName : gamesForTesting(course)) addDebugGameButton(gameName);
     layoutGameButton();
     // The two rows take turns, so that each button has two steps of its row to itself.
     const float room = 2 * gameNode_->width() / (gameButtons_.size() + 1) * kTestingFill;

@@ -5,6 +5,7 @@
 // GameSelectScene.cpp has the board, DayClear.cpp the check and DeveloperButtons.cpp the tools.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     static Ref<Scene> createScene();
     void init();
+
+    // What game-testing mode offers on the boards of course 'L' or 'M'; nothing for another.
+    static std::span<const char* const> gamesForTesting(char course);
 
     // When the selected day is completed: clears it, pays for it, celebrates and leaves.
     void checkDayClear();

@@ -4,6 +4,7 @@
 #include "engine/Audio.h"
 #include "engine/Stage.h"
 #include "games/books/BookPlayer.h"
+#include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/ProgressIndicator.h"
 
@@ -129,6 +130,15 @@ TEST_F(Reading, TurnsForwardAndBackToTheCover) {
     EXPECT_THAT(narration(), ElementsAre("title.m4a"));
     EXPECT_TRUE(findText("Short") && findPicture("cover.jpg"));
     EXPECT_FALSE(findNamed("left") || find<ProgressIndicator>());
+}
+
+// Opening a sound takes time, so the next page's are opened while the child reads this one.
+TEST_F(Reading, OpensTheNextPagesWordSoundsAheadOfItsTurn) {
+    rig.wait(0.1f);
+    const std::vector<std::string> words =
+        BookPage::wordSoundsOf(view->book(), view->book().pages[0]);
+    ASSERT_THAT(words, SizeIs(4));
+    for (const std::string& word : words) EXPECT_TRUE(sounds().hasLoadedEffect(word)) << word;
 }
 
 TEST_F(Reading, TheBackKeyOnTheClosingPopupEndsThePlayOnce) {

@@ -2,27 +2,62 @@
 
 #include "core/CCAppController.h"
 #include "core/CurriculumManager.h"
+#include "core/GameCatalog.h"
 #include "core/UserManager.h"
 #include "menus/choosers/GradeSelector.h"
 #include "menus/common/Navigation.h"
 #include "menus/course/CoopScene2.h"
 #include "menus/day/DailyScene.h"
+#include "menus/gameselect/GameSelectScene.h"
 #include "menus/video/WelcomeVideoScene.h"
 #include "rig/Rig.h"
+#include "rig/Ways.h"
 #include "rig/bench/ParticleBench.h"
 
 namespace {
 
 constexpr Seconds kLookAroundTime = 6;
+constexpr int kTestingLevel = 1;
 
-// Its last level, which has the most on screen.
+// As a teacher goes in game-testing mode: into a course, to a level's board of every game and
+// through the game's level chooser, whose screens stay beneath the play. The switch is on the
+// developers' panel, which only debug mode shows; debug mode would add its own buttons to the game.
+bool reachThroughTheBoardOfEveryGame(Rig& rig, const std::string& name, const PlayableLevel& level,
+                                     const std::function<void()>& arrived) {
+    // Started by its bare name, the books' quiz is the developers' chooser of book and set.
+    if (name == playnames::kComprehension) return false;
+    for (const char course : {kLiteracyCourse, kMathCourse}) {
+        if (std::ranges::count(GameSelectScene::gamesForTesting(course), name) == 0) continue;
+        currentUser().gameTestingMode = true;
+        ways::enterCourse(rig, course);
+        ways::enterLevel(rig, kTestingLevel);
+        ways::openChooser(rig, name);
+        arrived();
+        ways::chooseLevel(rig, name, level);
+        return true;
+    }
+    return false;
+}
+
+// Started where the rig stands, as a curriculum entry would start it.
+void playHere(Rig& rig, const std::string& name, const PlayableLevel& level) {
+    rig.launch(name, level.level, level.parameter);
+    rig.play(Manner::ErrFirst);
+}
+
+// The host starts the timed assessment, a video lesson comes only with its day, and the books' quiz
+// with its book.
 Tour playOf(const std::string& name) {
     return [name](Rig& rig, const auto& arrived) {
         rig.waitForTitle();
-        const PlayableLevel level = playableLevels().at(name).back();
-        arrived();
-        rig.launch(name, level.level, level.parameter);
-        rig.play(Manner::ErrFirst);
+        // Its last level, which has the most on screen.
+        const PlayableLevel level = ways::lastChoice(name);
+        if (reachThroughTheBoardOfEveryGame(rig, name, level, arrived)) {
+            rig.play(Manner::ErrFirst);
+        } else {
+            arrived();
+            playHere(rig, name, level);
+        }
     };
 }
 
@@ -132,7 +167,16 @@ void tourWholeWay(Rig& rig, const std::function<void()>& arrived) {
     tourCourse(rig, arrived);
     tourFreeChoice(rig, arrived);
     tourGameBoard(rig, arrived);
-    playOf("BookWithQuiz")(rig, arrived);
+    playHere(rig, "BookWithQuiz", ways::lastChoice("BookWithQuiz"));
+}
+
+// In game-testing mode, a button for every game of the course.
+void tourTestingBoard(Rig& rig, const std::function<void()>& arrived) {
+    currentUser().gameTestingMode = true;
+    ways::enterCourse(rig, kLiteracyCourse);
+    arrived();
+    ways::enterLevel(rig, kTestingLevel);
+    rig.wait(kLookAroundTime);
 }
 
 Tour chooserOf(const std::string& name) {
@@ -161,6 +205,7 @@ std::map<std::string, Tour> allTours() {
         {"OlderDayBoard", tourOlderDayBoard},
         {"FreeChoice", tourFreeChoice},
         {"GameBoard", tourGameBoard},
+        {"TestingBoard", tourTestingBoard},
         {"LevelChooser", chooserOf("EggQuizMath")},
         {"BookChooser", chooserOf("Book")},
         {"Particles", visitOf("ParticleBench", createParticleBench)}};

@@ -63,6 +63,14 @@ void BookPage::preload(const MavoBook& book, const MavoPage& page) {
     }
 }
 
+std::vector<std::string> BookPage::wordSoundsOf(const MavoBook& book, const MavoPage& page) {
+    std::vector<std::string> paths;
+    for (const MavoWord& word : page.words()) {
+        paths.push_back(book.getWordAudioPath(word.audioFilename));
+    }
+    return paths;
+}
+
 void BookPage::init() {
     setContentSize(kGameSize);
     contentView_ = add(create<Node>(), {.size = kGameSize});

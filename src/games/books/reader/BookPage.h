@@ -15,6 +15,8 @@ public:
 
     // Has a page's pictures decoded in the background, so that the turn to it does not stutter.
     static void preload(const MavoBook& book, const MavoPage& page);
+    // The sounds of its words, which its buttons open when the page is built.
+    static std::vector<std::string> wordSoundsOf(const MavoBook& book, const MavoPage& page);
 
     void init();
 

@@ -21,6 +21,8 @@ constexpr char kFinishAction[] = "finish_read";
 
 constexpr Seconds kFirstTitleDelay = 1;
 constexpr Seconds kLaterTitleDelay = 0.5f;
+constexpr int kWordSoundsPerFrame = 3;
+constexpr char kWordSoundTimer[] = "wordSounds";
 constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pages
 constexpr Seconds kArrowInTime = 0.2f;
 constexpr Seconds kArrowOutTime = 0.1f;
@@ -197,8 +199,22 @@ void BookView::viewPage(int index) {
     preloadNextPage();
 }
 
-void BookView::preloadNextPage() const {
-    if (!isOnLastPage()) BookPage::preload(book_, book_.pages[currentPageIndex_ + 1]);
+// Opening a sound takes about a tenth of a millisecond, so the next page's word sounds are opened a
+// few in each frame while this page is read, lest the frame of the turn pay for them all.
+void BookView::preloadNextPage() {
+    cancelTimer(kWordSoundTimer);
+    if (isOnLastPage()) return;
+    const MavoPage& next = book_.pages[currentPageIndex_ + 1];
+    BookPage::preload(book_, next);
+    if (book_.textOnly) return;
+    everyFrame(
+        [this, paths = BookPage::wordSoundsOf(book_, next), opened = size_t(0)](Seconds) mutable {
+            for (int count = 0; count < kWordSoundsPerFrame && opened < paths.size(); ++count) {
+                sounds().preloadEffect(paths[opened++]);
+            }
+            if (opened == paths.size()) cancelTimer(kWordSoundTimer);
+        },
+        kWordSoundTimer);
 }
 
 void BookView::nextPage() {

@@ -68,7 +68,7 @@ private:
     void addBackButton();
     Arrow addArrow(std::string_view side, Vec2 edge, std::function<void()> onClick);
     BookPage& addFreshPage();
-    void preloadNextPage() const;
+    void preloadNextPage();
 
     BookPage& beginTurn();
     void runTurn(BookPage& oldPage, HalfMove fold, HalfMove unfold);
