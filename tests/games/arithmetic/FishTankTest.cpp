@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/ContentError.h"
 #include "base/Random.h"
 #include "games/arithmetic/FishTankPlayer.h"
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
@@ -71,6 +72,24 @@ TEST(FishTankBank, FiveEquationsAreTakenInOrderOrDrawnAndBadOnesLeftOut) {
     EXPECT_TRUE(bank.generateParameters(3).empty());
     EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("FT_3.json:1: the equation is not")));
     EXPECT_TRUE(bank.generateParameters(4).empty());
+}
+
+TEST(FishTankBank, AValueOfTheWrongTypeEndsThePlayNamingItsFile) {
+    const std::string join = levelFile("Join", {"1+1=2"});
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"}, R"(, "IsRandom": "yes")"),
+         "FT_1.json"},
+        {"fishtank/problems/ft_1.json", R"({"Format": ["Join"]})", "FT_1.json"},
+        {"fishtank/problems/ft_foramt_join.json", R"({"TopTankCount": "2"})", "FT_foramt_Join"},
+    };
+    for (const auto& [file, text, named] : cases) {
+        SCOPED_TRACE(text);
+        RigOptions options{.files = {{"fishtank/problems/ft_1.json", join}}};
+        options.files[file] = text;
+        Rig rig(options);
+        EXPECT_THAT([] { FishTankProblemBank().generateParameters(1); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(named)));
+    }
 }
 
 TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
