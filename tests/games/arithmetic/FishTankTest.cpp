@@ -74,6 +74,16 @@ TEST(FishTankBank, FiveEquationsAreTakenInOrderOrDrawnAndBadOnesLeftOut) {
     EXPECT_TRUE(bank.generateParameters(4).empty());
 }
 
+TEST(FishTankBank, AFormatWhoseTankNamesNoFileIsReported) {
+    Rig rig({.files = {{"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"})},
+                       {"fishtank/problems/ft_foramt_join.json",
+                        R"({"TopTankCount": 2, "BottomTankCount": 1,
+                            "TopTankName": "FishTank/Tanks/tank_upper.nodes"})"}}});
+    EXPECT_TRUE(FishTankProblemBank().generateParameters(1).empty());
+    EXPECT_THAT(rig.complaints(),
+                testing::Contains(HasSubstr("FT_foramt_Join.json:1: a tank names no node file")));
+}
+
 TEST(FishTankBank, AValueOfTheWrongTypeEndsThePlayNamingItsFile) {
     const std::string join = levelFile("Join", {"1+1=2"});
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {

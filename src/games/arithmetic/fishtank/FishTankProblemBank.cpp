@@ -95,6 +95,10 @@ Json::Value FishTankProblemBank::generateParameters(int level) {
         reportSkippedRow(formatFile, 1, "the tanks stand in none of the three layouts");
         return Json::objectValue;
     }
+    if (set["TopTankName"].asString().empty() || set["BottomTankName"].asString().empty()) {
+        reportSkippedRow(formatFile, 1, "a tank names no node file");
+        return Json::objectValue;
+    }
     int index = 0;
     std::erase_if(equations, [&](const std::vector<std::string>& tokens) {
         const std::string fault = equationFault(tokens, layout);
