@@ -177,9 +177,12 @@ std::string firstLevelWith(const char* set, const char* member, const Json::Valu
 }
 
 TEST(LineMatching, ALevelFileThatCannotBePlayedIsAnErrorThatNamesIt) {
-    // The first is read as the play begins, the second only when its board is laid out.
+    Json::Value nameless(Json::arrayValue);
+    for (int i = 0; i < kTwoRowObjects; ++i) nameless.append(Json::objectValue);
+    // The first is read as the play begins, the others only when their board is laid out.
     for (const std::string& level : {std::string(), firstLevelWith(nullptr, "IsTutorial", "yes"),
-                                     firstLevelWith("Set_0", "LineMatchingRandom", "yes")}) {
+                                     firstLevelWith("Set_0", "LineMatchingRandom", "yes"),
+                                     firstLevelWith("Set_0", "BasicCategory", nameless)}) {
         SCOPED_TRACE(level);
         Rig rig({.files = {{"linematching/problems/lm_1.json", level}}});
         rig.launch("LineMatching", 1);

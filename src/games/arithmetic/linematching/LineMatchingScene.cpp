@@ -144,7 +144,9 @@ void LineMatchingScene::setProblem() {
         object->label = plans[index].label;
         object->matchKey = plans[index].matchKey;
         object->dotSides = plans[index].dotSides;
-        if (object->imageName.empty()) throw ContentError("A line-matching object has no picture");
+        if (object->imageName.empty()) {
+            throw ContentError("{}: a line-matching object has no picture", levelFile_);
+        }
         objects_.push_back(std::move(object));
     }
     createBox();
