@@ -18,6 +18,8 @@ MOST_GAMES_A_DAY = 5
 #: Of each activity, only the lessons that were taught last come back.
 REVIEW_DEPTH = 3
 USUAL_PLAYS_A_LEVEL = 2
+#: Of a level's entries, at most one review for each new lesson.
+MOST_REVIEW_SHARES = 2
 
 Day = list[Lesson]
 Item = TypeVar("Item")
@@ -101,17 +103,24 @@ def _runs(lessons: Iterable[Lesson]) -> list[list[Lesson]]:
 
 
 def _interleaved(runs: Sequence[Sequence[Lesson]]) -> list[Lesson]:
-    """Each run keeps its order and is spread from the start. A video explains, so it leads."""
-    placed = [(index / len(run), lesson) for run in runs for index, lesson in enumerate(run)]
+    """Each run keeps its order and is spread from the start. A video explains what the games then
+    practise, so the videos come first, one a day."""
+    placed = [
+        (0 if lesson.is_video else index / len(run), lesson)
+        for run in runs
+        for index, lesson in enumerate(run)
+    ]
     placed.sort(key=lambda pair: (pair[0], not pair[1].is_video))
     return [lesson for _, lesson in placed]
 
 
 def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
     """Each day takes its share of the new lessons, and is filled up with review."""
+    # No more days than leave at least half of a level's entries new, so that it is not mostly review.
+    most_for_new = len(new) * MOST_REVIEW_SHARES // USUAL_GAMES_A_DAY
     count = max(
         FEWEST_GAME_DAYS,
-        min(len(new), USUAL_GAME_DAYS),
+        min(len(new), USUAL_GAME_DAYS, most_for_new),
         math.ceil(len(new) / (MOST_GAMES_A_DAY - 1)),
     )
     # A level with little to learn teaches it all before its mini test, and then practises it.
@@ -125,7 +134,8 @@ def _game_days(new: Sequence[Lesson], earlier: Sequence[Lesson]) -> list[Day]:
         share = math.ceil(len(waiting) / max(teaching_days - len(days), 1))
         _take_new(day, waiting, min(share, MOST_GAMES_A_DAY))
         _take_review(day, reviewed, earlier, [lesson for past in days for lesson in past])
-        _take_new(day, waiting, FEWEST_GAMES_A_DAY)
+        # A video explains a game: it does not count as one.
+        _take_new(day, waiting, FEWEST_GAMES_A_DAY + sum(lesson.is_video for lesson in day))
         if len(day) < FEWEST_GAMES_A_DAY:
             raise ValueError(f"nothing else has been taught that could go with {day}")
         days.append(day)

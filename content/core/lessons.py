@@ -1,10 +1,13 @@
 """How a game takes its place in the curriculum: it lists these under `LESSONS` in any of its
 modules. See docs/formats/curriculum.md."""
 
-from collections.abc import Iterable
+from collections.abc import Iterable, Mapping
 from dataclasses import dataclass
 
-__all__ = ["LITERACY", "MATH", "book", "comprehension", "egg_quizzes", "game", "video_lesson"]
+__all__ = [
+    *("LITERACY", "MATH"),
+    *("book", "comprehension", "egg_quizzes", "game", "paced", "video_lesson"),
+]
 
 NO_PARAMETER = "-"  # A field of the file cannot be empty.
 
@@ -76,6 +79,11 @@ def game(name: str, course: Course, span: Span, levels: Iterable[int]) -> Strand
     first, last = span
     lessons = tuple(Lesson(name, level) for level in levels)
     return Strand(course, tuple(range(first, last + 1)), lessons)
+
+
+def paced(name: str, course: Course, levels: Mapping[int, Iterable[int]]) -> list[Strand]:
+    """These levels of a game at each curriculum level: for a game whose steps are not even."""
+    return [game(name, course, (at, at), taught) for at, taught in levels.items()]
 
 
 def book(folder: str, level: int, with_quiz: bool = False, course: Course = LITERACY) -> Strand:

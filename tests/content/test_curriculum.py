@@ -12,6 +12,7 @@ from content.core.lessons import (
     Strand,
     egg_quizzes,
     game,
+    video_lesson,
 )
 
 QUIZZES = egg_quizzes("EggQuizLiteracy", LITERACY, "MiniTest_{}", "Post_{}", ["specialtest_1"])
@@ -72,6 +73,14 @@ class CurriculumTest(unittest.TestCase):
         quizzes = [(at, day[0].parameter) for at, day in enumerate(levels[4], 1) if len(day) == 1]
         self.assertEqual(quizzes, [(4, "MiniTest_4"), (8, "Post_4")])
         self.assertEqual(levels[10][-1][0].parameter, "specialtest_1")
+
+    def test_a_level_is_never_mostly_review_and_a_video_does_not_count_as_a_game(self) -> None:
+        strands = [game(name, MATH, (0, 0), range(1, 6)) for name in "ABC"]
+        levels = levels_of(MATH, [*strands, video_lesson("first.mp4", MATH, 0)])
+        days = levels[0]
+        entries = [lesson for day in days for lesson in day]
+        self.assertGreaterEqual(2 * len(set(entries)), len(entries))
+        self.assertEqual([lesson.is_video for lesson in days[0]], [True, False, False])
 
     def test_what_cannot_fit_is_refused(self) -> None:
         base = [game(name, MATH, (0, 0), [1]) for name in "AB"]

@@ -4,6 +4,8 @@ import unittest
 
 import numpy as np
 
+from content.games.matching.animalpuzzle.jigsaw import Jigsaw
+from content.games.matching.animalpuzzle.levels import PICTURE
 from content.games.woodenpuzzles import drawings
 from content.kit import INK, canvas
 
@@ -37,3 +39,26 @@ class WoodenPieceTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def _area(points: list[tuple[float, float]]) -> float:
+    pairs = zip(points, points[1:] + points[:1])
+    return abs(sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in pairs)) / 2
+
+
+class JigsawTest(unittest.TestCase):
+    def test_the_pieces_fill_the_picture_knob_in_hollow_and_lie_inside_their_own(self) -> None:
+        width, height = PICTURE
+        for columns, rows in ((2, 1), (1, 2), (3, 2), (4, 4), (5, 3)):
+            with self.subTest(cut=f"{columns}x{rows}"):
+                jigsaw = Jigsaw(columns, rows, width / columns, height / rows, seed="test")
+                total = 0.0
+                for row in range(rows):
+                    for column in range(columns):
+                        corner = (column * jigsaw.piece_width, row * jigsaw.piece_height)
+                        total += _area(jigsaw.outline(column, row, corner))
+                        own_width, own_height = jigsaw.picture_size(column, row)
+                        for x, y in jigsaw.outline(column, row):
+                            self.assertTrue(0 < x < own_width and 0 < y < own_height)
+                # A knob that met a knob, or a hollow a hollow, would leave the sum off.
+                self.assertAlmostEqual(total, width * height, delta=1)

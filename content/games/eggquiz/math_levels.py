@@ -6,9 +6,10 @@ HOW_MANY = Speech("How many are there?")
 CARRYING, NO_CARRYING = "regroupingtrue", "regroupingfalse"
 
 # A square is a rectangle and a circle is round like an oval, so these are never offered together.
+# The names are those that the shape matching game gives.
 FIRST_SHAPES = "circle,square,triangle,star"
-MORE_SHAPES = "rectangle,oval,heart,diamond"
-LATER_SHAPES = "pentagon,hexagon,half_circle,diamond,rectangle"
+MORE_SHAPES = "rectangle,oval,heart,rhombus"
+LATER_SHAPES = "pentagon,hexagon,octagon,rhombus,rectangle"
 
 
 def count_acorns(numbers: str) -> Skill:

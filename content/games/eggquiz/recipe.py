@@ -32,10 +32,10 @@ SHAPES = {
     "rectangle": rect(100, 56, PLUM, 2),
     "oval": ellipse(100, 62, TEAL),
     "heart": emoji("red-heart"),
-    "diamond": polygon([(32, 0), (64, 50), (32, 100), (0, 50)], INDIGO, 2),
+    "rhombus": polygon([(32, 0), (64, 50), (32, 100), (0, 50)], INDIGO, 2),
     "pentagon": regular_polygon(100, 5, PINK),
     "hexagon": regular_polygon(100, 6, AMBER),
-    "half_circle": canvas(100, 50, path("M0 50A50 50 0 0 1 100 50Z", LEAF)),
+    "octagon": regular_polygon(100, 8, LEAF),
 }
 
 VOICES = {

@@ -84,7 +84,7 @@ NUMBER_LEVELS = [
 
 LESSONS = [
     game("AlphabetPuzzle", LITERACY, span=(0, 3), levels=range(1, len(ALPHABET_LEVELS) + 1)),
-    game("NumberPuzzle", MATH, span=(0, 4), levels=range(1, len(NUMBER_LEVELS) + 1)),
+    game("NumberPuzzle", MATH, span=(0, 3), levels=range(1, len(NUMBER_LEVELS) + 1)),
 ]
 
 HEADER = ("#language", "level", "worksheet", "problem", "motif", "x", "y", "face", "depth")

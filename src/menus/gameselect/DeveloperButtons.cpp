@@ -1,5 +1,7 @@
 // The game-select board's tools for developers: in game-testing mode a button for every game of the
 // course, and in debug mode a panel that clears the day's games.
+#include <algorithm>
+
 #include "core/CCAppController.h"
 #include "core/UserManager.h"
 #include "locale/SoundEffect.h"
@@ -35,6 +37,9 @@ constexpr const char* kMathGames[] = {
     "VuzuZarira",
 };
 
+// Of its room in a row, the part that a developer button fills.
+constexpr float kTestingFill = 0.94f;
+
 constexpr Rect kPanel{0, 1400, 2560, 400};
 constexpr Vec2 kClearOnePosition{1920, 300};
 constexpr Vec2 kClearAllPosition{1920, 100};
@@ -49,6 +54,10 @@ void GameSelectScene::addAllDebugGameButtons(char course) {
         addDebugGameButton(gameName);
     }
     layoutGameButton();
+    // The two rows take turns, so that each button has two steps of its row to itself.
+    const float room = 2 * gameNode_->width() / (gameButtons_.size() + 1) * kTestingFill;
+    for (GameButton* button : gameButtons_)
+        button->setScale(std::min(1.0f, room / button->width()));
 }
 
 void GameSelectScene::addDebugGameButton(const std::string& gameName) {

@@ -51,9 +51,9 @@ void slideIn(Node& node, Vec2 start) {
     node.setPosition(start);
 }
 
-// An egg's arc over `way`, and its bounce.
-Action flight(Vec2 way) {
-    return together(scaleTo(kGrowTime, 1), moveBy(kFlightTime, {way.x, 0}),
+// An egg's arc over `way`, and its bounce, growing to `size`.
+Action flight(Vec2 way, float size) {
+    return together(scaleTo(kGrowTime, size), moveBy(kFlightTime, {way.x, 0}),
                     sequence(easeOut(moveBy(kFlightTime / 2, {0, kFlightRise}), kGentleEase),
                              easeIn(moveBy(kFlightTime / 2, {0, way.y - kFlightRise}), kGentleEase),
                              easeIn(moveBy(kBounceTime, -kBounce), kGentleEase),
@@ -189,8 +189,9 @@ void GameSelectScene::spawnGameEggs(Seconds delay) {
 
     for (GameButton* button : gameButtons_) {
         const Vec2 way = button->position() - kBirdPosition;
+        const float size = button->scale();
         button->apply({.at = kBirdPosition, .scale = 0});
-        button->run(sequence(wait(delay + randomFloat(0, kLongestStagger)), flight(way)));
+        button->run(sequence(wait(delay + randomFloat(0, kLongestStagger)), flight(way, size)));
     }
 }
 

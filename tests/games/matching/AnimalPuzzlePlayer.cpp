@@ -1,11 +1,28 @@
 #include "games/matching/AnimalPuzzlePlayer.h"
 
+#include <algorithm>
+
 #include "rig/Search.h"
 
 namespace animalpuzzle_player {
 namespace {
 
 constexpr Vec2 kFarFromItsPlace{0, -300};
+constexpr float kFingerInside = 10;  // from the edges of the screen
+
+// The piece's middle, or where it is nearest to that on the screen: a large piece can lie with
+// its middle below the lower edge.
+Vec2 grip(const AnimalPiece& piece) {
+    const Rect box = piece.worldBox();
+    const Rect screen = Rect(Vec2(), winSize()).grown(-kFingerInside);
+    const auto within = [](float at, float low, float high) {
+        return std::clamp(at, std::min(low, high), high);
+    };
+    return {within(box.midX(), std::max(box.minX(), screen.minX()),
+                   std::min(box.maxX(), screen.maxX())),
+            within(box.midY(), std::max(box.minY(), screen.minY()),
+                   std::min(box.maxY(), screen.maxY()))};
+}
 
 void play(Rig& rig, Manner manner) {
     for (bool wasLast = false; !wasLast;) {
@@ -47,7 +64,10 @@ std::vector<AnimalPiece*> loosePieces(const AnimalPuzzleScene& game) {
 }
 
 void drag(Rig& rig, const AnimalPiece& piece, Vec2 off) {
-    rig.trace({piece.worldBox().middle(), piece.parent()->toWorld(piece.target() + off)});
+    const Vec2 from = grip(piece);
+    const Vec2 to =
+        piece.parent()->toWorld(piece.target() + off) + (from - piece.worldBox().middle());
+    rig.trace({from, to});
     rig.wait(0.2f);
 }
 

@@ -17,25 +17,26 @@ constexpr char kTablePath[] = "games/animalpuzzle/animalpuzzle_levels.tsv";
 
 // Two puzzles of level 3 in two languages, and one of level 17, all of the cat's two halves.
 const char kTable[] =
-    "en-US\t3\t0\tcat\tCat/\tboard.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "en-US\t3\t0\tcat\tCat/\tboard_2x1.jpg\t2\tx\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
     "# a comment is no row\n"
     "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n"
-    "sw-TZ\t3\t0\tcat\tCat/\tboard.jpg\t1\tstencil.png\tThe cat sits on the grass.\n"
+    "sw-TZ\t3\t0\tcat\tCat/\tboard_2x1.jpg\t1\tstencil.png\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tpiece_2x1_1_0depth\tpiece_2x1_1_0shadow\n"
-    "en-US\t17\t0\tcat\tCat/\tboard.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "en-US\t17\t0\tcat\tCat/\tboard_2x1.jpg\t2\tx\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
     "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n";
 
 struct AnimalTables : BareApp {};
 
 TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
-    const auto puzzles = readPuzzles("t.tsv", std::string(kTable) +
-                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t0\tx\tNo.\n"
-                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t1\tx\n"
-                                                  "0\tpiece\t0\t0\tx\tx\n"
-                                                  "en-US\t4\t0\tcat\tCat/\tboard.jpg\t3\tx\tNo.\n"
-                                                  "0\tpiece\t0\t0\tx\tx\n");
+    const auto puzzles =
+        readPuzzles("t.tsv", std::string(kTable) +
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t0\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\n"
+                                 "0\tpiece\t0\t0\tx\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t3\tx\tNo.\n"
+                                 "0\tpiece\t0\t0\tx\tx\n");
     ASSERT_EQ(puzzles.size(), 3u);
     EXPECT_THAT(puzzles[0].depthNames, ElementsAre("piece_2x1_0_0depth", "piece_2x1_1_0depth"));
     EXPECT_THAT(puzzles[0].shadowNames, ElementsAre("piece_2x1_0_0shadow", "piece_2x1_1_0shadow"));
@@ -87,9 +88,9 @@ TEST(AnimalPuzzle, TheNextPuzzlesPicturesAreLoadedWhileTheLastOneIsPraised) {
     constexpr char kStencil[] = "AnimalPuzzle/elephant/stencil.png";
     RigOptions options;
     options.files[kTablePath] =
-        "en-US\t3\t0\tcat\tCat/\tboard.jpg\t1\tx\tThe cat sits on the grass.\n"
+        "en-US\t3\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tThe cat sits on the grass.\n"
         "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
-        "en-US\t3\t0\telephant\telephant/\tboard.jpg\t1\tstencil.png\tThe elephant.\n"
+        "en-US\t3\t0\telephant\telephant/\tboard_4x1.jpg\t1\tstencil.png\tThe elephant.\n"
         "0\tpiece_4x1_0_0\t0\t0\tx\tx\n";
     Rig game(options);
     game.startAfresh("AnimalPuzzle", 3);

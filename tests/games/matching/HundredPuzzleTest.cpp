@@ -68,7 +68,7 @@ TEST(HundredPuzzleCuts, DrawnShapesAreConnectedAndStayOffTakenCells) {
 }
 
 struct Game : Rig {
-    explicit Game(int level) : Rig(RigOptions{}) {
+    explicit Game(int level, RigOptions options = {}) : Rig(std::move(options)) {
         startAfresh("HundredPuzzle", level);
         journal().clear();
     }
@@ -119,7 +119,66 @@ TEST(HundredPuzzle, LoosePiecesLieAbovePiecesInPlaceAndFixedCells) {
     EXPECT_FALSE(pieces[1]->isSnapped());
     EXPECT_GT(at(pieces[1]), at(pieces[0]));
     for (const HundredPiece* piece : drawn) {
-        if (piece->isSnapped()) EXPECT_LT(at(piece), at(pieces[1]));
+        if (piece->isSnapped()) {
+            EXPECT_LT(at(piece), at(pieces[1]));
+        }
+    }
+}
+
+// Whole rows are wider than the room beside the chart; they too must start inside the window.
+TEST(HundredPuzzle, EveryPieceStartsWhollyInsideTheWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 900}, {1200, 900}}) {
+        for (const int level : {1, 3, 4, 12}) {
+            Game game(level, {.width = width, .height = height});
+            const Rect window{Vec2(), winSize()};
+            for (const HundredPiece* piece : game.scene().pieces()) {
+                const Rect box = piece->worldBox();
+                EXPECT_TRUE(window.contains(box.origin) &&
+                            window.contains(box.at(Anchor::TopRight)))
+                    << width << "x" << height << " level " << level << " " << box.minX() << ","
+                    << box.minY() << " " << box.maxX() << "," << box.maxY();
+            }
+        }
+    }
+}
+
+// An upright domino of the numbers 4 and 14 lies with its lower cell on the place of 14.
+TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) {
+    Game game(3);
+    auto domino = create<HundredPiece>();
+    domino->setPieces({3, 13});
+    EXPECT_EQ(domino->contentSize(), Size(138, 276));
+    EXPECT_EQ(domino->baseCell(), 13);
+    const Node* four = findPicture(HundredPiece::numberFrame(4), domino.get());
+    const Node* fourteen = findPicture(HundredPiece::numberFrame(14), domino.get());
+    ASSERT_TRUE(four && fourteen);
+    EXPECT_EQ(four->position() - fourteen->position(), Vec2(0, 138));
+
+    const HundredPiece& row = *game.scene().pieces()[2];  // the numbers 21 to 30
+    EXPECT_EQ(row.baseCell(), 20);
+    EXPECT_EQ(row.targetPosition(), game.scene().cellCorner(20));
+    EXPECT_EQ(game.scene().cellCorner(20) - game.scene().cellCorner(90), Vec2(0, 7 * 138));
+    EXPECT_EQ(game.scene().cellCorner(90),
+              HundredPuzzleScene::kBoardCorner + HundredPuzzleSceneSpace::kChartOffset);
+}
+
+// Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back.
+TEST(HundredPuzzle, APieceLetGoFarFromItsPlaceStaysUnlessItLiesAtTheEdgeOfTheWindow) {
+    const std::tuple<Vec2, Vec2> drops[] = {
+        // where the corner is let go, where it comes to rest
+        {{10, 600}, {50, 600}},
+        {{52, 600}, {52, 600}},
+        {{1400, 1790}, {1400, 1750}},
+    };
+    for (const auto& [dropped, rests] : drops) {
+        Game game(6);
+        HundredPiece& piece = *game.scene().pieces().front();
+        const Vec2 grip = piece.worldBox().middle() - piece.worldBox().origin;
+        game.trace({piece.worldBox().middle(), dropped + grip});
+        game.wait(0.2f);
+        EXPECT_FALSE(piece.isSnapped());
+        EXPECT_NEAR(piece.worldBox().origin.distance(rests), 0, 0.5f) << dropped.x;
+        EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(6, 0, "[4, ], None")));
     }
 }
 

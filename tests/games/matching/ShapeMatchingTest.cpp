@@ -226,4 +226,24 @@ TEST(ShapeMatching, ALongNameIsScaledAndTheCountsShowTheirNumbers) {
     EXPECT_NE(findText("right\ntriangle"), nullptr);
 }
 
+// The pack's names, "parallelogram" the longest, stand on the paper clear of its coloured rim.
+TEST(ShapeMatching, EveryNameFitsOnItsCard) {
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        Rig game({.seed = seed});
+        game.startAfresh("ShapeMatching", 8);
+        int names = 0;
+        for (ShapeMatchingCard* card : looseCards(waitForCards(game))) {
+            const Node* name = card->nameLabel();
+            if (!name) continue;
+            ++names;
+            const Rect paper = findPicture(ShapeMatchingCard::kBackground, card)->worldBox();
+            const Rect inside = paper.grown(-paper.size.width * 0.05f);
+            EXPECT_TRUE(inside.contains(name->worldBox().origin) &&
+                        inside.contains(name->worldBox().at(Anchor::TopRight)))
+                << seed << ": " << name->worldBox().size.width << " on " << inside.size.width;
+        }
+        EXPECT_GT(names, 0);
+    }
+}
+
 }  // namespace

@@ -86,6 +86,21 @@ TEST(ThirtyPuzzle, AButtonLetGoAtAnEdgeIsPulledBackFromBoth) {
     EXPECT_NEAR(three.position().y, 1400, 1);
 }
 
+// 17 waits loose beside the hole of 5; when 5 drops in, it makes room by moving down.
+TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
+    Game game(2);
+    Piece& five = game.button(5);
+    Piece& seventeen = game.button(17);
+    game.trace({seventeen.worldBox().middle(),
+                seventeen.parent()->toWorld(five.answerPos() + Vec2(150, 0))});
+    game.wait(0.4f);
+    const Vec2 beside = seventeen.position();
+    drag(game, five);
+    EXPECT_TRUE(five.isPlaced());
+    EXPECT_FALSE(seventeen.isPlaced());
+    EXPECT_NEAR(seventeen.position().distance(beside - Vec2(0, 320)), 0, 0.5f);
+}
+
 TEST(ThirtyPuzzle, NumbersPastAHundredAreSetSmaller) {
     Game game(4);
     EXPECT_NEAR(findText("101")->contentSize().height, findText("102")->contentSize().height, 1);

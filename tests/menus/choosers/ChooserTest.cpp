@@ -1,4 +1,6 @@
 #include "core/CCAppController.h"
+#include "core/GameCatalog.h"
+#include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/ui/TextField.h"
@@ -63,6 +65,29 @@ TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
     rig.goBack();
     rig.goBack();
     EXPECT_TRUE(find<GameSelectScene>());
+}
+
+// And each leads to a chooser of its levels, but the books, which have a chooser of their own.
+TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
+    for (const char course : {kLiteracyCourse, kMathCourse}) {
+        BoardRig rig({.days = plainDays(1), .course = course});
+        rig.user.gameTestingMode = true;
+        const auto& buttons = rig.openGameBoard(0).gameButtons();
+        std::set<std::string> pictures;
+        for (const GameButton* button : buttons) {
+            SCOPED_TRACE(button->name());
+            EXPECT_EQ(button->normalPicture(), "icons/game_icon_" + button->name() + ".png");
+            EXPECT_EQ(button->title(), "") << "a plain frame with the name";
+            pictures.insert(files::read(button->normalPicture()));
+            const bool isBook = button->name() == "Book" || button->name() == "BookWithQuiz";
+            EXPECT_NE(GameCatalog::shared().levelsOf(button->name()).empty(), !isBook);
+        }
+        EXPECT_EQ(pictures.size(), buttons.size()) << "two games share a picture";
+        for (size_t index = 2; index < buttons.size(); ++index) {
+            const Rect left = buttons[index - 2]->worldBox(), right = buttons[index]->worldBox();
+            EXPECT_LT(left.maxX(), right.minX()) << "buttons of a row overlap";
+        }
+    }
 }
 
 TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {

@@ -4,7 +4,7 @@ numbers, and the last column says how many sums a play has."""
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 PROBLEMS = 5
 ANY = ""
@@ -29,7 +29,9 @@ LEVELS = [
     ("1000-8999", True, True, "100-999", "1000-9999", ANY),
 ]
 
-LESSONS = [game("DoubleDigit", MATH, span=(6, 9), levels=range(1, len(LEVELS) + 1))]
+#: Sums in columns with the videos that explain them, carrying and borrowing with theirs, and the
+#: longer sums last.
+LESSONS = paced("DoubleDigit", MATH, {7: range(1, 9), 8: range(9, 13), 9: range(13, 17)})
 
 HEADER = ("#level", "first", "plus", "minus", "second", "answer", "regrouping", "problems")
 

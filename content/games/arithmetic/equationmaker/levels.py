@@ -4,7 +4,7 @@ up to a ten and more; at last the same number added again and again."""
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 TWO_ROWS, PICTURE_SUM, REPEATED = "A", "B", "C"
 PLUS, MINUS, EITHER = "P", "M", "R"
@@ -29,7 +29,13 @@ LEVELS = [
     (REPEATED, PLUS, 0, 0, 5, 0, 0),
 ]
 
-LESSONS = [game("EquationMaker", MATH, span=(2, 9), levels=range(1, len(LEVELS) + 1))]
+#: Small sums where the course adds within ten, past ten with its sums to twenty, and the repeated
+#: sums with times.
+LESSONS = paced(
+    "EquationMaker",
+    MATH,
+    {2: [1, 2], 3: [3, 4], 4: [5], 5: [6, 7], 6: [8, 9, 10], 8: [11, 12], 9: [13, 14]},
+)
 
 HEADER = "# name level kind sign smallest largest repeats upper panel"
 

@@ -2,7 +2,7 @@
 one tank into two, with a part of 0 and a part to find; taking away; and the equation written with
 its result first."""
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 from content.kit.tables import json_text
 
 UPPER, LOWER = "FishTank/Tanks/tank_upper.nodes", "FishTank/Tanks/tank_lower.nodes"
@@ -65,7 +65,8 @@ LEVELS = [
     _level("Minus", _differences((9, 0), (10, 3), (8, 8), (7, 0), (10, 6), (9, 5))),
 ]
 
-LESSONS = [game("FishTank", MATH, span=(1, 6), levels=range(1, len(LEVELS) + 1))]
+#: Joining from the first sums of the course, splitting with nothing as a number, and taking away.
+LESSONS = paced("FishTank", MATH, {2: [1, 2], 3: [3, 4], 4: [5, 6], 5: [7, 8], 6: [9, 10, 11]})
 
 #: Numbers for the extra cards: every equation lacks some of them.
 WRONG = [str(number) for number in range(11)]

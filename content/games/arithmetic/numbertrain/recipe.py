@@ -1,12 +1,17 @@
 """All that the number train needs in the pack. Its levels are built into the game."""
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 from content.games.arithmetic.numbertrain import drawings
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 LEVELS = 18
-LESSONS = [game("NumberTrain", MATH, span=(1, 8), levels=range(1, LEVELS + 1))]
+#: Each run of numbers where the course counts that far.
+LESSONS = paced(
+    "NumberTrain",
+    MATH,
+    {1: range(1, 6), 2: [6], 3: [7, 8], 5: range(9, 13), 6: range(13, 16), 7: range(16, 19)},
+)
 
 #: The spoken prompts and the most that each may last: the game waits that long.
 PROMPTS = {

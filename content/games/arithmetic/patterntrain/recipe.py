@@ -6,7 +6,7 @@ from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 LEVELS = 5
-LESSONS = [game("PatternTrain", MATH, span=(0, 4), levels=range(1, LEVELS + 1))]
+LESSONS = [game("PatternTrain", MATH, span=(0, 3), levels=range(1, LEVELS + 1))]
 NOTES = (0, 2, 4)  # the three notes of A, B and C: a chord
 
 

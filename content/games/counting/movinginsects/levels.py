@@ -2,7 +2,7 @@
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 from content.games.counting.worksheets import dealt_rows
 
 WORKSHEETS = 3
@@ -41,7 +41,10 @@ LEVELS: list[list[Work]] = [
     [("RANDOM",)],
 ]
 
-LESSONS = [game("MovingInsects", MATH, span=(2, 7), levels=range(1, len(LEVELS) + 1))]
+#: Each step where the course's tests ask for it.
+LESSONS = paced(
+    "MovingInsects", MATH, {2: [1, 2], 3: [3, 4], 4: [5, 6], 5: [7, 8], 6: [9, 10], 7: [11, 12]}
+)
 
 HEADER = ("#level", "worksheet", "work", "keyword", "left", "right")
 

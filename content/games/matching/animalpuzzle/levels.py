@@ -5,6 +5,7 @@ from collections.abc import Callable, Iterator
 from dataclasses import dataclass
 
 from content.core.lessons import LITERACY, MATH, game
+from content.games.matching.animalpuzzle.jigsaw import Jigsaw
 from content.kit import *
 
 PICTURE = (2407, 1296)
@@ -43,7 +44,7 @@ class Cut:
     columns: int
     rows: int
     stencil: bool = False  # the depth shows cut to the picture's own outline
-    shared_layers: bool = False  # the pieces name their depth and shadow, which they share
+    written_layers: bool = False  # the rows name each piece's depth and shadow
 
     @property
     def name(self) -> str:
@@ -53,25 +54,33 @@ class Cut:
         width, height = PICTURE
         return width / self.columns, height / self.rows
 
+    def jigsaw(self, animal: Animal) -> Jigsaw:
+        """How the animal's picture is cut: the same for cuts of the same pieces."""
+        return Jigsaw(self.columns, self.rows, *self.size(), seed=f"{animal.word}:{self.name}")
+
+    @property
+    def board(self) -> str:
+        return f"board_{self.name}.jpg"
+
 
 #: Each level's two puzzles, as an animal and a cut.
 LEVELS: list[tuple[tuple[int, Cut], tuple[int, Cut]]] = [
     ((0, Cut(2, 1)), (1, Cut(1, 2))),
-    ((2, Cut(3, 1)), (3, Cut(2, 1, shared_layers=True))),
+    ((2, Cut(3, 1)), (3, Cut(2, 1, written_layers=True))),
     ((4, Cut(2, 2)), (5, Cut(3, 1))),
     ((6, Cut(2, 2, stencil=True)), (7, Cut(4, 1))),
-    ((8, Cut(3, 2)), (9, Cut(2, 2, shared_layers=True))),
+    ((8, Cut(3, 2)), (9, Cut(2, 2, written_layers=True))),
     ((10, Cut(3, 2)), (11, Cut(2, 3))),
-    ((0, Cut(3, 2, stencil=True)), (1, Cut(3, 2, shared_layers=True))),
+    ((0, Cut(3, 2, stencil=True)), (1, Cut(3, 2, written_layers=True))),
     ((2, Cut(4, 2)), (3, Cut(3, 2))),
-    ((4, Cut(4, 2, shared_layers=True)), (5, Cut(2, 4))),
+    ((4, Cut(4, 2, written_layers=True)), (5, Cut(2, 4))),
     ((6, Cut(3, 3)), (7, Cut(4, 2, stencil=True))),
-    ((8, Cut(3, 3, shared_layers=True)), (9, Cut(5, 2))),
+    ((8, Cut(3, 3, written_layers=True)), (9, Cut(5, 2))),
     ((10, Cut(5, 2)), (11, Cut(3, 3))),
     ((0, Cut(4, 3)), (1, Cut(4, 3, stencil=True))),
-    ((2, Cut(4, 3, shared_layers=True)), (3, Cut(5, 2))),
+    ((2, Cut(4, 3, written_layers=True)), (3, Cut(5, 2))),
     ((4, Cut(4, 3)), (5, Cut(3, 4))),
-    ((6, Cut(5, 3)), (7, Cut(5, 3, shared_layers=True))),
+    ((6, Cut(5, 3)), (7, Cut(5, 3, written_layers=True))),
     ((8, Cut(4, 4)), (9, Cut(4, 4, stencil=True))),
 ]  # fmt: skip
 
@@ -92,11 +101,14 @@ def cuts_of(index: int) -> list[Cut]:
 
 
 def piece_name(cut: Cut, column: int, row: int) -> str:
-    return f"piece_{cut.name}{'s' if cut.shared_layers else ''}_{column}_{row}"
+    return f"piece_{cut.name}{'w' if cut.written_layers else ''}_{column}_{row}"
 
 
-def shared_layer(cut: Cut, kind: str) -> str:
-    return f"{kind}_{cut.name}"
+def layer_name(cut: Cut, column: int, row: int, kind: str) -> str:
+    """The depth or shadow picture's name: the piece's name followed by the kind unless the rows
+    write another."""
+    name = piece_name(cut, column, row)
+    return f"{kind}_{name}" if cut.written_layers else f"{name}{kind}"
 
 
 def rows() -> Iterator[tuple[object, ...]]:
@@ -106,12 +118,18 @@ def rows() -> Iterator[tuple[object, ...]]:
             animal = ANIMALS[index]
             stencil = "stencil.png" if cut.stencil else "x"
             count = cut.columns * cut.rows
-            yield ("en-US", level, 0, animal.word, animal.folder, "board.jpg", count, stencil,
+            yield ("en-US", level, 0, animal.word, animal.folder, cut.board, count, stencil,
                    animal.text)  # fmt: skip
             piece_width, piece_height = cut.size()
+            jigsaw = cut.jigsaw(animal)
             for row in range(cut.rows):
                 for column in range(cut.columns):
-                    depth = shared_layer(cut, "depth") if cut.shared_layers else "x"
-                    shadow = shared_layer(cut, "shadow") if cut.shared_layers else "x"
-                    x, y = column * piece_width, height - (row + 1) * piece_height
-                    yield (0, piece_name(cut, column, row), f"{x:.1f}", f"{y:.1f}", depth, shadow)
+                    name = piece_name(cut, column, row)
+                    written = cut.written_layers
+                    depth = layer_name(cut, column, row, "depth") if written else "x"
+                    shadow = layer_name(cut, column, row, "shadow") if written else "x"
+                    # The lower left corner of the piece's picture, which reaches past its cell.
+                    left, _, _, bottom = jigsaw.reach(column, row)
+                    x = column * piece_width - left
+                    y = height - (row + 1) * piece_height - bottom
+                    yield (0, name, f"{x:.1f}", f"{y:.1f}", depth, shadow)

@@ -2,12 +2,16 @@
 of each level that plays it, with their depth and shadow."""
 
 from content.games.matching.animalpuzzle import levels
+from content.games.matching.animalpuzzle.jigsaw import Jigsaw
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 FRAME = (2426, 1315)
 CORNER = 60
 DEPTH_COLOUR = darker(WOOD, 0.5)
+DEPTH_DROP = 6  # the wood shows below a piece's picture
+EDGE_LINE = clear(WHITE, 0.45)
+GUIDE_LINE = clear(INK, 0.3)
 
 
 def picture(animal: levels.Animal) -> Art:
@@ -17,11 +21,17 @@ def picture(animal: levels.Animal) -> Art:
     return canvas(width, height, scene, figure)
 
 
-def board(whole: Art) -> Art:
-    """The picture faint and grey, so that the child sees where each piece goes."""
+def board(whole: Art, jigsaw: Jigsaw) -> Art:
+    """The picture faint and grey, with the outlines of its pieces, so that the child sees where
+    each one goes."""
     width, height = levels.PICTURE
     guide = canvas(width, height, rect(width, height, CREAM), whole.greyed(0.2).faded(0.35))
-    return guide.rounded(CORNER * 0.6)
+    cuts = [
+        path(jigsaw.path_data(column, row, _corner(jigsaw, column, row)), None, GUIDE_LINE, 5)
+        for row in range(jigsaw.rows)
+        for column in range(jigsaw.columns)
+    ]
+    return guide.holding(cuts).rounded(CORNER * 0.6)
 
 
 def frame() -> Art:
@@ -32,45 +42,59 @@ def frame() -> Art:
     )
 
 
-def _depth(width: float, height: float) -> Art:
-    return canvas(
-        width, height, rect(width - 4, height - 4, DEPTH_COLOUR, 24).at(width / 2, height / 2 + 2)
-    )
+def _corner(jigsaw: Jigsaw, column: int, row: int) -> tuple[float, float]:
+    """Where the top left corner of a piece's cell lies in the picture."""
+    return column * jigsaw.piece_width, row * jigsaw.piece_height
 
 
-def _shadow(width: float, height: float) -> Art:
-    patch = rect(width - 24, height - 24, clear(BLACK, 0.4), 24).blurred(8)
-    return canvas(width, height, patch.at(width / 2, height / 2))
+def _outline(jigsaw: Jigsaw, column: int, row: int, fill: str) -> Art:
+    return canvas(*jigsaw.picture_size(column, row), path(jigsaw.path_data(column, row), fill))
+
+
+def piece(whole: Art, jigsaw: Jigsaw, column: int, row: int) -> Art:
+    """The part of the picture that the piece shows, cut to its outline, with a light edge."""
+    x, y = _corner(jigsaw, column, row)
+    left, top, _, _ = jigsaw.reach(column, row)
+    part = whole.cropped(x - left, y - top, *jigsaw.picture_size(column, row))
+    shape = path(jigsaw.path_data(column, row), WHITE)
+    edge = path(jigsaw.path_data(column, row), None, EDGE_LINE, 4)
+    return part.inside(shape).holding(edge)
+
+
+def depth(jigsaw: Jigsaw, column: int, row: int) -> Art:
+    return _outline(jigsaw, column, row, DEPTH_COLOUR).nudged(0, DEPTH_DROP)
+
+
+def shadow(jigsaw: Jigsaw, column: int, row: int) -> Art:
+    return _outline(jigsaw, column, row, clear(BLACK, 0.4)).blurred(8)
 
 
 def _add_animal(folder: Pack, index: int, animal: levels.Animal) -> None:
     whole = picture(animal)
     width, height = levels.PICTURE
-    folder["board.jpg"] = board(whole)
     for cut in levels.cuts_of(index):
-        piece_width, piece_height = cut.size()
+        jigsaw = cut.jigsaw(animal)
+        folder[cut.board] = board(whole, jigsaw)
         if cut.stencil:
             folder["stencil.png"] = rect(width, height, WHITE, 40)
         for row in range(cut.rows):
             for column in range(cut.columns):
-                name = levels.piece_name(cut, column, row)
-                face = whole.cropped(
-                    column * piece_width, row * piece_height, piece_width, piece_height
+                folder[f"{levels.piece_name(cut, column, row)}.png"] = piece(
+                    whole, jigsaw, column, row
                 )
-                folder[f"{name}.png"] = face.rounded(24)
-                if not cut.shared_layers:
-                    folder[f"{name}depth.png"] = _depth(piece_width, piece_height)
-                    folder[f"{name}shadow.png"] = _shadow(piece_width, piece_height)
-        if cut.shared_layers:
-            folder[f"{levels.shared_layer(cut, 'depth')}.png"] = _depth(piece_width, piece_height)
-            folder[f"{levels.shared_layer(cut, 'shadow')}.png"] = _shadow(piece_width, piece_height)
+                depth_name = levels.layer_name(cut, column, row, "depth")
+                shadow_name = levels.layer_name(cut, column, row, "shadow")
+                folder[f"{depth_name}.png"] = depth(jigsaw, column, row)
+                folder[f"{shadow_name}.png"] = shadow(jigsaw, column, row)
 
 
 def _still() -> Art:
-    whole = picture(levels.ANIMALS[0]).scaled(0.8)
+    animal = levels.ANIMALS[0]
+    whole, jigsaw = picture(animal), levels.Cut(3, 2).jigsaw(animal)
     scene = scenery.boards(WIDTH, HEIGHT, darker(WOOD, 0.1), count=9)
-    return scene.holding(board(picture(levels.ANIMALS[0])).scaled(0.8).at(WIDTH / 2, 760),
-                         whole.cropped(0, 0, 963, 518).rounded(24).rotated(-8).at(700, 1500))  # fmt: skip
+    loose = piece(whole, jigsaw, 1, 0).over(shadow(jigsaw, 1, 0).nudged(8, 8))
+    return scene.holding(board(whole, jigsaw).scaled(0.8).at(WIDTH / 2, 760),
+                         loose.scaled(0.8).rotated(-8).at(700, 1450))  # fmt: skip
 
 
 def _icon() -> Art:

@@ -5,7 +5,7 @@ import random
 from collections.abc import Iterator
 from dataclasses import dataclass
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 
 @dataclass(frozen=True)
@@ -32,7 +32,12 @@ LEVELS = [
     Level(101, 30, 8, 4, 3, True),
 ]
 
-LESSONS = [game("ThirtyPuzzle", MATH, span=(3, 8), levels=range(1, len(LEVELS) + 1))]
+#: Each board where the course counts that far.
+LESSONS = paced(
+    "ThirtyPuzzle",
+    MATH,
+    {2: [1], 3: [2, 3, 4], 4: [5, 6], 5: [7, 8], 7: [9], 8: [10], 9: [11]},
+)
 
 
 def rows() -> Iterator[tuple[object, ...]]:

@@ -2,7 +2,7 @@
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 #: Each level's worksheets, each a list of (answer, start).
 LEVELS: list[list[list[tuple[int, int]]]] = [
@@ -32,7 +32,9 @@ LEVELS: list[list[list[tuple[int, int]]]] = [
     ],
 ]
 
-LESSONS = [game("PlaceValue", MATH, span=(4, 9), levels=range(1, len(LEVELS) + 1))]
+#: Tens and ones with the video that explains them, hundreds past ninety, and carries with the
+#: column sums that carry.
+LESSONS = paced("PlaceValue", MATH, {4: [1, 2], 5: [3], 7: [4], 8: [5], 9: [6]})
 
 
 def rows() -> Iterator[tuple[object, ...]]:

@@ -75,7 +75,7 @@ EN = [
         ),
     ),
 ]
-LESSONS = [game("SentenceBridge", LITERACY, span=(3, 8), levels=range(1, len(EN) + 1))]
+LESSONS = [game("SentenceBridge", LITERACY, span=(3, 9), levels=range(1, len(EN) + 1))]
 
 HEADER = ("#language", "level", "worksheet", "problem", "sentence", "speech", "capitals")
 

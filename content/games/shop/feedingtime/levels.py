@@ -4,7 +4,7 @@ digits, and last sums, differences, products and shares on either side."""
 import random
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 HEADER = (
     "#level",
@@ -125,7 +125,8 @@ LEVELS: list[list[tuple[Side, Side]]] = [
     ],
 ]
 
-LESSONS = [game("FeedingTime", MATH, span=(1, 6), levels=range(1, len(LEVELS) + 1))]
+#: Fruit against fruit from the first days; numbers of four digits, products and shares at the end.
+LESSONS = paced("FeedingTime", MATH, {0: [1], 1: [2, 3], 2: [4], 5: [5, 6], 6: [7, 8], 9: [9, 10]})
 
 
 def rows() -> Iterator[tuple[object, ...]]:

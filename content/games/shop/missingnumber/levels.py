@@ -4,7 +4,7 @@ of three digits chosen among a few cards."""
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 HEADER = ("#language", "level", "worksheet", "problem", "numbers", "cards", "answer")
 DIGIT_CARDS = "NA"
@@ -81,7 +81,10 @@ LEVELS: list[list[list[Problem]]] = [
     ],
 ]
 
-LESSONS = [game("MissingNumber", MATH, span=(2, 8), levels=range(1, len(LEVELS) + 1))]
+#: Each step where the course counts that far.
+LESSONS = paced(
+    "MissingNumber", MATH, {1: [1, 2], 2: [3], 3: [4, 5], 5: [6, 7], 7: [8], 9: [9, 10]}
+)
 
 
 def rows() -> Iterator[tuple[object, ...]]:

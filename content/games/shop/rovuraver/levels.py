@@ -3,7 +3,7 @@ the tray (its tutorial at level 5), three numbers, and numbers up to twenty."""
 
 from collections.abc import Iterator
 
-from content.core.lessons import MATH, game
+from content.core.lessons import MATH, paced
 
 HEADER = ("#language", "level", "worksheet", "problem", "type", "expression", "note", "extra")
 ADD, SUB = "ADD", "SUB"
@@ -28,7 +28,11 @@ LEVELS: list[list[list[str]]] = [
     [["15+17", "18+12", "14+16", "19+13"], ["16+15", "17+17", "12+19", "20+13"]],
 ]
 
-LESSONS = [game("RovurAver", MATH, span=(3, 9), levels=range(1, len(LEVELS) + 1))]
+#: Small sums where the course adds within ten, sums past ten and the differences from them where it
+#: works to twenty, and the longer sums later.
+LESSONS = paced(
+    "RovurAver", MATH, {3: [1, 2], 4: [3], 5: [4], 6: [5, 6, 7], 7: [8, 9], 8: [10, 11]}
+)
 
 
 def rows() -> Iterator[tuple[object, ...]]:

@@ -78,7 +78,7 @@ LEVELS = [
     Level(words(grade=4), _whole, 2, 1),
 ]
 
-LESSONS = [game("Spelling", LITERACY, span=(2, 8), levels=range(1, len(LEVELS) + 1))]
+LESSONS = [game("Spelling", LITERACY, span=(2, 9), levels=range(1, len(LEVELS) + 1))]
 
 HEADER = tuple(
     "#language level worksheet problem word mask consonants vowels picture seconds".split()

@@ -246,7 +246,7 @@ MATH_LEVELS = [
 ]
 
 LESSONS = [
-    game("WordKicker", LITERACY, span=(3, 8), levels=range(1, len(WORD_LEVELS) + 1)),
+    game("WordKicker", LITERACY, span=(3, 9), levels=range(1, len(WORD_LEVELS) + 1)),
     game("VuzuZarira", MATH, span=(2, 8), levels=range(1, len(MATH_LEVELS) + 1)),
 ]
 

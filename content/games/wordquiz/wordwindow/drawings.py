@@ -21,7 +21,10 @@ PAWS = [
     ("#7a5236", None),
 ]
 #: The stones of the stories: a picture for each thing counted.
-THINGS = {"apple": "red-apple", "fish": "tropical-fish", "bird": "bird", "ball": "soccer-ball"}
+THINGS = {
+    **{"apple": "red-apple", "fish": "tropical-fish", "bird": "bird", "ball": "soccer-ball"},
+    "coin": "coin",
+}
 STONE_COLOURS = {"red": CORAL, "green": LEAF, "blue": INDIGO}
 
 

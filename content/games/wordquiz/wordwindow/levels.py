@@ -17,6 +17,7 @@ THINGS = {
     "fish": {"en": "fish", "sw": "samaki", "hi": "मछलियाँ", "ur": "مچھلیاں", "bn": "মাছ"},
     "bird": {"en": "birds", "sw": "ndege", "hi": "चिड़ियाँ", "ur": "چڑیاں", "bn": "পাখি"},
     "ball": {"en": "balls", "sw": "mipira", "hi": "गेंदें", "ur": "گیندیں", "bn": "বল"},
+    "coin": {"en": "coins", "sw": "sarafu", "hi": "सिक्के", "ur": "سکے", "bn": "মুদ্রা"},
 }
 
 #: The same things, one of them.
@@ -25,6 +26,7 @@ ONE = {
     "fish": {"en": "fish", "sw": "samaki", "hi": "मछली", "ur": "مچھلی", "bn": "মাছ"},
     "bird": {"en": "bird", "sw": "ndege", "hi": "चिड़िया", "ur": "چڑیا", "bn": "পাখি"},
     "ball": {"en": "ball", "sw": "mpira", "hi": "गेंद", "ur": "گیند", "bn": "বল"},
+    "coin": {"en": "coin", "sw": "sarafu", "hi": "सिक्का", "ur": "سکہ", "bn": "মুদ্রা"},
 }
 ROWS = {
     "en": ("row", "rows"),
@@ -278,7 +280,8 @@ def rows(language: str, dice_seed: int = 12) -> Iterator[tuple[object, ...]]:
     for level, problems in enumerate(LEVELS, start=1):
         for index, problem in enumerate(problems):
             sheet, number = divmod(index, PROBLEMS)
-            first, second = _IMAGES[index % 4], _IMAGES[(index + 1) % 4]
+            # Coins come in turn with the other things, so that the stories also count money.
+            first, second = _IMAGES[index % len(_IMAGES)], _IMAGES[(index + 1) % len(_IMAGES)]
             if problem.type in (1, 2, 3):
                 second = first
             answer = _result(problem)

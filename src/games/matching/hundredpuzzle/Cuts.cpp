@@ -119,9 +119,9 @@ Cells pickNumbers(const Taken& taken, int count) {
             }
         }
         if (candidates.empty()) break;
-        const int most = std::min(count - int(shape.size()), int(candidates.size()));
+        const int grown = randomInt(1, std::min(count - int(shape.size()), int(candidates.size())));
         zavedorovu::Random::shuffle(candidates);
-        shape.insert(shape.end(), candidates.begin(), candidates.begin() + randomInt(1, most));
+        shape.insert(shape.end(), candidates.begin(), candidates.begin() + grown);
     }
     return shape;
 }
@@ -142,8 +142,10 @@ Cells pickRect(const Taken& taken, int width, int height) {
 }
 
 Cells pickCross(const Taken& taken) {
-    const int centre =
-        freeCellAt(taken, [] { return randomInt(1, 8) + kColumns * randomInt(1, 8); });
+    const int centre = freeCellAt(taken, [] {
+        const int x = randomInt(1, kColumns - 2);  // the column first, then the row
+        return x + kColumns * randomInt(1, kColumns - 2);
+    });
     return cellsIf(taken, {centre, centre - 1, centre + 1, centre - kColumns, centre + kColumns});
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -75,14 +76,16 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
     return piece;
 }
 
-// Beside the chart, as far right as the widest window's game area reaches.
+// Beside the chart, clear of the right edge by a cell. A piece too wide for the room there (a
+// whole row) lies over the chart instead, with its right end at that margin, so that it is never
+// cut off by the edge of the window.
 void HundredPuzzleScene::placePiece(const Ref<HundredPiece>& piece) {
     const float left = 2 * board_->position().x + board_->contentSize().width;
     const Size size = piece->contentSize();
+    const float rightmost = HundredPuzzleSceneSpace::kGameSize.width - size.width - kCellSize.width;
     const float across = randomFloat(0, 1);
     const float up = randomFloat(0, 1);
-    piece->setPosition({left + across * (HundredPuzzleSceneSpace::kGameSize.width - size.width -
-                                         kCellSize.width - left),
+    piece->setPosition({std::min(left + across * (rightmost - left), rightmost),
                         up * (HundredPuzzleSceneSpace::kGameSize.height - size.height)});
     setTargetForPiece(piece.get());
     piece->setColor(nextColor());

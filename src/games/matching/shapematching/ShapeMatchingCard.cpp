@@ -72,6 +72,10 @@ Ref<Node> ShapeMatchingCard::createFace(const std::string& face, const std::stri
     return name;
 }
 
+float ShapeMatchingCard::nameRoom() const {
+    return contentSize().width * kBackgroundScale - 2 * kNameMargin;
+}
+
 void ShapeMatchingCard::setShapeScale(float scale) {
     if (Node* label = nameLabel()) label->setScale(scale);
 }

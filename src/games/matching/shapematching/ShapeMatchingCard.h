@@ -15,6 +15,8 @@ public:
     static constexpr float kNameSize = 90;
     static constexpr float kCountWordSize = 70;
     static constexpr char kNameLabel[] = "shape";
+    // Between the drawn edge of the card and a name: the coloured rim and some air.
+    static constexpr float kNameMargin = 40;
 
     void init();
 
@@ -30,6 +32,8 @@ public:
 
     // Null unless the card shows a name.
     Node* nameLabel() const { return child(kNameLabel); }
+    // How wide a name may be to stand on the paper, in the card's own measure.
+    float nameRoom() const;
     void setShapeScale(float scale);
 
 private:

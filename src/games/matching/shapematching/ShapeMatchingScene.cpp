@@ -122,12 +122,13 @@ ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(int z, Vec2 position, 
     return card.get();
 }
 
-// All names of the play share one scale, at which the widest fits.
+// All names of the play share one scale, at which the widest fits, and fits on its card's paper.
 void ShapeMatchingScene::fitNames() {
     float factor = 1;
     for (const ShapeMatchingCard* card : cards_) {
-        if (const Node* name = card->nameLabel(); name && name->contentSize().width > kWidestName) {
-            factor = std::min(factor, kWidestName / name->contentSize().width);
+        if (const Node* name = card->nameLabel()) {
+            const float room = std::min(kWidestName, card->nameRoom());
+            factor = std::min(factor, room / name->contentSize().width);
         }
     }
     if (factor == 1) return;
