@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <json/reader.h>
+
+#include <fstream>
 
 #include "base/ContentError.h"
 #include "base/Random.h"
@@ -218,6 +221,19 @@ TEST(FishTank, APrePlacedCardGoesOnlyIntoAnEmptySlotAndCountsAsAnOperand) {
 TEST(FishTank, ALevelWithoutAnEquationIsAnError) {
     Game game(levelFile("Join", {"1+1=3"}));
     game.waitForErrorScreen();
+}
+
+TEST(FishTank, ATankWithoutRoomForFishIsAnErrorThatNamesIt) {
+    // The pack's tank whose corners have all lost their places, and so stand together.
+    std::ifstream file(buildpaths::contentDir() + "/fishtank/tanks/tank_upper.nodes");
+    Json::Value tank;
+    Json::Reader().parse(file, tank);
+    for (Json::Value& child : tank["children"]) child.removeMember("at");
+    Rig rig({.files = {{"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"})},
+                       {"fishtank/tanks/tank_upper.nodes", tank.toStyledString()}}});
+    rig.launch("FishTank", 1);
+    rig.waitForErrorScreen();
+    EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("tank_upper.nodes has no room")));
 }
 
 }  // namespace
