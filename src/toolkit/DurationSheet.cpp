@@ -1,12 +1,16 @@
 #include "toolkit/DurationSheet.h"
 
+#include <fmt/format.h>
+
 #include "toolkit/Row.h"
 
 namespace {
 
 constexpr std::size_t kSecondsPart = 2;
 constexpr float kHundredths = 100;
-constexpr Seconds kLongestLength = 60;  // a game waits this out before it goes on
+// A game waits this out before it goes on, while the child waits too: the pack's longest line is
+// some ten seconds.
+constexpr Seconds kLongestLength = 30;
 
 }  // namespace
 
@@ -16,7 +20,8 @@ Seconds secondsOfTimeCode(const std::string& timeCode) {
     MavoUtil::replaceAll(parts[kSecondsPart], ".", "");
     const int hundredths = MavoUtil::stoi(parts[kSecondsPart]);
     Row::require(hundredths >= 0, "the length has no seconds");
-    Row::require(hundredths / kHundredths < kLongestLength, "the seconds are more than a minute");
+    Row::require(hundredths / kHundredths < kLongestLength,
+                 fmt::format("the length is {} seconds or more", kLongestLength));
     return hundredths / kHundredths;
 }
 

@@ -8,7 +8,7 @@
 #include "base/Geometry.h"
 
 // The seconds of a time code, hundredths included: 02.35 of 00:00:02.35. Throws `ContentError`
-// for one that is not a time code or lasts a minute or more.
+// for one that is not a time code or lasts half a minute or more.
 Seconds secondsOfTimeCode(const std::string& timeCode);
 
 class DurationSheet {

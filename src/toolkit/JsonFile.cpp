@@ -16,6 +16,12 @@ bool parse(const std::string& text, Json::Value& value) {
 
 }  // namespace
 
+ContentError zavedorovu::wrongTypeIn(const std::string& path, const Json::Exception& fault) {
+    const std::string cause = fmt::format("a value is of the wrong type ({})", fault.what());
+    files::reportMissing(path, cause);
+    return ContentError("{}: {}", path, cause);
+}
+
 bool zavedorovu::jsonFromFile(const std::string& path, Json::Value& value) {
     value = Json::nullValue;
     const std::string text = files::read(path);

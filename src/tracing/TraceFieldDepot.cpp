@@ -40,11 +40,11 @@ Margins backgroundMargins() {
     return margins;
 }
 
-TraceKnotList checked(TraceKnotList knots) {
+TraceKnotList checked(TraceKnotList knots, float farthestKnot) {
     if (knots.knotPoints().empty()) throw ContentError("it has no knots");
     for (const TraceKnotPoint& knot : knots.knotPoints()) {
-        if (knot.isSeparator() || knot.point().length() <= kFarthestKnot) continue;
-        throw ContentError("a knot lies far outside the glyph's cell");
+        if (knot.isSeparator() || knot.point().length() <= farthestKnot) continue;
+        throw ContentError("a knot lies far outside its cell");
     }
     return knots;
 }
@@ -88,12 +88,17 @@ Json::Value TraceFieldDepot::jsonForGlyphArchive(const std::string& text) {
 }
 
 TraceKnotList TraceFieldDepot::knotListForGlyphArchive(const std::string& text) {
-    const Json::Value archive = jsonForGlyphArchive(text);
-    if (archive.isNull()) return {};
+    const std::string path = pathForGlyphArchive(text);
+    return path.empty() ? TraceKnotList() : knotListFromFile(path, kFarthestKnot);
+}
+
+TraceKnotList TraceFieldDepot::knotListFromFile(const std::string& path, float farthestKnot) {
+    Json::Value archive;
+    if (!jsonFromFile(path, archive)) return {};
     try {
-        return checked(TraceKnotList(archive));
+        return checked(TraceKnotList(archive), farthestKnot);
     } catch (const std::exception& fault) {
-        files::reportMissing(pathForGlyphArchive(text), fault.what());
+        files::reportMissing(path, fault.what());
         return {};
     }
 }

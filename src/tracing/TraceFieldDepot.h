@@ -38,6 +38,9 @@ struct TraceFieldDepot {
     static Json::Value jsonForGlyphArchive(const std::string& text);
     // Empty, and reported, when the file holds anything but knots of a glyph.
     static TraceKnotList knotListForGlyphArchive(const std::string& text);
+    // Empty, and reported, when the file is missing or holds anything but knots that lie within
+    // `farthestKnot` of the middle of their cell.
+    static TraceKnotList knotListFromFile(const std::string& path, float farthestKnot);
 };
 
 }  // namespace zavedorovu::tracefield

@@ -21,6 +21,7 @@ constexpr float kLargestCell = 2 * kCellFontSize;
 constexpr float kSmallestCellHeight = kCellFontSize / 2;
 constexpr std::size_t kWindowLength = 4;
 constexpr float kAnyScale = std::numeric_limits<float>::infinity();
+constexpr float kLongestStep = 2;  // of the sample spacing
 
 using KnotWindow = std::span<const TraceKnotPoint>;
 
@@ -35,7 +36,14 @@ float sampleSegment(KnotWindow window, Vec2 origin, float gap, TraceStroke& stro
     };
 
     for (float t = 0;; gap = kSampleSpacing) {
-        const float next = t + gap / tangent(t).length();
+        float next = t + gap / tangent(t).length();
+        // Where the curve turns back on itself it slows to a stop, and a step by its speed would
+        // leap over the turn, or even over the rest of the curve: it is halved until it goes no
+        // farther than it should.
+        if (!(next <= 1) && position(t).distance(p2) > gap) next = 1;
+        while (next > t && position(next).distance(position(t)) > kLongestStep * gap) {
+            next = t + (next - t) / 2;
+        }
         // Knots absurdly far apart make steps too small for a float, and the walk would not end.
         const bool isStuck = gap > 0 && next == t;
         if (!(next <= 1) || isStuck) return std::max(gap - position(t).distance(p2), 0.0f);

@@ -1,9 +1,13 @@
 #include "plays/Damage.h"
 
 #include <fmt/format.h>
+#include <json/reader.h>
+#include <json/writer.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "base/MavoUtil.h"
@@ -20,6 +24,8 @@ constexpr const char* kWildNumbers[] = {"2147483647", "-2147483648", "9999999999
 constexpr std::string_view kBadBytes[] = {
     "\x80", "\xE0\xA4", "\xFF\xFE", "\xED\xA0\x80", {"\0", 1}};
 constexpr int kScrambledBytes = 200;
+// Each in place of a value of another type, for readers that take a member for what it should be.
+const Json::Value kValuesOfEveryType[] = {"7", 7, 0.5, true, Json::arrayValue, Json::objectValue};
 
 const auto& anyOf(const auto& choices, Random& random) {
     return choices[random() % std::size(choices)];
@@ -122,6 +128,70 @@ Bytes scramble(std::string bytes, Random& random) {
     return bytes;
 }
 
+// A JSON value is known by the member that holds it: "Problems", or "Problems[]" for the items of
+// that member's arrays.
+using Visitor = std::function<void(Json::Value& value, const std::string& label)>;
+void visit(Json::Value& value, const std::string& label, const Visitor& visitor) {
+    if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames()) {
+            visitor(value[name], name);
+            visit(value[name], name, visitor);
+        }
+    } else if (value.isArray()) {
+        for (Json::Value& item : value) {
+            visitor(item, label + "[]");
+            visit(item, label + "[]", visitor);
+        }
+    }
+}
+
+// Picks a label that the file holds, and lets `change` loose on each value of that label, so that
+// the damage reaches the values that are read, whichever they are. A text that is not JSON stays.
+using JsonChange = std::function<void(Json::Value& value, const std::string& chosen)>;
+Bytes changeJson(std::string text, Random& random, bool (*isTarget)(const std::string& label),
+                 const JsonChange& change) {
+    Json::Value root;
+    if (!Json::Reader().parse(text, root)) return text;
+    std::set<std::string> labels;
+    visit(root, "", [&](Json::Value&, const std::string& label) {
+        if (isTarget(label)) labels.insert(label);
+    });
+    if (labels.empty()) return text;
+    const std::string chosen = *std::next(labels.begin(), random() % labels.size());
+    change(root, chosen);
+    return Json::StyledWriter().write(root);
+}
+
+bool isAnyLabel(const std::string&) {
+    return true;
+}
+
+bool isMember(const std::string& label) {
+    return !label.ends_with("[]");
+}
+
+Bytes retype(std::string text, Random& random) {
+    return changeJson(text, random, isAnyLabel, [&](Json::Value& root, const std::string& chosen) {
+        visit(root, "", [&](Json::Value& value, const std::string& label) {
+            if (label != chosen) return;
+            std::vector<Json::Value> others;
+            std::ranges::copy_if(
+                kValuesOfEveryType, std::back_inserter(others),
+                [&](const Json::Value& other) { return other.type() != value.type(); });
+            value = anyOf(others, random);
+        });
+    });
+}
+
+Bytes loseAMember(std::string text, Random& random) {
+    return changeJson(text, random, isMember, [&](Json::Value& root, const std::string& chosen) {
+        visit(root, "", [&](Json::Value& value, const std::string&) {
+            if (value.isObject()) value.removeMember(chosen);
+        });
+        if (root.isObject()) root.removeMember(chosen);
+    });
+}
+
 Bytes replaceByText(std::string, Random&) {
     return "<html>Not Found</html>\n";
 }
@@ -137,6 +207,14 @@ constexpr Damage kOfText[] = {
     {"missing", lose},
 };
 
+// Every damage of text, and those that only a reader of JSON would meet.
+const std::vector<Damage> kOfJson = [] {
+    std::vector<Damage> damages(std::begin(kOfText), std::end(kOfText));
+    damages.push_back({"of the wrong type by member", retype});
+    damages.push_back({"without a member", loseAMember});
+    return damages;
+}();
+
 constexpr Damage kOfMedia[] = {
     {"missing", lose},
     {"truncated", cutShort},
@@ -150,10 +228,9 @@ bool isText(const std::string& bytes) {
     return bytes.find('\0') == std::string::npos;
 }
 
-std::span<const Damage> damagesOfText() {
+std::span<const Damage> damagesOf(const std::string& bytes) {
+    if (!isText(bytes)) return kOfMedia;
+    Json::Value value;
+    if (Json::Reader().parse(bytes, value) && (value.isObject() || value.isArray())) return kOfJson;
     return kOfText;
-}
-
-std::span<const Damage> damagesOfMedia() {
-    return kOfMedia;
 }

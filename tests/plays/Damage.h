@@ -17,5 +17,5 @@ struct Damage {
 // As against pictures, sounds, videos and fonts.
 bool isText(const std::string& bytes);
 
-std::span<const Damage> damagesOfText();
-std::span<const Damage> damagesOfMedia();
+// The damages that a file of this kind can come to: JSON, other text, or media.
+std::span<const Damage> damagesOf(const std::string& bytes);

@@ -98,8 +98,9 @@ private:
 
     // Each file and each damage has its turn.
     std::vector<Trial> draw(const std::string& extension, const std::set<std::string>& files) {
-        const bool areText = isText(bytesOf(*files.begin()));
-        const auto damages = areText ? damagesOfText() : damagesOfMedia();
+        const std::string example = bytesOf(*files.begin());
+        const bool areText = isText(example);
+        const auto damages = damagesOf(example);
         std::vector<std::string> queue(files.begin(), files.end());
         std::ranges::shuffle(queue, random_);
 

@@ -150,11 +150,14 @@ TEST_F(Tables, AWrapperHandsItsSceneADrawnWorksheet) {
 
 TEST_F(Tables, DurationsAreHundredthsInTheLastPartOfATimeCode) {
     addFile("durations.tsv",
-            "a\t00:00:09.00\na\t00:01:12.05\nb\t00:00:01.5\nc \t00:00:01.00\nd\ne\t1.25\n");
+            "a\t00:00:09.00\na\t00:01:12.05\nb\t00:00:01.5\nc \t00:00:01.00\nd\ne\t1.25\n"
+            "f\t00:00:50.00\n");
     DurationSheet sheet("durations.tsv");
     sheet.loadDurationsheet();
+    // A length that would hold the child for half a minute or more is a slip.
     const std::map<std::string, Seconds> expected{{"a", 12.05f}, {"A", 2.5f}, {"b", 0.15f},
-                                                  {"c", 2.5f},   {"d", 2.5f}, {"e", 2.5f}};
+                                                  {"c", 2.5f},   {"d", 2.5f}, {"e", 2.5f},
+                                                  {"f", 2.5f}};
     for (const auto& [name, length] : expected) {
         EXPECT_FLOAT_EQ(sheet.getDuration(name), length) << name;
     }

@@ -103,6 +103,18 @@ TEST(TraceModelFactory, SamplesEvenlyFromTheSecondKnotAndAcrossKnots) {
     }
 }
 
+TEST(TraceModelFactory, FollowsAStrokeThatTurnsBackOnItself) {
+    // Back and forth along a line: the curve stands still at each turn.
+    TraceKnotList knots;
+    for (const float x : {0, 30, 0, 30, 0, 30}) knots.appendKnotPoint({x, 0, KnotType::Point});
+    const TraceGlyph glyph = TraceModelFactory::glyphWithKnotList(knots, kCell);
+    const auto& points = glyph.strokes().at(0).samplePoints();
+    ASSERT_GT(points.size(), 30u);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_LT(points[i].position.distance(points[i - 1].position), 2) << i;
+    }
+}
+
 TEST(TraceModelFactory, BreaksStrokesAtSeparators) {
     for (const char* tooShort : {"", "PPP", "PSPPP", "PPPSP"}) {
         EXPECT_TRUE(sampled(tooShort).strokes().empty()) << tooShort;

@@ -9,6 +9,9 @@
 namespace zavedorovu::digitalquiz {
 namespace {
 
+// The answers wait for the question to be heard, which takes a few seconds at most.
+constexpr float kLongestChoiceDelay = 30;
+
 const std::map<std::string, StageKind, std::less<>>& stagesByType() {
     static const std::map<std::string, StageKind, std::less<>> stages = {
         {"IMAGE_DUMMY", StageKind::SoundToImage},
@@ -65,6 +68,9 @@ std::string Problem::fault() const {
     if (stage == StageKind::Plain) return fmt::format("\"{}\" is no type of problem", problemType);
     const bool needsChoices = stage == StageKind::SoundToImage || stage == StageKind::SoundToText;
     if (needsChoices && choices.empty()) return "nothing to choose from";
+    if (!(choiceDelay >= 0 && choiceDelay <= kLongestChoiceDelay)) {
+        return fmt::format("the answers wait from 0 to {} seconds", kLongestChoiceDelay);
+    }
     return {};
 }
 

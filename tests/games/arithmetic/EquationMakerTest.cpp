@@ -84,17 +84,18 @@ TEST(EquationMakerBank, TheLastRowOfALevelWinsAndBadRowsAreLeftOut) {
     Rig rig({.files = {{kTablePath,
                         "# a comment\n"
                         "x 1 A P 1 6 0 0 5\n"
-                        "x 2 A P 5 6 0 0 5\n"    // one number to draw
-                        "x 2 A P -1 6 0 0 5\n"   // below 0
-                        "x 2 A P 1 6 0 4 5\n"    // four answers above
-                        "x 2 A P 1 100 0 0 5\n"  // a result of 100
-                        "x 2 C P 0 0 6 0 0\n"    // runs off the screen
+                        "x 2 A P 5 6 0 0 5\n"            // one number to draw
+                        "x 2 A P -1 6 0 0 5\n"           // below 0
+                        "x 2 A P 1 6 0 4 5\n"            // four answers above
+                        "x 2 A P 1 100 0 0 5\n"          // a result of 100
+                        "x 2 A P 1 -2147483648 0 0 5\n"  // a pool beyond counting
+                        "x 2 C P 0 0 6 0 0\n"            // runs off the screen
                         "x 1 C P 0 0 3 0 0\n"
                         "x 3 A P one 6 0 0 5\n"
                         "x 4 A P 1 6 0 0 5\n"}}});
     EXPECT_THAT(Bank::getLevelIDs(), ElementsAre(1, 1));
-    EXPECT_THAT(rig.complaints(), testing::SizeIs(6));
-    EXPECT_THAT(rig.complaints().back(), HasSubstr(".tsv:9: a number cannot be read"));
+    EXPECT_THAT(rig.complaints(), testing::SizeIs(7));
+    EXPECT_THAT(rig.complaints().back(), HasSubstr(".tsv:10: a number cannot be read"));
 
     Bank bank;
     const Json::Value set = bank.generateParameters(1);

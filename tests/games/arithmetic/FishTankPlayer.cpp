@@ -8,9 +8,14 @@ namespace {
 
 constexpr float kInside = 12;  // how far into an area a stroke aims
 
+// Into the span by `kInside`, or to its middle where it is narrower than that.
+float inside(float at, float low, float high) {
+    if (high - low < 2 * kInside) return (low + high) / 2;
+    return std::clamp(at, low + kInside, high - kInside);
+}
+
 Vec2 nearestInside(Vec2 point, float left, float bottom, float right, float top) {
-    return {std::clamp(point.x, left + kInside, right - kInside),
-            std::clamp(point.y, bottom + kInside, top - kInside)};
+    return {inside(point.x, left, right), inside(point.y, bottom, top)};
 }
 
 // The finger moves `slowing` times as far as the piece, in the space of the piece's parent.

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <json/reader.h>
 
+#include <fstream>
+
+#include "base/ContentError.h"
 #include "base/Random.h"
 #include "games/arithmetic/FishTankPlayer.h"
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
@@ -71,6 +75,34 @@ TEST(FishTankBank, FiveEquationsAreTakenInOrderOrDrawnAndBadOnesLeftOut) {
     EXPECT_TRUE(bank.generateParameters(3).empty());
     EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("FT_3.json:1: the equation is not")));
     EXPECT_TRUE(bank.generateParameters(4).empty());
+}
+
+TEST(FishTankBank, AFormatWhoseTankNamesNoFileIsReported) {
+    Rig rig({.files = {{"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"})},
+                       {"fishtank/problems/ft_foramt_join.json",
+                        R"({"TopTankCount": 2, "BottomTankCount": 1,
+                            "TopTankName": "FishTank/Tanks/tank_upper.nodes"})"}}});
+    EXPECT_TRUE(FishTankProblemBank().generateParameters(1).empty());
+    EXPECT_THAT(rig.complaints(),
+                testing::Contains(HasSubstr("FT_foramt_Join.json:1: a tank names no node file")));
+}
+
+TEST(FishTankBank, AValueOfTheWrongTypeEndsThePlayNamingItsFile) {
+    const std::string join = levelFile("Join", {"1+1=2"});
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"}, R"(, "IsRandom": "yes")"),
+         "FT_1.json"},
+        {"fishtank/problems/ft_1.json", R"({"Format": ["Join"]})", "FT_1.json"},
+        {"fishtank/problems/ft_foramt_join.json", R"({"TopTankCount": "2"})", "FT_foramt_Join"},
+    };
+    for (const auto& [file, text, named] : cases) {
+        SCOPED_TRACE(text);
+        RigOptions options{.files = {{"fishtank/problems/ft_1.json", join}}};
+        options.files[file] = text;
+        Rig rig(options);
+        EXPECT_THAT([] { FishTankProblemBank().generateParameters(1); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(named)));
+    }
 }
 
 TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
@@ -189,6 +221,19 @@ TEST(FishTank, APrePlacedCardGoesOnlyIntoAnEmptySlotAndCountsAsAnOperand) {
 TEST(FishTank, ALevelWithoutAnEquationIsAnError) {
     Game game(levelFile("Join", {"1+1=3"}));
     game.waitForErrorScreen();
+}
+
+TEST(FishTank, ATankWithoutRoomForFishIsAnErrorThatNamesIt) {
+    // The pack's tank whose corners have all lost their places, and so stand together.
+    std::ifstream file(buildpaths::contentDir() + "/fishtank/tanks/tank_upper.nodes");
+    Json::Value tank;
+    Json::Reader().parse(file, tank);
+    for (Json::Value& child : tank["children"]) child.removeMember("at");
+    Rig rig({.files = {{"fishtank/problems/ft_1.json", levelFile("Join", {"1+1=2"})},
+                       {"fishtank/tanks/tank_upper.nodes", tank.toStyledString()}}});
+    rig.launch("FishTank", 1);
+    rig.waitForErrorScreen();
+    EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("tank_upper.nodes has no room")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include <fstream>
+
 #include "base/Random.h"
 #include "games/arithmetic/LineMatchingPlayer.h"
 #include "toolkit/CompletePopup.h"
@@ -165,10 +167,28 @@ TEST(LineMatching, SkipEndsTheBoardOnceAndTheSecondBoardIsRecordedAsSuch) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
-TEST(LineMatching, ALevelFileThatCannotBePlayedIsAnError) {
-    Rig rig({.files = {{"linematching/problems/lm_1.json", ""}}});
-    rig.startAfresh("LineMatching", 1);
-    rig.waitForErrorScreen();
+// The pack's first level with one member changed, as the set or as the level has it.
+std::string firstLevelWith(const char* set, const char* member, const Json::Value& value) {
+    std::ifstream file(buildpaths::contentDir() + "/linematching/problems/lm_1.json");
+    Json::Value level;
+    Json::Reader().parse(file, level);
+    (set ? level[set] : level)[member] = value;
+    return level.toStyledString();
+}
+
+TEST(LineMatching, ALevelFileThatCannotBePlayedIsAnErrorThatNamesIt) {
+    Json::Value nameless(Json::arrayValue);
+    for (int i = 0; i < kTwoRowObjects; ++i) nameless.append(Json::objectValue);
+    // The first is read as the play begins, the others only when their board is laid out.
+    for (const std::string& level : {std::string(), firstLevelWith(nullptr, "IsTutorial", "yes"),
+                                     firstLevelWith("Set_0", "LineMatchingRandom", "yes"),
+                                     firstLevelWith("Set_0", "BasicCategory", nameless)}) {
+        SCOPED_TRACE(level);
+        Rig rig({.files = {{"linematching/problems/lm_1.json", level}}});
+        rig.launch("LineMatching", 1);
+        rig.waitForErrorScreen();
+        EXPECT_THAT(rig.complaints(), testing::Contains(HasSubstr("LM_1.json")));
+    }
 }
 
 }  // namespace

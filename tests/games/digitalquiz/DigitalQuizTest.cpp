@@ -153,12 +153,15 @@ TEST(DigitalQuizTable, ProblemsThatCannotBeAnsweredKeepTheirPlaceEmpty) {
                                          "-", "-", "1", "1", "-", "-", "-", "-"});
     const std::string noChoices = row({"sw-TZ", "1", "1", "5", "S", "LETTER_SOUND", "-", "-", "0",
                                        "-", "-", "-", "a", "-", "-", "-", "-", "-"});
-    const LevelData table =
-        tableOf(countRow(1, "C1", "1") + unknownType + countRow(4, "C4", "4") + noChoices);
+    // Answers that would not take taps for ever.
+    const std::string endlessWait = row({"sw-TZ", "1", "1", "6", "W", "COUNT", "-", "-", "1e38",
+                                         "-", "-", "-", "1", "1", "-", "-", "-", "-"});
+    const LevelData table = tableOf(countRow(1, "C1", "1") + unknownType + countRow(4, "C4", "4") +
+                                    noChoices + endlessWait);
     const Worksheet& sheet = table.randomSheetFor("sw-TZ", 1);
-    EXPECT_EQ(sheet.endProblemID(), 6);
+    EXPECT_EQ(sheet.endProblemID(), 7);
     EXPECT_TRUE(sheet.problemByID(1).isPlayable());
-    for (int id : {2, 3, 5}) EXPECT_FALSE(sheet.problemByID(id).isPlayable()) << id;
+    for (int id : {2, 3, 5, 6}) EXPECT_FALSE(sheet.problemByID(id).isPlayable()) << id;
     EXPECT_EQ(sheet.problemByID(4).problemLabel, "C4");
 }
 

@@ -63,6 +63,7 @@ TEST_F(ShapeTables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
         LevelData("t.tsv", tableWith("en-US 2 0 1  1 NO Basic  Name 1 large 0  Name 1 large 0")),
         std::out_of_range);
     EXPECT_TRUE(LevelData("t.tsv", "4 2 1 4 Shape_Kee").shapes.empty());
+    EXPECT_TRUE(LevelData("t.tsv", "4 2147483647 1 4 Shape_Key a b").shapes.empty());
 }
 
 struct FaceRules : ShapeTables {

@@ -61,6 +61,15 @@ TEST(ThirtyPuzzleTable, ALevelIsPlayedInOrderOrShuffledAndCutToItsCount) {
                 testing::Contains(StartsWith("ThirtyPuzzle/ThirtyPuzzle_Levels.tsv:5: no answer")));
 }
 
+TEST(ThirtyPuzzleTable, TheLevelsAreThoseOfTheTableAsItIsNow) {
+    {
+        Rig rig({.files = {{kTablePath, "55\t1\t1,2,3\t1\tN\t1\n"}}});
+        EXPECT_EQ(ThirtyPuzzle::ProblemBank::getInstance().getLevels().size(), 55u);
+    }
+    Rig rig(Game::withTable({}));
+    EXPECT_THAT(ThirtyPuzzle::ProblemBank::getInstance().getLevels(), ElementsAre(1, 2, 3, 4));
+}
+
 TEST(ThirtyPuzzle, AButtonLetGoWithin120OfItsHoleDropsInAndOneFurtherIsAMiss) {
     Game game(2);
     Piece& five = game.button(5);

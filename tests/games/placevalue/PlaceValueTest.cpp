@@ -175,3 +175,20 @@ TEST(PlaceValue, BadRowsAreSkippedAndALevelWithoutAnyIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlaceValue, TheLastBoardEndsThePlayOnceThoughItIsLeftAsItSlides) {
+    Game game(row(1, 0));
+    waitForBoard(game);
+    pour(game, Kind::Ones, Kind::Ones);
+    game.waitUntil([] { return findClass("CompletePopup"); }, "the closing popup");
+    game.journal().clear();
+    game.wait(0.7f);
+    game.back();
+    game.wait(5);
+    EXPECT_FALSE(findClass("CompletePopup"));
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+}  // namespace

@@ -126,4 +126,12 @@ TEST(SentenceBridge, ALevelWithoutBridgesIsAnError) {
     game.waitForErrorScreen();
 }
 
+TEST(SentenceBridge, ACarThatCannotBeDrawnIsAnErrorThatCanBeLeft) {
+    Rig game({.hidden = {"SentenceBridge/car-sweat-01.png"}});
+    game.launch("SentenceBridge", 1);
+    game.waitForErrorScreen();
+    game.backOut();
+    EXPECT_FALSE(game.isPlaying());
+}
+
 }  // namespace

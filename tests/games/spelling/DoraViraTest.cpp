@@ -67,6 +67,8 @@ TEST(DoraViraLevels, ALevelThatCannotBeWonShowsTheErrorScreen) {
         R"({"defaults": {"word_regen_cooltime": 5000}, "levels": [{"level_number": 3,
             "words": ["a"]}]})",
         R"({"levels": [{"level_number": 3, "words": ["a"], "target_falling_duration": 1e38}]})",
+        // Defaults that are no object.
+        R"({"defaults": 7, "levels": [{"level_number": 3, "words": ["a"]}]})",
     };
     for (const char* file : files) {
         Rig rig(withLevelFile(file));

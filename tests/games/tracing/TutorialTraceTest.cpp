@@ -108,8 +108,19 @@ TEST(TutorialTrace, OnlyATouchOnTheCursorMovesThePen) {
 
 TEST(TutorialTrace, AKnotFileWithNothingToTraceShowsTheErrorScreen) {
     const std::string file = strokesFileOfProblem(7);
+    const auto knot = [](const char* x, const char* type = R"("Point")") {
+        return fmt::format(
+            R"([{{"x": {0}, "y": 1, "type": {1}}}, {{"x": 9, "y": 1, "type": {1}}}])", x, type);
+    };
     for (const auto& [content, hidden] : std::vector<std::pair<std::string, bool>>{
-             {"", true}, {"[{\"x\": 1, \"y\"", false}, {"[]", false}}) {
+             {"", true},
+             {"[{\"x\": 1, \"y\"", false},
+             {"[]", false},
+             {knot(R"("far")"), false},
+             {knot("1", "7"), false},
+             {R"([{"x": 1, "y": 1}])", false},
+             // A stroke that no finger could follow, so far beyond the field does it go.
+             {knot("1e38"), false}}) {
         SCOPED_TRACE(content);
         RigOptions options;
         if (hidden) {
@@ -120,6 +131,7 @@ TEST(TutorialTrace, AKnotFileWithNothingToTraceShowsTheErrorScreen) {
         Rig rig(options);
         rig.launch("TutorialTrace", 2);
         rig.waitForErrorScreen();
+        EXPECT_THAT(rig.complaints(), testing::Contains(testing::HasSubstr(file)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "games/arithmetic/equationmaker/EquationMakerProblemBank.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -103,7 +104,9 @@ std::string EquationMakerProblemBank::faultOf(const Settings& row) {
     }
     if (row.startNumber < 0) return "the smallest number is below 0";
     if (row.maxNumber > kLargestNumber) return "the largest number is above 99";
-    if (row.maxNumber - row.startNumber < kFewestPoolNumbers) return "it needs two numbers to draw";
+    if (std::int64_t(row.maxNumber) - row.startNumber < kFewestPoolNumbers) {
+        return "it needs two numbers to draw";
+    }
     if (row.upAnswerMax < 0 || row.upAnswerMax > kMostUpperAnswers) {
         return "the upper row takes 0 to 3 answers";
     }

@@ -1,6 +1,7 @@
 #include "games/arithmetic/fishtank/FishTankObjects.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/ContentError.h"
 #include "base/Random.h"
@@ -20,10 +21,29 @@ constexpr int kShortestCount = 30;
 constexpr int kLongestCount = 50;
 constexpr int kTurnOdds = 10;  // one chance in eleven
 
+// The top-left and bottom-right corners of the area where fish swim, and of the larger one where
+// they may be dropped.
+constexpr std::pair<const char*, const char*> kAreas[] = {{"nodeBoundaryLT", "nodeBoundaryRB"},
+                                                          {"nodeEnterLT", "nodeEnterRB"}};
+
 Vec2 at(const Node& tank, const char* corner) {
     const Node* node = tank.child(corner);
     if (!node) throw ContentError("A fish tank lacks its corner \"{}\"", corner);
     return node->position();
+}
+
+// A fish could never be dropped into a tank whose areas have no room.
+void requireRoom(const Node& tank, const std::string& nodeFile) {
+    for (const auto& [topLeft, bottomRight] : kAreas) {
+        if (!tank.child(topLeft) || !tank.child(bottomRight)) {
+            throw ContentError("The fish tank {} lacks a corner of its areas", nodeFile);
+        }
+        const Vec2 lt = at(tank, topLeft), rb = at(tank, bottomRight);
+        if (!(lt.x < rb.x && rb.y < lt.y)) {
+            throw ContentError("The fish tank {} has no room from \"{}\" to \"{}\"", nodeFile,
+                               topLeft, bottomRight);
+        }
+    }
 }
 
 }  // namespace
@@ -33,6 +53,7 @@ FishTankTankObject::FishTankTankObject(const std::string& nodeFile) {
     if (!tankNode) throw ContentError("The fish tank {} cannot be shown", nodeFile);
     targetLabel = tankNode->child<Label>("text");
     if (!targetLabel) throw ContentError("The fish tank {} lacks its \"text\"", nodeFile);
+    requireRoom(*tankNode, nodeFile);
     targetLabel->setFont(kFishTankFont);
     targetLabel->setFontSize(kLabelSize);
     targetLabel->setCascadeOpacity(true);

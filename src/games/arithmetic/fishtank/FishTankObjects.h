@@ -14,7 +14,8 @@ class FishTankTankObject {
 public:
     static constexpr int kZeroBlinkTag = 111;
 
-    // Throws `ContentError` when the file or its target label is missing.
+    // Throws `ContentError` when the file or its target label is missing, or its areas have no
+    // room.
     explicit FishTankTankObject(const std::string& nodeFile);
 
     // The areas in the space of the tank node's parent, from where the tank stands now.

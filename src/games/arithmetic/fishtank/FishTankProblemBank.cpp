@@ -59,58 +59,70 @@ std::string equationFault(const std::vector<std::string>& tokens, FishTankLayout
 }
 
 Json::Value FishTankProblemBank::generateParameters(int level) {
+    using zavedorovu::readingJson;
     const std::string levelFile = fishTankLevelFile(level);
     Json::Value file;
     if (!readObject(levelFile, file)) return Json::objectValue;
     Json::Value format;
-    const std::string formatName = file["Format"].asString();
+    const std::string formatName =
+        readingJson(levelFile, [&] { return file["Format"].asString(); });
     const std::string formatFile = fishTankFormatFile(formatName);
     if (!readObject(formatFile, format)) return Json::objectValue;
-    const bool isMinus = file["IsMinus"].asBool();
-    const FishTankLayout layout =
-        layoutOf(format["TopTankCount"].asInt(), format["BottomTankCount"].asInt(), isMinus);
+
+    Json::Value set;
+    readingJson(formatFile, [&] {
+        for (const char* key : {"TopTankCount", "BottomTankCount"}) set[key] = format[key].asInt();
+        for (const char* key : {"TopTankName", "BottomTankName"}) set[key] = format[key].asString();
+        for (const char* key : {"IsAlreadyPhase2", "IsHideTankText", "IsReversePhase2"}) {
+            set[key] = format[key].asBool();
+        }
+    });
+    std::vector<std::vector<std::string>> equations;
+    const bool isRandom = readingJson(levelFile, [&] {
+        for (const char* key : {"IsMinus", "ShowAnswer", "OnlyShowSubtrahend"}) {
+            set[key] = file[key].asBool();
+        }
+        for (const Json::Value& equation : file["Problems"]) {
+            std::vector<std::string>& tokens = equations.emplace_back();
+            for (const Json::Value& token : equation) tokens.push_back(token.asString());
+        }
+        return file["IsRandom"].asBool();
+    });
+
+    const FishTankLayout layout = layoutOf(set["TopTankCount"].asInt(),
+                                           set["BottomTankCount"].asInt(), set["IsMinus"].asBool());
     if (layout == FishTankLayout::None) {
         reportSkippedRow(formatFile, 1, "the tanks stand in none of the three layouts");
         return Json::objectValue;
     }
-
-    std::vector<std::vector<std::string>> equations;
-    int index = 0;
-    for (const Json::Value& equation : file["Problems"]) {
-        ++index;
-        std::vector<std::string> tokens;
-        for (const Json::Value& token : equation) tokens.push_back(token.asString());
-        if (const std::string fault = equationFault(tokens, layout); !fault.empty()) {
-            reportSkippedRow(levelFile, index, fault);
-            continue;
-        }
-        equations.push_back(tokens);
+    if (set["TopTankName"].asString().empty() || set["BottomTankName"].asString().empty()) {
+        reportSkippedRow(formatFile, 1, "a tank names no node file");
+        return Json::objectValue;
     }
+    int index = 0;
+    std::erase_if(equations, [&](const std::vector<std::string>& tokens) {
+        const std::string fault = equationFault(tokens, layout);
+        if (++index, !fault.empty()) reportSkippedRow(levelFile, index, fault);
+        return !fault.empty();
+    });
     if (equations.empty()) {
         reportSkippedRow(levelFile, 1, "the level has no equation that can be played");
         return Json::objectValue;
     }
-    if (file["IsRandom"].asBool()) zavedorovu::Random::shuffle(equations);
+    if (isRandom) zavedorovu::Random::shuffle(equations);
     if (int(equations.size()) > kFishTankProblems) equations.resize(kFishTankProblems);
 
-    Json::Value set;
     for (const auto& tokens : equations) {
         Json::Value equation(Json::arrayValue);
         for (const std::string& token : tokens) equation.append(token);
         set["answers"].append(equation);
     }
-    for (const char* key : {"TopTankCount", "BottomTankCount"}) set[key] = format[key].asInt();
-    for (const char* key : {"TopTankName", "BottomTankName"}) set[key] = format[key].asString();
-    for (const char* key : {"IsAlreadyPhase2", "IsHideTankText", "IsReversePhase2"}) {
-        set[key] = format[key].asBool();
-    }
-    for (const char* key : {"IsMinus", "ShowAnswer", "OnlyShowSubtrahend"}) {
-        set[key] = file[key].asBool();
-    }
     Json::Value wrong;
     set["wrong"] = Json::Value(Json::arrayValue);
     if (zavedorovu::jsonFromFile(kFishTankWrongFile, wrong)) {
-        for (const Json::Value& text : wrong["Problems"]) set["wrong"].append(text.asString());
+        readingJson(kFishTankWrongFile, [&] {
+            for (const Json::Value& text : wrong["Problems"]) set["wrong"].append(text.asString());
+        });
     }
     set["level"] = level;
     set["format"] = formatName;

@@ -205,9 +205,12 @@ Json::Value LineMatchingProblemBank::generateParameters(int level) {
     const std::string file = linematching::levelFile(level);
     Json::Value value;
     if (!zavedorovu::jsonFromFile(file, value)) return false;
-    if (const std::string fault = linematching::levelFault(value); !fault.empty()) {
+    const std::string fault =
+        zavedorovu::readingJson(file, [&] { return linematching::levelFault(value); });
+    if (!fault.empty()) {
         reportSkippedRow(file, 1, fault);
         return false;
     }
+    value[linematching::kLevelFileKey] = file;
     return value;
 }

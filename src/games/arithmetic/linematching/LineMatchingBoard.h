@@ -41,11 +41,14 @@ std::string levelFault(const Json::Value& level);
 std::string setFault(const Json::Value& set, int objectCount);
 
 std::string levelFile(int level);
+// The member that the bank adds to a level's set, naming the file that the set was read from.
+inline constexpr char kLevelFileKey[] = "LevelFile";
 
 }  // namespace linematching
 
 class LineMatchingProblemBank : public ProblemBank {
 public:
-    // The level file as it stands, or false when it is missing, broken or cannot be played.
+    // The level file as it stands with its name under `kLevelFileKey`, or false when it is missing,
+    // broken or cannot be played.
     Json::Value generateParameters(int level) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/TextureCache.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/JsonFile.h"
 
 using namespace linematching;
 
@@ -73,9 +74,12 @@ void LineMatchingScene::prepareNewGameWithLevel(Json::Value parameters) {
     if (!parameters.isObject()) {
         throw ContentError("LineMatching cannot play its level: the level file is missing or bad");
     }
-    objectCount_ = parameters["ObjectCount"].asInt();
-    problemCount_ = parameters["ProblemCount"].asInt();
-    isTutorial_ = parameters["IsTutorial"].asBool();
+    levelFile_ = parameters[linematching::kLevelFileKey].asString();
+    zavedorovu::readingJson(levelFile_, [&] {
+        objectCount_ = parameters["ObjectCount"].asInt();
+        problemCount_ = parameters["ProblemCount"].asInt();
+        isTutorial_ = parameters["IsTutorial"].asBool();
+    });
     const int divisor = kRowLength * (objectCount_ / kRowLength) - kRowLength;
     progressMax_ = divisor == 0 ? 0 : problemCount_ / divisor;
     for (const char* set : {"Set_0", "Set_1"}) sets_.push_back({parameters[set]});
@@ -128,8 +132,10 @@ void LineMatchingScene::setProblemInit() {
 void LineMatchingScene::setProblem() {
     progress_->setCurrent(workIndex_ + 1);
     const Json::Value& set = sets_.at(setIndex_).setData;
-    isRandomLayout_ = set["LineMatchingRandom"].asBool();
-    const std::vector<ObjectPlan> plans = planBoard(set, objectCount_);
+    const std::vector<ObjectPlan> plans = zavedorovu::readingJson(levelFile_, [&] {
+        isRandomLayout_ = set["LineMatchingRandom"].asBool();
+        return planBoard(set, objectCount_);
+    });
     objects_.clear();
     for (int index = 0; index < int(plans.size()); ++index) {
         auto object = std::make_unique<GameObject>();
@@ -138,7 +144,9 @@ void LineMatchingScene::setProblem() {
         object->label = plans[index].label;
         object->matchKey = plans[index].matchKey;
         object->dotSides = plans[index].dotSides;
-        if (object->imageName.empty()) throw ContentError("A line-matching object has no picture");
+        if (object->imageName.empty()) {
+            throw ContentError("{}: a line-matching object has no picture", levelFile_);
+        }
         objects_.push_back(std::move(object));
     }
     createBox();

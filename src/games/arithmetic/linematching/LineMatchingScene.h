@@ -115,6 +115,7 @@ private:
     std::vector<Node*> tutorialNodes_;
     std::vector<Node*> problemNodes_;
     int objectCount_ = 0;
+    std::string levelFile_;  // for the report of a damaged set
     int problemCount_ = 0;
     int progressMax_ = 0;
     int solvedCount_ = 0;

@@ -15,15 +15,22 @@
 namespace zavedorovu::findthematch {
 namespace {
 
-constexpr char kZeroNumber[] = "SkewedVector could't make the valid range";
+constexpr char kZeroNumber[] = "a level, worksheet or problem is numbered 0";
+// Far more than any course holds: a level beyond it can only be a slip.
+constexpr std::size_t kMostLevels = 1000;
 const std::vector<std::string> kInsects{"Ant",  "Bee",    "Beetle",     "BlueButterfly",  "Ladybug",
                                         "Moth", "Spider", "StagBeetle", "YellowButterfly"};
 constexpr int kLeastRandomChoices = 2;
 
-std::size_t readNumber(std::istream& in, bool& ok) {
+// A number that cannot be read ends the table, and a 0 refuses it.
+std::size_t readNumber(zavedorovu::CommentStream& in, bool& ok, const char* path) {
     long long number = 0;
     ok = bool(in >> number);
-    if (ok && number == 0) throw std::range_error(kZeroNumber);
+    if (ok && number == 0)
+        throw std::range_error(fmt::format("{}:{}: {}", path, in.line(), kZeroNumber));
+    if (!ok && !in.eof()) {
+        reportSkippedRow(path, in.line(), "a number cannot be read, and neither can the rest");
+    }
     ok = ok && number > 0;
     return std::size_t(number);
 }
@@ -95,15 +102,17 @@ LevelData::LevelData(const char* path, std::string_view text) : path_(path) {
     zavedorovu::CommentStream in(text);
     std::map<std::size_t, std::map<std::size_t, std::map<std::size_t, Problem>>> draft;
     for (bool ok = true; ok;) {
-        const std::size_t level = readNumber(in, ok);
+        const std::size_t level = readNumber(in, ok, path);
         if (!ok) break;
         const int line = in.line();
-        if (level > levels_.size()) levels_.resize(level);
-        const std::size_t sheet = readNumber(in, ok);
-        const std::size_t problem = ok ? readNumber(in, ok) : 0;
+        if (level <= kMostLevels && level > levels_.size()) levels_.resize(level);
+        const std::size_t sheet = readNumber(in, ok, path);
+        const std::size_t problem = ok ? readNumber(in, ok, path) : 0;
         if (!ok) break;
         const Problem work = Problem::fromInputStream(in);
-        if (const std::string why = work.fault(); !why.empty()) {
+        const std::string why =
+            level > kMostLevels ? fmt::format("the level is beyond {}", kMostLevels) : work.fault();
+        if (!why.empty()) {
             reportSkippedRow(path, line, why);
         } else {
             draft[level][sheet][problem] = work;

@@ -17,9 +17,10 @@ namespace {
 constexpr char kShapeKeyWord[] = "Shape_Key";
 constexpr TableFormat kFormat{.path = kTablePath, .languages = Languages::OwnOrEnglish};
 
+// As many as the table holds: a count out of all proportion fails the stream, not the memory.
 std::vector<std::string> readWords(std::istream& in, int count) {
-    std::vector<std::string> words(std::max(count, 0));
-    for (std::string& word : words) in >> word;
+    std::vector<std::string> words;
+    for (std::string word; int(words.size()) < count && in >> word;) words.push_back(word);
     return words;
 }
 

@@ -52,12 +52,7 @@ std::vector<int> ThirtyPuzzleLevelStruct::answerNumbers() const {
 }
 
 ProblemBank& ProblemBank::getInstance() {
-    static ProblemBank bank = [] {
-        ProblemBank made;
-        made.init();
-        return made;
-    }();
-    return bank;
+    return singleton<ProblemBank>();
 }
 
 void ProblemBank::init() {
@@ -68,6 +63,7 @@ void ProblemBank::init() {
 std::vector<ThirtyPuzzleLevelStruct> ProblemBank::loadData(int level) {
     std::vector<ThirtyPuzzleLevelStruct> problems;
     bool shuffled = false;
+    maxLevel_ = 0;  // of the table as it is now
     forEachRow(kTablePath, [&](const Row& row) {
         Row::require(row.size() >= kCells, "a row has six cells");
         const ThirtyPuzzleLevelStruct problem{.level = MavoUtil::stoi(cell(row, 0)),

@@ -97,8 +97,8 @@ void PlaceValueScene::onStageClear() {
     reading.push_back(wait(kBeforeSlide));
     reading.push_back([this] { slide(); });
     reading.push_back(wait(kAfterSlide));
-    reading.push_back([this] {
-        if (isLastProblem()) return;
+    reading.push_back([this, isLast = isLastProblem()] {
+        if (isLast) return;  // the slide has ended the play
         correctEffect().play();
         onLevelComplete();
     });

@@ -46,7 +46,9 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
     std::vector<Data> rows;
     int highest = 0;
     forEachRow(kTablePath, table, [&](const Row& row) {
-        if (!isCounted(row) || MavoUtil::stoi(row.cells().at(1)) != level) return;
+        if (!isCounted(row)) return;
+        Row::require(row.size() >= kCellCount, fmt::format("a row needs {} cells", kCellCount));
+        if (MavoUtil::stoi(row.cells()[1]) != level) return;
         rows.push_back(read(row));
         highest = std::max(highest, rows.back().worksheet);
     });

@@ -311,9 +311,8 @@ void NodeBridgeMain::createBridgeList(const std::vector<SentenceBridgeProblemStr
         bridge->setPosition({width * float(index), 0});
         bridge->createBridge(problems_[index], width, index + 1 == int(problems_.size()));
         bridges.push_back(bridge);
-        bridges_.push_back(bridge.get());
     }
-    const float top = kBodyY + bridges_.front()->bridgeSize().height / 2;
+    const float top = kBodyY + bridges.front()->bridgeSize().height / 2;
     car_->setPosition({0, top});
     car_->createCar(-width / 2);
     const float end = width * float(problems_.size() - 1) + width / 2;
@@ -322,7 +321,8 @@ void NodeBridgeMain::createBridgeList(const std::vector<SentenceBridgeProblemStr
             add(Sprite::create(kRail), {.at = {x, top - kRailDrop}, .anchor = Anchor::BottomLeft});
         x += std::max(rail->width(), 1.0f);
     }
-    for (const Ref<NodeBridge>& bridge : bridges) add(bridge);
+    // Only now are the bridges held by the row, which may be left at once if the car fails.
+    for (const Ref<NodeBridge>& bridge : bridges) bridges_.push_back(add(bridge));
 }
 
 void NodeBridgeMain::blockTouchMoved(const std::string& letter, const Touch& touch) {

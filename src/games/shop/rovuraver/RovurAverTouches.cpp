@@ -148,15 +148,18 @@ void RovurAverScene::bindingBoxEvent(Box* box) {
     box->onCloseTouchEnded = [this, box] {
         box->animateCloseButton(false);
         box->isTouchable = false;
-        run(sequence(wait(kOpenDelay), [this, box] {
+        // The box may be gone with its board by then.
+        run(sequence(wait(kOpenDelay), [this, weakBox = Weak<Box>(box)] {
+            Box* opened = weakBox.get();
+            if (!opened) return;
             if (hint1_) {
                 hint1_->removeFromParent();
                 hint1_ = nullptr;
                 removeHand();
                 drawTutorialLayerStep2();
             }
-            box->showCover(false, true);
-            addMangos(box, kTen, false);
+            opened->showCover(false, true);
+            addMangos(opened, kTen, false);
         }));
     };
 }

@@ -6,6 +6,7 @@
 #include "base/ContentError.h"
 #include "base/Log.h"
 #include "games/spelling/fallingwords/DoraViraDepot.h"
+#include "toolkit/JsonFile.h"
 
 namespace zavedorovu::doravira {
 namespace {
@@ -50,16 +51,8 @@ WordList wordsToType(const Json::Value& list, int levelID) {
     return words;
 }
 
-}  // namespace
-
-size_t Worksheet::size() {
-    return DoraViraDepot().jsonForMainGameWork().get("levels", {}).size();
-}
-
-Worksheet Worksheet::forLevelID(size_t levelID) {
+Worksheet readLevel(const Json::Value& file, int number) {
     const DoraViraDepot depot;
-    const int number = int(levelID);
-    const Json::Value file = depot.jsonForMainGameWork();
     const Json::Value& level = findLevel(file["levels"], number);
     const auto setting = [&](const char* key, const Json::Value& builtIn) {
         return level.get(key, file["defaults"].get(key, builtIn));
@@ -85,6 +78,18 @@ Worksheet Worksheet::forLevelID(size_t levelID) {
         Seconds(within("word_regen_cooltime", sheet.WordRegenCooltime, -kAny, kLongestPause)),
         0.0f);
     return sheet;
+}
+
+}  // namespace
+
+size_t Worksheet::size() {
+    return DoraViraDepot().jsonForMainGameWork().get("levels", {}).size();
+}
+
+Worksheet Worksheet::forLevelID(size_t levelID) {
+    const DoraViraDepot depot;
+    const Json::Value file = depot.jsonForMainGameWork();
+    return readingJson(depot.levelFile(), [&] { return readLevel(file, int(levelID)); });
 }
 
 SymbolSet Worksheet::enabledSymbolsWithWords(const WordList& words) {

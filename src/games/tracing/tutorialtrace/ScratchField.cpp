@@ -2,8 +2,8 @@
 
 #include "engine/Files.h"
 #include "games/tracing/tutorialtrace/ScratchStroke.h"
-#include "toolkit/JsonFile.h"
 #include "toolkit/touch/TouchEventRepeater.h"
+#include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceKnotList.h"
 #include "tracing/TraceModelFactory.h"
 
@@ -87,11 +87,11 @@ void ScratchField::onEnter() {
 tracefield::TraceString ScratchField::createModel() const {
     tracefield::TraceString path;
     if (strokesFile.value.empty()) return path;
-    Json::Value knots;
-    if (!jsonFromFile(strokesFile.value, knots)) knots = Json::nullValue;
     const Rect cell({}, contentSize());
-    path.appendGlyph(
-        tracefield::TraceModelFactory::glyphWithKnotList(tracefield::TraceKnotList(knots), cell));
+    // A stroke may start a little beyond the field, but not out of all proportion.
+    const float farthestKnot = std::max(cell.size.width, cell.size.height);
+    path.appendGlyph(tracefield::TraceModelFactory::glyphWithKnotList(
+        tracefield::TraceFieldDepot::knotListFromFile(strokesFile.value, farthestKnot), cell));
     path.refreshBoundingBox();
     return path;
 }
