@@ -257,6 +257,7 @@ void CCAppController::beginPlay(Play newPlay, bool isInnerStep) {
     play = std::move(newPlay);
     playTimer.start();
     leavingScene = {};
+    timers.cancelTimer(kLettingGoTimer);
     if (!isInnerStep) curriculumPlace.reset();
 }
 
@@ -314,11 +315,16 @@ void CCAppController::leave(Seconds fade) {
 }
 
 // A screen that was left holds its pictures and sounds until it is gone, at the end of its fade.
-// Then they go too, and the menus keep only what they show.
+// Then they go too, and the menu that it uncovered keeps only what it shows. Should another scene
+// come first, what that scene loads ahead of time stays.
 void CCAppController::letGoOnceLeft() {
     timers.everyFrame(
-        [this](Seconds) {
-            if (leavingScene) return;
+        [this, depth = stage().depth()](Seconds) {
+            if (stage().depth() != depth) {
+                timers.cancelTimer(kLettingGoTimer);
+                return;
+            }
+            if (leavingScene || stage().isFading() || stage().isChangePending()) return;
             timers.cancelTimer(kLettingGoTimer);
             sounds().unloadAllEffect();
             dropUnusedCaches();
