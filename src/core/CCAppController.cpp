@@ -8,8 +8,8 @@
 #include "core/Screens.h"
 #include "core/StrictLogManager.h"
 #include "core/UserManager.h"
+#include "engine/Caches.h"
 #include "engine/Stage.h"
-#include "engine/TextureCache.h"
 #include "host/Host.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
@@ -22,6 +22,7 @@ using namespace playnames;
 
 constexpr Seconds kFadeTime = 0.5f;
 constexpr Seconds kLoadingTime = 0.5f;
+constexpr auto kLettingGoTimer = "letGoOnceLeft";
 
 constexpr auto kDefaultBookFolder = "book2/";
 constexpr int kBookQuizProblemSet = 1;
@@ -121,7 +122,7 @@ bool CCAppController::startGame(Text gameName, int level, Text parameter, bool d
     if (dryRun) return isKnown;
 
     sounds().stopBGM();
-    textureCache().removeUnused();
+    dropUnusedCaches();
     if (gameName == kBook) {
         startBookScene(kDefaultBookFolder);
     } else if (gameName == kBookWithQuiz) {
@@ -256,6 +257,7 @@ void CCAppController::beginPlay(Play newPlay, bool isInnerStep) {
     play = std::move(newPlay);
     playTimer.start();
     leavingScene = {};
+    timers.cancelTimer(kLettingGoTimer);
     if (!isInnerStep) curriculumPlace.reset();
 }
 
@@ -309,6 +311,25 @@ void CCAppController::leave(Seconds fade) {
     isFreeChoice = false;
     leavingScene = stage().runningScene();
     stage().pop(fade);
+    letGoOnceLeft();
+}
+
+// A screen that was left holds its pictures and sounds until it is gone, at the end of its fade.
+// Then they go too, and the menu that it uncovered keeps only what it shows. Should another scene
+// come first, what that scene loads ahead of time stays.
+void CCAppController::letGoOnceLeft() {
+    timers.everyFrame(
+        [this, depth = stage().depth()](Seconds) {
+            if (stage().depth() != depth) {
+                timers.cancelTimer(kLettingGoTimer);
+                return;
+            }
+            if (leavingScene || stage().isFading() || stage().isChangePending()) return;
+            timers.cancelTimer(kLettingGoTimer);
+            sounds().unloadAllEffect();
+            dropUnusedCaches();
+        },
+        kLettingGoTimer);
 }
 
 void CCAppController::onFailure(const std::exception& failure) {

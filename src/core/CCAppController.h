@@ -9,6 +9,7 @@
 #include "core/Curriculum.h"
 #include "core/GameCatalog.h"
 #include "core/Play.h"
+#include "engine/Scheduler.h"
 
 class CCAppController {
 public:
@@ -72,6 +73,7 @@ private:
     double reportEndToAnalytics(bool completed);
     bool isLeaving() const;
     void leave(Seconds fade);
+    void letGoOnceLeft();
     void onFailure(const std::exception& failure);
 
     PlayTimer playTimer;
@@ -82,6 +84,7 @@ private:
     // Set while the current play is one that the curriculum started.
     std::optional<CurriculumPlace> curriculumPlace;
     Weak<Scene> leavingScene;
+    Timers timers;
 };
 
 // Short for `CCAppController::sharedAppController()`.

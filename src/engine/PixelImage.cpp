@@ -73,6 +73,13 @@ public:
         }
     }
 
+    void forgetRecent() {
+        const std::lock_guard lock(mutex_);
+        recent_.clear();
+        recentBytes_ = 0;
+        std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
+    }
+
 private:
     using Key = std::pair<std::string, std::filesystem::file_time_type>;
 
@@ -105,6 +112,10 @@ std::shared_ptr<const PixelImage> PixelImage::load(std::string_view path) {
     }
     kept.keep(fullPath, image);
     return image;
+}
+
+void PixelImage::forgetUnused() {
+    singleton<KeptImages>().forgetRecent();
 }
 
 PixelImage::PixelImage(int width, int height, int bitsPerPixel, std::vector<std::uint8_t> bytes)

@@ -21,6 +21,8 @@ public:
     // Null for a missing or damaged file, which is reported as a missing picture is. Loading a
     // path again while its pixels are held, or soon after, decodes nothing.
     static std::shared_ptr<const PixelImage> load(std::string_view path);
+    // Lets go of the pictures that are kept only because they were used lately.
+    static void forgetUnused();
 
     PixelImage(int width, int height, int bitsPerPixel, std::vector<std::uint8_t> bytes);
 

@@ -32,6 +32,7 @@ public:
     // picture is the one that the sheet names, or else the .png file of the sheet's own name.
     bool addSheet(std::string_view plist, std::string_view texture = {});
     bool hasSheet(std::string_view plist) const;
+    std::size_t sheetCount() const { return sheets_.size(); }
     // Null, and nothing is reported, when no sheet has the frame.
     Ref<SpriteFrame> find(std::string_view name) const;
     // The same, but a missing frame is reported.

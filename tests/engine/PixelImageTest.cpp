@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "engine/Caches.h"
 #include "engine/DrawingFixture.h"
 #include "engine/PixelImage.h"
 #include "engine/draw/Surface.h"
@@ -83,6 +84,18 @@ TEST_F(PixelImageTest, ReadingAPathAgainDecodesNothingUntilTheFileChanges) {
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->width(), 20);
+}
+
+TEST_F(PixelImageTest, APictureLetGoOfIsKeptUntilTheScreenIsLeft) {
+    addQuarters("left.png");
+    addQuarters("held.png");
+    const std::weak_ptr<const PixelImage> letGo = PixelImage::load("left.png");
+    const auto held = PixelImage::load("held.png");
+    EXPECT_FALSE(letGo.expired()) << "a screen that is built again soon decodes nothing";
+
+    dropUnusedCaches();
+    EXPECT_TRUE(letGo.expired());
+    EXPECT_EQ(PixelImage::load("held.png"), held);
 }
 
 }  // namespace

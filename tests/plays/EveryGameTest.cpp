@@ -1,6 +1,7 @@
 // What holds for every game, book, quiz and video that has a player, over the whole pack.
 #include <gmock/gmock.h>
 
+#include "engine/SpriteFrame.h"
 #include "plays/Referee.h"
 #include "rig/Rig.h"
 
@@ -8,11 +9,15 @@ namespace {
 
 using testing::IsEmpty;
 
+constexpr Seconds kGoneTime = 1;  // for a scene that is left to fade out and go
+
 class EveryGame : public testing::TestWithParam<std::string> {
 protected:
     void winEveryLevel(Manner manner, RigOptions options) {
         Referee referee;
         Rig rig(referee.watch(std::move(options)));
+        rig.waitForTitle();
+        const std::size_t sheetsAtTitle = frameCache().sheetCount();
         const auto& endsAsQuit = Player::all().at(GetParam()).endsAsQuit;
         const auto levels = playableLevels().at(GetParam());
         ASSERT_FALSE(levels.empty());
@@ -24,6 +29,12 @@ protected:
             EXPECT_EQ(referee.completions() - before, endsAsQuit && endsAsQuit(level) ? 0 : 1);
         }
         EXPECT_THAT(rig.complaints(), IsEmpty());
+
+        // Once the last play is gone, the title holds no more sheets than it did before the first.
+        // A play that ends the app leaves a title that was started afresh.
+        if (Player::all().at(GetParam()).endsTheApp) return;
+        rig.wait(kGoneTime);
+        EXPECT_LE(frameCache().sheetCount(), sheetsAtTitle) << "the game's sprite sheets are kept";
     }
 
     void TearDown() override { EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked"; }

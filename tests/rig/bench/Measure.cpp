@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "engine/Audio.h"
+#include "engine/Caches.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
-#include "engine/TextureCache.h"
 #include "engine/Window.h"
 #include "engine/draw/Stopwatch.h"
 #include "rig/Player.h"
@@ -211,7 +211,7 @@ Json::Value measureGrowth(int plays) {
             rig.journal().clear();
         }
         // What the last play leaves to be decoded or let go is no growth.
-        textureCache().removeUnused();
+        dropUnusedCaches();
         eventually([&] {
             const DrawStats stats = rig.window().draw();
             return !stats.drawn && !stats.isDecoding;

@@ -3,6 +3,7 @@
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
 #include "engine/Actions.h"
+#include "engine/Caches.h"
 #include "toolkit/ShiningParticles.h"
 #include "toolkit/TextButton.h"
 
@@ -43,6 +44,7 @@ Ref<Scene> WordMatrixScene::createScene(const std::string& levelID) {
 }
 
 void WordMatrixScene::init() {
+    dropUnusedCaches();
     stageIndex_ = 0;
     clearSound_ = SoundEffect(kClearSound).preloaded();
     setScreenSize();
