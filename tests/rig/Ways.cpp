@@ -142,6 +142,7 @@ void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level) {
     rig.tap(listed(rig, level.parameter));
     rig.wait(kEntranceTime);
     rig.tap(listed(rig, std::to_string(level.level)));
+    rig.wait(kEntranceTime);
 }
 
 GameLevel lastChoice(const std::string& game) {

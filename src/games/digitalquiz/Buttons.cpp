@@ -59,7 +59,7 @@ void AnswerTextButton::init(SizeKind kind) {
 
 void AnswerTextButton::clearInternals() {
     setCascadeOpacity(true);
-    text.callback = [this](const std::string&) { refreshChildNodes(); };
+    text.callback = [this](const std::string&) { refreshText(); };
     enabled.callback = [this](bool isEnabled) {
         if (!innerButton) return;
         innerButton->setEnabled(isEnabled);
@@ -78,7 +78,12 @@ void AnswerTextButton::refreshChildNodes() {
     });
     followPresses(*button, *this);
     innerButton = hold(*this, button);
+    textLabel = nullptr;
+    refreshText();
+}
 
+void AnswerTextButton::refreshText() {
+    if (textLabel) textLabel->removeFromParent();
     const MainDepot depot;
     textLabel = add(BigLabel::createWithTTF(text.value, depot.defaultFont(), kAnswerFontSize),
                     {.at = facePlace(*this),
@@ -109,7 +114,7 @@ void LargeImageButton::init() {
 
 void LargeImageButton::clearInternals() {
     setCascadeOpacity(true);
-    imageName.callback = [this](const std::string&) { refreshChildNodes(); };
+    imageName.callback = [this](const std::string&) { refreshPicture(); };
     enabled.callback = [this](bool isEnabled) {
         if (!innerButton) return;
         innerButton->setEnabled(isEnabled);
@@ -129,7 +134,12 @@ void LargeImageButton::refreshChildNodes() {
     });
     followPresses(*button, *this);
     innerButton = hold(*this, button);
+    imageSprite = nullptr;
+    refreshPicture();
+}
 
+void LargeImageButton::refreshPicture() {
+    if (imageSprite) imageSprite->removeFromParent();
     imageSprite = nullptr;
     if (!imageName.value.empty()) {
         if (const Ref<Sprite> picture = Sprite::create(MainDepot().imagePath(imageName.value))) {

@@ -34,6 +34,8 @@ public:
 private:
     void clearInternals();
     void refreshChildNodes();
+    // A new text changes only the face, not the button beneath it.
+    void refreshText();
 };
 
 class LargeImageButton : public Node {
@@ -52,6 +54,8 @@ public:
 private:
     void clearInternals();
     void refreshChildNodes();
+    // A new picture changes only the face, not the button beneath it.
+    void refreshPicture();
 };
 
 class SoundButton : public Node {

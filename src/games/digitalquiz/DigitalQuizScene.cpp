@@ -14,6 +14,7 @@
 #include "engine/Store.h"
 #include "games/digitalquiz/AnswerStages.h"
 #include "games/digitalquiz/MainDepot.h"
+#include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/NodeScopeGuard.h"
 #include "toolkit/ZaveDorovuBackButton.h"
@@ -24,6 +25,19 @@ namespace {
 constexpr char kBackground[] = "/Background/digitalquiz_background.png";
 constexpr Seconds kStageFadeTime = 0.2f;
 constexpr float kStageFadeRate = 2;
+
+// Opened as the test starts, a problem's sounds cost its first frame nothing. A missing one is
+// left for its stage to report.
+void preloadSounds(const Worksheet& sheet) {
+    const MainDepot depot;
+    for (const Problem& problem : sheet) {
+        if (!problem.isPlayable()) continue;
+        for (const std::string* sound : {&problem.questionSound, &problem.buttonSound}) {
+            if (!namesSound(*sound)) continue;
+            if (const SoundEffect effect(depot.soundPath(*sound)); effect) effect.preload();
+        }
+    }
+}
 
 }  // namespace
 
@@ -36,6 +50,7 @@ void DigitalQuizScene::init() {
 void DigitalQuizScene::clearInternals() {
     problem.callback = [this](const Problem&) { refreshChildNodes(); };
     savedState.callback = [this](const SavedState&) { refreshChildNodes(); };
+    worksheet.callback = preloadSounds;
     testClock.update(0);
     clockRunning.update(false);
 }

@@ -9,6 +9,7 @@
 #include "games/digitalquiz/DigitalQuizPlayer.h"
 #include "games/digitalquiz/MainDepot.h"
 #include "games/digitalquiz/Rules.h"
+#include "toolkit/BigLabel.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -305,6 +306,13 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     EXPECT_GT(text->width(), 600);  // three glyphs and more at this size
     EXPECT_EQ(findAll<AnswerTextButton>().size(), 10u);
     EXPECT_EQ(findAll<AnswerTextButton>().front()->sizeKind, AnswerSize::Small);
+    // Each shows its own answer once, over its button.
+    for (const AnswerTextButton* button : findAll<AnswerTextButton>()) {
+        ASSERT_EQ(button->children().size(), 2u);
+        EXPECT_EQ(button->children().front().get(), button->innerButton);
+        EXPECT_EQ(button->children().back().get(), static_cast<Node*>(button->textLabel));
+        EXPECT_EQ(button->textLabel->label().text(), button->text.value);
+    }
     quiz.answerWith("");
     waitForAnswers(quiz);
     EXPECT_EQ(findAll<RedDot>().size(), 7u);

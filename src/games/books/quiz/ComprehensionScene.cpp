@@ -240,7 +240,7 @@ void ComprehensionScene::showBookChooser() {
     std::vector<std::string> names;
     std::ranges::transform(books, std::back_inserter(names), folderName);
     showListPopup(*this, kGameSize, names, [this, books](int index) {
-        bookPath_ = books[index];
+        setBookData(books[index], /*set=*/0);
         showSetChooser();
     });
 }
