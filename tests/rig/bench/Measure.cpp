@@ -217,17 +217,27 @@ Json::Value measureGrowth(int plays) {
             return !stats.drawn && !stats.isDecoding;
         });
     };
-    // The same round comes before both readings, so that the caches hold the same.
+    const int rounds = (plays + games.size() - 1) / games.size();
+    const auto playRounds = [&] {
+        for (int round = rounds - 1; round >= 0; --round) playRound(round);
+    };
+    // The same round comes before the first two readings, so that the caches hold the same.
     playRound(0);
     isWarmingUp = false;
+    const double beforeFirstPlays = allocatedMegabytes();
+    playRounds();
+    // The first plays of a level fill caches once: the driver's code for ways of drawing it has
+    // not yet seen, the font library's glyphs of texts it has not yet laid out. The same plays
+    // again must hold the same.
+    const double firstPlaysGrowth = allocatedMegabytes() - beforeFirstPlays;
     const double before = allocatedMegabytes();
     const double residentBefore = residentMegabytes();
     const int objectsBefore = Object::liveCount();
-    const int rounds = (plays + games.size() - 1) / games.size();
-    for (int round = rounds - 1; round >= 0; --round) playRound(round);
+    playRounds();
 
     Json::Value growth;
     growth["plays"] = int(rounds * games.size());
+    growth["first_plays_growth_mb"] = firstPlaysGrowth;
     growth["growth_mb"] = allocatedMegabytes() - before;
     growth["resident_growth_mb"] = residentMegabytes() - residentBefore;
     growth["peak_mb"] = peakMegabytes();
