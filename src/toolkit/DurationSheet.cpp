@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::size_t kSecondsPart = 2;
 constexpr float kHundredths = 100;
-// A game waits this out before it goes on, while the child waits too: the pack's longest line is
-// some ten seconds.
-constexpr Seconds kLongestLength = 30;
+constexpr Seconds kLongestLength = kLongestSpokenLength;
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 
 #include "base/Geometry.h"
 
+// A game waits out a spoken length before it goes on, while the child waits too: the pack's
+// longest line is some ten seconds, so a length from here on is taken for a damaged one.
+inline constexpr Seconds kLongestSpokenLength = 30;
+
 // The seconds of a time code, hundredths included: 02.35 of 00:00:02.35. Throws `ContentError`
 // for one that is not a time code or lasts half a minute or more.
 Seconds secondsOfTimeCode(const std::string& timeCode);

@@ -1,6 +1,7 @@
 #include "games/woodenpuzzles/LevelData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "base/Ascii.h"
@@ -9,6 +10,7 @@
 #include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "games/woodenpuzzles/WoodenPuzzleDepot.h"
+#include "toolkit/DeviceSpec.h"
 #include "toolkit/Levels.h"
 
 namespace zavedorovu::woodenpuzzles {
@@ -16,6 +18,16 @@ namespace {
 
 constexpr char kHeaderWord[] = "__GAME_ID__";
 constexpr int kIgnoredHeaderTokens = 4;
+
+// A slot further out than the whole game is wide could never be reached by a finger.
+constexpr float kFurthestSlot = kGameSize.width;
+
+bool isOnTheBoard(Vec2 slot) {
+    const auto isNear = [](float offset) {
+        return std::isfinite(offset) && std::abs(offset) <= kFurthestSlot;
+    };
+    return isNear(slot.x) && isNear(slot.y);
+}
 
 void readWorksheetRecord(CommentStream& in, Worksheet& sheet) {
     std::string token;
@@ -79,7 +91,11 @@ void Worksheet::shuffleProblems() {
 std::string Worksheet::fault() const {
     if (problems.empty()) return "the worksheet has no pieces";
     for (int id = beginProblemID(); id < endProblemID(); ++id) {
-        if (problemByID(id).motif.empty()) return fmt::format("piece {} is missing", id);
+        const Problem& problem = problemByID(id);
+        if (problem.motif.empty()) return fmt::format("piece {} is missing", id);
+        if (!isOnTheBoard(problem.position)) {
+            return fmt::format("piece {} has its slot off the board", id);
+        }
     }
     return {};
 }

@@ -228,4 +228,52 @@ TEST(MovingInsects, ACardThatIsChosenInTheMiddleOfItsFlipEndsFaceUp) {
     EXPECT_EQ(Game::card(5).rotation3D(), Vec3());
 }
 
+// The insects change kind from sum to sum, and the cockroach has lost a frame: the play goes to the
+// "Error" screen when its sum comes, and the game keeps no card of the layout that it threw away.
+TEST(MovingInsects, AnInsectFrameLostHalfwayLeavesNoCardBehind) {
+    const std::string table =
+        "4 1 1 PLUS 1 1\n4 1 2 PLUS 2 1\n4 1 3 PLUS 1 2\n4 1 4 PLUS 2 2\n"
+        "4 1 5 PLUS 3 1\n4 1 6 PLUS 1 3\n4 1 7 PLUS 3 2\n4 1 8 PLUS 2 3\n";
+    int stoppedHalfway = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Rig rig({.seed = seed,
+                 .files = {{"games/movinginsects/movinginsects_levels.tsv", table}},
+                 .hidden = {"games/numbertrace/objects/cockroach/cockroach_out_0001.png",
+                            "games/numbertrace/objects/cockroach_prime/cockroach_out_0001.png"},
+                 .toleratesMissingFiles = true});
+        rig.startAfresh("MovingInsects", 4);
+        rig.waitUntil([&] { return rig.showsErrorScreen() || find<MovingInsectsScene>(); },
+                      "the game or the error screen");
+        if (rig.showsErrorScreen()) continue;
+        const Ref<MovingInsectsScene> game = find<MovingInsectsScene>();
+        int solved = 0;
+        while (!rig.showsErrorScreen() && !find<CompletePopup>()) {
+            rig.waitUntil(
+                [&] {
+                    return rig.showsErrorScreen() ||
+                           (!game->cards().empty() &&
+                            std::ranges::all_of(game->cards(), &Card::showsFront) &&
+                            std::ranges::all_of(game->cards(), [](const Card* card) {
+                                return card->TouchEnabled.value && card->actionCount() == 0;
+                            }));
+                },
+                "the cards or the error screen");
+            if (rig.showsErrorScreen()) break;
+            rig.tap(game->cards()[game->work().Answer]);
+            rig.waitUntil(
+                [&] {
+                    return rig.showsErrorScreen() || find<CompletePopup>() ||
+                           !game->cards()[game->work().Answer]->TouchEnabled.value;
+                },
+                "the answer to be judged");
+            rig.wait(3);
+            ++solved;
+        }
+        if (!rig.showsErrorScreen()) continue;
+        if (solved > 0) ++stoppedHalfway;
+        EXPECT_THAT(game->cards(), testing::IsEmpty()) << "seed " << seed;
+    }
+    EXPECT_GT(stoppedHalfway, 0);
+}
+
 }  // namespace

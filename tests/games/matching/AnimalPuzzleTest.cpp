@@ -35,6 +35,10 @@ TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t0\tx\tNo.\n"
                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\n"
                                  "0\tpiece\t0\t0\tx\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tNo.\n"
+                                 "0\tpiece\t1e38\t0\tx\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tNo.\n"
+                                 "0\tpiece\t0\t-5000\tx\tx\n"
                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t3\tx\tNo.\n"
                                  "0\tpiece\t0\t0\tx\tx\n");
     ASSERT_EQ(puzzles.size(), 3u);
@@ -45,7 +49,9 @@ TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
     EXPECT_EQ(puzzles[1].stencil, "stencil.png");
     EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:10: a puzzle needs a count"),
                                       StartsWith("t.tsv:11: a puzzle row has nine cells"),
-                                      StartsWith("t.tsv:13: its pieces run past the end")));
+                                      StartsWith("t.tsv:13: the piece of line 14 has its place"),
+                                      StartsWith("t.tsv:15: the piece of line 16 has its place"),
+                                      StartsWith("t.tsv:17: its pieces run past the end")));
 }
 
 struct Game : Rig {

@@ -45,17 +45,19 @@ TEST(ReadingBirdRules, TextsSetTheTimesAndTheSheetsAreRead) {
         ElementsAre(3, 1, 2));
 }
 
-TEST(ReadingBirdRules, ASoundOutsideItsFolderIsABadRow) {
+TEST(ReadingBirdRules, ASoundOutsideItsFolderOrAProblemGivenTwiceIsABadRow) {
     testing::internal::CaptureStderr();
     const DrawnRows drawn =
         readLevelRows(row(2, 1, 1, "cat", "/etc/passwd") + row(2, 1, 2, "dog", "../../secret.m4a") +
-                          row(2, 1, 3, "sun", "sun.m4a") + "en-US\t2\t1\t4\n" + "en-US\n",
+                          row(2, 1, 3, "sun", "sun.m4a") + "en-US\t2\t1\t4\n" + "en-US\n" +
+                          row(2, 1, 3, "sky", "sky.m4a"),
                       2, false);
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_THAT(complaints, HasSubstr(":1: the sound \"/etc/passwd\" is outside"));
     EXPECT_THAT(complaints, HasSubstr(":2: the sound \"../../secret.m4a\" is outside"));
     EXPECT_THAT(complaints, HasSubstr(":4: a row needs 6 cells"));
     EXPECT_THAT(complaints, HasSubstr(":5: a row needs 6 cells"));
+    EXPECT_THAT(complaints, HasSubstr(":6: problem 3 of worksheet 1 is given twice"));
     ASSERT_EQ(drawn.rows.size(), 1u);
     EXPECT_EQ(drawn.rows[0].text, "sun");
     EXPECT_THROW(readLevelRows(row(3, 1, 1, "a"), 2, false), std::out_of_range);

@@ -56,13 +56,14 @@ TEST(SentenceBridgeRules, BadRowsAreLeftOutAndOneWorksheetIsPlayed) {
     testing::internal::CaptureStderr();
     const std::string table = row(2, 1, "[5] cats") + row(2, 1, "[T]he") + "en-US\t2\t1\n" +
                               row(2, 1, "[s]ky") + row(2, 3, "[s]un") +
-                              row(2, 3, "[x]", "n", "sw-TZ");
+                              row(2, 3, "[x]", "n", "sw-TZ") + row(2, 1, "a sky");
     const DrawnProblems all = loadData(table, "en-US", 2, true);
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_THAT(complaints, HasSubstr(":1: \"5\" is no key"));
     EXPECT_THAT(complaints, HasSubstr(":2: the capital \"T\" cannot be typed"));
     EXPECT_THAT(complaints, HasSubstr(":3: a row needs 7 cells"));
     EXPECT_THAT(complaints, HasSubstr(":6: \"x\" is no key"));
+    EXPECT_THAT(complaints, HasSubstr(":7: the sentence has no [ ] gap"));
     ASSERT_EQ(all.problems.size(), 2u);
     std::set<int> drawn;
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {

@@ -173,4 +173,18 @@ TEST(SentenceMaker, ALevelWithoutSentencesIsAnErrorAndAMissingTableOfLengthsIsSa
                             "Image does not exist.: SentenceMaker/images/none.png"));
 }
 
+// The cards come once the sentence has been spoken: a length that no voice takes is left out.
+TEST(SentenceMaker, ASentenceLengthBeyondAnyVoiceIsSaidAndNotWaitedOut) {
+    for (const char* length : {"1e38", "-1", "\"99999\""}) {
+        Rig game({.files = {{kTablePath, row(2, 1, "I/run")},
+                            {"sentencemaker/sentence_sound_duraion.json",
+                             fmt::format("{{\"I run.\": {}, \"We go.\": 1.5}}", length)}}});
+        game.startAfresh("SentenceMaker", 2);
+        waitForCards(game, 1);
+        EXPECT_THAT(game.complaints(),
+                    ElementsAre(HasSubstr("sentence_sound_duraion.json: the length of \"I run.\"")))
+            << length;
+    }
+}
+
 }  // namespace

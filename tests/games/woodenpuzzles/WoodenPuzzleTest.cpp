@@ -73,9 +73,13 @@ TEST(WoodenPuzzleLevelData, OnlyPuzzlesThatCanBeFinishedAreDrawn) {
     LevelData data = LevelData::fromText(
         "en-US 1 1 1 A 1 2 a b c d\nen-US 1 1 3 C 1 2 a b c d\n"  // a gap at piece 2
         "en-US 1 2 1 A 1 2 a b c d\nen-US 1 2 2 a 1 2 a b c d\nen-US 1 2 3 B 1 2 a b c d\n"
+        "en-US 1 3 1 A 2147483647 2 a b c d\nen-US 1 3 2 B 1 -1e30 a b c d\n"
         "en-US 1 4 __GAME_ID__ FreePuzzle abc board.png - - - -\n"  // no pieces
         "sw-TZ 3 1 1 A 1 2 a b c d\n");
+    testing::internal::CaptureStderr();
     data.reportFaults("table");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("table:6: en-US level 1 worksheet 3: piece 1 has its slot off"));
     for (int draw = 0; draw < 20; ++draw) {
         int sheetID = 0;
         const Worksheet& drawn = data.randomSheetFor("hi-IN", 1, &sheetID);

@@ -78,15 +78,19 @@ void MovingInsectsScene::refreshChildNodes() {
     TheProgressIndicator->setMax(TheSheet.value.size());
     TheProgressIndicator->setCurrent(WorkID);
 
+    // Nothing may point into the old layout: a picture missing below stops the building halfway.
     Node& game = *TheGameNode;
     game.removeAllChildren();
+    TheCards.clear();
+    TheDeckBase = nullptr;
+    ThePlayerBase = nullptr;
+    TheCountField = nullptr;
     addBoard();
     TheDeckBase = game.add(create<DeckBase>(), {.at = kDeckPosition});
     ThePlayerBase = game.add(create<PlayerBase>(), {.at = {0, kCardsBottom}});
     ThePlayerBase->SlotCount.update(kCardCount);
     TheCountField = game.add(create<CountField>(), {.at = {0, kFieldBottom}, .size = kFieldSize});
 
-    TheCards.clear();
     for (int number = 0; number < kCardCount; ++number) {
         TheCards.push_back(addCard(number));
         TheDeckBase->catchCard(*TheCards.back());

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
+#include "toolkit/DeviceSpec.h"
 #include "toolkit/Levels.h"
 
 namespace AnimalPuzzle {
@@ -24,6 +26,14 @@ bool readNumber(const std::string& text, int& number) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// A piece's place is its corner's offset from the picture's: one further out than the whole game
+// is wide could never be reached by a finger, and the puzzle could not be finished.
+constexpr double kFurthestPlace = kGameSize.width;
+
+bool isOnTheBoard(double offset) {
+    return std::isfinite(offset) && std::abs(offset) <= kFurthestPlace;
+}
+
 // The piece rows that follow, or why the puzzle cannot be played.
 std::string readPieces(const std::vector<MavoUtil::NumberedRow>& rows, std::size_t first, int count,
                        AnimalPuzzleLevelStruct& puzzle) {
@@ -36,9 +46,13 @@ std::string readPieces(const std::vector<MavoUtil::NumberedRow>& rows, std::size
         const std::string name = cellOf(row, 1);
         const std::string depth = cellOf(row, 4);
         const std::string shadow = cellOf(row, 5);
+        const double x = MavoUtil::stod(cellOf(row, 2));
+        const double y = MavoUtil::stod(cellOf(row, 3));
+        if (!isOnTheBoard(x) || !isOnTheBoard(y)) {
+            return fmt::format("the piece of line {} has its place off the board", row.line);
+        }
         puzzle.pieceNames.push_back(name);
-        puzzle.positions.emplace_back(float(MavoUtil::stod(cellOf(row, 2))),
-                                      float(MavoUtil::stod(cellOf(row, 3))));
+        puzzle.positions.emplace_back(float(x), float(y));
         puzzle.depthNames.push_back(depth == kNoFile ? name + "depth" : depth);
         puzzle.shadowNames.push_back(shadow == kNoFile ? name + "shadow" : shadow);
     }

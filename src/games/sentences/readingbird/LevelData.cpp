@@ -49,7 +49,14 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
         if (!isCounted(row)) return;
         Row::require(row.size() >= kCellCount, fmt::format("a row needs {} cells", kCellCount));
         if (MavoUtil::stoi(row.cells()[1]) != level) return;
-        rows.push_back(read(row));
+        Data data = read(row);
+        // Each problem of a worksheet is read once: a number that comes again is a row mixed up.
+        const bool isGiven = std::ranges::any_of(rows, [&](const Data& earlier) {
+            return earlier.worksheet == data.worksheet && earlier.problem == data.problem;
+        });
+        Row::require(!isGiven, fmt::format("problem {} of worksheet {} is given twice",
+                                           data.problem, data.worksheet));
+        rows.push_back(std::move(data));
         highest = std::max(highest, rows.back().worksheet);
     });
     if (rows.empty()) {

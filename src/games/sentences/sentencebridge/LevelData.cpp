@@ -46,6 +46,8 @@ Read read(const Row& row) {
               parseSentence(row.cells()[kSentenceCell])};
     read.problem.speechText = row.cells()[kSpeechCell];
     read.problem.showCapitalButton = MavoUtil::trim(row.cells()[kCapitalsCell]) == "y";
+    // A bridge without a gap has nothing for the child to fill, and could never be crossed.
+    Row::require(!read.problem.blankPositions.empty(), "the sentence has no [ ] gap to fill");
     const std::string keys = getKeyboardLayout(read.language, false);
     for (const int position : read.problem.blankPositions) {
         const char blank = read.problem.text[position];

@@ -1,5 +1,8 @@
 #include "games/sentences/sentencemaker/SentenceMakerScene.h"
 
+#include <cmath>
+
+#include "base/Log.h"
 #include "base/MavoUtil.h"
 #include "core/CCAppController.h"
 #include "core/NativeAlert.h"
@@ -12,6 +15,7 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/DurationSheet.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/JsonFile.h"
@@ -64,6 +68,19 @@ double secondsIn(const Json::Value& table, const std::string& key) {
     if (!table.isObject() || !table.isMember(key)) return 0;
     const Json::Value& value = table[key];
     return MavoUtil::stod(value.isString() ? value.asString() : value.toStyledString());
+}
+
+// The game waits each length out, so one that no voice could take is left out, and the sound is
+// taken to be as short as one that the table lacks.
+void dropUnlikelyLengths(const std::string& path, Json::Value& table) {
+    if (!table.isObject()) return;
+    for (const std::string& key : table.getMemberNames()) {
+        const double seconds = secondsIn(table, key);
+        if (std::isfinite(seconds) && seconds >= 0 && seconds < kLongestSpokenLength) continue;
+        logError("{}: the length of \"{}\" is not from 0 to {} seconds", path, key,
+                 kLongestSpokenLength);
+        table.removeMember(key);
+    }
 }
 
 }  // namespace
@@ -343,6 +360,7 @@ void SentenceMakerScene::parseSoundDurationJson() {
             NativeAlert::show("Error", "Cannot be Parsed : " + path, "OK");
             return;
         }
+        dropUnlikelyLengths(path, *table);
     }
 }
 
