@@ -14,7 +14,10 @@ void dropInAWrongSlot(Rig& rig) {
     const auto isOther = [&](const BallSlot& slot) {
         return slot.Letter.value != ball.Letter.value;
     };
-    carry(rig, ball, *findIf<BallSlot>(isOther));
+    // A word whose every gap wants the same letter has no wrong place for it.
+    const BallSlot* wrongSlot = findIf<BallSlot>(isOther);
+    if (!wrongSlot) return;
+    carry(rig, ball, *wrongSlot);
     rig.waitUntilStill(ball);
 }
 
