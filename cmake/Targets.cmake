@@ -35,11 +35,13 @@ target_precompile_headers(testing_pch PRIVATE ${common_headers} <gmock/gmock.h> 
 # Gives a target its sources and what it links. All the functions below take these options:
 #   USES      our own libraries
 #   PACKAGES  pkg-config packages that only this target's sources see
+#   HEADERS   pkg-config packages whose headers only this target's sources see, and whose
+#             libraries it opens itself when it needs them
 #   LINKS     other libraries that only this target's sources see
 #   SOURCES   patterns of its sources; every .cpp file in and below the folder by default
 #   EXCLUDE   a regular expression for sources to leave out
 function(tarsa_set_up_target target environment)
-    cmake_parse_arguments(ARG "" "EXCLUDE" "USES;PACKAGES;LINKS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCLUDE" "USES;PACKAGES;HEADERS;LINKS;SOURCES" ${ARGN})
     if(NOT ARG_SOURCES)
         set(ARG_SOURCES *.cpp)
     endif()
@@ -55,6 +57,11 @@ function(tarsa_set_up_target target environment)
     if(ARG_PACKAGES)
         pkg_check_modules(${target}_packages REQUIRED QUIET IMPORTED_TARGET ${ARG_PACKAGES})
         target_link_libraries(${target} PRIVATE PkgConfig::${target}_packages)
+    endif()
+    if(ARG_HEADERS)
+        pkg_check_modules(${target}_headers REQUIRED QUIET ${ARG_HEADERS})
+        target_include_directories(${target} SYSTEM PRIVATE ${${target}_headers_INCLUDE_DIRS})
+        target_compile_options(${target} PRIVATE ${${target}_headers_CFLAGS_OTHER})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${environment}_pch)
 endfunction()

@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
 #include "core/Screens.h"
+#include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -54,6 +55,8 @@ void SplashScene::onEnter() {
         state = State::UnderQuiz;
     } else if (state == State::New) {
         singleton<WarmUpTimer>().after(kWarmUpDelay, finishSplash);
+        // The title's sounds need them: they open while the pictures are decoded.
+        audio::loadDecodersAhead();
         stage().allowChores();
         state = State::Waiting;
     } else {

@@ -6,6 +6,7 @@
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/audio/Output.h"
+#include "engine/media/MediaLibraries.h"
 
 namespace audio {
 namespace {
@@ -142,6 +143,10 @@ private:
 };
 
 }  // namespace
+
+void loadDecodersAhead() {
+    loadMediaLibrariesAhead();
+}
 
 bool openDevice() {
     if (!state().output->isSilent()) return true;

@@ -19,6 +19,9 @@ namespace audio {
 bool openDevice();
 // Stops every sound, frees the loaded effects and lets go of the sound card.
 void shutDown();
+// Starts opening the decoders' libraries on a thread of their own, so that the first sound need
+// not wait for them.
+void loadDecodersAhead();
 
 // Replaces the music, and clears a pause.
 void playMusic(std::string_view path, bool loop = false);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-extern "C" {
-#include <libswresample/swresample.h>
-}
+#include "engine/media/MediaLibraries.h"
 
 namespace audio {
 namespace {
@@ -12,9 +10,14 @@ namespace {
 // Lower rates come only from damaged headers, and would swell a few bytes into gigabytes.
 constexpr int kLowestSampleRate = 4000;
 
+// Called only where a converter exists, or once the libraries were found open.
+const MediaLibraries& av() {
+    return *mediaLibraries();
+}
+
 }  // namespace
 
-Resampler::Resampler() : context(nullptr, [](SwrContext* old) { swr_free(&old); }) {}
+Resampler::Resampler() : context(nullptr, [](SwrContext* old) { av().swr_free(&old); }) {}
 
 std::vector<StereoSample> Resampler::convert(const AVFrame& frame) {
     return convert(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples,
@@ -31,18 +34,19 @@ std::vector<StereoSample> Resampler::convert(std::span<const std::int16_t> inter
 void Resampler::setUpFor(const Format& format) {
     current = format;
     context.reset();
-    if (format.sampleRate < kLowestSampleRate || format.channels < 1) return;
+    const bool isPossible = format.sampleRate >= kLowestSampleRate && format.channels >= 1;
+    if (!isPossible || !mediaLibraries()) return;
 
     AVChannelLayout from{};
     AVChannelLayout to{};
-    av_channel_layout_default(&from, format.channels);
-    av_channel_layout_default(&to, 2);
+    av().av_channel_layout_default(&from, format.channels);
+    av().av_channel_layout_default(&to, 2);
     SwrContext* made = nullptr;
-    swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, kSampleRate, &from,
+    av().swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, kSampleRate, &from,
                         static_cast<AVSampleFormat>(format.sampleFormat), format.sampleRate, 0,
                         nullptr);
     context.reset(made);
-    if (made && swr_init(made) < 0) context.reset();
+    if (made && av().swr_init(made) < 0) context.reset();
 }
 
 std::vector<StereoSample> Resampler::convert(const std::uint8_t** planes, int count,
@@ -50,10 +54,10 @@ std::vector<StereoSample> Resampler::convert(const std::uint8_t** planes, int co
     if (format != current) setUpFor(format);
     if (!context || count <= 0) return {};
 
-    const int room = std::max(swr_get_out_samples(context.get(), count), 0);
+    const int room = std::max(av().swr_get_out_samples(context.get(), count), 0);
     std::vector<StereoSample> samples(room);
     auto* output = reinterpret_cast<std::uint8_t*>(samples.data());
-    samples.resize(std::max(swr_convert(context.get(), &output, room, planes, count), 0));
+    samples.resize(std::max(av().swr_convert(context.get(), &output, room, planes, count), 0));
     return samples;
 }
 

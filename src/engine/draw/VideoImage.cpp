@@ -1,9 +1,6 @@
 #include "engine/draw/VideoImage.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/media/MediaLibraries.h"
 
 #include <cstring>
 
@@ -12,17 +9,22 @@ extern "C" {
 namespace {
 // The converter writes whole blocks of pixels, and leaves out one that does not fit into its row.
 constexpr int kBlockPixels = 16;
+
+// A video image is made only from a reader, so while one lives the libraries are open.
+const MediaLibraries& av() {
+    return *mediaLibraries();
+}
 }  // namespace
 
 VideoImage::VideoImage(std::unique_ptr<MediaReader> reader, std::string path)
     : Image(Kind::Video, {1, 1}),
       reader_(std::move(reader)),
       path_(std::move(path)),
-      frame_(av_frame_alloc()) {}
+      frame_(av().av_frame_alloc()) {}
 
 VideoImage::~VideoImage() {
-    sws_freeContext(converter_);
-    av_frame_free(&frame_);
+    av().sws_freeContext(converter_);
+    av().av_frame_free(&frame_);
 }
 
 void VideoImage::catchUp() {
@@ -34,8 +36,8 @@ void VideoImage::catchUp() {
             if (frame_->width == 0) files::reportMissing(path_, "its picture cannot be decoded");
             break;
         }
-        av_frame_unref(frame_);
-        av_frame_ref(frame_, next);
+        av().av_frame_unref(frame_);
+        av().av_frame_ref(frame_, next);
         frameTime_ = reader_->frameTime();
     }
 }
@@ -46,7 +48,7 @@ Bitmap VideoImage::render(float) {
     const int height = frame_->height;
     if (width == 0) return {};
     converter_ =
-        sws_getCachedContext(converter_, width, height, AVPixelFormat(frame_->format), width,
+        av().sws_getCachedContext(converter_, width, height, AVPixelFormat(frame_->format), width,
                              height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!converter_) return {};
 
@@ -57,7 +59,7 @@ Bitmap VideoImage::render(float) {
     std::uint8_t* planes[AV_NUM_DATA_POINTERS] = {
         reinterpret_cast<std::uint8_t*>(bitmap.pixels.data())};
     const int strides[AV_NUM_DATA_POINTERS] = {rowPixels * int(sizeof(Color))};
-    sws_scale(converter_, frame_->data, frame_->linesize, 0, height, planes, strides);
+    av().sws_scale(converter_, frame_->data, frame_->linesize, 0, height, planes, strides);
     for (std::size_t row = 1; rowPixels != width && row < std::size_t(height); ++row) {
         std::memmove(&bitmap.pixels[row * width], &bitmap.pixels[row * rowPixels],
                      width * sizeof(Color));

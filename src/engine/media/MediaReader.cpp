@@ -1,11 +1,6 @@
 #include "engine/media/MediaReader.h"
 
-#include <mutex>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "engine/media/MediaLibraries.h"
 
 namespace {
 
@@ -13,10 +8,9 @@ namespace {
 constexpr const char* kAllowedFormats = "mov,wav,mp3,aac,ogg,matroska";
 constexpr const char* kAllowedProtocols = "file";
 
-// Our callers report a damaged file in one line of their own.
-void silenceLibraryLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+// Only a reader is made, so while one lives the libraries are open.
+const MediaLibraries& av() {
+    return *mediaLibraries();
 }
 
 bool headerIsComplete(const AVStream* stream) {
@@ -26,23 +20,23 @@ bool headerIsComplete(const AVStream* stream) {
 }  // namespace
 
 void MediaReader::Free::operator()(AVCodecContext* codec) const {
-    avcodec_free_context(&codec);
+    av().avcodec_free_context(&codec);
 }
 
 void MediaReader::Free::operator()(AVFormatContext* format) const {
-    avformat_close_input(&format);
+    av().avformat_close_input(&format);
 }
 
 void MediaReader::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    av().av_frame_free(&frame);
 }
 
 void MediaReader::Free::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
+    av().av_packet_free(&packet);
 }
 
 std::unique_ptr<MediaReader> MediaReader::open(const std::string& fullPath, Track track) {
-    silenceLibraryLog();
+    if (!mediaLibraries()) return nullptr;
     auto reader = std::make_unique<MediaReader>();
     if (!reader->openFile(fullPath) || !reader->selectTrack(track)) {
         return nullptr;
@@ -52,11 +46,11 @@ std::unique_ptr<MediaReader> MediaReader::open(const std::string& fullPath, Trac
 
 bool MediaReader::openFile(const std::string& fullPath) {
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
-    av_dict_set(&options, "protocol_whitelist", kAllowedProtocols, 0);
+    av().av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
+    av().av_dict_set(&options, "protocol_whitelist", kAllowedProtocols, 0);
     AVFormatContext* opened = nullptr;
-    avformat_open_input(&opened, ("file:" + fullPath).c_str(), nullptr, &options);
-    av_dict_free(&options);
+    av().avformat_open_input(&opened, ("file:" + fullPath).c_str(), nullptr, &options);
+    av().av_dict_free(&options);
     format.reset(opened);
     return format != nullptr;
 }
@@ -75,7 +69,7 @@ bool MediaReader::selectTrack(Track track) {
     }
     // Studying the stream decodes some of it, so that is left to formats with poor headers.
     return headerIsComplete(format->streams[trackIndex]) ||
-           avformat_find_stream_info(format.get(), nullptr) >= 0;
+           av().avformat_find_stream_info(format.get(), nullptr) >= 0;
 }
 
 double MediaReader::duration() const {
@@ -88,16 +82,16 @@ double MediaReader::duration() const {
 
 bool MediaReader::openDecoder() {
     const AVStream* stream = format->streams[trackIndex];
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-    Owned<AVCodecContext> context(decoder ? avcodec_alloc_context3(decoder) : nullptr);
-    packet.reset(av_packet_alloc());
-    frame.reset(av_frame_alloc());
+    const AVCodec* decoder = av().avcodec_find_decoder(stream->codecpar->codec_id);
+    Owned<AVCodecContext> context(decoder ? av().avcodec_alloc_context3(decoder) : nullptr);
+    packet.reset(av().av_packet_alloc());
+    frame.reset(av().av_frame_alloc());
     if (!context || !packet || !frame ||
-        avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) {
+        av().avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) {
         return false;
     }
     context->pkt_timebase = stream->time_base;
-    if (avcodec_open2(context.get(), decoder, nullptr) < 0) {
+    if (av().avcodec_open2(context.get(), decoder, nullptr) < 0) {
         return false;
     }
     codec = std::move(context);
@@ -106,15 +100,15 @@ bool MediaReader::openDecoder() {
 
 // Hands the decoder its next packet, or the news that there is none.
 bool MediaReader::feedDecoder() {
-    while (av_read_frame(format.get(), packet.get()) >= 0) {
+    while (av().av_read_frame(format.get(), packet.get()) >= 0) {
         const bool taken = packet->stream_index == trackIndex &&
-                           avcodec_send_packet(codec.get(), packet.get()) >= 0;
-        av_packet_unref(packet.get());
+                           av().avcodec_send_packet(codec.get(), packet.get()) >= 0;
+        av().av_packet_unref(packet.get());
         if (taken) {
             return true;
         }
     }
-    return avcodec_send_packet(codec.get(), nullptr) >= 0;
+    return av().avcodec_send_packet(codec.get(), nullptr) >= 0;
 }
 
 const AVFrame* MediaReader::nextFrame() {
@@ -122,7 +116,7 @@ const AVFrame* MediaReader::nextFrame() {
         return nullptr;
     }
     while (true) {
-        const int status = avcodec_receive_frame(codec.get(), frame.get());
+        const int status = av().avcodec_receive_frame(codec.get(), frame.get());
         if (status >= 0) {
             return frame.get();
         }
@@ -142,7 +136,7 @@ double MediaReader::frameTime() const {
 
 bool MediaReader::rewind() {
     if (codec) {
-        avcodec_flush_buffers(codec.get());
+        av().avcodec_flush_buffers(codec.get());
     }
-    return av_seek_frame(format.get(), trackIndex, 0, AVSEEK_FLAG_BACKWARD) >= 0;
+    return av().av_seek_frame(format.get(), trackIndex, 0, AVSEEK_FLAG_BACKWARD) >= 0;
 }

@@ -1,9 +1,6 @@
 #include "host/desktop/hearing/SoundFiles.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-}
+#include "engine/media/MediaLibraries.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +18,11 @@ constexpr int kLowestSampleRate = 4000;
 // More than a reading game ever plays; a file that claims more is cut off there.
 constexpr double kLongestSound = 600;
 
+// Converters are made only for a reader's frames, so the libraries are open.
+const MediaLibraries& av() {
+    return *mediaLibraries();
+}
+
 bool liesUnder(const fs::path& path, const fs::path& root) {
     std::error_code error;
     const fs::path full = fs::weakly_canonical(path, error);
@@ -34,27 +36,27 @@ bool liesUnder(const fs::path& path, const fs::path& root) {
 using Converter = std::unique_ptr<SwrContext, void (*)(SwrContext*)>;
 
 Converter converterFor(const AVFrame& frame, int sampleRate) {
-    Converter converter(nullptr, [](SwrContext* old) { swr_free(&old); });
+    Converter converter(nullptr, [](SwrContext* old) { av().swr_free(&old); });
     AVChannelLayout mono{};
-    av_channel_layout_default(&mono, 1);
+    av().av_channel_layout_default(&mono, 1);
     AVChannelLayout from{};
-    av_channel_layout_default(&from, std::max(frame.ch_layout.nb_channels, 1));
+    av().av_channel_layout_default(&from, std::max(frame.ch_layout.nb_channels, 1));
     SwrContext* made = nullptr;
-    swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, sampleRate, &from,
+    av().swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, sampleRate, &from,
                         static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     converter.reset(made);
-    if (made && swr_init(made) < 0) converter.reset();
+    if (made && av().swr_init(made) < 0) converter.reset();
     return converter;
 }
 
 void append(Sound& sound, SwrContext* converter, const AVFrame* frame) {
     const int count = frame ? frame->nb_samples : 0;
-    const int room = std::max(swr_get_out_samples(converter, count), 0);
+    const int room = std::max(av().swr_get_out_samples(converter, count), 0);
     const size_t start = sound.samples.size();
     sound.samples.resize(start + room);
     auto* output = reinterpret_cast<std::uint8_t*>(sound.samples.data() + start);
     const auto** input = frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
-    sound.samples.resize(start + std::max(swr_convert(converter, &output, room, input, count), 0));
+    sound.samples.resize(start + std::max(av().swr_convert(converter, &output, room, input, count), 0));
 }
 
 }  // namespace

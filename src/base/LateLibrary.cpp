@@ -1,0 +1,15 @@
+#include "base/LateLibrary.h"
+
+#include <dlfcn.h>
+
+LateLibrary::LateLibrary(const std::string& fileName)
+    : handle_(dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (!handle_) fault_ = dlerror();
+}
+
+void* LateLibrary::address(const char* name) {
+    if (!handle_) return nullptr;
+    void* found = dlsym(handle_, name);
+    if (!found && fault_.empty()) fault_ = dlerror();
+    return found;
+}
