@@ -59,6 +59,12 @@ TEST_F(FilesTest, NeverLeavesThePack) {
     EXPECT_THAT(files::list(disk.path), IsEmpty());
 }
 
+TEST_F(FilesTest, ALinkThatStaysInThePackIsFollowed) {
+    std::filesystem::create_symlink(disk / "Pack/top.txt", disk / "Pack/games/Alias.txt");
+    files::setRoot(disk / "Pack");
+    EXPECT_EQ(files::read("games/alias.txt"), "top");
+}
+
 TEST_F(FilesTest, AnAllowedFolderOpensNothingBesideIt) {
     files::allowFolder(disk / "videos");
     const std::string video = disk.write("videos/en/a.mp4");

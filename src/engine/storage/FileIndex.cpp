@@ -1,6 +1,10 @@
 #include "engine/storage/FileIndex.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -12,6 +16,51 @@ char lowerCase(char c) {
 
 std::string asPrefix(const std::string& key) {
     return key.empty() ? key : key + '/';
+}
+
+struct CloseFolder {
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+
+using Entries = std::map<std::string, std::string>;
+
+enum class Kind { Folder, File, Other };
+
+Kind kindOf(const std::string& path, bool followsLink) {
+    struct stat status {};
+    if ((followsLink ? stat : lstat)(path.c_str(), &status) != 0) return Kind::Other;
+    if (S_ISDIR(status.st_mode)) return Kind::Folder;
+    return S_ISREG(status.st_mode) ? Kind::File : Kind::Other;
+}
+
+// Read directly rather than through std::filesystem, whose paths cost most of the time that the
+// pack's thousands of files took to index at every start. A link to a folder is listed as a
+// folder, but what lies in it is not.
+void addFolder(Entries& entries, DIR* folder, const std::string& path, const std::string& key,
+               const fs::path& top) {
+    while (const dirent* entry = readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+
+        const std::string fullPath = path + entry->d_name;
+        std::string entryKey = asPrefix(key);
+        std::ranges::transform(name, std::back_inserter(entryKey), lowerCase);
+        const bool isLink = entry->d_type == DT_LNK ||
+                            (entry->d_type == DT_UNKNOWN && kindOf(fullPath, false) == Kind::Other);
+        if (isLink && !liesWithin(fullPath, top)) continue;
+
+        const Kind kind = entry->d_type == DT_DIR   ? Kind::Folder
+                          : entry->d_type == DT_REG ? Kind::File
+                                                    : kindOf(fullPath, true);
+        if (kind == Kind::File) {
+            entries.insert_or_assign(std::move(entryKey), fullPath);
+        } else if (kind == Kind::Folder) {
+            entries.try_emplace(entryKey, fullPath + '/');
+            const std::unique_ptr<DIR, CloseFolder> inner(isLink ? nullptr
+                                                                 : opendir(fullPath.c_str()));
+            if (inner) addFolder(entries, inner.get(), fullPath + '/', entryKey, top);
+        }
+    }
 }
 
 }  // namespace
@@ -43,24 +92,12 @@ std::optional<std::string> FileIndex::keyOf(std::string_view path) {
 
 void FileIndex::add(const fs::path& folder) {
     const std::string top = folder / "";
-    std::error_code error;
-    fs::recursive_directory_iterator walk(top, fs::directory_options::skip_permission_denied,
-                                          error);
-    if (error) return;
+    const std::unique_ptr<DIR, CloseFolder> opened(opendir(top.c_str()));
+    if (!opened) return;
 
     folderPrefixes.push_back(asPrefix(keyOf(top).value_or("")));
     entries.try_emplace("", top);
-    for (; walk != fs::end(walk); walk.increment(error)) {
-        const std::string& path = walk->path().native();
-        if (walk->is_symlink(error) && !liesWithin(path, folder)) continue;
-
-        const std::string key = *keyOf(std::string_view(path).substr(top.size()));
-        if (walk->is_directory(error)) {
-            entries.try_emplace(key, path + '/');
-        } else if (walk->is_regular_file(error)) {
-            entries.insert_or_assign(key, path);
-        }
-    }
+    addFolder(entries, opened.get(), top, "", folder);
 }
 
 auto FileIndex::below(const std::string& key) const
