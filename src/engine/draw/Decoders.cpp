@@ -31,6 +31,9 @@ public:
         if (setjmp(png_jmpbuf(png_))) return std::nullopt;
 
         png_init_io(png_, file);
+        // Each chunk's own checksum still finds a damaged file; the stream's second one, over all
+        // of its pixels, took a tenth of the time.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png_, info_);
         const Size found{png_get_image_width(png_, info_), png_get_image_height(png_, info_)};
         if (found != size || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE)
