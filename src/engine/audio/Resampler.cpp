@@ -43,8 +43,8 @@ void Resampler::setUpFor(const Format& format) {
     av().av_channel_layout_default(&to, 2);
     SwrContext* made = nullptr;
     av().swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, kSampleRate, &from,
-                        static_cast<AVSampleFormat>(format.sampleFormat), format.sampleRate, 0,
-                        nullptr);
+                             static_cast<AVSampleFormat>(format.sampleFormat), format.sampleRate, 0,
+                             nullptr);
     context.reset(made);
     if (made && av().swr_init(made) < 0) context.reset();
 }

@@ -49,7 +49,7 @@ Bitmap VideoImage::render(float) {
     if (width == 0) return {};
     converter_ =
         av().sws_getCachedContext(converter_, width, height, AVPixelFormat(frame_->format), width,
-                             height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                  height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!converter_) return {};
 
     const Rect whole{{}, size()};

@@ -55,7 +55,8 @@ std::unique_ptr<const MediaLibraries> load() {
     scale.need(media->sws_getCachedContext, "sws_getCachedContext");
     scale.need(media->sws_scale, "sws_scale");
     scale.need(media->sws_freeContext, "sws_freeContext");
-    if (const std::string fault = firstFault(util, codec, format, resample, scale); !fault.empty()) {
+    if (const std::string fault = firstFault(util, codec, format, resample, scale);
+        !fault.empty()) {
         logError("no sound or video can be played: {}", fault);
         return nullptr;
     }

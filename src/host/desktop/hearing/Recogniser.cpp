@@ -150,9 +150,9 @@ void Recogniser::loadModels() {
     if (!openedLibraries()) return;
     const std::string acoustic = modelFolder + "/en-us";
     const std::string dictionary = modelFolder + "/cmudict-en-us.dict";
-    cmd_ln_t* config =
-        sphinx().cmd_ln_init(nullptr, sphinx().ps_args(), TRUE, "-hmm", acoustic.c_str(), "-dict", dictionary.c_str(),
-                    "-kws_threshold", kSpottingThreshold, "-logfn", "/dev/null", nullptr);
+    cmd_ln_t* config = sphinx().cmd_ln_init(
+        nullptr, sphinx().ps_args(), TRUE, "-hmm", acoustic.c_str(), "-dict", dictionary.c_str(),
+        "-kws_threshold", kSpottingThreshold, "-logfn", "/dev/null", nullptr);
     decoder = config ? sphinx().ps_init(config) : nullptr;
     if (config) sphinx().cmd_ln_free_r(config);
     if (decoder) {
@@ -198,9 +198,11 @@ std::optional<int> Recogniser::recognise(const Recording& recording) {
 bool Recogniser::setGrammar(const std::string& grammar) {
     jsgf_t* parsed = sphinx().jsgf_parse_string(grammar.c_str(), nullptr);
     jsgf_rule_t* rule = parsed ? sphinx().jsgf_get_public_rule(parsed) : nullptr;
-    fsg_model_t* network = rule ? sphinx().jsgf_build_fsg(parsed, rule, sphinx().ps_get_logmath(decoder),
-                                                 float(sphinx().cmd_ln_float_r(sphinx().ps_get_config(decoder), "-lw")))
-                                : nullptr;
+    fsg_model_t* network =
+        rule ? sphinx().jsgf_build_fsg(
+                   parsed, rule, sphinx().ps_get_logmath(decoder),
+                   float(sphinx().cmd_ln_float_r(sphinx().ps_get_config(decoder), "-lw")))
+             : nullptr;
     const bool isSet = network && sphinx().ps_set_fsg(decoder, kReadingSearch, network) >= 0;
     if (network) sphinx().fsg_model_free(network);
     if (parsed) sphinx().jsgf_grammar_free(parsed);
@@ -208,7 +210,8 @@ bool Recogniser::setGrammar(const std::string& grammar) {
 }
 
 std::optional<Words> Recogniser::decode(const char* search, const Sound& sound) {
-    if (sphinx().ps_set_search(decoder, search) < 0 || sphinx().ps_start_utt(decoder) < 0) return std::nullopt;
+    if (sphinx().ps_set_search(decoder, search) < 0 || sphinx().ps_start_utt(decoder) < 0)
+        return std::nullopt;
     sphinx().ps_process_raw(decoder, sound.samples.data(), sound.samples.size(), FALSE, TRUE);
     sphinx().ps_end_utt(decoder);
     const char* hypothesis = sphinx().ps_get_hyp(decoder, nullptr);

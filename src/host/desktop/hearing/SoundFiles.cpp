@@ -43,7 +43,8 @@ Converter converterFor(const AVFrame& frame, int sampleRate) {
     av().av_channel_layout_default(&from, std::max(frame.ch_layout.nb_channels, 1));
     SwrContext* made = nullptr;
     av().swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, sampleRate, &from,
-                        static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+                             static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0,
+                             nullptr);
     converter.reset(made);
     if (made && av().swr_init(made) < 0) converter.reset();
     return converter;
@@ -56,7 +57,8 @@ void append(Sound& sound, SwrContext* converter, const AVFrame* frame) {
     sound.samples.resize(start + room);
     auto* output = reinterpret_cast<std::uint8_t*>(sound.samples.data() + start);
     const auto** input = frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr;
-    sound.samples.resize(start + std::max(av().swr_convert(converter, &output, room, input, count), 0));
+    sound.samples.resize(start +
+                         std::max(av().swr_convert(converter, &output, room, input, count), 0));
 }
 
 }  // namespace

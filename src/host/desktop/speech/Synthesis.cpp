@@ -102,8 +102,8 @@ Samples speakWithEspeak(const Voices& voices, const std::string& text,
     voices.espeak_SetParameter(espeakRATE, kEspeakWordsPerMinute, 0);
     voices.espeak_SetSynthCallback(collectEspeakSamples);
     Samples samples;
-    voices.espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                 &samples);
+    voices.espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                        nullptr, &samples);
     return samples;
 }
 
@@ -119,8 +119,7 @@ Samples synthesise(const std::string& text, const std::string& language) {
     const std::lock_guard guard(libraries);
     const Voices* open = voices();
     if (!open) return {};
-    return language == "en" ? speakWithFlite(*open, text)
-                            : speakWithEspeak(*open, text, language);
+    return language == "en" ? speakWithFlite(*open, text) : speakWithEspeak(*open, text, language);
 }
 
 }  // namespace speech
