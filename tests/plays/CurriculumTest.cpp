@@ -1,8 +1,13 @@
-// Every entry of the starter curriculum starts.
+// Every entry of the starter curriculum starts, and the curriculum's own check finds nothing.
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "base/BuildPaths.h"
 #include "core/CCAppController.h"
 #include "core/CurriculumManager.h"
+#include "core/UserManager.h"
 #include "engine/Stage.h"
 #include "rig/Rig.h"
 
@@ -53,5 +58,47 @@ TEST_P(Course, StartsEveryEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Pack, Course, testing::Values(kLiteracyCourse, kMathCourse),
                          [](const auto& info) { return std::string(1, info.param); });
+
+constexpr const char* kCheckMessage = "Wrong curriculum Data";
+
+// What debug mode's check of the curriculum tells, once the title is up.
+std::vector<std::string> checkMessages(RigOptions options) {
+    options.debug = true;
+    const std::string ownFile = "curriculumdata_" + options.language + ".tsv";
+    Rig rig(std::move(options));
+    rig.waitForTitle();
+    EXPECT_TRUE(UserManager::getInstance().debugMode);
+    EXPECT_THAT(CurriculumManager::fileName(), testing::EndsWith(ownFile));
+    CurriculumManager::getInstance().loadData();
+    EXPECT_FALSE(CurriculumManager::getInstance().levels().empty());
+    std::vector<std::string> messages;
+    for (const Json::Value& args : rig.journal().hostCalls("showMessageBox")) {
+        messages.push_back(args[0].asString() + ": " + args[1].asString());
+    }
+    return messages;
+}
+
+using Language = testing::TestWithParam<const char*>;
+
+TEST_P(Language, TheCurriculumsOwnCheckFindsNothing) {
+    EXPECT_THAT(checkMessages({.language = GetParam()}), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, Language, testing::Values("en", "sw", "hi", "ur", "bn"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(CurriculumCheck, NamesAGameThatTheAppDoesNotHave) {
+    const std::string file = "localized/curriculumdata_en.tsv";
+    std::ostringstream curriculum;
+    curriculum << std::ifstream(buildpaths::contentDir() + "/" + file).rdbuf();
+    std::string text = curriculum.str();
+    const std::string entry = "game\tCounting\t";
+    ASSERT_NE(text.find(entry), std::string::npos);
+    text.replace(text.find(entry), entry.size(), "game\tCountin\t");
+
+    EXPECT_THAT(checkMessages({.files = {{file, text}}}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(kCheckMessage),
+                                                    testing::HasSubstr("Countin"))));
+}
 
 }  // namespace
