@@ -9,7 +9,9 @@ LateLibrary::LateLibrary(const std::string& fileName)
 
 void* LateLibrary::address(const char* name) {
     if (!handle_) return nullptr;
+    dlerror();  // so that what follows is about this name
     void* found = dlsym(handle_, name);
-    if (!found && fault_.empty()) fault_ = dlerror();
+    const char* why = dlerror();
+    if (!found && fault_.empty()) fault_ = why ? why : std::string(name) + " is null";
     return found;
 }
