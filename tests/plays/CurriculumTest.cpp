@@ -1,4 +1,5 @@
-// Every entry of the starter curriculum starts, and the curriculum's own check finds nothing.
+// Every entry of the starter curriculum starts, every level of a game has its place in it, and the
+// curriculum's own check finds nothing.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -7,7 +8,9 @@
 #include "base/BuildPaths.h"
 #include "core/CCAppController.h"
 #include "core/CurriculumManager.h"
+#include "core/GameCatalog.h"
 #include "core/UserManager.h"
+#include "engine/Files.h"
 #include "engine/Stage.h"
 #include "rig/Rig.h"
 
@@ -58,6 +61,32 @@ TEST_P(Course, StartsEveryEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Pack, Course, testing::Values(kLiteracyCourse, kMathCourse),
                          [](const auto& info) { return std::string(1, info.param); });
+
+// Each game is played at every numbered level that its level chooser offers: none is left out.
+TEST(CurriculumLevels, EveryLevelOfAGameHasAPlace) {
+    Rig rig;
+    rig.waitForTitle();
+    std::map<std::string, std::set<int>> placed;
+    std::set<std::string> placedByBook;
+    for (const auto& [levelID, level] : CurriculumManager::getInstance().levels()) {
+        for (const DayCurriculum& day : level.days) {
+            for (const GameDescription& game : day.games) {
+                placed[game.gameName].insert(game.gameLevel);
+                if (files::folderExists(kBooksFolder + game.gameParameter)) {
+                    placedByBook.insert(game.gameName);
+                }
+            }
+        }
+    }
+    for (const auto& [name, entry] : GameCatalog::shared().entries()) {
+        // Left out: the host's games, the chooser's own, and what goes with a book.
+        if (!placed.contains(name) || placedByBook.contains(name)) continue;
+        for (const GameLevel& offered : GameCatalog::shared().levelsOf(name)) {
+            if (offered.level > 0)
+                EXPECT_TRUE(placed[name].contains(offered.level)) << name << " " << offered.level;
+        }
+    }
+}
 
 constexpr const char* kCheckMessage = "Wrong curriculum Data";
 
