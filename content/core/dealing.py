@@ -104,13 +104,23 @@ def _runs(lessons: Iterable[Lesson]) -> list[list[Lesson]]:
 
 def _interleaved(runs: Sequence[Sequence[Lesson]]) -> list[Lesson]:
     """Each run keeps its order and is spread from the start. A video explains what the games then
-    practise, so the videos come first, one a day."""
-    placed = [
-        (0 if lesson.is_video else index / len(run), lesson)
-        for run in runs
-        for index, lesson in enumerate(run)
-    ]
-    placed.sort(key=lambda pair: (pair[0], not pair[1].is_video))
+    practise, so the videos come first, one a day, each followed by the lesson that practises it,
+    which brings along the lessons before it in its run."""
+    videos = [lesson for run in runs for lesson in run if lesson.is_video]
+    practised = {video.practice: order for order, video in enumerate(videos) if video.practice}
+    placed = []
+    for run in runs:
+        places = [
+            (0, videos.index(lesson), 0) if lesson.is_video else (index / len(run), len(videos), 0)
+            for index, lesson in enumerate(run)
+        ]
+        for index, lesson in enumerate(run):
+            if (lesson.game, lesson.level) in practised:
+                places[index] = min(places[index], (0, practised[lesson.game, lesson.level], 1))
+        for index in reversed(range(len(run) - 1)):
+            places[index] = min(places[index], places[index + 1])
+        placed += zip(places, run)
+    placed.sort(key=lambda pair: pair[0])
     return [lesson for _, lesson in placed]
 
 

@@ -2,7 +2,7 @@
 modules. See docs/formats/curriculum.md."""
 
 from collections.abc import Iterable, Mapping
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 __all__ = [
     *("LITERACY", "MATH"),
@@ -35,6 +35,8 @@ class Lesson:
     game: str
     level: int = 0
     parameter: str = NO_PARAMETER
+    #: Of a video: the game and level that first practise what it shows.
+    practice: tuple[str, int] | None = field(default=None, compare=False)
 
     @property
     def is_free_choice(self) -> bool:
@@ -94,8 +96,11 @@ def comprehension(folder: str, level: int, problem_set: int = 1) -> Strand:
     return Strand(LITERACY, (level,), (Lesson("Comprehension", problem_set, folder),))
 
 
-def video_lesson(name: str, course: Course, level: int) -> Strand:
-    return Strand(course, (level,), (Lesson("Video", 0, name),))
+def video_lesson(
+    name: str, course: Course, level: int, practice: tuple[str, int] | None = None
+) -> Strand:
+    """A video, and the game and level that practise it, which the dealer puts right after it."""
+    return Strand(course, (level,), (Lesson("Video", 0, name, practice),))
 
 
 def egg_quizzes(

@@ -5,12 +5,12 @@ from content.kit import *
 from content.toolkit.video_lessons import LESSON_SIZE, TIME_TO_ANSWER, add_lesson, lesson_icon
 
 LESSONS = [
-    video_lesson("tens_and_ones.mp4", MATH, 4),
+    video_lesson("tens_and_ones.mp4", MATH, 4, practice=("PlaceValue", 1)),
     video_lesson("make_ten.mp4", MATH, 6),
-    video_lesson("adding_in_columns.mp4", MATH, 7),
-    video_lesson("subtracting_in_columns.mp4", MATH, 7),
-    video_lesson("carrying.mp4", MATH, 8),
-    video_lesson("borrowing.mp4", MATH, 8),
+    video_lesson("adding_in_columns.mp4", MATH, 7, practice=("DoubleDigit", 1)),
+    video_lesson("subtracting_in_columns.mp4", MATH, 7, practice=("DoubleDigit", 3)),
+    video_lesson("carrying.mp4", MATH, 8, practice=("DoubleDigit", 9)),
+    video_lesson("borrowing.mp4", MATH, 8, practice=("DoubleDigit", 10)),
     video_lesson("times.mp4", MATH, 9),
 ]
 
