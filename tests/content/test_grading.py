@@ -69,6 +69,8 @@ TEACHERS: dict[str, tuple[tuple[str, int], ...]] = {
     "taking away past ten": (("RovurAver", 5), ("EquationMaker", 10), ("QuickFacts", 4)),
     "making ten": (("FishTank", 3), ("RovurAver", 2)),
     "column sums": (("DoubleDigit", 1),),
+    "tens and ones": (("PlaceValue", 1),),
+    "subtracting in columns": (("DoubleDigit", 3),),
     "carrying": (("DoubleDigit", 9), ("PlaceValue", 5)),
     "borrowing": (("DoubleDigit", 10),),
     "times": (("MultiplicationBoard", 1), ("QuickFacts", 5), ("EquationMaker", 11)),
@@ -92,10 +94,10 @@ TEACHERS: dict[str, tuple[tuple[str, int], ...]] = {
 VIDEO_SUBJECTS = {
     "count_to_five.mp4": "numbers to 10",
     "letter_sounds.mp4": "first sounds",
-    "tens_and_ones.mp4": "numbers to 100",
+    "tens_and_ones.mp4": "tens and ones",
     "make_ten.mp4": "making ten",
     "adding_in_columns.mp4": "column sums",
-    "subtracting_in_columns.mp4": "column sums",
+    "subtracting_in_columns.mp4": "subtracting in columns",
     "carrying.mp4": "carrying",
     "borrowing.mp4": "borrowing",
     "times.mp4": "times",
@@ -327,16 +329,19 @@ def _levels_mostly_review(days: list[Day]) -> Iterator[str]:
 
 
 def _videos_alone(days: list[Day]) -> Iterator[str]:
+    """What a video shows is practised by a game on its day or the next."""
     for day in days:
         for entry in day.entries:
             if entry.game == "Video":
-                level = [
+                soon = [
                     other
                     for other in days
                     if (other.course, other.level) == (day.course, day.level)
+                    and day.number <= other.number <= day.number + 1
                 ]
-                if not _taught(VIDEO_SUBJECTS[entry.parameter], day.level, level):
-                    yield f"{entry.parameter} of {day.course}{day.level} is not followed by a game"
+                if not _taught(VIDEO_SUBJECTS[entry.parameter], day.level, soon):
+                    place = f"{day.course}{day.level} day {day.number}"
+                    yield f"{entry.parameter} of {place} is not practised that day or the next"
 
 
 def _untaught_by_quiz_days(days: list[Day], quizzes: Quizzes) -> Iterator[str]:
@@ -445,7 +450,7 @@ class StarterCurriculumTest(unittest.TestCase):
             "M0 day 2 holds only Counting, Video",
             "Counting 3 comes before 2 in M0",
             "M1 is mostly review: 0 new of 3",
-            "carrying.mp4 of M0 is not followed by a game",
+            "carrying.mp4 of M0 day 1 is not practised that day or the next",
             "MiniTest_0 of M0 asks about comparing groups, not yet taught",
             "fishtest_2_1 of M asks about shapes, not taught by level 1",
             "M asks for the shape half_circle, which no game shows",
@@ -456,6 +461,23 @@ class StarterCurriculumTest(unittest.TestCase):
             self.assertNotRegex(fault, "PostTest_1|fishtest_1|fishtest_2_1 .* (groups|numbers)")
             self.assertNotIn("count_to_five.mp4 of", fault)
         self.assertEqual(sum("has no place" not in fault for fault in found), 7)
+
+    def test_a_video_is_practised_on_its_day_or_the_next(self) -> None:
+        def faults_with_practice_on(practice_day: int) -> list[str]:
+            days = [["Video\t0\tcount_to_five.mp4", "FeedingTime\t1\t-"]]
+            days += [["FeedingTime\t1\t-", "NumberTrain\t1\t-"] for _ in range(3)]
+            days[practice_day - 1].append("Counting\t1\t-")
+            text = f"level\ten-US\tMath 0\tM\t0\t{len(days)}\n"
+            for number, entries in enumerate(days, 1):
+                text += f"day\t{number}\t{len(entries)}\n"
+                text += "".join(f"game\t{entry}\n" for entry in entries)
+            return list(_videos_alone(read_curriculum(text).days))
+
+        self.assertEqual(faults_with_practice_on(2), [])
+        self.assertEqual(
+            faults_with_practice_on(3),
+            ["count_to_five.mp4 of M0 day 1 is not practised that day or the next"],
+        )
 
     def test_what_a_question_asks_about(self) -> None:
         for kind, fields, skill in (
