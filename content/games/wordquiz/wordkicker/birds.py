@@ -6,6 +6,9 @@ from dataclasses import dataclass
 from content.kit import *
 
 KEEPER_SIZE = (420, 420)  # square: the scene stands it on half its width
+#: Room on both sides and above the keeper, for its mitts when it throws its wings up; as much
+#: above as on the two sides together, so that the picture stays square and stands where it did.
+KEEPER_ROOM = 40
 KICKER_SIZE = (380, 400)
 KEEPER_BLUE = INDIGO
 KEEPER_BELLY = "#dfe6ff"
@@ -52,7 +55,19 @@ def _beak(x: float, y: float, openness: float, width: float = 34, length: float 
     return mouth + lower + upper
 
 
+def _with_room(figure: Art) -> Art:
+    width, height = KEEPER_SIZE
+    room = KEEPER_ROOM
+    return figure.cropped(-room, -2 * room, width + 2 * room, height + 2 * room)
+
+
 def keeper(pose: KeeperPose = KeeperPose()) -> Art:
+    """The goalkeeper in the picture that the scene shows, with room for its raised mitts."""
+    return _with_room(keeper_figure(pose))
+
+
+def keeper_figure(pose: KeeperPose = KeeperPose()) -> Art:
+    """The goalkeeper alone, in a box as large as its body."""
     width, height = KEEPER_SIZE
     body_x, body_y = 150 * (1 + pose.squash), 150 * (1 - pose.squash * 0.6)
     wing_angle = -55 * pose.wings
@@ -86,7 +101,7 @@ def keeper_eyes() -> Art:
         f'<circle cx="{x}" cy="178" r="17" fill="{PUPIL}"/><circle cx="{x + 6}" cy="171" r="6" fill="white"/>'
         for x in (172, 248)
     )
-    return svg(width, height, dots)
+    return _with_room(svg(width, height, dots))
 
 
 @dataclass(frozen=True)

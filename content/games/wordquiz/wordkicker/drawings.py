@@ -60,11 +60,13 @@ def field(mode: str) -> Art:
 
 
 def balloon(fill: str, edge: str) -> Art:
-    """A speech balloon whose tail, in the right cap, points down to the goalkeeper."""
+    """A speech balloon whose tail, in the right cap, leans down and back to the goalkeeper, who
+    stands to the left of the goal that lies below the cap."""
     width, height = BALLOON
     body = rect(width - 8, BALLOON_BODY - 8, fill, 150, stroke=edge, thickness=8).at(4, 4, TOP_LEFT)
-    tail = polygon([(270, BALLOON_BODY - 14), (340, BALLOON_BODY - 14), (300, height - 2)], edge, 4)
-    inner = polygon([(282, BALLOON_BODY - 18), (328, BALLOON_BODY - 18), (300, height - 18)], fill)
+    base, tip = BALLOON_BODY - 14, height - 2
+    tail = polygon([(246, base), (312, base), (226, tip)], edge, 4)
+    inner = polygon([(258, base - 4), (298, base - 4), (236, tip - 14)], fill)
     return canvas(width, height, tail, body, inner)
 
 

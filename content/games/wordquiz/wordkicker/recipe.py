@@ -87,7 +87,7 @@ def _scene(pack: Pack, mode: str, folder_name: str) -> None:
     folder["WardKicker_button_speaker_normal.png"] = drawings.speaker(playing=False)
     folder["wardkicker_button_speaker_playing.png"] = drawings.speaker(playing=True)
     folder["WardKicker_image_thumbnail_kicker.png"] = drawings.mark(birds.kicker())
-    folder["WardKicker_image_thumbnail_keeper.png"] = drawings.mark(birds.keeper())
+    folder["WardKicker_image_thumbnail_keeper.png"] = drawings.mark(birds.keeper_figure())
 
 
 def _still(mode: str, problem: str) -> Art:
@@ -97,7 +97,7 @@ def _still(mode: str, problem: str) -> Art:
     return scene.holding(
         speech.at(1280, 900 - 527),
         drawings.goal_front().at(1280 + 627, 900 + 392, BOTTOM),
-        birds.keeper().at(1280 + 228, 900 + 372 - 185),
+        birds.keeper_figure().at(1280 + 228, 900 + 372 - 185),
         birds.kicker().at(1280 - 830, 900 + 372 + 25, BOTTOM),
         drawings.ball().at(1280 - 600, 900 + 363 - 56),
     )
