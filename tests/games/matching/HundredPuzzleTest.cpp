@@ -125,21 +125,50 @@ TEST(HundredPuzzle, LoosePiecesLieAbovePiecesInPlaceAndFixedCells) {
     }
 }
 
-// Whole rows are wider than the room beside the chart; they too must start inside the window.
-TEST(HundredPuzzle, EveryPieceStartsWhollyInsideTheWindow) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1280, 900}, {1200, 900}}) {
-        for (const int level : {1, 3, 4, 12}) {
+// Whole rows are wider than the room beside the chart, and a hundred numbers more than it holds:
+// they wait there smaller, none over the chart or another, all inside the window.
+TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOthers) {
+    for (const auto& [width, height] :
+         {std::pair{1280, 720}, {1280, 900}, {1024, 768}, {1920, 1080}}) {
+        for (const int level : {1, 3, 4, 12, 13}) {
             Game game(level, {.width = width, .height = height});
             const Rect window{Vec2(), winSize()};
-            for (const HundredPiece* piece : game.scene().pieces()) {
+            const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
+            const std::vector<HundredPiece*>& pieces = game.scene().pieces();
+            for (const HundredPiece* piece : pieces) {
                 const Rect box = piece->worldBox();
+                const std::string where =
+                    fmt::format("{}x{} level {} piece {},{} {},{}", width, height, level,
+                                box.minX(), box.minY(), box.maxX(), box.maxY());
                 EXPECT_TRUE(window.contains(box.origin) &&
                             window.contains(box.at(Anchor::TopRight)))
-                    << width << "x" << height << " level " << level << " " << box.minX() << ","
-                    << box.minY() << " " << box.maxX() << "," << box.maxY();
+                    << where;
+                EXPECT_FALSE(box.intersects(chart)) << where;
+                for (const HundredPiece* other : pieces) {
+                    if (other != piece) EXPECT_FALSE(box.intersects(other->worldBox())) << where;
+                }
             }
         }
     }
+}
+
+// Picked up, a piece shown smaller takes the size of its place around the finger; a cancelled
+// touch puts it back as it waited.
+TEST(HundredPuzzle, APieceThatWaitsSmallerGrowsUnderTheFingerAndShrinksBackWhenCancelled) {
+    Game game(13, {.width = 1024, .height = 768});
+    HundredPiece& piece = *game.scene().pieces().front();
+    const Rect waiting = piece.worldBox();
+    ASSERT_LT(piece.scale(), 0.9f);
+    game.down(0, waiting.middle());
+    EXPECT_EQ(piece.scale(), 1);
+    EXPECT_NEAR(piece.worldBox().middle().distance(waiting.middle()), 0, 0.5f);
+    game.move(0, waiting.middle() + Vec2(-40, 0));
+    game.cancel(0);
+    EXPECT_NEAR(piece.worldBox().origin.distance(waiting.origin), 0, 0.5f);
+    EXPECT_NEAR(piece.worldBox().size.width, waiting.size.width, 0.5f);
+    drag(game, piece);
+    EXPECT_TRUE(piece.isSnapped());
+    EXPECT_EQ(piece.scale(), 1);
 }
 
 // An upright domino of the numbers 4 and 14 lies with its lower cell on the place of 14.

@@ -12,6 +12,8 @@ SLOT = lighter(WOOD, 0.35)  # the wood of an empty cell, and of a fixed one
 MIDDLE_SHADE = 0.55
 NUMBER_SIZE = 75
 NUMBER_COLOUR = rgb(240, 240, 213)
+#: The widest a number may be: within the dark middle of its tile, so that "100" keeps a margin.
+NUMBER_WIDTH = CELL - 48
 
 
 def background() -> Art:
@@ -69,12 +71,15 @@ def tile_shadow() -> Art:
 
 def number(value: int) -> Art:
     """A number of the chart, in the light paint that reads on every tile."""
-    return text(str(value), NUMBER_SIZE, NUMBER_COLOUR).padded(2)
+    figures = text(str(value), NUMBER_SIZE, NUMBER_COLOUR)
+    if figures.width > NUMBER_WIDTH:
+        figures = figures.scaled(NUMBER_WIDTH / figures.width)
+    return figures.padded(2)
 
 
 def tile(colour: str, label: str) -> Art:
     """A whole tile, for the pictures of the menus."""
     return canvas(
         CELL, CELL + DEPTH, tile_shadow(), depth(), surface().tinted(colour), texture(),
-        text(label, NUMBER_SIZE, NUMBER_COLOUR).at(CELL / 2, CELL / 2),
+        number(int(label)).at(CELL / 2, CELL / 2),
     )  # fmt: skip

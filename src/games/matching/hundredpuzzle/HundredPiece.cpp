@@ -52,11 +52,16 @@ void HundredPiece::init() {
     drag_ = Draggable::attach(*this, {
                                          .canPick = [this] { return !snapped_; },
                                          .isHit = [this](Vec2 world) { return isHit(world); },
-                                         .onLift = [this](bool lifted) { setPicked(lifted); },
+                                         .onLift =
+                                             [this](bool lifted) {
+                                                 if (lifted) growToFullSize();
+                                                 setPicked(lifted);
+                                             },
                                          .onPick = [] { pickEffect().play(); },
                                          .fits = [this](DragMoment moment) { return fits(moment); },
                                          .onSnap = [this] { setSnapped(true); },
                                          .onDrop = [this] { pullOntoScreen(); },
+                                         .onCancel = [this] { setScale(waitingScale_); },
                                      });
 }
 
@@ -97,6 +102,23 @@ void HundredPiece::setPicked(bool picked) {
         layer->setPosition(picked ? kLiftedFace : Vec2());
     }
     shadowLayer_->setPosition(picked ? kLiftedShadow : Vec2());
+}
+
+void HundredPiece::waitAt(float scale, Vec2 position) {
+    waitingScale_ = scale;
+    setScale(scale);
+    setPosition(position);
+}
+
+Rect HundredPiece::tilesBox() const {
+    return {0, -kTileDrop, contentSize().width, contentSize().height + kTileDrop};
+}
+
+void HundredPiece::growToFullSize() {
+    if (scale() == 1) return;
+    const Vec2 middle = position() + contentSize().middle() * scale();
+    setScale(1);
+    setPosition(middle - contentSize().middle());
 }
 
 void HundredPiece::setColor(Color color) {

@@ -57,6 +57,11 @@ public:
     void setTargetPosition(Vec2 target);
 
     void setPicked(bool picked);
+    // Shown at `scale` with its lower-left corner at `position` until it is picked up; then it
+    // grows to the size of its place around its middle, under the finger.
+    void waitAt(float scale, Vec2 position);
+    // The box of its tiles, which hang below the cells by their depth, in its own space.
+    Rect tilesBox() const;
     // Black leaves the cells their wood.
     void setColor(Color color);
     bool isSnapped() const { return snapped_; }
@@ -69,12 +74,14 @@ public:
 
 private:
     bool isHit(Vec2 world) const;
+    void growToFullSize();
     bool fits(DragMoment moment);
     void pullOntoScreen();
 
     hundredpuzzle::Cells cells_;
     int baseCell_ = 0;
     Vec2 targetPosition_;
+    float waitingScale_ = 1;
     bool snapped_ = false;
     Draggable* drag_ = nullptr;
     Node* surfaceLayer_ = nullptr;

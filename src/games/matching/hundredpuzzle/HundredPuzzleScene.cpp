@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "base/Random.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Tray.h"
 
 using namespace HundredPuzzleSceneSpace;
 using namespace hundredpuzzle;
@@ -14,6 +16,8 @@ using namespace hundredpuzzle;
 namespace {
 
 constexpr char kNoPlace[] = "None";
+constexpr float kTrayGap = 24;
+constexpr float kTrayMargin = 40;          // from the edges of the window
 constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
 const std::vector<Color> kPalette{
     {0, 135, 60, 255},   {240, 123, 36, 255},  {26, 220, 178, 255}, {219, 42, 42, 255},
@@ -58,7 +62,7 @@ void HundredPuzzleScene::createPieces() {
     taken_ = {};
     std::vector<Ref<HundredPiece>> made;
     for (const Cells& cells : cutChart(answerLog_.level)) made.push_back(createPiece(cells));
-    for (const Ref<HundredPiece>& piece : made) placePiece(piece);
+    layOutPieces(made);
 }
 
 Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
@@ -76,20 +80,47 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
     return piece;
 }
 
-// Beside the chart, clear of the right edge by a cell. A piece too wide for the room there (a
-// whole row) lies over the chart instead, with its right end at that margin, so that it is never
-// cut off by the edge of the window.
-void HundredPuzzleScene::placePiece(const Ref<HundredPiece>& piece) {
+// The pieces wait beside the chart, side by side in rows, the tallest first and otherwise in a
+// random order, and all smaller when they would not fit there at the size of their places (the
+// ten rows or columns, or all hundred numbers). Strewn at random over that room as they were, they
+// hid each other, and a row, wider than the room, covered the chart's right columns.
+void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made) {
+    std::vector<float> order;
+    for (size_t piece = 0; piece < made.size(); ++piece) {
+        order.push_back(randomFloat(0, 1));
+        randomFloat(0, 1);  // the height it was once strewn at; drawn still, so a seed plays alike
+    }
+    std::vector<size_t> byTurn(made.size());
+    std::iota(byTurn.begin(), byTurn.end(), 0);
+    std::ranges::sort(byTurn, [&](size_t one, size_t other) {
+        const float oneHeight = made[one]->contentSize().height;
+        const float otherHeight = made[other]->contentSize().height;
+        return oneHeight != otherHeight ? oneHeight > otherHeight : order[one] < order[other];
+    });
+    std::vector<Size> sizes;
+    for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
+    const TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
+
+    for (size_t turn = 0; turn < byTurn.size(); ++turn) {
+        const Ref<HundredPiece>& piece = made[byTurn[turn]];
+        const Rect tiles = piece->tilesBox();
+        piece->waitAt(tray.scale,
+                      tray.middles[turn] - (tiles.origin + tiles.size.middle()) * tray.scale);
+    }
+    for (const Ref<HundredPiece>& piece : made) {
+        setTargetForPiece(piece.get());
+        piece->setColor(nextColor());
+        gameNode_->add(piece, {.z = HundredPiece::kLooseZOrder});
+    }
+}
+
+// Right of the chart, as far as the window shows, clear of its edges.
+Rect HundredPuzzleScene::trayArea() const {
     const float left = 2 * board_->position().x + board_->contentSize().width;
-    const Size size = piece->contentSize();
-    const float rightmost = HundredPuzzleSceneSpace::kGameSize.width - size.width - kCellSize.width;
-    const float across = randomFloat(0, 1);
-    const float up = randomFloat(0, 1);
-    piece->setPosition({std::min(left + across * (rightmost - left), rightmost),
-                        up * (HundredPuzzleSceneSpace::kGameSize.height - size.height)});
-    setTargetForPiece(piece.get());
-    piece->setColor(nextColor());
-    gameNode_->add(piece, {.z = HundredPiece::kLooseZOrder});
+    const Rect shown = visibleArea(*gameNode_);
+    const Vec2 lowerLeft{left, shown.minY() + kTrayMargin};
+    return {lowerLeft,
+            Size(shown.maxX() - kTrayMargin - left, shown.maxY() - kTrayMargin - lowerLeft.y)};
 }
 
 Color HundredPuzzleScene::nextColor() {

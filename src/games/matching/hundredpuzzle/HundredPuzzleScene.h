@@ -32,7 +32,8 @@ private:
     void onStart();
     void createPieces();
     Ref<HundredPiece> createPiece(const hundredpuzzle::Cells& cells);
-    void placePiece(const Ref<HundredPiece>& piece);
+    void layOutPieces(const std::vector<Ref<HundredPiece>>& made);
+    Rect trayArea() const;
     void onPieceSnapped();
     void fillBoard();
     void setTargetForPiece(HundredPiece* piece) const;

@@ -1,0 +1,108 @@
+#include "toolkit/Tray.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr int kScaleSteps = 14;  // halvings of the interval in which the best scale lies
+
+struct TrayRow {
+    std::vector<size_t> pieces;
+    float width = 0;
+    float height = 0;
+};
+
+struct AreaRows {
+    size_t area = 0;
+    std::vector<TrayRow> rows;
+};
+
+float blockHeight(const std::vector<TrayRow>& rows, float gap) {
+    float height = 0;
+    for (const TrayRow& row : rows) height += row.height;
+    return height + gap * float(rows.size() > 0 ? rows.size() - 1 : 0);
+}
+
+// The rows of each area, or nothing when the pieces do not fit at this scale.
+std::optional<std::vector<AreaRows>> fill(const std::vector<Size>& sizes,
+                                          const std::vector<Rect>& areas, float scale, float gap) {
+    std::vector<AreaRows> filled;
+    size_t piece = 0;
+    for (size_t area = 0; area < areas.size() && piece < sizes.size(); ++area) {
+        const Size room = areas[area].size;
+        AreaRows block{.area = area};
+        std::vector<TrayRow>& rows = block.rows;
+        for (; piece < sizes.size(); ++piece) {
+            const Size size = sizes[piece] * scale;
+            if (size.width > room.width) break;
+            const bool opensRow = rows.empty() || rows.back().width + gap + size.width > room.width;
+            const float rowsAbove = opensRow ? blockHeight(rows, gap) + (rows.empty() ? 0 : gap)
+                                             : blockHeight(rows, gap) - rows.back().height;
+            const float rowHeight =
+                opensRow ? size.height : std::max(rows.back().height, size.height);
+            if (rowsAbove + rowHeight > room.height) break;
+            if (opensRow) rows.push_back({.width = -gap});
+            rows.back().pieces.push_back(piece);
+            rows.back().width += gap + size.width;
+            rows.back().height = rowHeight;
+        }
+        if (!rows.empty()) filled.push_back(std::move(block));
+    }
+    if (piece < sizes.size()) return std::nullopt;
+    return filled;
+}
+
+std::vector<Vec2> middlesOf(const std::vector<Size>& sizes, const std::vector<Rect>& areas,
+                            const std::vector<AreaRows>& filled, float scale, float gap) {
+    std::vector<Vec2> middles(sizes.size());
+    for (const AreaRows& rows : filled) {
+        const Rect room = areas[rows.area];
+        float top = room.midY() + blockHeight(rows.rows, gap) / 2;
+        for (const TrayRow& row : rows.rows) {
+            float left = room.midX() - row.width / 2;
+            for (const size_t piece : row.pieces) {
+                const Size size = sizes[piece] * scale;
+                middles[piece] = {left + size.width / 2, top - row.height / 2};
+                left += size.width + gap;
+            }
+            top -= row.height + gap;
+        }
+    }
+    return middles;
+}
+
+}  // namespace
+
+TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& areas,
+                      const TrayOptions& options) {
+    const float gap = options.gap;
+    if (auto filled = fill(sizes, areas, 1, gap)) {
+        return {.scale = 1, .middles = middlesOf(sizes, areas, *filled, 1, gap)};
+    }
+    float fitting = options.smallest;
+    float overflowing = 1;
+    for (int step = 0; step < kScaleSteps; ++step) {
+        const float scale = (fitting + overflowing) / 2;
+        (fill(sizes, areas, scale, gap) ? fitting : overflowing) = scale;
+    }
+    if (auto filled = fill(sizes, areas, fitting, gap)) {
+        return {.scale = fitting, .middles = middlesOf(sizes, areas, *filled, fitting, gap)};
+    }
+    // Too many for the room: every piece in the middle of the first area, which at least keeps
+    // them on the screen.
+    TrayLayout crowded{.scale = options.smallest, .fits = false};
+    const Vec2 middle = areas.empty() ? Vec2() : areas.front().middle();
+    crowded.middles.assign(sizes.size(), middle);
+    return crowded;
+}
+
+Rect visibleArea(const Node& node) {
+    const Size window = winSize();
+    const Vec2 lowerLeft = node.toLocal({0, 0});
+    const Vec2 upperRight = node.toLocal({window.width, window.height});
+    return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
+}
