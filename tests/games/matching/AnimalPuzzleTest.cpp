@@ -5,6 +5,7 @@
 #include "games/matching/AnimalPuzzlePlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 namespace {
 
@@ -17,13 +18,13 @@ constexpr char kTablePath[] = "games/animalpuzzle/animalpuzzle_levels.tsv";
 
 // Two puzzles of level 3 in two languages, and one of level 17, all of the cat's two halves.
 const char kTable[] =
-    "en-US\t3\t0\tcat\tCat/\tboard_2x1.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "en-US\t3\t0\tcat\tCat/\tboard_2x1.png\t2\tx\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
     "# a comment is no row\n"
     "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n"
-    "sw-TZ\t3\t0\tcat\tCat/\tboard_2x1.jpg\t1\tstencil.png\tThe cat sits on the grass.\n"
+    "sw-TZ\t3\t0\tcat\tCat/\tboard_2x1.png\t1\tstencil.png\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tpiece_2x1_1_0depth\tpiece_2x1_1_0shadow\n"
-    "en-US\t17\t0\tcat\tCat/\tboard_2x1.jpg\t2\tx\tThe cat sits on the grass.\n"
+    "en-US\t17\t0\tcat\tCat/\tboard_2x1.png\t2\tx\tThe cat sits on the grass.\n"
     "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
     "0\tpiece_2x1_1_0\t1203.5\t0\tx\tx\n";
 
@@ -32,14 +33,14 @@ struct AnimalTables : BareApp {};
 TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
     const auto puzzles =
         readPuzzles("t.tsv", std::string(kTable) +
-                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t0\tx\tNo.\n"
-                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t0\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t1\tx\n"
                                  "0\tpiece\t0\t0\tx\tx\n"
-                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t1\tx\tNo.\n"
                                  "0\tpiece\t1e38\t0\tx\tx\n"
-                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t1\tx\tNo.\n"
                                  "0\tpiece\t0\t-5000\tx\tx\n"
-                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.jpg\t3\tx\tNo.\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t3\tx\tNo.\n"
                                  "0\tpiece\t0\t0\tx\tx\n");
     ASSERT_EQ(puzzles.size(), 3u);
     EXPECT_THAT(puzzles[0].depthNames, ElementsAre("piece_2x1_0_0depth", "piece_2x1_1_0depth"));
@@ -94,9 +95,9 @@ TEST(AnimalPuzzle, TheNextPuzzlesPicturesAreLoadedWhileTheLastOneIsPraised) {
     constexpr char kStencil[] = "AnimalPuzzle/elephant/stencil.png";
     RigOptions options;
     options.files[kTablePath] =
-        "en-US\t3\t0\tcat\tCat/\tboard_2x1.jpg\t1\tx\tThe cat sits on the grass.\n"
+        "en-US\t3\t0\tcat\tCat/\tboard_2x1.png\t1\tx\tThe cat sits on the grass.\n"
         "0\tpiece_2x1_0_0\t0\t0\tx\tx\n"
-        "en-US\t3\t0\telephant\telephant/\tboard_4x1.jpg\t1\tstencil.png\tThe elephant.\n"
+        "en-US\t3\t0\telephant\telephant/\tboard_4x1.png\t1\tstencil.png\tThe elephant.\n"
         "0\tpiece_4x1_0_0\t0\t0\tx\tx\n";
     Rig game(options);
     game.startAfresh("AnimalPuzzle", 3);
@@ -144,6 +145,36 @@ TEST(AnimalPuzzle, APieceSkippedBeforeItSlidesOutStaysInPlace) {
     EXPECT_TRUE(piece.isSnapped());
     EXPECT_FALSE(piece.isMovable());
     EXPECT_LT(piece.position().distance(place), 0.01f);
+    EXPECT_EQ(piece.scale(), 1);
+}
+
+// The pack's puzzles of two, eight and sixteen pieces: once slid out, every piece waits in the
+// window, clear of the frame, the back button and the others.
+TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        for (const int level : {1, 9, 17}) {
+            Rig game({.width = width, .height = height});
+            game.startAfresh("AnimalPuzzle", level);
+            const AnimalPuzzleScene& scene = waitForPieces(game);
+            const Rect window{Vec2(), winSize()};
+            const Rect frame = findPicture("ap_boardframe.png")->worldBox();
+            const Rect back = findIf<ZaveDorovuBackButton>([](auto&) { return true; })->worldBox();
+            for (const AnimalPiece* piece : scene.pieces()) {
+                const Rect box = piece->worldBox();
+                const std::string where =
+                    fmt::format("{}x{} level {} piece {}", width, height, level, piece->number());
+                EXPECT_TRUE(window.contains(box.origin) &&
+                            window.contains(box.at(Anchor::TopRight)))
+                    << where;
+                EXPECT_FALSE(box.intersects(frame)) << where;
+                EXPECT_FALSE(box.intersects(back)) << where;
+                EXPECT_GE(piece->scale() * piece->parent()->scale(), 0.2f) << where;
+                for (const AnimalPiece* other : scene.pieces()) {
+                    if (other != piece) EXPECT_FALSE(box.intersects(other->worldBox())) << where;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

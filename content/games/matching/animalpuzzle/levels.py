@@ -60,7 +60,7 @@ class Cut:
 
     @property
     def board(self) -> str:
-        return f"board_{self.name}.jpg"
+        return f"board_{self.name}.png"  # its corners are round, and clear
 
 
 #: Each level's two puzzles, as an animal and a cut.

@@ -8,10 +8,12 @@ from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 FRAME = (2426, 1315)
 CORNER = 60
+PICTURE_CORNER = CORNER * 0.6
 DEPTH_COLOUR = darker(WOOD, 0.5)
 DEPTH_DROP = 6  # the wood shows below a piece's picture
 EDGE_LINE = clear(WHITE, 0.45)
 GUIDE_LINE = clear(INK, 0.3)
+WORD_PLATE = (240, 200)  # stretched to the solved puzzle's word
 
 
 def picture(animal: levels.Animal) -> Art:
@@ -31,14 +33,14 @@ def board(whole: Art, jigsaw: Jigsaw) -> Art:
         for row in range(jigsaw.rows)
         for column in range(jigsaw.columns)
     ]
-    return guide.holding(cuts).rounded(CORNER * 0.6)
+    return guide.holding(cuts).rounded(PICTURE_CORNER)
 
 
 def frame() -> Art:
     width, height = FRAME
     wood = slab(width, height, darker(WOOD, 0.45), grain(width, height), radius=CORNER, depth=0)
     return wood.without(
-        rect(width - 40, height - 40, WHITE, CORNER * 0.6).at(width / 2, height / 2)
+        rect(width - 40, height - 40, WHITE, PICTURE_CORNER).at(width / 2, height / 2)
     )
 
 
@@ -58,7 +60,10 @@ def piece(whole: Art, jigsaw: Jigsaw, column: int, row: int) -> Art:
     part = whole.cropped(x - left, y - top, *jigsaw.picture_size(column, row))
     shape = path(jigsaw.path_data(column, row), WHITE)
     edge = path(jigsaw.path_data(column, row), None, EDGE_LINE, 4)
-    return part.inside(shape).holding(edge)
+    # The picture's corners are round, as the frame's opening is, also on the pieces that hold them.
+    width, height = levels.PICTURE
+    picture_area = rect(width, height, WHITE, PICTURE_CORNER).at(left - x, top - y, TOP_LEFT)
+    return part.inside(shape).holding(edge).inside(picture_area)
 
 
 def depth(jigsaw: Jigsaw, column: int, row: int) -> Art:
@@ -107,6 +112,7 @@ def recipe(pack: Pack) -> None:
     pack["Games/AnimalPuzzle/AnimalPuzzle_Levels.tsv"] = tsv(levels.rows())
     game["_ap_woodbackground.jpg"] = scenery.boards(3420, HEIGHT, darker(WOOD, 0.1), count=9)
     game["ap_boardframe.png"] = frame()
+    game["ap_wordplate.png"] = slab(*WORD_PLATE, CREAM, radius=60, depth=12)
     for index, animal in enumerate(levels.ANIMALS):
         _add_animal(game.folder(animal.folder.rstrip("/")), index, animal)
     texts = {animal.text: say(animal.text) for animal in levels.ANIMALS}

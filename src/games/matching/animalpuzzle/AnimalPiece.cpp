@@ -35,10 +35,15 @@ void AnimalPiece::init() {
                        [this](Vec2 world) {
                            return parent() && boundingBox().contains(parent()->toLocal(world));
                        },
-                   .onLift = [this](bool lifted) { setPicked(lifted); },
+                   .onLift =
+                       [this](bool lifted) {
+                           if (lifted) setScale(1);
+                           setPicked(lifted);
+                       },
                    .onPick = [] { AnimalPuzzleSceneSpace::pickEffect().play(); },
                    .onSnap = [this] { finishSnap(); },
                    .onDrop = [this] { layTarget(); },
+                   .onCancel = [this] { setScale(waitingScale_); },
                });
 }
 
@@ -74,6 +79,7 @@ void AnimalPiece::finishSnap() {
     if (snapped_) return;
     stopAllActions();  // a piece that is still sliding out stops in its place
     setPosition(target_);
+    setScale(1);
     setPicked(false);
     if (shadow_) shadow_->setVisible(false);
     movable_ = false;

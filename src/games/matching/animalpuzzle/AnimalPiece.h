@@ -39,6 +39,9 @@ public:
     bool isSnapped() const { return snapped_; }
     bool isMovable() const { return movable_; }
     void setMovable(bool movable) { movable_ = movable; }
+    // The size it waits at, smaller when the pieces would not fit beside the board at their own;
+    // picked up, it takes the size of its place.
+    void setWaitingScale(float scale) { waitingScale_ = scale; }
 
     Sprite* depthSprite() const { return depth_; }
     Sprite* shadowSprite() const { return shadow_; }
@@ -54,6 +57,7 @@ private:
     Sprite* depth_ = nullptr;
     Sprite* shadow_ = nullptr;
     Vec2 target_;
+    float waitingScale_ = 1;
     bool snapped_ = false;
     bool movable_ = false;
     Draggable* drag_ = nullptr;

@@ -1,5 +1,7 @@
 #include "games/matching/animalpuzzle/AnimalPuzzleScene.h"
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "base/MavoUtil.h"
@@ -13,6 +15,7 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Tray.h"
 
 using namespace AnimalPuzzleSceneSpace;
 using namespace AnimalPuzzle;
@@ -21,6 +24,8 @@ namespace {
 
 constexpr char kBackground[] = "AnimalPuzzle/_ap_woodbackground.jpg";
 constexpr char kFrame[] = "AnimalPuzzle/ap_boardframe.png";
+constexpr char kWordPlate[] = "AnimalPuzzle/ap_wordplate.png";
+constexpr Size kWordPlateMargin{120, 30};  // around the word, on both sides together
 constexpr float kBoardHeightShare = 0.55f;
 constexpr float kBoardScale = 0.9f;
 constexpr Color kStencilColor{255, 0, 0, 255};
@@ -33,6 +38,13 @@ constexpr Color kWordColor{70, 70, 70, 255};
 constexpr Seconds kWordPause = 1;
 constexpr Seconds kPopupExtra = 1.5f;
 constexpr char kNoPlace[] = "None";
+constexpr float kTrayGap = 30;
+// The board shrinks by steps from its full share of the window, down to the smallest, until the
+// pieces can wait beside it at no less than the least share of their size.
+constexpr float kBoardScaleStep = 0.05f;
+constexpr float kSmallestBoardScale = 0.6f;
+constexpr float kLeastWaitingScale = 0.6f;
+constexpr float kTrayMargin = 30;  // from the edges of the window and of the frame
 
 }  // namespace
 
@@ -50,7 +62,7 @@ void AnimalPuzzleScene::init() {
                                   .anchor = Anchor::Middle,
                                   .size = kGameSize,
                                   .scale = kBoardScale * kGameSize.scaleToFit(window)});
-    addBackButton(*this);
+    backButton_ = addBackButton(*this);
     progress_ = addProgressIndicator(*this);
     addSkipButton(*this, [this] { skipOnePiece(); });
     durations_.loadDurationsheet();
@@ -106,15 +118,15 @@ void AnimalPuzzleScene::createPuzzle(int index) {
     const std::string prefix = kPrefix + puzzle.folder;
     const Vec2 middle = kGameSize.middle();
     board_->addIfAny(Sprite::create(prefix + puzzle.boardPicture), {.at = middle});
-    board_->addIfAny(NineSlice::create(kFrame), {.at = middle, .size = kFrameSize});
     addDepthLayer(puzzle, prefix);
     snappedLayer_ = board_->add(create<Node>(), {.size = kGameSize});
+    // Above the pieces in place, so that its rounded edge covers their square corners as it
+    // covers the picture's; below the loose pieces, added after it.
+    board_->addIfAny(NineSlice::create(kFrame), {.at = middle, .size = kFrameSize});
 
-    const Rect scatter = scatterRegion();
     const Seconds pause = getDuration(puzzle.text);
-    for (int n = 0; n < int(puzzle.pieceNames.size()); ++n) {
-        addPiece(puzzle, prefix, n, scatter, pause);
-    }
+    for (int n = 0; n < int(puzzle.pieceNames.size()); ++n) addPiece(puzzle, prefix, n);
+    scatterPieces(pause);
     playSound(puzzle.text);
 }
 
@@ -137,16 +149,79 @@ void AnimalPuzzleScene::addDepthLayer(const AnimalPuzzleLevelStruct& puzzle,
     depthLayer_ = board_->add(layer);
 }
 
-// Across the window's width, below the picture.
-Rect AnimalPuzzleScene::scatterRegion() const {
-    const Vec2 low = board_->toLocal({0, 0});
-    const float pictureBottom = board_->toWorld(kPuzzleArea.origin).y;
-    const Vec2 high = board_->toLocal({contentSize().width, pictureBottom});
-    return {low, Size(high.x - low.x, high.y - low.y)};
+// The pieces of a large puzzle, in the room that the board leaves at its full share of the
+// window, would wait too small to see or grip: the board is then shown smaller, its frame's top
+// edge kept, until they wait at a size a finger can take.
+TrayLayout AnimalPuzzleScene::fitBoard(const std::vector<Size>& sizes) {
+    for (float share = kBoardScale;; share -= kBoardScaleStep) {
+        placeBoard(share);
+        TrayLayout tray = layOutTray(sizes, trayAreas(), {.gap = kTrayGap});
+        const bool isLargeEnough = tray.fits && tray.scale >= kLeastWaitingScale;
+        if (isLargeEnough || share - kBoardScaleStep < kSmallestBoardScale) return tray;
+    }
+}
+
+void AnimalPuzzleScene::placeBoard(float share) {
+    const Size window = winSize();
+    const float fit = kGameSize.scaleToFit(window);
+    const float frameTop = kFrameSize.height / 2;  // above the board's middle
+    const float top = window.height * kBoardHeightShare + frameTop * kBoardScale * fit;
+    board_->setScale(share * fit);
+    board_->setPosition({window.width / 2, top - frameTop * share * fit});
+}
+
+// Below the frame across the window, and beside it on both sides, clear of the window's edges
+// and of the back button.
+std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
+    const Rect shown = visibleArea(*board_);
+    const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
+    const float top = board_->toLocal(backButton_->worldBox().origin).y - kTrayMargin;
+    const float left = shown.minX() + kTrayMargin;
+    const float right = shown.maxX() - kTrayMargin;
+    const float bottom = shown.minY() + kTrayMargin;
+    const float besideBottom = frame.minY();
+    const Rect below{Vec2(left, bottom), Size(right - left, besideBottom - kTrayMargin - bottom)};
+    const auto beside = [&](float from, float to) {
+        return Rect{Vec2(from, besideBottom), Size(to - from, top - besideBottom)};
+    };
+    return {below, beside(left, frame.minX() - kTrayMargin),
+            beside(frame.maxX() + kTrayMargin, right)};
+}
+
+// The pieces slide out of the picture to wait below and beside it, side by side in a random
+// order, smaller when they would not all fit there at their own size. Strewn at random below the
+// picture as they once were, they hid each other and the picture, and hung below the window.
+void AnimalPuzzleScene::scatterPieces(Seconds pause) {
+    std::vector<float> order;
+    for (size_t piece = 0; piece < pieces_.size(); ++piece) order.push_back(randomFloat(0, 1));
+    std::vector<size_t> byTurn(pieces_.size());
+    std::iota(byTurn.begin(), byTurn.end(), 0);
+    std::ranges::sort(byTurn, [&](size_t one, size_t other) { return order[one] < order[other]; });
+    std::vector<Size> sizes;
+    for (const size_t piece : byTurn) sizes.push_back(pieces_[piece]->contentSize());
+    const TrayLayout tray = fitBoard(sizes);
+
+    for (size_t turn = 0; turn < byTurn.size(); ++turn) {
+        AnimalPiece* piece = pieces_[byTurn[turn]];
+        const float late = randomFloat(0, 1);
+        piece->setWaitingScale(tray.scale);
+        piece->run(sequence(
+            wait(pause + kScatterSpread * late),
+            [piece] {
+                for (Sprite* sprite : {piece->depthSprite(), piece->shadowSprite()}) {
+                    if (sprite) sprite->setVisible(true);
+                }
+                pickEffect().play();
+            },
+            easeOut(together(moveTo(kScatterTime, tray.middles[turn]),
+                             scaleTo(kScatterTime, tray.scale)),
+                    kScatterRate),
+            [piece] { piece->setMovable(true); }));
+    }
 }
 
 void AnimalPuzzleScene::addPiece(const AnimalPuzzleLevelStruct& puzzle, const std::string& prefix,
-                                 int number, const Rect& scatter, Seconds pause) {
+                                 int number) {
     const std::size_t n = std::size_t(number);
     auto piece = create<AnimalPiece>();
     piece->setNumber(number);
@@ -157,30 +232,11 @@ void AnimalPuzzleScene::addPiece(const AnimalPuzzleLevelStruct& puzzle, const st
     const auto [x, y] = puzzle.positions[n];
     const Vec2 target = kPuzzleArea.origin + Vec2(x, y) + size.middle();
     piece->setTarget(target);
-
-    const float across = randomFloat(0, 1);
-    const float up = randomFloat(0, 1);
-    const float late = randomFloat(0, 1);
-    const float left = scatter.origin.x + size.width / 2;
-    const float right = scatter.origin.x + scatter.size.width - size.width / 2;
-    const float bottom = scatter.origin.y + size.height / 4;
-    const float top = scatter.origin.y + scatter.size.height - size.height / 4;
-    const Vec2 place{left + across * (right - left), bottom + up * (top - bottom)};
-
     piece->setPosition(target);
     for (Sprite* sprite : {piece->depthSprite(), piece->shadowSprite()}) {
         if (sprite) sprite->setVisible(false);
     }
     AnimalPiece* added = board_->add(piece);
-    added->run(sequence(
-        wait(pause + kScatterSpread * late),
-        [added] {
-            for (Sprite* sprite : {added->depthSprite(), added->shadowSprite()}) {
-                if (sprite) sprite->setVisible(true);
-            }
-            pickEffect().play();
-        },
-        easeOut(moveTo(kScatterTime, place), kScatterRate), [added] { added->setMovable(true); }));
     added->onSnap = [this, added] { onPieceSnapped(*added); };
     added->onDrop = [this, added] { answerLog_.record(current_, added->number(), kNoPlace); };
     pieces_.push_back(added);
@@ -209,10 +265,7 @@ void AnimalPuzzleScene::onPuzzleComplete() {
     progress_->setCurrent(current_ + 1, /*done=*/true);
     ++current_;
     const AnimalPuzzleLevelStruct puzzle = puzzles_.at(std::size_t(current_ - 1));
-    Node* word = add(
-        MavoUtil::createLabel(puzzle.word, kWordSize, {}, kWordFont, kWordColor, Align::Left,
-                              VerticalAlign::Center),
-        {.at = {contentSize().width / 2, board_->boundingBox().minY()}, .anchor = Anchor::Middle});
+    Node* word = addWord(puzzle.word);
     const Seconds pause = getDuration(puzzle.text);
     if (current_ < puzzleCount()) {
         preloadPuzzle(current_);
@@ -227,6 +280,19 @@ void AnimalPuzzleScene::onPuzzleComplete() {
     }
     run(sequence(wait(kWordPause), [this, text = puzzle.text] { playSound(text); }));
     completeGameAfter(pause + kPopupExtra);
+}
+
+// On a cream plate: the grey of the word stands too faintly on the wood.
+Node* AnimalPuzzleScene::addWord(const std::string& text) {
+    Ref<Label> label = MavoUtil::createLabel(text, kWordSize, {}, kWordFont, kWordColor,
+                                             Align::Left, VerticalAlign::Center);
+    const Placement place{.at = {contentSize().width / 2, board_->boundingBox().minY()},
+                          .anchor = Anchor::Middle};
+    Ref<NineSlice> plate = NineSlice::create(kWordPlate);
+    if (!plate) return add(label, place);
+    const Size size = label->contentSize() + kWordPlateMargin;
+    plate->add(label, {.at = size.middle(), .anchor = Anchor::Middle});
+    return add(plate, {.at = place.at, .anchor = Anchor::Middle, .size = size});
 }
 
 void AnimalPuzzleScene::skipOnePiece() {

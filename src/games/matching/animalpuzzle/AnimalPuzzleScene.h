@@ -9,6 +9,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/DurationSheet.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/Tray.h"
 
 class ClippingNode;
 
@@ -51,8 +52,12 @@ private:
     void addDepthLayer(const AnimalPuzzle::AnimalPuzzleLevelStruct& puzzle,
                        const std::string& prefix);
     void addPiece(const AnimalPuzzle::AnimalPuzzleLevelStruct& puzzle, const std::string& prefix,
-                  int number, const Rect& scatter, Seconds pause);
-    Rect scatterRegion() const;
+                  int number);
+    Node* addWord(const std::string& text);
+    TrayLayout fitBoard(const std::vector<Size>& sizes);
+    void placeBoard(float share);
+    std::vector<Rect> trayAreas() const;
+    void scatterPieces(Seconds pause);
     void onPieceSnapped(AnimalPiece& piece);
     void onPuzzleComplete();
     void skipOnePiece();
@@ -65,6 +70,7 @@ private:
     int snappedCount_ = 0;
     int current_ = 0;
     ProgressIndicator* progress_ = nullptr;
+    Node* backButton_ = nullptr;
     std::vector<AnimalPuzzle::AnimalPuzzleLevelStruct> puzzles_;
     DurationSheet durations_{kDurations};
 };
