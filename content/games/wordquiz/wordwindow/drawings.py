@@ -8,7 +8,8 @@ FRAME_CANVAS = (2080, 1160)
 SLATE = "#2f5d4a"
 BACK = "#f0d9a8"
 FRAME_WOOD = "#a86b3c"
-CARD = (580, 420)
+CARD = (580, 420)  # the card's place: one pitch of the row, so that the cards touch
+CARD_FACE = (536, 400)  # what is drawn of it, leaving a gap between neighbours
 EQUATION_CARD = (366, 496)
 STONE = 170
 #: The four cats, the tiger and the bear: fur and the stripes of the tiger.
@@ -65,8 +66,13 @@ def speaker(active: bool) -> Art:
 
 
 def answer_card(state: str) -> Art:
-    colour = {"normal": CREAM, "disabled": "#e6dccb", "wrong": lighter(CORAL, 0.45)}[state]
-    return card(*CARD, colour)
+    """The disabled card is only ever seen a fifth opaque, while the question is said and while a
+    hint plays: it is drawn strong, in wood, so that it then still reads as a card that waits."""
+    if state == "disabled":
+        face = card(*CARD_FACE, darker(WOOD, 0.45), paper=darker(WOOD, 0.1))
+    else:
+        face = card(*CARD_FACE, {"normal": CREAM, "wrong": lighter(CORAL, 0.45)}[state])
+    return canvas(*CARD, face)
 
 
 def paw(index: int) -> Art:

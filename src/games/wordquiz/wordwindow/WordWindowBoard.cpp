@@ -19,12 +19,16 @@ constexpr Vec2 kBoardAt{1280, 1070};
 constexpr Vec2 kSpeakerAt{503, 1069};
 constexpr Vec2 kQuestionAt{1461, 1069};
 constexpr Size kQuestionBox{1424, 800};
-constexpr float kQuestionSize = 60;
+// Larger than the 60 that the question was once set in, which was smaller than the least text of
+// the school; the label still sets a question that is taller than its box smaller.
+constexpr float kQuestionSize = 100;
 constexpr float kCardX = 407, kCardPitch = 582, kCardY = 285;
 constexpr Vec2 kCardText{290, 288.5f}, kCardCaption{290, 154};
 constexpr float kCardTextSize = 188;
-constexpr Size kCaptionBox{400, 100};
-constexpr float kCaptionSize = 60;
+// The caption starts at the size of the least text of the school, where the 60 it once started at
+// was smaller; its box is as much taller.
+constexpr Size kCaptionBox{440, 130};
+constexpr float kCaptionSize = 100;
 constexpr int kTransparent = 51;
 constexpr Seconds kLabelFade = 1;
 constexpr Seconds kCardHold = 5;

@@ -1,17 +1,20 @@
 // The word window's full hints, after the right card: animal paws carry the stones, or cases of
 // ten, onto the board and off it again, each group announced by its animal.
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/NineSlice.h"
 #include "games/wordquiz/wordwindow/WordWindowScene.h"
 #include "games/wordquiz/wordwindow/WordWindowSpace.h"
+#include "toolkit/Tray.h"
 
 using namespace WordWindowSceneSpace;
 using namespace zavedorovu::wordwindow;
 
 namespace {
 
-constexpr float H = 1800;
-constexpr float kTop = 1900, kBottom = -100;
+constexpr float kGameHeight = 1800;
+constexpr float kOffScreen = 100;  // of a stone's middle, past the edge of what the window shows
 constexpr float kRowPitch = 180;
 constexpr int kRow = 10;
 constexpr float kEase = 3;
@@ -51,6 +54,20 @@ Sprite* addPaw(Node& parent, const std::string& image, Vec2 at, bool flipX = fal
 
 }  // namespace
 
+// The game's upper edge, or the window's where it shows more above the game: what waits above the
+// screen must wait above that, not in the band that a taller window shows.
+float WordWindowScene::screenTop() const {
+    return std::max(kGameHeight, visibleArea(*gameNode).maxY());
+}
+
+float WordWindowScene::getTopPosY() const {
+    return screenTop() + kOffScreen;
+}
+
+float WordWindowScene::getBottomPosY() const {
+    return std::min(0.0f, visibleArea(*gameNode).minY()) - kOffScreen;
+}
+
 float WordWindowScene::getCurLinePosY() const {
     return startPosY - kRowPitch * float(curLine);
 }
@@ -88,15 +105,16 @@ void WordWindowScene::playSubStoneAll(int count) {
 }
 
 void WordWindowScene::playAddStone(const std::string& image) {
+    const float top = getTopPosY();
     const int s = accumulateCount;
     const Vec2 target{slotX(s), getCurLinePosY()};
-    Sprite* stone = addStone(image, {target.x, kTop});
+    Sprite* stone = addStone(image, {target.x, top});
     if (stoneCount < kMostStones) stoneSprites[std::size_t(stoneCount++)] = stone;
     const bool mirrored = s % kRow > 4;
     Sprite* paw = addPaw(*stone, picture(getCatFilename()),
                          mirrored ? kMirroredPawOnStone : kPawOnStone, mirrored);
-    stone->run(sequence(comeDown(sequenceTime, target), [paw, target] {
-        if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + (kTop - target.y)}));
+    stone->run(sequence(comeDown(sequenceTime, target), [paw, target, top] {
+        if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + (top - target.y)}));
         addOne().play();
     }));
     ++accumulateCount;
@@ -105,8 +123,9 @@ void WordWindowScene::playAddStone(const std::string& image) {
 }
 
 void WordWindowScene::playAddStonePack(const std::string& image) {
+    const float screen = screenTop();
     const float y = getCurLinePosY();
-    Node* pack = sequenceNode->add(create<Node>(), {.at = {0, H - y + 150}});
+    Node* pack = sequenceNode->add(create<Node>(), {.at = {0, screen - y + 150}});
     for (int i = 0; i < kRow; ++i) {
         Sprite* stone = addStone(image, {slotX(i), y}, pack);
         if (stoneCount < kMostStones) stoneSprites[std::size_t(stoneCount++)] = stone;
@@ -116,8 +135,8 @@ void WordWindowScene::playAddStonePack(const std::string& image) {
                       {.at = {1283, y + 5}, .size = kCase});
     addPaw(*carrier, picture(getCatFilename()), {400, y + 480});
     addPaw(*carrier, picture(getCatFilename()), {2160, y + 480}, true);
-    pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, y] {
-        carrier->run(moveTo(pawLeaveTime, {0, H - y + 340}));
+    pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, y, screen] {
+        carrier->run(moveTo(pawLeaveTime, {0, screen - y + 340}));
         addTen().play();
     }));
     accumulateCount += kRow;
@@ -126,20 +145,21 @@ void WordWindowScene::playAddStonePack(const std::string& image) {
 }
 
 void WordWindowScene::playSubStone(const std::string& image) {
+    const float top = getTopPosY();
     const int s = accumulateCount - 1;
     if (s < 0) return;
     const float x = slotX(s), y = getCurLinePosY();
     const bool mirrored = s % kRow > 4;
-    Node* hand = sequenceNode->add(create<Node>(), {.at = {x, kTop}});
+    Node* hand = sequenceNode->add(create<Node>(), {.at = {x, top}});
     Sprite* carried = addStone(image, {0, 0}, hand);
     carried->setVisible(false);
     addPaw(*hand, picture(getCatFilename()), mirrored ? Vec2(-40, 480) : Vec2(60, 480), mirrored);
     Sprite* outline = addStone(picture("wordwindow-stone-empty.png"), {x, y});
     outline->setVisible(false);
     Node* taken = s < kMostStones ? stoneSprites[std::size_t(s)] : nullptr;
-    hand->run(sequence(comeDown(sequenceTime, {x, y}), [hand, carried, outline, taken, x] {
+    hand->run(sequence(comeDown(sequenceTime, {x, y}), [hand, carried, outline, taken, x, top] {
         carried->setVisible(true);
-        hand->run(moveTo(pawLeaveTime, {x, kTop}));
+        hand->run(moveTo(pawLeaveTime, {x, top}));
         outline->setVisible(true);
         if (taken) taken->setVisible(false);
         takeOne().play();
@@ -150,9 +170,10 @@ void WordWindowScene::playSubStone(const std::string& image) {
 }
 
 void WordWindowScene::playSubStonePack(const std::string& image) {
+    const float screen = screenTop();
     const float y = getCurLinePosY();
     const int a = accumulateCount;
-    Node* pack = sequenceNode->add(create<Node>(), {.at = {0, H - y + 150}});
+    Node* pack = sequenceNode->add(create<Node>(), {.at = {0, screen - y + 150}});
     Node* carried = pack->add(create<Node>(), {.visible = false});
     for (int i = 0; i < kRow; ++i) addStone(image, {slotX(i), y}, carried);
     Node* carrier = pack->add(create<Node>());
@@ -167,15 +188,16 @@ void WordWindowScene::playSubStonePack(const std::string& image) {
     for (int i = a - 1; i >= std::max(0, a - kRow); --i) {
         if (i < kMostStones) hidden.push_back(stoneSprites[std::size_t(i)]);
     }
-    pack->run(sequence(comeDown(sequenceTime, {0, 0}), [pack, carried, outlines, hidden, y] {
-        outlines->setVisible(true);
-        for (Node* stone : hidden) {
-            if (stone) stone->setVisible(false);
-        }
-        carried->setVisible(true);
-        pack->run(moveTo(pawLeaveTime, {0, H - y + 150}));
-        takeTen().play();
-    }));
+    pack->run(
+        sequence(comeDown(sequenceTime, {0, 0}), [pack, carried, outlines, hidden, y, screen] {
+            outlines->setVisible(true);
+            for (Node* stone : hidden) {
+                if (stone) stone->setVisible(false);
+            }
+            carried->setVisible(true);
+            pack->run(moveTo(pawLeaveTime, {0, screen - y + 150}));
+            takeTen().play();
+        }));
     sequenceTime += stoneMoveTime + pawLeaveTime + groupDelay;
     accumulateCount -= kRow;
     calculateCurLineSub();
@@ -226,6 +248,8 @@ void WordWindowScene::playHintSequenceComparison() {
 }
 
 void WordWindowScene::playAddStoneComparison(int part, bool topIsMore) {
+    const float top = getTopPosY();
+    const float bottom = getBottomPosY();
     const int c = accumulateCount;
     const float row = kRowPitch * float(c / kRow);
     const float x = slotX(c);
@@ -234,17 +258,17 @@ void WordWindowScene::playAddStoneComparison(int part, bool topIsMore) {
     const bool withBottom = part == 0 || !topIsMore;
     if (withTop) {
         const float ty = kCompareTop - row;
-        Sprite* stone = addStone(picture(currentProblem.objectImages[0]), {x, kTop});
+        Sprite* stone = addStone(picture(currentProblem.objectImages[0]), {x, top});
         Sprite* paw = addPaw(*stone, picture(getCatFilename()),
                              mirrored ? kMirroredPawOnStone : kPawOnStone, mirrored);
-        stone->run(sequence(comeDown(sequenceTime, {x, ty}), [paw, ty] {
-            if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + kTop - ty}));
+        stone->run(sequence(comeDown(sequenceTime, {x, ty}), [paw, ty, top] {
+            if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + top - ty}));
             addOne().play();
         }));
     }
     if (withBottom) {
         const float by = kCompareBottom - row;
-        Sprite* stone = addStone(picture(currentProblem.objectImages[1]), {x, kBottom});
+        Sprite* stone = addStone(picture(currentProblem.objectImages[1]), {x, bottom});
         Sprite* paw = addPaw(*stone, picture(getCatFilename2()),
                              mirrored ? Vec2(60, -405) : Vec2(160, -405), mirrored, true);
         const bool alone = !withTop;
@@ -258,18 +282,19 @@ void WordWindowScene::playAddStoneComparison(int part, bool topIsMore) {
 }
 
 void WordWindowScene::playAddStonePackComparison(int part, bool topIsMore) {
+    const float screen = screenTop();
     const bool withTop = part == 0 || topIsMore;
     const bool withBottom = part == 0 || !topIsMore;
     if (withTop) {
-        Node* pack = sequenceNode->add(create<Node>(), {.at = {0, H - kCompareTop + 150}});
+        Node* pack = sequenceNode->add(create<Node>(), {.at = {0, screen - kCompareTop + 150}});
         addRow(picture(currentProblem.objectImages[0]), kCompareTop, 0, pack);
         Node* carrier = pack->add(create<Node>());
         carrier->addIfAny(NineSlice::create(picture("wordwindow-stone-case.png")),
                           {.at = {1283, kCompareTop + 5}, .size = kCase});
         addPaw(*carrier, picture(getCatFilename()), {400, 1840});
         addPaw(*carrier, picture(getCatFilename()), {2160, 1840}, true);
-        pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier] {
-            carrier->run(moveTo(pawLeaveTime, {0, H - kCompareTop + 340}));
+        pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, screen] {
+            carrier->run(moveTo(pawLeaveTime, {0, screen - kCompareTop + 340}));
             addTen().play();
         }));
     }
@@ -292,6 +317,7 @@ void WordWindowScene::playAddStonePackComparison(int part, bool topIsMore) {
 }
 
 void WordWindowScene::playHintSequenceMultiply() {
+    const float screen = screenTop();
     selectCatType();
     playSoundAnimal(0, sequenceTime - groupDelay);
     const int rows = currentProblem.objectCounts[0], perRow = currentProblem.objectCounts[1];
@@ -303,8 +329,8 @@ void WordWindowScene::playHintSequenceMultiply() {
     for (int r = 0; r < rows; ++r) {
         const float y = y0 - 200 * float(r);
         const bool fromBelow = r == 3;
-        Node* row =
-            sequenceNode->add(create<Node>(), {.at = {0, fromBelow ? -(y + 150) : H - y + 150}});
+        Node* row = sequenceNode->add(create<Node>(),
+                                      {.at = {0, fromBelow ? -(y + 150) : screen - y + 150}});
         for (int j = 0; j < perRow; ++j) {
             addStone(picture(currentProblem.objectImages[0]), {x0 + 180 * float(j), y}, row);
         }
@@ -318,7 +344,7 @@ void WordWindowScene::playHintSequenceMultiply() {
             addPaw(*paws, picture(getCatFilename()), {1280 - w / 2 + 80, y + 470});
             addPaw(*paws, picture(getCatFilename()), {1280 + w / 2 - 80, y + 470}, true);
         }
-        const Vec2 away = fromBelow ? Vec2(0, -(y + 340)) : Vec2(0, H - y + 340);
+        const Vec2 away = fromBelow ? Vec2(0, -(y + 340)) : Vec2(0, screen - y + 340);
         row->run(sequence(
             wait(sequenceTime), [] { addTen().play(); },
             easeOut(moveTo(stoneMoveTime, {0, 0}), kEase),
@@ -328,6 +354,7 @@ void WordWindowScene::playHintSequenceMultiply() {
 }
 
 void WordWindowScene::playHintSequenceInclusion() {
+    const float screen = screenTop();
     const int total = currentProblem.getTotalObjectCount();
     const float top = total <= kRow ? 1070 : 1160;
     const auto xOf = [](int i) { return slotX(i); };
@@ -342,7 +369,7 @@ void WordWindowScene::playHintSequenceInclusion() {
         if (n <= 0) continue;
         const int s = accumulateCount, e = s + n - 1;
         Sprite* paw = sequenceNode->add(Sprite::create(picture(getCatFilename())),
-                                        {.at = {xOf(s) + 70, H + 580}, .z = 10});
+                                        {.at = {xOf(s) + 70, screen + 580}, .z = 10});
         paw->run(sequence(wait(sequenceTime),
                           easeOut(moveTo(stoneMoveTime, {xOf(s) + 70, yOf(s) + 390}), kEase),
                           moveTo(0.1f, {xOf(s) + 70, yOf(s) + 440})));
@@ -350,13 +377,13 @@ void WordWindowScene::playHintSequenceInclusion() {
         if (e <= 9 || s >= 10) {
             slidePaw(paw, s, e, yOf(s), k);
             paw->run(sequence(wait(sequenceTime), moveTo(0.1f, {xOf(e) + 70, yOf(e) + 390}),
-                              easeOut(moveTo(pawLeaveTime, {xOf(e) + 70, H + 580}), kEase)));
+                              easeOut(moveTo(pawLeaveTime, {xOf(e) + 70, screen + 580}), kEase)));
         } else {
             slidePaw(paw, s, 9, yOf(s), k);
             sequenceTime -= 0.1f;  // the crossing goes on at once
             paw->run(sequence(wait(sequenceTime), moveTo(0.1f, {2160, 1550}),
-                              easeOut(moveTo(pawLeaveTime, {2160, H + 580}), kEase),
-                              place({540, H + 400})));
+                              easeOut(moveTo(pawLeaveTime, {2160, screen + 580}), kEase),
+                              place({540, screen + 400})));
             sequenceTime += 0.1f + pawLeaveTime + 0.1f;
             paw->run(sequence(wait(sequenceTime),
                               easeOut(moveTo(stoneMoveTime, {540, 1370}), kEase),
@@ -364,7 +391,7 @@ void WordWindowScene::playHintSequenceInclusion() {
             sequenceTime += stoneMoveTime + 0.1f + 0.1f;
             slidePaw(paw, 10, e, yOf(10), k);
             paw->run(sequence(wait(sequenceTime), moveTo(0.1f, {xOf(e) + 70, 1370}),
-                              easeOut(moveTo(pawLeaveTime, {xOf(e) + 70, H + 580}), kEase)));
+                              easeOut(moveTo(pawLeaveTime, {xOf(e) + 70, screen + 580}), kEase)));
         }
         sequenceTime += 0.1f + pawLeaveTime;
         accumulateCount += n;

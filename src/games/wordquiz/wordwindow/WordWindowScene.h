@@ -115,6 +115,9 @@ private:
     void turnQuestionCard(Node* card, int value);
 
     // In WordWindowFullHints.cpp
+    float screenTop() const;
+    float getTopPosY() const;
+    float getBottomPosY() const;
     float getCurLinePosY() const;
     void calculateCurLine();
     void calculateCurLineSub();
