@@ -110,6 +110,33 @@ TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
     EXPECT_NEAR(seventeen.position().distance(beside - Vec2(0, 320)), 0, 0.5f);
 }
 
+// A window wider than the game, and ten loose buttons in a band that they can fill: each button
+// starts in the window and apart from the others.
+TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
+        for (const unsigned seed : {1u, 2u, 3u}) {
+            Rig game({.width = width, .height = height, .seed = seed});
+            game.startAfresh("ThirtyPuzzle", 11);
+            const std::vector<Piece*> loose = looseButtons(waitForBoard(game));
+            const Rect window{Vec2(), winSize()};
+            for (const Piece* button : loose) {
+                const Rect box = button->worldBox();
+                const std::string where =
+                    fmt::format("{}x{} seed {} button {}", width, height, seed, button->number());
+                EXPECT_TRUE(window.contains(box.origin) &&
+                            window.contains(box.at(Anchor::TopRight)))
+                    << where;
+                for (const Piece* other : loose) {
+                    if (other == button) continue;
+                    EXPECT_GE(other->worldBox().middle().distance(box.middle()),
+                              box.size.width * 0.75f)
+                        << where << " and " << other->number();
+                }
+            }
+        }
+    }
+}
+
 TEST(ThirtyPuzzle, NumbersPastAHundredAreSetSmaller) {
     Game game(4);
     EXPECT_NEAR(findText("101")->contentSize().height, findText("102")->contentSize().height, 1);

@@ -1,6 +1,7 @@
 #include "games/matching/thirtypuzzle/ThirtyPuzzleScene.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -26,6 +27,9 @@ constexpr float kNarrowestStartRadius = 161;
 constexpr float kStartMargin = 400;
 constexpr float kStartBottom = 200;
 constexpr float kStartBand = 250;
+constexpr float kStartRoomAround = 80;  // above and below that band, where it is full
+constexpr float kRoomSearchStep = 20;
+constexpr float kRoomSearchShare = 0.01f;
 
 constexpr float kCrowdRadius = 200;
 constexpr Vec2 kCrowdPush{0, -320};
@@ -130,10 +134,42 @@ void ThirtyPuzzleScene::releaseColoredPiece(Piece& piece) {
     for (float radius = kWidestStartRadius; radius >= kNarrowestStartRadius; --radius) {
         const float across = randomFloat(0, 1);
         const float up = randomFloat(0, 1);
-        piece.setPosition({kStartMargin + across * (winSize_.width - 2 * kStartMargin),
-                           kStartBottom + up * kStartBand});
+        piece.setPosition(startPoint(across, kStartBottom + up * kStartBand));
         if (getOverlappedPieces(piece, radius).empty()) return;
     }
+    placeWhereMostRoom(piece);
+}
+
+// The margin is kept from the window's sides: the window can be wider than the game node, whose
+// own units these are, and a piece at the game's right end then stood cut by the window's edge.
+Vec2 ThirtyPuzzleScene::startPoint(float across, float y) const {
+    const float x = kStartMargin + across * (winSize_.width - 2 * kStartMargin);
+    return {gameNode_->toLocal(toWorld({x, 0})).x, y};
+}
+
+// Ten pieces in the band where they start can leave no free place at all, and the last draw
+// then lay on another piece. Such a piece goes where, in and a little around that band, it lies
+// farthest from the others.
+void ThirtyPuzzleScene::placeWhereMostRoom(Piece& piece) {
+    Vec2 best = piece.position();
+    float bestRoom = 0;
+    const float low = kStartBottom - kStartRoomAround;
+    const float high = kStartBottom + kStartBand + kStartRoomAround;
+    for (float y = low; y <= high; y += kRoomSearchStep) {
+        for (float across = 0; across <= 1; across += kRoomSearchShare) {
+            const Vec2 point = startPoint(across, y);
+            float room = std::numeric_limits<float>::max();
+            for (const Piece* other : pieces_) {
+                if (other == &piece || other->isPlaced()) continue;
+                room = std::min(room, other->position().distance(point));
+            }
+            if (room > bestRoom) {
+                bestRoom = room;
+                best = point;
+            }
+        }
+    }
+    piece.setPosition(best);
 }
 
 std::vector<Piece*> ThirtyPuzzleScene::getOverlappedPieces(const Piece& piece, float radius) const {

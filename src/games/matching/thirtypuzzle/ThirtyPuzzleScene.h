@@ -48,6 +48,8 @@ protected:
 
 private:
     void setProblem();
+    Vec2 startPoint(float across, float y) const;
+    void placeWhereMostRoom(Piece& piece);
     void releaseColoredPiece(Piece& piece);
     std::vector<Piece*> getOverlappedPieces(const Piece& piece, float radius) const;
     void cleanUpOverlappedPieces(const Piece& piece);
