@@ -1,6 +1,9 @@
 #include "rig/Search.h"
 
+#include <fmt/format.h>
+
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 
@@ -48,4 +51,32 @@ std::string textOf(const Node& node) {
 std::string pictureOf(const Node& node) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     return sprite ? sprite->picture() : std::string();
+}
+
+bool liesInWindow(const Node& node) {
+    const Rect window{Vec2(), winSize()};
+    const Rect box = node.worldBox();
+    return window.contains(box.origin) && window.contains(box.at(Anchor::TopRight));
+}
+
+std::vector<std::string> crowding(const std::vector<const Node*>& nodes,
+                                  const std::vector<Rect>& keepClear) {
+    std::vector<std::string> faults;
+    const auto where = [](const Rect& box) {
+        return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", box.minX(), box.minY(), box.maxX(),
+                           box.maxY());
+    };
+    for (size_t one = 0; one < nodes.size(); ++one) {
+        const Rect box = nodes[one]->worldBox();
+        if (!liesInWindow(*nodes[one])) faults.push_back(where(box) + " leaves the window");
+        for (const Rect& clear : keepClear) {
+            if (box.intersects(clear)) faults.push_back(where(box) + " meets " + where(clear));
+        }
+        for (size_t other = one + 1; other < nodes.size(); ++other) {
+            const Rect otherBox = nodes[other]->worldBox();
+            if (box.intersects(otherBox))
+                faults.push_back(where(box) + " meets " + where(otherBox));
+        }
+    }
+    return faults;
 }

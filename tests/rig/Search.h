@@ -44,3 +44,10 @@ Node* findNamed(std::string_view name, Node* root = nullptr);
 // Empty for a node that is not a label, or not a sprite.
 std::string textOf(const Node& node);
 std::string pictureOf(const Node& node);
+
+// Whether the node's box lies wholly in the window.
+bool liesInWindow(const Node& node);
+// For each node that does not lie wholly in the window, or whose box meets another's or one of
+// `keepClear` (in window coordinates), a line that says so; none when all lie apart.
+std::vector<std::string> crowding(const std::vector<const Node*>& nodes,
+                                  const std::vector<Rect>& keepClear = {});

@@ -156,22 +156,13 @@ TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
             Rig game({.width = width, .height = height});
             game.startAfresh("AnimalPuzzle", level);
             const AnimalPuzzleScene& scene = waitForPieces(game);
-            const Rect window{Vec2(), winSize()};
             const Rect frame = findPicture("ap_boardframe.png")->worldBox();
             const Rect back = findIf<ZaveDorovuBackButton>([](auto&) { return true; })->worldBox();
-            for (const AnimalPiece* piece : scene.pieces()) {
-                const Rect box = piece->worldBox();
-                const std::string where =
-                    fmt::format("{}x{} level {} piece {}", width, height, level, piece->number());
-                EXPECT_TRUE(window.contains(box.origin) &&
-                            window.contains(box.at(Anchor::TopRight)))
-                    << where;
-                EXPECT_FALSE(box.intersects(frame)) << where;
-                EXPECT_FALSE(box.intersects(back)) << where;
-                EXPECT_GE(piece->scale() * piece->parent()->scale(), 0.2f) << where;
-                for (const AnimalPiece* other : scene.pieces()) {
-                    if (other != piece) EXPECT_FALSE(box.intersects(other->worldBox())) << where;
-                }
+            const std::vector<AnimalPiece*>& pieces = scene.pieces();
+            EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {frame, back}), testing::IsEmpty())
+                << width << "x" << height << " level " << level;
+            for (const AnimalPiece* piece : pieces) {
+                EXPECT_GE(piece->scale() * piece->parent()->scale(), 0.2f) << level;
             }
         }
     }

@@ -132,22 +132,10 @@ TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOt
          {std::pair{1280, 720}, {1280, 900}, {1024, 768}, {1920, 1080}}) {
         for (const int level : {1, 3, 4, 12, 13}) {
             Game game(level, {.width = width, .height = height});
-            const Rect window{Vec2(), winSize()};
             const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
             const std::vector<HundredPiece*>& pieces = game.scene().pieces();
-            for (const HundredPiece* piece : pieces) {
-                const Rect box = piece->worldBox();
-                const std::string where =
-                    fmt::format("{}x{} level {} piece {},{} {},{}", width, height, level,
-                                box.minX(), box.minY(), box.maxX(), box.maxY());
-                EXPECT_TRUE(window.contains(box.origin) &&
-                            window.contains(box.at(Anchor::TopRight)))
-                    << where;
-                EXPECT_FALSE(box.intersects(chart)) << where;
-                for (const HundredPiece* other : pieces) {
-                    if (other != piece) EXPECT_FALSE(box.intersects(other->worldBox())) << where;
-                }
-            }
+            EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {chart}), testing::IsEmpty())
+                << width << "x" << height << " level " << level;
         }
     }
 }

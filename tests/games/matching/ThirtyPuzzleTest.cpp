@@ -118,14 +118,11 @@ TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
             Rig game({.width = width, .height = height, .seed = seed});
             game.startAfresh("ThirtyPuzzle", 11);
             const std::vector<Piece*> loose = looseButtons(waitForBoard(game));
-            const Rect window{Vec2(), winSize()};
             for (const Piece* button : loose) {
                 const Rect box = button->worldBox();
                 const std::string where =
                     fmt::format("{}x{} seed {} button {}", width, height, seed, button->number());
-                EXPECT_TRUE(window.contains(box.origin) &&
-                            window.contains(box.at(Anchor::TopRight)))
-                    << where;
+                EXPECT_TRUE(liesInWindow(*button)) << where;
                 for (const Piece* other : loose) {
                     if (other == button) continue;
                     EXPECT_GE(other->worldBox().middle().distance(box.middle()),
