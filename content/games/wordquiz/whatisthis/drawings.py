@@ -6,14 +6,16 @@ from content.kit import *
 #: The masks of the question's and of an answer's picture, in the same proportions, since one
 #: picture of each word is stretched to 0.85 of either.
 QUESTION_MASK = (830, 684)
-ANSWER_MASK = (640, 527)
+ANSWER_MASK = (594, 489)
 PICTURE_SHARE = 0.85
 PICTURE = (round(QUESTION_MASK[0] * PICTURE_SHARE), round(QUESTION_MASK[1] * PICTURE_SHARE))
 
 QUESTION_PICTURE_CARD = (960, 820)
 QUESTION_TEXT_CARD = (2240, 440)
-ANSWER_PICTURE_CARD = (700, 600)
-ANSWER_TEXT_CARD = (2300, 200)
+#: Three of these stand 838 apart: narrower than that by a fair gap, and clear of the sides of a
+#: 4:3 window, which is 2400 wide.
+ANSWER_PICTURE_CARD = (650, 560)
+ANSWER_TEXT_CARD = (2240, 190)  # 219 apart, and clear of the sides of a 4:3 window
 
 FRAME = TEAL
 WRONG = CORAL

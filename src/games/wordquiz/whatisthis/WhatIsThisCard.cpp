@@ -50,8 +50,10 @@ constexpr Color kTextColor{81, 53, 24, 230};
 constexpr float kQuestionFontSize = 120;
 constexpr float kQuestionWidth = 2038;
 constexpr float kSeveralLinesScale = 0.8333333f;
-constexpr float kAnswerFontSize = 60;
-constexpr Size kAnswerTextBox{2208, 200};
+// The sentences are set at the size of the least text of the school, where the 60 they were once
+// set at was smaller; a sentence too long for its card is still set smaller.
+constexpr float kAnswerFontSize = 100;
+constexpr Size kAnswerTextBox{2080, 170};
 
 constexpr Seconds kThrowTime = 0.35f;
 constexpr Seconds kFadeTime = 0.1f;
