@@ -5,6 +5,7 @@
 #include "base/ContentError.h"
 #include "games/wordquiz/WordKickerPlayer.h"
 #include "games/wordquiz/wordkicker/WordKickerInfo.h"
+#include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -186,7 +187,12 @@ TEST(WordKicker, AWrongChoiceFailsTheKickAndTheTimeRunsOn) {
               true);
     WordKickerScene& scene = waitForChoice(game);
     EXPECT_EQ(textOf(*scene.countdownLabel()), "4");
+    // The child sees the time run out too, not only a developer.
+    ASSERT_TRUE(scene.timeBar()->isVisibleWithAncestors());
+    const auto* left = find<ProgressTimer>(const_cast<Node*>(scene.timeBar()));
+    ASSERT_NE(left, nullptr);
     game.wait(2.5f);
+    EXPECT_NEAR(left->percentage(), 100 * (4 - 2.5f) / 4, 3);
     tapCard(game, cardShowing(scene, false));
     EXPECT_EQ(scene.state(), WordKickerScene::kWrongAnswer);
     EXPECT_EQ(scene.kicker()->state(), WordKicker_NodeBirdKicker::kKickFail);
@@ -199,6 +205,7 @@ TEST(WordKicker, AWrongChoiceFailsTheKickAndTheTimeRunsOn) {
     waitForChoice(game);
     EXPECT_EQ(scene.currentProblemIndex(), 1);
     EXPECT_EQ(textOf(*scene.countdownLabel()), "99999");
+    EXPECT_FALSE(scene.timeBar()->isVisible());
     game.wait(6);
     EXPECT_EQ(scene.state(), WordKickerScene::kChoosing);
     EXPECT_EQ(game.journal().answerLines().size(), 1u);  // a time-over is not recorded

@@ -70,6 +70,22 @@ def balloon(fill: str, edge: str) -> Art:
     return canvas(width, height, tail, body, inner)
 
 
+TIME_BAR = (640, 56)
+TIME_BAR_EDGE = 10
+
+
+def time_bar_track() -> Art:
+    """The time that a problem gives, under its balloon: cream in a dark rim, on the stands."""
+    return pill(*TIME_BAR, CREAM, stroke=INK, thickness=6)
+
+
+def time_bar_fill() -> Art:
+    """The time that is left; the game shows it from the left, shortening."""
+    width, height = TIME_BAR
+    edge = TIME_BAR_EDGE
+    return canvas(width, height, pill(width - 2 * edge, height - 2 * edge, AMBER))
+
+
 def gap_line() -> Art:
     return pill(*GAP_LINE, INK)
 

@@ -70,6 +70,8 @@ def _shared(pack: Pack) -> None:
         folder[f"{KEEPER}feather/goalkeeper_feather_{frame + 1}.png"] = birds.feather(frame / 2)
     for name, pose in KICKER_FRAMES.items():
         folder[f"{KICKER}{name}.png"] = birds.kicker(pose)
+    folder["timebar_track.png"] = drawings.time_bar_track()
+    folder["timebar_fill.png"] = drawings.time_bar_fill()
     folder["goalpost_b.png"] = drawings.goal_back()
     folder["goalpost.png"] = drawings.goal_front()
     for frame in range(3):

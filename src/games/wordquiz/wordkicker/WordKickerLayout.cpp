@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "core/CCAppController.h"
 #include "engine/Actions.h"
+#include "engine/ProgressTimer.h"
 #include "engine/TextureCache.h"
 #include "games/wordquiz/wordkicker/WordKickerScene.h"
 #include "locale/GameSoundManager.h"
@@ -47,6 +48,10 @@ constexpr float kSpokenFontSize = 120, kSpokenGap = 600;
 constexpr float kSilentFontSize = 180, kSilentGap = 300;  // the child reads alone
 constexpr float kKickSpeedUp = 1.2f;
 constexpr int kSpeakTag = 1;
+
+constexpr char kTimeBarTrack[] = "timebar_track.png";
+constexpr char kTimeBarFill[] = "timebar_fill.png";
+constexpr float kTimeBarDrop = 40;  // of its middle below the balloon
 
 constexpr Vec2 kCornerInset{25, 25};
 constexpr float kCountdownDrop = 125;
@@ -95,6 +100,7 @@ bool WordKickerScene::init() {
         NineSlice::create(picture("WardKicker_image_yellow.png"), {.centre = kBalloonInsets}),
         {.size = kFirstBalloonSize});
     makeSpeakerButton();
+    makeTimeBar();
     _problemTextNode = _balloon->add(
         create<Node>(), {.at = {speakerWidth() + kSpeakerInset + kTextInset, kBalloonMiddle}});
     _maxTextWidth = size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
@@ -114,6 +120,19 @@ bool WordKickerScene::init() {
                  .anchor = Anchor::TopRight});
     }
     return true;
+}
+
+// Below the balloon, while a problem has a time limit: the time that is left, running out.
+void WordKickerScene::makeTimeBar() {
+    _timeBar = _problemPanel->add(
+        create<Node>(),
+        {.at = {0, -kFirstBalloonSize.height / 2 - kTimeBarDrop}, .visible = false});
+    _timeBar->addIfAny(Sprite::create(sharedPicture(kTimeBarTrack)));
+    if (Ref<ProgressTimer> fill = ProgressTimer::create(sharedPicture(kTimeBarFill))) {
+        fill->setMidpoint({0, 0.5f});
+        fill->setBarChangeRate({1, 0});
+        _timeFill = _timeBar->add(fill);
+    }
 }
 
 void WordKickerScene::onExit() {

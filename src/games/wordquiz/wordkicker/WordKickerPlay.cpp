@@ -4,6 +4,7 @@
 #include "core/UserManager.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
+#include "engine/ProgressTimer.h"
 #include "games/wordquiz/wordkicker/WordKickerScene.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
@@ -120,14 +121,21 @@ void WordKickerScene::startTimer() {
     const int limit = currentProblem().timeLimit;
     _remainingSeconds = limit > 0 ? limit : kNoTimeLimit;
     if (_countdownLabel) _countdownLabel->setText(std::to_string(_remainingSeconds));
-    if (_remainingSeconds < kNoTimeLimit) {
+    const bool isTimed = _remainingSeconds < kNoTimeLimit;
+    if (isTimed) {
         every(
             kTimerInterval, [this] { onTimerTick(kTimerInterval); }, kTimerKey);
+    }
+    if (_timeBar) _timeBar->setVisible(isTimed);
+    if (_timeFill && isTimed) {
+        _timeFill->stopAllActions();
+        _timeFill->run(progressFromTo(Seconds(_remainingSeconds), ProgressTimer::kFull, 0));
     }
 }
 
 void WordKickerScene::stopTimer() {
     cancelTimer(kTimerKey);
+    if (_timeFill) _timeFill->stopAllActions();
 }
 
 void WordKickerScene::onTimerTick(float) {

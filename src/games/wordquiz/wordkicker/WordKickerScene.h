@@ -12,6 +12,7 @@
 
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "games/wordquiz/wordkicker/Ball.h"
 #include "games/wordquiz/wordkicker/Birds.h"
@@ -63,6 +64,7 @@ public:
     const Node* problemTextNode() const { return _problemTextNode; }
     const Sprite* speakerButton() const { return _speakerButton; }
     const Label* countdownLabel() const { return _countdownLabel; }
+    const Node* timeBar() const { return _timeBar; }
     const WordKicker_NodeBall* ball() const { return _ball; }
     const WordKicker_NodeBirdGoalkeeper* goalkeeper() const { return _goalkeeper; }
     const WordKicker_NodeBirdKicker* kicker() const { return _kicker; }
@@ -78,6 +80,7 @@ private:
     void makeExampleButtons();
     void makeExampleButtons_sub(NineSlice* card, Label* label, float x, float y);
     void makeSpeakerButton();
+    void makeTimeBar();
     void resetBirdMarkInBalloon();
     void showProblem();
     void showTimeoverBalloon();
@@ -146,6 +149,8 @@ private:
     std::vector<std::string> _answerTexts = std::vector<std::string>(kCardCount);
     std::array<Label*, kCardCount> _cardLabels{};
     Label* _countdownLabel = nullptr;
+    Node* _timeBar = nullptr;  // shown to the child while a time limit runs
+    ProgressTimer* _timeFill = nullptr;
     int _remainingSeconds = kNoTimeLimit;
     std::vector<WordKickerProblemStruct> _problems;
     int _level = 0;
