@@ -115,12 +115,13 @@ READ_ALONE = [
     "A [duck] can quack.",
 ]
 
-#: Long sentences, scaled down to fit the balloon, with phrases that widen the cards.
+#: Long sentences, on two rows that are still set a little smaller to fit the balloon (on one,
+#: they were set too small to read), with phrases that widen the cards.
 LONG_SENTENCES = [
-    "This morning on the way to school we saw a [{}] near the river.",
-    "My grandmother told me a story about a [{}] that lived in the forest.",
-    "When we went to the market on Saturday we met a [{}] with a hat.",
-    "At the end of the long road there was a [{}] sitting on a wall.",
+    "This morning on the way to school@ we saw a [{}] near the river.",
+    "My grandmother told me a story@ about a [{}] that lived in the forest.",
+    "When we went to the market on Saturday@ we met a [{}] with a hat.",
+    "At the end of the long road@ there was a [{}] sitting on a wall.",
 ]
 
 

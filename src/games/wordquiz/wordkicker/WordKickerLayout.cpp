@@ -29,7 +29,10 @@ constexpr float kBalloonMiddle = 190;
 constexpr float kSpeakerInset = 76;  // from the balloon's left edge
 constexpr float kTextInset = 74;     // from the speaker
 constexpr float kBalloonTail = 175;  // right of the text
-constexpr float kScreenMargin = 100 + 72 + 72;
+// The widest balloon, which stands in the middle, also keeps clear of the back button in the
+// upper-left corner, which it ran under before: so much narrower on both sides.
+constexpr float kBackButtonRoom = 340;
+constexpr float kScreenMargin = 100 + 72 + 72 + kBackButtonRoom;
 
 constexpr Rect kCardInsets{70, 0, 88, 190};
 constexpr float kCardHeight = 190;
