@@ -87,8 +87,8 @@ void CourseScene::setupCoop() {
         addRoom(*level);
     }
     if (rooms_.empty()) {
-        logWarning("{} has no level of course {} for {}", CurriculumManager::fileName(), course_,
-                   currentLanguageTag());
+        logWarningOnce("{} has no level of course {} for {}", CurriculumManager::fileName(),
+                       course_, currentLanguageTag());
     }
 }
 

@@ -171,6 +171,21 @@ TEST_F(Panel, MayRebuildTheCoopWhileAnEggHatches) {
     EXPECT_EQ(currentUser().getCurrentLevelID(), "en-US_M_1");
 }
 
+TEST(CourseWithoutLevels, SaysSoOnceAndNotAtEveryVisit) {
+    RigOptions options = withLevelsUpTo(2);
+    options.files["localized/curriculumdata_en.tsv"] =
+        "level\ten-US\tStep 0\tM\t0\t1\n"
+        "day\t1\t1\ngame\tCounting\t2\t-\n";
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    for (int visit = 0; visit < 3; ++visit) {
+        rig.enterCourse('L');
+        rig.goBack();
+    }
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("has no level of course L")));
+}
+
 TEST(CourseUnderRandomTouches, CanStillBeLeft) {
     for (const std::uint32_t seed : {1, 2, 3, 4}) {
         RigOptions options = withLevelsUpTo(kFishBowlLevel);
