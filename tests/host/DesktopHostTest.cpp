@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -10,6 +11,8 @@
 #include "engine/Store.h"
 #include "support/TempFolder.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -85,6 +88,36 @@ TEST_F(DesktopHostTest, RecordsAreWholeLinesWithAnalyticsApart) {
     const Json::Value play = parse(disk.read("state/analytics.jsonl"));
     EXPECT_EQ(play["game"], "Counting");
     EXPECT_EQ(play["completed"], true);
+}
+
+// A kill can come between a record and its line end: the record is kept. Only a torn one is left
+// out, and that is said.
+TEST_F(DesktopHostTest, AWholeLastRecordIsKeptAndATornOneReported) {
+    struct Case {
+        const char* before;
+        const char* after;
+        bool reported;
+    };
+    for (const Case& c :
+         {Case{"{\"old\":1}\n{\"last\":2}", "{\"old\":1}\n{\"last\":2}\n", false},
+          Case{"{\"old\":1}\n{\"torn\":", "{\"old\":1}\n", true}, Case{"{\"torn\"", "", true},
+          Case{"{\"old\":1}\n", "{\"old\":1}\n", false}}) {
+        SCOPED_TRACE(c.before);
+        std::vector<std::string> warnings;
+        setLogSink([&](LogLevel, const std::string& message) { warnings.push_back(message); });
+        disk.write("state/events.jsonl", c.before);
+        {
+            DesktopHost host = start();
+            EXPECT_TRUE(host.logEvent("{\"new\":3}"));
+        }
+        EXPECT_EQ(disk.read("state/events.jsonl"), std::string(c.after) + "{\"new\":3}\n");
+        if (c.reported) {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("events.jsonl")));
+        } else {
+            EXPECT_THAT(warnings, IsEmpty());
+        }
+        setLogSink(nullptr);
+    }
 }
 
 TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {
