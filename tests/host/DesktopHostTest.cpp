@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
+#include "engine/storage/Database.h"
 #include "support/TempFolder.h"
 
 using testing::ElementsAre;
@@ -64,6 +65,28 @@ TEST_F(DesktopHostTest, EachUserKeepsOwnCoinsAndFishWhateverTheName) {
         EXPECT_EQ(parse(host.getFishes()).size(), 0u);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path), {}), 1);
+}
+
+// A file whose tables are not this app's is put aside and begun anew, as a damaged one is, rather
+// than leaving coins and fish unsaved.
+TEST_F(DesktopHostTest, CoinsAndFishBeginAnewBesideAFileOfOtherTables) {
+    const std::string file = disk / "state/users.db";
+    for (const char* table :
+         {"coins (user TEXT PRIMARY KEY, stars TEXT, since TEXT)",
+          "fishes (id INTEGER PRIMARY KEY, user TEXT)", "milestones (user TEXT)"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(disk / "state");
+        std::filesystem::create_directories(disk / "state");
+        Database::open(file, [&](Database& database) {
+            database.run(fmt::format("CREATE TABLE {}", table).c_str());
+        });
+        start().updateStars(7);
+        DesktopHost host = start();
+        EXPECT_EQ(host.getStars(), 7);
+        host.addFish("d05", 2, "", "left");
+        EXPECT_EQ(parse(host.getFishes()).size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+    }
 }
 
 TEST_F(DesktopHostTest, TheModesOutliveAResetButNotTheRun) {
