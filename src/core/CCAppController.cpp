@@ -45,7 +45,9 @@ Ref<Scene> errorScreenFor(std::string_view cause) {
     logError("cannot go on: {}", cause);
     sounds().stopBGM();
     sounds().stopAllEffects();
-    return screens().error();
+    Ref<Scene> error = screens().error();
+    if (error) error->setTag(Screens::kErrorTag);
+    return error;
 }
 
 Ref<Scene> buildOrExplain(const SceneCreator& creator) {
@@ -310,7 +312,13 @@ void CCAppController::leave(Seconds fade) {
     play = {};
     isFreeChoice = false;
     leavingScene = stage().runningScene();
-    stage().pop(fade);
+    // An "Error" screen may have taken the place of the last screen: its back leads to the title,
+    // never out of the app.
+    if (stage().depth() == 1 && leavingScene && leavingScene->tag() == Screens::kErrorTag) {
+        stage().replace(guarded(screens().title)(), fade);
+    } else {
+        stage().pop(fade);
+    }
     letGoOnceLeft();
 }
 

@@ -186,6 +186,21 @@ TEST(CourseWithoutLevels, SaysSoOnceAndNotAtEveryVisit) {
     EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("has no level of course L")));
 }
 
+TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
+    RigOptions options;
+    options.files["coopscene/coop_woodpanel_title_literacy.png"] = "no picture";
+    options.toleratesMissingFiles = true;
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    rig.tapPicture("main_coop_literacy");
+    rig.settle();
+    ASSERT_TRUE(rig.showsErrorScreen());
+    rig.goBack();
+    EXPECT_FALSE(stage().isEnding()) << "the app was ended";
+    EXPECT_EQ(rig.sceneName(), "MainScene");
+}
+
 TEST(CourseUnderRandomTouches, CanStillBeLeft) {
     for (const std::uint32_t seed : {1, 2, 3, 4}) {
         RigOptions options = withLevelsUpTo(kFishBowlLevel);
