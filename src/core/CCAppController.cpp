@@ -174,10 +174,13 @@ void CCAppController::startCurriculumGame(Text levelID, int day, int gameIndex) 
 }
 
 void CCAppController::startCurriculumEntry(const GameDescription& entry) {
+    // A book that is not named is the default one, as when it is started by its game's name.
+    const std::string bookFolder =
+        entry.gameParameter.empty() ? kDefaultBookFolder : entry.gameParameter;
     if (entry.gameName == kBook) {
-        startBookScene(entry.gameParameter);
+        startBookScene(bookFolder);
     } else if (entry.gameName == kBookWithQuiz) {
-        startBookWithQuizScene(entry.gameParameter);
+        startBookWithQuizScene(bookFolder);
     } else if (entry.gameName == kComprehension) {
         startComprehensionScene(entry.gameParameter, entry.gameLevel);
     } else if (entry.gameName == kVideo) {
