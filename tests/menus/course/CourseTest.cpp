@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/CurriculumManager.h"
 #include "core/UserManager.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
@@ -184,6 +187,43 @@ TEST(CourseWithoutLevels, SaysSoOnceAndNotAtEveryVisit) {
         rig.goBack();
     }
     EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("has no level of course L")));
+}
+
+// The menus show the first language whose curriculum has levels when the host's has none.
+TEST(CourseWithoutTheHostsCurriculum, ShowsAnotherLanguagesLevels) {
+    for (const char* english :
+         std::initializer_list<const char*>{"", "garbage\n\x01\x02", nullptr}) {
+        SCOPED_TRACE(english ? english : "missing");
+        RigOptions options;
+        if (english) {
+            options.files["localized/curriculumdata_en.tsv"] = english;
+        } else {
+            options.hidden = {"localized/curriculumdata_en.tsv"};
+        }
+        options.toleratesMissingFiles = true;
+        MenuRig rig(options);
+        rig.skipGuides();
+        rig.sitThroughIntro();
+        rig.enterCourse('L');
+        EXPECT_EQ(rig.room(1).levelID(), "en-US_L_1");
+        EXPECT_THAT(CurriculumManager::fileName(), EndsWith("curriculumdata_sw.tsv"));
+    }
+}
+
+TEST(CourseWithoutAnyCurriculum, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
+    RigOptions options;
+    for (const char* code : {"sw", "en", "hi", "ur", "bn"}) {
+        options.files[fmt::format("localized/curriculumdata_{}.tsv", code)] = "# nothing\n";
+    }
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    rig.tapPicture("main_coop_math");
+    rig.settle();
+    ASSERT_TRUE(rig.showsErrorScreen());
+    EXPECT_THAT(rig.complaints(), Contains(HasSubstr("curriculumdata_en.tsv has no level")));
+    rig.goBack();
+    EXPECT_EQ(rig.sceneName(), "MainScene");
 }
 
 TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
