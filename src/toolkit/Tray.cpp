@@ -1,6 +1,7 @@
 #include "toolkit/Tray.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "engine/Node.h"
@@ -27,32 +28,40 @@ float blockHeight(const std::vector<TrayRow>& rows, float gap) {
     return height + gap * float(rows.size() > 0 ? rows.size() - 1 : 0);
 }
 
-// The rows of each area, or nothing when the pieces do not fit at this scale.
+// Puts the piece at the end of the last row, or in a row of its own below, when the area has
+// room for it there.
+bool addToRows(std::vector<TrayRow>& rows, size_t piece, Size size, Size room, float gap) {
+    if (size.width > room.width) return false;
+    const bool opensRow = rows.empty() || rows.back().width + gap + size.width > room.width;
+    const float rowsAbove = opensRow ? blockHeight(rows, gap) + (rows.empty() ? 0 : gap)
+                                     : blockHeight(rows, gap) - rows.back().height;
+    const float rowHeight = opensRow ? size.height : std::max(rows.back().height, size.height);
+    if (rowsAbove + rowHeight > room.height) return false;
+    if (opensRow) rows.push_back({.width = -gap});
+    rows.back().pieces.push_back(piece);
+    rows.back().width += gap + size.width;
+    rows.back().height = rowHeight;
+    return true;
+}
+
+// The rows of each area, or nothing when the pieces do not fit at this scale. A piece that an
+// area has no room for is left to the next, and those after it still try this one.
 std::optional<std::vector<AreaRows>> fill(const std::vector<Size>& sizes,
                                           const std::vector<Rect>& areas, float scale, float gap) {
     std::vector<AreaRows> filled;
-    size_t piece = 0;
-    for (size_t area = 0; area < areas.size() && piece < sizes.size(); ++area) {
-        const Size room = areas[area].size;
+    std::vector<size_t> waiting(sizes.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    for (size_t area = 0; area < areas.size() && !waiting.empty(); ++area) {
         AreaRows block{.area = area};
-        std::vector<TrayRow>& rows = block.rows;
-        for (; piece < sizes.size(); ++piece) {
+        std::vector<size_t> left;
+        for (const size_t piece : waiting) {
             const Size size = sizes[piece] * scale;
-            if (size.width > room.width) break;
-            const bool opensRow = rows.empty() || rows.back().width + gap + size.width > room.width;
-            const float rowsAbove = opensRow ? blockHeight(rows, gap) + (rows.empty() ? 0 : gap)
-                                             : blockHeight(rows, gap) - rows.back().height;
-            const float rowHeight =
-                opensRow ? size.height : std::max(rows.back().height, size.height);
-            if (rowsAbove + rowHeight > room.height) break;
-            if (opensRow) rows.push_back({.width = -gap});
-            rows.back().pieces.push_back(piece);
-            rows.back().width += gap + size.width;
-            rows.back().height = rowHeight;
+            if (!addToRows(block.rows, piece, size, areas[area].size, gap)) left.push_back(piece);
         }
-        if (!rows.empty()) filled.push_back(std::move(block));
+        waiting = std::move(left);
+        if (!block.rows.empty()) filled.push_back(std::move(block));
     }
-    if (piece < sizes.size()) return std::nullopt;
+    if (!waiting.empty()) return std::nullopt;
     return filled;
 }
 

@@ -170,8 +170,8 @@ void AnimalPuzzleScene::placeBoard(float share) {
     board_->setPosition({window.width / 2, top - frameTop * share * fit});
 }
 
-// Below the frame across the window, and beside it on both sides, clear of the window's edges
-// and of the back button.
+// Beside the frame on both sides, and below it across the window, clear of the window's edges and
+// of the back button.
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const Rect shown = visibleArea(*board_);
     const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
@@ -184,8 +184,9 @@ std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const auto beside = [&](float from, float to) {
         return Rect{Vec2(from, besideBottom), Size(to - from, top - besideBottom)};
     };
-    return {below, beside(left, frame.minX() - kTrayMargin),
-            beside(frame.maxX() + kTrayMargin, right)};
+    // The sides first, each filled in turn, so that both hold pieces when they hold any.
+    return {beside(left, frame.minX() - kTrayMargin), beside(frame.maxX() + kTrayMargin, right),
+            below};
 }
 
 // The pieces slide out of the picture to wait below and beside it, side by side in a random
