@@ -154,6 +154,12 @@ TEST(HundredPuzzle, APieceThatWaitsSmallerGrowsUnderTheFingerAndShrinksBackWhenC
     game.cancel(0);
     EXPECT_NEAR(piece.worldBox().origin.distance(waiting.origin), 0, 0.5f);
     EXPECT_NEAR(piece.worldBox().size.width, waiting.size.width, 0.5f);
+    // Let go away from its place, it lies there at full size, also after a touch cancelled.
+    drag(game, piece, {-400, 0});
+    game.wait(0.2f);
+    game.down(0, piece.worldBox().middle());
+    game.cancel(0);
+    EXPECT_EQ(piece.scale(), 1);
     drag(game, piece);
     EXPECT_TRUE(piece.isSnapped());
     EXPECT_EQ(piece.scale(), 1);

@@ -42,7 +42,11 @@ void AnimalPiece::init() {
                        },
                    .onPick = [] { AnimalPuzzleSceneSpace::pickEffect().play(); },
                    .onSnap = [this] { finishSnap(); },
-                   .onDrop = [this] { layTarget(); },
+                   .onDrop =
+                       [this] {
+                           waitingScale_ = 1;  // it now lies full size
+                           layTarget();
+                       },
                    .onCancel = [this] { setScale(waitingScale_); },
                });
 }

@@ -60,7 +60,11 @@ void HundredPiece::init() {
                                          .onPick = [] { pickEffect().play(); },
                                          .fits = [this](DragMoment moment) { return fits(moment); },
                                          .onSnap = [this] { setSnapped(true); },
-                                         .onDrop = [this] { pullOntoScreen(); },
+                                         .onDrop =
+                                             [this] {
+                                                 waitingScale_ = 1;  // it now lies full size
+                                                 pullOntoScreen();
+                                             },
                                          .onCancel = [this] { setScale(waitingScale_); },
                                      });
 }
