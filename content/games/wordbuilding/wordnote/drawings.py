@@ -1,11 +1,14 @@
 """The word note: its desk, the ruled note, the wooden plate, the paper pieces and their glow."""
 
 from content.kit import *
+from content.kit.widgets import paper as sheet_of_paper
 
 LETTER = (160, 180)
 NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
 NOTE_SIZE = (2560, 1140)
 PLATE_SIZE = (2560, 680)
+ANSWER_CARD = (1640, 400)
+ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
 #: Paper colours for each number of letters; the dark ones carry white letters.
 SINGLE = [CREAM, SAND, "#ffe9a8", "#d9f0c0", "#cfe8f7", INDIGO, "#ffd9cf", "#e8dcf5", "#fff1c9",
           "#d7f1ec", "#fde2ee", "#f2f2f2", "#ffe0b2", "#e3f2d0", TEAL, PLUM, "#fff6da", "#dfe9ff",
@@ -17,10 +20,29 @@ PAPERS = {1: SINGLE, 2: DOUBLE, 3: TRIPLE, 4: QUAD}
 
 
 def desk() -> Art:
-    """The desk that the note lies on; it also covers a solved word."""
+    """The desk that the note lies on: its middle, hidden by the note, is a word card with a glow,
+    on which a solved word is shown when the desk covers the note."""
+    return _bare_desk().holding(word_card().at(WIDTH / 2, ANSWER_MIDDLE))
+
+
+def _bare_desk() -> Art:
     return scenery.boards(WIDTH, HEIGHT, lighter(WOOD, 0.15), count=9).holding(
         rect(WIDTH, HEIGHT, radial(clear(WHITE, 0.25), clear(WHITE)))
     )
+
+
+def word_card() -> Art:
+    """A card wide enough for the longest word, nine letters on the note's pitch."""
+    width, height = ANSWER_CARD
+    sheet = sheet_of_paper(width, height, colour=CREAM)
+    twinkles = [
+        sparkle(size, SUN).at(x, y)
+        for size, x, y in ((90, 120, 70), (60, 230, 420), (80, width + 260, 110), (56, width + 150, 470))
+    ]  # fmt: skip
+    return canvas(width + 400, height + 300,
+                  glow(width + 380, lighter(SUN, 0.35), height + 280).at((width + 400) / 2, (height + 300) / 2),
+                  shadow(width, 70, 0.25).at((width + 400) / 2, height + 160),
+                  sheet.at((width + 400) / 2, (height + 300) / 2), twinkles)  # fmt: skip
 
 
 def note() -> Art:
