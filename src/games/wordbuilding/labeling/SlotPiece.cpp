@@ -12,9 +12,10 @@ namespace {
 constexpr float kLargeHeadWidth = 79;
 constexpr float kHeadWidth = 60;
 constexpr int kBodyOpacity = 153;
-constexpr float kLargeWordSize = 85;
-constexpr float kWordSize = 70;
-constexpr Size kWordInset{60, 40};
+// Every label's word has one size, as large as the small label holds, shrunk only when it is long:
+// at 85 in the large label and 70 in the others, the first word stood out and the rest were small.
+constexpr float kWordSize = 100;
+constexpr Size kWordInset{40, 20};
 constexpr float kWordShift = 5;
 constexpr Color kWordColor{70, 70, 70};
 constexpr float kLargeTearDrop = 28;
@@ -57,7 +58,7 @@ void SlotPiece::setText(const std::string& text) {
     const Size bodySize = slotBody_->contentSize();
     const TextStyle style{
         .font = kFont,
-        .size = isLarge ? kLargeWordSize : kWordSize,
+        .size = kWordSize,
         .color = kWordColor,
         .box = {slotSize.width - head - kWordInset.width, slotSize.height - kWordInset.height},
         .align = Align::Center,
