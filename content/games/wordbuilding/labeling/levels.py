@@ -24,9 +24,9 @@ THEMES = {
 PICTURE = (250, 1450, 1610, 1360)
 LARGE, SMALL = (557, 186), (442, 146)
 #: How many things stand in each row of a picture of so many words, first row on top: never more
-#: than three, so that the labels of a row do not touch.
-ROWS = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 3], 6: [3, 3], 7: [2, 3, 2]}
-THING_SIZE = {1: 440, 2: 330, 3: 250}  # by the number of rows
+#: than three, and two in the row of the large label, so that the labels of a row do not touch.
+ROWS = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 3], 6: [2, 2, 2], 7: [2, 3, 2]}
+THING_SIZE = {1: 440, 2: 330, 3: 230}  # by the number of rows
 MAIN_THING = 1.2  # the first word's thing, which has the large label, stands out as large
 LABEL_GAP = 30  # between a thing and its label
 THING_INK = 0.9  # of a thing's square that its drawing fills
