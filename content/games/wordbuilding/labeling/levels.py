@@ -22,11 +22,11 @@ THEMES = {
 
 #: The picture on the sheet, in the game's area (y up): left, top, width and height.
 PICTURE = (250, 1450, 1610, 1360)
-LARGE, SMALL = (557, 186), (442, 146)
+LARGE, SMALL = (557, 186), (442, 186)
 #: How many things stand in each row of a picture of so many words, first row on top: never more
 #: than three, and two in the row of the large label, so that the labels of a row do not touch.
 ROWS = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 3], 6: [2, 2, 2], 7: [2, 3, 2]}
-THING_SIZE = {1: 440, 2: 330, 3: 230}  # by the number of rows
+THING_SIZE = {1: 440, 2: 330, 3: 215}  # by the number of rows
 MAIN_THING = 1.2  # the first word's thing, which has the large label, stands out as large
 LABEL_GAP = 30  # between a thing and its label
 THING_INK = 0.9  # of a thing's square that its drawing fills

@@ -5,7 +5,7 @@ from content.games.wordbuilding.labeling import drawings, levels
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
-SLOTS = {"": ((442, 146), 60), "_l": ((557, 186), 79)}
+SLOTS = {"": ((442, 186), 60), "_l": ((557, 186), 79)}
 
 
 def _still() -> Art:

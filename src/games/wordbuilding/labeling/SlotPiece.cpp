@@ -18,8 +18,7 @@ constexpr float kWordSize = 100;
 constexpr Size kWordInset{40, 20};
 constexpr float kWordShift = 5;
 constexpr Color kWordColor{70, 70, 70};
-constexpr float kLargeTearDrop = 28;
-constexpr float kTearDrop = 21;
+constexpr float kTearDrop = 28;
 
 constexpr int kTearFrames = 13;  // the last, counting from 0
 constexpr Seconds kTearFrameTime = 0.05f;
@@ -68,11 +67,10 @@ void SlotPiece::setText(const std::string& text) {
                      {.at = {head + bodySize.width / 2 - kWordShift, bodySize.height / 2},
                       .anchor = Anchor::Middle,
                       .opacity = 0});
+    // The labels are of one height, so the card that tears off a narrower one is only narrower.
     tearCard_ = add(Sprite::create(picture("card_body_pick0.png")),
-                    {.at = {head, -(isLarge ? kLargeTearDrop : kTearDrop)},
-                     .anchor = corner,
-                     .scale = isLarge ? 1 : kSlotSize.width / kLargeSlotSize.width,
-                     .opacity = 0});
+                    {.at = {head, -kTearDrop}, .anchor = corner, .opacity = 0});
+    if (!isLarge) tearCard_->setScale(kSlotSize.width / kLargeSlotSize.width, 1);
 }
 
 void SlotPiece::setTagColor(Color color) {
