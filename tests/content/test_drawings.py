@@ -74,6 +74,15 @@ class WordGamesTest(unittest.TestCase):
             for words in (ROW_TEXT, COLUMN_TEXT):
                 self.assertGreaterEqual(contrast(words, ground), 4.5, (words, ground))
 
+    def test_the_word_note_letters_stand_out_on_every_paper(self) -> None:
+        from content.games.wordbuilding.wordnote import drawings as note
+        from content.kit.palette import WHITE, contrast
+
+        for letters, papers in note.PAPERS.items():
+            for number, paper in enumerate(papers, 1):
+                ink = WHITE if number in note.WHITE_LETTERED[letters] else note.LETTER_GREY
+                self.assertGreaterEqual(contrast(ink, paper), 4.5, (letters, number))
+
     def test_a_labeling_picture_has_its_things_and_labels_inside_and_apart(self) -> None:
         from content.games.wordbuilding.labeling import levels
 
