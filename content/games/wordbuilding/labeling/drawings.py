@@ -76,7 +76,7 @@ def picture(theme: str, words: list[str]) -> Art:
 def card_head() -> Art:
     width, height = CARD_HEAD
     tag = rect(width + 40, height - 2 * CARD_MARGIN, TAG, 40, stroke=TAG_EDGE, thickness=4)
-    hole = circle(26, darker(WOOD, 0.1)).at(40, height / 2)
+    hole = circle(22, darker(WOOD, 0.1)).at(28, height / 2)  # clear of a long word
     return canvas(width, height, tag.at((width + 40) / 2, height / 2)).holding(hole)
 
 
