@@ -54,12 +54,18 @@ def note() -> Art:
     """A ruled sheet: the question on its upper part, and three rows of sixteen cells below."""
     width, height = NOTE_SIZE
     top_of_cells = 1800 - NOTE_BOTTOM  # from the sheet's top, which lies on the screen's
-    sheet = rect(width - 40, height - 20, CREAM, 30).holding(
-        line([(150, 0), (150, height)], lighter(CORAL, 0.3), 5)
+    inset = 20  # of the sheet from the sides and the bottom
+    corner = 30
+    ends = (inset + corner, width - inset - corner)  # of the rules, clear of the round corners
+    sheet = rect(width - 2 * inset, height - inset, CREAM, corner).holding(
+        line([(150, 0), (150, height - inset)], lighter(CORAL, 0.3), 5)
     )
     rules = [
         line(
-            [(0, top_of_cells + row * LETTER[1]), (width, top_of_cells + row * LETTER[1])],
+            [
+                (ends[0], top_of_cells + row * LETTER[1]),
+                (ends[1], top_of_cells + row * LETTER[1]),
+            ],
             lighter(INDIGO, 0.45),
             5,
         )  # fmt: skip
