@@ -74,22 +74,6 @@ struct KnownFailure {
 };
 
 constexpr KnownFailure kKnownFailures[] = {
-    {"Labeling", "1", "1024x768", "LabelingPiece 'cow'"},
-    {"Labeling", "2", "1024x768", "LabelingPiece"},
-    {"Labeling", "3", "1024x768", "LabelingPiece"},
-    {"Labeling", "4", "1024x768", "LabelingPiece"},
-    {"Labeling", "5", "1024x768", "LabelingPiece"},
-    {"Labeling", "6", "1024x768", "LabelingPiece"},
-    {"Labeling", "7", "1024x768", "LabelingPiece"},
-    {"Labeling", "8", "1024x768", "LabelingPiece"},
-    {"Labeling", "9", "1024x768", "LabelingPiece"},
-    {"Labeling", "10", "1024x768", "LabelingPiece"},
-    {"LetterMatching", "6", "1280x900",
-     "matching::MatchingCard 'NumberMatching/Images/Letter/word_octopus.png'"},
-    {"LetterMatching", "7", "1280x900",
-     "matching::MatchingCard 'NumberMatching/Images/Letter/lower_e.png'"},
-    {"LetterMatching", "10", "1280x900",
-     "matching::MatchingCard 'NumberMatching/Images/Letter/upper_l.png'"},
     {"NumberMatching", "7", "1280x900",
      "matching::MatchingCard 'NumberMatching/Images/Number/numeral_4.png'"},
     {"NumberMatching", "12", "1280x900",
