@@ -24,6 +24,7 @@ constexpr float kCompareTop = 1360, kCompareBottom = 960;
 constexpr Vec2 kCompareLine{1280, 1073};
 constexpr float kCardY = 1800 - 238 - 492;
 constexpr float kCardX = 504, kCardPitch = 388;
+constexpr float kCardsAbove = 1000;  // where the equation's cards wait, above their places
 
 SoundEffect addOne() {
     return SoundEffect(sound("put_object_single"));
@@ -425,9 +426,10 @@ void WordWindowScene::playHintSequenceEquation() {
     playSoundAnimal(0, sequenceTime - groupDelay);
     const Equation e = equationOf(currentProblem);
     Node* question = nullptr;
+    const float shownAbove = screenTop() - kGameHeight;  // the band a taller window shows
     for (int i = 0; i < 5; ++i) {
         const float x = kCardX + kCardPitch * float(i);
-        Node* card = addEquationCard(i, {x, kCardY + 1000}, true);
+        Node* card = addEquationCard(i, {x, kCardY + kCardsAbove + shownAbove}, true);
         if (i == e.unknownSlot) question = card;
         Sprite* paw = addPaw(*card, picture(getCatFilename()), {250, 680});
         card->run(sequence(comeDown(sequenceTime, {x, kCardY}), [paw] {
