@@ -2,6 +2,7 @@
 
 #include "games/wordquiz/WordWindowPlayer.h"
 #include "games/wordquiz/wordwindow/Rules.h"
+#include "rig/Search.h"
 
 namespace {
 
@@ -107,6 +108,30 @@ TEST(WordWindow, RowsThatTheStonesCannotShowAreSkipped) {
     }
     Game game(row(2, {3, 5}));
     game.waitForErrorScreen();
+}
+
+// A 4:3 window shows a band above and below the game: what waits above or below the screen for
+// its turn in the hint waits past that band, not cut by the window's edge.
+TEST(WordWindow, WhatWaitsForItsTurnInTheHintWaitsOutOfTheWindow) {
+    for (const std::string& first : {row(1, {12, 5}, 2), row(6, {}, 2, "7\t2\t+\tC")}) {
+        Rig game({.width = 1024, .height = 768, .files = {{kTablePath, first + row(1, {1, 1})}}});
+        game.startAfresh("WordWindow", 2);
+        WordWindowScene& scene = waitForCards(game);
+        tapCard(game, scene.problem().rightAnswer);
+        const auto hint = [&] {
+            return scene.hintNode() ? findAll<Sprite>(scene.hintNode()) : std::vector<Sprite*>();
+        };
+        game.waitUntil([&] { return !hint().empty(); }, "the hint");
+        int waiting = 0;
+        for (const Sprite* sprite : hint()) {
+            const Rect box = sprite->worldBox();
+            const bool outside = box.minY() >= winSize().height || box.maxY() <= 0;
+            waiting += outside;
+            EXPECT_TRUE(outside || liesInWindow(*sprite))
+                << first << sprite->picture() << " " << box.minY() << " to " << box.maxY();
+        }
+        EXPECT_GT(waiting, 0) << first;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     bool isSequencePlaying() const { return sequencePlaying; }
     ui::Button* card(int number) const { return exampleButtons.at(std::size_t(number - 1)); }
     ui::Button* boardButtonNode() const { return boardButton; }
+    // What a hint brings onto the board and takes off it.
+    Node* hintNode() const { return sequenceNode; }
 
 protected:
     void onEntranceFinished() override { onStart(); }
