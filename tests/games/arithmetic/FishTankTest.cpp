@@ -146,6 +146,44 @@ TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+// A fish's picture in the space of its tank's parent, shrunk by a pixel for the fish that touch.
+Rect fishBox(const FishTankFishObject& fish) {
+    const Sprite& sprite = *fish.fishSprite;
+    return Rect::around(sprite.position(), {sprite.width() - 2, sprite.height() - 2});
+}
+
+TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn) {
+    Game game(levelFile("Join", {"5+5=X"}));
+    auto& scene = waitForFish(game);
+    const auto& fishes = scene.fishes();
+    ASSERT_EQ(fishes.size(), 10u);
+    for (const auto& fish : fishes) {
+        const Rect glass = fish->tank->sprite()->boundingBox();
+        const Rect tank{glass.origin + fish->tank->tankNode->position(), glass.size};
+        const Rect box = fishBox(*fish);
+        EXPECT_TRUE(tank.contains(box.origin) && tank.contains(box.at({1, 1})))
+            << "a fish pokes out of its tank";
+        for (const auto& other : fishes) {
+            EXPECT_TRUE(&fish == &other || !box.intersects(fishBox(*other)))
+                << "two fish lie on each other at the start";
+        }
+    }
+    const FishTankTankObject& bottom = *scene.tanks().front();
+    std::vector<float> depths;
+    for (int moved = 0; moved < 4; ++moved) {
+        const auto fish = std::find_if(fishes.begin(), fishes.end(),
+                                       [](const auto& fish) { return fish->tank->isTop; });
+        carry(game, **fish, bottom);
+        waitForFish(game);
+        depths.push_back((*fish)->fishSprite->position().y);
+    }
+    std::sort(depths.begin(), depths.end());
+    for (std::size_t lane = 1; lane < depths.size(); ++lane) {
+        EXPECT_GE(depths[lane] - depths[lane - 1], fishes.front()->fishSprite->height())
+            << "two of four fish carried into an empty tank swim at one depth";
+    }
+}
+
 TEST(FishTank, ATargetOfNoneIsReachedFromTheStartInEveryLayout) {
     {
         Game game(levelFile("Minus", {"7-0=7"}));
