@@ -39,6 +39,7 @@ constexpr Seconds kBiteDelay = 0.3f;
 constexpr Seconds kSwallowTime = 0.2f;
 constexpr float kFallDepth = 720;
 constexpr Seconds kFallTime = 0.3f;
+constexpr Seconds kFallFadeTime = 0.2f;
 constexpr float kMouthHeight = 245;  // above the middle of the screen
 constexpr Seconds kFlyGap = 0.05f;
 constexpr Seconds kFlyTime = 0.4f;
@@ -243,7 +244,9 @@ void FTCellNode::EatIt() {
 void FTCellNode::FallDown() {
     if (!appleNode_) return;
     for (const Ref<Node>& object : appleNode_->children()) {
+        // Gone from sight behind the crate, before it would slide on behind the signs' band.
         object->run(moveBy(kFallTime, {0, -kFallDepth}));
+        object->run(fadeOut(kFallFadeTime));
     }
 }
 
