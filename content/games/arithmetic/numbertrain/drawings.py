@@ -11,9 +11,10 @@ PIECE = 222
 FACE = 170
 BLOCKER = (84, 140)
 ENGINE, WAGON = CORAL, INDIGO
-MOUSE, ELEPHANT = 177, 154
+# The elephant stands tall enough to look over the block on its engine.
+MOUSE, ELEPHANT = 177, 240
 MOUSE_BUBBLE, ELEPHANT_BUBBLE = (633, 387), (1140, 208)
-SOUND_BUTTON = 110
+SOUND_BUTTON = 150
 
 
 def sky() -> Art:
@@ -58,6 +59,21 @@ def engine() -> Art:
     window = rect(80, 80, "#d8f0fb", 12).at(width - 90, 110)
     chimney = rect(50, 80, INK, 8).at(70, 130, BOTTOM)
     lamp = circle(34, SUN).at(24, height - 150)
+    return canvas(
+        width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
+    )
+
+
+def little_engine() -> Art:
+    """The one-car train of the largest number: an engine whose block rides between its chimney
+    and its cab, in the middle of its top."""
+    width, height = SINGLE
+    boiler = rect(width - 40, 130, ENGINE, 30).at(20, height - 60, BOTTOM_LEFT)
+    cab = rect(96, 230, darker(ENGINE, 0.15), 20).at(width - 12, height - 60, BOTTOM_RIGHT)
+    roof = rect(120, 30, darker(ENGINE, 0.35), 12).at(width, height - 290, TOP_RIGHT)
+    window = rect(44, 70, "#d8f0fb", 10).at(width - 42, height - 215)
+    chimney = rect(46, 110, INK, 8).at(42, height - 180, BOTTOM)
+    lamp = circle(30, SUN).at(22, height - 110)
     return canvas(
         width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
     )
