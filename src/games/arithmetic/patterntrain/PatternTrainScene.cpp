@@ -65,6 +65,20 @@ constexpr float kLeaveEase = 1.5f;
 constexpr Seconds kNextTrainDelay = 2;
 constexpr Seconds kDragScaleTime = 0.05f;
 
+// A box of the row comes out of the grass beneath its home and leaves into it, rather than through
+// the bottom edge of the screen, where it was seen cut in half at each change of train.
+constexpr float kRiseDepth = 150;
+constexpr Seconds kLeaveFadeTime = 0.25f;
+
+Action riseTo(Box& box, Vec2 home, Seconds time) {
+    return sequence(
+        [&box, home] {
+            box.setPosition(home - Vec2{0, kRiseDepth});
+            box.setOpacity(0);
+        },
+        together(easeOut(moveTo(time, home), kRowEase), fadeIn(time)));
+}
+
 std::string noteOf(const std::string& letter) {
     return kNotePrefix + MavoUtil::itos(letter == "A" ? 1 : letter == "B" ? 2 : 3) + ".m4a";
 }
@@ -231,8 +245,8 @@ void PatternTrainScene::answerCome() {
             kept->setPosition({home.x, kSpareY});
             spareBoxes_[letters[index]].push_back(kept);
         }
-        shown->run(sequence(wait(kRowDelay + kRowStagger * float(index)),
-                            easeOut(moveTo(kRowTime, home), kRowEase)));
+        shown->run(
+            sequence(wait(kRowDelay + kRowStagger * float(index)), riseTo(*shown, home, kRowTime)));
     }
 }
 
@@ -274,6 +288,7 @@ void PatternTrainScene::onGrab(Box& box) {
     box.setGlobalZOrderManual(kGrabbedZ);
     sounds().playEffectSound(kGrabSound);
     box.stopAllActions();
+    box.setOpacity(kOpaque);  // caught while it rose into view
     box.unload(*gameNode_);
 }
 
@@ -352,7 +367,7 @@ void PatternTrainScene::generateNewAnswerBox() {
     if (spares.empty()) return;
     Box* spare = spares.back();
     spares.pop_back();
-    spare->run(easeOut(moveTo(kSpareTime, pendingHome_), kRowEase));
+    spare->run(riseTo(*spare, pendingHome_, kSpareTime));
 }
 
 void PatternTrainScene::onCorrect() {
@@ -377,6 +392,7 @@ void PatternTrainScene::answerGo() {
         if (box->slot) continue;
         box->stopAllActions();
         box->run(easeIn(moveTo(kSinkTime, {gameSize_.width / 2, kBelowView}), kSinkEase));
+        box->run(fadeOut(kLeaveFadeTime));
     }
 }
 
