@@ -196,7 +196,9 @@ def lamp_glow() -> Art:
 
 
 def mote() -> Art:
-    return canvas(24, 24, circle(14, clear(SUN, 0.9)).glowing(4, SUN))
+    """A speck of dust that catches the lamp's light as it drifts down: soft and faint, so that the
+    specks read as the light's and not as dots of their own."""
+    return canvas(24, 24, circle(10, CREAM).glowing(5, SUN).faded(0.45))
 
 
 def bird() -> Art:
