@@ -74,7 +74,8 @@ def fish(colour: str) -> Art:
 
 
 def circle_badge() -> Art:
-    return circle(CIRCLE, CORAL, stroke=WHITE, thickness=8)
+    # Dark enough for its white count to stand at 4.5:1.
+    return circle(CIRCLE, darker(CORAL, 0.2), stroke=WHITE, thickness=8)
 
 
 def slot() -> Art:
