@@ -99,4 +99,5 @@ def grass() -> Art:
 
 
 def number(count: int) -> Art:
-    return text(str(count), 260, CORAL, outline=CREAM).shadowed(8, 0.25)
+    """A count of ten, red on its cream rim at 4.9:1, whatever sky or balloon lies behind it."""
+    return text(str(count), 260, darker(CORAL, 0.25), outline=CREAM).shadowed(8, 0.25)
