@@ -75,6 +75,7 @@ Action riseTo(Box& box, Vec2 home, Seconds time) {
         [&box, home] {
             box.setPosition(home - Vec2{0, kRiseDepth});
             box.setOpacity(0);
+            box.setVisible(true);
         },
         together(easeOut(moveTo(time, home), kRowEase), fadeIn(time)));
 }
@@ -239,9 +240,10 @@ void PatternTrainScene::answerCome() {
         gameSize_.width / 2 - (count * kBoxWidth + (count - 1) * kBoxGap) / 2 + kBoxWidth / 2;
     for (int index = 0; index < int(letters.size()); ++index) {
         const Vec2 home{first + float(index) * (kBoxWidth + kBoxGap), kAnswerRowY};
-        Box* shown = createAnswerBox(letters[index], home, true);
+        // Out of sight below the screen until each rises, unseen by a finger too.
+        Box* shown = createAnswerBox(letters[index], home, false);
         for (int spare = 0; spare < kSpares; ++spare) {
-            Box* kept = createAnswerBox(letters[index], home, true);
+            Box* kept = createAnswerBox(letters[index], home, false);
             kept->setPosition({home.x, kSpareY});
             spareBoxes_[letters[index]].push_back(kept);
         }
