@@ -69,10 +69,10 @@ def little_engine() -> Art:
     and its cab, in the middle of its top."""
     width, height = SINGLE
     boiler = rect(width - 40, 130, ENGINE, 30).at(20, height - 60, BOTTOM_LEFT)
-    cab = rect(96, 230, darker(ENGINE, 0.15), 20).at(width - 12, height - 60, BOTTOM_RIGHT)
-    roof = rect(120, 30, darker(ENGINE, 0.35), 12).at(width, height - 290, TOP_RIGHT)
-    window = rect(44, 70, "#d8f0fb", 10).at(width - 42, height - 215)
-    chimney = rect(46, 110, INK, 8).at(42, height - 180, BOTTOM)
+    cab = rect(96, 190, darker(ENGINE, 0.15), 20).at(width - 12, height - 60, BOTTOM_RIGHT)
+    roof = rect(120, 26, darker(ENGINE, 0.35), 12).at(width - 2, 6, TOP_RIGHT)
+    window = rect(40, 64, "#d8f0fb", 10).at(width - 40, 84)
+    chimney = rect(46, 74, INK, 8).at(42, 84, BOTTOM)
     lamp = circle(30, SUN).at(22, height - 110)
     return canvas(
         width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
@@ -97,14 +97,19 @@ def flag() -> Art:
     return canvas(84, 122, pole, cloth)
 
 
+def _glad(figure: Art, size: float) -> Art:
+    """With a sparkle by its head, inside its picture."""
+    return figure.holding(sparkle(size * 0.26, SUN).at(size * 0.82, size * 0.16))
+
+
 def mouse(happy: bool) -> Art:
     figure = emoji("mouse", MOUSE).flipped()
-    return figure.leaning(-8).holding(sparkle(50, SUN).at(150, 20)) if happy else figure
+    return _glad(figure.leaning(-8), MOUSE) if happy else figure
 
 
 def elephant(happy: bool) -> Art:
     figure = emoji("elephant", ELEPHANT)
-    return figure.holding(sparkle(44, SUN).at(130, 16)) if happy else figure
+    return _glad(figure, ELEPHANT) if happy else figure
 
 
 def bubble(size: tuple[int, int], tail: float) -> Art:
