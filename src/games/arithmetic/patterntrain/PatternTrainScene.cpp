@@ -393,7 +393,8 @@ void PatternTrainScene::answerGo() {
     for (Box* box : answerBoxes_) {
         if (box->slot) continue;
         box->stopAllActions();
-        box->run(easeIn(moveTo(kSinkTime, {gameSize_.width / 2, kBelowView}), kSinkEase));
+        box->run(sequence(easeIn(moveTo(kSinkTime, {gameSize_.width / 2, kBelowView}), kSinkEase),
+                          hide()));
         box->run(fadeOut(kLeaveFadeTime));
     }
 }
