@@ -122,6 +122,9 @@ TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
     EXPECT_EQ(bottom.fishCount, 3);
     EXPECT_TRUE(bottom.isTargetReached);
     waitForCards(game);
+    // Each upper tank shows its own operand once the fish have gone.
+    EXPECT_EQ(scene.tanks()[1]->countLabel->text(), "2");
+    EXPECT_EQ(scene.tanks()[2]->countLabel->text(), "1");
     EXPECT_TRUE(game.journal().answerLines().empty()) << "fish moves are not recorded";
 
     // 2 + 1 = 3: either operand slot takes either operand, until one holds it.

@@ -250,12 +250,13 @@ void FishTankScene::setTankTexts() {
             tank->targetLabel->setVisible(true);
             tank->targetLabel->run(fadeIn(kFadeTime));
         }
-        if (bottomTankCount_ == 2 && isHideTankText_ && operand == hidden) {
+        if (bottomTankCount_ == 1) continue;
+        if (isHideTankText_ && operand == hidden) {
             tank->targetLabel->setText("?");
             tank->stopZeroAnimation();
             tank->targetLabel->run(fadeIn(kFadeTime));
         }
-        ++operand;
+        ++operand;  // only the two tanks of a split count operands: one tank holds the result
     }
 }
 
