@@ -8,6 +8,7 @@
 #include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
 #include "locale/CommonSound.h"
+#include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
 using namespace MultiplicationBoardSceneSpace;
@@ -42,7 +43,7 @@ constexpr int kCaptionZ = 5500;
 constexpr int kParticlesZ = 5000;
 
 // Outlined, so that the yellow and the green read on the light shelf.
-constexpr TextOutline kOutline{.color = {74, 52, 40}, .width = 6};
+constexpr TextOutline kOutline{.color = palette::ink, .width = 6};
 
 TextStyle style(Color colour, float size = kExpressionSize) {
     return {.font = arialFont, .size = size, .color = colour, .outline = kOutline};
