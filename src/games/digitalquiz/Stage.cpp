@@ -81,9 +81,14 @@ void Stage::handleAnswer(const std::string& answer) {
     if (onAnswer) onAnswer(answer);
 }
 
+// A row too wide for the stage, as of five large buttons, is made smaller, so that it never runs
+// from edge to edge.
 template <class Button>
 void Stage::addToRow(const Ref<Button>& button, int index, int count, float gap) {
-    const float left = rowLefts(count, button->width(), gap, width())[std::size_t(index)];
+    const float scale = rowScale(count, button->width(), gap, width());
+    const float left =
+        rowLefts(count, button->width() * scale, gap * scale, width())[std::size_t(index)];
+    button->setScale(scale);
     button->onAnswer = [this](const std::string& answer) { handleAnswer(answer); };
     button->enabled.update(false);
     button->setOpacity(MainDepot::opacityForDisabledButton());
