@@ -22,9 +22,7 @@ STATES = {"normal": False, "touch": True}
 PICTURE_SIZE = 340  # within the large button, unscaled
 END_PICTURE_SIZE = 520  # the quiz shows it a fifth larger
 DOT_SIZE = 120
-BACK_SIZE = 150  # an adult's way out, beside the problem's label
-BACK_LABEL_ROOM = 150  # above the disc, for the label in the corner
-BACK_INSET = 30  # clear of the screen's left edge
+BACK_SIZE = 150  # an adult's way out, under the problem's label
 
 
 def room() -> Art:
@@ -47,13 +45,7 @@ def speaker(size: float, pressed: bool) -> Art:
 
 
 def back_button() -> Art:
-    """Its disc hangs below the corner, where the problem's label leaves room."""
-    disc = button(BACK_SIZE, "left", AMBER)
-    return canvas(
-        BACK_SIZE + BACK_INSET,
-        BACK_SIZE + BACK_LABEL_ROOM,
-        disc.at(BACK_INSET, BACK_LABEL_ROOM, TOP_LEFT),
-    )
+    return button(BACK_SIZE, "left", AMBER)
 
 
 def dot() -> Art:

@@ -12,6 +12,9 @@ namespace {
 constexpr Seconds kQuestionDelay = 0.2f;
 constexpr float kTopInset = 20;
 constexpr float kSideInset = 50;
+// The back button hangs under the problem's label, clear of the screen's edge and of the label,
+// rather than in the very corner, where the label would lie over it.
+constexpr Vec2 kBackCorner{30, -150};  // its top-left corner, from the stage's
 constexpr float kFunPictureScale = 1.2f;
 constexpr float kFunPictureHeight = 3.0f / 5;  // of the stage
 constexpr char kGoOnText[] = ">>";
@@ -50,7 +53,7 @@ void Stage::refreshChildNodes() {
         const NodeScopeGuard guard(this);
         ZaveDorovuBackButton::popGameScene();
     };
-    add(backButton, {.at = {0, size.height}, .anchor = Anchor::TopLeft});
+    add(backButton, {.at = Vec2{0, size.height} + kBackCorner, .anchor = Anchor::TopLeft});
 
     const float top = size.height - kTopInset;
     problemLabelView = add(frameLabel(problem.value.problemLabel),
