@@ -27,14 +27,14 @@ ANSWER_CARD = (522, 648)
 
 def table() -> Art:
     """Green felt, with books, a plant and a pencil in the room that a wide screen leaves beside
-    the sheets."""
+    the sheets, and out of the way of the story panel that waits at the right."""
     felt = rect(DESK_WIDTH, HEIGHT, vertical(lighter(FELT, 0.08), FELT))
     return felt.holding(
         rect(DESK_WIDTH, 60, darker(WOOD, 0.1)).at(DESK_WIDTH / 2, HEIGHT - 30),
         shadow(260, 50).at(180, 1530),
         emoji("books", 250).at(180, 1420),
-        shadow(240, 46).at(DESK_WIDTH - 180, 1530),
-        emoji("potted-plant", 250).at(DESK_WIDTH - 180, 1410),
+        shadow(240, 46).at(180, 1060),
+        emoji("potted-plant", 250).at(180, 940),
         emoji("pencil", 200).rotated(30).at(DESK_WIDTH - 180, 380),
     )
 

@@ -125,7 +125,8 @@ def drop_shadow(kind: str) -> Art:
 
 
 def indication() -> Art:
-    return rect(170, 80, clear(PLATE, 0.9), 40)
+    """The sign over a held drop, of the change that it would make; its text is 84 high."""
+    return rect(260, 120, clear(PLATE, 0.9), 60)
 
 
 def splash(frame: int) -> Art:
