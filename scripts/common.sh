@@ -46,7 +46,12 @@ build() {
     local preset=$1
     shift
     say "Building build/$preset"
-    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING
+    # TARSA_WARNINGS_AS_ERRORS, as CI sets it, lets no warning through.
+    local strict=()
+    [[ -z ${TARSA_WARNINGS_AS_ERRORS:-} ]] || strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+    if [[ ! -f $root/build/$preset/build.ninja || ${#strict[@]} -gt 0 ]]; then
+        cmake -S "$root" --preset "$preset" --log-level=WARNING "${strict[@]}"
+    fi
     cmake --build "$root/build/$preset" --parallel "${TARSA_JOBS:-$(nproc)}" --target "${@:-all}"
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 #include "base/Singleton.h"
 
@@ -11,6 +12,7 @@ namespace {
 struct LogState {
     std::recursive_mutex lock;
     LogSink sink;
+    std::unordered_set<std::string> saidOnce;
 };
 
 const char* nameOf(LogLevel level) {
@@ -24,6 +26,12 @@ void setLogSink(LogSink sink) {
     LogState& state = singleton<LogState>();
     const std::lock_guard lock(state.lock);
     state.sink = std::move(sink);
+}
+
+void logMessageOnce(LogLevel level, std::string message) {
+    LogState& state = singleton<LogState>();
+    const std::lock_guard lock(state.lock);
+    if (state.saidOnce.insert(message).second) logMessage(level, std::move(message));
 }
 
 void logMessage(LogLevel level, std::string message) {

@@ -45,7 +45,9 @@ Ref<Scene> errorScreenFor(std::string_view cause) {
     logError("cannot go on: {}", cause);
     sounds().stopBGM();
     sounds().stopAllEffects();
-    return screens().error();
+    Ref<Scene> error = screens().error();
+    if (error) error->setTag(Screens::kErrorTag);
+    return error;
 }
 
 Ref<Scene> buildOrExplain(const SceneCreator& creator) {
@@ -172,10 +174,13 @@ void CCAppController::startCurriculumGame(Text levelID, int day, int gameIndex) 
 }
 
 void CCAppController::startCurriculumEntry(const GameDescription& entry) {
+    // A book that is not named is the default one, as when it is started by its game's name.
+    const std::string bookFolder =
+        entry.gameParameter.empty() ? kDefaultBookFolder : entry.gameParameter;
     if (entry.gameName == kBook) {
-        startBookScene(entry.gameParameter);
+        startBookScene(bookFolder);
     } else if (entry.gameName == kBookWithQuiz) {
-        startBookWithQuizScene(entry.gameParameter);
+        startBookWithQuizScene(bookFolder);
     } else if (entry.gameName == kComprehension) {
         startComprehensionScene(entry.gameParameter, entry.gameLevel);
     } else if (entry.gameName == kVideo) {
@@ -310,7 +315,13 @@ void CCAppController::leave(Seconds fade) {
     play = {};
     isFreeChoice = false;
     leavingScene = stage().runningScene();
-    stage().pop(fade);
+    // An "Error" screen may have taken the place of the last screen: its back leads to the title,
+    // never out of the app.
+    if (stage().depth() == 1 && leavingScene && leavingScene->tag() == Screens::kErrorTag) {
+        stage().replace(guarded(screens().title)(), fade);
+    } else {
+        stage().pop(fade);
+    }
     letGoOnceLeft();
 }
 

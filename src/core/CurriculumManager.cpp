@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
 #include "core/Screens.h"
@@ -60,19 +61,30 @@ void showMissingNames(const std::vector<LevelCurriculum>& levels) {
     if (!report.empty()) showMessageBox(/*message=*/"Wrong curriculum Data", /*title=*/report);
 }
 
+std::string curriculumFileFor(std::string_view languageCode) {
+    return LanguageManager::getInstance().findLocalizedResource(
+        fmt::format("curriculumdata_{}.tsv", languageCode));
+}
+
 }  // namespace
 
 CurriculumManager& CurriculumManager::getInstance() {
     return singleton<CurriculumManager>();
 }
 
+CurriculumManager::CurriculumManager() {
+    loadData();
+    standInForMissingLevels();
+}
+
 std::string CurriculumManager::fileName() {
     const LanguageManager& language = LanguageManager::getInstance();
-    const auto fileFor = [&](const std::string& code) {
-        return language.findLocalizedResource("curriculumdata_" + code + ".tsv");
-    };
-    if (language.isSignLanguageMode() && files::exists(fileFor("sl"))) return fileFor("sl");
-    return fileFor(language.languageCode);
+    if (language.isSignLanguageMode() && files::exists(curriculumFileFor("sl"))) {
+        return curriculumFileFor("sl");
+    }
+    const CurriculumManager* manager = existingSingleton<CurriculumManager>();
+    if (manager && !manager->standInCode.empty()) return curriculumFileFor(manager->standInCode);
+    return curriculumFileFor(language.languageCode);
 }
 
 void CurriculumManager::loadData() {
@@ -80,6 +92,46 @@ void CurriculumManager::loadData() {
     const std::vector<LevelCurriculum> levels = readCurriculum(files::read(file), file);
     for (const LevelCurriculum& level : levels) levelsByID[level.levelID] = level;
     if (UserManager::getInstance().debugMode) showMissingNames(levels);
+}
+
+bool CurriculumManager::hasLevelsOf(std::string_view languageTag) const {
+    return std::ranges::any_of(levelsByID,
+                               [&](const auto& entry) { return entry.second.lang == languageTag; });
+}
+
+void CurriculumManager::standInForMissingLevels() {
+    LanguageManager& language = LanguageManager::getInstance();
+    const std::string shownTag = language.getCurrentLanguageTag();
+    const std::string ownFile = fileName();
+    if (hasLevelsOf(shownTag)) return;
+
+    std::vector<std::string> codes = {language.languageCode};
+    for (const LanguageManager::LocaleType locale : language.supportedLocales) {
+        const std::string code = LanguageManager::convertLocaleTypeToCode(locale).substr(0, 2);
+        if (std::ranges::find(codes, code) == codes.end()) codes.push_back(code);
+    }
+    for (const std::string& code : codes) {
+        const std::string file = curriculumFileFor(code);
+        std::vector<LevelCurriculum> levels;
+        if (file == ownFile) {
+            for (const auto& [levelID, level] : levelsByID) levels.push_back(level);
+        } else {
+            levels = readCurriculum(files::read(file), file);
+        }
+        const auto shown = std::ranges::find_if(levels, [](const LevelCurriculum& level) {
+            return LanguageManager::convertLocaleCodeToType(level.lang) !=
+                   LanguageManager::NO_LOCALE;
+        });
+        if (shown == levels.end()) continue;
+
+        logWarning("{} has no level for {}: the menus show those for {} in {}", ownFile, shownTag,
+                   shown->lang, file);
+        for (const LevelCurriculum& level : levels) levelsByID[level.levelID] = level;
+        if (file != ownFile) standInCode = code;
+        language.setCurrentLocale(LanguageManager::convertLocaleCodeToType(shown->lang));
+        return;
+    }
+    logError("{} has no level for {}, and no other curriculum has one", ownFile, shownTag);
 }
 
 const LevelCurriculum* CurriculumManager::findCurriculum(const std::string& levelID) const {

@@ -11,14 +11,18 @@ public:
     using Levels = std::map<std::string, LevelCurriculum>;
 
     static CurriculumManager& getInstance();
-    CurriculumManager() { loadData(); }
+    // Reads the host's language's file. When that gives no level of the current locale (it is
+    // missing, empty or broken), the menus show those of the first language whose file has some.
+    CurriculumManager();
 
     // Reads the file again: its levels are added or replace those of the same ID. In debug mode a
     // message box lists the games, books and videos that it names and that do not exist.
     void loadData();
 
-    // The file that is read for the current language.
+    // The file that is read: the host's language's, or the one that stands in for it.
     static std::string fileName();
+    // Whether any level is of this language tag, such as "en-US".
+    bool hasLevelsOf(std::string_view languageTag) const;
 
     // By level ID, in byte order: level 10 comes before level 2.
     const Levels& levels() const { return levelsByID; }
@@ -33,5 +37,9 @@ public:
     }
 
 private:
+    void standInForMissingLevels();
+
     Levels levelsByID;
+    // The language code of the file that stands in for the host's, if one does.
+    std::string standInCode;
 };

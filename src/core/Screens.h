@@ -27,6 +27,8 @@ struct Screens {
     Maker<Ref<Scene>> withTouchLogger;
     // Says "Error" and has a back button.
     Maker<> error;
+    // Marks an "Error" screen, whose back leads to the title when nothing lies beneath it.
+    static constexpr int kErrorTag = 251;
 
     Test tutorialExists = [](Text /*gameName*/) { return false; };
     Maker<Text /*gameName*/, SceneCreator /*next*/, bool /*closable*/> tutorial;

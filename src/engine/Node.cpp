@@ -182,6 +182,13 @@ void Node::removeAllListeners() {
     for (const auto& entry : std::exchange(listeners_, {})) entry->removed = true;
 }
 
+bool Node::listensToTouches() const {
+    return std::ranges::any_of(listeners_, [](const auto& entry) {
+        return entry->enabled && !entry->removed &&
+               !std::holds_alternative<KeyListener>(entry->listener);
+    });
+}
+
 bool Node::addComponent(Ref<Component> component) {
     if (componentNamed(component->name())) return false;
     component->owner_ = this;

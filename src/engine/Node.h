@@ -146,6 +146,9 @@ public:
     Listening listenToAllTouches(MultiTouchListener listener);
     Listening listenToKeys(KeyListener listener);
     void removeAllListeners();
+    // Whether a touch listener of its own is registered and switched on, as a test asks of what a
+    // child can touch.
+    bool listensToTouches() const;
 
     // False, and nothing is added, when the node already carries a component of that name. One
     // added on stage enters at once.

@@ -1,7 +1,10 @@
 #include "host/Host.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
+#include "base/Log.h"
 #include "base/Singleton.h"
 
 namespace {
@@ -14,16 +17,37 @@ struct HostState {
     AlertDismissHandler alertDismissHandler;
 };
 
-std::string setting(const char* variable, const char* fallback) {
+constexpr std::size_t kPasswordLength = 4;
+constexpr std::size_t kTapCount = 8;
+
+bool isPassword(std::string_view text) {
+    return text.size() == kPasswordLength &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isTapSequence(std::string_view text) {
+    return text.size() == kTapCount &&
+           std::ranges::all_of(text, [](char c) { return c == 'l' || c == 'r'; });
+}
+
+// The environment's value, or the default when it has none. A value that no adult could enter
+// would lock them out, so it is reported, without the value, and the default serves.
+std::string setting(const char* variable, const char* fallback, bool (*fits)(std::string_view),
+                    std::string_view form) {
     const char* value = std::getenv(variable);
-    return value && *value ? value : fallback;
+    if (!value) return fallback;
+    if (fits(value)) return value;
+    logWarningOnce("{} must be {}; the default is used", variable, form);
+    return fallback;
 }
 
 }  // namespace
 
 ManagerSettings Host::managerSettings() {
-    return {.password = setting("TARSA_MANAGER_PASSWORD", kDefaultManagerPassword),
-            .tapSequence = setting("TARSA_MANAGER_TAPS", kDefaultManagerTaps)};
+    return {.password = setting("TARSA_MANAGER_PASSWORD", kDefaultManagerPassword, isPassword,
+                                "four decimal digits"),
+            .tapSequence = setting("TARSA_MANAGER_TAPS", kDefaultManagerTaps, isTapSequence,
+                                   "eight taps, each l or r")};
 }
 
 Host& host() {

@@ -79,7 +79,9 @@ TEST_F(PackFiguresTest, EachAnimalMakesEveryMovementOfFeedingTimeAndLeavesWithIt
                 EXPECT_THAT(ended, ElementsAre(movement));
                 ended.clear();
             }
-            if (movement == "out") EXPECT_LT(frames / 60.0f, kLongestOut);
+            if (movement == "out") {
+                EXPECT_LT(frames / 60.0f, kLongestOut);
+            }
         }
         animal->play("idle");
     }
@@ -112,7 +114,7 @@ TEST_F(PackFiguresTest, AnAnimalOpensItsMouthWhereTheFruitFlies) {
 
 TEST_F(PackFiguresTest, TheBubblesAndTheWaterDropPlayOnceAndLeaveNothingToSee) {
     Scene* scene = pushScene();
-    for (const std::string& path : {"FishTank/nodeBubble.nodes", "LineMatching/waterdrop.nodes"}) {
+    for (const char* path : {"FishTank/nodeBubble.nodes", "LineMatching/waterdrop.nodes"}) {
         SCOPED_TRACE(path);
         const Ref<Timeline> timeline = Timeline::load(path);
         ASSERT_TRUE(timeline);

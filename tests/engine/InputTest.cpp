@@ -46,6 +46,21 @@ TEST_F(InputTest, TouchGoesFromFixedPrioritiesDownTheDrawingOrderUntilClaimed) {
     EXPECT_EQ(read(), (Diary{"first", "second", "scene", "fixed ended", "scene ended"}));
 }
 
+TEST_F(InputTest, ANodeTellsWhetherItListensToTouchesOfItsOwn) {
+    Node* node = scene->add(create<Node>());
+    node->listenToKeys({.pressed = note("key")});
+    EXPECT_FALSE(node->listensToTouches());
+    Listening touches = node->listen(listener("node", true));
+    EXPECT_TRUE(node->listensToTouches());
+    touches.setEnabled(false);
+    EXPECT_FALSE(node->listensToTouches());
+    touches.setEnabled(true);
+    touches.remove();
+    EXPECT_FALSE(node->listensToTouches());
+    node->listenToAllTouches({.touched = [](TouchPhase, const std::vector<Touch>&) {}});
+    EXPECT_TRUE(node->listensToTouches());
+}
+
 TEST_F(InputTest, EveryKeyListenerHearsEveryKey) {
     scene->listenToKeys({.released = note("scene")});
     scene->add(create<Node>())

@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
+#include "engine/storage/Database.h"
 #include "support/TempFolder.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -63,6 +67,28 @@ TEST_F(DesktopHostTest, EachUserKeepsOwnCoinsAndFishWhateverTheName) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path), {}), 1);
 }
 
+// A file whose tables are not this app's is put aside and begun anew, as a damaged one is, rather
+// than leaving coins and fish unsaved.
+TEST_F(DesktopHostTest, CoinsAndFishBeginAnewBesideAFileOfOtherTables) {
+    const std::string file = disk / "state/users.db";
+    for (const char* table :
+         {"coins (user TEXT PRIMARY KEY, stars TEXT, since TEXT)",
+          "fishes (id INTEGER PRIMARY KEY, user TEXT)", "milestones (user TEXT)"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(disk / "state");
+        std::filesystem::create_directories(disk / "state");
+        Database::open(file, [&](Database& database) {
+            database.run(fmt::format("CREATE TABLE {}", table).c_str());
+        });
+        start().updateStars(7);
+        DesktopHost host = start();
+        EXPECT_EQ(host.getStars(), 7);
+        host.addFish("d05", 2, "", "left");
+        EXPECT_EQ(parse(host.getFishes()).size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
+    }
+}
+
 TEST_F(DesktopHostTest, TheModesOutliveAResetButNotTheRun) {
     DesktopHost host = start("ada", {.signLanguage = true, .review = true});
     store::setInt("ada_day", 3);
@@ -85,6 +111,36 @@ TEST_F(DesktopHostTest, RecordsAreWholeLinesWithAnalyticsApart) {
     const Json::Value play = parse(disk.read("state/analytics.jsonl"));
     EXPECT_EQ(play["game"], "Counting");
     EXPECT_EQ(play["completed"], true);
+}
+
+// A kill can come between a record and its line end: the record is kept. Only a torn one is left
+// out, and that is said.
+TEST_F(DesktopHostTest, AWholeLastRecordIsKeptAndATornOneReported) {
+    struct Case {
+        const char* before;
+        const char* after;
+        bool reported;
+    };
+    for (const Case& c :
+         {Case{"{\"old\":1}\n{\"last\":2}", "{\"old\":1}\n{\"last\":2}\n", false},
+          Case{"{\"old\":1}\n{\"torn\":", "{\"old\":1}\n", true}, Case{"{\"torn\"", "", true},
+          Case{"{\"old\":1}\n", "{\"old\":1}\n", false}}) {
+        SCOPED_TRACE(c.before);
+        std::vector<std::string> warnings;
+        setLogSink([&](LogLevel, const std::string& message) { warnings.push_back(message); });
+        disk.write("state/events.jsonl", c.before);
+        {
+            DesktopHost host = start();
+            EXPECT_TRUE(host.logEvent("{\"new\":3}"));
+        }
+        EXPECT_EQ(disk.read("state/events.jsonl"), std::string(c.after) + "{\"new\":3}\n");
+        if (c.reported) {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("events.jsonl")));
+        } else {
+            EXPECT_THAT(warnings, IsEmpty());
+        }
+        setLogSink(nullptr);
+    }
 }
 
 TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {

@@ -82,8 +82,9 @@ TEST(CurriculumLevels, EveryLevelOfAGameHasAPlace) {
         // Left out: the host's games, the chooser's own, and what goes with a book.
         if (!placed.contains(name) || placedByBook.contains(name)) continue;
         for (const GameLevel& offered : GameCatalog::shared().levelsOf(name)) {
-            if (offered.level > 0)
+            if (offered.level > 0) {
                 EXPECT_TRUE(placed[name].contains(offered.level)) << name << " " << offered.level;
+            }
         }
     }
 }

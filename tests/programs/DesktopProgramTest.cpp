@@ -79,7 +79,8 @@ TEST_F(DesktopProgram, EndsAtOnceWithAWordAndTheRightStatus) {
     };
     const TempFolder emptyPack;
     for (const auto& [options, status, word] :
-         {Case{{"--help"}, 0, "--sign-language"}, Case{{"--version"}, 0, "Tarsa School"},
+         {Case{{"--help"}, 0, "--sign-language"}, Case{{"--help"}, 0, "Pre-Test for the pre-test"},
+          Case{{"--version"}, 0, "Tarsa School"},
           Case{{"--data", emptyPack.path}, 1, "Localized/CurriculumData_en.tsv"},
           Case{{}, 1, "display"}}) {
         Process app = start(options);
@@ -100,6 +101,14 @@ TEST_F(DesktopProgram, FitsASmallScreenAndClosesWithStatusZero) {
     app.signal(SIGTERM);
     EXPECT_EQ(app.exitStatus(), 0) << app.output();
     EXPECT_EQ(storedValues().at("sign_language_mode_on"), store::Value(true));
+}
+
+// Without a window manager nobody resizes the window, so it must open at the screen's size.
+TEST_F(DesktopProgram, FillsTheScreenInFullScreenWithoutAWindowManager) {
+    VirtualDisplay display(1024, 600);
+    Process app = start({"--fullscreen"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    EXPECT_EQ(display.windowSize(), Size(1024, 600));
 }
 
 TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {

@@ -52,6 +52,13 @@ SDL_Window* openWindow(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect screen{};
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        // Opened at the screen's size: without a window manager nobody would make it so, and the
+        // app would draw for a screen that its window does not cover.
+        return SDL_CreateWindow(options.title.c_str(), screen.x, screen.y, screen.w, screen.h,
+                                flags | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const SDL_Point size = openingSize(options);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <json/reader.h>
 #include <json/writer.h>
 
 #include "base/Clock.h"
@@ -16,14 +17,24 @@ namespace {
 constexpr const char* kVideoFolders[] = {"", "Videos/"};
 constexpr const char* kVideoExtensions[] = {"", ".mp4", ".m4v"};
 
+// A record that a kill parted from its line end is still one whole JSON object.
+bool isWholeRecord(std::string_view line) {
+    Json::CharReaderBuilder builder;
+    builder["failIfExtra"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value record;
+    return reader->parse(line.data(), line.data() + line.size(), &record, nullptr) &&
+           record.isObject();
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(Options chosen)
     : options(std::move(chosen)),
       stateFolder(openStateFolder(options.stateFolder, options.modes)),
       records(stateFolder + UserRecords::kFileName, options.user),
-      events(stateFolder + "events.jsonl"),
-      analytics(stateFolder + "analytics.jsonl"),
+      events(stateFolder + "events.jsonl", isWholeRecord),
+      analytics(stateFolder + "analytics.jsonl", isWholeRecord),
       hearing(options.microphoneFile) {}
 
 std::string DesktopHost::getAppVersion() {

@@ -8,11 +8,14 @@
 
 #include "base/Log.h"
 
-LineFile::LineFile(std::string filePath)
+LineFile::LineFile(std::string filePath, const WholeLineTest& isWhole)
     : path(std::move(filePath)),
       descriptor(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (descriptor < 0) reportFailure(std::strerror(errno));
-    dropUnfinishedLine();
+    if (descriptor < 0) {
+        reportFailure(std::strerror(errno));
+        return;
+    }
+    finishLastLine(isWhole);
 }
 
 LineFile::~LineFile() {
@@ -31,18 +34,35 @@ bool LineFile::append(std::string text) {
         return true;
     }
     reportFailure(std::strerror(written < 0 ? errno : ENOSPC));
-    dropUnfinishedLine();
+    const off_t end = endOfLastWholeLine();
+    if (end < lseek(descriptor, 0, SEEK_END) && ftruncate(descriptor, end) != 0) {
+        logWarning("{} ends in an unfinished line", path);
+    }
     return false;
 }
 
-void LineFile::dropUnfinishedLine() const {
+void LineFile::finishLastLine(const WholeLineTest& isWhole) {
     const off_t size = lseek(descriptor, 0, SEEK_END);
-    off_t end = size;
-    char last = 0;
-    while (end > 0 && pread(descriptor, &last, 1, end - 1) == 1 && last != '\n') --end;
-    if (end < size && ftruncate(descriptor, end) != 0) {
+    const off_t end = endOfLastWholeLine();
+    if (end == size) return;
+
+    std::string last(static_cast<std::size_t>(size - end), '\0');
+    if (pread(descriptor, last.data(), last.size(), end) == std::ssize(last) && isWhole &&
+        isWhole(last)) {
+        if (write(descriptor, "\n", 1) == 1) return;
+    }
+    if (ftruncate(descriptor, end) == 0) {
+        logWarning("{} ended in a torn line of {} bytes, which is left out", path, last.size());
+    } else {
         logWarning("{} ends in an unfinished line", path);
     }
+}
+
+off_t LineFile::endOfLastWholeLine() const {
+    off_t end = lseek(descriptor, 0, SEEK_END);
+    char last = 0;
+    while (end > 0 && pread(descriptor, &last, 1, end - 1) == 1 && last != '\n') --end;
+    return end;
 }
 
 void LineFile::reportFailure(const char* cause) {

@@ -2,11 +2,19 @@
 // survives a kill, and the part of a line that a kill or a full disk left is taken off again.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
+#include <string_view>
 
 class LineFile {
 public:
-    explicit LineFile(std::string path);
+    // Tells a last line that lacks only its line end, which is then kept, from a torn one.
+    using WholeLineTest = std::function<bool(std::string_view line)>;
+
+    // A last line without its line end is kept if `isWhole` says so, else taken off and reported.
+    explicit LineFile(std::string path, const WholeLineTest& isWhole = {});
     LineFile(const LineFile&) = delete;
     ~LineFile();
 
@@ -14,7 +22,9 @@ public:
     bool append(std::string text);
 
 private:
-    void dropUnfinishedLine() const;
+    void finishLastLine(const WholeLineTest& isWhole);
+    // Answers where the last line that has its line end ends.
+    off_t endOfLastWholeLine() const;
     void reportFailure(const char* cause);
 
     std::string path;

@@ -49,7 +49,9 @@ void addOptions(CLI::App& app, Options& options) {
         ->type_name("DIR")
         ->check(notEmpty)
         ->capture_default_str();
-    app.add_option("--launch", options.launchString, "Start the assessment of this course");
+    app.add_option("--launch", options.launchString,
+                   "Start the timed assessment: Pre-Test for the pre-test, any other text for the "
+                   "post-test");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.size = parseSize(text); },
            "The window's size (default: 1280x900, or smaller to fit the screen)")

@@ -1,21 +1,50 @@
 #include "host/desktop/UserRecords.h"
 
 #include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <json/writer.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "base/Clock.h"
 #include "base/Log.h"
 
 namespace {
 
+struct Table {
+    const char* name;
+    const char* columns;  // as created, and as every statement below expects them
+    std::vector<std::string_view> columnNames;
+};
+
+const Table kTables[] = {
+    {"coins", "user TEXT PRIMARY KEY, count INTEGER", {"user", "count"}},
+    {"milestones",
+     "user TEXT, name TEXT, reached INTEGER, PRIMARY KEY (user, name)",
+     {"user", "name", "reached"}},
+    {"fishes",
+     "id INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT, fish_id TEXT, skin TEXT, name TEXT, "
+     "created TEXT, position TEXT",
+     {"id", "user", "fish_id", "skin", "name", "created", "position"}},
+};
+
+// A file whose tables are another's is treated as a damaged one: put aside and begun anew.
 void createTables(Database& database) {
-    database.run("CREATE TABLE IF NOT EXISTS coins (user TEXT PRIMARY KEY, count INTEGER)");
-    database.run(
-        "CREATE TABLE IF NOT EXISTS milestones "
-        "(user TEXT, name TEXT, reached INTEGER, PRIMARY KEY (user, name))");
-    database.run(
-        "CREATE TABLE IF NOT EXISTS fishes (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "user TEXT, fish_id TEXT, skin TEXT, name TEXT, created TEXT, position TEXT)");
+    for (const Table& table : kTables) {
+        database.run(
+            fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, table.columns).c_str());
+        const auto found = database.run(fmt::format("PRAGMA table_info({})", table.name).c_str());
+        const bool isOurs = std::ranges::equal(found, table.columnNames,
+                                               [](const Database::Row& row, std::string_view name) {
+                                                   return cellAs<std::string>(row.at(1)) == name;
+                                               });
+        if (!isOurs) {
+            throw DatabaseError(fmt::format("its table {} is not as kept here", table.name),
+                                /*blamesFile=*/true);
+        }
+    }
 }
 
 // The columns after the identifier, in the order in which they are selected.

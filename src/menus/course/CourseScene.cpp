@@ -37,6 +37,12 @@ constexpr auto kAmbience = "Common/Music/SFX_AllAnimals_IncAmbience.m4a";
 // Building
 
 void CourseScene::initWithType(CoopType type) {
+    // A curriculum with nothing to show is said as a damaged file is, rather than shown as empty
+    // rooms.
+    if (CurriculumManager::getInstance().levels().empty()) {
+        throw std::runtime_error(fmt::format("{} has no level for {}",
+                                             CurriculumManager::fileName(), currentLanguageTag()));
+    }
     eventLog().courseChoice_Begin();
     course_ = type == CoopType::Literacy ? kLiteracyCourse : kMathCourse;
     SoundEffect(kLightSound).preload();
@@ -87,8 +93,8 @@ void CourseScene::setupCoop() {
         addRoom(*level);
     }
     if (rooms_.empty()) {
-        logWarning("{} has no level of course {} for {}", CurriculumManager::fileName(), course_,
-                   currentLanguageTag());
+        logWarningOnce("{} has no level of course {} for {}", CurriculumManager::fileName(),
+                       course_, currentLanguageTag());
     }
 }
 

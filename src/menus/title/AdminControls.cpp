@@ -11,7 +11,7 @@
 namespace {
 
 constexpr auto kNotice =
-    "You are in admin mode: please use the features below to access all of Vorvin School’s "
+    "You are in admin mode: please use the features below to access all of Tarsa School’s "
     "content. Select “Add Coins” to access the tools section.";
 constexpr Size kNoticeBox{1300, 300};
 constexpr float kFontSize = 50;

@@ -238,6 +238,18 @@ TEST(Book, IsReadWithoutItsPicturesAndCredits) {
     EXPECT_THAT(rig.journal().records("book_End_Complete"), SizeIs(1));
 }
 
+TEST(Book, StartedWithoutANameOpensTheDefaultBook) {
+    for (const char* name : {"Book", "BookWithQuiz"}) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        rig.launch(name, 0, "");
+        rig.waitForGame();
+        EXPECT_FALSE(rig.showsErrorScreen());
+        rig.play();
+        EXPECT_THAT(rig.complaints(), IsEmpty());
+    }
+}
+
 TEST(Book, EveryBookOfThePackHasAllItsFiles) {
     const Rig rig;
     const auto books = playableLevels().at("Book");

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/CurriculumManager.h"
 #include "core/UserManager.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
@@ -169,6 +172,73 @@ TEST_F(Panel, MayRebuildTheCoopWhileAnEggHatches) {
     EXPECT_THAT(findAll<Bird>(), SizeIs(12));
     rig.tapCreature(1);
     EXPECT_EQ(currentUser().getCurrentLevelID(), "en-US_M_1");
+}
+
+TEST(CourseWithoutLevels, SaysSoOnceAndNotAtEveryVisit) {
+    RigOptions options = withLevelsUpTo(2);
+    options.files["localized/curriculumdata_en.tsv"] =
+        "level\ten-US\tStep 0\tM\t0\t1\n"
+        "day\t1\t1\ngame\tCounting\t2\t-\n";
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    for (int visit = 0; visit < 3; ++visit) {
+        rig.enterCourse('L');
+        rig.goBack();
+    }
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr("has no level of course L")));
+}
+
+// The menus show the first language whose curriculum has levels when the host's has none.
+TEST(CourseWithoutTheHostsCurriculum, ShowsAnotherLanguagesLevels) {
+    for (const char* english :
+         std::initializer_list<const char*>{"", "garbage\n\x01\x02", nullptr}) {
+        SCOPED_TRACE(english ? english : "missing");
+        RigOptions options;
+        if (english) {
+            options.files["localized/curriculumdata_en.tsv"] = english;
+        } else {
+            options.hidden = {"localized/curriculumdata_en.tsv"};
+        }
+        options.toleratesMissingFiles = true;
+        MenuRig rig(options);
+        rig.skipGuides();
+        rig.sitThroughIntro();
+        rig.enterCourse('L');
+        EXPECT_EQ(rig.room(1).levelID(), "en-US_L_1");
+        EXPECT_THAT(CurriculumManager::fileName(), EndsWith("curriculumdata_sw.tsv"));
+    }
+}
+
+TEST(CourseWithoutAnyCurriculum, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
+    RigOptions options;
+    for (const char* code : {"sw", "en", "hi", "ur", "bn"}) {
+        options.files[fmt::format("localized/curriculumdata_{}.tsv", code)] = "# nothing\n";
+    }
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    rig.tapPicture("main_coop_math");
+    rig.settle();
+    ASSERT_TRUE(rig.showsErrorScreen());
+    EXPECT_THAT(rig.complaints(), Contains(HasSubstr("curriculumdata_en.tsv has no level")));
+    rig.goBack();
+    EXPECT_EQ(rig.sceneName(), "MainScene");
+}
+
+TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
+    RigOptions options;
+    options.files["coopscene/coop_woodpanel_title_literacy.png"] = "no picture";
+    options.toleratesMissingFiles = true;
+    MenuRig rig(options);
+    rig.skipGuides();
+    rig.sitThroughIntro();
+    rig.tapPicture("main_coop_literacy");
+    rig.settle();
+    ASSERT_TRUE(rig.showsErrorScreen());
+    rig.goBack();
+    EXPECT_FALSE(stage().isEnding()) << "the app was ended";
+    EXPECT_EQ(rig.sceneName(), "MainScene");
 }
 
 TEST(CourseUnderRandomTouches, CanStillBeLeft) {

@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "base/Singleton.h"
 #include "core/UserManager.h"
 #include "engine/Store.h"
+#include "host/Host.h"
 #include "menus/MenuRig.h"
 #include "menus/common/PasswordPrompt.h"
 #include "menus/title/MainScene.h"
@@ -86,6 +88,13 @@ TEST_F(Manager, OneLeafTapTooManyMakesAnOrdinaryCoopTap) {
     EXPECT_FALSE(findText("debug: on"));
 }
 
+TEST_F(Manager, TheReviewersNoticeNamesThisSchool) {
+    const Label* notice = findIf<Label>(
+        [](const Label& label) { return label.text().starts_with("You are in admin mode"); });
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text(), HasSubstr("all of Tarsa School’s content"));
+}
+
 TEST_F(Manager, AddCoinsCountsUpInTheTab) {
     rig.tapText("Add coins");
     EXPECT_EQ(rig.host().getStars(), 100);
@@ -122,7 +131,7 @@ private:
 
 TEST(ManagerSettings, ComeFromTheEnvironmentAndThePasswordIsNeitherRecordedNorLogged) {
     const Setting taps("TARSA_MANAGER_TAPS", "rlrlrlrl");
-    const Setting password("TARSA_MANAGER_PASSWORD", "2468#");  // held by no record by chance
+    const Setting password("TARSA_MANAGER_PASSWORD", "2468");  // held by no record by chance
     std::string seen;
     MenuRig rig({.review = true, .sink = [&](const Json::Value& entry) { seen += toLine(entry); }});
     setLogSink([&](LogLevel, const std::string& message) { seen += message; });
@@ -133,11 +142,52 @@ TEST(ManagerSettings, ComeFromTheEnvironmentAndThePasswordIsNeitherRecordedNorLo
         rig.tapPicture(tap == 'l' ? "leaves_left" : "leaves_right");
     }
     rig.tapPicture("main_coop_math");
-    rig.answerPrompt("2468#", "OK");
+    rig.answerPrompt("2468", "OK");
     rig.settle();
     EXPECT_TRUE(currentUser().debugMode);
     EXPECT_THAT(seen, HasSubstr("touchEvent_Begin_End"));
     EXPECT_THAT(seen, Not(HasSubstr("2468")));
+}
+
+// A value that no adult could enter would lock them out: it is reported, once, and not taken.
+TEST(ManagerSettings, ThatCannotBeEnteredAreReportedAndTheDefaultsServe) {
+    const ManagerSettings defaults = Host().managerSettings();
+    struct Case {
+        const char* variable;
+        const char* value;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{"TARSA_MANAGER_TAPS", "rrrrllll", true}, Case{"TARSA_MANAGER_TAPS", "", false},
+          Case{"TARSA_MANAGER_TAPS", "lllrrr", false},
+          Case{"TARSA_MANAGER_TAPS", "llllrrrx", false},
+          Case{"TARSA_MANAGER_TAPS", "LLLLRRRR", false},
+          Case{"TARSA_MANAGER_PASSWORD", "0042", true}, Case{"TARSA_MANAGER_PASSWORD", "", false},
+          Case{"TARSA_MANAGER_PASSWORD", "123", false},
+          Case{"TARSA_MANAGER_PASSWORD", "12a4", false},
+          Case{"TARSA_MANAGER_PASSWORD", "12345", false}}) {
+        SCOPED_TRACE(fmt::format("{}={}", c.variable, c.value));
+        resetSingletons();
+        std::vector<std::string> warnings;
+        setLogSink([&](LogLevel, const std::string& message) { warnings.push_back(message); });
+        const Setting setting(c.variable, c.value);
+        Host().managerSettings();
+        const ManagerSettings settings = Host().managerSettings();
+        const bool isTaps = std::string_view(c.variable) == "TARSA_MANAGER_TAPS";
+        const std::string& taken = isTaps ? settings.tapSequence : settings.password;
+        EXPECT_EQ(taken, c.taken ? c.value : (isTaps ? defaults.tapSequence : defaults.password));
+        if (c.taken) {
+            EXPECT_THAT(warnings, IsEmpty());
+        } else {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(c.variable)));
+        }
+        for (const std::string& warning : warnings) {
+            if (!isTaps && *c.value) {
+                EXPECT_THAT(warning, Not(HasSubstr(c.value))) << "a password is never logged";
+            }
+        }
+    }
+    resetSingletons();
 }
 
 }  // namespace

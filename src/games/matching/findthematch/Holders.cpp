@@ -24,7 +24,7 @@ void DeckBase::catchCard(Card* card) const {
 void GameBoard::init() {
     setContentSize(kSize);
     removeAllChildren();
-    addIfAny(Sprite::create(MainDepot().assetPrefix() + "/GameBoard/game_board.png"),
+    addIfAny(Sprite::create(fmt::format("{}/GameBoard/game_board.png", MainDepot().assetPrefix())),
              {.at = kSize.middle(), .anchor = Anchor::Middle});
 }
 

@@ -12,7 +12,7 @@ constexpr HostPhrase kNext{
 constexpr float kBonusTextSize = 500;
 constexpr float kNextLabelSize = 250;
 constexpr float kButtonLabelSize = 110;
-constexpr char kStandInTeaser[] = "c_3f.png";
+constexpr std::string_view kStandInTeaser = "/Teasers/c_3f.png";
 
 Color opaque(Color color) {
     return color.withAlpha(kOpaque);
@@ -72,7 +72,7 @@ Ref<Sprite> MainDepot::createNextButtonTeaserSprite(const std::string& name) con
     if (files::exists(picture)) {
         if (Ref<Sprite> teaser = Sprite::create(picture)) return teaser;
     }
-    return Sprite::create(asset(std::string("/Teasers/") + kStandInTeaser));
+    return Sprite::create(asset(std::string(kStandInTeaser)));
 }
 
 Ref<ui::Button> MainDepot::createNextButton(const std::string& teaser) const {
