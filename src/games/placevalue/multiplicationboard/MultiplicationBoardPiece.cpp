@@ -16,7 +16,6 @@ constexpr float kLift = 5;          // a held string rises and its shadows fall 
 constexpr float kHookZ = 100;
 constexpr float kNumberBackScale = 1.5f;
 constexpr Vec2 kNumberBackDrop{0, 2};
-constexpr Vec2 kNumberOffset{0, 0};
 // As large as the smallest words of the other games. The plate is held at the head of the
 // string, over its hook, rather than on its last lamp, so that every lamp stays in sight while
 // the total is shown, and the row of sums under the board stays clear of it.
@@ -83,10 +82,9 @@ void MultiplicationBoardPiece::setTexture(int count, int index) {
     back->setZOrder(kPlateZ);
     back->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
               {.at = back->middle()});
-    _bulbsNode->add(
-        Label::create(std::to_string(count * index),
-                      {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
-        {.at = plate + kNumberOffset, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
+    _bulbsNode->add(Label::create(std::to_string(count * index),
+                                  {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
+                    {.at = plate, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
     _bulbsNode->add(Sprite::create(std::string(resourcePath) + "hook.png"), {.z = kHookZ});
 
     const float total = std::trunc(float(count - 1) * (lampHeight - kLampOverlap) + lampHeight);
