@@ -35,7 +35,17 @@ def room() -> Art:
     """A papered wall over a wooden shelf that the sums are written on."""
     wall = scenery.room(ROOM_WIDTH, HEIGHT, horizon=0.9, wall="#f6dcb4")
     shelf = plank(ROOM_WIDTH, SHELF_HEIGHT, "#e9cfa4").at(ROOM_WIDTH / 2, HEIGHT, BOTTOM)
-    return wall.holding(shelf)
+    return wall.holding(shelf, frieze().at(0, 0, TOP_LEFT))
+
+
+#: A dark border along the top of the wall, on which the progress dots read.
+FRIEZE_HEIGHT = 150
+
+
+def frieze() -> Art:
+    band = rect(ROOM_WIDTH, FRIEZE_HEIGHT, vertical(darker(BARK, 0.1), BARK))
+    edge = rect(ROOM_WIDTH, 14, darker(BARK, 0.3)).at(0, FRIEZE_HEIGHT, TOP_LEFT)
+    return canvas(ROOM_WIDTH, FRIEZE_HEIGHT + 14, band, edge)
 
 
 def string_board() -> Art:
@@ -88,7 +98,7 @@ def star_picture() -> Art:
 
 def light_band() -> Art:
     """Warm light that falls in from above, over the top of the window."""
-    return rect(64, 260, vertical(clear("#fff6da", 0.55), clear("#fff6da", 0)))
+    return rect(64, 260, vertical(clear("#fff6da", 0.25), clear("#fff6da", 0)))
 
 
 def times_sign() -> Art:
