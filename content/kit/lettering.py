@@ -12,6 +12,9 @@ from content.kit.palette import INK
 LINE_HEIGHT = 1.25
 CAPITAL_HEIGHT = 0.725
 MEASURING_SIZE = 200
+#: Letters that a beginning reader is taught in another form than the font's usual one, and the
+#: font's own glyph of that form: the small l with its tail, which no one takes for a capital I.
+TAUGHT_FORMS = {"l": "l.TailL"}
 
 #: Unicode blocks that Andika lacks, and the family that has them.
 SCRIPTS = (
@@ -32,6 +35,32 @@ def text(
     """Centred lines, with capitals and digits in the middle of the box; shrunk to `max_width`."""
     art = column(_line(line, size, colour, bold, outline) for line in str(words).split("\n"))
     return art.scaled(max_width / art.width) if max_width and art.width > max_width else art
+
+
+def taught_letter(letter: str, size: float, colour: str = INK, bold: bool = True) -> Art:
+    """One letter as `text` would draw it, in the form that children learn to read."""
+    if letter not in TAUGHT_FORMS:
+        return text(letter, size, colour, bold)
+    outline, advance, units = _outline(TAUGHT_FORMS[letter], bold)
+    scale = size / units
+    height = size * LINE_HEIGHT
+    baseline = (height + size * CAPITAL_HEIGHT) / 2
+    shape = f'd="{outline}" fill="{colour}"'
+    placing = f'transform="translate(0 {baseline:g}) scale({scale:g} {-scale:g})"'
+    return Art(f"<path {placing} {shape}/>", advance * scale, height)
+
+
+@cache
+def _outline(glyph: str, bold: bool) -> tuple[str, float, int]:
+    """The glyph's outline in font units, y up; its advance; the units to an em."""
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(typefaces.BOLD if bold else typefaces.REGULAR)
+    glyphs = font.getGlyphSet()
+    pen = SVGPathPen(glyphs)
+    glyphs[glyph].draw(pen)
+    return pen.getCommands(), glyphs[glyph].width, font["head"].unitsPerEm
 
 
 def _line(words: str, size: float, colour: str, bold: bool, outline: str | None) -> Art:

@@ -1,20 +1,18 @@
-// The school's colours, as the pictures of the pack are drawn in them, for what the code draws
-// or writes over those pictures.
+// The school's colours, the same as the pack's drawings use, for what a screen draws in code.
 #pragma once
 
 #include "base/Color.h"
 
 namespace palette {
 
-inline constexpr Color sky{0x6e, 0xc6, 0xf0};
-inline constexpr Color grass{0x93, 0xcf, 0x5a};
-inline constexpr Color wood{0xc8, 0x93, 0x5a};
-inline constexpr Color cream{0xff, 0xf8, 0xe7};
-inline constexpr Color ink{0x4a, 0x34, 0x28};  // text on light ground
-inline constexpr Color coral{0xe2, 0x57, 0x4c};
-inline constexpr Color amber{0xf6, 0xb0, 0x4a};
-inline constexpr Color sun{0xff, 0xd2, 0x3f};
-inline constexpr Color indigo{0x55, 0x66, 0xb8};
-inline constexpr Color night{0x26, 0x30, 0x5f};
+inline constexpr Color kSky{110, 198, 240};
+inline constexpr Color kGrass{147, 207, 90};
+inline constexpr Color kWood{200, 147, 90};
+inline constexpr Color kCream{255, 248, 231};
+inline constexpr Color kInk{74, 52, 40};
+inline constexpr Color kCoral{226, 87, 76};
+inline constexpr Color kAmber{246, 176, 74};
+inline constexpr Color kSun{255, 210, 63};
+inline constexpr Color kIndigo{85, 102, 184};
 
 }  // namespace palette

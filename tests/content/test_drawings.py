@@ -62,3 +62,45 @@ class JigsawTest(unittest.TestCase):
                             self.assertTrue(0 < x < own_width and 0 < y < own_height)
                 # A knob that met a knob, or a hollow a hollow, would leave the sum off.
                 self.assertAlmostEqual(total, width * height, delta=1)
+
+
+class WordGamesTest(unittest.TestCase):
+    def test_the_word_matrix_words_stand_out_on_every_block_and_head(self) -> None:
+        from content.games.wordbuilding.wordmatrix import drawings as matrix
+        from content.games.wordbuilding.wordmatrix.recipe import COLUMN_TEXT, ROW_TEXT
+        from content.kit.palette import contrast
+
+        for ground in (*matrix.BLOCK_COLOURS, matrix.HEAD_COLOUR):
+            for words in (ROW_TEXT, COLUMN_TEXT):
+                self.assertGreaterEqual(contrast(words, ground), 4.5, (words, ground))
+
+    def test_the_word_note_letters_stand_out_on_every_paper(self) -> None:
+        from content.games.wordbuilding.wordnote import drawings as note
+        from content.kit.palette import WHITE, contrast
+
+        for letters, papers in note.PAPERS.items():
+            for number, paper in enumerate(papers, 1):
+                ink = WHITE if number in note.WHITE_LETTERED[letters] else note.LETTER_GREY
+                self.assertGreaterEqual(contrast(ink, paper), 4.5, (letters, number))
+
+    def test_a_labeling_picture_has_its_things_and_labels_inside_and_apart(self) -> None:
+        from content.games.wordbuilding.labeling import levels
+
+        left, top, width, height = levels.PICTURE
+        for count in levels.ROWS:
+            with self.subTest(count=count):
+                boxes = []
+                for index, place in enumerate(levels.places(count)):
+                    label = levels.LARGE if index == 0 else levels.SMALL
+                    half = place.size * levels.THING_INK / 2
+                    boxes.append((place.x - half, place.y - half, place.x + half, place.y + half))
+                    boxes.append((place.x - label[0] / 2, place.label_y - label[1] / 2,
+                                  place.x + label[0] / 2, place.label_y + label[1] / 2))  # fmt: skip
+                for x0, y0, x1, y1 in boxes:
+                    self.assertTrue(
+                        left <= x0 and x1 <= left + width and top - height <= y0 and y1 <= top
+                    )
+                for i, a in enumerate(boxes):
+                    for b in boxes[:i]:
+                        apart = a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+                        self.assertTrue(apart, (a, b))

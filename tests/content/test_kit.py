@@ -38,6 +38,23 @@ class DrawingTest(unittest.TestCase):
         ink = canvas(600, 600, emoji("package", 100)).asset().render().getbbox()
         self.assertTrue(all(250 <= edge <= 350 for edge in ink), ink)
 
+    def test_the_small_l_is_drawn_with_its_tail_and_stands_on_the_line_of_other_letters(
+        self,
+    ) -> None:
+        def ink(letter: Art) -> tuple[int, int, int, int]:
+            return canvas(300, 500, letter).asset().render().getbbox()
+
+        tailed, plain, small_i = (
+            ink(taught_letter("l", 360)),
+            ink(text("l", 360)),
+            ink(text("i", 360)),
+        )
+        self.assertGreater(
+            tailed[2] - tailed[0], 1.5 * (plain[2] - plain[0]), "the tail reaches out"
+        )
+        self.assertAlmostEqual(tailed[3], small_i[3], delta=4)  # on the same baseline
+        self.assertEqual(ink(taught_letter("i", 360)), small_i)
+
     def test_a_sprite_sheet_tells_where_each_frame_lies(self) -> None:
         pack, frames = Pack(), {"A.png": RED_SQUARE, "B.png": BLUE_SQUARE, "C.png": RED_SQUARE}
         add_sprite_sheet(pack, "Birds/Hen.plist", frames)

@@ -55,6 +55,22 @@ float spread(const std::vector<Vec2>& points) {
     return score;
 }
 
+// Of 20 random draws of `count` candidates, the one whose points lie furthest apart.
+std::vector<Vec2> spreadOut(const std::vector<Vec2>& candidates, std::size_t count) {
+    float best = -std::numeric_limits<float>::infinity();
+    std::vector<Vec2> answer;
+    for (int round = 0; round < kTries; ++round) {
+        std::vector<Vec2> taken = candidates.size() > shuffleThreshold(count)
+                                      ? drawDistinct(candidates, count)
+                                      : shuffleFirst(candidates, count);
+        if (const float score = spread(taken); score >= best) {
+            best = score;
+            answer = std::move(taken);
+        }
+    }
+    return answer;
+}
+
 }  // namespace
 
 std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& boundary,
@@ -80,19 +96,30 @@ std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& bound
 }
 
 std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize) {
-    const std::vector<Vec2> candidates = candidatePointsInBoundary(count, boundary, cardSize);
-    float best = -std::numeric_limits<float>::infinity();
-    std::vector<Vec2> answer;
-    for (int round = 0; round < kTries; ++round) {
-        std::vector<Vec2> taken = candidates.size() > shuffleThreshold(count)
-                                      ? drawDistinct(candidates, count)
-                                      : shuffleFirst(candidates, count);
-        if (const float score = spread(taken); score >= best) {
-            best = score;
-            answer = std::move(taken);
+    return spreadOut(candidatePointsInBoundary(count, boundary, cardSize), count);
+}
+
+std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary, Size shownSize,
+                                        float gap) {
+    const auto fitting = [gap](float room, float card) {
+        return std::size_t(std::max(0.0f, std::floor((room + gap) / (card + gap))));
+    };
+    const std::size_t columns = fitting(boundary.size.width, shownSize.width);
+    const std::size_t rows = fitting(boundary.size.height, shownSize.height);
+    if (columns * rows < count) return pointsInBoundary(count, boundary, shownSize);
+    const Size cell{boundary.size.width / float(columns), boundary.size.height / float(rows)};
+    const Vec2 room{std::max(0.0f, (cell.width - shownSize.width - gap) / 2),
+                    std::max(0.0f, (cell.height - shownSize.height - gap) / 2)};
+    std::vector<Vec2> candidates;
+    for (std::size_t column = 0; column < columns; ++column) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            const Vec2 middle{boundary.minX() + cell.width * (float(column) + 0.5f),
+                              boundary.minY() + cell.height * (float(row) + 0.5f)};
+            candidates.push_back(middle +
+                                 Vec2(randomFloat(-room.x, room.x), randomFloat(-room.y, room.y)));
         }
     }
-    return answer;
+    return spreadOut(candidates, count);
 }
 
 }  // namespace matching

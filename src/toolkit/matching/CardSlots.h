@@ -18,6 +18,13 @@ std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& bound
 // apart. In the order drawn.
 std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize);
 
+// Points for cards shown at `shownSize` that neither cover each other nor reach out of the
+// rectangle, `gap` apart at least: the middles of the cells of the largest grid of such cards,
+// each moved at random within its cell's room, chosen as `pointsInBoundary` chooses. Where not
+// even `count` such cards fit, as `pointsInBoundary` lays them for cards of `shownSize`.
+std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary, Size shownSize,
+                                        float gap);
+
 }  // namespace matching
 
 // The builders of the matching games, which all lay their cards out alike.

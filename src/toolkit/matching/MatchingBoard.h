@@ -29,6 +29,9 @@ struct MatchingBoardStyle {
     float safeAreaShare =
         1;  // of the board, from its lower-left corner, that the margins are cut from
     bool shufflesPlaces = false;  // deals each half's points in random order, not as drawn
+    // Deals on a grid of the cards as they are shown, none on another and all within the dealing
+    // area, rather than on the looser grid of `MatchingCard::defaultSize()`.
+    bool dealsApart = false;
 };
 
 struct CardScales {
@@ -62,6 +65,8 @@ public:
 
     // In the board's space.
     Vec2 safePointForBoundary(Vec2 point) const;
+    // Where cards dealt apart may lie, in the board's space; the whole board at first.
+    void setDealingArea(const Rect& area) { dealingArea_ = area; }
 
 private:
     // Where the cards of one half go, first card first.
@@ -86,6 +91,7 @@ private:
     int pieceCount_ = 0;
     int completedPairs_ = 0;
     int zOrderCounter_ = kFirstZOrder;
+    Rect dealingArea_{{0, 0}, kBoardSize};
 };
 
 }  // namespace matching

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Seconds kPopupDelay = 1;
 constexpr Seconds kNextProblemDelay = 0.2f;
+constexpr float kDealingMargin = 30;
 
 }  // namespace
 
@@ -23,7 +24,15 @@ void MatchingScene::init() {
         answerLog_.record(currentProblemID_, given, correct);
     };
     board_->onAllPairsMade = [this] { onSolve(); };
+    if (game_.style.dealsApart) board_->setDealingArea(dealingArea());
     nextButton_ = addNextButton(*this, [this] { advanceToNextProblem(); });
+}
+
+// Below the back button and the dots, and a little inside the board's other edges.
+Rect MatchingScene::dealingArea() const {
+    const float top = std::min(kBoardSize.height, frame_.areaUnderBackButton().minY());
+    return {kDealingMargin, kDealingMargin, kBoardSize.width - 2 * kDealingMargin,
+            top - 2 * kDealingMargin};
 }
 
 void MatchingScene::onEnter() {

@@ -44,6 +44,7 @@ private:
     void onStart();
     void onSolve();
     void advanceToNextProblem();
+    Rect dealingArea() const;
 
     MatchingGame game_;
     AnswerLog answerLog_;

@@ -122,6 +122,9 @@ TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
     EXPECT_EQ(bottom.fishCount, 3);
     EXPECT_TRUE(bottom.isTargetReached);
     waitForCards(game);
+    // Each upper tank shows its own operand once the fish have gone.
+    EXPECT_EQ(scene.tanks()[1]->countLabel->text(), "2");
+    EXPECT_EQ(scene.tanks()[2]->countLabel->text(), "1");
     EXPECT_TRUE(game.journal().answerLines().empty()) << "fish moves are not recorded";
 
     // 2 + 1 = 3: either operand slot takes either operand, until one holds it.
@@ -144,6 +147,44 @@ TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
     EXPECT_THAT(lines[1], HasSubstr(fmt::format("'{}', None)", wrong->value)));
     game.play();
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+// A fish's picture in the space of its tank's parent, shrunk by a pixel for the fish that touch.
+Rect fishBox(const FishTankFishObject& fish) {
+    const Sprite& sprite = *fish.fishSprite;
+    return Rect::around(sprite.position(), {sprite.width() - 2, sprite.height() - 2});
+}
+
+TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn) {
+    Game game(levelFile("Join", {"5+5=X"}));
+    auto& scene = waitForFish(game);
+    const auto& fishes = scene.fishes();
+    ASSERT_EQ(fishes.size(), 10u);
+    for (const auto& fish : fishes) {
+        const Rect glass = fish->tank->sprite()->boundingBox();
+        const Rect tank{glass.origin + fish->tank->tankNode->position(), glass.size};
+        const Rect box = fishBox(*fish);
+        EXPECT_TRUE(tank.contains(box.origin) && tank.contains(box.at({1, 1})))
+            << "a fish pokes out of its tank";
+        for (const auto& other : fishes) {
+            EXPECT_TRUE(&fish == &other || !box.intersects(fishBox(*other)))
+                << "two fish lie on each other at the start";
+        }
+    }
+    const FishTankTankObject& bottom = *scene.tanks().front();
+    std::vector<float> depths;
+    for (int moved = 0; moved < 4; ++moved) {
+        const auto fish = std::find_if(fishes.begin(), fishes.end(),
+                                       [](const auto& fish) { return fish->tank->isTop; });
+        carry(game, **fish, bottom);
+        waitForFish(game);
+        depths.push_back((*fish)->fishSprite->position().y);
+    }
+    std::sort(depths.begin(), depths.end());
+    for (std::size_t lane = 1; lane < depths.size(); ++lane) {
+        EXPECT_GE(depths[lane] - depths[lane - 1], fishes.front()->fishSprite->height())
+            << "two of four fish carried into an empty tank swim at one depth";
+    }
 }
 
 TEST(FishTank, ATargetOfNoneIsReachedFromTheStartInEveryLayout) {

@@ -160,6 +160,35 @@ TEST(FeedingTime, ASideShowsWhatItIsWorthAndEatsWithoutItsPuff) {
     }
 }
 
+// The left and right edges of what a node shows, in the world, which is the screen's.
+std::pair<float, float> across(const Node& node) {
+    return {node.toWorld({0, 0}).x, node.toWorld(node.contentSize().at({1, 1})).x};
+}
+
+TEST(FeedingTime, LargeNumbersStayOnANarrowScreenAndClearOfTheMiddle) {
+    Rig rig(
+        {.width = 1024,
+         .height = 768,
+         .files = {{kTablePath, kHeader + row(3, 1, "number 1000 0 none", "number 999 0 none")}}});
+    rig.startAfresh("FeedingTime", 3);
+    FeedingTimeLayer& game = waitForQuestion(rig);
+    const float width = game.contentSize().width;
+    for (const auto side : {FTCellNode::Left, FTCellNode::Right}) {
+        for (const Ref<Node>& glyph : game.cell(side)->child<Node>("AppleNode")->children()) {
+            const auto [left, right] = across(*glyph);
+            EXPECT_TRUE(left >= 0 && right <= width) << "a digit from " << left << " to " << right;
+        }
+    }
+    tapSign(rig, game, Relation::Larger);
+    rig.wait(2);
+    const float middle = width / 2;
+    for (const Relation kind : {Relation::Larger, Relation::Smaller}) {
+        const auto [left, right] = across(*game.sign(kind)->child<Label>("String"));
+        EXPECT_TRUE(left >= 0 && right <= width) << "a value from " << left << " to " << right;
+        EXPECT_TRUE(right < middle - 100 || left > middle + 100) << "a value under the middle";
+    }
+}
+
 TEST(FeedingTime, ATableWithoutTheLevelShowsTheErrorScreen) {
     Rig rig({.files = {{kTablePath, kHeader + row(2, 1, "number 5 0 none", "number 4 0 none")}}});
     rig.startAfresh("FeedingTime", 3);

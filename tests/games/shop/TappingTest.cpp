@@ -2,12 +2,15 @@
 
 #include "games/shop/TappingPlayer.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/DeviceSpec.h"
 
 namespace {
 
 using namespace tapping_player;
 using testing::ElementsAre;
 using testing::SizeIs;
+
+constexpr float kTopBand = 200;  // the back button's and the dots' height, with room
 
 struct Tapping : Rig {
     explicit Tapping(int level) { startAfresh("Tapping", level); }
@@ -63,6 +66,47 @@ TEST(Tapping, AFadedBubbleIsReplacedUncounted) {
     EXPECT_EQ(game.flownCount(), 1);
     EXPECT_EQ(tapping.answers().back(),
               fmt::format("game_Peek_Answer(Tapping, /Tapping/level-3-0/work-{}, 1, 1)", id));
+}
+
+// The numbers shown, a count's picture or a tap's label, that lie outside the game's field or
+// reach into its top band, where the back button and the dots are.
+std::vector<std::string> numbersOutOfView(const Node& field) {
+    std::vector<std::string> out;
+    const auto check = [&](const Node& number, const std::string& what) {
+        const Vec2 low = field.toLocal(number.toWorld({0, 0}));
+        const Vec2 high = field.toLocal(number.toWorld(number.contentSize().at({1, 1})));
+        if (low.x < 0 || low.y < 0 || high.x > kGameSize.width ||
+            high.y > kGameSize.height - kTopBand) {
+            out.push_back(
+                fmt::format("{} from ({}, {}) to ({}, {})", what, low.x, low.y, high.x, high.y));
+        }
+    };
+    for (const Ref<Node>& child : field.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            check(*label, label->text());
+        if (dynamic_cast<const Sprite*>(child.get())) check(*child, "a count's picture");
+        for (const Ref<Node>& part : child->children()) {
+            if (const auto* label = dynamic_cast<const Label*>(part.get())) {
+                check(*label, "the tap label " + label->text());
+            }
+        }
+    }
+    return out;
+}
+
+TEST(Tapping, EveryNumberShownStandsWholeBelowTheBackButtonAndTheDots) {
+    Tapping tapping(2);
+    TappingScene& game = tapping.game();
+    const Node& field = *game.balloons().front()->parent();
+    std::vector<std::string> out;
+    while (!game.hasEnded()) {
+        tapping.waitUntil([&] { return game.hasEnded() || tappable(game) != nullptr; },
+                          "a balloon");
+        if (game.hasEnded()) break;
+        tapping.tap(aimAt(*tappable(game)));
+        for (const std::string& number : numbersOutOfView(field)) out.push_back(number);
+    }
+    EXPECT_THAT(out, ElementsAre());
 }
 
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {

@@ -89,6 +89,26 @@ TEST(MatchingRules, ThePointsAreDistinctCandidatesAsManyAsAsked) {
     }
 }
 
+TEST(MatchingRules, CardsDealtApartNeitherCoverEachOtherNorLeaveTheirArea) {
+    zavedorovu::Random::seed(3);
+    const Rect area{30, 30, 1250, 1560};  // a half below the back button
+    const Size shown = kCard * 0.8f;
+    for (const std::size_t count : {1u, 4u, 6u, 9u}) {
+        const std::vector<Vec2> points = matching::pointsApartInBoundary(count, area, shown, 30);
+        ASSERT_EQ(points.size(), count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rect card = Rect::around(points[i], shown);
+            EXPECT_TRUE(area.contains(card.origin) && area.contains(card.at(Anchor::TopRight)))
+                << count;
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_EQ(card.grown(14).overlapArea(Rect::around(points[j], shown)), 0) << count;
+            }
+        }
+    }
+    EXPECT_EQ(matching::pointsApartInBoundary(4, {0, 0, 700, 900}, shown, 30).size(), 4u)
+        << "where they cannot lie apart, they are laid out as before";
+}
+
 TEST(MatchingRules, ACardLetGoOutsideTheSafeAreaComesBackAlongTheLineToItsCentre) {
     const Rect smaller({0, 0}, kBoard.size * 0.95f);  // as number matching has it
     const std::tuple<Rect, Vec2, Vec2> cases[] = {

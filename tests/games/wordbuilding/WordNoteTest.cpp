@@ -85,6 +85,13 @@ TEST(WordNoteRules, ThePiecesSpellTheWordPartByPartAndEachOnceWithoutARefill) {
     EXPECT_EQ(spell("egg", {"e", "g"}, true), Pieces({"e", "g", "g"}));
 }
 
+TEST(WordNoteRules, TheShownPiecesLieOnTheWordsLettersWithItsBlanksInPlace) {
+    EXPECT_THAT(answerCentres("cat", {"c", "at"}), ElementsAre(0, 1.5f));
+    EXPECT_THAT(answerCentres("a big dog", {"a", "bi", "g", "dog"}), ElementsAre(0, 2.5f, 4, 7));
+    EXPECT_THAT(answerCentres("at", {"at", "xy"}), ElementsAre(0.5f, 2.5f))
+        << "a piece beyond the word follows it";
+}
+
 struct NoteTables : BareApp {
     NoteTables() { addCurriculum("en"); }
 };

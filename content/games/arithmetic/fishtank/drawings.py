@@ -5,15 +5,20 @@ from content.kit import *
 
 WALL = (2560, 1440)
 FLOOR = (2560, 698)
-BOARD_BAND = (60, 250)  # from the floor's top: where the equation's slots come to lie
+BOARD_BAND = (50, 300)  # from the floor's top: where the equation's slots come to lie
 TANK = (480, 440)
 FISH = (104, 66)
 FISH_COLOURS = [CORAL, SUN, INDIGO, TEAL, PINK]
-SLOT = (84, 120)
-SMALL_CARD, SHADOW = (90, 116), (90, 120)
-LARGE_CARD, DEPTH = (96, 124), (96, 130)
+# Cards as large as the counting game's keys, with room for two digits.
+SLOT = (176, 214)
+SMALL_CARD, SHADOW = (150, 180), (150, 188)
+LARGE_CARD, DEPTH = (160, 192), (160, 202)
 CIRCLE = 150
-SHELF = (1600, 56)
+SHELF = (1300, 56)
+# The window stands right of the tanks and below the top 402 that the equation's slide hides, and
+# inside the middle 1920 of the wall that the narrowest window shows.
+WINDOW = (260, 330)
+WINDOW_AT = (2090, 760)
 
 
 def wall() -> Art:
@@ -21,7 +26,7 @@ def wall() -> Art:
     stripes = [
         rect(40, WALL[1], lighter("#fbe6bd", 0.3)).at(x, 0, TOP) for x in range(60, WALL[0], 160)
     ]
-    window = scenery.window(520, 420).at(2200, 330)
+    window = scenery.window(*WINDOW).at(*WINDOW_AT)
     return paper.holding(stripes, window).rounded(0)
 
 
@@ -69,7 +74,8 @@ def fish(colour: str) -> Art:
 
 
 def circle_badge() -> Art:
-    return circle(CIRCLE, CORAL, stroke=WHITE, thickness=8)
+    # Dark enough for its white count to stand at 4.5:1.
+    return circle(CIRCLE, darker(CORAL, 0.2), stroke=WHITE, thickness=8)
 
 
 def slot() -> Art:
@@ -97,4 +103,4 @@ def depth() -> Art:
 
 
 def minus() -> Art:
-    return rect(56, 14, "#454545", 7)
+    return rect(80, 18, "#454545", 9)

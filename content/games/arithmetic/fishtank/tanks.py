@@ -14,16 +14,25 @@ CIRCLE_PICTURE = "FishTank/fishgame_count_circle.png"
 FONT = "fonts/chanakya.ttf"
 INK = "#4a3428"
 WHITE = "#ffffff"
-SWIM = (190, 140, -150)  # half width, top and bottom of the water where fish swim
+# Half width, top and bottom of where a fish's middle may be: the whole fish stays in the water
+# (228 either side of the middle, from the gravel 162 below it to the surface 162 above it).
+SWIM = (165, 118, -125)
 SUBTRACTION_SHIFT = 290  # of each tank's art from its file's origin
 SUBTRACTION_GAP = 193  # between the two files' origins
 SUBTRACTION_RISE = 47
+# A tank's number stands above it, where no fish swims in front of it; a subtraction tank's
+# number and the badge of the fish it holds stand side by side, either side of its middle.
+ABOVE = TANK[1] / 2 + 80
+LABEL_BESIDE = 95
+LOW_IN_WATER = -140
 
 
 def _labels(x: float, y: float, count_label: bool) -> list:
     texts = [label("text", "", 180, at=(x, y), font=FONT, text_color=INK)]
     if count_label:
-        texts.append(label("textPhase2", "", 180, at=(x, y), font=FONT, text_color=INK))
+        # Shown once the fish have left and the room has slid up, which leaves only the lower part
+        # of an upper tank on screen.
+        texts.append(label("textPhase2", "", 180, at=(x, LOW_IN_WATER), font=FONT, text_color=INK))
     return texts
 
 
@@ -40,7 +49,7 @@ def row_tank(drop_up: float, drop_down: float) -> str:
     """A tank of the rows of the additions; its drop area reaches `drop_up` above its middle."""
     return node_file(
         sprite("sprite", TANK_PICTURE, at=(0, 0)),
-        *_labels(0, 20, count_label=True),
+        *_labels(0, ABOVE, count_label=True),
         *_swim(0, 0),
         *_corners("nodeEnter", -TANK[0] / 2 - 20, drop_up, TANK[0] / 2 + 20, -drop_down),
     )
@@ -49,15 +58,16 @@ def row_tank(drop_up: float, drop_down: float) -> str:
 def subtraction_tank(is_left: bool) -> str:
     x = -SUBTRACTION_SHIFT if is_left else SUBTRACTION_SHIFT - SUBTRACTION_GAP
     y = 0 if is_left else -SUBTRACTION_RISE
+    above = y + ABOVE
     circle = sprite(
         "spriteCircle",
         CIRCLE_PICTURE,
         label("text", "", 110, at=(CIRCLE / 2, CIRCLE / 2), font=FONT, text_color=WHITE),
-        at=(x, y + TANK[1] / 2 + 80),
+        at=(x + LABEL_BESIDE, above),
     )
     return node_file(
         sprite("sprite", TANK_PICTURE, at=(x, y)),
-        *_labels(x, y + 20, count_label=False),
+        *_labels(x - LABEL_BESIDE, above, count_label=False),
         circle,
         *_swim(x, y),
         *_corners("nodeEnter", x - 250, y + 300, x + 250, y - 260),

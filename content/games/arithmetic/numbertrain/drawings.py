@@ -1,6 +1,8 @@
 """The number train's setting: a railway across a green valley, a red engine with wagons that
 each carry a number block, a mouse and an elephant who ask the questions."""
 
+from dataclasses import dataclass
+
 from content.kit import *
 
 WIDE = 3200  # covers a 16:9 window; the game scales it to any other
@@ -11,9 +13,10 @@ PIECE = 222
 FACE = 170
 BLOCKER = (84, 140)
 ENGINE, WAGON = CORAL, INDIGO
-MOUSE, ELEPHANT = 177, 154
+# The elephant stands tall enough to look over the block on its engine.
+MOUSE, ELEPHANT = 177, 240
 MOUSE_BUBBLE, ELEPHANT_BUBBLE = (633, 387), (1140, 208)
-SOUND_BUTTON = 110
+SOUND_BUTTON = 150
 
 
 def sky() -> Art:
@@ -50,16 +53,67 @@ def _wheels(width: float, height: float, count: int) -> list[Art]:
     return [wheel.at(step * (index + 0.5), height - 36) for index in range(count)]
 
 
-def engine() -> Art:
-    width, height = FRONT
-    boiler = rect(230, 150, ENGINE, 30).at(20, height - 60, BOTTOM_LEFT)
-    cab = rect(140, 270, darker(ENGINE, 0.15), 20).at(width - 20, height - 60, BOTTOM_RIGHT)
-    roof = rect(170, 30, darker(ENGINE, 0.35), 12).at(width - 5, 0, TOP_RIGHT)
-    window = rect(80, 80, "#d8f0fb", 12).at(width - 90, 110)
-    chimney = rect(50, 80, INK, 8).at(70, 130, BOTTOM)
-    lamp = circle(34, SUN).at(24, height - 150)
+@dataclass(frozen=True)
+class Engine:
+    """The parts of an engine: each a size, and where it stands (y down, from the top left)."""
+
+    size: tuple[float, float]
+    boiler: tuple[float, float]
+    cab: tuple[float, float]
+    roof: tuple[float, float, float]  #: width, height, top
+    window: tuple[float, float, float, float]  #: width, height, and its middle from the right, down
+    chimney: tuple[float, float, float, float]  #: width, height, and its foot across, down
+    lamp: tuple[float, float]  #: its size, and how far above the bottom it stands
+
+
+def _engine(shape: Engine) -> Art:
+    width, height = shape.size
+    bottom = height - 60
+    boiler = rect(*shape.boiler, ENGINE, 30).at(20, bottom, BOTTOM_LEFT)
+    cab = rect(*shape.cab, darker(ENGINE, 0.15), 20).at(width - 20, bottom, BOTTOM_RIGHT)
+    roof_width, roof_height, roof_top = shape.roof
+    roof = rect(roof_width, roof_height, darker(ENGINE, 0.35), 12).at(
+        width - 5, roof_top, TOP_RIGHT
+    )
+    window_width, window_height, window_in, window_down = shape.window
+    window = rect(window_width, window_height, "#d8f0fb", 12).at(width - window_in, window_down)
+    chimney_width, chimney_height, chimney_x, chimney_foot = shape.chimney
+    chimney = rect(chimney_width, chimney_height, INK, 8).at(chimney_x, chimney_foot, BOTTOM)
+    lamp_size, lamp_up = shape.lamp
+    lamp = circle(lamp_size, SUN).at(lamp_size * 0.7, height - lamp_up)
     return canvas(
         width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
+    )
+
+
+def engine() -> Art:
+    return _engine(
+        Engine(
+            FRONT,
+            (230, 150),
+            (140, 270),
+            (170, 30, 0),
+            (80, 80, 90, 110),
+            (50, 80, 70, 130),
+            (34, 150),
+        )
+    )
+
+
+def little_engine() -> Art:
+    """The one-car train of the largest number: an engine whose block rides between its chimney
+    and its cab, in the middle of its top."""
+    width, _ = SINGLE
+    return _engine(
+        Engine(
+            SINGLE,
+            (width - 40, 130),
+            (96, 190),
+            (120, 26, 6),
+            (40, 64, 48, 84),
+            (46, 74, 42, 84),
+            (30, 110),
+        )
     )
 
 
@@ -81,14 +135,19 @@ def flag() -> Art:
     return canvas(84, 122, pole, cloth)
 
 
+def _glad(figure: Art, size: float) -> Art:
+    """With a sparkle by its head, inside its picture."""
+    return figure.holding(sparkle(size * 0.26, SUN).at(size * 0.82, size * 0.16))
+
+
 def mouse(happy: bool) -> Art:
     figure = emoji("mouse", MOUSE).flipped()
-    return figure.leaning(-8).holding(sparkle(50, SUN).at(150, 20)) if happy else figure
+    return _glad(figure.leaning(-8), MOUSE) if happy else figure
 
 
 def elephant(happy: bool) -> Art:
     figure = emoji("elephant", ELEPHANT)
-    return figure.holding(sparkle(44, SUN).at(130, 16)) if happy else figure
+    return _glad(figure, ELEPHANT) if happy else figure
 
 
 def bubble(size: tuple[int, int], tail: float) -> Art:

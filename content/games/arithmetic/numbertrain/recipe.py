@@ -51,7 +51,7 @@ def recipe(pack: Pack) -> None:
     game_["smallet_largest_rail_blocker.png"] = drawings.blocker()
     game_["smallest_largest_train_2_front.png"] = drawings.engine()
     game_["smallest_largest_train_2_back.png"] = drawings.wagon(*drawings.BACK)
-    game_["smallest_largest_train_1.png"] = drawings.wagon(*drawings.SINGLE)
+    game_["smallest_largest_train_1.png"] = drawings.little_engine()
     game_["smallest_largest_train_2_connector.png"] = drawings.connector()
     game_["smallet_largest_startpoint_flag.png"] = drawings.flag()
     for state, happy in (("normal", False), ("correct", True)):

@@ -351,16 +351,18 @@ def _hippo() -> list[Part]:
         spot(100, 94, 92, belly, 22),
         spots(dark, 7, (84, 92), (116, 92)),
     )
-    jaw = skin("M50 106H150Q152 140 100 144Q48 140 50 106Z", grey, spot(100, 134, 66, belly, 12))
-    teeth = [soft(f"M{x - 6} 108V94Q{x} 90 {x + 6} 94V108Z", TOOTH, 2) for x in (74, 126)]
+    # The jaw begins under the upper lip, so that no edge of it crosses the face; the two teeth
+    # hang from the lip.
+    jaw = skin("M50 98H150Q152 140 100 144Q48 140 50 98Z", grey, spot(100, 134, 66, belly, 12))
+    teeth = [soft(f"M{x - 6} 104V116Q{x} 120 {x + 6} 116V104Z", TOOTH, 2) for x in (78, 122)]
     return [
         part("body", body, (100, 212)),
         part("footL", _foot(72, dark, 18), (72, 200), "body", 1),
         part("footR", _foot(128, dark, 18), (128, 200), "body", 1),
         part("head", None, (100, 140), "body", 1),
         _mouth(116, 92, 40),
-        part("upper", [upper, cheek(54, 82, 13), cheek(146, 82, 13)], (100, 106), "head", 1),
-        part("jaw", [jaw, teeth], (100, 108), "head", 2),
+        part("jaw", [jaw], (100, 108), "head", 0),
+        part("upper", [upper, teeth, cheek(54, 82, 13), cheek(146, 82, 13)], (100, 106), "head", 1),
         part("earL", _ear(60, grey), (62, 66), "upper", -1),
         part("earR", _ear(140, grey), (138, 66), "upper", -1),
         *_eyes(66, 24, 11),

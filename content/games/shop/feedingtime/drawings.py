@@ -33,8 +33,9 @@ def backdrop() -> Art:
 
 
 def side_plank() -> Art:
-    """A fruit crate, whose lid the fruit stands on."""
-    width, height = 760, 330
+    """A fruit crate, whose lid the fruit stands on. It holds four fruits side by side, and is
+    whole on the narrowest screen, where its middle lies 300 from the edge."""
+    width, height = 560, 330
     slats = (
         rect(width - 40, 70, darker(WOOD, 0.08 * (index % 2)), 14).at(width / 2, 150 + index * 80)
         for index in range(3)

@@ -172,7 +172,8 @@ def slot(size: tuple[float, float], selected: bool) -> Art:
 
 
 def question_mark(selected: bool) -> Art:
-    return text("?", 150, AMBER if selected else clear(INK, 0.45))
+    """Dark enough to stand at 4.5:1 on the pale slot, and on the sun of a chosen one."""
+    return text("?", 150, INK if selected else clear(INK, 0.8))
 
 
 def lamp() -> Art:
@@ -196,7 +197,9 @@ def lamp_glow() -> Art:
 
 
 def mote() -> Art:
-    return canvas(24, 24, circle(14, clear(SUN, 0.9)).glowing(4, SUN))
+    """A speck of dust that catches the lamp's light as it drifts down: soft and faint, so that the
+    specks read as the light's and not as dots of their own."""
+    return canvas(24, 24, circle(6, CREAM).glowing(4, SUN).faded(0.4))
 
 
 def bird() -> Art:

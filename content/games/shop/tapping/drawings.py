@@ -72,14 +72,18 @@ def knot() -> Art:
 
 
 def bubble(kind: int) -> Art:
+    """A soap bubble that shows on the night: a pale rim lit in its colour, a sheen inside, and a
+    bright glint."""
     size = (220, 250, 200, 270)[kind - 1]
     tint = (SKY, PINK, TEAL, PLUM)[kind - 1]
-    ring = circle(size - 8, clear(WHITE, 0.12), stroke=clear(tint, 0.8), thickness=6)
+    sheen = circle(size - 16, radial(clear(WHITE, 0.05), clear(lighter(tint, 0.5), 0.35)))
+    ring = circle(size - 12, None, stroke=lighter(tint, 0.55), thickness=10)
     return canvas(
         size,
         size,
+        sheen,
         ring,
-        ellipse(size * 0.22, size * 0.14, clear(WHITE, 0.8))
+        ellipse(size * 0.22, size * 0.14, clear(WHITE, 0.9))
         .rotated(-30)
         .at(size * 0.32, size * 0.28),
     )
@@ -95,4 +99,5 @@ def grass() -> Art:
 
 
 def number(count: int) -> Art:
-    return text(str(count), 260, CORAL, outline=CREAM).shadowed(8, 0.25)
+    """A count of ten, red on its cream rim at 4.9:1, whatever sky or balloon lies behind it."""
+    return text(str(count), 260, darker(CORAL, 0.25), outline=CREAM).shadowed(8, 0.25)

@@ -4,12 +4,14 @@ from content.common.vocabulary import WORDS
 from content.games.wordbuilding.labeling import levels
 from content.kit import *
 
-SHEET_SIZE = (1925, 1680)
-PICTURE_CORNER = (151, 1566)  # in the game's area, y up
-PICTURE_SIZE = (1750, 1450)
-THING_SIZE = 250
+SHEET_SIZE = (1790, 1510)
+HOLES = 11
+FIRST_HOLE, HOLE_STEP = 140, 120  # from the sheet's top
+HOLE_X = 60
+RING_TOP = 40  # of the spiral's first ring, from its top
 CARD_HEAD = (88, 214)
 CARD_BODY = (504, 214)
+CARD_MARGIN = 16  # clear above and below a card, so that the cards of the column do not touch
 TEAR_SIZE = (1009, 591)
 TEAR_FRAMES = 14
 #: Light, so that the tints of the tags show true.
@@ -39,7 +41,9 @@ def desk() -> Art:
 def sheet() -> Art:
     width, height = SHEET_SIZE
     paper = rect(width, height, CREAM, 24)
-    holes = (circle(34, darker(WOOD, 0.05)).at(60, 140 + 120 * i) for i in range(12))
+    holes = (
+        circle(34, darker(WOOD, 0.05)).at(HOLE_X, FIRST_HOLE + HOLE_STEP * i) for i in range(HOLES)
+    )
     return canvas(width + 20, height + 20, shadow(width, height, 0.2).at(width / 2 + 14, height / 2 + 16),
                   paper.holding(holes).at(width / 2, height / 2))  # fmt: skip
 
@@ -47,36 +51,38 @@ def sheet() -> Art:
 def spring() -> Art:
     """The spiral that binds the notepad, ring under ring."""
     rings = (
-        ellipse(150, 44, clear(WHITE), stroke=STONE, thickness=14).at(100, 160 + 120 * i)
-        for i in range(12)
+        ellipse(150, 44, clear(WHITE), stroke=STONE, thickness=14).at(100, RING_TOP + HOLE_STEP * i)
+        for i in range(HOLES)
     )
-    return canvas(220, 1560, rings)
+    return canvas(220, 2 * RING_TOP + HOLE_STEP * (HOLES - 1), rings)
 
 
 def picture(theme: str, words: list[str]) -> Art:
     """The theme's things, each where its label is to go below it."""
-    width, height = PICTURE_SIZE
-    left, top = PICTURE_CORNER
+    left, top, width, height = levels.PICTURE
     ground = SCENERY[theme](width, height).rounded(30)
     things = []
-    for index, word in enumerate(words):
-        x, y = levels.PLACES[index]
-        px, py = x - left, top - y
-        things.append(ellipse(THING_SIZE, 60, clear(WHITE, 0.45)).at(px, py + THING_SIZE * 0.42))
-        things.append(WORDS[word].picture(THING_SIZE).at(px, py))
+    for word, place in zip(words, levels.places(len(words))):
+        px, py = place.x - left, top - place.y
+        things.append(
+            ellipse(place.size, place.size * 0.24, clear(WHITE, 0.45)).at(
+                px, py + place.size * 0.42
+            )
+        )
+        things.append(WORDS[word].picture(place.size).at(px, py))
     return ground.holding(things)
 
 
 def card_head() -> Art:
     width, height = CARD_HEAD
-    tag = rect(width + 40, height, TAG, 40, stroke=TAG_EDGE, thickness=4)
-    hole = circle(26, darker(WOOD, 0.1)).at(40, height / 2)
+    tag = rect(width + 40, height - 2 * CARD_MARGIN, TAG, 40, stroke=TAG_EDGE, thickness=4)
+    hole = circle(22, darker(WOOD, 0.1)).at(28, height / 2)  # clear of a long word
     return canvas(width, height, tag.at((width + 40) / 2, height / 2)).holding(hole)
 
 
 def card_body() -> Art:
     width, height = CARD_BODY
-    body = rect(width + 40, height, TAG, 30, stroke=TAG_EDGE, thickness=4)
+    body = rect(width + 40, height - 2 * CARD_MARGIN, TAG, 30, stroke=TAG_EDGE, thickness=4)
     return canvas(width, height, body.at(width / 2 - 20, height / 2))
 
 

@@ -5,14 +5,16 @@ from content.games.wordbuilding.labeling import drawings, levels
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
-SLOTS = {"": ((442, 146), 60), "_l": ((557, 186), 79)}
+SLOTS = {"": ((442, 186), 60), "_l": ((557, 186), 79)}
 
 
 def _still() -> Art:
-    scene = drawings.desk().holding(drawings.sheet().at(5 + 962, 1800 - 1710 + 840))
+    sheet_left, sheet_top = 110, 1800 - 1560
+    left, top, width, height = levels.PICTURE
+    scene = drawings.desk().holding(drawings.sheet().at(sheet_left, sheet_top, TOP_LEFT))
     scene = scene.holding(
-        drawings.picture("farm", ["cow", "pig", "hen"]).at(151 + 875, 1800 - 1566 + 725),
-        drawings.spring().at(-96 + 110, 1800 - 1557 + 780),
+        drawings.picture("farm", ["cow", "pig", "hen"]).at(left, 1800 - top, TOP_LEFT),
+        drawings.spring().at(10, 1800 - 1460, TOP_LEFT),
     )
     card = canvas(
         592, 214, drawings.card_head().at(44, 107), drawings.card_body().at(88 + 252, 107)

@@ -15,7 +15,7 @@ def _border(index: int) -> str:
 
 
 def letter_card(letter: str, index: int) -> Art:
-    return card(*CARD_SIZE, _border(index), text(letter, LETTER_SIZE, INK))
+    return card(*CARD_SIZE, _border(index), taught_letter(letter, LETTER_SIZE, INK))
 
 
 def picture_card(picture: Art, index: int) -> Art:

@@ -18,11 +18,6 @@ STEEL = "#8e9ba3"
 PANEL = NIGHT
 
 
-def _game(x: float, y: float) -> tuple[float, float]:
-    """A point of the game's area (y up) in the background's (y down)."""
-    return GAME_LEFT + x, BACKGROUND_SIZE[1] - y
-
-
 def _rivets(width: float, height: float, inset: float, size: float = 26) -> Art:
     corners = [(inset, inset), (width - inset, inset), (inset, height - inset),
                (width - inset, height - inset)]  # fmt: skip
@@ -31,24 +26,27 @@ def _rivets(width: float, height: float, inset: float, size: float = 26) -> Art:
 
 
 def background() -> Art:
-    """A workshop wall, and the machine before it: the wheels above, the button and slots below."""
-    width, height = BACKGROUND_SIZE
-    wall = scenery.boards(width, height, lighter(WOOD, 0.25), count=10)
-    body_width, body_height = 2440, 1660
-    body = slab(body_width, body_height, BODY, radius=90, depth=30).holding(
-        _rivets(body_width, body_height, 60)
-    )
-    window_width = 2420 - 320
-    reel_panel = rect(window_width, 860, vertical(darker(PANEL, 0.1), PANEL), 60)
-    console = rect(body_width - 120, 660, darker(BODY, 0.12), 60)
-    x, wheels_y = _game(1280, 1200)
-    _, console_y = _game(1280, 410)
-    return wall.holding(
-        shadow(body_width + 60, body_height + 30, opacity=0.25).at(x, height / 2 + 24),
-        body.at(x, height / 2),
-        reel_panel.at(x, wheels_y),
-        console.at(x, console_y),
-    )
+    """The workshop wall before which the machine stands."""
+    return scenery.boards(*BACKGROUND_SIZE, lighter(WOOD, 0.25), count=10)
+
+
+#: The machine's body, its reel panel and its console are drawn this wide and stretched across
+#: between their ends, which keep their rounded corners and rivets, to hold the row of wheels.
+STRETCHED_WIDTH = 400
+BODY_HEIGHT, PANEL_HEIGHT, CONSOLE_HEIGHT = 1660, 860, 660
+
+
+def body(width: float = STRETCHED_WIDTH) -> Art:
+    height = BODY_HEIGHT
+    return slab(width, height, BODY, _rivets(width, height, 60), radius=90, depth=30)
+
+
+def reel_panel(width: float = STRETCHED_WIDTH) -> Art:
+    return rect(width, PANEL_HEIGHT, vertical(darker(PANEL, 0.1), PANEL), 60)
+
+
+def console(width: float = STRETCHED_WIDTH) -> Art:
+    return rect(width, CONSOLE_HEIGHT, darker(BODY, 0.12), 60)
 
 
 def wheel() -> Art:
@@ -87,8 +85,13 @@ def card_shape() -> Art:
 
 
 def slot_back() -> Art:
+    """The hollow a picture drops into, marked as its place while it waits, or after a made-up
+    word, which has no picture."""
     width, height = CARD_SIZE
-    return rect(width, height, vertical(darker(BODY, 0.35), darker(BODY, 0.2)), 52)
+    place = rect(width * 0.78, height * 0.72, clear(WHITE), 36, stroke=lighter(BODY, 0.25),
+                 thickness=8, dash=28)  # fmt: skip
+    back = rect(width, height, vertical(darker(BODY, 0.35), darker(BODY, 0.2)), 52)
+    return back.holding(place, symbol("question", height * 0.3, lighter(BODY, 0.25)))
 
 
 def slot_frame() -> Art:

@@ -10,7 +10,12 @@ PICTURE_SIZE = 480
 
 def _still() -> Art:
     """The machine with c, a and t in its windows, and the two pictures."""
-    scene = drawings.background()
+    middle = drawings.GAME_LEFT + 1280
+    scene = drawings.background().holding(
+        drawings.body(2440).at(middle, 900),
+        drawings.reel_panel(2100).at(middle, 1800 - 1200),
+        drawings.console(2320).at(middle, 1800 - 410),
+    )
     spacing = drawings.WHEEL_SPACING
     for index, letter in enumerate("CAT"):
         x, y = drawings.GAME_LEFT + 1280 + (index - 1) * spacing, 1800 - 1200
@@ -47,6 +52,9 @@ def recipe(pack: Pack) -> None:
 
     images = game.folder("Images")
     images["wm_bg.png"] = drawings.background()
+    images["wm_body.png"] = drawings.body()
+    images["wm_reel_panel.png"] = drawings.reel_panel()
+    images["wm_console.png"] = drawings.console()
     images["wm_button_1.png"] = drawings.machine_button()
     images["wm_button_2.png"] = drawings.machine_button(pressed=True)
     images["wm_word_frame.png"] = drawings.slot_frame()

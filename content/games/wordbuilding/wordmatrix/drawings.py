@@ -10,7 +10,8 @@ BOTTOM_CELL = (368, 184)
 BLOCK = (340, 150)
 #: Dark, so that the light yellow and cream of the words stand out on them.
 HEAD_COLOUR = "#3b4a7a"
-BLOCK_COLOURS = ("#b3413a", "#2e7a70", "#4b57a3", "#7b4a97", "#8a5a2b")
+#: Dark enough that both the yellow and the cream of a word stand at 4.5 to 1 on them.
+BLOCK_COLOURS = ("#9b3a2e", "#316254", "#495193", "#744588", "#7a4e22")
 SLOT_COLOUR = "#5a3b2a"
 
 

@@ -1,38 +1,71 @@
 """The word note: its desk, the ruled note, the wooden plate, the paper pieces and their glow."""
 
 from content.kit import *
+from content.kit.widgets import paper as sheet_of_paper
 
 LETTER = (160, 180)
 NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
 NOTE_SIZE = (2560, 1140)
 PLATE_SIZE = (2560, 680)
-#: Paper colours for each number of letters; the dark ones carry white letters.
+ANSWER_CARD = (1640, 400)
+ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
+#: Paper colours for each number of letters; the dark ones carry white letters, and are dark
+#: enough for them to stand at 4.5 to 1.
 SINGLE = [CREAM, SAND, "#ffe9a8", "#d9f0c0", "#cfe8f7", INDIGO, "#ffd9cf", "#e8dcf5", "#fff1c9",
-          "#d7f1ec", "#fde2ee", "#f2f2f2", "#ffe0b2", "#e3f2d0", TEAL, PLUM, "#fff6da", "#dfe9ff",
-          "#ffe4d6", "#eef7df", "#f6e6ff", "#fff0e0", CORAL, "#e6f4f7", WATER]  # fmt: skip
+          "#d7f1ec", "#fde2ee", "#f2f2f2", "#ffe0b2", "#e3f2d0", darker(TEAL, 0.35),
+          darker(PLUM, 0.15), "#fff6da", "#dfe9ff", "#ffe4d6", "#eef7df", "#f6e6ff", "#fff0e0",
+          darker(CORAL, 0.2), "#e6f4f7", darker(WATER, 0.35)]  # fmt: skip
 DOUBLE = [CREAM, "#d9f0c0", INDIGO, "#cfe8f7", "#ffd9cf", "#fff1c9", "#e8dcf5"]
-TRIPLE = [CREAM, "#d7f1ec", "#fde2ee", PLUM]
+TRIPLE = [CREAM, "#d7f1ec", "#fde2ee", darker(PLUM, 0.15)]
 QUAD = [CREAM, "#dfe9ff", "#ffe9a8"]
+#: The papers, counted from 1, on which the game sets white letters; on the others, dark grey.
+WHITE_LETTERED = {1: (6, 15, 16, 23, 25), 2: (3,), 3: (4,), 4: ()}
+LETTER_GREY = "#41403e"
 PAPERS = {1: SINGLE, 2: DOUBLE, 3: TRIPLE, 4: QUAD}
 
 
 def desk() -> Art:
-    """The desk that the note lies on; it also covers a solved word."""
+    """The desk that the note lies on: its middle, hidden by the note, is a word card with a glow,
+    on which a solved word is shown when the desk covers the note."""
+    return _bare_desk().holding(word_card().at(WIDTH / 2, ANSWER_MIDDLE))
+
+
+def _bare_desk() -> Art:
     return scenery.boards(WIDTH, HEIGHT, lighter(WOOD, 0.15), count=9).holding(
         rect(WIDTH, HEIGHT, radial(clear(WHITE, 0.25), clear(WHITE)))
     )
+
+
+def word_card() -> Art:
+    """A card wide enough for the longest word, nine letters on the note's pitch."""
+    width, height = ANSWER_CARD
+    sheet = sheet_of_paper(width, height, colour=CREAM)
+    twinkles = [
+        sparkle(size, SUN).at(x, y)
+        for size, x, y in ((90, 120, 70), (60, 230, 420), (80, width + 260, 110), (56, width + 150, 470))
+    ]  # fmt: skip
+    return canvas(width + 400, height + 300,
+                  glow(width + 380, lighter(SUN, 0.35), height + 280).at((width + 400) / 2, (height + 300) / 2),
+                  shadow(width, 70, 0.25).at((width + 400) / 2, height + 160),
+                  sheet.at((width + 400) / 2, (height + 300) / 2), twinkles)  # fmt: skip
 
 
 def note() -> Art:
     """A ruled sheet: the question on its upper part, and three rows of sixteen cells below."""
     width, height = NOTE_SIZE
     top_of_cells = 1800 - NOTE_BOTTOM  # from the sheet's top, which lies on the screen's
-    sheet = rect(width - 40, height - 20, CREAM, 30).holding(
-        line([(150, 0), (150, height)], lighter(CORAL, 0.3), 5)
+    inset = 20  # of the sheet from the sides and the bottom
+    corner = 30
+    ends = (inset + corner, width - inset - corner)  # of the rules, clear of the round corners
+    sheet = rect(width - 2 * inset, height - inset, CREAM, corner).holding(
+        line([(150, 0), (150, height - inset)], lighter(CORAL, 0.3), 5)
     )
     rules = [
         line(
-            [(0, top_of_cells + row * LETTER[1]), (width, top_of_cells + row * LETTER[1])],
+            [
+                (ends[0], top_of_cells + row * LETTER[1]),
+                (ends[1], top_of_cells + row * LETTER[1]),
+            ],
             lighter(INDIGO, 0.45),
             5,
         )  # fmt: skip

@@ -15,7 +15,8 @@ constexpr char kMinus[] = "FishTank/fishgame_minus.png";
 constexpr float kLargeMinusScale = 1.4f;
 constexpr float kLabelSize = 116;
 constexpr Color kLabelColor{69, 69, 69};
-constexpr float kLabelDrop = 10;  // digits sit a little low; signs in the middle
+constexpr float kLabelWidth = 0.84f;  // of the card
+constexpr float kLabelDrop = 10;      // digits sit a little low; signs in the middle
 constexpr Seconds kPickTime = 0.1f;
 
 Ref<Sprite> required(const char* picture) {
@@ -26,11 +27,11 @@ Ref<Sprite> required(const char* picture) {
 
 Label* addLabel(Sprite& card, const std::string& value) {
     const float drop = value == "+" || value == "=" ? 0 : kLabelDrop;
-    // Two digits shrink to the card's width.
+    // Two digits shrink to the card's width, short of its edges.
     return card.add(Label::create(value, {.font = kFishTankFont,
                                           .size = kLabelSize,
                                           .color = kLabelColor,
-                                          .box = {card.width(), 0},
+                                          .box = {card.width() * kLabelWidth, 0},
                                           .align = Align::Center,
                                           .verticalAlign = VerticalAlign::Center,
                                           .shrinkToFit = true}),

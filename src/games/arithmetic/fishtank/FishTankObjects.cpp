@@ -1,5 +1,6 @@
 #include "games/arithmetic/fishtank/FishTankObjects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,7 +20,10 @@ constexpr float kSlowest = 0.7f;
 constexpr float kSpeedRange = 1.8f;
 constexpr int kShortestCount = 30;
 constexpr int kLongestCount = 50;
-constexpr int kTurnOdds = 10;  // one chance in eleven
+constexpr int kTurnOdds = 10;              // one chance in eleven
+constexpr float kFishRoom = 1.1f;          // a lane or a column is this many fish high or wide
+constexpr Vec2 kRestJitter{0.15f, 0.05f};  // of a fish's size, so that they stand in no grid
+constexpr int kSurfaceDepth = 10;          // below the top of the swimming area, where a drop lands
 
 // The top-left and bottom-right corners of the area where fish swim, and of the larger one where
 // they may be dropped.
@@ -183,4 +187,65 @@ void FishTankFishObject::swim() {
         setChangeMovingSpeedCount();
         setMovingSpeed();
     }
+}
+
+namespace {
+
+// `from` to `to` in as many even steps as leave `room` between neighbours.
+std::vector<float> evenly(float from, float to, float room) {
+    const int count = std::max(1, 1 + int(std::abs(to - from) / room));
+    if (count == 1) return {(from + to) / 2};
+    std::vector<float> steps;
+    for (int step = 0; step < count; ++step) {
+        steps.push_back(from + (to - from) * float(step) / float(count - 1));
+    }
+    return steps;
+}
+
+// The middles of the lanes, from the surface down, and of the columns, from left to right.
+std::vector<float> lanes(const FishTankTankObject& tank, Size fish) {
+    return evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom),
+                  fish.height * kFishRoom);
+}
+
+std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
+    return evenly(float(tank.swimLeft), float(tank.swimRight), fish.width * kFishRoom);
+}
+
+}  // namespace
+
+std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
+    std::vector<Vec2> cells;
+    for (const float y : lanes(tank, fish)) {
+        for (const float x : columns(tank, fish)) cells.push_back({x, y});
+    }
+    std::vector<Vec2> places;
+    while (int(places.size()) < count) {
+        for (const Vec2 cell : shuffled(cells)) {
+            if (int(places.size()) == count) break;
+            const Vec2 jitter{fish.width * randomFloat(-kRestJitter.x, kRestJitter.x),
+                              fish.height * randomFloat(-kRestJitter.y, kRestJitter.y)};
+            places.push_back(
+                {std::clamp(cell.x + jitter.x, float(tank.swimLeft), float(tank.swimRight)),
+                 std::clamp(cell.y + jitter.y, float(tank.swimBottom), float(tank.swimTop))});
+        }
+    }
+    return places;
+}
+
+float freeLane(const FishTankTankObject& tank, const std::vector<Vec2>& others, Size fish,
+               float near) {
+    float best = 0;
+    int fewest = -1;
+    for (const float lane : lanes(tank, fish)) {
+        const int crowd = int(std::count_if(others.begin(), others.end(), [&](Vec2 other) {
+            return std::abs(other.y - lane) < fish.height * kFishRoom / 2;
+        }));
+        if (fewest < 0 || crowd < fewest ||
+            (crowd == fewest && std::abs(lane - near) < std::abs(best - near))) {
+            best = lane;
+            fewest = crowd;
+        }
+    }
+    return best;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -69,3 +70,13 @@ public:
     int speedCountdown = 0;
     int turnCountdown = 0;
 };
+
+// Where the fish of a tank rest, so that none hides another: the water is cut into lanes one fish
+// high and columns one fish wide, and `count` fish take cells at random, each a little off its
+// middle. Beyond one fish a cell, the cells are dealt again.
+std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish);
+
+// The lane of the tank where a dropped fish comes to rest: the one that holds the fewest of
+// `others`, the nearest to `near` among equals.
+float freeLane(const FishTankTankObject& tank, const std::vector<Vec2>& others, Size fish,
+               float near);

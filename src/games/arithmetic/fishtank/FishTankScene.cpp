@@ -52,6 +52,8 @@ constexpr Seconds kStartDelay = 0.3f;
 constexpr Seconds kFadeTime = 0.3f;
 constexpr Seconds kBubbleInterval = 3.0f;
 constexpr Seconds kFishReturnTime = 0.1f;
+constexpr Seconds kDiveTime = 0.4f;
+constexpr float kDiveEase = 2;
 constexpr float kLiftedFishScale = 1.5f;
 constexpr int kEdgeMargin = 10;
 constexpr char kBubbleTimer[] = "drawFishBubble";
@@ -248,12 +250,13 @@ void FishTankScene::setTankTexts() {
             tank->targetLabel->setVisible(true);
             tank->targetLabel->run(fadeIn(kFadeTime));
         }
-        if (bottomTankCount_ == 2 && isHideTankText_ && operand == hidden) {
+        if (bottomTankCount_ == 1) continue;
+        if (isHideTankText_ && operand == hidden) {
             tank->targetLabel->setText("?");
             tank->stopZeroAnimation();
             tank->targetLabel->run(fadeIn(kFadeTime));
         }
-        ++operand;
+        ++operand;  // only the two tanks of a split count operands: one tank holds the result
     }
 }
 
@@ -286,14 +289,14 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         kind = randomInt(0, FishTankFishObject::kKinds - 1);
     } while (usedFishKinds_[kind]);
     usedFishKinds_[kind] = true;
+    std::vector<Vec2> places;
     for (int index = 0; index < count; ++index) {
         auto fish = std::make_unique<FishTankFishObject>();
         const Ref<Sprite> sprite = Sprite::create(FishTankFishObject::strFishFileNames[kind]);
         if (!sprite) throw ContentError("A fish of the fish tank is missing");
-        fish->fishSprite =
-            gameNode_->add(sprite, {.at = {float(randomInt(tank.swimLeft, tank.swimRight)),
-                                           float(randomInt(tank.swimBottom, tank.swimTop))},
-                                    .opacity = 0});
+        // Spread over the water rather than anywhere in it, so that no fish hides another.
+        if (places.empty()) places = spreadFish(count, tank, sprite->contentSize());
+        fish->fishSprite = gameNode_->add(sprite, {.at = places[index], .opacity = 0});
         if (const Ref<Node> bubbles = loadNodeFile(kBubbles)) {
             fish->fishSprite->add(bubbles, {.at = {0, sprite->height() / 2}, .name = kBubbleName});
         }
@@ -427,6 +430,17 @@ void FishTankScene::fixFishPosition(FishTankFishObject& fish, const FishTankTank
                   : at.y < float(tank.swimBottom) ? tank.swimBottom + kEdgeMargin
                                                   : int(at.y);
     fish.fishSprite->run(moveTo(kFishReturnTime, {float(x), float(y)}));
+    // Fish let go above the water would rest at its surface, in one row: each glides on to the
+    // lane that the fewest fish swim in, the nearest to where it was let go among equals.
+    std::vector<Vec2> others;
+    for (const auto& other : fishes_) {
+        if (other.get() != &fish && other->tank == &tank) {
+            others.push_back(other->fishSprite->position());
+        }
+    }
+    const float lane = freeLane(tank, others, fish.fishSprite->contentSize(), float(y));
+    fish.fishSprite->run(sequence(wait(kFishReturnTime),
+                                  easeOut(moveBy(kDiveTime, {0, lane - float(y)}), kDiveEase)));
 }
 
 bool FishTankScene::checkClearPhase1() const {

@@ -11,7 +11,9 @@ constexpr char kDepth[] = "NumberTrain/smallest_largest_2_answerblcok_depth.png"
 constexpr char kShadow[] = "NumberTrain/smallest_largest_3_answerblcok_shadow.png";
 
 constexpr char kFont[] = "arial";
-constexpr float kFaceSize = 75;
+// As large as the counting game's keys: at 75 a number was smaller than any word there. A 100
+// still fits the face.
+constexpr float kFaceSize = 110;
 constexpr Size kFaceBox{170, 170};
 constexpr Color kFaceColor{79, 67, 61};
 constexpr float kFaceRise = 11;
@@ -26,7 +28,8 @@ Ref<Label> AnswerPiece::createFace(int number) {
                                                   .color = kFaceColor,
                                                   .box = kFaceBox,
                                                   .align = Align::Center,
-                                                  .verticalAlign = VerticalAlign::Center});
+                                                  .verticalAlign = VerticalAlign::Center,
+                                                  .shrinkToFit = true});
 }
 
 void AnswerPiece::init() {

@@ -19,9 +19,10 @@ constexpr char kSoundActive[] = "NumberTrain/train_sound_active.png";
 constexpr char kSoundNormal[] = "NumberTrain/train_sound_normal.png";
 constexpr float kSoundButtonScale = 0.9f;
 constexpr char kLabelFont[] = "arial";
-// The instruction is set as large as its box holds: at a size of 25 it was a thin line of small
-// print in a bubble meant for it, out of reach of a child beginning to read.
-constexpr float kLabelSize = 60;
+// The instruction is set as large as the counting game's smallest words: at a size of 25 it was
+// small print in the corner of a bubble half empty, out of reach of a child beginning to read. The
+// bubbles are larger for it, and the instruction fills the round of each beside its sound button.
+constexpr float kLabelSize = 96;
 constexpr Color kLabelColor{54, 54, 54};
 
 struct AnimalLook {
@@ -47,11 +48,11 @@ const AnimalLook kMouse{
     "NumberTrain/smallet_largest_mice_bubble_2.png",
     {0, 0, 633, 387},
     {52, 139, 530, 226},
-    {933, 487},
-    {160, 315},
+    {1300, 560},
+    {170, 330},
     "Arrange the numbers in order from smallest to largest",
-    {500, 190},
-    {565, 320},
+    {960, 420},
+    {750, 330},
     {60, 220},
     1,
 };
@@ -63,12 +64,12 @@ const AnimalLook kElephant{
     "NumberTrain/smallet_largest_elephant_bubble_2.png",
     {0, 0, 1140, 208},
     {166, 26, 900, 146},
-    {890, 308},
-    {250, 155},
+    {1000, 340},
+    {250, 187},
     "Largest number",
-    {430, 120},
-    {610, 160},
-    {700, 320},
+    {620, 260},
+    {650, 187},
+    {360, 250},  // near the elephant's head, which stands high enough to be seen over its block
     0,
 };
 

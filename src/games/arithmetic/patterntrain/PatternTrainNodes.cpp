@@ -77,6 +77,7 @@ void FreightCar::loadBox(Box& box, int slotIndex) {
 
 void Box::init() {
     setAnchor(Anchor::Middle);
+    setCascadeOpacity(true);
 }
 
 void Box::setType(const std::string& letter_, const std::string& picture, int kind,
@@ -101,6 +102,7 @@ void Box::setType(const std::string& letter_, const std::string& picture, int ki
     }
     setContentSize(block->contentSize());
     blockSprite = add(block, {.at = middle()});
+    blockSprite->setCascadeOpacity(true);
     if (draggable) {
         listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
             onTouches(phase, touches);

@@ -65,6 +65,21 @@ constexpr float kLeaveEase = 1.5f;
 constexpr Seconds kNextTrainDelay = 2;
 constexpr Seconds kDragScaleTime = 0.05f;
 
+// A box of the row comes out of the grass beneath its home and leaves into it, rather than through
+// the bottom edge of the screen, where it was seen cut in half at each change of train.
+constexpr float kRiseDepth = 150;
+constexpr Seconds kLeaveFadeTime = 0.25f;
+
+Action riseTo(Box& box, Vec2 home, Seconds time) {
+    return sequence(
+        [&box, home] {
+            box.setPosition(home - Vec2{0, kRiseDepth});
+            box.setOpacity(0);
+            box.setVisible(true);
+        },
+        together(easeOut(moveTo(time, home), kRowEase), fadeIn(time)));
+}
+
 std::string noteOf(const std::string& letter) {
     return kNotePrefix + MavoUtil::itos(letter == "A" ? 1 : letter == "B" ? 2 : 3) + ".m4a";
 }
@@ -225,14 +240,15 @@ void PatternTrainScene::answerCome() {
         gameSize_.width / 2 - (count * kBoxWidth + (count - 1) * kBoxGap) / 2 + kBoxWidth / 2;
     for (int index = 0; index < int(letters.size()); ++index) {
         const Vec2 home{first + float(index) * (kBoxWidth + kBoxGap), kAnswerRowY};
-        Box* shown = createAnswerBox(letters[index], home, true);
+        // Out of sight below the screen until each rises, unseen by a finger too.
+        Box* shown = createAnswerBox(letters[index], home, false);
         for (int spare = 0; spare < kSpares; ++spare) {
-            Box* kept = createAnswerBox(letters[index], home, true);
+            Box* kept = createAnswerBox(letters[index], home, false);
             kept->setPosition({home.x, kSpareY});
             spareBoxes_[letters[index]].push_back(kept);
         }
-        shown->run(sequence(wait(kRowDelay + kRowStagger * float(index)),
-                            easeOut(moveTo(kRowTime, home), kRowEase)));
+        shown->run(
+            sequence(wait(kRowDelay + kRowStagger * float(index)), riseTo(*shown, home, kRowTime)));
     }
 }
 
@@ -274,6 +290,7 @@ void PatternTrainScene::onGrab(Box& box) {
     box.setGlobalZOrderManual(kGrabbedZ);
     sounds().playEffectSound(kGrabSound);
     box.stopAllActions();
+    box.setOpacity(kOpaque);  // caught while it rose into view
     box.unload(*gameNode_);
 }
 
@@ -352,7 +369,7 @@ void PatternTrainScene::generateNewAnswerBox() {
     if (spares.empty()) return;
     Box* spare = spares.back();
     spares.pop_back();
-    spare->run(easeOut(moveTo(kSpareTime, pendingHome_), kRowEase));
+    spare->run(riseTo(*spare, pendingHome_, kSpareTime));
 }
 
 void PatternTrainScene::onCorrect() {
@@ -376,7 +393,9 @@ void PatternTrainScene::answerGo() {
     for (Box* box : answerBoxes_) {
         if (box->slot) continue;
         box->stopAllActions();
-        box->run(easeIn(moveTo(kSinkTime, {gameSize_.width / 2, kBelowView}), kSinkEase));
+        box->run(sequence(easeIn(moveTo(kSinkTime, {gameSize_.width / 2, kBelowView}), kSinkEase),
+                          hide()));
+        box->run(fadeOut(kLeaveFadeTime));
     }
 }
 

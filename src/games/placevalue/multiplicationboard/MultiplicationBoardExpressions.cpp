@@ -43,7 +43,7 @@ constexpr int kCaptionZ = 5500;
 constexpr int kParticlesZ = 5000;
 
 // Outlined, so that the yellow and the green read on the light shelf.
-constexpr TextOutline kOutline{.color = palette::ink, .width = 6};
+constexpr TextOutline kOutline{.color = palette::kInk, .width = 6};
 
 TextStyle style(Color colour, float size = kExpressionSize) {
     return {.font = arialFont, .size = size, .color = colour, .outline = kOutline};

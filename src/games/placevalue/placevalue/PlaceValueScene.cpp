@@ -40,7 +40,7 @@ constexpr int kAnswerShineZ = 295;
 
 // The tanks' names are as large as the smallest words of the other games.
 constexpr float kTitleSize = 100;
-constexpr Color kTitleColour = palette::ink;
+constexpr Color kTitleColour = palette::kInk;
 // The places where the plates' digits begin are a third larger than at first, as the digits are.
 constexpr float kAnswerDigitSize = 160;
 constexpr Color kGreyedAnswer{191, 191, 191};

@@ -1,5 +1,7 @@
 #include "games/shop/feedingtime/FTRelationNode.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Actions.h"
@@ -16,6 +18,8 @@ constexpr char kIncorrectSound[] = "FeedingTime/sfx/SFX_feedingTime_incorrect.m4
 constexpr float kGoneScale = 1.2f;
 constexpr float kTravelRate = 1.5f;
 const TextStyle kValueStyle{.font = kBoldFont, .size = 440, .color = Color(255, 247, 237)};
+constexpr float kValueMargin = 40;      // from the screen's edge
+constexpr float kMiddleSignRoom = 200;  // the half of the middle that its result sign takes
 
 std::string ui(const char* picture) {
     return std::string("FeedingTime/UI/") + picture;
@@ -164,12 +168,25 @@ void FTRelationNode::Success() {
         for (const Nodes key : {BGNode, Disabled}) {
             if (Node* node = part(key)) node->apply({.scale = kGoneScale, .opacity = 0});
         }
-        if (kind_ != Type::Equal) string_->setText(std::to_string(value_));
+        if (kind_ != Type::Equal) showValue();
         if (Node* result = resultNode()) {
             result->apply({.opacity = 0, .visible = true});
             result->run(fadeIn(kFadeTime));
         }
     }));
+}
+
+// As large as the room between the screen's edge and the sign in the middle holds: four digits at
+// the full size ran off a 4:3 screen and under the middle sign.
+void FTRelationNode::showValue() {
+    string_->setFontSize(kValueStyle.size);
+    string_->setText(std::to_string(value_));
+    const float middle = winSize().width / 2;
+    const float fromMiddle = std::abs(position().x - middle);
+    const float room =
+        2 * std::min(middle - fromMiddle - kValueMargin, fromMiddle - kMiddleSignRoom);
+    const float width = measureText(string_->text(), string_->style()).width;
+    if (room > 0 && width > room) string_->setFontSize(kValueStyle.size * room / width);
 }
 
 void FTRelationNode::Fail() {

@@ -60,6 +60,7 @@ public:
 private:
     Node* addPart(Nodes key, const char* name, const char* picture, Node& parent, int z = 0);
     Node* resultNode() const;
+    void showValue();
 
     Type kind_ = Type::Larger;
     Type answer_ = Type::Equal;

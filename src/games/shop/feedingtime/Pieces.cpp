@@ -39,6 +39,8 @@ constexpr Seconds kBiteDelay = 0.3f;
 constexpr Seconds kSwallowTime = 0.2f;
 constexpr float kFallDepth = 720;
 constexpr Seconds kFallTime = 0.3f;
+constexpr float kNumbersMargin = 40;  // from the screen's edge
+constexpr Seconds kFallFadeTime = 0.2f;
 constexpr float kMouthHeight = 245;  // above the middle of the screen
 constexpr Seconds kFlyGap = 0.05f;
 constexpr Seconds kFlyTime = 0.4f;
@@ -213,12 +215,22 @@ void FTCellNode::showNumbers() {
 
     std::string characters = std::to_string(data_.count1);
     if (hasOperator) characters += data_.operatorText + std::to_string(data_.count2);
-    std::vector<std::pair<Ref<Sprite>, float>> glyphs;
-    float x = 0;
+    std::vector<Ref<Sprite>> sprites;
+    float unscaled = 0;
     for (const char character : characters) {
         const auto rect = glyphRect(character);
         const Ref<Sprite> glyph = rect ? Sprite::create(kNumbers, *rect) : nullptr;
         if (!glyph) continue;
+        sprites.push_back(glyph);
+        unscaled += glyph->width();
+    }
+    // Three digits at the larger scale ran off the edge of a 4:3 screen: the row keeps within it.
+    const float room =
+        2 * (winSize().width / 2 - std::abs(position().x - winSize().width / 2) - kNumbersMargin);
+    if (unscaled * scale > room && room > 0) scale = room / unscaled;
+    std::vector<std::pair<Ref<Sprite>, float>> glyphs;
+    float x = 0;
+    for (const Ref<Sprite>& glyph : sprites) {
         glyph->setScale(scale);
         glyphs.emplace_back(glyph, x);
         x += glyph->width() * scale;
@@ -243,7 +255,9 @@ void FTCellNode::EatIt() {
 void FTCellNode::FallDown() {
     if (!appleNode_) return;
     for (const Ref<Node>& object : appleNode_->children()) {
+        // Gone from sight behind the crate, before it would slide on behind the signs' band.
         object->run(moveBy(kFallTime, {0, -kFallDepth}));
+        object->run(fadeOut(kFallFadeTime));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "games/shop/missingnumber/Eggs.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/AARect.h"
@@ -29,6 +31,7 @@ const TextStyle kCardStyle{.font = kBoldFont, .size = 167, .color = Color(85, 55
 constexpr float kAnswerCardScale = 0.85f;
 constexpr float kShineScale = 4;
 constexpr float kDigitHeight = 112;
+constexpr float kDigitRoom = 0.6f;  // of the egg picture's width
 // Where each digit lies in the sheet: its left edge and its width.
 constexpr std::pair<float, float> kDigitCuts[] = {{0, 99},   {99, 48},  {147, 95}, {242, 82},
                                                   {324, 91}, {415, 80}, {495, 85}, {580, 79},
@@ -165,9 +168,12 @@ void Egg::setNumberString(const std::string& text) {
                          {.at = {x, 0}, .anchor = Anchor::BottomLeft});
         x += width;
     }
+    // Three digits would reach the egg's sides: they are set a little smaller instead.
+    const float fit = x > 0 ? std::min(1.0f, kDigitRoom * body_->width() / x) : 1.0f;
     digits_ = body_->add(digits, {.at = body_->middle(),
                                   .anchor = Anchor::Middle,
                                   .size = {x, kDigitHeight},
+                                  .scale = fit,
                                   .visible = !wasHidden});
 }
 

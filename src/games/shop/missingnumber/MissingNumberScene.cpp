@@ -88,6 +88,7 @@ void MissingNumberScene::init() {
     lamp_->add(light, hanging);
     const Ref<Sprite> eggLamp = Sprite::create(picture("/egg-lamp.png"));
     const float eggLampWidth = eggLamp ? eggLamp->width() : 0;
+    shadeDepth_ = eggLamp ? eggLamp->height() : 0;
     lamp_->add(eggLamp, hanging);
 
     const Ref<ParticleSystem> snow = ParticleSystem::createSnow();
@@ -197,7 +198,9 @@ void MissingNumberScene::setLightPosition() {
     if (const Egg* egg = questionEgg()) {
         const float x = lamp_->parent()->toLocal(egg->toWorld(egg->middle())).x;
         lamp_->apply({.at = {x, kGameSize.height}, .visible = true});
-        lampLight_->apply({.at = {x, kGameSize.height}, .visible = true});
+        // The motes fall from the mouth of the shade through its light; from the top edge they
+        // were a row of stray dots along it.
+        lampLight_->apply({.at = {x, kGameSize.height - shadeDepth_}, .visible = true});
     }
     lampLight_->reset();
 }

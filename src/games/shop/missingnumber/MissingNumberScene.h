@@ -73,6 +73,7 @@ private:
 
     Node* lamp_ = nullptr;
     ParticleSystem* lampLight_ = nullptr;
+    float shadeDepth_ = 0;  // from the top edge to the mouth of the lamp's shade
     Node* eggRow_ = nullptr;
     Node* cardRow_ = nullptr;
     NumberCard* ghostCard_ = nullptr;

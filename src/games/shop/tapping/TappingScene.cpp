@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "base/Random.h"
@@ -10,6 +11,7 @@
 #include "engine/ParticleSystem.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/AnswerLog.h"
+#include "toolkit/DeviceSpec.h"
 #include "toolkit/GameFrame.h"
 
 using namespace TappingSceneSpace;
@@ -22,6 +24,11 @@ constexpr Color kBalloonColors[] = {{240, 58, 58},  {240, 95, 165}, {240, 200, 5
 constexpr Color kNumberColors[] = {
     {247, 233, 133}, {140, 255, 250}, {255, 200, 230}, {100, 252, 154}};
 constexpr Color kTapLabelColor{102, 47, 21};
+constexpr TextOutline kTapLabelOutline{{255, 248, 231}, 6};  // cream, for a label over a balloon
+constexpr float kTapFadeEase = 3;
+// Where the middle of a tap label may stand in the game node: inside its edges and below the dots.
+constexpr float kEdgeMargin = 30;
+constexpr float kTopBand = 260;  // of the back button and the dots
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
 constexpr float kRectBelowCentre = 100;
@@ -49,6 +56,18 @@ constexpr Seconds kPopupDelay = 1;
 constexpr float kTapLabelSize = 100;
 constexpr float kNumberLabelSize = 200;
 constexpr float kNumberParticleScale = 6;
+
+// Where in the game node a number of this size may stand around `point`, nearest to it: inside
+// the edges and below the back button and the dots, so that the number next to a large balloon at
+// the edge of its area is whole.
+Vec2 inView(Vec2 point, Size size) {
+    const auto keep = [](float at, float half, float low, float high) {
+        return low + half > high - half ? (low + high) / 2
+                                        : std::clamp(at, low + half, high - half);
+    };
+    return {keep(point.x, size.width / 2, kEdgeMargin, kGameSize.width - kEdgeMargin),
+            keep(point.y, size.height / 2, kEdgeMargin, kGameSize.height - kTopBand)};
+}
 
 Label* addLabel(Node& parent, int number, float size, Color color, Vec2 at) {
     return parent.add(
@@ -102,14 +121,21 @@ void TappingBalloon::setupBubble() {
     listen({.began = [this](const Touch& touch) { return onBubbleTap(touch); }});
 }
 
-// Beside a corner of the balloon, drifting up as it fades.
+// Beside a corner of the balloon, drifting up as it fades. A corner of a large balloon can lie
+// beyond the screen's edge or under the dots: the label then stands just inside.
 void TappingBalloon::showTapLabel() {
     const float dx = 100 * randomFloat() - 50;
     const float dy = 100 * randomFloat() - 50;
-    const Vec2 at{touchRect.origin.x + dx + (dx > 0 ? touchRect.size.width : 0),
-                  touchRect.origin.y + dy + (dy > 0 ? touchRect.size.height : 0)};
-    addLabel(*this, tapCount, kTapLabelSize, kTapLabelColor, at)
-        ->run(sequence(together(moveBy(kRiseTime, {0, kRise}), fadeOut(kRiseTime)), removeSelf()));
+    const Vec2 corner{touchRect.origin.x + dx + (dx > 0 ? touchRect.size.width : 0),
+                      touchRect.origin.y + dy + (dy > 0 ? touchRect.size.height : 0)};
+    Label* label = addLabel(*this, tapCount, kTapLabelSize, kTapLabelColor, corner);
+    label->setOutline(kTapLabelOutline);
+    // Measured at the balloon's own size, to which a spring brings it back.
+    label->setPosition(inView(position() + corner, label->contentSize()) - position());
+    // Dark on the sky for most of its rise, and faded only at its end.
+    label->run(
+        sequence(together(moveBy(kRiseTime, {0, kRise}), easeIn(fadeOut(kRiseTime), kTapFadeEase)),
+                 removeSelf()));
 }
 
 bool TappingBalloon::onBalloonTap(const Touch& touch) {
@@ -277,9 +303,9 @@ void TappingScene::riseAndGo(Node& node) const {
 void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
-        gameNode_->add(picture, {.at = place});
+        gameNode_->add(picture, {.at = inView(place, picture->contentSize())});
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
-            gameNode_->add(stars, {.at = place,
+            gameNode_->add(stars, {.at = picture->position(),
                                    .anchor = Anchor::Middle,
                                    .scale = kNumberParticleScale,
                                    .z = ++particleZOrder_});
@@ -287,7 +313,10 @@ void TappingScene::showNumber(int number, Vec2 place) {
         riseAndGo(*picture);
         return;
     }
-    riseAndGo(*addLabel(*gameNode_, number, kNumberLabelSize, randomElement(kNumberColors), place));
+    Label* label =
+        addLabel(*gameNode_, number, kNumberLabelSize, randomElement(kNumberColors), place);
+    label->setPosition(inView(place, label->contentSize()));
+    riseAndGo(*label);
 }
 
 void TappingScene::placeNextAfterAWhile(Rect area, bool bubble) {

@@ -15,9 +15,11 @@ using namespace LabelingSceneSpace;
 namespace {
 
 constexpr char kGame[] = "Labeling";
-constexpr Vec2 kSheetCorner{5, 1710};
-constexpr Vec2 kPictureCorner{151, 1566};
-constexpr Vec2 kSpiralCorner{-96, 1557};
+// The notepad stands lower and further right than it once did, at (5, 1710) with its spiral at
+// (-96, 1557): there the back button lay on its corner and the window's edge cut the spiral.
+constexpr Vec2 kSheetCorner{110, 1560};
+constexpr Vec2 kPictureCorner{250, 1450};
+constexpr Vec2 kSpiralCorner{10, 1460};
 constexpr float kCardsX = 1956;
 constexpr float kFirstCardY = 1306;
 constexpr float kCardStep = 195;
@@ -69,8 +71,8 @@ void LabelingScene::init() {
         textureCache().loadInBackground(picture(fmt::format("card_body_pick{}.png", frame)));
     }
     add(createBackgroundSprite(picture("ui_bg.jpg")));
-    puzzleNode_ = add(create<Node>(),
-                      {.at = contentSize().middle(), .anchor = Anchor::Middle, .size = kGameSize});
+    // Scaled to fit, like every game's area, so that the cards stay on a narrower window.
+    puzzleNode_ = add(createGameNode());
     frame_ = addGameFrame(*this, {.onSkip = [this] { skip(); }});
     loadDurationsheet();
 }

@@ -12,13 +12,13 @@ namespace {
 constexpr float kLargeHeadWidth = 79;
 constexpr float kHeadWidth = 60;
 constexpr int kBodyOpacity = 153;
-constexpr float kLargeWordSize = 85;
-constexpr float kWordSize = 70;
-constexpr Size kWordInset{60, 40};
+// Every label's word has one size, as large as the small label holds, shrunk only when it is long:
+// at 85 in the large label and 70 in the others, the first word stood out and the rest were small.
+constexpr float kWordSize = 100;
+constexpr Size kWordInset{40, 20};
 constexpr float kWordShift = 5;
 constexpr Color kWordColor{70, 70, 70};
-constexpr float kLargeTearDrop = 28;
-constexpr float kTearDrop = 21;
+constexpr float kTearDrop = 28;
 
 constexpr int kTearFrames = 13;  // the last, counting from 0
 constexpr Seconds kTearFrameTime = 0.05f;
@@ -57,7 +57,7 @@ void SlotPiece::setText(const std::string& text) {
     const Size bodySize = slotBody_->contentSize();
     const TextStyle style{
         .font = kFont,
-        .size = isLarge ? kLargeWordSize : kWordSize,
+        .size = kWordSize,
         .color = kWordColor,
         .box = {slotSize.width - head - kWordInset.width, slotSize.height - kWordInset.height},
         .align = Align::Center,
@@ -67,11 +67,10 @@ void SlotPiece::setText(const std::string& text) {
                      {.at = {head + bodySize.width / 2 - kWordShift, bodySize.height / 2},
                       .anchor = Anchor::Middle,
                       .opacity = 0});
+    // The labels are of one height, so the card that tears off a narrower one is only narrower.
     tearCard_ = add(Sprite::create(picture("card_body_pick0.png")),
-                    {.at = {head, -(isLarge ? kLargeTearDrop : kTearDrop)},
-                     .anchor = corner,
-                     .scale = isLarge ? 1 : kSlotSize.width / kLargeSlotSize.width,
-                     .opacity = 0});
+                    {.at = {head, -kTearDrop}, .anchor = corner, .opacity = 0});
+    if (!isLarge) tearCard_->setScale(kSlotSize.width / kLargeSlotSize.width, 1);
 }
 
 void SlotPiece::setTagColor(Color color) {

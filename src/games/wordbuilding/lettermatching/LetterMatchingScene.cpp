@@ -25,6 +25,8 @@ LetterMatchingScene::LetterMatchingScene()
     : MatchingScene({.name = "LetterMatching",
                      .background = kBackground,
                      .solveSound = LetterMatching::SOLVE_EFFECT_SOUND,
-                     .style = {.pictureFolder = kPictureFolder},
+                     // The cards are dealt apart on a grid of their shown size: the looser grid
+                     // of their full size laid them over each other and under the back button.
+                     .style = {.pictureFolder = kPictureFolder, .dealsApart = true},
                      .table = [] { return matching::PairTable(LevelData::defaultData()); },
                      .scales = [](int) { return kScales; }}) {}

@@ -3,6 +3,7 @@
 #include "base/Ascii.h"
 #include "engine/Actions.h"
 #include "engine/ClippingNode.h"
+#include "engine/NineSlice.h"
 #include "locale/CommonSound.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
@@ -28,6 +29,24 @@ constexpr float kEdgeScale = 0.6f;
 constexpr int kTickingWheels = 3;  // the last ones
 constexpr float kWheelSpacing = 545;
 constexpr float kRowRise = 300;  // of the wheels' centres above the middle
+
+// The machine's body, its reel panel and its console stretch to hold the row of wheels; a body
+// wider than the room is scaled down with all it holds, as six wheels, 436 apart, once ran off
+// both sides of the window.
+constexpr float kFrameWidth = 549;  // of a wheel's frame, before its scale
+constexpr float kBodyWidth = 2440;  // at the least
+constexpr float kBodyRim = 110;     // beside the row of wheels
+constexpr float kBodyHeight = 1660;
+constexpr float kPanelWidth = 2100;  // at the least
+constexpr float kPanelRim = 60;
+constexpr float kPanelHeight = 860;
+constexpr float kConsoleInset = 120;  // of the console from the body's sides, in all
+constexpr float kConsoleHeight = 660;
+constexpr float kConsoleRise = 410;   // of its middle above the machine's foot
+constexpr float kMachineRoom = 2500;  // of the game's 2560
+// The pictures of the three are as tall as shown, and stretch across only, between their ends.
+constexpr float kStretchedEnd = 160;
+constexpr float kStretchedWidth = 400;
 
 constexpr float kButtonDrop = 500;    // of the button below the middle
 constexpr float kSlotDistance = 750;  // of the card slots from the button
@@ -70,6 +89,15 @@ float wheelScale(int count) {
     return 1;
 }
 
+float rowWidth(int count) {
+    const float scale = wheelScale(count);
+    return kWheelSpacing * scale * float(count - 1) + kFrameWidth * scale;
+}
+
+float bodyWidth(int count) {
+    return std::max(kBodyWidth, rowWidth(count) + 2 * kBodyRim);
+}
+
 std::string image(std::string_view name) {
     return kImages + std::string(name);
 }
@@ -93,11 +121,12 @@ bool WordMachineScene::init(int level) {
     currentProblemID_ = problems_.beginProblemID();
 
     const int letters = int(problems_.problemByID(currentProblemID_).word.size());
+    addMachine(letters);
     initWheels(letters, std::string(std::size_t(letters), 'C'));
 
     for (const char* effect : {kMachineButtonSound, kRightSound, kWrongSound})
         sounds().preloadEffect(effect);
-    Node& machine = *frame_.gameNode;
+    Node& machine = *machine_;
     const Vec2 buttonPlace{gameSize_.width / 2, gameSize_.height / 2 - kButtonDrop};
     machineButton_ =
         machine.add(ui::Button::create(image("wm_button_1.png"), image("wm_button_2.png")),
@@ -111,20 +140,41 @@ bool WordMachineScene::init(int level) {
     return true;
 }
 
+// The body that holds the machine's parts, in the game's coordinates, and scaled with them.
+void WordMachineScene::addMachine(int wheels) {
+    const float scale = std::min(1.0f, kMachineRoom / bodyWidth(wheels));
+    machine_ = frame_.gameNode->add(
+        create<Node>(),
+        {.at = gameSize_.middle(), .anchor = Anchor::Middle, .size = gameSize_, .scale = scale});
+    const auto addStretched = [this](const char* name, Size size, Vec2 at) {
+        const Rect centre{kStretchedEnd, 0, kStretchedWidth - 2 * kStretchedEnd, size.height};
+        auto part = NineSlice::create(image(name), {.centre = centre});
+        if (part) part->setContentSize(size);
+        machine_->addIfAny(std::move(part), {.at = at});
+    };
+    const float middle = gameSize_.width / 2;
+    addStretched("wm_body.png", {bodyWidth(wheels), kBodyHeight}, gameSize_.middle());
+    addStretched("wm_reel_panel.png",
+                 {std::max(kPanelWidth, rowWidth(wheels) + 2 * kPanelRim), kPanelHeight},
+                 {middle, gameSize_.height / 2 + kRowRise});
+    addStretched("wm_console.png", {bodyWidth(wheels) - kConsoleInset, kConsoleHeight},
+                 {middle, kConsoleRise});
+}
+
 LetterWheel* WordMachineScene::CreateWheel(WordType type, bool playsTicks) {
     auto wheel = create<LetterWheel>();
     wheel->setup(type == CONSONANT ? kConsonants : kVowels, kWindow, kVisibleLetters, kFontSize,
                  kEdgeScale, playsTicks);
-    return frame_.gameNode->add(wheel);
+    return machine_->add(wheel);
 }
 
 void WordMachineScene::initWheels(int count, const std::string& pattern) {
     wheelCount_ = count;
     const float scale = wheelScale(count);
     const float spacing = kWheelSpacing * scale;
-    const float firstX = frame_.gameNode->width() / 2 - float(count - 1) * spacing / 2;
+    const float firstX = machine_->width() / 2 - float(count - 1) * spacing / 2;
     const float y = gameSize_.height / 2 + kRowRise;
-    Node& machine = *frame_.gameNode;
+    Node& machine = *machine_;
     for (int i = 0; i < count; ++i) {
         const Vec2 centre{firstX + float(i) * spacing, y};
         Sprite* drum =
@@ -152,8 +202,8 @@ void WordMachineScene::initWheels(int count, const std::string& pattern) {
 
 // Cards drop into the slot from above, hidden until they are in it.
 Node* WordMachineScene::addCardSlot(Vec2 centre) {
-    Node* slot = frame_.gameNode->add(create<Node>(),
-                                      {.at = centre, .anchor = Anchor::Middle, .size = cardSize()});
+    Node* slot =
+        machine_->add(create<Node>(), {.at = centre, .anchor = Anchor::Middle, .size = cardSize()});
     const Vec2 middle = cardSize().middle();
     slot->add(Sprite::create(image("wm_word_frame_2.png")), {.at = middle});
     auto stencil = Sprite::create(image("wm_wordslot_card.png"));

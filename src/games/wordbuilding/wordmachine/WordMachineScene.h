@@ -37,6 +37,7 @@ public:
 private:
     LetterWheel* CreateWheel(WordType type, bool playsTicks);
     void initWheels(int count, const std::string& pattern);
+    void addMachine(int wheels);
     Node* addCardSlot(Vec2 centre);
 
     void onMachinePressed();
@@ -64,6 +65,7 @@ private:
     std::string speakMachineWord_;
 
     GameFrame frame_;
+    Node* machine_ = nullptr;  // in the game node, holding all of the machine
     std::vector<LetterWheel*> wheels_;
     std::vector<SoundEffect> landingSounds_;  // of each wheel's letter
     std::vector<Seconds> stopDelays_;

@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr float kLargestFont = 60;
-constexpr float kSmallestFont = 46;
+// At 60 to 46 the words were little more than half the size of the smallest text of the other
+// games; every word of the table, of up to four letters, now has at least that size.
+constexpr float kLargestFont = 106;
+constexpr float kSmallestFont = 92;
 constexpr float kFontStep = 1.5f;
 constexpr float kLabelRise = 4;
 constexpr int kLabelZ = 99;

@@ -24,6 +24,7 @@ constexpr float kCellLeft = 276;
 constexpr float kCellRise = 142;
 constexpr float kCellDrop = 20;
 constexpr Color kCellColor{247, 212, 141};
+constexpr int kPlainCellOpacity = 100;
 
 constexpr float kBlockGap = 38;
 constexpr float kLineHeight = 300;
@@ -70,7 +71,9 @@ bool WordMatrixSlotBlock::init(bool visible, bool bottom, const TEXT_INFO_& text
     if (!background) return false;
     setContentSize(background->contentSize());
     setAnchor(Anchor::Middle);
-    add(background, {.at = middle(), .visible = visible});
+    // The cells between the checkerboard's show their place faintly: hidden, they left a board of
+    // one cell with no place to be seen where its block goes.
+    add(background, {.at = middle(), .opacity = visible ? kOpaque : kPlainCellOpacity});
     const std::string selected = image.substr(0, image.find('.')) + "_selected.png";
     if (files::exists(selected)) {
         selectedImage_ = add(Sprite::create(selected), {.at = middle(), .visible = false});

@@ -55,8 +55,14 @@ void WordMatrixScene::setScreenSize() {
     visibleWidth_ = visible.width;
     visibleHeight_ = visible.height;
     layoutScale_ = _resourcesInfo.designSize.scaleToFit(visible);
-    gameNode_ = add(create<Node>(), {.size = visible, .scale = layoutScale_, .z = 1});
-    uiNode_ = add(create<Node>(), {.size = visible, .scale = layoutScale_, .z = 2});
+    // On a window narrower than the design, the game node, as large as the window and scaled
+    // down, is centred in it, and the back button and the dots keep their size and corners, as in
+    // every game: from the window's corner, all three stood off to the left and the dots off the
+    // middle.
+    const Vec2 centring = (Vec2(visible.width, visible.height) * (1 - layoutScale_)) / 2;
+    gameNode_ =
+        add(create<Node>(), {.at = centring, .size = visible, .scale = layoutScale_, .z = 1});
+    uiNode_ = add(create<Node>(), {.size = visible, .z = 2});
     add(createBackgroundSprite(_resourcesInfo.backgroundImage), {.z = 0});
     backButton_ = addBackButton(*uiNode_);
     progress_ = addProgressIndicator(*uiNode_);

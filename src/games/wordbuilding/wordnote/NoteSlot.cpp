@@ -5,7 +5,6 @@
 namespace WordNote {
 namespace {
 
-constexpr int kFilterOpacity = 128;
 constexpr Seconds kFilterFadeTime = 0.5f;
 
 }  // namespace
@@ -29,7 +28,7 @@ void NoteSlot::setMiddle(int previous, int next, int row) {
 }
 
 void NoteSlot::setDisable() {
-    filter_ = add(ColorLayer::create(Color::Black.withAlpha(kFilterOpacity), kSize));
+    filter_ = add(ColorLayer::create(kShade, kSize));
     letter_ = std::string(kDisabledLetter);
 }
 

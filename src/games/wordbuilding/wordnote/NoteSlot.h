@@ -1,10 +1,11 @@
 // A place on the note: a cell, one a letter, or a middle slot between two cells of a row, on which
-// pieces of an even number of letters are centred. A disabled cell is dark and counts as filled.
+// pieces of an even number of letters are centred. A disabled cell is shaded and counts as filled.
 #pragma once
 
 #include <string>
 
 #include "engine/ColorLayer.h"
+#include "toolkit/Palette.h"
 
 namespace WordNote {
 
@@ -14,6 +15,9 @@ class NoteSlot : public Node {
 public:
     static constexpr Size kSize{160, 180};
     static constexpr char kDisabledLetter[] = "_";
+    // The filter over what is closed: a shade of ink that the paper and its rules show through,
+    // as a half-black one made the closed cells read as a grey band drawn by mistake.
+    static constexpr Color kShade = palette::kInk.withAlpha(64);
 
     void init();
 

@@ -105,4 +105,17 @@ bool fits(const std::string& word, const OpenCells& open) {
     return int(word.size()) <= open.last - open.first + 1;
 }
 
+std::vector<float> answerCentres(const std::string& word, const std::vector<std::string>& pieces) {
+    std::vector<float> centres;
+    std::size_t next = 0;  // the first letter of the word not yet covered
+    for (const std::string& piece : pieces) {
+        std::size_t first = next;
+        while (first < word.size() && word.compare(first, piece.size(), piece) != 0) ++first;
+        if (first >= word.size()) first = next;
+        centres.push_back(float(first) + float(piece.size() - 1) / 2);
+        next = first + piece.size();
+    }
+    return centres;
+}
+
 }  // namespace WordNote

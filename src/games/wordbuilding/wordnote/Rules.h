@@ -43,6 +43,10 @@ std::optional<std::pair<int, int>> findWord(const RowText& row, const std::strin
 // there is a refill. None when they cannot.
 std::optional<std::vector<std::string>> spell(const std::string& word,
                                               const std::vector<std::string>& pieces, bool refill);
+// Where the pieces of a solved word stand when it is shown, in letters from the word's first: the
+// centre of each, so that its letters fall on the word's own and a blank of the word keeps its
+// place. A piece whose letters the word lacks follows the last one placed.
+std::vector<float> answerCentres(const std::string& word, const std::vector<std::string>& pieces);
 // Whether the word, a cell for each character, blanks included, fits in the open cells of a row.
 bool fits(const std::string& word, const OpenCells& open);
 

@@ -28,6 +28,7 @@ constexpr Seconds kNextAt = 3.0f;
 constexpr Seconds kBackToPlateTime = 0.5f;
 constexpr Seconds kLineUpTime = 0.5f;
 constexpr float kLineUpRise = 10;
+constexpr float kLineUpRate = 2;
 constexpr Seconds kAnswerFadeTime = 1;
 
 constexpr char kAnswerFont[] = "fonts/AndikaNewBasic-B.ttf";
@@ -36,6 +37,9 @@ constexpr Color kAnswerColor{65, 64, 62};
 constexpr float kAnswerRise = 20;
 constexpr int kFadeSteps = 10;
 constexpr Seconds kFadeStep = 0.1f;
+constexpr Seconds kCloseUpAt = 1.1f;  // after the pieces have faded
+constexpr Seconds kCloseUpTime = 0.4f;
+constexpr float kShownWordScale = 1.4f;
 
 }  // namespace
 
@@ -213,13 +217,11 @@ void WordNoteScene::onCorrect(const std::vector<NoteSlot*>& slots) {
     for (NoteSlot* slot : noteSlots_) slot->setFadeOutFilter();
 
     const auto lineUp = [this, slots] {
-        float answerWidth = 0;
         for (NoteSlot* slot : slots) {
             if (Piece* piece = slot->piece()) {
                 piece->setZOrder(zCounter_++);
                 answerPieces_.push_back(piece);
                 piece->setInAnswer(true);
-                answerWidth += Piece::kLetterWidth * float(piece->getLetter().size());
             }
         }
         for (NoteSlot* slot : noteSlots_) {
@@ -228,14 +230,7 @@ void WordNoteScene::onCorrect(const std::vector<NoteSlot*>& slots) {
             piece->run(easeIn(moveTo(kBackToPlateTime, piece->plate()->position()), kHomeRate));
             piece->setOnPlate(true);
         }
-        const Size game = problemLayer_->contentSize();
-        float x = game.width / 2 - answerWidth / 2;
-        for (Piece* piece : answerPieces_) {
-            const float width = Piece::kLetterWidth * float(piece->getLetter().size());
-            piece->run(
-                easeIn(moveTo(kLineUpTime, {x + width / 2, game.height / 2 + kLineUpRise}), 2.0f));
-            x += width;
-        }
+        lineUpAnswer();
     };
     const auto say = [this] {
         for (PlateSlot* plate : plateSlots_) plate->cleanPiecesOnPlateSlot();
@@ -255,18 +250,61 @@ void WordNoteScene::onCorrect(const std::vector<NoteSlot*>& slots) {
                  [this] { goNextProblem(); }));
 }
 
+// The pieces stand in the middle, each letter where the word shown after them has it; side by
+// side, they would close up the word's blanks.
+void WordNoteScene::lineUpAnswer() {
+    std::vector<std::string> texts;
+    for (const Piece* piece : answerPieces_) texts.push_back(piece->getLetter());
+    const std::vector<float> centres = answerCentres(currentProblem_.word, texts);
+    const Size game = problemLayer_->contentSize();
+    for (std::size_t i = 0; i < answerPieces_.size(); ++i) {
+        const float x = letterX(centres[i]);
+        answerPieces_[i]->run(
+            easeIn(moveTo(kLineUpTime, {x, game.height / 2 + kLineUpRise}), kLineUpRate));
+    }
+}
+
+// Of a place in the shown word, in letters from its first, centred in the layer.
+float WordNoteScene::letterX(float letters) const {
+    const float middle = problemLayer_->width() / 2;
+    return middle + Piece::kLetterWidth * (letters - float(currentProblem_.word.size() - 1) / 2);
+}
+
+// The word comes in letter by letter on the note's pitch, where the letters of its pieces fade,
+// so that the papers seem to melt away from it: a word set close in one line would show beside
+// the fading pieces as a second, ghostly copy. Once they are gone, its letters close up into a
+// word and grow to be read.
 void WordNoteScene::answerFadeIn() {
     wordFadeCount_ = 0;
     const Size game = problemLayer_->contentSize();
-    Label* label = problemLayer_->add(
-        MavoUtil::createLabel(currentProblem_.word, kAnswerSize, {}, kAnswerFont,
-                              kAnswerColor.withAlpha(0), Align::Center, VerticalAlign::Center),
-        {.at = {game.width / 2, game.height / 2 + kAnswerRise}, .z = ++zCounter_});
-    const auto step = [this, label] {
-        ++wordFadeCount_;
-        label->setTextColor(kAnswerColor.withAlpha(wordFadeCount_ * kOpaque / kFadeSteps));
+    const std::string& word = currentProblem_.word;
+    Node* answer = problemLayer_->add(
+        create<Node>(), {.at = {game.width / 2, game.height / 2 + kAnswerRise}, .z = ++zCounter_});
+    const auto makeLabel = [](const std::string& text, int alpha) {
+        return MavoUtil::createLabel(text, kAnswerSize, {}, kAnswerFont,
+                                     kAnswerColor.withAlpha(alpha), Align::Center,
+                                     VerticalAlign::Center);
     };
-    label->run(repeat(sequence(step, wait(kFadeStep)), kFadeSteps));
+    const float wordWidth = makeLabel(word, 0)->width();
+    std::vector<Label*> letters;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        Label* letter = answer->add(makeLabel(word.substr(i, 1), 0),
+                                    {.at = {letterX(float(i)) - game.width / 2, 0}});
+        // Where it stands in the word set as one line.
+        const float inWord = makeLabel(word.substr(0, i + 1), 0)->width() - letter->width() / 2;
+        letter->run(sequence(wait(kCloseUpAt),
+                             easeInOut(moveTo(kCloseUpTime, {inWord - wordWidth / 2, 0}), 2)));
+        letters.push_back(letter);
+    }
+    const auto step = [this, letters] {
+        ++wordFadeCount_;
+        for (Label* letter : letters) {
+            letter->setTextColor(kAnswerColor.withAlpha(wordFadeCount_ * kOpaque / kFadeSteps));
+        }
+    };
+    answer->run(
+        together(repeat(sequence(step, wait(kFadeStep)), kFadeSteps),
+                 sequence(wait(kCloseUpAt), easeInOut(scaleTo(kCloseUpTime, kShownWordScale), 2))));
 }
 
 std::vector<NoteSlot*> WordNoteScene::getHaveToSpeechSlots(const NoteSlot& slot) {

@@ -20,7 +20,6 @@ constexpr std::array<const char*, 4> kHighlights{
     "WordNote/Images/WordNote_image_slot-selected-effect_quad.png"};
 constexpr char kGuideFilterName[] = "guideFilter";
 constexpr Size kGuideFilterSize{2560, 690};
-constexpr int kGuideOpacity = 128;
 constexpr float kDotsDrop = 50;
 
 constexpr Vec2 kPhotoFrameInset{750, 240};  // of its centre from the middle of the upper edge
@@ -64,9 +63,8 @@ void WordNoteScene::init() {
     const Size game = area.contentSize();
     area.add(Sprite::create(std::string(kImages) + "WordNote_image_paper_BG.png"),
              {.at = {game.width / 2, game.height}, .anchor = Anchor::MiddleTop});
-    guideFilter_ =
-        area.add(ColorLayer::create(Color::Black.withAlpha(kGuideOpacity), kGuideFilterSize),
-                 {.visible = false, .name = kGuideFilterName});
+    guideFilter_ = area.add(ColorLayer::create(NoteSlot::kShade, kGuideFilterSize),
+                            {.visible = false, .name = kGuideFilterName});
     woodenPlate_ =
         area.add(Sprite::create(std::string(kImages) + "WordNote_image_wooden-plate.png"),
                  {.at = {game.width / 2, 0}, .anchor = Anchor::MiddleBottom});

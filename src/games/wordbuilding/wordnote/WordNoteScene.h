@@ -67,6 +67,8 @@ private:
     bool checkAnswer();
     void onCorrect(const std::vector<NoteSlot*>& slots);
     void answerFadeIn();
+    void lineUpAnswer();
+    float letterX(float letters) const;
     std::vector<NoteSlot*> getHaveToSpeechSlots(const NoteSlot& slot);
     Seconds speechSlots(const std::vector<NoteSlot*>& slots);
     std::string makeWorkPath() const;
