@@ -11,7 +11,8 @@ from content.kit import *
 TEXT_BLUE = "#17a3e8"
 GAP_PINK = "#fc6986"
 ROOM = "#141b3d"  # the ground behind every stage
-FACE = "#1d2754"  # the answer buttons' face
+FACE = "#243266"  # the answer buttons' face, a step lighter than the room; the text reads on it
+RIM = "#6276cc"  # round every button, so that it stands out of the room
 
 #: The answer buttons by size: ten digits, four or five numbers, and three words or pictures. Ten
 #: digits and five numbers keep clear of the screen's sides; a large button is as wide as a word.
@@ -21,8 +22,7 @@ STATES = {"normal": False, "touch": True}
 PICTURE_SIZE = 340  # within the large button, unscaled
 END_PICTURE_SIZE = 520  # the quiz shows it a fifth larger
 DOT_SIZE = 120
-BACK_SIZE = 150  # an adult's way out, quiet beside the problem's label
-BACK_LABEL_ROOM = 110  # above the disc, for the label in the corner
+BACK_SIZE = 150  # an adult's way out, under the problem's label
 
 
 def room() -> Art:
@@ -35,7 +35,9 @@ def room() -> Art:
 
 
 def answer_button(width: float, height: float, pressed: bool) -> Art:
-    return slab(width, height, FACE, pressed=pressed)
+    radius = min(min(width, height) * 0.2, 64)  # as the slab's own corners
+    face = slab(width, height, FACE, radius=radius, pressed=pressed)
+    return face.holding(rect(width, height, None, radius, RIM, 8))
 
 
 def speaker(size: float, pressed: bool) -> Art:
@@ -43,11 +45,7 @@ def speaker(size: float, pressed: bool) -> Art:
 
 
 def back_button() -> Art:
-    """Its disc hangs below the corner, where the problem's label leaves room."""
-    disc = circle(BACK_SIZE, clear(WHITE, 0.1)).holding(
-        symbol("left", BACK_SIZE * 0.5, clear(WHITE, 0.45))
-    )
-    return canvas(BACK_SIZE, BACK_SIZE + BACK_LABEL_ROOM, disc.at(0, BACK_LABEL_ROOM, TOP_LEFT))
+    return button(BACK_SIZE, "left", AMBER)
 
 
 def dot() -> Art:

@@ -2,7 +2,12 @@
 
 from content.kit import *
 
-PAPER, PAPER_SIZE = "#fffdf6", (2390, 1660)
+PAPER, PAPER_SIZE = "#fffdf6", (2330, 1660)
+#: Clear under the sheets, so that their lower edge shows above the screen's.
+PAPER_FOOT = 40
+#: The desk is as wide as the widest screen; what lies on it lies where only a wide screen shows
+#: it, beside the sheets.
+DESK_WIDTH = 3200
 FELT = "#3f7d6e"
 HIGHLIGHT = "#d9f0e6"
 RIM = "#e0a45a"
@@ -21,31 +26,41 @@ ANSWER_CARD = (522, 648)
 
 
 def table() -> Art:
-    """Green felt, with books and a plant at the edges that the sheets leave free."""
-    felt = rect(WIDTH, HEIGHT, vertical(lighter(FELT, 0.08), FELT))
+    """Green felt, with books, a plant and a pencil in the room that a wide screen leaves beside
+    the sheets, and out of the way of the story panel that waits at the right."""
+    felt = rect(DESK_WIDTH, HEIGHT, vertical(lighter(FELT, 0.08), FELT))
     return felt.holding(
-        rect(WIDTH, 60, darker(WOOD, 0.1)).at(WIDTH / 2, HEIGHT - 30),
-        emoji("books", 420).at(250, 1500),
-        emoji("potted-plant", 380).at(2330, 1480),
-        emoji("pencil", 260).rotated(30).at(2350, 300),
+        rect(DESK_WIDTH, 60, darker(WOOD, 0.1)).at(DESK_WIDTH / 2, HEIGHT - 30),
+        shadow(260, 50).at(180, 1530),
+        emoji("books", 250).at(180, 1420),
+        shadow(240, 46).at(180, 1060),
+        emoji("potted-plant", 250).at(180, 940),
+        emoji("pencil", 200).rotated(30).at(DESK_WIDTH - 180, 380),
     )
 
 
 def sheet() -> Art:
-    return rect(*PAPER_SIZE, PAPER, 12)
+    width, height = PAPER_SIZE
+    return canvas(
+        width,
+        height,
+        shadow(width - 60, 50, 0.3).at(width / 2, height - PAPER_FOOT),
+        rect(width, height - PAPER_FOOT, PAPER, 12),
+    )
 
 
 def paper_stack() -> Art:
     width, height = PAPER_SIZE
     sheets = (
-        rect(width, height + 100, colour, 8).rotated(turn).at(width / 2 + 40, 24, TOP)
+        rect(width, height - PAPER_FOOT, colour, 8).rotated(turn).at(width / 2 + 40, 24, TOP)
         for colour, turn in ((clear(INK, 0.25), 1.2), ("#e3ecdf", -0.9), ("#f3f7ef", 0.5))
     )
     return canvas(width + 80, height + 30, sheets)
 
 
 def title_bar() -> Art:
-    return pill(2100, 110, horizontal(HIGHLIGHT, HIGHLIGHT, clear(HIGHLIGHT, 0.2)))
+    """Tall enough for an instruction as large as the smallest words of the other games."""
+    return pill(2100, 150, horizontal(HIGHLIGHT, HIGHLIGHT, clear(HIGHLIGHT, 0.2)))
 
 
 def title_highlight() -> Art:
@@ -60,13 +75,15 @@ def _tile(width: float, height: float, colour: str, edge: str, radius: float = 3
 
 
 def story_panel() -> Art:
+    """It stands on the screen's lower edge: its foot is clear, so that its rim shows whole."""
     width, height = PANEL
+    body = height - PAPER_FOOT
     return canvas(
         width,
         height,
-        shadow(width - 40, 80).at(width / 2, height - 40),
-        rect(width - 20, height - 30, RIM, 48).at(width / 2, (height - 30) / 2 + 4),
-        rect(width - 60, height - 70, PAPER, 36).at(width / 2, (height - 30) / 2 + 4),
+        shadow(width - 40, 80).at(width / 2, body - 40),
+        rect(width - 20, body - 30, RIM, 48).at(width / 2, (body - 30) / 2 + 4),
+        rect(width - 60, body - 70, PAPER, 36).at(width / 2, (body - 30) / 2 + 4),
     )
 
 
@@ -92,10 +109,10 @@ def answer_box(width: float, state: str) -> Art:
 
 
 def tray() -> Art:
-    """Only its upper part shows."""
+    """A whole tray, which the game stretches to the room that it has under the question."""
     width, height = 2188, 760
-    rim = rect(width, height + 80, WOOD, 56).at(0, 0, TOP_LEFT)
-    hollow = slot(width - 36, height + 80, lighter(FELT, 0.35), 42).at(18, 18, TOP_LEFT)
+    rim = slab(width, height, WOOD, radius=56, depth=14)
+    hollow = slot(width - 36, height - 50, lighter(FELT, 0.35), 42).at(18, 18, TOP_LEFT)
     return canvas(width, height, rim, hollow)
 
 

@@ -48,7 +48,8 @@ def _icon() -> Art:
 
 
 def _page() -> Art:
-    return drawings.table().holding(
+    desk = drawings.table()
+    return canvas(WIDTH, HEIGHT, desk.at(WIDTH / 2, HEIGHT / 2)).holding(
         drawings.sheet().at(WIDTH / 2, HEIGHT, BOTTOM),
         text("The Hen", 140, rgb(77, 77, 77)).at(WIDTH / 2, HEIGHT / 2),
     )

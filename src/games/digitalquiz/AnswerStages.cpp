@@ -6,8 +6,10 @@
 namespace zavedorovu::digitalquiz {
 namespace {
 
-constexpr float kSpeakerHeight = 2.0f / 3;     // of the stage, where the sentence stands too
-constexpr Vec2 kSmallSpeakerCorner{126, 189};  // its top-left corner, from the stage's
+constexpr float kSpeakerHeight = 2.0f / 3;  // of the stage, where the sentence stands too
+// Its top-left corner, from the stage's: right of the back button, which it would cover at the
+// place first given, (126, 189).
+constexpr Vec2 kSmallSpeakerCorner{240, 189};
 constexpr float kSentenceFontSize = 300;
 
 Vec2 speakerPlace(const Node& stage) {

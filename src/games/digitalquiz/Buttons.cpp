@@ -8,8 +8,9 @@ namespace zavedorovu::digitalquiz {
 namespace {
 
 constexpr float kAnswerFontSize = 180;
-constexpr float kFaceLift = 5;    // the text and picture sit a little above the middle
-constexpr float kPressDrop = 10;  // and sink by this much while pressed
+constexpr float kFaceLift = 5;     // the text and picture sit a little above the middle
+constexpr float kPressDrop = 10;   // and sink by this much while pressed
+constexpr float kTextMargin = 40;  // at each side: a longer word is made smaller to fit
 constexpr Color kPressedTint{204, 235, 255};
 constexpr int kPressedOpacity = 127;
 
@@ -90,6 +91,8 @@ void AnswerTextButton::refreshText() {
                      .anchor = Anchor::Middle,
                      .opacity = 255,
                      .color = depot.defaultFontColor()});
+    const float room = width() - 2 * kTextMargin;
+    if (textLabel->width() > room) textLabel->setScale(room / textLabel->width());
 }
 
 void AnswerTextButton::handleButtonDown() {

@@ -13,7 +13,8 @@ struct MainDepot : Depot {
     MainDepot() : Depot("DigitalQuiz") {}
 
     static std::string defaultFont() { return "arial"; }
-    static constexpr float defaultFontSize() { return 60; }
+    // As large as the smallest words of the other games.
+    static constexpr float defaultFontSize() { return 96; }
     static constexpr Color defaultFontColor() { return {23, 163, 232}; }
     static constexpr Color highlightFontColor() { return {252, 105, 134}; }
     // Not used by the quiz itself: the size of a card, should a stage ever show one.

@@ -48,6 +48,12 @@ std::vector<float> rowLefts(int count, float width, float gap, float stageWidth)
     return lefts;
 }
 
+float rowScale(int count, float width, float gap, float stageWidth) {
+    const float row = count * width + (count - 1) * gap;
+    const float room = stageWidth - 2 * kRowMargin;
+    return row > room && row > 0 ? room / row : 1;
+}
+
 std::vector<Vec2> dotPlaces(int count, Size dot, Vec2 centre) {
     if (count <= 0) return {};
     const int perRow = std::min(count, kMostDotsInARow);

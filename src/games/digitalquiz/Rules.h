@@ -32,6 +32,9 @@ std::vector<std::string> numberRowTexts(const std::vector<std::string>& choices)
 
 // The left edges of `count` buttons of `width` in a row centred on a stage of `stageWidth`.
 std::vector<float> rowLefts(int count, float width, float gap, float stageWidth);
+// The scale, at most 1, at which such a row keeps `kRowMargin` clear at both ends of the stage.
+float rowScale(int count, float width, float gap, float stageWidth);
+inline constexpr float kRowMargin = 160;
 // The bottom edge of every answer row.
 inline constexpr float kAnswerRowBottom = 113;
 

@@ -12,6 +12,9 @@ namespace {
 constexpr Seconds kQuestionDelay = 0.2f;
 constexpr float kTopInset = 20;
 constexpr float kSideInset = 50;
+// The back button hangs under the problem's label, clear of the screen's edge and of the label,
+// rather than in the very corner, where the label would lie over it.
+constexpr Vec2 kBackCorner{30, -150};  // its top-left corner, from the stage's
 constexpr float kFunPictureScale = 1.2f;
 constexpr float kFunPictureHeight = 3.0f / 5;  // of the stage
 constexpr char kGoOnText[] = ">>";
@@ -50,7 +53,7 @@ void Stage::refreshChildNodes() {
         const NodeScopeGuard guard(this);
         ZaveDorovuBackButton::popGameScene();
     };
-    add(backButton, {.at = {0, size.height}, .anchor = Anchor::TopLeft});
+    add(backButton, {.at = Vec2{0, size.height} + kBackCorner, .anchor = Anchor::TopLeft});
 
     const float top = size.height - kTopInset;
     problemLabelView = add(frameLabel(problem.value.problemLabel),
@@ -81,9 +84,14 @@ void Stage::handleAnswer(const std::string& answer) {
     if (onAnswer) onAnswer(answer);
 }
 
+// A row too wide for the stage, as of five large buttons, is made smaller, so that it never runs
+// from edge to edge.
 template <class Button>
 void Stage::addToRow(const Ref<Button>& button, int index, int count, float gap) {
-    const float left = rowLefts(count, button->width(), gap, width())[std::size_t(index)];
+    const float scale = rowScale(count, button->width(), gap, width());
+    const float left =
+        rowLefts(count, button->width() * scale, gap * scale, width())[std::size_t(index)];
+    button->setScale(scale);
     button->onAnswer = [this](const std::string& answer) { handleAnswer(answer); };
     button->enabled.update(false);
     button->setOpacity(MainDepot::opacityForDisabledButton());

@@ -27,7 +27,8 @@ constexpr float kPanelShift = 68;
 constexpr float kPanelPeek = 162;
 
 constexpr Vec2 kTitleBarPlace{200, -300};  // from the top-left corner
-constexpr float kTitleFontSize = 40;
+// The instruction on a page's title bar is as large as the smallest words of the other games.
+constexpr float kTitleFontSize = 96;
 constexpr float kTitleMargin = 200;
 constexpr float kGuideTextLeft = 100;
 constexpr float kPlainTextOffset = -100;

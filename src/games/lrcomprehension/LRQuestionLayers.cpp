@@ -33,6 +33,19 @@ bool asksForPicture(const std::string& question) {
     return MavoUtil::contains(question, "Choose:");
 }
 
+constexpr char kTray[] = "lrcomprehension/common/comprehention_filltheblank_tray.png";
+constexpr float kTrayFloor = 16;  // between the tray's lower rim and the screen's edge
+constexpr Rect kTrayCorners{100, 100, 1988, 560};
+
+// The tray's top lies where it would if it sank `depth` below the screen's edge; rather than run
+// off the screen, it ends a little above its edge, so that it shows whole with its cards.
+void addTray(Node& layer, float depth) {
+    const Ref<NineSlice> tray = NineSlice::create(kTray, {.centre = kTrayCorners});
+    if (!tray) return;
+    tray->setContentSize({tray->width(), tray->height() - depth - kTrayFloor});
+    layer.add(tray, {.at = {layer.width() / 2, kTrayFloor}, .anchor = Anchor::MiddleBottom});
+}
+
 }  // namespace
 
 void QuestionLayer::setUp(LRComprehensionScene* scene, std::string kind, bool slashed) {
@@ -72,7 +85,7 @@ constexpr HostPhrase kTitle{.en = "Select the correct answer.",
 
 constexpr Size kStoryBox{874, 1218};
 constexpr float kStoryShare = 0.88f;  // of the box, for the text
-constexpr float kStoryFontSize = 60;
+constexpr float kStoryFontSize = 84;  // the largest; a long story is made smaller to fit
 constexpr float kStoryLineSpacing = 2.8f;
 constexpr float kStoryBoxRight = -196;  // from the middle
 
@@ -241,7 +254,7 @@ void LRDividedTypeFillTheBlanksScene::onEnter() {
     Layer::onEnter();
     if (!pageNode->children().empty()) return;
     const quiz::Assets assets = LRComprehensionScene::assets();
-    assets.addTray(*this, quiz::BlanksBoard::kTrayDepth);
+    addTray(*this, quiz::BlanksBoard::kTrayDepth);
     pageNode->setZOrder(1);  // over the tray
     const quiz::GapSentence sentence =
         quiz::GapSentence::parse(row().question, extraWordsOf(row()));
@@ -290,7 +303,7 @@ void LRDividedTypeReorderingScene::onEnter() {
     Layer::onEnter();
     if (!pageNode->children().empty()) return;
     const quiz::Assets assets = LRComprehensionScene::assets();
-    assets.addTray(*this, quiz::OrderBoard::kTrayDepth);
+    addTray(*this, quiz::OrderBoard::kTrayDepth);
     pageNode->setZOrder(1);
     const Ref<quiz::OrderBoard> board =
         create<quiz::OrderBoard>(assets, orderingItemsOf(row()), gameType == GameType::TextOrder);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
-constexpr float kStoryFontSize = 55;
+constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
 constexpr Size kStoryBox{1930, 844};
 constexpr float kEdgeButtonInset = 12;
 constexpr float kTitleFontSize = 140;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
 
-constexpr float kFontSize = 40;
+// The largest size of an answer and its letter: as large as the smallest words of the games; a
+// long answer is made smaller to fit its box.
+constexpr float kFontSize = 88;
 constexpr Color kLetterGreen{7, 171, 24};
 constexpr Color kWrongGrey{148, 148, 148};
 constexpr Color kTextInk{56, 56, 56};
@@ -20,7 +22,7 @@ constexpr float kLetterLeft = 60;
 constexpr float kTextLeft = 160;
 constexpr float kTextRise = 10;
 constexpr float kTextMargins = 210;
-constexpr float kTextHeight = 160;
+constexpr float kTextHeight = 220;  // two lines of the largest size
 
 // On a picture card.
 constexpr Size kPictureMargins{70, 74};

@@ -12,7 +12,9 @@ constexpr float kCatchRadius = 100;
 constexpr Rect kTray{230, 0, 2100, 400};
 
 // The cards' top-left corners lie about the points of a grid.
-constexpr Rect kCardArea{580, 150, 1400, 400};
+// Raised from a bottom of 150, so that the lowest card lies inside the rim of a tray that ends
+// above the screen's edge.
+constexpr Rect kCardArea{580, 210, 1400, 400};
 constexpr int kCardColumns = 4;
 constexpr int kCardRows = GapSentence::kMaxCards / kCardColumns;
 constexpr Vec2 kCardScatter{30, 10};

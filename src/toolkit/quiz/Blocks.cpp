@@ -11,11 +11,12 @@ namespace {
 constexpr Vec2 kLiftedBody{0, 5};
 constexpr Vec2 kLiftedShadow{5, -5};
 
-constexpr float kWordFontSize = 60;
+// As large as the smallest words of the games; a sentence too long for its card is made smaller.
+constexpr float kWordFontSize = 80;
 constexpr float kWordBlockHeight = 128;
 constexpr float kWordBlockWidthStep = 16;  // the period of the outline's dots
 
-constexpr float kSentenceFontSize = 50;
+constexpr float kSentenceFontSize = 80;
 constexpr float kSentenceMargin = 80;
 
 constexpr Size kImageSize{460, 330};

@@ -17,7 +17,7 @@ constexpr float kSeparatorShift = -45;  // from the left edge of the slot that f
 
 constexpr float kTextCatchRadius = 100;
 constexpr Rect kTextArea{280, 0, 2000, 500};
-constexpr float kLowestTextBlock = 100;
+constexpr float kLowestTextBlock = 125;  // so that the lowest card lies inside the tray's rim
 constexpr Vec2 kTextScatter{200, 10};
 constexpr float kTextSpacing = 20;
 constexpr int kSentencesAtFullSize = 4;

@@ -94,6 +94,10 @@ TEST(DigitalQuizRules, ClockAndLayout) {
 
     EXPECT_THAT(rowLefts(3, 428, 104, 2560), ElementsAre(534, 1066, 1598));
     EXPECT_THAT(rowLefts(1, 428, 104, 2560), ElementsAre(1066));
+    EXPECT_EQ(rowScale(3, 428, 104, 2560), 1);
+    // Five large buttons would reach both edges: they shrink to keep the margins.
+    const float five = rowScale(5, 428, 104, 2560);
+    EXPECT_FLOAT_EQ(5 * 428 * five + 4 * 104 * five, 2560 - 2 * kRowMargin);
     EXPECT_EQ(numberRowStyle(3).size, AnswerSize::Large);
     EXPECT_EQ(numberRowStyle(5).gap, 70);
     EXPECT_EQ(numberRowStyle(10).size, AnswerSize::Small);

@@ -21,13 +21,46 @@ LAMP_COLOURS = {"bulb_g": "#3fbf5a", "bulb_r": "#e2574c", "bulb_y": "#f6c23a"}
 SOCKET = "#2f5a3a"
 
 
+#: The room is as wide as the widest screen, so that the shelf is never cut off at its foot.
+ROOM_WIDTH = 3200
+SHELF_HEIGHT = 340
+
+#: The board that the strings wait on, in the board's own coordinates (y down): it takes every
+#: hook, wherever a string is put, and leaves the row of sums under it free.
+STRING_BOARD = (1676, 206, 808, 1360)  # left, top, width, height
+STRING_BOARD_COLOUR = "#3d5294"
+
+
 def room() -> Art:
-    """A papered wall over a dark shelf that the sums are written on."""
-    wall = scenery.room(WIDTH, HEIGHT, horizon=0.9, wall="#f6dcb4")
-    shelf = plank(WIDTH, 250, "#e9cfa4").at(WIDTH / 2, HEIGHT, BOTTOM)
-    rail = rect(820, 26, BARK, 13).at(2060, 230, TOP)
-    return wall.holding(
-        shelf, rail, (circle(22, darker(BARK, 0.2)).at(x, 243) for x in (1690, 2430))
+    """A papered wall over a wooden shelf that the sums are written on."""
+    wall = scenery.room(ROOM_WIDTH, HEIGHT, horizon=0.9, wall="#f6dcb4")
+    shelf = plank(ROOM_WIDTH, SHELF_HEIGHT, "#e9cfa4").at(ROOM_WIDTH / 2, HEIGHT, BOTTOM)
+    return wall.holding(shelf, frieze().at(0, 0, TOP_LEFT))
+
+
+#: A dark border along the top of the wall, on which the progress dots read.
+FRIEZE_HEIGHT = 150
+
+
+def frieze() -> Art:
+    band = rect(ROOM_WIDTH, FRIEZE_HEIGHT, vertical(darker(BARK, 0.1), BARK))
+    edge = rect(ROOM_WIDTH, 14, darker(BARK, 0.3)).at(0, FRIEZE_HEIGHT, TOP_LEFT)
+    return canvas(ROOM_WIDTH, FRIEZE_HEIGHT + 14, band, edge)
+
+
+def string_board() -> Art:
+    """A felt board in a wooden frame, where the strings hang on their hooks until they are
+    carried to the window."""
+    _, _, width, height = STRING_BOARD
+    frame = 26
+    felt = rect(width - 2 * frame, height - 2 * frame, vertical(STRING_BOARD_COLOUR, "#2c3a6e"), 16)
+    return canvas(
+        width + 30,
+        height + 40,
+        shadow(width + 20, 60, 0.3).at(width / 2 + 15, height + 8),
+        slab(width, height, WOOD, felt.at(frame, frame, TOP_LEFT), radius=30, depth=18).at(
+            15, 10, TOP_LEFT
+        ),
     )
 
 
@@ -65,11 +98,14 @@ def star_picture() -> Art:
 
 def light_band() -> Art:
     """Warm light that falls in from above, over the top of the window."""
-    return rect(64, 260, vertical(clear("#fff6da", 0.55), clear("#fff6da", 0)))
+    return rect(64, 260, vertical(clear("#fff6da", 0.25), clear("#fff6da", 0)))
 
 
 def times_sign() -> Art:
-    return canvas(120, 120, text("×", 130, INDIGO, outline=WHITE))
+    """Two crossed bars: a sign of times that no one reads as the letter."""
+    bars = (line([(30, 30), (90, 90)], INDIGO, 22), line([(90, 30), (30, 90)], INDIGO, 22))
+    halo = (line([(30, 30), (90, 90)], WHITE, 34), line([(90, 30), (30, 90)], WHITE, 34))
+    return canvas(120, 120, *halo, *bars)
 
 
 def _socket() -> Art:
@@ -120,7 +156,7 @@ def hook() -> Art:
 
 
 def number_plate() -> Art:
-    return canvas(84, 62, rect(84, 62, clear(NIGHT_TOP, 0.85), 20))
+    return canvas(104, 76, rect(104, 76, clear(NIGHT_TOP, 0.85), 24))
 
 
 def icon_motif() -> list[Art]:

@@ -8,7 +8,10 @@ HEADER = ("#language", "level", "problem", "worksheet", "multiplicand", "multipl
 
 
 def _still() -> Art:
-    board = drawings.room().holding(drawings.window().at(0, 166, TOP_LEFT))
+    room = drawings.room()
+    board = canvas(WIDTH, HEIGHT, room.at(WIDTH / 2, HEIGHT / 2)).holding(
+        drawings.window().at(0, 166, TOP_LEFT)
+    )
     colours = list(drawings.LAMP_COLOURS)
     for column in range(3):
         for row in range(4):
@@ -29,6 +32,7 @@ def recipe(pack: Pack) -> None:
     game["bulb_guide.png"] = drawings.guide_lamp()
     game["bulb_shadow.png"] = drawings.lamp_shadow()
     game["hook.png"] = drawings.hook()
+    game["string_board.png"] = drawings.string_board()
     game["number_shadow.png"] = drawings.number_plate()
     for name, colour in drawings.LAMP_COLOURS.items():
         game[f"{name}.png"] = drawings.lamp(colour, lit=False)

@@ -15,8 +15,9 @@ TANK_WIDTHS = {"hundreds": 1230, "tens": 780, "ones": 260}
 TANK_HEIGHT = 1050
 #: The hit areas: each holds every slot of its tank, and ends above the drops on the land.
 AREAS = {"hundreds": (1130, 620), "tens": (720, 400), "ones": (220, 680)}
-PLATES = {"hundreds": 205, "tens": 150, "ones": 100}
-PLATE_HEIGHT = 110
+#: The plates are a third larger than their digits' places first asked, as their digits are.
+PLATES = {"hundreds": 273, "tens": 200, "ones": 133}
+PLATE_HEIGHT = 146
 #: Drops: a hundred is a big drop, a ten a tall one, a one a small one.
 DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
 ANSWER_BOX = (330, 170)  # three digits of 160 at 90 apart, clear of the frame
@@ -91,7 +92,8 @@ def answer_pipe() -> Art:
 
 
 def answer_box() -> Art:
-    return rect(*ANSWER_BOX, CREAM, 30, WOOD, 10)
+    """Dark like the tanks' plates, so that the greyed number to make reads on it."""
+    return rect(*ANSWER_BOX, PLATE, 30, lighter(PLATE, 0.3), 10)
 
 
 def _drop_shape(width: float, height: float, fill: object) -> Art:
@@ -123,7 +125,8 @@ def drop_shadow(kind: str) -> Art:
 
 
 def indication() -> Art:
-    return rect(170, 80, clear(PLATE, 0.9), 40)
+    """The sign over a held drop, of the change that it would make; its text is 84 high."""
+    return rect(260, 120, clear(PLATE, 0.9), 60)
 
 
 def splash(frame: int) -> Art:

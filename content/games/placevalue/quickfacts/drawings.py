@@ -3,8 +3,9 @@ current one, and gems that grow brighter as the combo grows."""
 
 from content.kit import *
 
-CAVE_TOP = "#2b2f5a"
-CAVE_BOTTOM = "#4a3f6e"
+#: Dark enough that the faded facts waiting in the column keep their contrast.
+CAVE_TOP = "#1f2347"
+CAVE_BOTTOM = "#2c2650"
 #: The colour of the gems and the gauge at each combo level, from 0 to 5.
 LEVELS = ["#cfd8e3", "#9be3a0", "#8fd3f7", "#c9a8f5", "#f7a8b8", "#ffd86b"]
 GEM_SIZE = (250, 250)
@@ -18,8 +19,15 @@ def cave() -> Art:
 
 
 def panel() -> Art:
+    """Only a frame: it lies over the column of facts, so it must not dim them."""
     width, height = PANEL_SIZE
-    return rect(width, height, clear(NIGHT, 0.55), 60, clear(lighter(NIGHT, 0.4), 0.9), 10)
+    return rect(width, height, None, 60, clear(lighter(NIGHT, 0.4), 0.9), 10)
+
+
+def gauge_track() -> Art:
+    """The gauge's empty shape, under it: as the time runs out, the fact stays on a whole pill."""
+    width, height = GAUGE_SIZE
+    return pill(width, height, darker(NIGHT, 0.1), stroke=lighter(NIGHT, 0.45), thickness=8)
 
 
 def gauge(level: int) -> Art:

@@ -31,6 +31,7 @@ def recipe(pack: Pack) -> None:
     pack["Games/quickfacts/quickfacts_level.tsv"] = tsv(levels.rows(), HEADER)
     game["bg.png"] = drawings.cave()
     game["bg-frame.png"] = drawings.panel()
+    game["gauge_track.png"] = drawings.gauge_track()
     for level in range(6):
         game[f"gauge_{level}.png"] = drawings.gauge(level)
         game[f"gem_{level}.png"] = drawings.gem(level)

@@ -8,6 +8,7 @@
 #include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
 #include "locale/CommonSound.h"
+#include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
 using namespace MultiplicationBoardSceneSpace;
@@ -16,7 +17,10 @@ using namespace zavedorovu::multiplicationboard;
 namespace {
 
 constexpr float kExpressionSize = 120;
-constexpr float kCaptionSize = 90;
+// The fact's "X" is written smaller than the numbers and centred on their middle, so that it reads
+// as the sign of times rather than as the letter.
+constexpr float kTimesSize = 84;
+constexpr float kCaptionSize = 110;
 constexpr float kFlyerSize = 50;
 constexpr float kRowY = 140;
 constexpr int kPreviewOpacity = 102;
@@ -35,12 +39,11 @@ constexpr float kPopScale = 1.5f;
 constexpr Seconds kRowFade = 0.5f;
 constexpr Seconds kFlashStep = 0.1f;
 constexpr int kFlashesPerLamp = 5;
-constexpr Vec2 kFlyerOffset{20, 60};
 constexpr int kCaptionZ = 5500;
 constexpr int kParticlesZ = 5000;
 
 // Outlined, so that the yellow and the green read on the light shelf.
-constexpr TextOutline kOutline{.color = {74, 52, 40}, .width = 6};
+constexpr TextOutline kOutline{.color = palette::kInk, .width = 6};
 
 TextStyle style(Color colour, float size = kExpressionSize) {
     return {.font = arialFont, .size = size, .color = colour, .outline = kOutline};
@@ -107,8 +110,9 @@ void MultiplicationBoardScene::makeCompleteExpression() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto& [name, text] = parts[i];
         const bool isNumber = i % 2 == 0;
+        const float size = name == std::string_view("expX") ? kTimesSize : kExpressionSize;
         Label* label = _expressionNode->add(
-            Label::create(text, style(isNumber ? yellowColor : greenColor)),
+            Label::create(text, style(isNumber ? yellowColor : greenColor, size)),
             {.at = {x, 0}, .anchor = Anchor::MiddleLeft, .visible = false, .name = name});
         x = std::trunc(x + 2 * label->width());
     }
@@ -189,6 +193,16 @@ Action MultiplicationBoardScene::flyIntoExpression(const std::string& boardName,
                             Vec2(label->position().x, 0);
         setAnchorInPlace(*sign, Anchor::Middle);
         sign->run(flight(label->height() / sign->height(), target));
+        // The column's plain number takes the place of the one that flew, so that the header
+        // still counts every column.
+        const std::string multiplier = std::to_string(_multiplier);
+        if (boardName == "boardMultiplier" + multiplier) {
+            if (Node* plain = _gameNode->child("boardColumn" + multiplier)) {
+                plain->setOpacity(0);
+                plain->setVisible(true);
+                plain->run(fadeIn(kGlideTime));
+            }
+        }
     };
 }
 
@@ -212,7 +226,8 @@ void MultiplicationBoardScene::flyResult() {
     Node* label = _expressionNode->child("expResult");
     if (!last || !label) return;
     last->hideNumber();
-    const Vec2 from = last->position() + Vec2(kFlyerOffset.x, kFlyerOffset.y - last->height() / 2);
+    // From the plate where the total was shown.
+    const Vec2 from = last->numberPosition();
     Label* flyer = _gameNode->add(
         Label::create(std::to_string(_multiplicand * _multiplier), style(yellowColor, kFlyerSize)),
         {.at = from});

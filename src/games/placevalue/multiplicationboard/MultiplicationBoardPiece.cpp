@@ -16,8 +16,12 @@ constexpr float kLift = 5;          // a held string rises and its shadows fall 
 constexpr float kHookZ = 100;
 constexpr float kNumberBackScale = 1.5f;
 constexpr Vec2 kNumberBackDrop{0, 2};
-constexpr Vec2 kNumberOffset{4, -4};
-constexpr float kNumberSize = 50;
+// As large as the smallest words of the other games. The plate is held at the head of the
+// string, over its hook, rather than on its last lamp, so that every lamp stays in sight while
+// the total is shown, and the row of sums under the board stays clear of it.
+constexpr float kNumberSize = 104;
+constexpr float kPlateAboveTop = 6;
+constexpr int kPlateZ = 200;      // over the hook
 constexpr float kHangAbove = 33;  // the string's top stands above the guide's
 constexpr Seconds kHomeTime = 0.12f;
 constexpr float kHomeEase = 2;
@@ -70,17 +74,17 @@ void MultiplicationBoardPiece::setTexture(int count, int index) {
                           {.at = last, .anchor = Anchor::MiddleTop});
     }
 
-    const Vec2 underLastLamp = last - Vec2(0, lampHeight / 2);
-    Sprite* back = _bulbsNode->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
-                                   {.at = underLastLamp + kNumberBackDrop,
-                                    .scale = kNumberBackScale,
-                                    .visible = false,
-                                    .name = "bulbNumberBack"});
+    Sprite* back =
+        _bulbsNode->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
+                        {.scale = kNumberBackScale, .visible = false, .name = "bulbNumberBack"});
+    const Vec2 plate(0, kPlateAboveTop);
+    back->setPosition(plate + kNumberBackDrop);
+    back->setZOrder(kPlateZ);
     back->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
               {.at = back->middle()});
     _bulbsNode->add(Label::create(std::to_string(count * index),
                                   {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
-                    {.at = underLastLamp + kNumberOffset, .visible = false, .name = "bulbNumber"});
+                    {.at = plate, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
     _bulbsNode->add(Sprite::create(std::string(resourcePath) + "hook.png"), {.z = kHookZ});
 
     const float total = std::trunc(float(count - 1) * (lampHeight - kLampOverlap) + lampHeight);
@@ -161,6 +165,11 @@ void MultiplicationBoardPiece::showNumber(int number, bool shown) {
 
 void MultiplicationBoardPiece::hideNumberBack() {
     _bulbsNode->child("bulbNumberBack")->setVisible(false);
+}
+
+Vec2 MultiplicationBoardPiece::numberPosition() const {
+    const Node* label = _bulbsNode->child("bulbNumber");
+    return parent()->toLocal(_bulbsNode->toWorld(label->position()));
 }
 
 void MultiplicationBoardPiece::hideNumber() {

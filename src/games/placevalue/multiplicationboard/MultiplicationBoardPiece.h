@@ -30,6 +30,7 @@ public:
     void showNumber(int number, bool shown);
     void hideNumberBack();
     void hideNumber();
+    Vec2 numberPosition() const;  // where the total stands, in the parent's coordinates
 
     int lampCount() const { return lampCount_; }
     bool isSnapped() const { return _snapped; }

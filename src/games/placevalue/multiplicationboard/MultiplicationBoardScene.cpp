@@ -35,16 +35,24 @@ constexpr std::array kStars{Star{{1254, 830}, 1, kOpaque},     Star{{1474, 602},
 constexpr Size kNumberCell{144, 126};
 constexpr Vec2 kFirstLeftNumber{84, 1406};
 constexpr float kRowSpacing = 122;
-constexpr Vec2 kFirstTopNumber{257, 1604};
+// The plain column numbers are as large as the smallest words of the other games, and centred
+// where the column's large number stands when it is chosen.
+constexpr Vec2 kFirstTopNumber{289, 1551};
 constexpr Vec2 kFirstTopCharMap{217, 1614};
 constexpr float kColumnSpacing = 154;
-constexpr float kTopNumberSize = 80;
+constexpr float kTopNumberSize = 108;
 constexpr Color kTopNumberColour{38, 33, 33};
 constexpr Vec2 kTimesSignCorner{106, 1614};
 
 constexpr Vec2 kFirstGuideTop{294, 1396};
 constexpr float kGuideLampGap = 26;
 constexpr int kDimGuide = 102;
+
+// The board is drawn a little smaller than the screen and centred on it, so that the window's
+// corner stays clear of the back button and its right side of the screen's edge.
+constexpr float kBoardShrink = 0.92f;
+// The board where the strings wait: it takes every hook, wherever a string is put.
+constexpr Vec2 kStringBoardCorner{1661, 1604};
 
 constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
 
@@ -74,6 +82,7 @@ void MultiplicationBoardScene::init() {
     for (int lamp = 1; lamp <= kLampSounds; ++lamp) onlampEffect(lamp).preload();
     frame_ = addGameFrame(*this, {.background = picture("bg.png")});
     _gameNode = frame_.gameNode;
+    _gameNode->setScale(_gameNode->scale() * kBoardShrink);
     addSkipButton(*this, [this] { onSkip(); });
     _durations.loadDurationsheet();
 }
@@ -119,6 +128,8 @@ void MultiplicationBoardScene::addWindow() {
                                     {.at = kWindowCorner, .anchor = Anchor::TopLeft});
     window->add(Sprite::create(picture("string.png")),
                 {.at = {window->width() / 2, window->height() - kStringDrop}});
+    _gameNode->add(Sprite::create(picture("string_board.png")),
+                   {.at = kStringBoardCorner, .anchor = Anchor::TopLeft});
     for (const Star& star : kStars) {
         _gameNode->add(Sprite::create(picture("star.png")),
                        {.at = star.at, .scale = star.scale, .opacity = star.opacity, .z = kStarZ});
@@ -146,9 +157,9 @@ void MultiplicationBoardScene::addBoardNumbers() {
             Label::create(digit,
                           {.font = arialFont, .size = kTopNumberSize, .color = kTopNumberColour}),
             {.at = kFirstTopNumber + Vec2(kColumnSpacing * step, 0),
-             .anchor = Anchor::TopLeft,
              .visible = i != _multiplier,
-             .z = kNumbersZ});
+             .z = kNumbersZ,
+             .name = "boardColumn" + digit});
         _gameNode->add(CharMapLabel::create(digit, picture("number.png"), kNumberCell, '1'),
                        {.at = kFirstTopCharMap + Vec2(kColumnSpacing * step, 0),
                         .anchor = Anchor::TopLeft,

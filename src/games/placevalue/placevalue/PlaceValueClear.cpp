@@ -1,5 +1,7 @@
 // When the tanks hold the answer: the plates pour into the answer box, the answer is read digit by
 // digit and whole, and the board slides on to the next.
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "games/placevalue/placevalue/PlaceValueScene.h"
@@ -38,11 +40,14 @@ constexpr const char* kSlidingNodes[] = {
 void PlaceValueScene::onStageClear() {
     if (std::exchange(cleared_, true)) return;
     if (held_) held_->letGo();
+    // The land drops leave below the board, and below the screen where it reaches lower.
+    const float screenBottom = _gameNode->toLocal(toWorld({0, 0})).y;
     for (const Kind kind : kKinds) {
         for (WaterDropTankPiece* drop : pieces(kind)) drop->setTouchable(false);
         if (WaterDropLandPiece* drop = landDropOf(kind)) {
             drop->setTouchable(false);
-            drop->run(moveTo(kSinkTime, {drop->position().x, -drop->height() / 2}));
+            const float gone = std::min(0.0f, screenBottom) - drop->height() / 2;
+            drop->run(moveTo(kSinkTime, {drop->position().x, gone}));
         }
     }
     solveEffect().play();

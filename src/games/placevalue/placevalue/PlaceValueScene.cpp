@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/TextureCache.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
+#include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
 using namespace PlaceValueSceneSpace;
@@ -21,7 +22,9 @@ constexpr float kHundredsTankX = W / 2 - 540;
 constexpr float kTitleY = H - 461;
 constexpr float kPlateTop = H - 600;
 constexpr float kTankAreaTop = H - 656;
-constexpr float kAnswerPipeInset = 10;
+// The answer box hangs a little way along the pipe rather than at its very end, so that it stays
+// clear of the back button and of the screen's edge.
+constexpr float kAnswerPipeInset = 250;
 
 constexpr int kLandZ = 100;
 constexpr int kNextLandZ = 99;
@@ -35,17 +38,18 @@ constexpr int kAnswerPipeZ = 290;
 constexpr int kAnswerZ = 300;
 constexpr int kAnswerShineZ = 295;
 
-constexpr float kTitleSize = 30;
-constexpr Color kTitleColour{26, 26, 26};
-constexpr float kPlateDigitSize = 75;
+// The tanks' names are as large as the smallest words of the other games.
+constexpr float kTitleSize = 100;
+constexpr Color kTitleColour = palette::kInk;
+// The places where the plates' digits begin are a third larger than at first, as the digits are.
 constexpr float kAnswerDigitSize = 160;
 constexpr Color kGreyedAnswer{191, 191, 191};
 constexpr int kDimZero = 127;
 constexpr float kCarryMargin = 30;
 
 // Where each digit of a plate or of the answer box begins, from the left.
-constexpr float kHundredsPlateDigits[] = {31, 81, 132};
-constexpr float kTensPlateDigits[] = {37, 86};
+constexpr float kHundredsPlateDigits[] = {41, 108, 176};
+constexpr float kTensPlateDigits[] = {49, 115};
 constexpr float kAnswerDigits[] = {33, 123, 213};
 
 struct TankLook {
@@ -167,6 +171,7 @@ void PlaceValueScene::createBoard(int index) {
     addScenery(next, "next");
     addTanks(next, "next", /*withNumbers=*/false);
     addAnswer(next, "next", /*withDigits=*/false);
+    hideUnusedHundreds(index);
 
     for (const Kind kind : kKinds) createWaterDropLandPiece(kind);
     for (const Kind kind : kKinds) {
@@ -177,6 +182,20 @@ void PlaceValueScene::createBoard(int index) {
     frame_.background->setVisible(true);
     frame_.backButton->setVisible(true);
     if (frame_.skipButton) frame_.skipButton->setVisible(true);
+}
+
+// A board whose numbers have no hundreds shows no count of them, rather than a row of zeros, until
+// a hundred is put into its tank; so does the copy that the board slides to.
+void PlaceValueScene::hideUnusedHundreds(int index) {
+    const auto hasHundreds = [this](std::size_t problem) {
+        return problem < _problems.size() &&
+               (_problems[problem].answerNumber >= 100 || _problems[problem].startNumber >= 100);
+    };
+    if (!hasHundreds(std::size_t(index))) _gameNode->child("tank100Text")->setVisible(false);
+    const auto next = std::size_t(index) + 1;
+    if (next < _problems.size() && !hasHundreds(next)) {
+        _gameNode->child("nextTank100Text")->setVisible(false);
+    }
 }
 
 namespace {

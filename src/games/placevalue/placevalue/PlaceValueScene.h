@@ -49,6 +49,7 @@ private:
     void addTanks(float offset, const std::string& prefix, bool withNumbers);
     void addAnswer(float offset, const std::string& prefix, bool withDigits);
     void addParticles();
+    void hideUnusedHundreds(int index);
     Sprite* addPlate(Kind kind, Node* tank, const std::string& name, bool withNumbers);
     void onSkip();
     void update(Seconds);

@@ -16,6 +16,8 @@ inline constexpr char resourcePath[] = "PlaceValue/";
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr char vorvinNumbersFont[] = "fonts/vorvinnumbers.ttf";
 inline constexpr char arialFont[] = "arial";
+// The plates' digits: as large as the smallest words of the other games.
+inline constexpr float kPlateDigitSize = 100;
 
 // Each tank's own colour, for its numbers and its "+" sign.
 Color colourOf(Kind kind);

@@ -16,7 +16,6 @@ constexpr Seconds kCloseUpStep = 0.05f;
 constexpr Seconds kCloseUpTime = 0.5f;
 constexpr float kRoll = 30;
 constexpr Seconds kRollTime = 0.2f;
-constexpr float kPlateDigitSize = 75;
 constexpr int kRollingZ = 10;
 constexpr float kSignAboveDrop = 150;
 constexpr Seconds kBeforeJump = 0.5f;
@@ -56,6 +55,7 @@ void PlaceValueScene::setTankCount(Kind kind, int count) {
     Node* plate = _gameNode->child("tank" + numberOf(kind) + "Text");
     auto* old = plate ? plate->child<Label>("text") : nullptr;
     if (!old) return;
+    plate->setVisible(true);
     const float roll = up ? kRoll : -kRoll;
     Label* coming = plate->add(
         Label::create(

@@ -11,7 +11,7 @@ using namespace PlaceValueSceneSpace;
 namespace {
 
 constexpr float kLift = 5;
-constexpr float kSignSize = 50;
+constexpr float kSignSize = 84;  // as large as the smallest words of the other games
 constexpr Seconds kLayTime = 0.12f;
 constexpr float kLayEase = 2;
 

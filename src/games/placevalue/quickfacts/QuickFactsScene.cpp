@@ -22,6 +22,7 @@ constexpr int kFrameZ = 10;
 constexpr int kExampleZ = 4;
 constexpr int kQuizZ = 3;
 constexpr int kGaugeZ = 5;
+constexpr int kGaugeTrackZ = 2;  // under the fact, which shows on it where the time has run out
 constexpr float kGaugeAlphaThreshold = 0.05f;
 constexpr Seconds kUsualDelay = 0.5f;  // before the time runs, and before a fact is tried again
 constexpr Seconds kShakeThenBreak = 0.5f;
@@ -80,6 +81,9 @@ void QuickFactsScene::addGauge() {
                                   .size = size,
                                   .scale = 1 / gameNode->scale(),
                                   .z = kGaugeZ});
+    gameNode->add(
+        Sprite::create(picture("gauge_track.png")),
+        {.at = gaugeClipper->position(), .scale = gaugeClipper->scale(), .z = kGaugeTrackZ});
     timeBarHolder = create<Node>();
     timeBar = timeBarHolder->add(
         LoadingBar::create(picture("gauge_0.png"), 100, LoadingBar::Direction::Right),

@@ -22,7 +22,9 @@ inline constexpr char numberFont[] = "fonts/andikanewbasic-b.ttf";
 inline constexpr char debugFont[] = "fonts/mukta-bold.ttf";
 
 inline constexpr int MAX_QUIZ_LINE = 6;
-inline constexpr std::array fadeLevelForQuiz{80, 75, 70, 65, 60, 50};
+// Percent by line. The column fades by the same steps as at first, but from higher up, so that
+// its last line still reads at 4.5:1 on the dark wall.
+inline constexpr std::array fadeLevelForQuiz{95, 90, 85, 80, 75, 68};
 inline constexpr int GEM_PADDING_COL = 51;
 inline constexpr int GEM_PADDING_ROW = 71;
 inline constexpr Color quizColorBackGauge{243, 197, 72};
