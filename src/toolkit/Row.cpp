@@ -22,8 +22,12 @@ Value parse(const std::string& cell, int column) {
 }  // namespace
 
 std::string Row::text(int column) const {
+    return MavoUtil::trim(asWritten(column));
+}
+
+const std::string& Row::asWritten(int column) const {
     if (column >= size()) throw ContentError("column {} is missing", column + 1);
-    return MavoUtil::trim(cells_[column]);
+    return cells_[column];
 }
 
 int Row::number(int column) const {
@@ -45,6 +49,10 @@ float Row::decimal(int column) const {
 std::string Row::textOr(int column, std::string fallback) const {
     const std::string cell = column < size() ? text(column) : std::string();
     return cell.empty() ? fallback : cell;
+}
+
+std::string Row::asWrittenOr(int column) const {
+    return column < size() ? cells_[column] : std::string();
 }
 
 int Row::numberOr(int column, int fallback) const {

@@ -17,6 +17,8 @@ public:
 
     // Columns count from 0, and cells are trimmed.
     std::string text(int column) const;
+    // The cell untrimmed, for tables whose blanks count.
+    const std::string& asWritten(int column) const;
     // The whole cell must be a whole number.
     int number(int column) const;
     int numberWithin(int column, int lowest, int highest) const;
@@ -24,6 +26,7 @@ public:
 
     // For cells that may be empty or absent.
     std::string textOr(int column, std::string fallback = {}) const;
+    std::string asWrittenOr(int column) const;
     int numberOr(int column, int fallback) const;
 
     // Gives the row up for `cause` unless the condition holds.

@@ -96,6 +96,20 @@ TEST(QuickFacts, AnAnswerBeforeTheTimeStartsLeavesTheNextFactItsWholeTime) {
     EXPECT_THAT(game.answers(), ElementsAre("/Quickfacts/level-6-1/work-0, 2, 2)"));
 }
 
+// The table is read as written, so a choice with a blank after it is another text.
+TEST(QuickFacts, AChoiceWithATrailingBlankIsNotTheAnswer) {
+    Game game(fact(0, "3 4 + 7", {"7 ", "7"}));
+    QuickFactsScene& scene = waitForGems(game);
+    QuizAnswerPiece& blank = gemWith("7 ");
+    game.tap(blank);
+    EXPECT_TRUE(blank.finished) << "it breaks as a wrong gem does";
+    EXPECT_EQ(scene.combo(), 0);
+    waitForGems(game);
+    game.tap(gemWith("7"));
+    game.dismissCompletePopup();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
 TEST(QuickFacts, FourChoicesLeaveTheFourthAloneInASecondRow) {
     Game game(fact(0, "1 1 + 2", {"1", "2", "3", "4"}));
     QuickFactsScene& scene = waitForGems(game);

@@ -14,13 +14,13 @@ Problem Problem::fromRow(const Row& row) {
         .workSheet = row.number(2),
         .problem = row.number(3),
         .timeLimit = float(row.number(4)),
-        .firstNumber = row.text(5),
-        .secondNumber = row.text(6),
-        .operatorSign = row.text(7),
-        .answer = row.text(8),
+        .firstNumber = row.asWritten(5),
+        .secondNumber = row.asWritten(6),
+        .operatorSign = row.asWritten(7),
+        .answer = row.asWritten(8),
     };
     for (int column = kFirstChoice; column < kFirstChoice + kMostChoices; ++column) {
-        if (std::string choice = row.textOr(column); !choice.empty()) {
+        if (std::string choice = row.asWrittenOr(column); !choice.empty()) {
             fact.examples.push_back(std::move(choice));
         }
     }
@@ -41,8 +41,11 @@ std::string shownOperator(const std::string& sign) {
 
 std::vector<std::string> levelIDs() {
     std::vector<std::string> ids;
-    for (const auto& [key, sheets] : LevelData::defaultData())
-        ids.push_back(std::to_string(key.second));
+    for (const TableRow& cells : MavoUtil::readTSV(readLevelFile(kTable.path))) {
+        const std::string id =
+            int(cells.size()) > kTable.levelColumn ? cells[kTable.levelColumn] : "";
+        if (!id.empty() && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+    }
     return ids;
 }
 

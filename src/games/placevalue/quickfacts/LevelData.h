@@ -1,5 +1,5 @@
 // Quick facts' facts: two numbers, an operator, the answer and up to fifteen choices, each fact
-// with its own time.
+// with its own time. Its texts are read as written: a choice "7 " is not the answer "7".
 #pragma once
 
 #include <string>
@@ -31,7 +31,8 @@ inline constexpr RowFormat kTable{.path = "Games/quickfacts/quickfacts_level.tsv
                                   .languages = Languages::Shared};
 using LevelData = RowTable<Problem, kTable>;
 
-// The levels of the table, as texts.
+// The level cell of every row, each text once and as written, in the order in which they first
+// come.
 std::vector<std::string> levelIDs();
 
 }  // namespace zavedorovu::quickfacts
