@@ -157,7 +157,7 @@ std::vector<GameEntry> gameTable() {
         numbered("LetterMatching", LetterMatchingScene::createScene,
                  zavedorovu::lettermatching::levelIDs),
         numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
-        describedByNumbers(std::make_shared<LabelingInfo>()),
+        GameEntry::describedBy(std::make_shared<LabelingInfo>()),
         describedByNumbers(std::make_shared<WordMatrixInfo>()),
         numbered("WordNote", WordNote::WordNoteScene::createScene,
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
@@ -165,8 +165,9 @@ std::vector<GameEntry> gameTable() {
         // Matching
         numbered("NumberMatching", NumberMatchingScene::createScene,
                  zavedorovu::numbermatching::levelIDs),
-        numbered("ShapeMatching", ShapeMatchingScene::createScene, ShapeMatching::levelIDs),
-        describedByNumbers(std::make_shared<AnimalPuzzleInfo>()),
+        numbered("ShapeMatching", ShapeMatchingScene::createScene,
+                 upTo(ShapeMatching::kLevelCount)),
+        GameEntry::describedBy(std::make_shared<AnimalPuzzleInfo>()),
         wrapped<VaduVazEzado>("VaduVazEzado"),
         numbered("HundredPuzzle", HundredPuzzleScene::createScene,
                  upTo(hundredpuzzle::kLevelCount)),
@@ -199,8 +200,7 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::feedingtime::FeedingTimeLayer::getLevels),
         numbered("MissingNumber", MissingNumber::MissingNumberScene::createScene,
                  MissingNumber::MissingNumberScene::levelIDsFor),
-        numbered("RovurAver", RovurAver::RovurAverScene::createScene,
-                 RovurAver::RovurAverScene::levelIDs),
+        numbered("RovurAver", RovurAver::RovurAverScene::createScene, upTo(RovurAver::kLevelCount)),
         numbered("Tapping", TappingScene::createScene, upTo(3)),
 
         // Levelled comprehension

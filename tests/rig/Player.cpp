@@ -1,5 +1,9 @@
 #include "rig/Player.h"
 
+#include <algorithm>
+
+#include "base/MavoUtil.h"
+
 namespace {
 
 // Filled before main() and never changed, so it need not be a singleton.
@@ -22,6 +26,19 @@ std::vector<std::string> playerNames() {
     std::vector<std::string> names;
     for (const auto& [name, player] : Player::all()) names.push_back(name);
     return names;
+}
+
+std::function<std::vector<PlayableLevel>()> numberedLevels(const std::string& name) {
+    return [name] {
+        std::vector<PlayableLevel> levels;
+        for (const GameLevel& level : GameCatalog::shared().levelsOf(name)) {
+            const int number = MavoUtil::stoi(level.levelID());
+            if (number > 0 && std::ranges::find(levels, GameLevel{number}) == levels.end()) {
+                levels.push_back({.level = number});
+            }
+        }
+        return levels;
+    };
 }
 
 std::map<std::string, std::vector<PlayableLevel>> playableLevels() {

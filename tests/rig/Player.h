@@ -47,3 +47,7 @@ std::vector<std::string> playerNames();
 
 // Each name that a curriculum can start, with its levels in the pack. Needs a running app.
 std::map<std::string, std::vector<PlayableLevel>> playableLevels();
+
+// For a game of the registry, which lists its levels as texts where the curriculum names them by
+// their numbers, as a player is to start them: each number once.
+std::function<std::vector<PlayableLevel>()> numberedLevels(const std::string& name);

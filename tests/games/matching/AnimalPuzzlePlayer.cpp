@@ -38,7 +38,9 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "AnimalPuzzle", .play = play});
+const Player player({.name = "AnimalPuzzle",
+                     .play = play,
+                     .levels = numberedLevels("AnimalPuzzle")});
 
 }  // namespace
 

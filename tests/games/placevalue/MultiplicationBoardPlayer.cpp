@@ -1,7 +1,5 @@
 #include "games/placevalue/MultiplicationBoardPlayer.h"
 
-#include "games/placevalue/NumberedLevels.h"
-
 namespace multiplicationboard_player {
 
 MultiplicationBoardScene& waitForGuide(Rig& rig) {

@@ -1,7 +1,5 @@
 #include "games/placevalue/PlaceValuePlayer.h"
 
-#include "games/placevalue/NumberedLevels.h"
-
 namespace placevalue_player {
 
 using zavedorovu::placevalue::Counts;

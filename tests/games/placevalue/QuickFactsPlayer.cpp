@@ -1,6 +1,5 @@
 #include "games/placevalue/QuickFactsPlayer.h"
 
-#include "games/placevalue/NumberedLevels.h"
 #include "toolkit/CompletePopup.h"
 
 namespace quickfacts_player {

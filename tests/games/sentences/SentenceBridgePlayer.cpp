@@ -78,19 +78,9 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// The registry lists the levels as texts; the curriculum names them by their numbers.
-std::vector<PlayableLevel> numberedLevels() {
-    std::vector<PlayableLevel> levels;
-    for (const GameLevel& level : GameCatalog::shared().levelsOf("SentenceBridge")) {
-        const int number = MavoUtil::stoi(level.levelID());
-        if (number > 0 && std::ranges::find(levels, GameLevel{number}) == levels.end()) {
-            levels.push_back({.level = number});
-        }
-    }
-    return levels;
-}
-
-const Player player({.name = "SentenceBridge", .play = play, .levels = numberedLevels});
+const Player player({.name = "SentenceBridge",
+                     .play = play,
+                     .levels = numberedLevels("SentenceBridge")});
 
 }  // namespace
 }  // namespace sentencebridge_player

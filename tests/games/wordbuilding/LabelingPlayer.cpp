@@ -27,7 +27,7 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "Labeling", .play = play});
+const Player player({.name = "Labeling", .play = play, .levels = numberedLevels("Labeling")});
 
 }  // namespace
 

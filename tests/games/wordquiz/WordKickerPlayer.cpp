@@ -41,20 +41,6 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// The registry lists its levels as texts; the curriculum names them by their numbers.
-std::function<std::vector<PlayableLevel>()> numberedLevels(const std::string& name) {
-    return [name] {
-        std::vector<PlayableLevel> levels;
-        for (const GameLevel& level : GameCatalog::shared().levelsOf(name)) {
-            const int number = MavoUtil::stoi(level.levelID());
-            if (number > 0 && std::ranges::find(levels, GameLevel{number}) == levels.end()) {
-                levels.push_back({.level = number});
-            }
-        }
-        return levels;
-    };
-}
-
 const Player wordKicker({.name = "WordKicker",
                          .play = play,
                          .levels = numberedLevels("WordKicker")});

@@ -88,15 +88,31 @@ void printKeys(Rig& rig) {
     rig.journal().add("keys", std::move(entry));
 }
 
+Json::Value levelList(const std::vector<GameLevel>& levels) {
+    Json::Value list = Json::arrayValue;
+    for (const GameLevel& level : levels) {
+        Json::Value& row = list.append({});
+        row["level"] = level.level;
+        row["parameter"] = level.parameter;
+    }
+    return list;
+}
+
+// What the level chooser offers, and what the players play where that differs, such as the books
+// and sets of the comprehension quiz. A name that only a player knows shows its plays.
 void printLevels(Rig& rig) {
-    for (const auto& [name, levels] : playableLevels()) {
+    std::map<std::string, std::vector<PlayableLevel>> played = playableLevels();
+    std::map<std::string, std::vector<GameLevel>> offered;
+    for (const auto& [name, game] : GameCatalog::shared().entries()) {
+        offered[name] = GameCatalog::shared().levelsOf(name);
+    }
+    for (const auto& [name, levels] : played) offered.try_emplace(name, levels);
+    for (const auto& [name, levels] : offered) {
         Json::Value entry;
         entry["game"] = name;
-        entry["levels"] = Json::arrayValue;
-        for (const PlayableLevel& level : levels) {
-            Json::Value& row = entry["levels"].append({});
-            row["level"] = level.level;
-            row["parameter"] = level.parameter;
+        entry["levels"] = levelList(levels);
+        if (played.contains(name) && played[name] != levels) {
+            entry["played"] = levelList(played[name]);
         }
         rig.journal().add("levels", std::move(entry));
     }

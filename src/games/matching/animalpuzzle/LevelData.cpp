@@ -73,6 +73,7 @@ std::vector<AnimalPuzzleLevelStruct> readPuzzles(std::string_view path, std::str
             continue;
         }
         AnimalPuzzleLevelStruct puzzle{.level = MavoUtil::stoi(cellOf(row, 1)),
+                                       .levelID = row.cells.size() > 1 ? row.cells[1] : "",
                                        .word = cellOf(row, 3),
                                        .boardPicture = cellOf(row, 5),
                                        .folder = cellOf(row, 4),
@@ -100,8 +101,7 @@ std::vector<AnimalPuzzleLevelStruct> puzzlesOf(int level) {
 std::vector<std::string> levelIDs() {
     std::vector<std::string> ids;
     for (const auto& puzzle : readPuzzles(kTablePath, readLevelFile(kTablePath))) {
-        const std::string id = std::to_string(puzzle.level);
-        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        if (std::ranges::find(ids, puzzle.levelID) == ids.end()) ids.push_back(puzzle.levelID);
     }
     return ids;
 }

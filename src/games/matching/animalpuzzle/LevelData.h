@@ -20,6 +20,7 @@ inline constexpr char kNoFile[] = "x";
 
 struct AnimalPuzzleLevelStruct {
     int level = 0;
+    std::string levelID;  // the level's cell as written
     std::string word;
     std::string boardPicture;
     std::string folder;   // under "AnimalPuzzle/", ending in "/"
@@ -35,7 +36,7 @@ struct AnimalPuzzleLevelStruct {
 std::vector<AnimalPuzzleLevelStruct> readPuzzles(std::string_view path, std::string_view text);
 // Those of the level, in the order of the file.
 std::vector<AnimalPuzzleLevelStruct> puzzlesOf(int level);
-// In the order in which they first appear.
+// The level cells as written, each once, in the order in which they first appear.
 std::vector<std::string> levelIDs();
 
 }  // namespace AnimalPuzzle

@@ -126,11 +126,6 @@ LevelData LevelData::defaultData() {
     return LevelData(kTablePath, readLevelFile(kTablePath));
 }
 
-std::vector<int> LevelData::levelIDsFor(const std::string& languageTag) const {
-    std::vector<int> ids = Levels<Problem>::levelIDsFor(languageTag);
-    return ids.empty() ? Levels<Problem>::levelIDsFor(kEnglishTag) : ids;
-}
-
 const Shape* LevelData::shape(const std::string& key) const {
     const auto found = shapes.find(key);
     return found == shapes.end() ? nullptr : &found->second;
@@ -169,10 +164,6 @@ std::string LevelData::fault(const Piece& piece) const {
         }
     }
     return {};
-}
-
-std::vector<int> levelIDs() {
-    return LevelData::defaultData().levelIDsFor(currentLanguageTag());
 }
 
 }  // namespace ShapeMatching

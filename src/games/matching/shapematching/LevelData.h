@@ -20,6 +20,7 @@
 namespace ShapeMatching {
 
 inline constexpr char kTablePath[] = "ShapeMatching/ShapeMatching_Levels.tsv";
+inline constexpr int kLevelCount = 12;  // what the level chooser offers
 inline constexpr char kPictureFolder[] = "ShapeMatching/Images/";
 inline constexpr char kNumberPicture[] = "ShapeMatching/Images/matchinggame_numbers_type1_{}.png";
 inline constexpr char kNone[] = "None";      // a shape without that attribute, or not in that set
@@ -65,9 +66,6 @@ public:
     // Reads the table anew; when it is missing, it is empty.
     static LevelData defaultData();
 
-    // Ascending; those of English when the language has none.
-    std::vector<int> levelIDsFor(const std::string& languageTag) const;
-
     // Null for a key that is no shape.
     const Shape* shape(const std::string& key) const;
     // By group value, in the order of the values' texts; each group's shapes in row order.
@@ -87,8 +85,5 @@ private:
 };
 
 using Worksheet = LevelData::Worksheet;
-
-// For the table of games.
-std::vector<int> levelIDs();
 
 }  // namespace ShapeMatching

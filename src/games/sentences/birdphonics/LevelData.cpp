@@ -13,9 +13,15 @@ bool isBirdKey(const std::string& key) {
     return std::find(kBirdKeys.begin(), kBirdKeys.end(), key) != kBirdKeys.end();
 }
 
+// A row without its first cell is no problem, and names no level.
+void requireFirstCell(const Row& row) {
+    Row::require(!row.text(0).empty(), "its first cell is empty");
+}
+
 }  // namespace
 
 Problem Problem::fromRow(const Row& row) {
+    requireFirstCell(row);
     Row::require(row.size() >= kCellCount, fmt::format("a row needs {} cells", kCellCount));
     Problem problem;
     problem.worksheet = row.number(kTable.worksheetColumn);
@@ -44,6 +50,7 @@ bool isHighlighted(const std::string& highlights, int position) {
 std::vector<int> levelIDsIn(std::string_view table) {
     std::vector<int> ids;
     forEachRow(kTable.path, table, [&](const Row& row) {
+        requireFirstCell(row);
         const int level = row.number(kTable.levelColumn);
         if (std::find(ids.begin(), ids.end(), level) == ids.end()) ids.push_back(level);
     });

@@ -36,7 +36,7 @@ using LevelData = RowTable<Problem, kTable>;
 // Whether the letter at this 1-based position is drawn in the phonic colour.
 bool isHighlighted(const std::string& highlights, int position);
 
-// The level of every row, each once, in the order in which they first come.
+// The level of every row that has its first cell, each once, in the order in which they first come.
 std::vector<int> levelIDs();
 std::vector<int> levelIDsIn(std::string_view table);
 

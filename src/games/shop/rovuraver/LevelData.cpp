@@ -97,10 +97,4 @@ ChosenProblems chooseProblems(const std::vector<Problem>& all, int level) {
     return chosen;
 }
 
-std::vector<int> levelsOf(const std::vector<Problem>& all) {
-    std::set<int> levels;
-    for (const Problem& problem : all) levels.insert(problem.level);
-    return {levels.begin(), levels.end()};
-}
-
 }  // namespace RovurAver

@@ -12,6 +12,7 @@ namespace RovurAver {
 
 inline constexpr char kDataFile[] = "RovurAver/Rovuraver_Level.tsv";
 inline constexpr int kProblemsOfOneSheet = 5;  // played from a level of a single worksheet
+inline constexpr int kLevelCount = 11;         // what the level chooser offers
 
 struct Problem {
     // Why the problem cannot be shown or solved; empty when it can.
@@ -41,8 +42,5 @@ struct ChosenProblems {
 // One worksheet of the level in file order, or, when the level has only one, five of its rows at
 // random. Throws `ContentError` when the level has no rows.
 ChosenProblems chooseProblems(const std::vector<Problem>& all, int level);
-
-// The levels that the table has, ascending.
-std::vector<int> levelsOf(const std::vector<Problem>& all);
 
 }  // namespace RovurAver

@@ -58,10 +58,6 @@ Ref<Scene> RovurAverScene::createScene(int level) {
     return sceneWith(layer);
 }
 
-std::vector<int> RovurAverScene::levelIDs() {
-    return levelsOf(readProblems(readLevelFile(kDataFile)));
-}
-
 void RovurAverScene::init() {
     initUI();
 }

@@ -21,7 +21,6 @@ public:
     static constexpr float kGuideReach = 400;   // of a ten placeholder for a closed box
 
     static Ref<Scene> createScene(int level);
-    static std::vector<int> levelIDs();
 
     void init();
     void setLevel(int level) { level_ = level; }
