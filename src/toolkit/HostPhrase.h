@@ -13,4 +13,10 @@ struct HostPhrase {
 
     // The text for the language code that the host reported.
     std::string text() const;
+
+    constexpr HostPhrase withUrdu(const char* text) const {
+        HostPhrase phrase = *this;
+        phrase.ur = text;
+        return phrase;
+    }
 };

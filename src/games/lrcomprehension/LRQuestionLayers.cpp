@@ -23,12 +23,6 @@ constexpr char kStoryFont[] = "fonts/mukta-bold.ttf";
 
 constexpr Vec2 kAnswerLayerPlace{0, -194};
 
-constexpr HostPhrase kChooseTitle{.en = "Select the picture to match the text.",
-                                  .hi = "पाठ से मिलान करने के लिए चित्र का चयन करें।",
-                                  .ur = "متن سے ملنے کے لئے تصویر کا انتخاب کریں.",
-                                  .bn = "টেক্সট ম্যাচ করে ছবি নির্বাচন করুন।",
-                                  .sw = "Chagua picha ili kuendana na maandishi."};
-
 bool asksForPicture(const std::string& question) {
     return MavoUtil::contains(question, "Choose:");
 }
@@ -77,11 +71,8 @@ void QuestionLayer::onSolve() {
 namespace LRAllInOneTypeQuestion {
 namespace {
 
-constexpr HostPhrase kTitle{.en = "Select the correct answer.",
-                            .hi = "सही उत्तर का चयन करें।",
-                            .ur = "صحیح جواب چنیں-",
-                            .bn = "সঠিক উত্তর নির্বাচন করুন",
-                            .sw = "Chagua jibu sahihi."};
+// The page with the story beside its question ends the Urdu instruction with a dash.
+constexpr HostPhrase kTitle = quiz::kChooseAnswerTitle.withUrdu("صحیح جواب چنیں-");
 
 constexpr Size kStoryBox{874, 1218};
 constexpr float kStoryShare = 0.88f;  // of the box, for the text
@@ -128,7 +119,7 @@ void LRAllInOneTypeQuestionScene::onEnter() {
     layer->setAnswers(answers);
     pageNode->add(layer, {.at = kAnswerLayerPlace});
 
-    const HostPhrase& title = asksForPicture(row().question) ? kChooseTitle : kTitle;
+    const HostPhrase& title = asksForPicture(row().question) ? quiz::kChoosePictureTitle : kTitle;
     if (comprehensionScene) comprehensionScene->drawQuestionTitle(title.text(), *pageNode);
 }
 
@@ -181,16 +172,6 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
 }  // namespace LRAllInOneTypeQuestion
 
 namespace LRDividedTypeQuestion {
-namespace {
-
-constexpr HostPhrase kTitle{.en = "Select the correct answer.",
-                            .hi = "सही उत्तर का चयन करें।",
-                            .ur = "صحیح جواب چنیں۔",
-                            .bn = "সঠিক উত্তর নির্বাচন করুন",
-                            .sw = "Chagua jibu sahihi."};
-
-}  // namespace
-
 Ref<LRDividedTypeQuestionScene> LRDividedTypeQuestionScene::createLayer(
     QuestionType type, LRComprehensionScene* scene) {
     return create<LRDividedTypeQuestionScene>(type, scene);
@@ -217,13 +198,15 @@ void LRDividedTypeQuestionScene::onEnter() {
         layer->setAnswers(answers);
         pageNode->add(layer, {.at = kAnswerLayerPlace});
     }
-    const HostPhrase& title = quiz::removeChooseMarker(question) ? kChooseTitle : kTitle;
+    // The size is chosen from the whole question, marker and all.
+    const float fontSize = quiz::questionFontSize(question);
+    const HostPhrase& title =
+        quiz::removeChooseMarker(question) ? quiz::kChoosePictureTitle : quiz::kChooseAnswerTitle;
     if (comprehensionScene) {
         comprehensionScene->drawQuestionTitleWithSoundButton(title.text(), row().questionSound,
                                                              *pageNode);
     }
-    quiz::addQuestion(*pageNode, question,
-                      {.font = kQuestionFont, .fontSize = quiz::questionFontSize(question)});
+    quiz::addQuestion(*pageNode, question, {.font = kQuestionFont, .fontSize = fontSize});
 }
 
 }  // namespace LRDividedTypeQuestion

@@ -5,8 +5,21 @@
 
 #include "engine/Node.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/HostPhrase.h"
 
 namespace quiz {
+
+// The instructions over a multiple-choice question, and over one whose question asks for a picture.
+inline constexpr HostPhrase kChooseAnswerTitle{.en = "Select the correct answer.",
+                                               .hi = "सही उत्तर का चयन करें।",
+                                               .ur = "صحیح جواب چنیں۔",
+                                               .bn = "সঠিক উত্তর নির্বাচন করুন",
+                                               .sw = "Chagua jibu sahihi."};
+inline constexpr HostPhrase kChoosePictureTitle{.en = "Select the picture to match the text.",
+                                                .hi = "पाठ से मिलान करने के लिए चित्र का चयन करें।",
+                                                .ur = "متن سے ملنے کے لئے تصویر کا انتخاب کریں.",
+                                                .bn = "টেক্সট ম্যাচ করে ছবি নির্বাচন করুন।",
+                                                .sw = "Chagua picha ili kuendana na maandishi."};
 
 inline constexpr Color kQuestionInk{77, 77, 77};
 

@@ -148,6 +148,21 @@ TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
         ElementsAre(record(2, "a dog, None"), record(2, "a hen, a hen"), record(3, "yes, yes")));
 }
 
+// A question that is long only with its marker is drawn as a long one, though without the marker.
+TEST(LRComprehension, TheQuestionsSizeIsChosenFromItsWholeText) {
+    const std::pair<std::string, float> cases[] = {{"Choose: The red cats.", 65},
+                                                   {"The red cats.", 80}};
+    for (const auto& [question, size] : cases) {
+        SCOPED_TRACE(question);
+        Rig rig(withTable(
+            row(1, 1, "multiplechoices", {"story", question, "Q", "", "a", "b", "", "", "a"})));
+        rig.start("LRComprehension", 1);
+        rig.waitUntil([] { return findText("cats."); }, "the question");
+        EXPECT_FALSE(findText("Choose:"));
+        EXPECT_EQ(dynamic_cast<Label&>(*findText("cats.")).fontSize(), size);
+    }
+}
+
 TEST(LRComprehension, FourAnswersStandWhereThreeDo) {
     for (const std::string items : {"a|b|c", "a|b|c|d"}) {
         SCOPED_TRACE(items);

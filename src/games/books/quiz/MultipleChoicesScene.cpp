@@ -1,22 +1,10 @@
 #include "games/books/quiz/MultipleChoicesScene.h"
 
 #include "core/NativeAlert.h"
-#include "toolkit/HostPhrase.h"
 #include "toolkit/quiz/QuestionText.h"
 
 namespace ComprehensionTest::MultipleChoices {
 namespace {
-
-constexpr HostPhrase kTitle{.en = "Select the correct answer.",
-                            .hi = "सही उत्तर का चयन करें।",
-                            .ur = "صحیح جواب چنیں۔",
-                            .bn = "সঠিক উত্তর নির্বাচন করুন",
-                            .sw = "Chagua jibu sahihi."};
-constexpr HostPhrase kChooseTitle{.en = "Select the picture to match the text.",
-                                  .hi = "पाठ से मिलान करने के लिए चित्र का चयन करें।",
-                                  .ur = "متن سے ملنے کے لئے تصویر کا انتخاب کریں.",
-                                  .bn = "টেক্সট ম্যাচ করে ছবি নির্বাচন করুন।",
-                                  .sw = "Chagua picha ili kuendana na maandishi."};
 
 constexpr Vec2 kPictureRowPlace{0, -145};
 constexpr Vec2 kTextColumnPlace{0, -194};
@@ -63,7 +51,8 @@ quiz::ChoiceLayout* MultipleChoicesScene::addLayout(const ProblemData& data) {
 
 void MultipleChoicesScene::drawQuestion(std::string question) {
     const float fontSize = quiz::questionFontSize(question);
-    const HostPhrase& title = quiz::removeChooseMarker(question) ? kChooseTitle : kTitle;
+    const HostPhrase& title =
+        quiz::removeChooseMarker(question) ? quiz::kChoosePictureTitle : quiz::kChooseAnswerTitle;
     ComprehensionScene::drawQuestionTitle(title.text(), *gameNode_);
     quiz::addQuestion(*gameNode_, question, {.fontSize = fontSize});
 }
