@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/shop/FeedingTimePlayer.h"
+#include "support/BareApp.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -73,6 +74,21 @@ TEST(FeedingTimeRules, TheHeaderNamesTheColumnsAndBadHeapsAreLeftOut) {
 
     EXPECT_THAT(FeedingTimeTable::fromText("level\tproblemCount\n1\t2\n").missingColumns,
                 SizeIs(9));
+}
+
+struct FeedingTables : BareApp {};
+
+// Each with a line of its own that names the file, the line and the cause.
+TEST_F(FeedingTables, ARowThatCannotBeReadIsReported) {
+    const FeedingTimeTable table = FeedingTimeTable::fromText(
+        kHeader + row(2, 3, "image 4 0 none", "number 8 0 none") + "2\t3\tp\t4\n" +
+            row(2, 3, "image 4x 0 none", "number 8 0 none") +
+            row(2, 3, "number 4 0 none", "number eight 0 none"),
+        "f.tsv");
+    EXPECT_THAT(table.levelTable.at(2), SizeIs(1));
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("f.tsv:3: the row has fewer cells than the header"),
+                                      HasSubstr("f.tsv:4: column 4 holds \"4x\""),
+                                      HasSubstr("f.tsv:5: column 8 holds \"eight\"")));
 }
 
 TEST(FeedingTime, EveryCountedTapIsRecordedAndAWrongOneWaits) {

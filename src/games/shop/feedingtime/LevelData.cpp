@@ -3,11 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <set>
 
-#include "base/ContentError.h"
-#include "base/MMUtil.h"
+#include "toolkit/HeadedTable.h"
 #include "toolkit/Levels.h"
 
 namespace zavedorovu::feedingtime {
@@ -17,10 +14,6 @@ const std::vector<std::string> kColumns = {"level",          "problemCount",  "p
                                            "left1 count",    "left2 count",   "left property",
                                            "left operator",  "right1 count",  "right2 count",
                                            "right property", "right operator"};
-
-bool isComment(const TableRow& row) {
-    return !row.empty() && row.front().starts_with("#");
-}
 
 std::string sideFault(const FeedingTimeCellData& side, std::string_view name) {
     if (side.count1 < 0 || side.count2 < 0)
@@ -75,49 +68,25 @@ std::string answerText(Relation relation) {
     return {};
 }
 
-// The header is the first row that is not a comment, or a comment right before one.
 FeedingTimeTable FeedingTimeTable::fromText(std::string_view text, std::string_view file) {
-    const Table rows = MMUtil::ParseTSV(text);
     FeedingTimeTable table;
-    std::map<std::string, std::size_t> columns;
-    std::size_t names = 0;
-    bool hasHeader = false;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        TableRow row = rows[index];
-        if (row.empty()) continue;
-        if (!hasHeader) {
-            const bool beforeData =
-                index + 1 < rows.size() && !rows[index + 1].empty() && !isComment(rows[index + 1]);
-            if (isComment(row) && !beforeData) continue;
-            if (isComment(row)) row.front().erase(0, 1);
-            for (std::size_t column = 0; column < row.size(); ++column) {
-                columns.try_emplace(row[column], column);
-            }
-            names = columns.size();
-            hasHeader = true;
-            for (const std::string& name : kColumns) {
-                if (!columns.contains(name)) table.missingColumns.push_back(name);
-            }
-            continue;
-        }
-        if (isComment(row) || row.size() < names || !table.missingColumns.empty()) continue;
-        const auto cell = [&](const char* name) { return row[columns.at(name)]; };
-        const auto number = [&](const char* name) { return std::atoi(cell(name).c_str()); };
+    const ColumnNames columns = forEachHeadedRow(file, text, kColumns, [&](const HeadedRow& row) {
         FeedingTimeData data{
-            .level = number("level"),
-            .problemCount = number("problemCount"),
-            .problem = cell("problem"),
-            .left = {cell("left property"), number("left1 count"), number("left2 count"),
-                     cell("left operator")},
-            .right = {cell("right property"), number("right1 count"), number("right2 count"),
-                      cell("right operator")},
+            .level = row.number("level"),
+            .problemCount = row.number("problemCount"),
+            .problem = row.cell("problem"),
+            .left = {row.cell("left property"), row.number("left1 count"),
+                     row.number("left2 count"), row.cell("left operator")},
+            .right = {row.cell("right property"), row.number("right1 count"),
+                      row.number("right2 count"), row.cell("right operator")},
         };
-        if (const std::string fault = data.fault(); !fault.empty()) {
-            reportSkippedRow(file, int(index) + 1, fault);
-            continue;
-        }
+        const std::string fault = data.fault();
+        Row::require(fault.empty(), fault);
         table.maxLevel = std::max(table.maxLevel, data.level);
         table.levelTable[data.level].push_back(std::move(data));
+    });
+    for (const std::string& name : kColumns) {
+        if (!columns.contains(name)) table.missingColumns.push_back(name);
     }
     return table;
 }

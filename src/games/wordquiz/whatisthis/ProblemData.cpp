@@ -5,54 +5,32 @@
 #include "base/ContentError.h"
 #include "base/MMUtil.h"
 #include "engine/Files.h"
+#include "toolkit/HeadedTable.h"
 
 namespace {
 
-using Header = std::map<std::string, std::size_t>;
-
-constexpr char kComment = '#';
-
-bool isComment(const TableRow& row) {
-    return !row.empty() && row.front().starts_with(kComment);
+WhatIsThisCardData cardOf(const HeadedRow& row, const std::string& prefix,
+                          const std::string& textColumn) {
+    return {.text = MMUtil::ReplaceReturn(row.cell(textColumn)),
+            .image = row.cell(prefix + " pic"),
+            .sound = row.cell(prefix + " sound"),
+            .duration = float(MavoUtil::stod(row.cell(prefix + " sound duration")))};
 }
-
-// The cell under a column name. A column that the header lacks reads as empty.
-class DataRow {
-public:
-    DataRow(const Header& header, const TableRow& cells) : header_(header), cells_(cells) {}
-
-    std::string operator[](const std::string& name) const {
-        const auto found = header_.find(name);
-        if (found == header_.end() || found->second >= cells_.size()) return {};
-        return cells_[found->second];
-    }
-
-    WhatIsThisCardData card(const std::string& prefix, const std::string& textColumn) const {
-        return {.text = MMUtil::ReplaceReturn((*this)[textColumn]),
-                .image = (*this)[prefix + " pic"],
-                .sound = (*this)[prefix + " sound"],
-                .duration = float(MavoUtil::stod((*this)[prefix + " sound duration"]))};
-    }
-
-private:
-    const Header& header_;
-    const TableRow& cells_;
-};
 
 int levelOf(const std::string& cell) {
     const int level = MavoUtil::stoi(cell);
     return level == MavoUtil::kMissingNumber ? 0 : level;
 }
 
-WhatIsThisData problemOf(const DataRow& row) {
-    WhatIsThisData problem{.language = row["language"],
-                           .level = levelOf(row["level"]),
-                           .mode = row["mode"],
-                           .problem = row["problem"],
-                           .answer = row.card("answer", "answer")};
+WhatIsThisData problemOf(const HeadedRow& row) {
+    WhatIsThisData problem{.language = row.cell("language"),
+                           .level = levelOf(row.cell("level")),
+                           .mode = row.cell("mode"),
+                           .problem = row.cell("problem"),
+                           .answer = cardOf(row, "answer", "answer")};
     for (int n = 1; n <= WhatIsThisData::kMostWrongAnswers; ++n) {
         const std::string name = fmt::format("wrong answer {}", n);
-        WhatIsThisCardData wrong = row.card(name, name);
+        WhatIsThisCardData wrong = cardOf(row, name, name);
         if (!wrong.isEmpty()) problem.wrongAnswers.push_back(std::move(wrong));
     }
     return problem;
@@ -66,17 +44,6 @@ std::string missingPicture(const WhatIsThisData& problem) {
         if (!files::exists(path)) return fmt::format("the picture {} is missing", path);
     }
     return {};
-}
-
-Header headerOf(const TableRow& cells) {
-    Header header;
-    for (std::size_t column = 0; column < cells.size(); ++column) header[cells[column]] = column;
-    return header;
-}
-
-// A "#" line right before the first line of data is the header written as a comment.
-bool isCommentedHeader(const Table& rows, std::size_t index) {
-    return index + 1 < rows.size() && !rows[index + 1].empty() && !isComment(rows[index + 1]);
 }
 
 }  // namespace
@@ -104,35 +71,13 @@ std::vector<int> WhatIsThisLevels::levelNumbers() const {
 
 WhatIsThisLevels readWhatIsThisTable(std::string_view text, std::string_view file) {
     WhatIsThisLevels read;
-    Table rows = MMUtil::ParseTSV(text);
-    Header header;
-    bool expectsHeader = true;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        TableRow& cells = rows[index];
-        const int line = int(index) + 1;
-        if (cells.empty()) continue;
-        if (isComment(cells)) {
-            if (!expectsHeader || !isCommentedHeader(rows, index)) continue;
-            cells.front().erase(0, 1);
-        }
-        if (expectsHeader) {
-            header = headerOf(cells);
-            expectsHeader = false;
-            continue;
-        }
-        if (cells.size() < header.size()) {
-            reportSkippedRow(file, line, "the row has fewer cells than the header");
-            continue;
-        }
-        WhatIsThisData problem = problemOf(DataRow(header, cells));
+    forEachHeadedRow(file, text, {}, [&](const HeadedRow& row) {
+        WhatIsThisData problem = problemOf(row);
         std::string fault = problem.fault();
         if (fault.empty()) fault = missingPicture(problem);
-        if (!fault.empty()) {
-            reportSkippedRow(file, line, fault);
-            continue;
-        }
+        Row::require(fault.empty(), fault);
         read.maxLevel = std::max(read.maxLevel, problem.level);
         read.levels[problem.level].push_back(std::move(problem));
-    }
+    });
     return read;
 }
