@@ -6,17 +6,16 @@
 
 namespace {
 
-constexpr std::size_t kSecondsPart = 2;
 constexpr float kHundredths = 100;
 constexpr Seconds kLongestLength = kLongestSpokenLength;
 
 }  // namespace
 
-Seconds secondsOfTimeCode(const std::string& timeCode) {
-    auto parts = MavoUtil::split(timeCode, ':');
-    Row::require(parts.size() > kSecondsPart, "the length is not a time code");
-    MavoUtil::replaceAll(parts[kSecondsPart], ".", "");
-    const int hundredths = MavoUtil::stoi(parts[kSecondsPart]);
+Seconds secondsOfLength(const std::string& length, std::size_t secondsPart) {
+    auto parts = MavoUtil::split(length, ':');
+    Row::require(parts.size() > secondsPart, "the length is not a time code");
+    MavoUtil::replaceAll(parts[secondsPart], ".", "");
+    const int hundredths = MavoUtil::stoi(parts[secondsPart]);
     Row::require(hundredths >= 0, "the length has no seconds");
     Row::require(hundredths / kHundredths < kLongestLength,
                  fmt::format("the length is {} seconds or more", kLongestLength));
@@ -27,11 +26,13 @@ void DurationSheet::loadDurationsheet() {
     if (!durations_.empty()) return;
     forEachRow(path_, [this](const Row& row) {
         if (row.size() < 2 || row.text(0).empty()) return;
-        durations_[trimsNames_ ? row.text(0) : row.cells()[0]] = secondsOfTimeCode(row.cells()[1]);
+        std::string name = format_.trimsNames ? row.text(0) : row.asWritten(0);
+        if (format_.nameEnd) name = name.substr(0, name.find(format_.nameEnd));
+        durations_[name] = secondsOfLength(row.asWritten(1), format_.secondsPart);
     });
 }
 
 Seconds DurationSheet::getDuration(const std::string& name) const {
     const auto found = durations_.find(name);
-    return found == durations_.end() ? fallback_ : found->second;
+    return found == durations_.end() ? format_.fallback : found->second;
 }

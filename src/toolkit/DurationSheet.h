@@ -1,5 +1,6 @@
 // The lengths of spoken sounds, for games that wait exactly as long as a voice speaks. Each row of
-// a sheet is a name and a time code such as 00:00:01.50, of which only the last part counts.
+// a sheet is a name and a time code such as 00:00:01.50, of which only the last part counts; some
+// sheets write the seconds alone, as 1.50. Every game reads its sheet here.
 #pragma once
 
 #include <map>
@@ -11,30 +12,39 @@
 // longest line is some ten seconds, so a length from here on is taken for a damaged one.
 inline constexpr Seconds kLongestSpokenLength = 30;
 
-// The seconds of a time code, hundredths included: 02.35 of 00:00:02.35. Throws `ContentError`
-// for one that is not a time code or lasts half a minute or more.
-Seconds secondsOfTimeCode(const std::string& timeCode);
+// The part of a time code that holds the seconds: 02.35 of 00:00:02.35.
+inline constexpr std::size_t kTimeCodeSeconds = 2;
+
+// The seconds in that ":"-separated part of a length, hundredths included, its dots taken out.
+// Throws `ContentError` for one that has no such part or lasts half a minute or more.
+Seconds secondsOfLength(const std::string& length, std::size_t secondsPart = kTimeCodeSeconds);
+
+// What a game waits for a sound that its sheet lacks.
+inline constexpr Seconds kUsualSpokenLength = 2.5f;
+
+struct DurationFormat {
+    Seconds fallback = kUsualSpokenLength;  // for a name that the sheet lacks
+    bool trimsNames = false;                // the names lose their blanks at both ends
+    char nameEnd = '\0';  // a name ends before its first such sign: "b" of "b_sound.m4a"
+    std::size_t secondsPart = kTimeCodeSeconds;
+};
 
 class DurationSheet {
 public:
-    static constexpr Seconds kUsualDuration = 2.5f;
+    explicit DurationSheet(std::string path, DurationFormat format = {})
+        : path_(std::move(path)), format_(format) {}
 
-    // `fallback` is the answer for a name that the sheet lacks.
-    // With `trimsNames` the names of the sheet lose their blanks at both ends.
-    explicit DurationSheet(std::string path, Seconds fallback = kUsualDuration,
-                           bool trimsNames = false)
-        : path_(std::move(path)), fallback_(fallback), trimsNames_(trimsNames) {}
-
-    // Reads the sheet, unless that has been done with success.
+    // Reads the sheet, unless that has been done with success. A row without a name or a length
+    // is none; one whose length cannot be used is reported.
     void loadDurationsheet();
 
     // Names are compared exactly.
     Seconds getDuration(const std::string& name) const;
     bool contains(const std::string& name) const { return durations_.contains(name); }
+    const std::map<std::string, Seconds>& lengths() const { return durations_; }
 
 private:
     std::string path_;
-    Seconds fallback_;
-    bool trimsNames_;
+    DurationFormat format_;
     std::map<std::string, Seconds> durations_;
 };

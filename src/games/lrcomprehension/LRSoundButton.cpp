@@ -53,7 +53,7 @@ bool LRSoundButton::init(bool isLarge, const std::string& text) {
 }
 
 void LRSoundButton::initData() {
-    DurationSheet sheet(kDurationsFile, /*fallback=*/0, /*trimsNames=*/true);
+    DurationSheet sheet(kDurationsFile, {.fallback = 0, .trimsNames = true});
     sheet.loadDurationsheet();
     duration = sheet.getDuration(soundText);
 }

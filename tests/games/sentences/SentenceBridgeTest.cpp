@@ -44,10 +44,6 @@ TEST(SentenceBridgeRules, KeyboardsAndLengths) {
     EXPECT_EQ(swahili.size(), 30u);
     EXPECT_EQ(swahili.find_first_of("qx"), std::string::npos);
     EXPECT_EQ(getKeyboardLayout("en-US", true), "ABCDEFGHIJKLMNOPQRSTUVWXYZ '!?,.");
-    const auto lengths = parseDurations("say it\t00:00:02.35\nother\t00:01:03.00\nbad\n");
-    EXPECT_FLOAT_EQ(lengths.at("say it"), 2.35f);
-    EXPECT_FLOAT_EQ(lengths.at("other"), 3);
-    EXPECT_EQ(lengths.count("bad"), 0u);
     EXPECT_THAT(levelIDsIn(row(2, 1, "a[b]") + row(1, 1, "[c]", "n", "sw-TZ") + "#x\t9\n"),
                 ElementsAre("2", "1"));
 }
@@ -77,11 +73,28 @@ TEST(SentenceBridgeRules, BadRowsAreLeftOutAndOneWorksheetIsPlayed) {
 }
 
 struct Game : Rig {
-    explicit Game(const std::string& rows) : Rig({.files = {{kTable, rows}}}) {
+    explicit Game(const std::string& rows, const std::string& durations = "say it\t00:00:02.35\n")
+        : Rig({.files = {{kTable, rows}, {"sentencebridge/sound/durations.tsv", durations}}}) {
         startAfresh("SentenceBridge", 2);
         waitForBridge(*this, 0);
     }
+
+    SentenceBridgeScene& scene() { return *find<SentenceBridgeScene>(); }
 };
+
+// Only the seconds of a time code count, and a length of half a minute or more is a slip.
+TEST(SentenceBridge, ASpokenLengthIsReadAsEveryGameReadsIt) {
+    const std::pair<std::string, float> cases[] = {{"say it\t00:00:02.35\n", 2.35f},
+                                                   {"say it\t00:01:03.00\n", 3},
+                                                   {"other\t00:00:01.00\n", 2.5f},
+                                                   {"say it\t00:00:45.00\n", 2.5f}};
+    for (const auto& [sheet, length] : cases) {
+        SCOPED_TRACE(sheet);
+        Game game(row(2, 1, "a [c]at"), sheet);
+        EXPECT_FLOAT_EQ(game.scene().getCurrentDuration(), length);
+        EXPECT_EQ(game.complaints().size(), length == 2.5f && sheet.starts_with("say") ? 1u : 0u);
+    }
+}
 
 TEST(SentenceBridge, EveryJudgedDropIsRecordedUnderItsBridge) {
     Game game(row(2, 1, "[T]h[e] c[a]t[.]", "y") + row(2, 1, "[a]t"));

@@ -14,9 +14,7 @@
 namespace EggQuiz {
 namespace {
 
-constexpr auto kDurationsSheet = "eggquiz/sounds/durations.tsv";
 constexpr auto kSoundExtension = ".m4a";
-constexpr Seconds kUnlistedDuration = 1;
 
 std::string levelFileOf(const std::string& course) {
     return fmt::format("eggquiz/eggquiz{}_levels_{}.tsv", course,
@@ -33,13 +31,6 @@ void showReviewAlert(const Problem& problem) {
         "problem review failed",
         fmt::format("{},{},{},{},{},{},{}", problem.templateId, problem.type, problem.param1,
                     problem.param2, problem.param3, problem.answer, problem.choices));
-}
-
-// The digits count hundredths, so a length needs exactly two decimals.
-Seconds parseLength(const std::string& text) {
-    std::string digits = text.substr(0, text.find(':'));
-    std::erase(digits, '.');
-    return Seconds(std::max(MavoUtil::stoi(digits), 0)) / 100;
 }
 
 }  // namespace
@@ -70,20 +61,15 @@ Texts ProblemBank::getLevels(const std::string& course) const {
 }
 
 const std::map<std::string, Seconds>& ProblemBank::loadDurationsheet() {
-    if (!durations_.empty()) return durations_;
-    for (const TableRow& row : MavoUtil::readTSV(files::read(kDurationsSheet))) {
-        if (row.size() < 2 || MavoUtil::trim(row[0]).empty()) continue;
-        durations_[row[0]] = parseLength(row[1]);
-    }
-    return durations_;
+    durations_.loadDurationsheet();
+    return durations_.lengths();
 }
 
 Seconds ProblemBank::getDuration(const std::string& fileName) const {
     const auto lastSeparator = fileName.find_last_of("/\\");
     std::string name = fileName.substr(lastSeparator == std::string::npos ? 0 : lastSeparator + 1);
     if (!MavoUtil::contains(name, kSoundExtension)) name += kSoundExtension;
-    const auto found = durations_.find(name);
-    return found == durations_.end() ? kUnlistedDuration : found->second;
+    return durations_.getDuration(name);
 }
 
 }  // namespace EggQuiz

@@ -8,6 +8,7 @@
 
 #include "base/Geometry.h"
 #include "games/eggquiz/bank/Problem.h"
+#include "toolkit/DurationSheet.h"
 
 namespace EggQuiz {
 
@@ -28,7 +29,8 @@ public:
     Seconds getDuration(const std::string& fileName) const;
 
 private:
-    std::map<std::string, Seconds> durations_;
+    // Its lengths are the seconds alone, with their hundredths: 2.35, once 2.35:00.
+    DurationSheet durations_{"eggquiz/sounds/durations.tsv", {.fallback = 1, .secondsPart = 0}};
 };
 
 }  // namespace EggQuiz

@@ -93,7 +93,7 @@ private:
     ShapeMatching::Worksheet worksheet_;
     int currentProblemID_ = 0;
     ShapeMatching::Problem problem_;
-    DurationSheet durations_{ShapeMatching::DURATIONS_SHEET, 1.0f};
+    DurationSheet durations_{ShapeMatching::DURATIONS_SHEET, {.fallback = 1.0f}};
     ShapeMatching::OptionLists options_;
     std::vector<std::string> problemShapes_;
     bool advancing_ = false;

@@ -129,17 +129,4 @@ std::vector<std::string> levelIDsIn(std::string_view table) {
     return ids;
 }
 
-std::map<std::string, float> parseDurations(std::string_view sheet) {
-    std::map<std::string, float> durations;
-    for (const TableRow& cells : MavoUtil::readTSV(sheet)) {
-        if (cells.size() < 2 || MavoUtil::trim(cells[0]).empty()) continue;
-        const std::vector<std::string> pieces = MavoUtil::split(cells[1], ':');
-        if (pieces.size() < 3) continue;
-        std::string seconds = pieces[2];
-        MavoUtil::replaceAll(seconds, ".", "");
-        durations[cells[0]] = float(MavoUtil::stoi(seconds)) / 100;
-    }
-    return durations;
-}
-
 }  // namespace SentenceBridge

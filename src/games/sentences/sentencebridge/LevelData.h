@@ -12,7 +12,6 @@ namespace SentenceBridge {
 
 inline constexpr char kTablePath[] = "Games/SentenceBridge/sentencebridge_level.tsv";
 inline constexpr char kDurationsPath[] = "SentenceBridge/Sound/Durations.tsv";
-inline constexpr float kUnknownDuration = 2.5f;
 
 struct SentenceBridgeProblemStruct {
     std::string text;
@@ -40,8 +39,5 @@ DrawnProblems loadData(std::string_view table, const std::string& languageTag, i
                        bool allWorksheets);
 // The level cells of every language, each once, in the order in which they first come.
 std::vector<std::string> levelIDsIn(std::string_view table);
-
-// Speech text to seconds, from rows of a text and a time such as "00:00:02.35".
-std::map<std::string, float> parseDurations(std::string_view sheet);
 
 }  // namespace SentenceBridge

@@ -120,12 +120,11 @@ void SentenceBridgeScene::onExit() {
 }
 
 void SentenceBridgeScene::loadDurationsheet() {
-    if (durations_.empty()) durations_ = parseDurations(files::read(kDurationsPath));
+    durations_.loadDurationsheet();
 }
 
 float SentenceBridgeScene::getDuration(const std::string& speechText) const {
-    const auto found = durations_.find(speechText);
-    return found == durations_.end() ? kUnknownDuration : found->second;
+    return durations_.getDuration(speechText);
 }
 
 void SentenceBridgeScene::showBridge(int index) {

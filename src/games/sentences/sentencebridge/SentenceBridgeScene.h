@@ -12,6 +12,7 @@
 #include "games/sentences/sentencebridge/Bridge.h"
 #include "games/sentences/sentencebridge/Keyboard.h"
 #include "games/sentences/sentencebridge/LevelData.h"
+#include "toolkit/DurationSheet.h"
 #include "toolkit/ProgressIndicator.h"
 
 class SentenceBridgeInfo : public VorvinGameInfo {
@@ -68,7 +69,7 @@ private:
     int worksheet_ = 0;
     int currentBridge_ = 0;
     std::vector<SentenceBridgeProblemStruct> problems_;
-    std::map<std::string, float> durations_;
+    DurationSheet durations_{kDurationsPath};
     Node* gameNode_ = nullptr;
     NodeBridgeMain* bridgeMain_ = nullptr;
     NodeBlockMain* blockMain_ = nullptr;

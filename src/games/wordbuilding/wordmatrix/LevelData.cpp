@@ -63,11 +63,9 @@ WordMatrixDurations& WordMatrixDurations::shared() {
 
 void WordMatrixDurations::load() {
     for (const auto& [path, separator] : kDurationSheets) {
-        forEachRow(path, [&, separator = separator](const Row& row) {
-            if (row.size() < 2 || MavoUtil::trim(row.cells()[0]).empty()) return;
-            const std::string& file = row.cells()[0];
-            durations_[file.substr(0, file.find(separator))] = secondsOfTimeCode(row.cells()[1]);
-        });
+        DurationSheet sheet(path, {.nameEnd = separator});
+        sheet.loadDurationsheet();
+        for (const auto& [name, length] : sheet.lengths()) durations_[name] = length;
     }
 }
 
