@@ -25,6 +25,8 @@ Ref<Node> createShiningParticles(const ShineOptions& options) {
         if (!system) continue;
         if (options.total) system->setTotalParticles(*options.total);
         if (options.spread) system->setPositionVariance(*options.spread);
+        if (options.color) system->setColor(*options.color);
+        if (options.globalZ) system->setGlobalZOrder(*options.globalZ);
         if (!options.emitting) system->stop();
     }
     return holder;

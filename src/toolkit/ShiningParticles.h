@@ -22,7 +22,9 @@ struct ShineOptions {
     std::optional<int> total;    // particles out at once, in place of the files' own
     std::optional<Vec2> spread;  // the emitters' position variance, in place of the files' own
     float scale = 1.8f;
-    bool emitting = false;  // from the start
+    std::optional<Color> color;    // a tint over the files' own colours
+    std::optional<float> globalZ;  // drawn above what lies in other branches
+    bool emitting = false;         // from the start
 };
 
 // A node holding the three systems, named "particle1" to "particle3". A system whose file is

@@ -8,7 +8,6 @@
 #include "core/UserManager.h"
 #include "engine/Actions.h"
 #include "engine/Files.h"
-#include "engine/ParticleSystem.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "locale/GameSoundManager.h"
@@ -17,6 +16,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Levels.h"
+#include "toolkit/ShiningParticles.h"
 #include "toolkit/Sounds.h"
 
 Ref<Scene> SentenceBridgeInfo::createScene(const std::string& levelID) const {
@@ -36,9 +36,6 @@ constexpr char kSpeakerPlaying[] = "SentenceBridge/button-speaker-playing.png";
 constexpr char kSuccessSound[] = "Common/Sounds/Effect/success.m4a";
 constexpr const char* kCarSounds[] = {"Common/Sounds/Effect/cardrive.m4a",
                                       "Common/Sounds/Effect/cardrive_gone.m4a"};
-constexpr const char* kParticles[] = {"common/effects/particle/shining_particle_blur.plist",
-                                      "common/effects/particle/shining_particle_circle.plist",
-                                      "common/effects/particle/shining_particle_star.plist"};
 
 constexpr float kDesignHeight = 1800;
 constexpr float kSkyDrop = -200;
@@ -237,35 +234,19 @@ void SentenceBridgeScene::hideSpeakerButton() {
 }
 
 void SentenceBridgeScene::createShiningParticle() {
-    particleNode_ = gameNode_->add(create<Node>(), {.at = {0, 0}});
-    int number = 1;
-    for (const char* path : kParticles) {
-        const Ref<ParticleSystem> system = ParticleSystem::create(path);
-        if (!system) continue;
-        system->apply({.at = {0, 0},
-                       .anchor = Anchor::Middle,
-                       .scale = 1,
-                       .color = Color::Yellow,
-                       .name = fmt::format("particle{}", number++)});
-        system->setGlobalZOrder(kParticleZ);
-        system->stop();
-        particleNode_->add(system);
-    }
+    particleNode_ = gameNode_->add(
+        createShiningParticles({.scale = 1, .color = Color::Yellow, .globalZ = kParticleZ}),
+        {.at = {0, 0}});
 }
 
 void SentenceBridgeScene::startParticle(Vec2 world) {
     if (!particleNode_) return;
     particleNode_->setPosition(particleNode_->parent()->toLocal(world));
-    for (const Ref<Node>& child : particleNode_->children()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(child.get())) system->restart();
-    }
+    startShining(*particleNode_);
 }
 
 void SentenceBridgeScene::stopParticle() {
-    if (!particleNode_) return;
-    for (const Ref<Node>& child : particleNode_->children()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(child.get())) system->stop();
-    }
+    if (particleNode_) stopShining(*particleNode_);
 }
 
 }  // namespace SentenceBridge
