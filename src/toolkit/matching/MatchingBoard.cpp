@@ -1,5 +1,7 @@
 #include "toolkit/matching/MatchingBoard.h"
 
+#include <algorithm>
+
 #include "base/Angles.h"
 #include "base/Notify.h"
 #include "base/Random.h"
@@ -91,6 +93,16 @@ MatchingCard* MatchingBoard::createMatchingCard(int zOrder, Vec2 position, int p
     return card.get();
 }
 
+MatchingCard& MatchingBoard::addCard(Ref<MatchingCard> card, Vec2 position) {
+    MatchingCard& added = *add(
+        std::move(card),
+        {.at = position, .anchor = Anchor::Middle, .scale = scales_.normal, .z = nextZOrder()});
+    added.setDefaultScale(scales_.normal);
+    bindingEvents(added);
+    cards_.push_back(&added);
+    return added;
+}
+
 void MatchingBoard::bindingEvents(MatchingCard& card) {
     card.listen({.began = [this, &card](const Touch& touch) { return touchBegan(card, touch); },
                  .moved = [this, &card](const Touch& touch) { touchMoved(card, touch); },
@@ -100,11 +112,13 @@ void MatchingBoard::bindingEvents(MatchingCard& card) {
 }
 
 bool MatchingBoard::touchBegan(MatchingCard& card, const Touch& touch) {
-    if (card.isTouched() || card.isMatched() || !card.isTouchedIn(toLocal(touch.location))) {
+    if (isHeldStill() || card.isTouched() || card.isMatched() ||
+        !card.isTouchedIn(toLocal(touch.location))) {
         return false;
     }
     card.setTouched(true);
     card.setLiftedFrom(card.position());
+    if (onLift) onLift(card);
     card.run(scaleTo(kLiftTime, scales_.touch));
     card.setZOrder(nextZOrder());
     return true;
@@ -112,7 +126,7 @@ bool MatchingBoard::touchBegan(MatchingCard& card, const Touch& touch) {
 
 // The finger's own step, as the screen measures it: on a board shown smaller, the card lags.
 void MatchingBoard::touchMoved(MatchingCard& card, const Touch& touch) {
-    if (card.isMatched()) return;
+    if (isHeldStill() || card.isMatched()) return;
     card.setPosition(card.position() + touch.delta());
     if (!card.isLinked()) return joinAnyPartner(card);
     if (MatchingCard* partner = card.partner(); !shouldKeepAsPair(partner, &card)) {
@@ -121,10 +135,16 @@ void MatchingBoard::touchMoved(MatchingCard& card, const Touch& touch) {
     }
 }
 
+bool MatchingBoard::hasJoinedPair() const {
+    return std::ranges::any_of(
+        cards_, [](const MatchingCard* card) { return !card->isMatched() && card->isLinked(); });
+}
+
 void MatchingBoard::joinAnyPartner(MatchingCard& card) {
     for (MatchingCard* other : std::vector(cards_)) {
         if (other == &card || other->isLinked() || other->isMatched() ||
-            other->pairNumber() != card.pairNumber() || !shouldBecomePair(other, &card)) {
+            other->pairNumber() != card.pairNumber() ||
+            (style_.joinsOnePairAtATime && hasJoinedPair()) || !shouldBecomePair(other, &card)) {
             continue;
         }
         other->run(ease(scaleTo(kJoinGrowTime, scales_.touch), curve::elasticOut()));
@@ -137,14 +157,14 @@ void MatchingBoard::joinAnyPartner(MatchingCard& card) {
 
 // A card whose pair another finger has made is only let go.
 void MatchingBoard::touchEnded(MatchingCard& card) {
-    card.stopParticle();
     card.setTouched(false);
-    if (card.isMatched()) return;
+    if (isHeldStill() || card.isMatched()) return;
+    card.stopParticle();
     if (card.isLinked()) return completePair(card);
     dropLooseCard(card);
 }
 
-// Nothing is judged: the card goes back where it lay, and parts from any partner.
+// Nothing is judged: the card parts from any partner, and goes back where it lay.
 void MatchingBoard::touchCancelled(MatchingCard& card) {
     card.setTouched(false);
     if (card.isMatched()) return;
@@ -152,6 +172,7 @@ void MatchingBoard::touchCancelled(MatchingCard& card) {
         partner->setLink(nullptr);
         card.setLink(nullptr);
     }
+    if (!style_.cancelPutsCardBack) return;
     card.setPosition(card.liftedFrom());
     card.run(scaleTo(kLiftTime, card.defaultScale()));
 }
@@ -161,6 +182,11 @@ void MatchingBoard::completePair(MatchingCard& card) {
     partner.stopParticle();
     card.setMatched();
     partner.setMatched();
+    if (onPairMade) {
+        onPairMade(card, partner);
+        notify(onAnswer, std::to_string(card.pairNumber()), std::to_string(partner.pairNumber()));
+        return;
+    }
 
     const auto vanish = [this, &card] {
         card.sound().play();
@@ -201,7 +227,7 @@ void MatchingBoard::stompByNode(const MatchingCard& node) {
         if (!pushed) continue;
         card->stop(card->pushMove());
         card->pushMove() =
-            card->run(ease(moveTo(kPushTime, safePointForBoundary(*pushed)), curve::quarticOut));
+            card->run(ease(moveTo(kPushTime, safePointForBoundary(*pushed)), style_.pushCurve));
     }
 }
 

@@ -7,12 +7,16 @@
 //     board->onAnswer = [this](const std::string& given, const std::string& correct) {...};
 //     board->onAllPairsMade = [this] { onSolve(); };
 //     board->deal(problem, problemID, {.normal = 0.8f, .touch = 0.9f});
+//
+// A game that draws its own cards hands them over with `addCard`, and may show a made pair its own
+// way with `onPairMade`, holding the board still with `isBusy` meanwhile.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Easing.h"
 #include "toolkit/matching/MatchingCard.h"
 #include "toolkit/matching/PairTable.h"
 
@@ -32,6 +36,9 @@ struct MatchingBoardStyle {
     // Deals on a grid of the cards as they are shown, none on another and all within the dealing
     // area, rather than on the looser grid of `MatchingCard::defaultSize()`.
     bool dealsApart = false;
+    bool joinsOnePairAtATime = false;     // while a pair is joined, no other card joins
+    bool cancelPutsCardBack = true;       // else a cancelled card stays where the finger left it
+    Curve pushCurve = curve::quarticOut;  // of the cards that a dropped card pushes aside
 };
 
 struct CardScales {
@@ -48,6 +55,9 @@ public:
 
     // Deals the cards of each pair, one into the left half and one into the right.
     void deal(const Problem& problem, int problemNumber, CardScales scales);
+    // A card made by the game, placed above the others at the scale of rest.
+    MatchingCard& addCard(Ref<MatchingCard> card, Vec2 position);
+    void setScales(CardScales scales) { scales_ = scales; }
     // The first that can be heard of the sound itself, in the sound folder, in the picture folder,
     // and the fallback.
     SoundEffect pairSound(const std::string& soundName) const;
@@ -56,6 +66,12 @@ public:
     std::function<void(const std::string& given, const std::string& correct)> onAnswer;
     // Half a second after the last pair of the problem has gone.
     std::function<void()> onAllPairsMade;
+    // While it answers true, no card can be taken, moved or let go.
+    std::function<bool()> isBusy;
+    // As a card is taken up.
+    std::function<void(MatchingCard& card)> onLift;
+    // In place of the board's own: the pair is made, and the game shows it and takes it away.
+    std::function<void(MatchingCard& card, MatchingCard& partner)> onPairMade;
 
     // Of every problem so far, in the order dealt; made pairs lie far off the board.
     const std::vector<MatchingCard*>& cards() const { return cards_; }
@@ -67,6 +83,8 @@ public:
     Vec2 safePointForBoundary(Vec2 point) const;
     // Where cards dealt apart may lie, in the board's space; the whole board at first.
     void setDealingArea(const Rect& area) { dealingArea_ = area; }
+    // A drawing order above every card so far.
+    int nextZOrder() { return ++zOrderCounter_; }
 
 private:
     // Where the cards of one half go, first card first.
@@ -78,12 +96,13 @@ private:
     void touchMoved(MatchingCard& card, const Touch& touch);
     void touchEnded(MatchingCard& card);
     void touchCancelled(MatchingCard& card);
+    bool isHeldStill() const { return isBusy && isBusy(); }
+    bool hasJoinedPair() const;
     void joinAnyPartner(MatchingCard& card);
     void completePair(MatchingCard& card);
     void dropLooseCard(MatchingCard& card);
     void stompByNode(const MatchingCard& node);
     void addStarParticle(const Node& node);
-    int nextZOrder() { return ++zOrderCounter_; }
 
     MatchingBoardStyle style_;
     CardScales scales_;

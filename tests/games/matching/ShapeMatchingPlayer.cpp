@@ -40,9 +40,8 @@ ShapeMatchingScene& waitForCards(Rig& rig) {
 
 std::vector<ShapeMatchingCard*> looseCards(const ShapeMatchingScene& game) {
     std::vector<ShapeMatchingCard*> cards;
-    for (const Ref<Node>& child : game.gameNode().children()) {
-        auto* card = dynamic_cast<ShapeMatchingCard*>(child.get());
-        if (card && !card->isSolved()) cards.push_back(card);
+    for (ShapeMatchingCard* card : game.cards()) {
+        if (!card->isSolved()) cards.push_back(card);
     }
     return cards;
 }

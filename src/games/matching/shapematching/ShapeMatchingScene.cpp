@@ -32,6 +32,7 @@ Ref<Scene> ShapeMatchingScene::createScene(int level) {
 void ShapeMatchingScene::init() {
     add(ColorLayer::create(kTableColor));
     frame_ = addGameFrame(*this, {});
+    setUpBoard();
 }
 
 void ShapeMatchingScene::onEnter() {
@@ -63,6 +64,7 @@ void ShapeMatchingScene::onStart() {
     solvedPairs_ = 0;
     normalScale_ = kNormalScale;
     liftScale_ = kLiftScale;
+    board_->setScales({.normal = normalScale_, .touch = liftScale_});
     initCardList();
 }
 
@@ -84,10 +86,10 @@ void ShapeMatchingScene::initCardList() {
     const std::string locale = LanguageManager::getInstance().getCurrentLocaleCode();
     for (int i = 0; i < pairCount_; ++i) {
         const CardFaces faces = pickCards(piece, i);
-        ShapeMatchingCard* a = createMatchingCard(nextZOrder(), slots[2 * i], i, 1, faces.filenameA,
-                                                  faces.rotationA, faces.scaleA);
-        ShapeMatchingCard* b = createMatchingCard(nextZOrder(), slots[2 * i + 1], i, 2,
-                                                  faces.filenameB, faces.rotationB, faces.scaleB);
+        ShapeMatchingCard* a =
+            createMatchingCard(slots[2 * i], i, 1, faces.filenameA, faces.rotationA, faces.scaleA);
+        ShapeMatchingCard* b = createMatchingCard(slots[2 * i + 1], i, 2, faces.filenameB,
+                                                  faces.rotationB, faces.scaleB);
         const Shape* shape = levelData_.shape(problemShapes_[i]);
         const auto name = shape ? shape->names.find(locale)
                                 : std::map<std::string, std::string>::const_iterator();
@@ -105,9 +107,9 @@ CardFaces ShapeMatchingScene::pickCards(const Piece& piece, int index) {
     return ShapeMatching::pickCards(levelData_, piece, problemShapes_.at(index), options_);
 }
 
-ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(int z, Vec2 position, int pairIndex,
-                                                          int side, const std::string& face,
-                                                          int rotation, float scale) {
+ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(Vec2 position, int pairIndex, int side,
+                                                          const std::string& face, int rotation,
+                                                          float scale) {
     std::string text;
     if (const Shape* shape = levelData_.shape(face)) {
         const auto name = shape->names.find(LanguageManager::getInstance().getCurrentLocaleCode());
@@ -115,10 +117,7 @@ ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(int z, Vec2 position, 
     }
     auto card = create<ShapeMatchingCard>();
     card->setImage(side, pairIndex, face, text, rotation, scale);
-    frame_.gameNode->add(card,
-                         {.at = position, .anchor = Anchor::Middle, .scale = normalScale_, .z = z});
-    card->setDefaultScale(normalScale_);
-    bindingEvents(*card);
+    board_->addCard(card, position);
     return card.get();
 }
 

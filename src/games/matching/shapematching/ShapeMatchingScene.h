@@ -12,6 +12,7 @@
 #include "toolkit/DurationSheet.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/ProblemBank.h"
+#include "toolkit/matching/MatchingBoard.h"
 
 namespace ShapeMatching {
 
@@ -34,7 +35,6 @@ public:
     static constexpr Color kTableColor{140, 189, 51, 255};
     static constexpr float kNormalScale = 0.8f;
     static constexpr float kLiftScale = 0.9f;
-    static constexpr int kFirstZOrder = 30;
     static constexpr float kWidestName = 580;
 
     static Ref<Scene> createScene(int level);
@@ -48,9 +48,6 @@ public:
     // Every card of the play so far, in the order dealt; made ones are faded.
     const std::vector<ShapeMatchingCard*>& cards() const { return cards_; }
     const Node& gameNode() const { return *frame_.gameNode; }
-
-    // In the game node's space.
-    Vec2 safePointForBoundary(Vec2 point) const;
 
     virtual void prepareNewGameWithLevel();
     virtual void handleStart() { onStart(); }
@@ -66,27 +63,18 @@ private:
     void onStart();
     void initCardList();
     ShapeMatching::CardFaces pickCards(const ShapeMatching::Piece& piece, int index);
-    ShapeMatchingCard* createMatchingCard(int z, Vec2 position, int pairIndex, int side,
+    ShapeMatchingCard* createMatchingCard(Vec2 position, int pairIndex, int side,
                                           const std::string& face, int rotation, float scale);
     void fitNames();
     void onSolve();
     void advanceToNextProblem();
 
     // The play of the cards.
-    void bindingEvents(ShapeMatchingCard& card);
-    bool touchBegan(ShapeMatchingCard& card, const Touch& touch);
-    void touchMoved(ShapeMatchingCard& card, const Touch& touch);
-    void touchEnded(ShapeMatchingCard& card);
-    void touchCancelled(ShapeMatchingCard& card);
-    bool isExistPair() const;
-    void joinAnyPartner(ShapeMatchingCard& card);
-    void dropLooseCard(ShapeMatchingCard& card);
-    void completePair(ShapeMatchingCard& card);
-    void showMadePair(ShapeMatchingCard& left, ShapeMatchingCard& right, Seconds pause);
+    void setUpBoard();
+    void showMadePair(ShapeMatchingCard& card, ShapeMatchingCard& partner);
+    void sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingCard& right, Seconds pause);
     void dimTheTable(int belowZOrder);
-    void stompByNode(const ShapeMatchingCard& card);
     void addStarParticle(const ShapeMatchingCard& card);
-    int nextZOrder() { return ++zCounter_; }
 
     AnswerLog answerLog_{.game = "ShapeMatching"};
     ShapeMatching::LevelData levelData_{ShapeMatching::kTablePath, {}};
@@ -102,10 +90,10 @@ private:
     int solvedPairs_ = 0;
     float normalScale_ = kNormalScale;
     float liftScale_ = kLiftScale;
-    int zCounter_ = kFirstZOrder;
     bool busy_ = false;
     Node* dimLayer_ = nullptr;
     std::vector<ShapeMatchingCard*> cards_;
 
     GameFrame frame_;
+    matching::MatchingBoard* board_ = nullptr;  // the cards' parent
 };
