@@ -25,7 +25,8 @@ Seconds secondsOfLength(const std::string& length, std::size_t secondsPart) {
 void DurationSheet::loadDurationsheet() {
     if (!durations_.empty()) return;
     forEachRow(path_, [this](const Row& row) {
-        if (row.size() < 2 || row.text(0).empty()) return;
+        Row::require(!row.text(0).empty(), "the row has no name");
+        row.requireCells(2);
         std::string name = format_.trimsNames ? row.text(0) : row.asWritten(0);
         if (format_.nameEnd) name = name.substr(0, name.find(format_.nameEnd));
         durations_[name] = secondsOfLength(row.asWritten(1), format_.secondsPart);

@@ -34,8 +34,8 @@ public:
     explicit DurationSheet(std::string path, DurationFormat format = {})
         : path_(std::move(path)), format_(format) {}
 
-    // Reads the sheet, unless that has been done with success. A row without a name or a length
-    // is none; one whose length cannot be used is reported.
+    // Reads the sheet, unless that has been done with success. A row without a name or a length,
+    // or whose length cannot be used, is reported and left out.
     void loadDurationsheet();
 
     // Names are compared exactly.

@@ -63,6 +63,10 @@ void Row::require(bool condition, std::string_view cause) {
     if (!condition) throw ContentError(std::string(cause));
 }
 
+void Row::requireCells(int least) const {
+    if (size() < least) throw ContentError("the row has {} cells, not {}", size(), least);
+}
+
 void forEachRow(std::string_view file, std::string_view text,
                 const std::function<void(const Row&)>& use) {
     for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {

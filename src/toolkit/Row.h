@@ -31,6 +31,8 @@ public:
 
     // Gives the row up for `cause` unless the condition holds.
     static void require(bool condition, std::string_view cause);
+    // Gives it up when it has fewer cells, whatever of it a reader would use.
+    void requireCells(int least) const;
 
 private:
     TableRow cells_;

@@ -120,6 +120,31 @@ Bytes breakEncoding(std::string text, Random& random) {
     });
 }
 
+// The rows of data of a table: lines with a tab that are no comments and begin with a cell, but
+// the first, which may be the header.
+std::vector<std::size_t> dataRowsOf(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t tab = line.find('\t');
+        const bool beginsWithACell =
+            tab != std::string::npos && !MavoUtil::trim(line.substr(0, tab)).empty();
+        if (beginsWithACell && !line.starts_with('#')) rows.push_back(i);
+    }
+    if (!rows.empty()) rows.erase(rows.begin());
+    return rows;
+}
+
+// One row keeps only its first cell, which no reader can use as it stands.
+Bytes cutARow(std::string text, Random& random) {
+    std::vector<std::string> lines = MavoUtil::split(text, '\n');
+    const std::vector<std::size_t> rows = dataRowsOf(lines);
+    if (rows.empty()) return text;
+    std::string& line = lines[anyOf(rows, random)];
+    line.erase(line.find('\t'));
+    return fmt::format("{}\n", fmt::join(lines, "\n"));
+}
+
 Bytes scramble(std::string bytes, Random& random) {
     for (int i = 0; i < kScrambledBytes && !bytes.empty(); ++i) {
         const std::size_t place = random() % bytes.size();
@@ -215,6 +240,13 @@ const std::vector<Damage> kOfJson = [] {
     return damages;
 }();
 
+// Every damage of text, and one that every reader of a table must tell.
+const std::vector<Damage> kOfTables = [] {
+    std::vector<Damage> damages(std::begin(kOfText), std::end(kOfText));
+    damages.push_back({"with a row cut short", cutARow, /*isUnmistakable=*/true});
+    return damages;
+}();
+
 constexpr Damage kOfMedia[] = {
     {"missing", lose},
     {"truncated", cutShort},
@@ -232,5 +264,7 @@ std::span<const Damage> damagesOf(const std::string& bytes) {
     if (!isText(bytes)) return kOfMedia;
     Json::Value value;
     if (Json::Reader().parse(bytes, value) && (value.isObject() || value.isArray())) return kOfJson;
+    const bool isMarkup = bytes.starts_with('<');
+    if (!isMarkup && !dataRowsOf(MavoUtil::split(bytes, '\n')).empty()) return kOfTables;
     return kOfText;
 }

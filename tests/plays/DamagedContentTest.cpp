@@ -173,7 +173,11 @@ private:
             EXPECT_EQ(referee.completions(), 0);
             EXPECT_TRUE(subject_->includesStartUp() || lastingProgress() == stored);
         }
-        if (outcome != Outcome::Finished || trial.damage->isUnmistakable) {
+        // A damage that found nothing to change in this file leaves it as it was.
+        const auto damagedBytes = damaged.files.find(trial.file);
+        const bool isChanged =
+            damagedBytes == damaged.files.end() || damagedBytes->second != bytesOf(trial.file);
+        if (outcome != Outcome::Finished || (trial.damage->isUnmistakable && isChanged)) {
             // A spoiled table may instead lead to a file that is not there.
             const bool namesALostFile = isText(bytesOf(trial.file)) && hasMissedAFile(rig);
             EXPECT_TRUE(namesALostFile || isNamedIn(rig.complaints(), trial.file))

@@ -14,6 +14,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct Word {
@@ -161,6 +162,9 @@ TEST_F(Tables, DurationsAreHundredthsInTheLastPartOfATimeCode) {
     for (const auto& [name, length] : expected) {
         EXPECT_FLOAT_EQ(sheet.getDuration(name), length) << name;
     }
+    EXPECT_THAT(logLines, ElementsAre(HasSubstr("durations.tsv:5: the row has 1 cells, not 2"),
+                                      HasSubstr("durations.tsv:6: the length is not a time code"),
+                                      HasSubstr("durations.tsv:7: the length is 30 seconds")));
 }
 
 TEST_F(Tables, JsonFilesMayHoldComments) {

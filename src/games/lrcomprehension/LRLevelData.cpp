@@ -127,14 +127,14 @@ std::shared_ptr<LRLevelData> LRLevelData::parseText(std::string_view text,
     std::vector<int> lines;
     for (const MavoUtil::NumberedRow& row : MavoUtil::readNumberedTSV(text)) {
         const auto& cells = row.cells;
-        if (cells.size() < 2 || cells[0].starts_with('#')) continue;
         if (cells.size() > kTypeCell && isBlank(cells[kTypeCell])) continue;
-        if (cells[0] != languageTag) continue;
+        // Whatever its language, a row cut short or run on is reported.
         if (cells.size() != kCellCount) {
             reportSkippedRow(kPath, row.line,
                              fmt::format("a row has {} cells, not {}", cells.size(), kCellCount));
             continue;
         }
+        if (cells[0] != languageTag) continue;
         auto problem =
             std::make_shared<LRProblem>(LRProblem{.languageTag = cells[0],
                                                   .level = MavoUtil::stoi(cells[1]),

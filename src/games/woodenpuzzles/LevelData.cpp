@@ -139,6 +139,10 @@ LevelData LevelData::forGame(const std::string& gameName) {
         throw ContentError("{}: {}", path, error.what());  // a worksheet or piece numbered 0
     }
     data.path = path;
+    if (data.brokenLine) {
+        reportSkippedRow(path, data.brokenLine,
+                         "a record cannot be read, and neither can the rest");
+    }
     data.reportFaults(path);
     return data;
 }
@@ -166,13 +170,15 @@ CommentStream& operator>>(CommentStream& in, LevelData& data) {
     std::uint64_t level = 0;
     while (in >> tag) {
         const int line = in.line();
-        if (!(in >> level)) break;
-        auto& sheets = data.levels[{tag, level}];
         std::uint64_t sheetID = 0;
-        if (!(in >> sheetID)) break;
-        Worksheet& sheet = sheets.growTo(std::int64_t(sheetID));
+        if (!(in >> level) || !(in >> sheetID)) {
+            data.brokenLine = line;
+            break;
+        }
+        Worksheet& sheet = data.levels[{tag, level}].growTo(std::int64_t(sheetID));
         if (sheet.firstLine == 0) sheet.firstLine = line;
         in >> sheet;
+        if (!in) data.brokenLine = line;
     }
     return in;
 }

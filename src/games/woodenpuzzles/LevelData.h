@@ -90,7 +90,8 @@ public:
     void reportFaults(const std::string& file);
 
     std::map<Key, SkewedVector<Worksheet>> levels;
-    std::string path;  // for reports
+    std::string path;    // for reports
+    int brokenLine = 0;  // where a record could not be read to its end, which ended the reading
 };
 
 // Read one problem; one record from the token after the worksheet ID; records until the text

@@ -94,8 +94,10 @@ TEST(LRComprehensionTable, ARowCutShortIsReported) {
     Rig rig(withTable(row(1, 1, "title", {"kept"}) + "en-US\t1\t1\n" + "sw-TZ\t1\n" +
                       "en-US\t1\t1\t4\ttitle\tcut short\n" + row(1, 5, "  ")));
     EXPECT_THAT(typesOf(*LRLevelData::parse()), ElementsAre("1:1"));
-    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr(":3: a row has 3 cells"),
-                                              HasSubstr(":5: a row has 6 cells")));
+    // Whatever its language.
+    EXPECT_THAT(rig.complaints(),
+                ElementsAre(HasSubstr(":3: a row has 3 cells"), HasSubstr(":4: a row has 2 cells"),
+                            HasSubstr(":5: a row has 6 cells")));
 }
 
 TEST(LRComprehensionTable, AWorksheetIsDrawnAmongOneToTheirNumber) {

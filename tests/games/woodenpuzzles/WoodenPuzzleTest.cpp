@@ -57,6 +57,9 @@ TEST(WoodenPuzzleLevelData, RecordsComeInAnyOrderAndAHeaderIsOptional) {
     EXPECT_EQ(sheets.at(2).puzzleType, FreePuzzle);
     EXPECT_EQ(sheets.at(3).puzzleType, FreePuzzle);  // the play word is matched exactly
     EXPECT_EQ(sheets.at(3).problemByID(1).motif, "");
+    EXPECT_EQ(data.brokenLine, 6) << "reported by the game's reader";
+    EXPECT_EQ(LevelData::fromText("en-US\nen-US 2 1 1 A 1 2 a b c d").brokenLine, 1);
+    EXPECT_EQ(LevelData::fromText("en-US 2 1 1 A 1 2 a b c d\n").brokenLine, 0);
     EXPECT_THROW(LevelData::fromText("en-US 2 0 1 A 1 2 a b c d"), std::range_error);
     EXPECT_THROW(LevelData::fromText("en-US 2 1 x A 1 2 a b c d"), std::range_error);
 

@@ -54,9 +54,12 @@ LevelFile LevelFile::parse(std::string path, std::string_view text) {
     LevelFile file;
     file.path = std::move(path);
     for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {
-        if (cells.size() < 2) continue;
         for (std::string& cell : cells) cell = MavoUtil::trim(cell);
         if (std::ranges::all_of(cells, &std::string::empty)) continue;
+        if (cells.size() < 2) {
+            reportSkippedRow(file.path, line, "the row has only one cell");
+            continue;
+        }
 
         cells.resize(kColumnCount);
         if (cells[kLevelName].empty()) {

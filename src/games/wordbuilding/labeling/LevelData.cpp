@@ -78,10 +78,8 @@ std::vector<LabelingLevelStruct> loadLabelingPuzzles(int level) {
     std::vector<LabelingLevelStruct> puzzles;
     const std::string language = currentLanguageTag();
     forEachRow(kTable, [&](const Row& row) {
-        if (row.size() < 2 || row.cells()[0] != language ||
-            MavoUtil::stoi(row.cells()[1]) != level) {
-            return;
-        }
+        row.requireCells(2);
+        if (row.cells()[0] != language || MavoUtil::stoi(row.cells()[1]) != level) return;
         puzzles.push_back(puzzleOf(row));
     });
     return puzzles;

@@ -35,7 +35,8 @@ std::vector<std::string> headsOf(const Row& row, int column) {
 std::map<int, std::vector<WORD_MATRIX_DATA_>> wordMatrixSheets(int level) {
     std::map<int, std::vector<WORD_MATRIX_DATA_>> sheets;
     forEachRow(_resourcesInfo.levelFile, [&](const Row& row) {
-        if (row.size() < 2 || MavoUtil::stoi(row.cells()[1]) != level) return;
+        row.requireCells(2);
+        if (MavoUtil::stoi(row.cells()[1]) != level) return;
         Row::require(row.size() >= kCells, fmt::format("the row has {} cells, not 6", row.size()));
         WORD_MATRIX_DATA_ stage{.problemNo = MavoUtil::stoi(row.cells()[3]),
                                 .verticalWords = headsOf(row, 4),
