@@ -25,7 +25,6 @@ public:
     void playSound();
     void setPressed(bool pressed);
     bool isPlaying() const { return pressed; }
-    const std::string& getSoundText() const { return soundText; }
 
 private:
     void initData();

@@ -75,8 +75,6 @@ public:
 
     // Of every problem so far, in the order dealt; made pairs lie far off the board.
     const std::vector<MatchingCard*>& cards() const { return cards_; }
-    int pieceCount() const { return pieceCount_; }
-    int completedPairs() const { return completedPairs_; }
     const CardScales& scales() const { return scales_; }
 
     // In the board's space.

@@ -24,7 +24,6 @@ public:
     int getRowType() const { return rowType_; }
     bool isSlotIn() const { return slotIn_; }
     void setSlotIn(bool slotIn) { slotIn_ = slotIn; }
-    bool isLineHidden() const { return lineHide_; }
     void setShadowVisible(bool visible);
     // Whether the point, in the parent's space, lies on the card at its home on the panel.
     bool isTouchedIn(Vec2 point) const;

@@ -50,7 +50,6 @@ public:
 
     bool isTouchEventEnabled() const { return touchEventEnabled_; }
     void setTouchEventEnabled(bool enabled) { touchEventEnabled_ = enabled; }
-    const std::string& titleName() const { return titleName_; }
     void setTitleName(std::string name);
     void setTitleText(std::string text);
 

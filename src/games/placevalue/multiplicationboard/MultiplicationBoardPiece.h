@@ -32,7 +32,6 @@ public:
     void hideNumber();
     Vec2 numberPosition() const;  // where the total stands, in the parent's coordinates
 
-    int lampCount() const { return lampCount_; }
     bool isSnapped() const { return _snapped; }
     bool isPicked() const { return _picked; }
     bool isTouchable() const { return _touchable; }

@@ -29,7 +29,6 @@ public:
     void letGo() { cancelled(); }
 
     Kind kind() const { return _type; }
-    bool isInTank() const { return inTank_; }
     bool isSnapped() const { return _snapped; }
     bool isHeld() const { return _picked; }
     bool isTouchable() const { return _touchable; }

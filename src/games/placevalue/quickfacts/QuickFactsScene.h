@@ -29,7 +29,6 @@ public:
     const Problem& quiz() const { return quizzes.at(std::size_t(quizIndex)); }
     int currentQuiz() const { return quizIndex; }
     int currentWorkSheet() const { return workSheet; }
-    bool isLastQuiz() const { return !isExistNextQuiz(); }
     int combo() const { return comboCount; }
     bool isCounting() const { return timerState == 0; }
     const std::vector<QuizAnswerPiece*>& pieces() const { return answerPieces; }

@@ -83,7 +83,6 @@ public:
 
     MAIN_STATE mainState() const { return _mainState; }
     CHARACTER1_STATE character1State() const { return _character1State; }
-    CHARACTER2_STATE character2State() const { return _character2State; }
     int currentProblem() const { return _currentProblem; }
     int problemCount() const { return int(_problems.size()); }
     int worksheet() const { return _worksheet; }

@@ -30,7 +30,6 @@ public:
     int blankIndex() const { return blankIndex_; }
     bool isEtc() const { return isEtc_; }
     int row() const { return row_; }
-    bool isSelected() const { return selected_; }
     Sprite* slotSprite() const { return slotSprite_; }
 
 private:

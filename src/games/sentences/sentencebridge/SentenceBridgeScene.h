@@ -40,7 +40,6 @@ public:
     int problemCount() const { return int(problems_.size()); }
     const SentenceBridgeProblemStruct& problem() const { return problems_.at(currentBridge_); }
     bool isInputEnabled() const { return inputEnabled_; }
-    bool isSpeakerPlaying() const { return speakerPlaying_; }
     NodeBridgeMain& bridgeMain() const { return *bridgeMain_; }
     NodeBlockMain& blockMain() const { return *blockMain_; }
     Sprite* speakerButton() const { return speakerButton_; }

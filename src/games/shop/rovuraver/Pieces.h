@@ -80,7 +80,6 @@ private:
     void bindingCloseButtonEventListener();
     void bindingBoxEventListener();
     bool isTouchedAt(Vec2 world) const;
-    void setBoxPicture(const std::string& path);
 };
 
 class Mango : public Node {

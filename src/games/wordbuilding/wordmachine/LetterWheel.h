@@ -24,7 +24,6 @@ public:
     // A letter that the wheel lacks is never landed on.
     void stop(char letter, Seconds delay, std::function<void()> callback);
 
-    bool isTurning() const { return isTurning_; }
     // The letter on the centre line, or nearest to it.
     char centerLetter() const { return letters_[centerIndex_]; }
 

@@ -39,7 +39,6 @@ public:
 
     const std::string& word() const { return word_; }
     Color wordColor() const { return wordColor_; }
-    std::size_t soundCount() const { return sounds_.size(); }
     bool isBusy() const { return busy_; }
 
 protected:

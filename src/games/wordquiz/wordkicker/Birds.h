@@ -81,8 +81,6 @@ public:
     // Lets the closing popup cover the net and the front posts.
     void resetGlobalZOrder();
 
-    bool showsNet() const { return net_->isVisible(); }
-
 private:
     Sprite* back_ = nullptr;
     Sprite* net_ = nullptr;

@@ -44,7 +44,6 @@ struct WordKickerProblemStruct {
     int answerLength = 0;
     int lineBreakPos = kNoLineBreak;  // where the second line begins
 
-    bool hasTimeLimit() const { return timeLimit > 0; }
     // A choice is right when its text is the answer's, whichever card shows it.
     bool isAnswer(const std::string& choice) const { return choice == answer; }
 };

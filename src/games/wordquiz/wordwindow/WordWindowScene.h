@@ -30,10 +30,8 @@ public:
     bool isFinishedLevel() const { return currentProblemIndex + 1 == int(problems.size()); }
     // The cards take answers: no hint runs, the hold is over, and the answer is not given yet.
     bool takesAnswers() const;
-    bool isAnswered() const { return answered; }
     bool isSequencePlaying() const { return sequencePlaying; }
     ui::Button* card(int number) const { return exampleButtons.at(std::size_t(number - 1)); }
-    ui::Button* boardButtonNode() const { return boardButton; }
     // What a hint brings onto the board and takes off it.
     Node* hintNode() const { return sequenceNode; }
 
