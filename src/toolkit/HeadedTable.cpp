@@ -70,7 +70,7 @@ ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
             continue;
         }
         try {
-            use(HeadedRow(*columns, Row(std::move(cells))));
+            use(HeadedRow(*columns, Row(std::move(cells), line)));
         } catch (const ContentError& error) {
             reportSkippedRow(file, line, error.what());
         }

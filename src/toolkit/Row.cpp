@@ -1,5 +1,6 @@
 #include "toolkit/Row.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -67,11 +68,26 @@ void Row::requireCells(int least) const {
     if (size() < least) throw ContentError("the row has {} cells, not {}", size(), least);
 }
 
+std::vector<std::string> levelCellsIn(std::string_view text, const LevelCells& rule) {
+    std::vector<std::string> levels;
+    for (const TableRow& cells : MavoUtil::readTSV(text)) {
+        if (int(cells.size()) <= rule.column) continue;
+        const std::string first = MavoUtil::trim(cells.front());
+        if (!rule.countsBlankFirstCell && (first.empty() || first.starts_with('#'))) continue;
+        if (rule.language && cells.front() != *rule.language) continue;
+        const std::string& level = cells[std::size_t(rule.column)];
+        if (!level.empty() && std::ranges::find(levels, level) == levels.end()) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
 void forEachRow(std::string_view file, std::string_view text,
                 const std::function<void(const Row&)>& use) {
     for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {
         try {
-            use(Row(std::move(cells)));
+            use(Row(std::move(cells), line));
         } catch (const ContentError& error) {
             reportSkippedRow(file, line, error.what());
         }

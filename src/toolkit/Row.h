@@ -3,16 +3,20 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/MavoUtil.h"
 
 class Row {
 public:
-    explicit Row(TableRow cells) : cells_(std::move(cells)) {}
+    explicit Row(TableRow cells, int line = 0) : cells_(std::move(cells)), line_(line) {}
 
     int size() const { return int(cells_.size()); }
+    // In the file, from 1.
+    int line() const { return line_; }
     const TableRow& cells() const { return cells_; }
 
     // Columns count from 0, and cells are trimmed.
@@ -36,7 +40,18 @@ public:
 
 private:
     TableRow cells_;
+    int line_;
 };
+
+// Which rows name the levels of a table, for a level chooser.
+struct LevelCells {
+    int column = 1;
+    bool countsBlankFirstCell = false;    // else a row whose first cell is blank names no level
+    std::optional<std::string> language;  // that of the first cell, written exactly
+};
+// The level cells of the rows of `text` but empty ones and comments, as written, each once, in
+// the order in which they first come: "03" and "3" are two.
+std::vector<std::string> levelCellsIn(std::string_view text, const LevelCells& rule = {});
 
 // Hands `use` each row of `text` but empty ones and comments; `file` names the table in reports.
 void forEachRow(std::string_view file, std::string_view text,

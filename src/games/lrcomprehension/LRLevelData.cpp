@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "locale/LanguageManager.h"
 #include "toolkit/Levels.h"
+#include "toolkit/Row.h"
 #include "toolkit/quiz/ChoiceJudge.h"
 #include "toolkit/quiz/GapSentence.h"
 
@@ -125,16 +126,13 @@ std::shared_ptr<LRLevelData> LRLevelData::parseText(std::string_view text,
                                                     const std::string& languageTag) {
     auto data = std::make_shared<LRLevelData>();
     std::vector<int> lines;
-    for (const MavoUtil::NumberedRow& row : MavoUtil::readNumberedTSV(text)) {
-        const auto& cells = row.cells;
-        if (cells.size() > kTypeCell && isBlank(cells[kTypeCell])) continue;
+    forEachRow(kPath, text, [&](const Row& row) {
+        const auto& cells = row.cells();
+        if (cells.size() > kTypeCell && isBlank(cells[kTypeCell])) return;
         // Whatever its language, a row cut short or run on is reported.
-        if (cells.size() != kCellCount) {
-            reportSkippedRow(kPath, row.line,
-                             fmt::format("a row has {} cells, not {}", cells.size(), kCellCount));
-            continue;
-        }
-        if (cells[0] != languageTag) continue;
+        Row::require(cells.size() == kCellCount,
+                     fmt::format("a row has {} cells, not {}", cells.size(), kCellCount));
+        if (cells[0] != languageTag) return;
         auto problem =
             std::make_shared<LRProblem>(LRProblem{.languageTag = cells[0],
                                                   .level = MavoUtil::stoi(cells[1]),
@@ -150,13 +148,11 @@ std::shared_ptr<LRLevelData> LRLevelData::parseText(std::string_view text,
                                                   .item3 = cells[11],
                                                   .item4 = cells[12],
                                                   .answer = cells[13]});
-        if (const std::string fault = faultOf(*problem); !fault.empty()) {
-            reportSkippedRow(kPath, row.line, fault);
-            continue;
-        }
+        const std::string fault = faultOf(*problem);
+        Row::require(fault.empty(), fault);
         data->problems_.push_back(std::move(problem));
-        lines.push_back(row.line);
-    }
+        lines.push_back(row.line());
+    });
     data->dropGuidesWithoutQuestion(lines);
     return data;
 }

@@ -3,6 +3,7 @@
 #include "base/Ascii.h"
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
+#include "toolkit/Row.h"
 
 namespace EggQuiz {
 namespace {
@@ -53,21 +54,18 @@ void readTemplateRow(LevelFile& file, const TableRow& cells, int line) {
 LevelFile LevelFile::parse(std::string path, std::string_view text) {
     LevelFile file;
     file.path = std::move(path);
-    for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {
-        for (std::string& cell : cells) cell = MavoUtil::trim(cell);
-        if (std::ranges::all_of(cells, &std::string::empty)) continue;
-        if (cells.size() < 2) {
-            reportSkippedRow(file.path, line, "the row has only one cell");
-            continue;
-        }
-
+    forEachRow(file.path, text, [&](const Row& row) {
+        TableRow cells;
+        for (const std::string& cell : row.cells()) cells.push_back(MavoUtil::trim(cell));
+        if (std::ranges::all_of(cells, &std::string::empty)) return;
+        row.requireCells(2);
         cells.resize(kColumnCount);
         if (cells[kLevelName].empty()) {
-            readTemplateRow(file, cells, line);
+            readTemplateRow(file, cells, row.line());
         } else {
-            readLevelRow(file, cells, line);
+            readLevelRow(file, cells, row.line());
         }
-    }
+    });
     return file;
 }
 

@@ -40,13 +40,7 @@ std::string shownOperator(const std::string& sign) {
 }
 
 std::vector<std::string> levelIDs() {
-    std::vector<std::string> ids;
-    for (const TableRow& cells : MavoUtil::readTSV(readLevelFile(kTable.path))) {
-        const std::string id =
-            int(cells.size()) > kTable.levelColumn ? cells[kTable.levelColumn] : "";
-        if (!id.empty() && std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
-    }
-    return ids;
+    return levelCellsIn(readLevelFile(kTable.path), {.countsBlankFirstCell = true});
 }
 
 }  // namespace zavedorovu::quickfacts

@@ -82,9 +82,8 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
 
 std::vector<int> levelsIn(std::string_view table) {
     std::vector<int> levels;
-    for (const TableRow& cells : MavoUtil::readTSV(table)) {
-        if (cells.size() < 2 || MavoUtil::trim(cells[0]).empty() || cells[0][0] == '#') continue;
-        const int level = MavoUtil::stoi(cells[1]);
+    for (const std::string& cell : levelCellsIn(table)) {
+        const int level = MavoUtil::stoi(cell);
         if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
     }
     return levels;

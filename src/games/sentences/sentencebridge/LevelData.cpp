@@ -121,12 +121,7 @@ DrawnProblems loadData(std::string_view table, const std::string& languageTag, i
 }
 
 std::vector<std::string> levelIDsIn(std::string_view table) {
-    std::vector<std::string> ids;
-    for (const TableRow& cells : MavoUtil::readTSV(table)) {
-        if (cells.size() < 2 || MavoUtil::trim(cells[0]).empty() || cells[0][0] == '#') continue;
-        if (std::find(ids.begin(), ids.end(), cells[1]) == ids.end()) ids.push_back(cells[1]);
-    }
-    return ids;
+    return levelCellsIn(table);
 }
 
 }  // namespace SentenceBridge

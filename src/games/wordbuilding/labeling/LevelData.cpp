@@ -86,13 +86,7 @@ std::vector<LabelingLevelStruct> loadLabelingPuzzles(int level) {
 }
 
 std::vector<std::string> labelingLevelIDs() {
-    std::vector<std::string> ids;
-    const std::string language = currentLanguageTag();
-    for (const TableRow& row : MavoUtil::readTSV(readLevelFile(kListedTable))) {
-        if (row.size() < 2 || row[0] != language) continue;
-        if (std::ranges::find(ids, row[1]) == ids.end()) ids.push_back(row[1]);
-    }
-    return ids;
+    return levelCellsIn(readLevelFile(kListedTable), {.language = currentLanguageTag()});
 }
 
 Color getRandomColor() {

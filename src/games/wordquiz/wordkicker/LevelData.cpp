@@ -103,12 +103,7 @@ std::vector<KickerRow> readKickerTable(std::string_view file, std::string_view t
 }
 
 std::vector<std::string> levelIDsOf(std::string_view text) {
-    std::vector<std::string> ids;
-    for (const TableRow& cells : MavoUtil::readTSV(text)) {
-        if (!isConsidered(cells) || cells.size() <= kLevel) continue;
-        if (std::ranges::find(ids, cells[kLevel]) == ids.end()) ids.push_back(cells[kLevel]);
-    }
-    return ids;
+    return levelCellsIn(text, {.column = kLevel});
 }
 
 DrawnProblems drawProblems(const std::vector<KickerRow>& rows, const std::string& language,
