@@ -44,6 +44,16 @@ TEST_F(Drive, StartingLeavesThePlayThatIsRunning) {
     run("start Counting 1\r\nwait 4\r\nstart Counting 2\r\nplay wrong\r\n");
 }
 
+// As the level chooser offers them, with what the players play where that differs.
+TEST_F(Drive, ListsTheLevelsThatTheChooserOffers) {
+    const std::string output = run("wait 3\nlevels\n");
+    const std::string levelOne = R"("kind":"levels","levels":[{"level":1,"parameter":""}])";
+    EXPECT_THAT(output, HasSubstr(R"({"game":"CompMatching",)" + levelOne + R"(,"t")"));
+    EXPECT_THAT(output, HasSubstr(R"({"game":"Comprehension",)" + levelOne +
+                                  R"(,"played":[{"level":1,"parameter":")"));
+    EXPECT_THAT(output, HasSubstr(R"({"game":"Book","kind":"levels","levels":[{"level":0,)"));
+}
+
 TEST_F(Drive, FindsTheCoinsThatItsStateFolderKeepsForTheUser) {
     UserRecords(folder / UserRecords::kFileName, "ada").setCoins(4321);
     const std::string script = "wait 5\ntree\n";
