@@ -46,7 +46,8 @@ private:
 // Which rows name the levels of a table, for a level chooser.
 struct LevelCells {
     int column = 1;
-    bool countsBlankFirstCell = false;    // else a row whose first cell is blank names no level
+    // Else a row whose first cell is blank, or a "#" after blanks, names no level.
+    bool countsBlankFirstCell = false;
     std::optional<std::string> language;  // that of the first cell, written exactly
 };
 // The level cells of the rows of `text` but empty ones and comments, as written, each once, in

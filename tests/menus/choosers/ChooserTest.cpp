@@ -100,6 +100,18 @@ TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {
     EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, minitest_2)");
 }
 
+// Labeling's level cells are texts, kept as written: "03" and "3" are two choices, each started
+// with level 0 and its text.
+TEST(LevelChooser, ATextLevelIsStartedAsItIsWritten) {
+    const std::string row = "\t1\tfarm_3.png\tcow\t200.1300\tcow\t\n";
+    Developer rig(
+        {.files = {{"games/labeling/labeling_levels.tsv", "en-US\t3" + row + "en-US\t03" + row}}});
+    rig.openChooser("Labeling");
+    EXPECT_TRUE(findText(" 3 ") && findText(" 03 "));
+    rig.tapText(" 03 ");
+    EXPECT_EQ(rig.lastRecord(), "game_Begin(Labeling, 0, 03)");
+}
+
 TEST(LevelChooser, TheWorksheetToggleCountsOnlyInDebugMode) {
     Developer rig;
     rig.openChooser("Counting");
