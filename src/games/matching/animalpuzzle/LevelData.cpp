@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/Levels.h"
+#include "toolkit/Row.h"
 
 namespace AnimalPuzzle {
 namespace {
@@ -17,8 +19,8 @@ namespace {
 constexpr int kPuzzleCells = 9;
 constexpr int kPieceCells = 6;
 
-std::string cellOf(const MavoUtil::NumberedRow& row, int column) {
-    return column < int(row.cells.size()) ? MavoUtil::trim(row.cells[std::size_t(column)]) : "";
+std::string cellOf(const Row& row, int column) {
+    return MavoUtil::trim(row.asWrittenOr(column));
 }
 
 bool readNumber(const std::string& text, int& number) {
@@ -34,60 +36,74 @@ bool isOnTheBoard(double offset) {
     return std::isfinite(offset) && std::abs(offset) <= kFurthestPlace;
 }
 
-// The piece rows that follow, or why the puzzle cannot be played.
-std::string readPieces(const std::vector<MavoUtil::NumberedRow>& rows, std::size_t first, int count,
-                       AnimalPuzzleLevelStruct& puzzle) {
-    if (first + std::size_t(count) > rows.size()) return "its pieces run past the end of the table";
-    for (std::size_t i = first; i < first + std::size_t(count); ++i) {
-        const MavoUtil::NumberedRow& row = rows[i];
-        if (int(row.cells.size()) < kPieceCells) {
-            return fmt::format("the piece row of line {} has fewer than six cells", row.line);
-        }
-        const std::string name = cellOf(row, 1);
-        const std::string depth = cellOf(row, 4);
-        const std::string shadow = cellOf(row, 5);
-        const double x = MavoUtil::stod(cellOf(row, 2));
-        const double y = MavoUtil::stod(cellOf(row, 3));
-        if (!isOnTheBoard(x) || !isOnTheBoard(y)) {
-            return fmt::format("the piece of line {} has its place off the board", row.line);
-        }
-        puzzle.pieceNames.push_back(name);
-        puzzle.positions.emplace_back(float(x), float(y));
-        puzzle.depthNames.push_back(depth == kNoFile ? name + "depth" : depth);
-        puzzle.shadowNames.push_back(shadow == kNoFile ? name + "shadow" : shadow);
+// One of the piece rows that follow a puzzle row, or why the puzzle cannot be played.
+std::string readPiece(const Row& row, AnimalPuzzleLevelStruct& puzzle) {
+    if (row.size() < kPieceCells) {
+        return fmt::format("the piece row of line {} has fewer than six cells", row.line());
     }
+    const std::string name = cellOf(row, 1);
+    const std::string depth = cellOf(row, 4);
+    const std::string shadow = cellOf(row, 5);
+    const double x = MavoUtil::stod(cellOf(row, 2));
+    const double y = MavoUtil::stod(cellOf(row, 3));
+    if (!isOnTheBoard(x) || !isOnTheBoard(y)) {
+        return fmt::format("the piece of line {} has its place off the board", row.line());
+    }
+    puzzle.pieceNames.push_back(name);
+    puzzle.positions.emplace_back(float(x), float(y));
+    puzzle.depthNames.push_back(depth == kNoFile ? name + "depth" : depth);
+    puzzle.shadowNames.push_back(shadow == kNoFile ? name + "shadow" : shadow);
     return {};
+}
+
+// A puzzle row, and the piece rows that it still awaits.
+struct Pending {
+    AnimalPuzzleLevelStruct puzzle;
+    int line = 0;
+    int piecesLeft = 0;
+    bool isShort = false;  // a puzzle row of fewer than nine cells, whatever its pieces
+    std::string fault;
+};
+
+AnimalPuzzleLevelStruct puzzleOf(const Row& row) {
+    return {.level = MavoUtil::stoi(cellOf(row, 1)),
+            .levelID = row.asWrittenOr(1),
+            .word = cellOf(row, 3),
+            .boardPicture = cellOf(row, 5),
+            .folder = cellOf(row, 4),
+            .stencil = cellOf(row, 7),
+            .text = cellOf(row, 8)};
 }
 
 }  // namespace
 
 std::vector<AnimalPuzzleLevelStruct> readPuzzles(std::string_view path, std::string_view text) {
-    const std::vector<MavoUtil::NumberedRow> rows = MavoUtil::readNumberedTSV(text);
     std::vector<AnimalPuzzleLevelStruct> puzzles;
-    for (std::size_t i = 0; i < rows.size();) {
-        const MavoUtil::NumberedRow& row = rows[i];
-        int count = 0;
-        if (!readNumber(cellOf(row, 6), count) || count < 1) {
-            reportSkippedRow(path, row.line, "a puzzle needs a count of its pieces, from 1");
-            ++i;
-            continue;
-        }
-        AnimalPuzzleLevelStruct puzzle{.level = MavoUtil::stoi(cellOf(row, 1)),
-                                       .levelID = row.cells.size() > 1 ? row.cells[1] : "",
-                                       .word = cellOf(row, 3),
-                                       .boardPicture = cellOf(row, 5),
-                                       .folder = cellOf(row, 4),
-                                       .stencil = cellOf(row, 7),
-                                       .text = cellOf(row, 8)};
-        std::string fault = readPieces(rows, i + 1, count, puzzle);
-        if (int(row.cells.size()) < kPuzzleCells) fault = "a puzzle row has nine cells";
+    std::optional<Pending> pending;
+    const auto finish = [&](std::string fault) {
+        if (pending->isShort) fault = "a puzzle row has nine cells";
         if (fault.empty()) {
-            puzzles.push_back(std::move(puzzle));
+            puzzles.push_back(std::move(pending->puzzle));
         } else {
-            reportSkippedRow(path, row.line, fault);
+            reportSkippedRow(path, pending->line, fault);
         }
-        i += std::size_t(count) + 1;
-    }
+        pending.reset();
+    };
+    forEachRow(path, text, [&](const Row& row) {
+        if (pending) {
+            if (pending->fault.empty()) pending->fault = readPiece(row, pending->puzzle);
+            if (--pending->piecesLeft == 0) finish(pending->fault);
+            return;
+        }
+        int count = 0;
+        Row::require(readNumber(cellOf(row, 6), count) && count >= 1,
+                     "a puzzle needs a count of its pieces, from 1");
+        pending = Pending{.puzzle = puzzleOf(row),
+                          .line = row.line(),
+                          .piecesLeft = count,
+                          .isShort = row.size() < kPuzzleCells};
+    });
+    if (pending) finish("its pieces run past the end of the table");
     return puzzles;
 }
 
