@@ -168,24 +168,44 @@ protected:
     std::chrono::duration<double, std::milli> scoringTime{};
 };
 
-TEST(Reading, TheScoreIsTheShareOfWordsHeardInOrder) {
+TEST(Reading, TheScoreIsTheWeightOfWordsHeardInOrder) {
     using hearing::readingScore;
     using hearing::wordsOf;
     EXPECT_THAT(wordsOf("The cat's  mat,\r\n\"THE\" end-2 '"),
                 ElementsAre("the", "cat's", "mat", "the", "end", "2"));
     const std::tuple<const char*, const char*, int> cases[] = {
         {"the cat sat on the mat", "the cat sat on the mat", 100},
-        {"the cat sat on the mat", "the cat said on in hat", 50},
-        {"the cat sat on the mat", "mat on sat cat", 16},
+        {"the cat sat on the mat", "the cat sat on mat", 93},
+        {"the cat sat on the mat", "the cat said on in hat", 40},
+        {"the cat sat on the mat", "mat on sat cat", 26},
+        {"the sun is up", "the bus is red", 0},  // little words alone carry nothing
+        {"i am a cat", "i am a dog", 0},
+        {"i am", "i am", 100},
+        {"hat", "the cat sat on the hat", 26},  // a sentence read for a word
+        {"cat", "cat", 100},
         {"cat", "to on cup", 0},
-        {"cat", "it cat cat", 100},
         {"cat", "", 0},
     };
     for (const auto& [expected, heard, score] : cases) {
         EXPECT_EQ(readingScore(wordsOf(expected), wordsOf(heard)), score) << heard;
     }
+    EXPECT_TRUE(hearing::isLittleWord("the"));
+    EXPECT_FALSE(hearing::isLittleWord("sun"));
     EXPECT_EQ(hearing::speechScore(0.05), 0);
     EXPECT_EQ(hearing::speechScore(0.3), 100);
+}
+
+TEST(Reading, NearWordsAreThoseOfOneSoundChangedAddedOrLeftOut) {
+    const std::string dictionary =
+        "cat K AE T\nhat HH AE T\nkat K AE T\ncats K AE T S\nat AE T\ncut K AH T\n"
+        "cart K AA R T\nact AE K T\nthe DH AH\nthe(2) DH IY\nthee DH IY\nd.c. D IY S IY\n";
+    EXPECT_THAT(hearing::pronunciationsOf(dictionary, {"the"}), ElementsAre("DH AH", "DH IY"));
+    const auto near =
+        hearing::wordsNear(dictionary, hearing::pronunciationsOf(dictionary, {"cat"}));
+    EXPECT_THAT(near.oneSoundAway, ElementsAre("at", "cats", "cut", "hat"));
+    EXPECT_THAT(near.sameSounding, ElementsAre("cat", "kat"));
+    EXPECT_THAT(hearing::carryingWords({"the", "sun", "is", "up"}), ElementsAre("sun", "up"));
+    EXPECT_THAT(hearing::carryingWords({"i", "am"}), ElementsAre("i", "am"));
 }
 
 TEST(Reading, VolumesRiseFourStepsADecibel) {
@@ -235,6 +255,7 @@ TEST_F(Hearing, RightReadingsPassAndWrongOnesAndNoiseFail) {
         {reading("We like to play in the sun."), "The cat sat on the mat.", false},
         {reading("fish"), "cat", false},
         {reading("moon"), "dog", false},
+        {reading("The bus is red"), "The sun is up.", false},
         {noise(), "The cat sat on the mat.", false},
     };
     for (const auto& [file, expected, passes] : cases) {

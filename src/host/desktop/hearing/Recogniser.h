@@ -9,14 +9,9 @@
 #include <thread>
 
 #include "host/desktop/hearing/Listener.h"
-#include "host/desktop/hearing/Reading.h"
-
-struct ps_decoder_s;
+#include "host/desktop/hearing/Scorer.h"
 
 namespace hearing {
-
-// Where Debian puts the English models.
-constexpr const char* kModelFolder = "/usr/share/pocketsphinx/model/en-us";
 
 class Recogniser {
 public:
@@ -34,12 +29,6 @@ public:
 
 private:
     void run();
-    void loadModels();
-    int scoreOf(const Recording& recording);
-    std::optional<int> recognise(const Recording& recording);
-    bool setGrammar(const std::string& grammar);
-    // What the search heard; null when it cannot run.
-    std::optional<Words> decode(const char* search, const Sound& sound);
 
     const std::string modelFolder;
     std::mutex lock;
@@ -47,11 +36,7 @@ private:
     std::optional<Recording> waiting;
     unsigned turn = 0;  // counts the cancellations
     bool isStopping = false;
-    ps_decoder_s* decoder = nullptr;  // the thread's own
     std::thread thread;
 };
-
-// How long the recording stays at the trigger or above, in seconds.
-double secondsOfSpeech(const Sound& sound, int triggerVolume);
 
 }  // namespace hearing
