@@ -17,7 +17,9 @@ extern bool singleTouch;
 extern const char* const defaultFont;
 
 inline constexpr Color kLetterColor{69, 31, 9};
-inline constexpr Color kPhonicColor{120, 43, 0};
+// A brighter red than the dark one first drawn, which could not be told from the brown of the other
+// letters; it still stands at 5:1 on the crumb.
+inline constexpr Color kPhonicColor{192, 57, 43};
 
 class Bread : public Node {
 public:
