@@ -119,9 +119,10 @@ def bird(pose: Pose, frame: tuple[int, int] = FRAME) -> Art:
 
 
 def prompter(pose: Pose) -> Art:
-    """In the corner: its middle bottom near the frame's bottom right."""
+    """In the corner: it stands a little above the frame's bottom, so that its feet stay in sight
+    on every shape of window."""
     width, height = PROMPTER_FRAME
-    x, y = width * 0.5 + pose.dx, height * 0.62 + pose.dy
+    x, y = width * 0.5 + pose.dx, height * 0.55 + pose.dy
     return svg(
         width,
         height,

@@ -19,6 +19,37 @@ def _backdrop() -> Art:
     return room.holding(scenery.window(560, 460).at(420, 460), shelf, books, rug)
 
 
+LISTENING_SIDE = 200
+
+
+def _listening() -> Art:
+    """A microphone on a round badge, shown while the game waits for the child's voice."""
+    side = LISTENING_SIDE
+    microphone = svg(
+        100,
+        100,
+        f'<rect x="36" y="10" width="28" height="48" rx="14" fill="{CORAL}"/>'
+        f'<path d="M26 44Q26 70 50 70Q74 70 74 44M50 70V84M34 88H66" fill="none" '
+        f'stroke="{INK}" stroke-width="7" stroke-linecap="round"/>',
+    ).fit(side * 0.62)
+    badge = circle(side - 12, CREAM, stroke=AMBER, thickness=10)
+    return canvas(
+        side,
+        side,
+        circle(side - 12, clear(INK, 0.2)).at(side / 2, side / 2 + 5),
+        badge.at(side / 2, side / 2),
+        microphone.at(side / 2, side / 2),
+    )
+
+
+def _listening_ring() -> Art:
+    """A ring that spreads from the badge, as sound would."""
+    side = LISTENING_SIDE
+    return canvas(
+        side, side, circle(side - 12, None, stroke=AMBER, thickness=8).at(side / 2, side / 2)
+    )
+
+
 def _icon() -> Art:
     bird = characters.bird(characters.Pose(card="A", beak=0.6, eyes="happy")).fit(190)
     return icon(SUN, bird.at(125, 125))
@@ -37,6 +68,8 @@ def recipe(pack: Pack) -> None:
         f"{levels.sound_file(text)[:-4]},{levels.spoken(text).lower()}\n" for text in levels.texts()
     )
     game["bg.png"] = _backdrop()
+    game["listening.png"] = _listening()
+    game["listening_ring.png"] = _listening_ring()
     game["effect/drop_card.m4a"] = effect("drop")
     game["effect/dancing.m4a"] = tune("playtime")
     for sheet, named in frames.sheets().items():

@@ -180,7 +180,7 @@ void ReadingBirdScene::changeCharacter1State(CHARACTER1_STATE state, Callback ca
 // The text goes on the card, listening goes on, and the callback waits for the child.
 void ReadingBirdScene::endInvitation(Callback callback) {
     setTextQuestion(_currentText);
-    host().onResumeListeningAndRecognition();
+    resumeListening();
     _character1->run(sequence(wait(kInvitationWait), [callback] {
         if (callback) callback();
     }));

@@ -54,6 +54,8 @@ constexpr float kShortTextWidest = 562;
 constexpr float kLongTextWidest = 1410;
 constexpr Vec2 kShortTextOffset{-13, -331};
 constexpr Vec2 kLongTextOffset{0, -556};
+// Beside the bird's head, which turns to it, clear of the card, the shelf and the prompter.
+constexpr Vec2 kListeningCueOffset{480, 150};
 constexpr float kDebugFontSize = 50;
 constexpr Seconds kNextProblemDelay = 1;
 constexpr Seconds kPopupDelay = 1.3f;
@@ -87,6 +89,7 @@ void ReadingBirdScene::init() {
     _character2State = CHARACTER2_NONE;
     _character1 = add(create<Sprite>());
     _character2 = add(create<Sprite>());
+    _listeningCue = add(create<ListeningCue>(), {.at = size.middle() + kListeningCueOffset});
     _textQuestion = add(MavoUtil::createLabel("", kTextSize, {}, kSystemFont, kTextColor,
                                               Align::Center, VerticalAlign::Center),
                         {.at = size.middle() + kTextOffset, .opacity = kTextOpacity});
@@ -180,6 +183,9 @@ void ReadingBirdScene::setDebugLabel(int tag, const std::string& text) {
 
 void ReadingBirdScene::changeMainState(MAIN_STATE state) {
     _mainState = state;
+    // Only a problem that waits for the voice or records it listens; a score can end listening
+    // without a call to the host.
+    if (state != MAIN_STATE_WAIT && state != MAIN_STATE_RECORD) _listeningCue->setListening(false);
     switch (state) {
         case MAIN_STATE_NONE:
             break;
@@ -210,7 +216,7 @@ void ReadingBirdScene::changeMainState(MAIN_STATE state) {
                         changeCharacter1State(CHARACTER1_SPEAK_HAPPY);
                     }
                 });
-                host().onStopListeningAndRecognition();
+                stopListening();
             });
             changeCharacter2State(CHARACTER2_NONE);
             break;
@@ -256,7 +262,7 @@ void ReadingBirdScene::enterWait() {
     const auto found = _speechMap.find(speechKeyOf(row.soundFile));
     host().onStartListening(TRIGGER_VOLUME, kSilenceVolume,
                             found == _speechMap.end() ? std::string() : found->second);
-    host().onPauseListeningAndRecognition();
+    pauseListening();
     changeCharacter1State(CHARACTER1_SUGGEST, [this] { invite(); });
     changeCharacter2State(CHARACTER2_NONE);
 }
@@ -267,8 +273,8 @@ void ReadingBirdScene::invite() {
     changeCharacter1State(_spokeLastProblem ? CHARACTER1_INDUCE_HAPPY : CHARACTER1_INDUCE_IDLE,
                           [this] {
                               changeCharacter2State(CHARACTER2_URGE_CHARACTER);
-                              changeCharacter1State(CHARACTER1_LOOK, [] {
-                                  host().onPauseListeningAndRecognition();
+                              changeCharacter1State(CHARACTER1_LOOK, [this] {
+                                  pauseListening();
                                   host().playAudio(kReadAloud);
                               });
                           });
@@ -276,7 +282,7 @@ void ReadingBirdScene::invite() {
 
 void ReadingBirdScene::processStopLook() {
     changeCharacter1State(CHARACTER1_STOP_LOOK, [this] {
-        host().onResumeListeningAndRecognition();
+        resumeListening();
         changeCharacter2State(CHARACTER2_NONE);
         changeCharacter1State(_spokeLastProblem ? CHARACTER1_INDUCE_HAPPY : CHARACTER1_INDUCE_IDLE,
                               [this] { afterSecondSilence(); });
@@ -285,7 +291,7 @@ void ReadingBirdScene::processStopLook() {
 
 void ReadingBirdScene::afterSecondSilence() {
     changeMainState(MAIN_STATE_LISTEN_ORIGINAL);
-    host().onStopListeningAndRecognition();
+    stopListening();
 }
 
 void ReadingBirdScene::changeNextProblem() {
@@ -365,6 +371,21 @@ void ReadingBirdScene::setScore(int score) {
             "ReadingBird", makeWorkPath(), std::to_string(score), std::to_string(kPassMark));
     }
     setDebugLabel(kScoreLabel, score == -1 ? "" : fmt::format("score : {}", score));
+}
+
+void ReadingBirdScene::resumeListening() {
+    host().onResumeListeningAndRecognition();
+    _listeningCue->setListening(true);
+}
+
+void ReadingBirdScene::pauseListening() {
+    host().onPauseListeningAndRecognition();
+    _listeningCue->setListening(false);
+}
+
+void ReadingBirdScene::stopListening() {
+    host().onStopListeningAndRecognition();
+    _listeningCue->setListening(false);
 }
 
 void ReadingBirdScene::setTextQuestion(const std::string& text) {

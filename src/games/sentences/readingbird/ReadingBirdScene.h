@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "games/sentences/readingbird/LevelData.h"
+#include "games/sentences/readingbird/ListeningCue.h"
 #include "host/SpeechReports.h"
 #include "toolkit/ProgressIndicator.h"
 
@@ -110,6 +111,10 @@ private:
     void checkVolume(int volume);
     void setScore(int score);
     void setTextQuestion(const std::string& text);
+    // The host's listening, with the cue that shows it.
+    void resumeListening();
+    void pauseListening();
+    void stopListening();
     void setDebugLabel(int tag, const std::string& text);
 
     SpriteFrames getAnimationInFile(const std::string& pattern, int from, int to) const;
@@ -138,6 +143,7 @@ private:
     CHARACTER2_STATE _character2State = CHARACTER2_NONE;
     bool _isCharacter2Talking = false;
     Label* _textQuestion = nullptr;
+    ListeningCue* _listeningCue = nullptr;
     bool _spokeThisProblem = false;
     bool _spokeLastProblem = false;
     bool _isSilent = true;
