@@ -53,6 +53,9 @@ TEST(SentenceMakerRules, CardsAreWholeStepsWideAndTwoTrayRowsHoldThem) {
     const auto places = trayPlaces({700, 700, 700, 100}, tray);
     EXPECT_THAT(places,
                 ElementsAre(Vec2{530, 280}, Vec2{1250, 280}, Vec2{1970, 280}, Vec2{530, 142}));
+    // Each row is centred on the tray, the short last one too.
+    EXPECT_THAT(centredRows(places, {700, 700, 700, 100}, 1280),
+                ElementsAre(Vec2{210, 280}, Vec2{930, 280}, Vec2{1650, 280}, Vec2{1230, 142}));
     // Cards that the table lets in lie in two rows, in whatever order the tray deals them.
     std::vector<float> widths{200, 300, 500, 600, 600, 700};  // 3,020 with their gaps
     do {

@@ -4,11 +4,13 @@ dashed blanks of the sentence line and a picture for each sentence."""
 from content.kit import *
 
 WIDTH, HEIGHT = 2560, 1800
-SKETCHBOOK = (1500, 1000)
+SKETCHBOOK = (1500, 1240)  # down past the sentence line, so that the blanks lie on the page
 CARD_HEIGHT = 128
 CAP_WIDTH = 34
 TILE_WIDTH = 32
-GUIDE = "#3f9a4a"
+GUIDE = "#2f7d3a"  # 5:1 on the page
+GUIDE_FILL = "#e6f2dc"
+GUIDE_STROKE = 8
 CARD = INDIGO
 IMAGE = (760, 640)  # narrower than the box it is fitted into, to clear the speaker
 PLACED_WIDTH = 1000  # the things are placed as on a picture this wide
@@ -40,7 +42,8 @@ def binding() -> Art:
 
 
 def word_tray() -> Art:
-    return plank(2460, 420, lighter(WOOD, 0.1))  # under the cards on every shape of window
+    # Under the widest row of cards, and inside the narrowest window.
+    return plank(2200, 380, lighter(WOOD, 0.1))
 
 
 def answer_choice() -> Art:
@@ -51,20 +54,34 @@ def answer_choice_shadow() -> Art:
     return rect(128, CARD_HEIGHT, clear(INK, 0.35), radius=34)
 
 
+_EDGE = GUIDE_STROKE / 2
+
+
 def _dashes(width: float, y: float) -> str:
-    return f'<path d="M0 {y}H{width}" stroke="{GUIDE}" stroke-width="6" stroke-dasharray="16 16"/>'
+    return (
+        f'<path d="M0 {y}H{width}" stroke="{GUIDE}" stroke-width="{GUIDE_STROKE}" '
+        'stroke-dasharray="16 16"/>'
+    )
 
 
 def guide_centre() -> Art:
+    """The middle of a blank: a pale slot between two dashed edges, repeated across its width."""
+    height = CARD_HEIGHT - GUIDE_STROKE
+    fill = f'<rect x="0" y="{_EDGE}" width="{TILE_WIDTH}" height="{height}" fill="{GUIDE_FILL}"/>'
     return svg(
-        TILE_WIDTH, CARD_HEIGHT, _dashes(TILE_WIDTH, 4) + _dashes(TILE_WIDTH, CARD_HEIGHT - 4)
+        TILE_WIDTH,
+        CARD_HEIGHT,
+        fill + _dashes(TILE_WIDTH, _EDGE) + _dashes(TILE_WIDTH, CARD_HEIGHT - _EDGE),
     )
 
 
 def guide_cap(left: bool) -> Art:
+    top, bottom, side = _EDGE, CARD_HEIGHT - _EDGE, _EDGE
+    shape = f"M{CAP_WIDTH} {top}Q{side} {top} {side} 34V94Q{side} {bottom} {CAP_WIDTH} {bottom}"
     arc = (
-        f'<path d="M{CAP_WIDTH} 4Q4 4 4 34V94Q4 124 {CAP_WIDTH} 124" fill="none" stroke="{GUIDE}" '
-        'stroke-width="6" stroke-dasharray="16 12"/>'
+        f'<path d="{shape}Z" fill="{GUIDE_FILL}"/>'
+        f'<path d="{shape}" fill="none" stroke="{GUIDE}" stroke-width="{GUIDE_STROKE}" '
+        'stroke-dasharray="16 12"/>'
     )
     cap = svg(CAP_WIDTH, CARD_HEIGHT, arc)
     return cap if left else cap.flipped()

@@ -21,7 +21,9 @@ def _icon() -> Art:
 
 def _still() -> Art:
     first = levels.LEVELS[0][0]
-    book = drawings.sketchbook().holding(drawings.scene_picture(*first.picture).at(750, 600))
+    width, height = drawings.SKETCHBOOK
+    picture = drawings.scene_picture(*first.picture).at(width / 2, height / 2 - 100)
+    book = drawings.sketchbook().holding(picture)
     cards = [
         slab(260, 128, drawings.CARD, text(word, 80, WHITE)).at(900 + 300 * index, 1600)
         for index, word in enumerate(first.words.split("/"))

@@ -28,4 +28,18 @@ std::vector<Vec2> trayPlaces(const std::vector<float>& widths, const Rect& tray)
     return places;
 }
 
+std::vector<Vec2> centredRows(std::vector<Vec2> places, const std::vector<float>& widths,
+                              float middle) {
+    for (std::size_t first = 0; first < places.size();) {
+        std::size_t end = first;
+        while (end < places.size() && places[end].y == places[first].y) ++end;
+        const float left = places[first].x;
+        const float right = places[end - 1].x + widths[end - 1];
+        const float shift = middle - (left + right) / 2;
+        for (std::size_t index = first; index < end; ++index) places[index].x += shift;
+        first = end;
+    }
+    return places;
+}
+
 }  // namespace zavedorovu::sentencemaker

@@ -19,4 +19,9 @@ float cardWidthFor(float textWidth);
 // to no more than two widths of the tray always lie in two rows.
 std::vector<Vec2> trayPlaces(const std::vector<float>& widths, const Rect& tray);
 
+// The same places with each row moved to be centred on `middle`, so that a short row does not
+// sit at the left of its tray.
+std::vector<Vec2> centredRows(std::vector<Vec2> places, const std::vector<float>& widths,
+                              float middle);
+
 }  // namespace zavedorovu::sentencemaker

@@ -50,7 +50,10 @@ constexpr float kImageRise = 100;
 constexpr Vec2 kSpeakerInset{130, 180};
 constexpr Vec2 kBlankLinePlace{1280, 700};
 constexpr float kBlankGap = 20;
-constexpr float kPeriodSize = 80;
+// Twice the cards' text: at the cards' own size the full stop was a dot of a few pixels on a
+// small window.
+constexpr float kPeriodSize = 160;
+constexpr Color kInk{74, 52, 40};
 constexpr float kTrayTop = 400;
 constexpr float kTrayHeight = 400;
 constexpr Vec2 kTrayOffset{50, -820};
@@ -176,8 +179,8 @@ void SentenceMakerScene::drawPage() {
         x += blank->width() / 2;
     }
     gameArea_->add(line);
-    blankLine_->add(MavoUtil::createLabel(".", kPeriodSize, {}, kBoldFont, Color::Black,
-                                          Align::Left, VerticalAlign::Center),
+    blankLine_->add(MavoUtil::createLabel(".", kPeriodSize, {}, kBoldFont, kInk, Align::Left,
+                                          VerticalAlign::Center),
                     {.at = {x + kBlankGap, 0}, .name = "period"});
     blankLine_->apply({.at = kBlankLinePlace, .size = {x, 10}});
 }
@@ -222,7 +225,9 @@ void SentenceMakerScene::drawBottomItems() {
         cards.push_back(createWordItem(text));
         widths.push_back(cards.back()->width());
     }
-    const std::vector<Vec2> places = trayPlaces(widths, Rect::around(middle, area));
+    // The rows are centred on the tray's picture rather than left at its left edge.
+    const std::vector<Vec2> places =
+        centredRows(trayPlaces(widths, Rect::around(middle, area)), widths, kGameArea.width / 2);
     for (std::size_t index = 0; index < cards.size(); ++index) {
         gameArea_->add(cards[index], {.at = places[index]});
         cards[index]->setOriginPos();
