@@ -11,6 +11,7 @@ SLOT_SIZE = (130, 170)
 BLOCK_SIZE = (140, 150)
 CAR_SIZE = (300, 200)
 CAR_HUES = (0, 40, 110, 170, 220, 280, 320)
+CLOUDS_DROP = 160
 
 
 def sky() -> Art:
@@ -19,7 +20,10 @@ def sky() -> Art:
     far = scenery.hills(WIDTH, SKY_HEIGHT * 0.55, SKY_HEIGHT, "#9fd07a", swell=90, seed=5)
     near = scenery.hills(WIDTH, SKY_HEIGHT * 0.7, SKY_HEIGHT, "#7fbf58", swell=70, bumps=3, seed=8)
     river = scenery.water(WIDTH, SKY_HEIGHT * 0.16).at(WIDTH / 2, SKY_HEIGHT * 0.92)
-    return air.holding(scenery.clouds(WIDTH, SKY_HEIGHT * 0.3, 3), far, near, river)
+    # Two clouds, one to each side: the progress dots lie over the middle of the sky. The sky's
+    # top lies above the window's, so they are lowered into sight.
+    clouds = scenery.clouds(WIDTH, SKY_HEIGHT * 0.3, seed=3, count=2).moved(0, CLOUDS_DROP)
+    return air.holding(clouds, far, near, river)
 
 
 def body() -> Art:
