@@ -18,6 +18,7 @@ BELLY = "#fff3c4"
 PROMPTER = LEAF
 PROMPTER_BELLY = "#e4f6cf"
 CARD_FILL = "#fffdf6"
+CARD_RISE = 40  # how far the card comes up, in the frame's units
 STEPS = 6  # poses a movement is drawn in; frames in between repeat them
 
 
@@ -31,7 +32,7 @@ class Pose:
     squash: float = 0
     tilt: float = 0
     card: str = ""  # "A", "B" or none
-    card_rise: float = 1  # 0 below the frame, 1 in its place
+    card_rise: float = 1  # 0 unseen a little lower, 1 in its place
     shift: tuple[float, float] = (0, 0)  # of the whole picture, for frames shown elsewhere
 
 
@@ -99,11 +100,16 @@ def _figure(pose: Pose, body: str, belly: str, size: float) -> str:
 
 
 def _card(kind: str, rise: float, height: float) -> str:
+    """The card comes up and into sight as it rises, without reaching the frame's bottom, where
+    it would be cut flat."""
     x, y, w, h = CARD_A if kind == "A" else CARD_B
-    y = y + (1 - rise) * (height - y + h)
+    room = height - (y + h / 2) - 6
+    y = y + (1 - rise) * min(CARD_RISE, room)
     return (
+        f'<g opacity="{rise:g}">'
         f'<rect x="{x - w / 2 + 3}" y="{y - h / 2 + 5}" width="{w}" height="{h}" rx="14" fill="{clear(INK, 0.25)}"/>'
         f'<rect x="{x - w / 2}" y="{y - h / 2}" width="{w}" height="{h}" rx="14" fill="{CARD_FILL}" stroke="{AMBER}" stroke-width="4"/>'
+        "</g>"
     )
 
 
