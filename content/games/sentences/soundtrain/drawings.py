@@ -6,11 +6,13 @@ from content.kit import *
 WIDTH, HEIGHT = 2560, 1800
 RAIL = 500  # from the bottom, where the wheels run
 LOCOMOTIVE_SIZE = (677, 640)
+LION_AT = (510, 504)  # in the locomotive, from its bottom left corner, as the scene places it
+LION_SIZE = 170
 CAR_HEIGHT = 456
 SHORT_CAR, LONG_CAR = 372, 450
 CARD_HEIGHT = 260
 SHORT_CARD, LONG_CARD = 210, 320
-PAINT = CORAL
+PAINT = darker(CORAL, 0.14)  # the word on the boiler stands white on it at 4.5:1
 TRIM = SUN
 WHEEL = "#4a3d55"
 
@@ -48,12 +50,13 @@ def _wheels(width: float, height: float, count: int) -> list[Art]:
 def locomotive() -> Art:
     """Facing left: the boiler with room for a word, and the cab where the lion rides."""
     width, height = LOCOMOTIVE_SIZE
-    boiler = rect(470, 300, vertical(lighter(PAINT, 0.1), PAINT), radius=60).at(250, height - 270)
+    boiler = rect(470, 300, vertical(lighter(PAINT, 0.04), PAINT), radius=60).at(250, height - 270)
     band = rect(470, 26, TRIM).at(250, height - 128)
     chimney = rect(90, 140, darker(PAINT, 0.2), radius=14).at(110, height - 470)
-    cab = rect(240, 440, vertical(lighter(PAINT, 0.05), darker(PAINT, 0.1)), radius=30).at(545, 310)
-    roof = rect(290, 46, darker(PAINT, 0.3), radius=20).at(545, 80)
-    window = rect(180, 170, "#fff3d6", radius=26).at(545, 165)
+    # The window is where the scene puts the lion, and the roof above the lion's mane.
+    cab = rect(260, 480, vertical(lighter(PAINT, 0.05), darker(PAINT, 0.1)), radius=30).at(535, 290)
+    roof = rect(276, 46, darker(PAINT, 0.3), radius=20).at(535, 26)
+    window = rect(190, 196, "#fff3d6", radius=26).at(LION_AT[0] + 6, height - LION_AT[1])
     cow = polygon([(0, height - 150), (60, height - 150), (60, height - 60)], TRIM)
     base = rect(width - 20, 60, darker(PAINT, 0.35), radius=20).at(width / 2, height - 110)
     return canvas(
@@ -73,7 +76,7 @@ def locomotive() -> Art:
 
 def lion(pose: int) -> Art:
     """In the cab's window: looking out, then waving the train off."""
-    face = emoji("lion", 190)
+    face = emoji("lion", LION_SIZE)
     return face if pose == 1 else face.rotated(-14).holding(emoji("waving-hand", 80).at(170, 120))
 
 
