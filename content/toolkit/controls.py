@@ -11,8 +11,12 @@ HAND_TILT = -32
 
 
 def dot(colour: str, rim: str = WHITE, mark: str = "") -> Art:
-    face = circle(46, colour, stroke=rim, thickness=5).holding(symbol(mark, 24) if mark else None)
-    return canvas(*DOT_SIZE, circle(46, clear(INK, 0.3)).at(23, 25), face.at(23, 23))
+    """A thin dark edge around the rim keeps the dot in sight on a pale sky, page or cloud."""
+    edge = circle(46, clear(INK, 0.55))
+    face = circle(42, colour, stroke=rim, thickness=5).holding(symbol(mark, 22) if mark else None)
+    return canvas(
+        *DOT_SIZE, circle(46, clear(INK, 0.3)).at(23, 25), edge.at(23, 23), face.at(23, 23)
+    )
 
 
 def back_button(pressed: bool = False) -> Art:
