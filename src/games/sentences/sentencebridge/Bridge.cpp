@@ -41,6 +41,9 @@ constexpr Seconds kAnswerFlight = 0.1f;
 constexpr Seconds kAnswerFade = 0.5f;
 constexpr Seconds kScrollTime = 2;
 constexpr int kCarKinds = 7;
+// The car waits this far into its bridge rather than at the very end, where the window's edge cut
+// it in half: half a car's width (300) and a little room.
+constexpr float kCarInset = 190;
 
 float baseHeight(int row) {
     return row == kUpperLine ? 108 : row == kLowerLine ? -100 : 0;
@@ -314,7 +317,7 @@ void NodeBridgeMain::createBridgeList(const std::vector<SentenceBridgeProblemStr
     }
     const float top = kBodyY + bridges.front()->bridgeSize().height / 2;
     car_->setPosition({0, top});
-    car_->createCar(-width / 2);
+    car_->createCar(-width / 2 + kCarInset);
     const float end = width * float(problems_.size() - 1) + width / 2;
     for (float x = -width / 2; x < end;) {
         Sprite* rail =
@@ -344,7 +347,7 @@ bool NodeBridgeMain::areAllProblemsSolved() const {
 
 void NodeBridgeMain::moveCarToNext(int index, Seconds duration, bool gone) {
     const float width = bridges_.front()->bridgeSize().width;
-    car_->carMoveTo(duration, width * float(index) - width / 2, gone);
+    car_->carMoveTo(duration, width * float(index) - width / 2 + kCarInset, gone);
 }
 
 void NodeBridgeMain::moveToNextProblem(int index, std::function<void()> callback) {
