@@ -155,8 +155,11 @@ Tally tryVoice(const std::vector<Trial>& trials, const std::string& voice, const
     Tally tally;
     std::mutex lock;
     std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        Scorer scorer;
+    // The recogniser's set-up is not safe on two threads at once: it sets a log file for the whole
+    // process, closing the one before.
+    std::vector<std::unique_ptr<Scorer>> scorers;
+    for (unsigned i = 0; i < options.jobs; ++i) scorers.push_back(std::make_unique<Scorer>());
+    const auto work = [&](Scorer& scorer) {
         for (size_t at = next++; at < trials.size(); at = next++) {
             const Trial& trial = trials[at];
             const auto sound = reading(*trial.read, voice);
@@ -180,7 +183,7 @@ Tally tryVoice(const std::vector<Trial>& trials, const std::string& voice, const
         }
     };
     std::vector<std::thread> workers;
-    for (unsigned i = 0; i < options.jobs; ++i) workers.emplace_back(work);
+    for (const auto& scorer : scorers) workers.emplace_back(work, std::ref(*scorer));
     for (auto& worker : workers) worker.join();
     return tally;
 }
