@@ -154,13 +154,14 @@ std::vector<Trial> trialsOf(const std::vector<Text>& texts, const trial::Pronoun
 Tally tryVoice(const std::vector<Trial>& trials, const std::string& voice, const Options& options) {
     Tally tally;
     std::mutex lock;
-    std::atomic<size_t> next = 0;
     // The recogniser's set-up is not safe on two threads at once: it sets a log file for the whole
     // process, closing the one before.
     std::vector<std::unique_ptr<Scorer>> scorers;
     for (unsigned i = 0; i < options.jobs; ++i) scorers.push_back(std::make_unique<Scorer>());
-    const auto work = [&](Scorer& scorer) {
-        for (size_t at = next++; at < trials.size(); at = next++) {
+    // Each recogniser adapts to what it heard before, so that each takes its share of the readings
+    // in a fixed order for the figures to repeat.
+    const auto work = [&](Scorer& scorer, size_t first) {
+        for (size_t at = first; at < trials.size(); at += scorers.size()) {
             const Trial& trial = trials[at];
             const auto sound = reading(*trial.read, voice);
             if (!sound || sound->samples.empty()) {
@@ -183,7 +184,8 @@ Tally tryVoice(const std::vector<Trial>& trials, const std::string& voice, const
         }
     };
     std::vector<std::thread> workers;
-    for (const auto& scorer : scorers) workers.emplace_back(work, std::ref(*scorer));
+    for (size_t index = 0; index < scorers.size(); ++index)
+        workers.emplace_back(work, std::ref(*scorers[index]), index);
     for (auto& worker : workers) worker.join();
     return tally;
 }
