@@ -1,6 +1,8 @@
 // At the start of every level of every game, at the three window shapes that the school is looked
 // at in, no text and nothing to be touched lies outside the window, or under the back arrow or the
 // progress dots. The design is 1800 high at every shape, so what changes is the visible width.
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "app/GameTable.h"
@@ -73,12 +75,8 @@ struct KnownFailure {
     }
 };
 
-constexpr KnownFailure kKnownFailures[] = {
-    {"NumberMatching", "7", "1280x900",
-     "matching::MatchingCard 'NumberMatching/Images/Number/numeral_4.png'"},
-    {"NumberMatching", "12", "1280x900",
-     "matching::MatchingCard 'NumberMatching/Images/Number/dots_13.png'"},
-};
+// None today; a vector, so that the list may be empty.
+const std::vector<KnownFailure> kKnownFailures{};
 
 std::string shapeName(const WindowShape& shape) {
     return fmt::format("{}x{}", shape.width, shape.height);

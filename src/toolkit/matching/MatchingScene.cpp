@@ -10,7 +10,9 @@ namespace {
 
 constexpr Seconds kPopupDelay = 1;
 constexpr Seconds kNextProblemDelay = 0.2f;
-constexpr float kDealingMargin = 30;
+// Across, as wide as the safe area's side margins: on a 4:3 window the board's sides are the
+// window's, and cards dealt nearer look cut by it.
+constexpr Vec2 kDealingMargin{90, 30};
 
 }  // namespace
 
@@ -31,8 +33,8 @@ void MatchingScene::init() {
 // Below the back button and the dots, and a little inside the board's other edges.
 Rect MatchingScene::dealingArea() const {
     const float top = std::min(kBoardSize.height, frame_.areaUnderBackButton().minY());
-    return {kDealingMargin, kDealingMargin, kBoardSize.width - 2 * kDealingMargin,
-            top - 2 * kDealingMargin};
+    return {kDealingMargin.x, kDealingMargin.y, kBoardSize.width - 2 * kDealingMargin.x,
+            top - 2 * kDealingMargin.y};
 }
 
 void MatchingScene::onEnter() {

@@ -32,6 +32,7 @@ NumberMatchingScene::NumberMatchingScene()
                      .solveSound = NumberMatching::SOLVE_EFFECT_SOUND,
                      .style = {.pictureFolder = kPictureFolder,
                                .safeAreaShare = kSafeAreaShare,
-                               .shufflesPlaces = true},
+                               .shufflesPlaces = true,
+                               .dealsApart = true},
                      .table = [] { return matching::PairTable(LevelData::defaultData()); },
                      .scales = NumberMatching::cardScalesFor}) {}
