@@ -28,7 +28,6 @@ constexpr Seconds kDropSlideTime = 0.5f;
 constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
 constexpr float kStarScale = 6;
-constexpr float kDealingGap = 30;  // between cards dealt apart
 
 // What the two have in common; nothing when they do not meet.
 Rect common(const Rect& a, const Rect& b) {

@@ -25,6 +25,8 @@ namespace matching {
 inline constexpr Size kBoardSize{2560, 1800};
 // The right answer of a card that was let go alone.
 inline constexpr char kNoPartner[] = "None";
+// Between cards dealt apart.
+inline constexpr float kDealingGap = 30;
 
 struct MatchingBoardStyle {
     std::string pictureFolder;  // of the cards' pictures, ending in "/"

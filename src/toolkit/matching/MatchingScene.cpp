@@ -26,13 +26,12 @@ void MatchingScene::init() {
         answerLog_.record(currentProblemID_, given, correct);
     };
     board_->onAllPairsMade = [this] { onSolve(); };
-    if (game_.style.dealsApart) board_->setDealingArea(dealingArea());
+    if (game_.style.dealsApart) board_->setDealingArea(dealingAreaOf(frame_));
     nextButton_ = addNextButton(*this, [this] { advanceToNextProblem(); });
 }
 
-// Below the back button and the dots, and a little inside the board's other edges.
-Rect MatchingScene::dealingArea() const {
-    const float top = std::min(kBoardSize.height, frame_.areaUnderBackButton().minY());
+Rect dealingAreaOf(const GameFrame& frame) {
+    const float top = std::min(kBoardSize.height, frame.areaUnderBackButton().minY());
     return {kDealingMargin.x, kDealingMargin.y, kBoardSize.width - 2 * kDealingMargin.x,
             top - 2 * kDealingMargin.y};
 }

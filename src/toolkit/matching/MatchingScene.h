@@ -15,6 +15,10 @@
 
 namespace matching {
 
+// Where the cards of a board dealt apart may lie, in the game node's space: below the frame's back
+// button and dots, and a little inside the board's other edges.
+Rect dealingAreaOf(const GameFrame& frame);
+
 struct MatchingGame {
     const char* name;  // in the answer log
     const char* background;
@@ -44,7 +48,6 @@ private:
     void onStart();
     void onSolve();
     void advanceToNextProblem();
-    Rect dealingArea() const;
 
     MatchingGame game_;
     AnswerLog answerLog_;

@@ -5,6 +5,7 @@
 #include "engine/ColorLayer.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/matching/CardSlots.h"
+#include "toolkit/matching/MatchingScene.h"
 
 using namespace ShapeMatching;
 
@@ -71,13 +72,17 @@ void ShapeMatchingScene::onStart() {
 // Each half of the table takes one card of each pair, in places drawn at random.
 void ShapeMatchingScene::initCardList() {
     const Piece& piece = problem_.pieces.front();
-    const Size table = frame_.gameNode->contentSize();
-    const Size half{table.width / 2, table.height};
+    // Dealt apart, as the other matching games deal, so that no card covers another or lies under
+    // the back button.
+    const Rect room = matching::dealingAreaOf(frame_);
+    const Size half{room.size.width / 2, room.size.height};
     const std::size_t count = std::size_t(pairCount_);
-    const Size card = ShapeMatchingCard::defaultSize();
+    const Size card = ShapeMatchingCard::defaultSize() * normalScale_;
     std::vector<Vec2> slots;
-    for (const Rect& area : {Rect({0, 0}, half), Rect({half.width, 0}, half)}) {
-        const std::vector<Vec2> points = matching::pointsInBoundary(count, area, card);
+    for (const Rect& area :
+         {Rect(room.origin, half), Rect(room.origin + Vec2(half.width, 0), half)}) {
+        const std::vector<Vec2> points =
+            matching::pointsApartInBoundary(count, area, card, matching::kDealingGap);
         for (const Vec2 point : zavedorovu::Random::sample(points, points.size())) {
             slots.push_back(point);
         }
