@@ -44,6 +44,7 @@ constexpr float kConsoleInset = 120;  // of the console from the body's sides, i
 constexpr float kConsoleHeight = 660;
 constexpr float kConsoleRise = 410;   // of its middle above the machine's foot
 constexpr float kMachineRoom = 2500;  // of the game's 2560
+constexpr float kBackButtonClearance = 20;
 // The pictures of the three are as tall as shown, and stretch across only, between their ends.
 constexpr float kStretchedEnd = 160;
 constexpr float kStretchedWidth = 400;
@@ -140,12 +141,19 @@ bool WordMachineScene::init(int level) {
     return true;
 }
 
-// The body that holds the machine's parts, in the game's coordinates, and scaled with them.
+// The body that holds the machine's parts, in the game's coordinates, and scaled with them. The
+// body reaches nearly across the window, so it also shrinks, its foot kept in place, until its top
+// clears the back button.
 void WordMachineScene::addMachine(int wheels) {
-    const float scale = std::min(1.0f, kMachineRoom / bodyWidth(wheels));
-    machine_ = frame_.gameNode->add(
-        create<Node>(),
-        {.at = gameSize_.middle(), .anchor = Anchor::Middle, .size = gameSize_, .scale = scale});
+    const float foot = (gameSize_.height - kBodyHeight) / 2;
+    const float top = frame_.areaUnderBackButton().minY() - kBackButtonClearance;
+    const float scale =
+        std::min({1.0f, kMachineRoom / bodyWidth(wheels), (top - foot) / kBodyHeight});
+    machine_ =
+        frame_.gameNode->add(create<Node>(), {.at = {gameSize_.width / 2, foot * (1 - scale)},
+                                              .anchor = Anchor::MiddleBottom,
+                                              .size = gameSize_,
+                                              .scale = scale});
     const auto addStretched = [this](const char* name, Size size, Vec2 at) {
         const Rect centre{kStretchedEnd, 0, kStretchedWidth - 2 * kStretchedEnd, size.height};
         auto part = NineSlice::create(image(name), {.centre = centre});
