@@ -338,7 +338,9 @@ void WordKickerScene::showBalloon(Answer answer) {
 float WordKickerScene::makeProblemLabels(const std::string& text, int answerPos, int answerLength,
                                          float y, bool showAnswer, bool timeover) {
     const bool speaks = !currentProblem().speechText.empty();
-    const float fontSize = speaks ? kSpokenFontSize : kSilentFontSize;
+    // Rows of the large size, 140 apart, run into each other: two rows take the spoken size.
+    const bool oneOfTwoRows = y != 0;
+    const float fontSize = speaks || oneOfTwoRows ? kSpokenFontSize : kSilentFontSize;
     const float gap = speaks ? kSpokenGap : kSilentGap;
     const auto addLabel = [&](const std::string& part, Color colour, float x) {
         return _problemTextNode->add(MavoUtil::createLabel(part, fontSize, {}, fontName, colour,
