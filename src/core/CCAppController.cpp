@@ -316,9 +316,10 @@ void CCAppController::leave(Seconds fade) {
     isFreeChoice = false;
     leavingScene = stage().runningScene();
     // An "Error" screen may have taken the place of the last screen: its back leads to the title,
-    // never out of the app.
+    // never out of the app, and the title's touches are recorded as at the start.
     if (stage().depth() == 1 && leavingScene && leavingScene->tag() == Screens::kErrorTag) {
-        stage().replace(guarded(screens().title)(), fade);
+        stage().replace(guarded([] { return screens().withTouchLogger(screens().title()); })(),
+                        fade);
     } else {
         stage().pop(fade);
     }

@@ -42,6 +42,7 @@ Value toValue(const Database::Cell& cell, bool isBool) {
 
 void load(Database& database) {
     database.run(kCreateTable);
+    database.requireColumns("entries", {"key", "value", "is_bool"});
     for (const auto& row : database.run("SELECT key, value, is_bool FROM entries")) {
         state().values[cellAs<std::string>(row[0])] = toValue(row[1], cellAs<std::int64_t>(row[2]));
     }

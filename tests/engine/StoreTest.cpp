@@ -1,10 +1,14 @@
 #include "engine/Store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "engine/storage/Database.h"
 #include "support/KillTrial.h"
 #include "support/TempFolder.h"
 
@@ -82,6 +86,28 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideUntouched) {
         store::flush();
         store::open(file);
         EXPECT_EQ(store::getInt("new"), 1);
+        store::openInMemory();
+    }
+}
+
+// A file whose table is not the store's is set aside as a damaged one is, rather than left to fail
+// every save.
+TEST_F(StoreTest, AFileOfAnotherTableIsSetAside) {
+    for (const char* table :
+         {"entries (key TEXT PRIMARY KEY, stars TEXT)",
+          "entries (key TEXT PRIMARY KEY, value, is_bool INTEGER, since TEXT)"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(disk.path);
+        std::filesystem::create_directories(disk.path);
+        Database::open(file, [&](Database& database) {
+            database.run(fmt::format("CREATE TABLE {}", table).c_str());
+        });
+        store::open(file);
+        store::setInt("day", 3);
+        EXPECT_TRUE(store::flush());
+        store::open(file);
+        EXPECT_EQ(store::getInt("day"), 3);
+        EXPECT_TRUE(std::filesystem::exists(file + ".damaged-1"));
         store::openInMemory();
     }
 }

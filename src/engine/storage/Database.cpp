@@ -1,7 +1,9 @@
 #include "engine/storage/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Log.h"
@@ -130,5 +132,16 @@ void Database::transact(const std::function<void()>& work) {
         // Some errors have rolled back already, and then this fails harmlessly.
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+void Database::requireColumns(std::string_view table, const std::vector<std::string_view>& names) {
+    const auto found = run(fmt::format("PRAGMA table_info({})", table).c_str());
+    const auto isNamed = [](const Row& column, std::string_view name) {
+        return cellAs<std::string>(column.at(1)) == name;
+    };
+    if (!std::ranges::equal(found, names, isNamed)) {
+        throw DatabaseError(fmt::format("its table {} is not as kept here", table),
+                            /*blamesFile=*/true);
     }
 }

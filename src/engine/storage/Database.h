@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     std::vector<Row> run(const char* statement, std::initializer_list<Cell> parameters = {});
     // Commits all that `work` does, or throws and commits none of it.
     void transact(const std::function<void()>& work);
+    // Throws a DatabaseError that blames the file when the table's columns are not these, by name
+    // and in this order: the file is another's, and every save into it would fail.
+    void requireColumns(std::string_view table, const std::vector<std::string_view>& names);
 
 private:
     Database(const std::string& file, const SetUp& setUp);

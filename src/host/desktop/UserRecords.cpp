@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <json/writer.h>
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -35,15 +34,7 @@ void createTables(Database& database) {
     for (const Table& table : kTables) {
         database.run(
             fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, table.columns).c_str());
-        const auto found = database.run(fmt::format("PRAGMA table_info({})", table.name).c_str());
-        const bool isOurs = std::ranges::equal(found, table.columnNames,
-                                               [](const Database::Row& row, std::string_view name) {
-                                                   return cellAs<std::string>(row.at(1)) == name;
-                                               });
-        if (!isOurs) {
-            throw DatabaseError(fmt::format("its table {} is not as kept here", table.name),
-                                /*blamesFile=*/true);
-        }
+        database.requireColumns(table.name, table.columnNames);
     }
 }
 

@@ -239,6 +239,10 @@ TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
     rig.goBack();
     EXPECT_FALSE(stage().isEnding()) << "the app was ended";
     EXPECT_EQ(rig.sceneName(), "MainScene");
+    rig.journal().clear();
+    rig.tapPicture("main_coop_math");
+    EXPECT_THAT(rig.journal().records("touchEvent_Begin_End"), SizeIs(1))
+        << "the title's touches are recorded as at the start";
 }
 
 TEST(CourseUnderRandomTouches, CanStillBeLeft) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Singleton.h"
 #include "core/UserManager.h"
+#include "engine/Input.h"
 #include "engine/Store.h"
 #include "host/Host.h"
 #include "menus/MenuRig.h"
@@ -50,6 +51,23 @@ TEST_F(Manager, ThePasswordOpensTheCourseInDebugMode) {
     EXPECT_EQ(rig.room(0).levelID(), "en-US_M_0");
     EXPECT_TRUE(findText("debug: on"));
     EXPECT_THAT(rig.journal().records("curriculumChoice_TouchCoop"), IsEmpty());
+}
+
+// The prompt keeps a wrong password, so an adult takes it away before typing the right one.
+TEST_F(Manager, AWrongPasswordStaysInTheFieldUntilItIsTakenAway) {
+    tapLeavesThenMath(settings.tapSequence);
+    rig.answerPrompt("12", "OK");
+    ASSERT_TRUE(find<PasswordPrompt>());
+    EXPECT_EQ(find<ui::TextField>()->text(), "12");
+
+    rig.tap(*find<ui::TextField>());
+    rig.act([] {
+        for (int i = 0; i < 2; ++i) input().keyDown(Key::Backspace);
+    });
+    rig.type(settings.password);
+    rig.tapText("OK");
+    rig.settle();
+    EXPECT_TRUE(currentUser().debugMode);
 }
 
 TEST_F(Manager, ThePasswordIsNotShownAsItIsTyped) {
