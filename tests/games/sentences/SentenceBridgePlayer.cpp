@@ -58,7 +58,8 @@ namespace {
 
 void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<SentenceBridgeScene>();
-    for (int index = 0; index < game.problemCount(); ++index) {
+    // A hand may have brought it further already.
+    for (int index = game.currentBridge(); index < game.problemCount(); ++index) {
         waitForBridge(rig, index);
         if (manner == Manner::ErrFirst) {
             const NodeSentence& slot = *openSlots().front();
