@@ -38,9 +38,6 @@ constexpr std::pair<std::string_view, std::string_view> kNotYetTakingOver[] = {
     {"LRComprehension", "AfterItsFirstWrongMove"},
     {"LRComprehension", "AfterAChildsTap"},
     {"LRComprehension", "AfterAChildsDragAcrossAndBack"},
-    {"MultiplicationBoard", "AfterThreeMovesOfItsOwn"},
-    {"SentenceBridge", "AfterItsFirstMove"},
-    {"SentenceBridge", "AfterThreeMovesOfItsOwn"},
     {"Spelling", "AfterItsFirstMove"},
     {"Spelling", "AfterThreeMovesOfItsOwn"},
 };

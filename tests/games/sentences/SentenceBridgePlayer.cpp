@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/MavoUtil.h"
+#include "toolkit/CompletePopup.h"
 
 namespace sentencebridge_player {
 
@@ -60,6 +61,10 @@ void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<SentenceBridgeScene>();
     // A hand may have brought it further already.
     for (int index = game.currentBridge(); index < game.problemCount(); ++index) {
+        rig.waitUntil([&] { return game.currentBridge() == index || CompletePopup::isUp(); },
+                      "the bridge or the end");
+        if (CompletePopup::isUp()) return;
+        if (openSlots().empty()) continue;  // a hand has filled it already
         waitForBridge(rig, index);
         if (manner == Manner::ErrFirst) {
             const NodeSentence& slot = *openSlots().front();
