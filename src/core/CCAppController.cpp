@@ -348,6 +348,7 @@ void CCAppController::onFailure(const std::exception& failure) {
     if (isLeaving() && stage().isChangePending()) {
         logError("after the end of a play: {}", failure.what());
     } else {
-        stage().replace(errorScreenFor(failure.what()));
+        const std::string screen = screenName(stage().runningScene());
+        stage().replace(errorScreenFor(fmt::format("{}: {}", screen, failure.what())));
     }
 }

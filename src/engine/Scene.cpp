@@ -18,3 +18,12 @@ Ref<Scene> sceneWith(const Ref<Node>& content) {
     scene->add(content);
     return scene;
 }
+
+std::string screenName(const Node* scene) {
+    while (scene && scene->name().empty() && typeid(*scene) == typeid(Scene) &&
+           !scene->children().empty()) {
+        scene = scene->children().front().get();
+    }
+    if (!scene) return {};
+    return scene->name().empty() ? className(typeid(*scene)) : scene->name();
+}

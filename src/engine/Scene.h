@@ -17,3 +17,7 @@ class Scene : public Layer {};
 
 // A new scene that holds `content`, or null when that is null.
 Ref<Scene> sceneWith(const Ref<Node>& content);
+
+// What a screen goes by in reports: its name, or the class of the scene, or for a plain scene
+// without a name that of what it holds. Empty for null.
+std::string screenName(const Node* scene);

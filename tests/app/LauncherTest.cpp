@@ -243,7 +243,7 @@ TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit)
     }
     EXPECT_THAT(rig->complaints(),
                 ElementsAre(HasSubstr("no level 7"), HasSubstr("nothing to show"),
-                            HasSubstr("no such problem")));
+                            HasSubstr("TinyScene: no such problem")));
 }
 
 TEST_F(Launcher, AScreenThatThisBuildLacksIsExplainedByName) {

@@ -27,7 +27,8 @@ constexpr int kStartingCoins = 200;
 class RandomPlay : public testing::Test {
 protected:
     void launchApp(RigOptions options) {
-        options.seed = chosenSeed();
+        options.seed = seed;
+        random.seed(seed);
         rig.emplace(referee.watch(std::move(options)));
         rig->waitForTitle();
         rig->wait(kTitleIntroTime);
@@ -62,7 +63,9 @@ protected:
 
     Referee referee;
     std::optional<Rig> rig;
-    std::mt19937 random{chosenSeed()};
+    std::uint32_t seed = chosenSeed();
+    int effortMade = effort();
+    std::mt19937 random{seed};
 };
 
 class InEveryGame : public RandomPlay, public testing::WithParamInterface<std::string> {
@@ -83,7 +86,7 @@ protected:
     }
 
     void touchAtRandom() {
-        for (int play = 0; play < kMonkeyPlays * effort() && !HasFailure(); ++play) {
+        for (int play = 0; play < kMonkeyPlays * effortMade && !HasFailure(); ++play) {
             launch(anyLevel());
             if (toss()) letThePlayerPlayFor(upTo(kLongestHelp));
             rig->monkey(kMonkeyTime, [] { return stage().depth() == 1; });
@@ -106,7 +109,7 @@ TEST_P(InEveryGame, RandomTouchesBreakNothingInDebugMode) {
 
 TEST_P(InEveryGame, LeavingAtAnyFrameLeavesNothingBehind) {
     launchApp({});
-    for (int round = 0; round < effort() && !HasFailure(); ++round) {
+    for (int round = 0; round < effortMade && !HasFailure(); ++round) {
         const PlayableLevel level = anyLevel();
         const double start = rig->now();
         launch(level);
@@ -131,7 +134,7 @@ protected:
     void wander() {
         rig->host().updateStars(kStartingCoins);
         const bool isDebug = launcher().isDebug();
-        while (rig->now() < kWanderingTime * effort() && !HasFailure()) {
+        while (rig->now() < kWanderingTime * effortMade && !HasFailure()) {
             // The developers' switches would soon shut the tools and every course for good.
             currentUser().debugMode = isDebug;
             LanguageManager::getInstance().setCurrentLocale(LanguageManager::EN_US);
@@ -162,14 +165,40 @@ private:
     std::map<std::string, int> visits;
 };
 
+const RigOptions kAmongTheTools{
+    .width = 1600, .height = 900, .signLanguage = true, .review = true, .debug = true};
+
 TEST_F(FromTheTitle, AChildBreaksNothing) {
     launchApp({});
     wander();
 }
 
 TEST_F(FromTheTitle, AChildBreaksNothingAmongTheDevelopersTools) {
-    launchApp({.width = 1600, .height = 900, .signLanguage = true, .review = true, .debug = true});
+    launchApp(kAmongTheTools);
     wander();
 }
+
+// The seeds at which random play from the title once stopped, each played again as long and in the
+// way in which it stopped, whatever seed the rest is given.
+struct Stop {
+    std::uint32_t seed;
+    bool isAmongTheTools;
+};
+
+constexpr Stop kStops[] = {{369, true}, {456, false}, {674, true},
+                           {757, true}, {814, true},  {870, true}};
+constexpr int kEffortOfTheStops = 6;
+
+class FromTheTitleOnceStopped : public FromTheTitle, public testing::WithParamInterface<Stop> {};
+
+TEST_P(FromTheTitleOnceStopped, AChildBreaksNothingAgain) {
+    seed = GetParam().seed;
+    effortMade = kEffortOfTheStops;
+    launchApp(GetParam().isAmongTheTools ? kAmongTheTools : RigOptions{});
+    wander();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FromTheTitleOnceStopped, testing::ValuesIn(kStops),
+                         [](const auto& info) { return std::to_string(info.param.seed); });
 
 }  // namespace

@@ -5,18 +5,15 @@
 
 #include <gmock/gmock.h>
 
-#include "app/GameTable.h"
 #include "engine/ClippingNode.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "engine/Stage.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Widget.h"
 #include "rig/Rig.h"
 #include "toolkit/ProgressIndicator.h"
 #include "toolkit/ZaveDorovuBackButton.h"
-#include "toolkit/touch/Draggable.h"
 
 namespace {
 
@@ -103,13 +100,6 @@ std::string textShownBy(const Node& node) {
 
 bool isText(const Node& node) {
     return textShownBy(node).find_first_not_of(" \n\t") != std::string::npos;
-}
-
-bool takesTouches(const Node& node) {
-    if (const auto* widget = dynamic_cast<const ui::Widget*>(&node)) {
-        return widget->isTouchEnabled() && widget->isEnabled();
-    }
-    return node.listensToTouches() || node.component(Draggable::kName);
 }
 
 // By its class and what it shows, or failing that what its first part shows (a text before a
@@ -355,19 +345,12 @@ TEST_P(WithinReach, AtTheStartOfEveryLevel) {
     expectNoStaleKnownFailures();
 }
 
-std::vector<std::string> gameNames() {
-    std::vector<std::string> names;
-    for (const GameEntry& game : gameTable()) {
-        if (game.create && Player::all().contains(game.name)) names.push_back(game.name);
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pack, WithinReach, testing::Combine(testing::ValuesIn(gameNames()), testing::ValuesIn(kShapes)),
-    [](const auto& info) {
-        return std::get<0>(info.param) + "_" + shapeName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Pack, WithinReach,
+                         testing::Combine(testing::ValuesIn(gamesWithPlayers()),
+                                          testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" +
+                                    shapeName(std::get<1>(info.param));
+                         });
 
 }  // namespace

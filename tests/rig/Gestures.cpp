@@ -81,6 +81,7 @@ void Rig::move(int finger, Vec2 point) {
 void Rig::up(int finger) {
     if (const auto held = fingers_.extract(finger)) {
         act([&] { input().touch(TouchPhase::Ended, finger, held.mapped()); });
+        ++liftedFingers_;
     }
     step();
 }
@@ -88,6 +89,7 @@ void Rig::up(int finger) {
 void Rig::cancel(int finger) {
     if (const auto held = fingers_.extract(finger)) {
         act([&] { input().touch(TouchPhase::Cancelled, finger, held.mapped()); });
+        ++liftedFingers_;
     }
     step();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameTable.h"
 #include "base/MavoUtil.h"
 
 namespace {
@@ -39,6 +40,15 @@ std::function<std::vector<PlayableLevel>()> numberedLevels(const std::string& na
         }
         return levels;
     };
+}
+
+std::vector<std::string> gamesWithPlayers() {
+    std::vector<std::string> names;
+    for (const GameEntry& game : gameTable()) {
+        if (game.create && registry().contains(game.name)) names.push_back(game.name);
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::map<std::string, std::vector<PlayableLevel>> playableLevels() {

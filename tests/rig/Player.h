@@ -44,6 +44,8 @@ public:
 };
 
 std::vector<std::string> playerNames();
+// The games of the table of games that have a player, in order of name. Needs no running app.
+std::vector<std::string> gamesWithPlayers();
 
 // Each name that a curriculum can start, with its levels in the pack. Needs a running app.
 std::map<std::string, std::vector<PlayableLevel>> playableLevels();

@@ -197,15 +197,8 @@ void Rig::noteScene() {
     journal_.add("scene", entryWith("name", sceneName()));
 }
 
-// A scene without a name goes by the class of what it holds.
 std::string Rig::sceneName() const {
-    const Node* node = stage().runningScene();
-    while (node && node->name().empty() && typeid(*node) == typeid(Scene) &&
-           !node->children().empty()) {
-        node = node->children().front().get();
-    }
-    if (!node) return {};
-    return node->name().empty() ? className(typeid(*node)) : node->name();
+    return screenName(stage().runningScene());
 }
 
 double Rig::now() const {

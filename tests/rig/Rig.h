@@ -95,6 +95,10 @@ public:
     void back();
     void type(const std::string& text);
     void liftAllFingers();
+    // Where the fingers that are down now are, by number.
+    const std::map<int, Vec2>& fingers() const { return fingers_; }
+    // How many fingers have been lifted or cancelled so far.
+    long liftedFingers() const { return liftedFingers_; }
     // Random taps, drags, second fingers, cancels, back keys, answers to alerts and trips to the
     // background. It stops early once `until` holds.
     void monkey(Seconds time, const std::function<bool()>& until = {});
@@ -171,6 +175,7 @@ private:
     std::vector<Ref<Node>> held_;
     std::map<unsigned, std::string> loops_;  // by effect
     std::map<int, Vec2> fingers_;
+    long liftedFingers_ = 0;
     std::vector<std::string> complaints_;
     Weak<Node> lastScene_;
     std::mt19937 monkeyRandom_;

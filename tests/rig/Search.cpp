@@ -6,6 +6,8 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/ui/Widget.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ Node* findClass(std::string_view name, Node* root) {
 
 Node* findNamed(std::string_view name, Node* root) {
     return findIf<Node>([&](const Node& node) { return node.name() == name; }, root);
+}
+
+bool takesTouches(const Node& node) {
+    if (const auto* widget = dynamic_cast<const ui::Widget*>(&node)) {
+        return widget->isTouchEnabled() && widget->isEnabled();
+    }
+    return node.listensToTouches() || node.component(Draggable::kName);
 }
 
 std::string textOf(const Node& node) {

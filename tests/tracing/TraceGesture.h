@@ -19,6 +19,9 @@ void waitUntilTraceable(Rig& rig, const TraceSurface& field);
 // From the pen to the end of its stroke, on the screen: one point for each frame of a gesture.
 std::vector<Vec2> strokePath(const TraceSurface& field, float wobble = kWobble);
 
+// Whether the field shows something to trace and is at rest.
+bool isTraceable(const TraceSurface& field);
+
 // Traces the rest of the current stroke and lifts. Throws `Stuck` if the field does not take it.
 void traceStroke(Rig& rig, const TraceSurface& field, float wobble = kWobble);
 

@@ -24,14 +24,13 @@ Vec2 across(const TraceSurface& field, const TraceIndex& index) {
 
 }  // namespace
 
+bool isTraceable(const TraceSurface& field) {
+    return field.isVisibleWithAncestors() && field.Enabled.value && !field.traceWorkFinished() &&
+           field.scrollView().isAtRest() && !stage().isFading();
+}
+
 void waitUntilTraceable(Rig& rig, const TraceSurface& field) {
-    rig.waitUntil(
-        [&] {
-            return field.isVisibleWithAncestors() && field.Enabled.value &&
-                   !field.traceWorkFinished() && field.scrollView().isAtRest() &&
-                   !stage().isFading();
-        },
-        "something to trace");
+    rig.waitUntil([&] { return isTraceable(field); }, "something to trace");
 }
 
 // Steps are measured along the line, so that the finger goes round a sharp turn as a child's would,

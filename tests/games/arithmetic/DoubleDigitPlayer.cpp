@@ -10,6 +10,8 @@ DoubleDigitScene& waitForQuestion(Rig& rig) {
 
 void enter(Rig& rig, const std::string& digits) {
     const auto& game = rig.waitFor<DoubleDigitScene>();
+    // What a hand may have begun goes first, a digit at a time.
+    while (!game.answerText().empty()) rig.tap(game.key(DoubleDigitScene::kClearKey));
     for (const char digit : digits) rig.tap(game.key(digit - '0'));
     rig.tap(game.key(DoubleDigitScene::kEnterKey));
 }

@@ -167,6 +167,22 @@ TEST(LineMatching, SkipEndsTheBoardOnceAndTheSecondBoardIsRecordedAsSuch) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+TEST(LineMatching, AFingerThatBeganOnTheLastBoardIsNotFollowedOntoTheNext) {
+    Game game(2, /*debug=*/true);
+    auto& scene = waitForBoard(game);
+    const Node& stone = *scene.objects().front()->stone;
+    game.down(1, stone.toWorld(stone.middle()));
+    game.tap(findText("Skip"));
+    game.waitUntil([&] { return scene.setIndex() == 1; }, "the second board");
+    game.down(2, {5, 5});  // on no stone: it claims nothing
+    game.move(1, stone.toWorld(stone.middle()) + Vec2{300, 300});
+    game.up(1);
+    game.up(2);
+    EXPECT_TRUE(game.journal().answerLines().empty());
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
 // The pack's first level with one member changed, as the set or as the level has it.
 std::string firstLevelWith(const char* set, const char* member, const Json::Value& value) {
     std::ifstream file(buildpaths::contentDir() + "/linematching/problems/lm_1.json");

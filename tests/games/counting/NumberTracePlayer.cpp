@@ -1,5 +1,6 @@
 #include "games/counting/NumberTracePlayer.h"
 
+#include "toolkit/CompletePopup.h"
 #include "tracing/TraceGesture.h"
 
 namespace number_trace_player {
@@ -27,11 +28,20 @@ void tapAllInsects(Rig& rig) {
 
 namespace {
 
+// Wherever the play stands: a hand may have traced a number and left its insects to be tapped.
 void play(Rig& rig, Manner manner) {
-    const auto& game = rig.waitFor<zavedorovu::numbertrace::NumberTraceScene>();
-    for (bool wasLast = false; !wasLast;) {
-        traceTheNumber(rig, manner);
-        wasLast = game.isLastWork();
+    rig.waitFor<zavedorovu::numbertrace::NumberTraceScene>();
+    const auto isGlowing = std::mem_fn(&CountObject::isGlowing);
+    while (true) {
+        rig.waitUntil(
+            [&] {
+                const auto* field = find<zavedorovu::tracefield::TraceField>();
+                return (field && gesture::isTraceable(*field)) || findIf<CountObject>(isGlowing) ||
+                       CompletePopup::isUp();
+            },
+            "a number to trace, insects to tap or the end");
+        if (CompletePopup::isUp()) return;
+        if (!findIf<CountObject>(isGlowing)) traceTheNumber(rig, manner);
         tapAllInsects(rig);
     }
 }

@@ -34,6 +34,8 @@ void fillSlots(Rig& rig, const std::vector<Slot*>& slots, bool rightly) {
         std::swap(texts.front(), texts.back());
     }
     for (std::size_t i = 0; i < slots.size(); ++i) {
+        // A hand may have filled it already.
+        if (slots[i]->button() && slots[i]->button()->text() == texts[i]) continue;
         if (i > 0) rig.wait(kTrayRefillTime);
         rig.drag(trayCard(texts[i]), *slots[i]);
     }
@@ -103,9 +105,16 @@ void answer(Rig& rig, bool rightly) {
     if (find<EggQuizScene>()->currentProblem()) throw Stuck("the answer was not taken");
 }
 
+// Until the result shows: a hand may have answered some already.
 void answerAll(Rig& rig, std::size_t wrongCount) {
-    const std::size_t count = rig.waitFor<EggQuizScene>().problems().size();
-    for (std::size_t i = 0; i < count; ++i) answer(rig, i >= wrongCount);
+    const auto& quiz = rig.waitFor<EggQuizScene>();
+    const auto& area = rig.waitFor<PlayArea>();
+    for (std::size_t i = 0;; ++i) {
+        const auto isAsked = [&] { return quiz.currentProblem() && area.opacity() == kOpaque; };
+        rig.waitUntil([&] { return isAsked() || find<PopupBase>(); }, "a problem or the result");
+        if (!isAsked()) return;
+        answer(rig, i >= wrongCount);
+    }
 }
 
 void dismissResult(Rig& rig) {

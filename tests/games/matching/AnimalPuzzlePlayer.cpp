@@ -48,9 +48,11 @@ AnimalPuzzleScene& waitForPieces(Rig& rig) {
     auto& game = rig.waitFor<AnimalPuzzleScene>();
     const auto ready = [&] {
         const auto& pieces = game.pieces();
-        return !pieces.empty() && std::ranges::all_of(pieces, [](const AnimalPiece* piece) {
-            return piece->isMovable();
-        });
+        // A hand may have put some in their places already.
+        return !loosePieces(game).empty() &&
+               std::ranges::all_of(pieces, [](const AnimalPiece* piece) {
+                   return piece->isSnapped() || piece->isMovable();
+               });
     };
     rig.waitUntil(ready, "the pieces");
     return game;

@@ -1,5 +1,7 @@
 #include "games/placevalue/MultiplicationBoardPlayer.h"
 
+#include "toolkit/CompletePopup.h"
+
 namespace multiplicationboard_player {
 
 MultiplicationBoardScene& waitForGuide(Rig& rig) {
@@ -35,7 +37,11 @@ void dropInTheWindow(Rig& rig, const MultiplicationBoardPiece& bulb) {
 
 void play(Rig& rig, Manner manner) {
     for (;;) {
-        MultiplicationBoardScene& game = waitForGuide(rig);
+        // A hand may have hung the last string already.
+        auto& game = rig.waitFor<MultiplicationBoardScene>();
+        rig.waitUntil([&] { return game.isCurGuideShown() || CompletePopup::isUp(); },
+                      "the next guide or the end");
+        if (CompletePopup::isUp()) return;
         const int board = game.currentProblem();
         const bool isLastString = game.snappedCount() + 1 == int(game.bulbs().size());
         if (manner == Manner::ErrFirst && game.snappedCount() == 0 &&

@@ -10,10 +10,14 @@ void waitForBreads(Rig& rig, int index) {
     rig.waitUntil(
         [&] {
             if (game.currentProblem() != index || game.breads().size() != 4) return false;
+            // A hand may have fed some already.
+            bool isAnyLeft = false;
             for (const Bread* bread : game.breads()) {
-                if (bread->isEaten() || bread->actionCount() > 0) return false;
+                if (bread->isEaten()) continue;
+                if (bread->actionCount() > 0) return false;
+                isAnyLeft = true;
             }
-            return true;
+            return isAnyLeft;
         },
         "the breads");
 }
@@ -32,9 +36,10 @@ namespace {
 
 void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<BirdPhonicsScene>();
-    for (int index = 0;; ++index) {
+    for (int index = game.currentProblem();; ++index) {
         waitForBreads(rig, index);
         for (Bread* bread : game.breads()) {
+            if (bread->isEaten()) continue;
             if (manner == Manner::ErrFirst) feed(rig, *bread, otherBird(*bread));
             feed(rig, *bread, *bread->bird);
         }

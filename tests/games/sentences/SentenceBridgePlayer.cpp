@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/MavoUtil.h"
+#include "toolkit/CompletePopup.h"
 
 namespace sentencebridge_player {
 
@@ -58,7 +59,12 @@ namespace {
 
 void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<SentenceBridgeScene>();
-    for (int index = 0; index < game.problemCount(); ++index) {
+    // A hand may have brought it further already.
+    for (int index = game.currentBridge(); index < game.problemCount(); ++index) {
+        rig.waitUntil([&] { return game.currentBridge() == index || CompletePopup::isUp(); },
+                      "the bridge or the end");
+        if (CompletePopup::isUp()) return;
+        if (openSlots().empty()) continue;  // a hand has filled it already
         waitForBridge(rig, index);
         if (manner == Manner::ErrFirst) {
             const NodeSentence& slot = *openSlots().front();

@@ -44,8 +44,9 @@ void play(Rig& rig, Manner manner) {
                 rig.drag(find<WordItem>()->worldBox().middle(), {100, 100});
             }
         }
+        // A hand may have filled some already.
         for (const GreenDashedRect* blank : game.blanks()) {
-            place(rig, *freeCard(blank->answer), *blank);
+            if (!blank->wordItem) place(rig, *freeCard(blank->answer), *blank);
         }
     }
 }

@@ -45,7 +45,7 @@ namespace {
 
 void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<SoundTrainScene>();
-    for (int index = 0; index < game.problemCount(); ++index) {
+    for (int index = game.currentProblem(); index < game.problemCount(); ++index) {
         waitForCards(rig, index);
         const std::vector<SoundTrain*> cars = game.trains();
         if (manner == Manner::ErrFirst) {
@@ -60,7 +60,11 @@ void play(Rig& rig, Manner manner) {
             }
             rig.waitUntil(allStill, "the card at home");
         }
-        for (const SoundTrain* car : cars) load(rig, *freeCard(car->type()), *car);
+        // A hand may have loaded some already.
+        for (const SoundTrain* car : cars) {
+            const bool isLoaded = car->loadedCard && car->loadedCard->type() == car->type();
+            if (!isLoaded) load(rig, *freeCard(car->type()), *car);
+        }
     }
 }
 

@@ -14,11 +14,16 @@ void pressAWrongKey(Rig& rig, const DoraViraScene& game) {
 void play(Rig& rig, Manner manner) {
     const auto& game = rig.waitFor<DoraViraScene>();
     while (!CompletePopup::isUp()) {
-        const std::string word = waitForWords(rig).back();
+        const WordList words = waitForWords(rig);
         if (manner == Manner::ErrFirst) pressAWrongKey(rig, game);
 
+        // A hand may have begun a word, which the game keeps while it leads to one.
+        const std::string& typed = game.ActiveText.value;
+        const auto begun = std::ranges::find_if(
+            words, [&](const std::string& word) { return word.starts_with(typed); });
+        const std::string word = begun != words.end() ? *begun : words.back();
         const int hits = game.HitCount.value;
-        tapKeys(rig, word);
+        tapKeys(rig, word.substr(begun != words.end() ? typed.size() : 0));
         if (game.HitCount.value != hits + 1) throw Stuck("typing did not hit " + word);
     }
 }

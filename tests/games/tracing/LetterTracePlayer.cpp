@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "games/tracing/lettertrace/LetterTraceScene.h"
 #include "games/tracing/lettertrace/TrailerNode.h"
+#include "toolkit/CompletePopup.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
@@ -15,10 +16,24 @@ void goOnToNextLetter(Rig& rig, const LetterTraceScene& scene) {
     if (auto* trailer = find<TrailerNode>()) rig.tap(find<ui::Button>(trailer));
 }
 
+// Wherever the play stands: a hand may have traced a letter and left its button to be tapped.
 void play(Rig& rig, Manner manner) {
     const auto& scene = rig.waitFor<LetterTraceScene>();
     while (true) {
-        gesture::traceAll(rig, rig.waitFor<TraceField>(), manner);
+        rig.waitUntil(
+            [] {
+                const auto* field = find<TraceField>();
+                return find<TrailerNode>() || (field && gesture::isTraceable(*field)) ||
+                       CompletePopup::isUp();
+            },
+            "a letter to trace, its button or the end");
+        if (CompletePopup::isUp()) return;
+        if (auto* trailer = find<TrailerNode>()) {
+            rig.tap(find<ui::Button>(trailer));
+            rig.waitUntil([] { return !find<TrailerNode>(); }, "the next letter");
+            continue;
+        }
+        gesture::traceAll(rig, *find<TraceField>(), manner);
         if (scene.TraceWorkIndex.value == scene.TraceWorkMaxIndex.value) return;
         goOnToNextLetter(rig, scene);
     }

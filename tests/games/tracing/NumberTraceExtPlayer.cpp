@@ -1,13 +1,16 @@
 #include "games/tracing/numbertraceext/NumberTraceExtScene.h"
+#include "toolkit/CompletePopup.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
 
-using zavedorovu::numbertraceext::NumberTraceExtScene;
-
 void play(Rig& rig, Manner manner) {
     const auto& field = rig.waitFor<zavedorovu::tracefield::TraceField>();
-    for (int work = 0; work < NumberTraceExtScene::kWorksInLevel; ++work) {
+    // Until the last number: a hand may have traced some already.
+    while (true) {
+        rig.waitUntil([&] { return CompletePopup::isUp() || gesture::isTraceable(field); },
+                      "a number to trace or the end");
+        if (CompletePopup::isUp()) return;
         gesture::traceAll(rig, field, manner);
     }
 }

@@ -1,20 +1,23 @@
 #include "games/woodenpuzzles/WoodenPuzzlePlayer.h"
 
+#include <optional>
+
 #include "rig/Player.h"
 #include "toolkit/CompletePopup.h"
 
 namespace wooden_puzzle_player {
 namespace {
 
-constexpr int kGripSearchSteps = 24;
+constexpr int kGripSearchSteps = 40;  // points across the piece, and down it
 
-// Whether another piece lies on the point, and would take the touch.
+// Whether another piece lies on the point, above this one, and would take the touch.
 bool isCovered(const WoodPiece& piece, Vec2 point) {
-    for (const WoodPiece* other : findAll<WoodPiece>()) {
-        if (other != &piece && other->isVisible() && other->hitTestForShadowImage(point))
-            return true;
-    }
-    return false;
+    const std::vector<WoodPiece*> pieces = findAll<WoodPiece>();  // from the bottom up
+    const auto above = std::ranges::find(pieces, &piece);
+    return std::any_of(above == pieces.end() ? above : above + 1, pieces.end(),
+                       [&](const WoodPiece* other) {
+                           return other->isVisible() && other->hitTestForShadowImage(point);
+                       });
 }
 
 // Far from every slot, in a corner of the table that no deck or board covers.
@@ -43,18 +46,30 @@ const Player numbers({.name = "NumberPuzzle", .play = play});
 
 }  // namespace
 
-Vec2 gripOf(const WoodPiece& piece) {
+namespace {
+
+// Where a finger would press: on the piece's own wood, where no other piece lies on it, as near
+// its middle as can be. A thin piece, or one that another half covers, has few such points.
+std::optional<Vec2> findGrip(const WoodPiece& piece) {
     const Rect box = piece.worldBox();
-    // From the middle outwards, so that a touch lands well inside the wood.
-    for (int ring = 0; ring < kGripSearchSteps; ++ring) {
-        for (int step = 0; step <= ring * 8; ++step) {
-            const float angle = step * 6.2831853f / float(ring * 8 + 1);
-            const Vec2 point = box.middle() + Vec2(std::cos(angle) * box.size.width,
-                                                   std::sin(angle) * box.size.height) *
-                                                  (0.5f * ring / kGripSearchSteps);
-            if (piece.hitTestForShadowImage(point) && !isCovered(piece, point)) return point;
+    std::vector<Vec2> points;
+    for (int column = 0; column <= kGripSearchSteps; ++column) {
+        for (int row = 0; row <= kGripSearchSteps; ++row) {
+            points.push_back(box.origin + Vec2(box.size.width * column / kGripSearchSteps,
+                                               box.size.height * row / kGripSearchSteps));
         }
     }
+    std::ranges::sort(points, {}, [&](Vec2 point) { return point.distance(box.middle()); });
+    for (const Vec2 point : points) {
+        if (piece.hitTestForShadowImage(point) && !isCovered(piece, point)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Vec2 gripOf(const WoodPiece& piece) {
+    if (const std::optional<Vec2> grip = findGrip(piece)) return *grip;
     throw Stuck("no wood on the piece " + piece.pieceID.value);
 }
 
@@ -66,9 +81,21 @@ std::vector<WoodPiece*> loosePieces() {
     return pieces;
 }
 
+namespace {
+
+// A child picks up what lies on top: a piece that another covers waits until that has gone.
+WoodPiece* grippablePiece() {
+    const std::vector<WoodPiece*> pieces = loosePieces();
+    const auto found = std::ranges::find_if(
+        pieces, [](const WoodPiece* piece) { return findGrip(*piece).has_value(); });
+    return found != pieces.end() ? *found : nullptr;
+}
+
+}  // namespace
+
 WoodPiece& waitForPiece(Rig& rig) {
-    rig.waitUntil([] { return !loosePieces().empty(); }, "a piece to pick up");
-    return *loosePieces().front();
+    rig.waitUntil([] { return grippablePiece() != nullptr; }, "a piece to pick up");
+    return *grippablePiece();
 }
 
 void carry(Rig& rig, const WoodPiece& piece, Vec2 worldCentre) {

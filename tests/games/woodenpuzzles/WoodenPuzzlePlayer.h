@@ -12,7 +12,7 @@ using namespace zavedorovu::woodenpuzzles;
 Vec2 gripOf(const WoodPiece& piece);
 // The pieces that can be picked up now, in the order of their IDs.
 std::vector<WoodPiece*> loosePieces();
-// Waits until a piece can be picked up; throws `Stuck` when none comes.
+// Waits until a piece can be picked up where no other lies on it; throws `Stuck` when none comes.
 WoodPiece& waitForPiece(Rig& rig);
 // Carries the piece by its wood until it lies right over the point, and lets go.
 void carry(Rig& rig, const WoodPiece& piece, Vec2 worldCentre);

@@ -196,6 +196,21 @@ TEST(WoodenPuzzle, FreePlayLeavesALetGoPieceWhereItFellAndRecordsEachPlacement) 
                             "capitals_freepuzzle/b, capitals_freepuzzle/b)"));
 }
 
+TEST(WoodenPuzzle, APieceThatAnotherCoversWhollyIsPickedUpAfterIt) {
+    // The sixth motif has the first one's shape.
+    Puzzle game(sheet("en-US 4 2", "FreePuzzle", {"A", "B", "C", "D", "E", "F"}));
+    const auto pieceOf = [](const char* motif) {
+        return findIf<WoodPiece>(
+            [&](const WoodPiece& piece) { return piece.pieceID.value.ends_with(motif); });
+    };
+    const WoodPiece& a = *pieceOf("/a");
+    carry(game, *pieceOf("/f"), a.worldBox().middle());
+    game.wait(0.5f);
+    EXPECT_NE(&waitForPiece(game), &a);
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
 TEST(WoodenPuzzlePlacement, APieceUnderTheBackArrowMovesOutToItsRight) {
     const Rect arrow({0, 1600}, {200, 200});
     EXPECT_EQ(placeClearOf(Rect::around({600, 1700}, {100, 100}), arrow), Vec2(600, 1700));

@@ -112,6 +112,18 @@ TEST(WordMatrix, TheNextStageComesHalfTheClearSoundLaterAndSkipWaitsForIt) {
                 testing::Contains("games/wordmatrix/sound/problem_clear.m4a"));
 }
 
+TEST(WordMatrix, AStageThatIsSkippedAndThenFilledEndsOnce) {
+    Game game(Stages{{"b", "at,an"}, {"p", "ig"}}, /*debug=*/true);
+    WordMatrixScene& scene = game.game();
+    carry(game, blockOf(scene, "bat"), cellOf(scene, "bat"));
+    game.tap(findText("Skip"));
+    carry(game, blockOf(scene, "ban"), cellOf(scene, "ban"));
+    game.waitUntil([&] { return scene.stageIndex() == 1 && scene.activeLine(); }, "the next stage");
+    EXPECT_FALSE(game.showsErrorScreen());
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
 TEST(WordMatrix, TheBoardGrowsByACellForEachRowAndColumnAndEachLineHoldsARow) {
     Size single;
     {

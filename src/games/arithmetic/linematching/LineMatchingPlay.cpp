@@ -69,11 +69,10 @@ bool LineMatchingScene::onTouchBegan(const Touch& touch) {
     if (isTouchBusy_) return false;
     const Vec2 point = toLocal(touch.location);
     for (const auto& object : objects_) {
-        startObject_ = object.get();
         if (object->stone->boundingBox().contains(point)) {
             object->activeDot = object->dots.front();
             startedAtDot_ = false;
-            claim(*object, 0);
+            claim(*object, 0, touch);
             return true;
         }
         for (int index = 0; index < int(object->dots.size()); ++index) {
@@ -85,15 +84,16 @@ bool LineMatchingScene::onTouchBegan(const Touch& touch) {
                 isTouchBusy_ = false;
                 return false;
             }
-            claim(*object, index);
+            claim(*object, index, touch);
             return true;
         }
     }
     return false;
 }
 
-void LineMatchingScene::claim(GameObject& object, int dotIndex) {
-    touchedObject_ = &object;
+void LineMatchingScene::claim(GameObject& object, int dotIndex, const Touch& touch) {
+    startObject_ = touchedObject_ = &object;
+    finger_ = touch.id;
     isTouchBusy_ = true;
     startSoundPlayed_ = false;
     lineStart_ = object.activeDot->position();
@@ -127,6 +127,7 @@ bool LineMatchingScene::mayStartLine(const Touch& touch) {
 }
 
 void LineMatchingScene::onTouchMoved(const Touch& touch) {
+    if (finger_ != touch.id) return;
     if (!startedAtDot_ && !isDrawing_ && !mayStartLine(touch)) return;
     isDrawing_ = true;
     if (isTutorial_) {
@@ -149,6 +150,8 @@ void LineMatchingScene::drawLiveLine(Vec2 from, Vec2 to) {
 }
 
 void LineMatchingScene::onTouchEnded(const Touch& touch) {
+    if (finger_ != touch.id) return;
+    finger_.reset();
     if (!isDrawing_) {
         isTouchBusy_ = false;
         return;
@@ -189,6 +192,8 @@ void LineMatchingScene::onTouchEnded(const Touch& touch) {
 
 // A cancelled line shrinks back, silently and unrecorded.
 void LineMatchingScene::onTouchCancelled(const Touch& touch) {
+    if (finger_ != touch.id) return;
+    finger_.reset();
     if (!isDrawing_) {
         isTouchBusy_ = false;
         return;
@@ -362,6 +367,7 @@ void LineMatchingScene::checkLevelClear() {
     drawStep_ = 0;
     isTouchBusy_ = isDrawing_ = false;
     startObject_ = endObject_ = touchedObject_ = nullptr;
+    finger_.reset();
     objects_.clear();
     setProblem();
     setListening(true);
@@ -376,6 +382,7 @@ void LineMatchingScene::onSkip() {
     cancelTimer(kRemoveTimer);
     liveLineNode_->clear();
     isDrawing_ = false;
+    finger_.reset();
     isTouchBusy_ = true;  // until the next board
     solvedCount_ = boardEnd();
     resultTheorem();

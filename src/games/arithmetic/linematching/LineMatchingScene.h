@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Action.h"
@@ -87,7 +88,7 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled(const Touch& touch);
-    void claim(GameObject& object, int dotIndex);
+    void claim(GameObject& object, int dotIndex, const Touch& touch);
     bool mayStartLine(const Touch& touch);
     void drawLiveLine(Vec2 from, Vec2 to);
     void judge(GameObject& end, Sprite& endDot, Vec2 endSide, Vec2 point);
@@ -129,6 +130,8 @@ private:
     bool isTutorial_ = false;
     bool isRandomLayout_ = false;
     bool isTouchBusy_ = false;
+    // The finger that began the line, until the board changes under it.
+    std::optional<int> finger_;
     bool startedAtDot_ = false;
     bool isDrawing_ = false;
     bool startSoundPlayed_ = false;

@@ -231,10 +231,12 @@ void WordMatrixScene::showParticle(bool on, int zOrder, Vec2 position) {
 }
 
 void WordMatrixScene::skipStage() {
-    if (!stageEnding_) endStage();
+    endStage();
 }
 
+// Once a stage: the last cell may be filled during the pause that a skip began.
 void WordMatrixScene::endStage() {
+    if (stageEnding_) return;
     stageEnding_ = true;
     cancelTimer(kUpdateKey);
     ++stageIndex_;
