@@ -83,7 +83,9 @@ TEST_P(TakingOver, AndWins) {
         rig.start(game(), level.level, level.parameter);
         moveByHand(rig);
         rig.wait(kRestTime);
-        if (rig.isPlaying() && !findClass("CompletePopup")) ASSERT_NO_THROW(rig.play());
+        if (rig.isPlaying() && !findClass("CompletePopup")) {
+            ASSERT_NO_THROW(rig.play());
+        }
         if (rig.isPlaying()) rig.dismissCompletePopup();
         rig.waitUntil([&] { return !rig.isPlaying(); }, "the play to end");
         EXPECT_EQ(referee.completions() - before, endsAsQuit && endsAsQuit(level) ? 0 : 1);
