@@ -23,7 +23,6 @@ constexpr char kPageTurnSound[] = "lrcomprehension/common/card_move_right.m4a";
 constexpr char kSuccessSound[] = "Common/Sounds/Effect/success.m4a";
 
 constexpr float kPanelWidth = 2272;
-constexpr float kPanelShift = 68;
 constexpr float kPanelPeek = 162;
 
 constexpr Vec2 kTitleBarPlace{200, -300};  // from the top-left corner
@@ -91,7 +90,9 @@ quiz::Assets LRComprehensionScene::assets() {
 
 void LRComprehensionScene::init() {
     const Size size = contentSize();
-    guideShownPosition = {size.width / 2 - kPanelShift, 0};
+    // The open story panel stands in the middle of the page: 68 to the left of it, as first
+    // placed, its rim ran past the paper's left edge, and at 4:3 to the window's.
+    guideShownPosition = {size.width / 2, 0};
     guidePeekPosition = {size.width + kPanelWidth / 2 - kPanelPeek, 0};
     guideHiddenPosition = {size.width + kPanelWidth / 2, 0};
     for (const char* effect : {kSuccessSound, kPageTurnSound}) sounds().preloadEffect(effect);

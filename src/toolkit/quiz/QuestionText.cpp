@@ -18,8 +18,10 @@ constexpr int kMaxAttempts = 5;
 constexpr float kShrinkMargin = 0.9f;
 
 constexpr std::size_t kLongestShortQuestion = 20;
-constexpr float kShortQuestionFontSize = 80;
-constexpr float kLongQuestionFontSize = 65;
+// A question is as large as the smallest words of the games (its italic runs small for its size:
+// at 65 and 80 its letters stood two thirds as tall); one too long for its box is made smaller.
+constexpr float kShortQuestionFontSize = 100;
+constexpr float kLongQuestionFontSize = 96;
 constexpr Size kQuestionBox{1800, 500};
 constexpr Vec2 kQuestionCentre{1280, 1200};
 

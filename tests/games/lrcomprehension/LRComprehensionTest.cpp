@@ -152,8 +152,8 @@ TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
 
 // A question that is long only with its marker is drawn as a long one, though without the marker.
 TEST(LRComprehension, TheQuestionsSizeIsChosenFromItsWholeText) {
-    const std::pair<std::string, float> cases[] = {{"Choose: The red cats.", 65},
-                                                   {"The red cats.", 80}};
+    const std::pair<std::string, float> cases[] = {{"Choose: The red cats.", 96},
+                                                   {"The red cats.", 100}};
     for (const auto& [question, size] : cases) {
         SCOPED_TRACE(question);
         Rig rig(withTable(

@@ -23,7 +23,7 @@ DIGIT_CUTS = (
 )
 DIGIT_INK = INK
 DIGIT_INK_HEIGHT = 104  # of a cell's 112
-DIGIT_MARGIN = 2  # on each side of a digit in its cell
+DIGIT_MARGIN = 6  # on each side of a digit in its cell
 CARD_INK = "#553734"  # the colour the game writes a card's number in
 SINGLE_CARD = (220, 290)
 TRIPLE_CARD = (400, 290)
@@ -139,8 +139,9 @@ def nest_front() -> Art:
 
 
 def digit_strip() -> Art:
-    """Every digit as tall as the others; one wider than its cell is narrowed, not shrunk, so that
-    a 1 beside a 0 is the same size."""
+    """Every digit as tall as the others and as wide as its cell less the same margin, so that the
+    digits of a number stand evenly apart: the cells are of uneven widths, and a digit left at its
+    own width stood 2 from a narrow cell's sides and 13 from a wide one's ("1 0 0" read "10 0")."""
     return canvas(
         828,
         DIGIT_HEIGHT,
@@ -156,8 +157,8 @@ def _digit(digit: int, cell_width: float) -> Art:
     box, where trimming would not see it: hence the room around it.)"""
     sign = text(str(digit), 128, DIGIT_INK).trimmed()
     tall = DIGIT_INK_HEIGHT / sign.height
-    narrowed = sign.scaled(min(tall, (cell_width - 2 * DIGIT_MARGIN) / sign.width), tall)
-    return narrowed.padded(DIGIT_HEIGHT).trimmed()
+    fitted = sign.scaled((cell_width - 2 * DIGIT_MARGIN) / sign.width, tall)
+    return fitted.padded(DIGIT_HEIGHT).trimmed()
 
 
 def card(size: tuple[float, float]) -> Art:

@@ -44,7 +44,9 @@ constexpr Color kTitleColour = palette::kInk;
 // The places where the plates' digits begin are a third larger than at first, as the digits are.
 constexpr float kAnswerDigitSize = 160;
 constexpr Color kGreyedAnswer{191, 191, 191};
-constexpr int kDimZero = 127;
+// A place's zeros are dimmed, yet still stand at 4.5:1 on the plates' navy: at the half
+// opacity first drawn they fell to under 4:1.
+constexpr int kDimZero = 176;
 constexpr float kCarryMargin = 30;
 
 // Where each digit of a plate or of the answer box begins, from the left.
