@@ -109,7 +109,8 @@ void answer(Rig& rig, bool rightly) {
 void answerAll(Rig& rig, std::size_t wrongCount) {
     const auto& quiz = rig.waitFor<EggQuizScene>();
     const auto& area = rig.waitFor<PlayArea>();
-    for (std::size_t i = 0;; ++i) {
+    // Returns at once after the last answer, before the result comes.
+    for (std::size_t i = 0; i < quiz.problems().size(); ++i) {
         const auto isAsked = [&] { return quiz.currentProblem() && area.opacity() == kOpaque; };
         rig.waitUntil([&] { return isAsked() || find<PopupBase>(); }, "a problem or the result");
         if (!isAsked()) return;
