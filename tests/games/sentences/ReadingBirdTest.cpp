@@ -10,6 +10,8 @@ using namespace readingbird_player;
 using namespace ReadingBird;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
 
 constexpr char kTable[] = "games/readingbird/readingbird_levels.tsv";
 
@@ -61,6 +63,17 @@ TEST(ReadingBirdRules, ASoundOutsideItsFolderOrAProblemGivenTwiceIsABadRow) {
     ASSERT_EQ(drawn.rows.size(), 1u);
     EXPECT_EQ(drawn.rows[0].text, "sun");
     EXPECT_THROW(readLevelRows(row(3, 1, 1, "a"), 2, false), std::out_of_range);
+}
+
+TEST(ReadingBirdRules, ASpeechLineWithoutKeyAndTextIsReported) {
+    testing::internal::CaptureStderr();
+    const auto sheet = readSpeechSheet("cat,the cat\napple\n\nsun,\n,\ndog,a dog\n");
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(sheet, ElementsAre(Pair("cat", "the cat"), Pair("dog", "a dog")));
+    EXPECT_THAT(complaints, HasSubstr("speech.txt:2: "));
+    EXPECT_THAT(complaints, HasSubstr("speech.txt:4: "));
+    EXPECT_THAT(complaints, HasSubstr("speech.txt:5: "));
+    EXPECT_THAT(complaints, Not(HasSubstr(":3:")));
 }
 
 struct Game : Rig {

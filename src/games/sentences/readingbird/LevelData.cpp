@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/ContentError.h"
 #include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "toolkit/Row.h"
@@ -89,11 +90,17 @@ std::vector<int> levelsIn(std::string_view table) {
     return levels;
 }
 
-std::map<std::string, std::string> readSpeechSheet(std::string_view sheet) {
+std::map<std::string, std::string> readSpeechSheet(std::string_view sheet, std::string_view file) {
     std::map<std::string, std::string> texts;
-    for (const std::string& line : MavoUtil::split(sheet, '\n')) {
-        const std::vector<std::string> fields = MavoUtil::split(line, ',');
-        if (fields.size() >= 2) texts.emplace(fields[0], fields[1]);
+    const std::vector<std::string> lines = MavoUtil::split(sheet, '\n');
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].empty()) continue;
+        const std::vector<std::string> fields = MavoUtil::split(lines[index], ',');
+        if (fields.size() < 2) {
+            reportSkippedRow(file, int(index) + 1, "the line has no \"key,text\"");
+            continue;
+        }
+        texts.emplace(fields[0], fields[1]);
     }
     return texts;
 }

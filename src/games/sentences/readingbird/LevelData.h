@@ -34,8 +34,10 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets);
 // Each level once, in the order of their first rows.
 std::vector<int> levelsIn(std::string_view table);
 
-// "key,expected text" lines; the first line of a key counts.
-std::map<std::string, std::string> readSpeechSheet(std::string_view sheet);
+// "key,expected text" lines; the first line of a key counts. A line without both is reported
+// under `file` and left out.
+std::map<std::string, std::string> readSpeechSheet(std::string_view sheet,
+                                                   std::string_view file = kSpeechPath);
 // The sound file without its first ".m4a" and then its first ".wav".
 std::string speechKeyOf(const std::string& soundFile);
 
