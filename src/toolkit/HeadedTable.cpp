@@ -29,8 +29,12 @@ ColumnNames namesOf(const TableRow& cells) {
 }  // namespace
 
 std::string HeadedRow::cell(std::string_view name) const {
-    const auto found = columns_.find(name);
-    return found == columns_.end() ? std::string() : row_.asWrittenOr(found->second);
+    auto found = columns_.find(name);
+    if (found == columns_.end()) {
+        if (absent_ == AbsentColumn::Empty) return {};
+        found = columns_.emplace(std::string(name), 0).first;
+    }
+    return row_.asWrittenOr(found->second);
 }
 
 int HeadedRow::number(std::string_view name) const {
@@ -45,7 +49,8 @@ int HeadedRow::columnOf(std::string_view name) const {
 
 ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
                              const std::vector<std::string>& required,
-                             const std::function<void(const HeadedRow&)>& use) {
+                             const std::function<void(const HeadedRow&)>& use,
+                             AbsentColumn absent) {
     Table rows = MMUtil::ParseTSV(text);
     std::optional<ColumnNames> columns;
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -70,7 +75,7 @@ ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
             continue;
         }
         try {
-            use(HeadedRow(*columns, Row(std::move(cells), line)));
+            use(HeadedRow(*columns, Row(std::move(cells), line), absent));
         } catch (const ContentError& error) {
             reportSkippedRow(file, line, error.what());
         }

@@ -57,20 +57,24 @@ TEST(WhatIsThisTable, TheHeaderIsTheFirstLineOrACommentRightBeforeTheData) {
     EXPECT_EQ(problemsOf("#" + kHeader + "\n\n" + data), 0);
 }
 
-TEST(WhatIsThisTable, AColumnThatTheHeaderLacksReadsAsEmpty) {
+TEST(WhatIsThisTable, AColumnThatTheHeaderLacksReadsTheFirstAndLengthensTheRows) {
     Rig rig;
     std::string header = kHeader;
     for (const char* gone : {"\twrong answer 2", "\twrong answer 2 pic"}) {
         header.erase(header.find(gone), std::string_view(gone).size());
     }
-    const std::string cells = "en-US\t1\tWord\tcat\tcat\tcat.png\tcat\t\tdog\tdog.png\tdog\t\t\t\n";
-    const WhatIsThisLevels read = readWhatIsThisTable(header + "\n" + cells + cells);
+    // The first cell names a picture of the pack, so that it makes a card of its own.
+    const std::string cells = "hen.png\t1\tWord\tcat\tcat\tcat.png\tcat\t\tdog\tdog.png\tdog\t\t\t";
+    const WhatIsThisLevels read =
+        readWhatIsThisTable(header + "\n" + cells + "\n" + cells + "\n" + cells + "\t\t\n");
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr(".tsv:3: the row has fewer cells")));
     ASSERT_EQ(read.levels.at(1).size(), 2u);
     for (const WhatIsThisData& problem : read.levels.at(1)) {
-        EXPECT_EQ(problem.cardCount(), 2);
+        ASSERT_EQ(problem.cardCount(), 3);
         EXPECT_EQ(problem.wrongAnswers[0].text, "dog");
+        EXPECT_EQ(problem.wrongAnswers[1].text, "hen.png");
+        EXPECT_EQ(problem.wrongAnswers[1].image, "hen.png");
     }
-    EXPECT_THAT(rig.complaints(), IsEmpty());
 }
 
 TEST(WhatIsThisTable, RowsThatCannotBePlayedAreReportedAndLeftOut) {

@@ -71,13 +71,14 @@ std::vector<int> WhatIsThisLevels::levelNumbers() const {
 
 WhatIsThisLevels readWhatIsThisTable(std::string_view text, std::string_view file) {
     WhatIsThisLevels read;
-    forEachHeadedRow(file, text, {}, [&](const HeadedRow& row) {
+    const auto use = [&](const HeadedRow& row) {
         WhatIsThisData problem = problemOf(row);
         std::string fault = problem.fault();
         if (fault.empty()) fault = missingPicture(problem);
         Row::require(fault.empty(), fault);
         read.maxLevel = std::max(read.maxLevel, problem.level);
         read.levels[problem.level].push_back(std::move(problem));
-    });
+    };
+    forEachHeadedRow(file, text, {}, use, AbsentColumn::FirstColumn);
     return read;
 }
