@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "base/MavoUtil.h"
 
 namespace {
 
@@ -58,16 +57,4 @@ GameEntry byParameter(const std::string& name, CreatorByText create, LevelTexts 
 GameEntry registered(const std::string& name, CreatorByText create, LevelTexts levels) {
     return GameEntry::describedBy(
         std::make_shared<RowInfo>(name, std::move(create), std::move(levels)));
-}
-
-GameEntry describedByNumbers(std::shared_ptr<const VorvinGameInfo> info) {
-    GameEntry entry = GameEntry::describedBy(info);
-    entry.levels = [info] {
-        std::vector<int> numbers;
-        for (const std::string& levelID : info->enumerateLevelIDs()) {
-            numbers.push_back(MavoUtil::stoi(levelID));
-        }
-        return asGameLevels(numbers);
-    };
-    return entry;
 }

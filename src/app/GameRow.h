@@ -25,10 +25,6 @@ GameEntry byParameter(const std::string& name, CreatorByText create, LevelTexts 
 // A game of the registry of `VorvinGameInfo`: it is given its level as a text.
 GameEntry registered(const std::string& name, CreatorByText create, LevelTexts levels);
 
-// A game that describes itself, whose level texts are numbers: the curriculum starts it by number,
-// and the level chooser offers those.
-GameEntry describedByNumbers(std::shared_ptr<const VorvinGameInfo> info);
-
 // A game behind a wrapper with `setLevelID`, `createScene` and `getCandidateLevelIDs`.
 template <class Wrapper>
 GameEntry wrapped(const std::string& name) {

@@ -158,7 +158,7 @@ std::vector<GameEntry> gameTable() {
                  zavedorovu::lettermatching::levelIDs),
         numbered("WordMachine", WordMachineScene::createScene, zavedorovu::wordmachine::levelIDs),
         GameEntry::describedBy(std::make_shared<LabelingInfo>()),
-        describedByNumbers(std::make_shared<WordMatrixInfo>()),
+        GameEntry::describedBy(std::make_shared<WordMatrixInfo>()),
         numbered("WordNote", WordNote::WordNoteScene::createScene,
                  [] { return WordNote::ProblemBank::getInstance().getLevels(); }),
 

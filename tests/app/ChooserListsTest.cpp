@@ -72,6 +72,11 @@ TEST_F(ChooserLists, EachGameOffersTheLevelsOfItsOwnRules) {
          "Games/SentenceBridge/sentencebridge_level.tsv",
          rowsOf("en-US\t", {"3", "03"}, "\t1\t1\tA cat."),
          {text("3"), text("03")}},
+        // The texts "1" up to the table's highest level.
+        {"WordMatrix",
+         "Games/WordMatrix/wordmatrix_level.tsv",
+         "en-US\t3\t1\t1\tb,c\tat,an\n",
+         {text("1"), text("2"), text("3")}},
         // A row whose first cell is empty or blank is not used.
         {"BirdPhonics",
          "Games/BirdPhonics/BirdPhonics_level.tsv",

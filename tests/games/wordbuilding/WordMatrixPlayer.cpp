@@ -31,7 +31,7 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "WordMatrix", .play = play});
+const Player player({.name = "WordMatrix", .play = play, .levels = numberedLevels("WordMatrix")});
 
 }  // namespace
 
