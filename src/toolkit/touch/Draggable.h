@@ -54,9 +54,8 @@ public:
 
     // Takes the piece out of the finger where it is, without a snap or a drop.
     void letGo();
-    // Puts the piece on its target, if it has one, where it stays until `unsnap`.
+    // Puts the piece on its target, if it has one, where it stays.
     void snap();
-    void unsnap() { isSnapped_ = false; }
     // Glides home, easing out. Picking the piece up ends the glide.
     void returnHome(Seconds duration);
 
