@@ -52,8 +52,9 @@ std::map<int, std::vector<WORD_MATRIX_DATA_>> wordMatrixSheets(int level) {
 
 int wordMatrixMaxLevel() {
     int highest = 0;
-    for (const TableRow& row : MavoUtil::readTSV(readLevelFile(_resourcesInfo.levelFile))) {
-        if (row.size() >= 2) highest = std::max(highest, MavoUtil::stoi(row[1]));
+    const std::string table = readLevelFile(_resourcesInfo.levelFile);
+    for (const std::string& level : levelCellsIn(table, {.countsBlankFirstCell = true})) {
+        highest = std::max(highest, MavoUtil::stoi(level));
     }
     return highest;
 }
