@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -120,15 +121,29 @@ Bytes breakEncoding(std::string text, Random& random) {
     });
 }
 
-// The rows of data of a table: lines with a tab that are no comments and begin with a cell, but
-// the first, which may be the header.
+// Tables separate their cells by tabs; a sheet without a tab, each line of which holds a comma, by
+// commas.
+char separatorOf(const std::vector<std::string>& lines) {
+    const auto holds = [](char sign) {
+        return [sign](const std::string& line) { return line.find(sign) != std::string::npos; };
+    };
+    const auto isFilled = [](const std::string& line) { return !line.empty(); };
+    const bool isCommaSheet = std::ranges::none_of(lines, holds('\t')) &&
+                              std::ranges::any_of(lines, isFilled) &&
+                              std::ranges::all_of(lines | std::views::filter(isFilled), holds(','));
+    return isCommaSheet ? ',' : '\t';
+}
+
+// The rows of data of a table: lines with a separator that are no comments and begin with a cell,
+// but the first, which may be the header.
 std::vector<std::size_t> dataRowsOf(const std::vector<std::string>& lines) {
+    const char separator = separatorOf(lines);
     std::vector<std::size_t> rows;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const std::size_t tab = line.find('\t');
+        const std::size_t end = line.find(separator);
         const bool beginsWithACell =
-            tab != std::string::npos && !MavoUtil::trim(line.substr(0, tab)).empty();
+            end != std::string::npos && !MavoUtil::trim(line.substr(0, end)).empty();
         if (beginsWithACell && !line.starts_with('#')) rows.push_back(i);
     }
     if (!rows.empty()) rows.erase(rows.begin());
@@ -140,8 +155,9 @@ Bytes cutARow(std::string text, Random& random) {
     std::vector<std::string> lines = MavoUtil::split(text, '\n');
     const std::vector<std::size_t> rows = dataRowsOf(lines);
     if (rows.empty()) return text;
+    const char separator = separatorOf(lines);
     std::string& line = lines[anyOf(rows, random)];
-    line.erase(line.find('\t'));
+    line.erase(line.find(separator));
     return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
 
