@@ -1,5 +1,7 @@
 #include "engine/Action.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/Task.h"
 
@@ -19,17 +21,15 @@ RunningAction::RunningAction(Node& node, Action action, int tag)
       playback_{node},
       step_(action.instantiate()) {}
 
-// A wait counts from what it follows. One that opens an action counts from the moment the action
-// was run, so this frame's time counts towards it. One that follows a call counts from the call,
-// which could not be made before this frame: then the action's time starts now.
-void RunningAction::tick(Seconds frameTime) {
-    if (!std::exchange(begun_, true)) {
-        step_->begin(playback_);
-        if (step_->actsAtStart()) frameTime = 0;
-    }
-    elapsed_ += frameTime;
-    const bool isOver = elapsed_ + kTimeTolerance >= step_->duration();
-    step_->seek(playback_, isOver ? step_->duration() : elapsed_);
+// The score is played against the time since the action was run, so each step acts in the first
+// frame at or after its moment, and none is put off by the frames that its predecessors waited for.
+void RunningAction::tick(double time) {
+    if (!std::exchange(begun_, true)) step_->begin(playback_);
+    elapsed_ += time;
+    const double duration = step_->duration();
+    const bool isOver = elapsed_ + kTimeTolerance >= duration;
+    playback_.late = isOver ? std::max(elapsed_ - duration, 0.0) : 0;
+    step_->seek(playback_, isOver ? duration : elapsed_);
     if (isOver || playback_.lastTick) end();
 }
 

@@ -16,6 +16,7 @@ struct Playback {
     Node& node;
     bool stopped = false;   // no further step may run
     bool lastTick = false;  // ends when the steps that are due now have run
+    double late = 0;        // seconds since the step now played was due; what it starts counts so
 };
 
 // A step of a score. Subclass `TimedStep` unless the step is made of other steps.
@@ -28,8 +29,6 @@ public:
     virtual void begin(Playback& playback) = 0;
     // `time` ends at exactly `duration()`; an easing may take it beyond either end on the way.
     virtual void seek(Playback& playback, double time) = 0;
-    // Whether it calls, shows, places or the like at its very start, taking no time for it.
-    virtual bool actsAtStart() const { return false; }
 };
 
 // A step with a length and a progress: `class Hop : public TimedStep<Hop>`, run as `Hop(0.5f)`.

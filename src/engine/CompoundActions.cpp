@@ -5,6 +5,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Node.h"
+#include "engine/Scheduler.h"
 #include "engine/Task.h"
 
 namespace {
@@ -19,7 +20,6 @@ public:
     Voice& operator=(Voice&&) = default;
 
     double duration() const { return step_->duration(); }
-    bool actsAtStart() const { return step_->actsAtStart(); }
 
     void seek(Playback& playback, double time) {
         if (finished_ || playback.stopped) return;
@@ -32,10 +32,14 @@ public:
         finished_ = true;
     }
 
-    // Plays up to `time`, and answers whether that was the end.
+    // Plays up to `time`, and answers whether that was the end. What the last of it starts counts
+    // from its end, however far past that `time` lies.
     bool playTo(Playback& playback, double time) {
         if (time + kTimeTolerance >= duration()) {
+            const double late =
+                std::exchange(playback.late, playback.late + std::max(time - duration(), 0.0));
             finish(playback);
+            playback.late = late;
         } else {
             seek(playback, begun_ ? time : std::max(time, 0.0));
         }
@@ -66,9 +70,9 @@ public:
     explicit Instant(std::function<void(Playback&)> effect) : effect_(std::move(effect)) {}
 
     void seek(Playback& playback, double) override {
-        if (!std::exchange(done_, true)) effect_(playback);
+        if (std::exchange(done_, true)) return;
+        scheduler().callLate(playback.late, [&] { effect_(playback); });
     }
-    bool actsAtStart() const override { return true; }
 
 private:
     std::function<void(Playback&)> effect_;
@@ -79,14 +83,6 @@ class Sequence : public Compound<Sequence> {
 public:
     explicit Sequence(const std::vector<Action>& steps) : voices_(steps.begin(), steps.end()) {
         for (const Voice& voice : voices_) duration_ += voice.duration();
-    }
-
-    bool actsAtStart() const override {
-        for (const Voice& voice : voices_) {
-            if (voice.actsAtStart()) return true;
-            if (voice.duration() > 0) return false;
-        }
-        return false;
     }
 
     void seek(Playback& playback, double time) override {
@@ -106,8 +102,6 @@ public:
     explicit Together(const std::vector<Action>& steps) : voices_(steps.begin(), steps.end()) {
         for (const Voice& voice : voices_) duration_ = std::max(duration_, voice.duration());
     }
-
-    bool actsAtStart() const override { return std::ranges::any_of(voices_, &Voice::actsAtStart); }
 
     // The longest voices follow an easing past the end and back; the shorter ones finish.
     void seek(Playback& playback, double time) override {
@@ -129,8 +123,6 @@ public:
     Repeat(Action action, double times) : action_(action), round_(action), roundsLeft_(times) {
         duration_ = times == kEndless ? kEndless : round_.duration() * times;
     }
-
-    bool actsAtStart() const override { return round_.actsAtStart(); }
 
     void seek(Playback& playback, double time) override {
         while (roundsLeft_ > 0 && !playback.stopped &&
@@ -156,8 +148,6 @@ public:
         duration_ = voice_.duration();
     }
 
-    bool actsAtStart() const override { return voice_.actsAtStart(); }
-
     void seek(Playback& playback, double time) override {
         const bool isOnTheWay = 0 < time && time < duration_ && duration_ != kEndless;
         voice_.seek(playback, isOnTheWay ? duration_ * curve_(float(time / duration_))
@@ -174,8 +164,6 @@ public:
     Redirected(Node* node, const Action& action) : node_(node), voice_(action) {
         duration_ = voice_.duration();
     }
-
-    bool actsAtStart() const override { return voice_.actsAtStart(); }
 
     void seek(Playback&, double time) override {
         const Ref<Node> node = node_.get();

@@ -4,6 +4,7 @@
 
 #include "base/Singleton.h"
 #include "engine/Registration.h"
+#include "engine/Scheduler.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -81,7 +82,13 @@ bool Listening::follows(int finger) const {
            std::ranges::count(found->second.followers, entry_.lock()) > 0;
 }
 
+// What the listeners ran acts at once, before the next frame: input comes between frames.
 void Input::touch(TouchPhase phase, int finger, Vec2 location) {
+    dispatch(phase, finger, location);
+    scheduler().settle();
+}
+
+void Input::dispatch(TouchPhase phase, int finger, Vec2 location) {
     if (phase == TouchPhase::Began) return begin(finger, location);
 
     const auto found = fingers_.find(finger);
@@ -103,11 +110,13 @@ void Input::touch(TouchPhase phase, int finger, Vec2 location) {
 
 void Input::cancelTouch(int finger) {
     if (const auto held = fingers_.extract(finger)) deliver(TouchPhase::Cancelled, held.mapped());
+    scheduler().settle();
 }
 
 void Input::cancelAllTouches() {
     while (!fingers_.empty()) cancelTouch(fingers_.begin()->first);
     for (const Finger& finger : std::exchange(lost_, {})) deliver(TouchPhase::Cancelled, finger);
+    scheduler().settle();
 }
 
 void Input::cancelLostTouches() {
@@ -118,14 +127,17 @@ void Input::cancelLostTouches() {
 void Input::keyDown(Key key) {
     if (takesTyping()) textReceiver_->editKey(key);
     deliverKey(key, &KeyListener::pressed);
+    scheduler().settle();
 }
 
 void Input::keyUp(Key key) {
     deliverKey(key, &KeyListener::released);
+    scheduler().settle();
 }
 
 void Input::typeText(const std::string& text) {
     if (takesTyping()) textReceiver_->insertText(text);
+    scheduler().settle();
 }
 
 Listening Input::listenFirst(int priority, TouchListener listener) {

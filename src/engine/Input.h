@@ -56,6 +56,7 @@ private:
         bool isOnDialog = false;
     };
 
+    void dispatch(TouchPhase phase, int finger, Vec2 location);
     bool takesInput() const;
     bool takesTyping() const;
     Entries entriesInOrder() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ScopeGuard.h"
 #include "base/Singleton.h"
 #include "engine/Stage.h"
 #include "engine/Task.h"
@@ -13,7 +14,7 @@ public:
     FrameTimer(Node* node, std::function<void(Seconds)> function)
         : Task(Frames, node), function_(std::move(function)) {}
 
-    void tick(Seconds frameTime) override { function_(frameTime); }
+    void tick(double frameTime) override { function_(Seconds(frameTime)); }
 
 private:
     std::function<void(Seconds)> function_;
@@ -34,8 +35,8 @@ public:
         if (remaining_.delay <= 0) elapsed_ = std::min<double>(elapsed_, interval);
     }
 
-    void tick(Seconds frameTime) override {
-        elapsed_ += frameTime;
+    void tick(double time) override {
+        elapsed_ += time;
         do {
             const double due = remaining_.delay > 0 ? remaining_.delay : interval_;
             if (elapsed_ + kTimeTolerance < due) return;
@@ -45,11 +46,12 @@ public:
     }
 
 private:
-    // The timer ends before its last call, which may then schedule the same key anew.
+    // The timer ends before its last call, which may then schedule the same key anew. The time
+    // past its moment that is left counts towards the next call, and towards what this one starts.
     void fire() {
         remaining_.delay = 0;
         if (remaining_.repeats && --*remaining_.repeats < 0) end();
-        if (function_) function_();
+        if (function_) scheduler().callLate(std::max(elapsed_, 0.0), function_);
     }
 
     std::function<void()> function_;
@@ -112,12 +114,15 @@ void Timers::keep(std::shared_ptr<Task> timer, std::string key) {
 }
 
 void Scheduler::add(const std::shared_ptr<Task>& task) {
+    task->since = frame_;
+    task->head = task->phase == Task::Frames ? 0 : late_;
     phases_[task->phase].push_back(task);
+    if (task->phase == Task::Actions) unbegun_.push_back(task);
 }
 
-void Scheduler::advance(Task& task, Seconds frameTime) {
+void Scheduler::advance(Task& task, double time) {
     const Ref<Node> node = task.node;
-    const auto tick = [&] { task.tick(frameTime); };
+    const auto tick = [&] { task.tick(time); };
     if (!node || !node->isLeaving()) {
         stage().guard(tick);
     } else if (!stage().guardLeaving(tick)) {
@@ -125,14 +130,18 @@ void Scheduler::advance(Task& task, Seconds frameTime) {
     }
 }
 
+void Scheduler::openFrame() {
+    ++frame_;
+    isInFrame_ = true;
+}
+
+// What this frame started waits for the next; the tasks that are added meanwhile are this frame's.
 void Scheduler::tick(Seconds frameTime) {
-    // What is scheduled during this frame starts with the next one.
-    const std::array counts{phases_[0].size(), phases_[1].size(), phases_[2].size()};
-    for (std::size_t phase = 0; phase < phases_.size(); ++phase) {
-        for (std::size_t i = 0; i < counts[phase]; ++i) {
-            const std::shared_ptr<Task> task = phases_[phase][i].lock();
-            if (!task || !isDue(*task)) continue;
-            advance(*task, frameTime);
+    for (auto& tasks : phases_) {
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const std::shared_ptr<Task> task = tasks[i].lock();
+            if (!task || task->since == frame_ || !isDue(*task)) continue;
+            advance(*task, frameTime + std::exchange(task->head, 0));
         }
     }
     for (auto& tasks : phases_) {
@@ -141,6 +150,40 @@ void Scheduler::tick(Seconds frameTime) {
             return !task || task->ended;
         });
     }
+}
+
+void Scheduler::closeFrame(bool startsActions) {
+    if (startsActions) startActions();
+    isInFrame_ = false;
+}
+
+void Scheduler::settle() {
+    if (!isInFrame_) startActions();
+}
+
+// Each action that can act and has not yet is given the time since its moment, which is none
+// unless a late callback started it. Those that wait for the stage stay for a later settling.
+void Scheduler::startActions() {
+    for (int round = 0; round < kMostRounds && !unbegun_.empty(); ++round) {
+        std::vector<std::weak_ptr<Task>> waiting;
+        for (const auto& weak : std::exchange(unbegun_, {})) {
+            const std::shared_ptr<Task> task = weak.lock();
+            if (!task || task->ended || task->hasBegun()) continue;
+            if (!isDue(*task)) {
+                waiting.push_back(task);
+                continue;
+            }
+            advance(*task, std::exchange(task->head, 0));
+        }
+        const bool startedMore = !unbegun_.empty();
+        unbegun_.insert(unbegun_.begin(), waiting.begin(), waiting.end());
+        if (!startedMore) return;
+    }
+}
+
+void Scheduler::callLate(double late, const std::function<void()>& call) {
+    const ScopeGuard restore([this, outer = std::exchange(late_, late)] { late_ = outer; });
+    call();
 }
 
 Scheduler& scheduler() {

@@ -1,5 +1,10 @@
 // Time in the engine. Each frame runs the actions, then the per-frame functions, then the timers,
 // each kind in the order in which it was scheduled.
+//
+// A frame is a moment, and so is the time between two frames, which belongs to the frame before:
+// a touch there is as of that frame. What is started in a moment counts its time from it, so the
+// frame in which it was started gives it none: its timed steps begin with the next frame. What an
+// action does at once is done in its own moment, as that frame or touch ends.
 #pragma once
 
 #include <array>
@@ -53,12 +58,33 @@ private:
 class Scheduler {
 public:
     void add(const std::shared_ptr<Task>& task);
+
+    // A frame: what is started from its opening on belongs to it. Its tick advances only what was
+    // started before, and its closing lets the actions started in it act at once.
+    void openFrame();
     void tick(Seconds frameTime);
+    void closeFrame(bool startsActions = true);
+    // Between frames, as a touch has been handled: the actions that it ran act at once. Inside a
+    // frame they wait for its close.
+    void settle();
+
+    // Calls back as of a moment `late` seconds before the present one, where the callback was due:
+    // what it starts counts its time from there.
+    void callLate(double late, const std::function<void()>& call);
 
 private:
-    static void advance(Task& task, Seconds frameTime);
+    // How many times one settling goes on to the actions run by those it started, so that actions
+    // that run each other at once cannot hold a frame for ever.
+    static constexpr int kMostRounds = 100;
+
+    static void advance(Task& task, double time);
+    void startActions();
 
     std::array<std::vector<std::weak_ptr<Task>>, 3> phases_;
+    std::vector<std::weak_ptr<Task>> unbegun_;  // actions that have not acted yet
+    long frame_ = 0;
+    bool isInFrame_ = false;
+    double late_ = 0;
 };
 
 Scheduler& scheduler();

@@ -71,15 +71,20 @@ void Stage::requestChange(Seconds fade) {
 }
 
 void Stage::step(Seconds frameTime) {
+    scheduler().openFrame();
     for (const auto& call : singleton<PostedCalls>().take()) guard(call);
-    if (stopped_) return;
+    if (!stopped_) advance(frameTime);
+    scheduler().closeFrame(/*startsActions=*/!stopped_);
+    reportFailure();
+    while (!removed_.empty()) std::exchange(removed_, {});
+}
 
+void Stage::advance(Seconds frameTime) {
     input().cancelLostTouches();
     scheduler().tick(frameTime * timeScale_);
     advanceFade(frameTime);
     reportFailure();
     if (pendingFade_) applyChange();
-    while (!removed_.empty()) std::exchange(removed_, {});
 }
 
 void Stage::stopFrames() {

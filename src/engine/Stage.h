@@ -34,7 +34,8 @@ public:
     bool isChangePending() const { return pendingFade_.has_value(); }
     bool isFading() const { return fade_.has_value(); }
 
-    // One frame: posted calls, actions, timers, then scene changes. Nothing is drawn here.
+    // One frame: posted calls, actions, timers, then scene changes, and at last what the actions
+    // started in it do at once. Nothing is drawn here.
     void step(Seconds frameTime = kFrameTime);
     // While the app is in the background it takes no input, and its frames only run posted calls.
     void stopFrames();
@@ -96,6 +97,7 @@ private:
         Seconds elapsed = 0;
     };
 
+    void advance(Seconds frameTime);
     void requestChange(Seconds fade);
     void dropTop();
     void applyChange();

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
@@ -65,4 +66,5 @@ void setAlertDismissHandler(AlertDismissHandler handler) {
 void reportAlertDismissed(const std::string& alertID, int buttonIndex) {
     const AlertDismissHandler handler = singleton<HostState>().alertDismissHandler;
     if (handler) handler(alertID, buttonIndex);
+    scheduler().settle();
 }

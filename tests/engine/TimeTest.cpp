@@ -166,8 +166,8 @@ TEST_F(TimeTest, LongChainsDoNotDrift) {
     EXPECT_EQ(ticks, 1427);
 }
 
-// Frames are numbered from the one after the touch; a call notes the frame in which it runs.
-TEST_F(TimeTest, AWaitCountsFromWhatItFollowsAfterATouchAndBetweenTwoCalls) {
+// The touch comes between frames, as of frame 0; a call notes the frame in which it runs.
+TEST_F(TimeTest, EveryStepActsAtItsMomentAfterATouchAndBetweenTwoCalls) {
     int frame = 0;
     std::map<std::string, std::vector<int>> calls;
     const auto mark = [&](std::string what) { return [&, what] { calls[what].push_back(frame); }; };
@@ -191,12 +191,12 @@ TEST_F(TimeTest, AWaitCountsFromWhatItFollowsAfterATouchAndBetweenTwoCalls) {
     using Frames = std::vector<int>;
     EXPECT_EQ(calls["after the touch"], Frames{30});
     EXPECT_EQ(calls["timer"], Frames{30});
-    EXPECT_EQ(calls["first"], Frames{1});
-    EXPECT_EQ(calls["second"], Frames{31});
+    EXPECT_EQ(calls["first"], Frames{0});
+    EXPECT_EQ(calls["second"], Frames{30});
     EXPECT_EQ(calls["called back"], Frames{15});
-    EXPECT_EQ(calls["inner first"], Frames{16});
-    EXPECT_EQ(calls["inner second"], Frames{46});
-    EXPECT_EQ(calls["every half second"], (Frames{1, 31, 61, 91}));
+    EXPECT_EQ(calls["inner first"], Frames{15});
+    EXPECT_EQ(calls["inner second"], Frames{45});
+    EXPECT_EQ(calls["every half second"], (Frames{0, 30, 60, 90}));
 }
 
 TEST_F(TimeTest, RemovingChildrenLeavesTheParentsOwnActions) {

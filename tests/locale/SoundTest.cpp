@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Stage.h"
 #include "locale/CommonSound.h"
 #include "locale/GameSoundManager.h"
 #include "support/BareApp.h"
@@ -20,7 +21,7 @@ struct Sounds : BareApp {
     }
 
     static void pass(int frames) {
-        while (frames--) scheduler().tick(1.0f / 60);
+        while (frames--) stage().step();
     }
 
     std::vector<std::string> heard;

@@ -5,7 +5,11 @@
 #include <json/writer.h>
 
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <optional>
+
+#include "engine/Stage.h"
 
 namespace {
 
@@ -80,6 +84,19 @@ Journal::Texts Journal::alerts() const {
     Texts found;
     for (const auto& args : hostCalls("showNativeAlert")) {
         found.push_back(args[0].asString() + ": " + args[1].asString());
+    }
+    return found;
+}
+
+Journal::Texts Journal::soundsFrom(std::string_view first) const {
+    Texts found;
+    std::optional<double> start;
+    for (const auto& entry : ofKind("sound")) {
+        const std::string file = entry["file"].asString();
+        if (!start && file == first) start = entry["t"].asDouble();
+        if (!start) continue;
+        const double time = entry["t"].asDouble() - *start;
+        found.push_back(fmt::format("{} +{}", file, std::lround(time / Stage::kFrameTime)));
     }
     return found;
 }

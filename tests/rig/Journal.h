@@ -33,6 +33,8 @@ public:
     // The argument lists of the calls of one host method.
     Entries hostCalls(std::string_view method) const;
     Texts sounds() const { return texts("sound", "file"); }
+    // The sounds from the first that `first` names on, each as "FILE +N", N the frames after it.
+    Texts soundsFrom(std::string_view first) const;
     Texts scenes() const { return texts("scene", "name"); }
     Texts spoken() const;
     // The host's alerts, each as "title: message".

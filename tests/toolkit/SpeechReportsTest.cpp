@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/TimingProbe.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/SpeechLayer.h"
 
@@ -24,11 +25,13 @@ public:
 
     std::vector<std::string> reports;
     bool allOnMainThread = true;
+    std::function<void()> then;  // after each report
 
 private:
     void note(const char* what, int value) {
         allOnMainThread &= std::this_thread::get_id() == mainThread;
         reports.push_back(fmt::format("{} {}", what, value));
+        if (then) then();
     }
 
     std::thread::id mainThread = std::this_thread::get_id();
@@ -127,6 +130,24 @@ TEST_F(SpeechReports, EachPlaybackReportsItsVolumeAndStopsOnce) {
     heard();
     EXPECT_NEAR(stopsAfter([&] { host().playPCMAudio(); }).first, 2 - RecordingHost::kChildDelay,
                 0.05);
+}
+
+// A report comes within a frame, and what it starts counts from that frame's moment.
+TEST_F(SpeechReports, WhatAReportStartsCountsFromItsFrame) {
+    const std::pair<const char*, std::function<void()>> reports[] = {
+        {"a volume", [] { SpeechRecognition::onRecordVolume(RecordingHost::kReadingVolume); }},
+        {"the end of a playback", [] { PlayAudio::onStop(); }},
+    };
+    for (const auto& [name, report] : reports) {
+        TimingProbe probe([this] { return int(std::lround(rig.now() / Stage::kFrameTime)); });
+        ear->then = [&] {
+            if (!probe.hasStarted()) probe.start(*ear);
+        };
+        report();
+        rig.wait(1);
+        EXPECT_EQ(probe.frames(), TimingProbe::kExpected) << name;
+        ear->then = nullptr;
+    }
 }
 
 TEST_F(SpeechReports, CleaningUpSilencesEverythingAtOnce) {

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kTablePath[] = "games/multiplicationboard/multiplicationboard_level.tsv";
+constexpr char kSnapSound[] = "Common/Sounds/Effect/putdownamp.m4a";
 
 // Starts level 3 of a table of these rows.
 struct Game : Rig {
@@ -150,6 +151,21 @@ TEST(MultiplicationBoard, SkipWaitsForTheCountAndEndsTheBoardOnce) {
     game.dismissCompletePopup();
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
     EXPECT_THAT(game.journal().recordLines("game_Peek_Answer"), ElementsAre(pick(0)));
+}
+
+// From the snap: the lamps 0.2 s on and 0.1 s apart, and the count 0.1 s after the last of them.
+TEST(MultiplicationBoard, TheLampsOfASnappedStringKeepTheirTimeline) {
+    Game game("en-US\t3\t1\t1\t3\t2\t6\n");
+    waitForGuide(game);
+    hang(game, firstLooseBulb());
+    game.wait(1);
+    std::vector<std::string> heard;
+    for (const std::string& sound : game.journal().soundsFrom(kSnapSound)) {
+        const bool isLamp = sound.find("turnonlamp_") != std::string::npos;
+        heard.push_back(isLamp ? "lamp" + sound.substr(sound.find(' ')) : sound);
+    }
+    EXPECT_THAT(heard, ElementsAre(std::string(kSnapSound) + " +0", "lamp +12", "lamp +18",
+                                   "lamp +24", "NumberVoice/D_3.m4a +36"));
 }
 
 TEST(MultiplicationBoard, BadRowsAreSkippedAndALevelWithoutAnyIsAnError) {

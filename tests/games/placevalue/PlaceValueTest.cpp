@@ -110,6 +110,21 @@ TEST(PlaceValue, NinetyNineAndOneMakeAHundredOnce) {
     EXPECT_EQ(board.value(), 0);
 }
 
+// A tenth ones drop onto nine tens: the voice of 10 at once, of the tens' 100 as the ten lands at
+// 1.0 s, of the new hundred at 1.5 s, and of the hundreds' 100 as it lands at 2.5 s.
+TEST(PlaceValue, ACarryIntoASecondCarryKeepsItsTimeline) {
+    Game game(row(105, 99));
+    waitForBoard(game);
+    pour(game, Kind::Ones, Kind::Ones);
+    game.wait(3);
+    std::vector<std::string> voices;
+    for (const std::string& sound : game.journal().soundsFrom("NumberVoice/D_10.m4a")) {
+        if (sound.starts_with("NumberVoice/")) voices.push_back(sound);
+    }
+    EXPECT_THAT(voices, ElementsAre("NumberVoice/D_10.m4a +0", "NumberVoice/D_100.m4a +60",
+                                    "NumberVoice/D_100.m4a +90", "NumberVoice/D_100.m4a +150"));
+}
+
 TEST(PlaceValue, AClearedBoardTakesNoMoreMovesNorSkips) {
     Game game(row(1, 0) + row(3, 0, 2), /*debug=*/true);
     PlaceValueScene& board = waitForBoard(game);

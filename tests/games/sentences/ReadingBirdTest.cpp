@@ -2,6 +2,7 @@
 
 #include "core/CCAppController.h"
 #include "core/UserManager.h"
+#include "engine/Stage.h"
 #include "games/sentences/ReadingBirdPlayer.h"
 
 namespace {
@@ -119,6 +120,30 @@ TEST(ReadingBird, AChildWhoStaysQuietIsAskedAgainAndThenHearsTheText) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+// From the report that starts a recording: the longest of a word and of a sentence, and the
+// silence that ends each, the child being quiet from the first report on.
+TEST(ReadingBird, ARecordingEndsOnTheFrameOfItsLimits) {
+    Game game(row(2, 1, 1, "cat") + row(2, 1, 2, "I am a cat") + row(2, 1, 3, "dog") +
+              row(2, 1, 4, "I see a dog"));
+    game.starting();
+    game.host().child = {ChildTurn::reading(10, 80), ChildTurn::reading(10, 80),
+                         ChildTurn::reading(0, 80), ChildTurn::reading(0, 80)};
+    std::vector<long> frames;
+    std::optional<long> recordingFrom;
+    game.waitUntil(
+        [&] {
+            const long frame = std::lround(game.now() / Stage::kFrameTime);
+            const MAIN_STATE state = Game::scene().mainState();
+            if (state == MAIN_STATE_RECORD && !recordingFrom) recordingFrom = frame;
+            if (state == MAIN_STATE_STOP_RECORD && recordingFrom) {
+                frames.push_back(frame - *std::exchange(recordingFrom, std::nullopt));
+            }
+            return frames.size() == 4;
+        },
+        "four recordings", 120);
+    EXPECT_THAT(frames, ElementsAre(180, 480, 18, 48));
+}
+
 // A volume that the host sent just before it stopped listening must not start a recording.
 TEST(ReadingBird, AVolumeOutsideTheWaitStartsNoRecording) {
     Game game(row(2, 1, 1, "cat") + row(2, 1, 2, "dog"));
@@ -141,6 +166,7 @@ TEST(ReadingBird, APoorScoreThatComesAtOnceKeepsItsFace) {
     game.waitUntil(
         [&] { return !game.journal().hostCalls("onStopListeningAndRecognition").empty(); },
         "the end of listening");
+    EXPECT_EQ(Game::scene().character1State(), CHARACTER1_STOP_LISTEN);
     SpeechRecognition::onRecordScore(10);
     for (int frame = 0; frame < 3; ++frame) game.step();
     EXPECT_EQ(Game::scene().mainState(), MAIN_STATE_LISTEN_RECORD);

@@ -210,8 +210,9 @@ void ReadingBirdScene::changeMainState(MAIN_STATE state) {
             cancelTimer(kStopRecordKey);
             cancelTimer(kStopRecordVolumeKey);
             changeCharacter1State(CHARACTER1_STOP_LISTEN, [this] {
-                // A score that came meanwhile has moved the game on, and keeps its face.
-                _progressIndicator->run([this] {
+                // In the next frame; a score that came meanwhile has moved the game on, and keeps
+                // its face.
+                _progressIndicator->after(0, [this] {
                     if (_mainState == MAIN_STATE_STOP_RECORD) {
                         changeCharacter1State(CHARACTER1_SPEAK_HAPPY);
                     }
