@@ -171,11 +171,12 @@ TEST(LineMatching, AFingerThatBeganOnTheLastBoardIsNotFollowedOntoTheNext) {
     Game game(2, /*debug=*/true);
     auto& scene = waitForBoard(game);
     const Node& stone = *scene.objects().front()->stone;
-    game.down(1, stone.toWorld(stone.middle()));
+    const Vec2 start = stone.toWorld(stone.middle());  // the stone goes with its board
+    game.down(1, start);
     game.tap(findText("Skip"));
     game.waitUntil([&] { return scene.setIndex() == 1; }, "the second board");
     game.down(2, {5, 5});  // on no stone: it claims nothing
-    game.move(1, stone.toWorld(stone.middle()) + Vec2{300, 300});
+    game.move(1, start + Vec2{300, 300});
     game.up(1);
     game.up(2);
     EXPECT_TRUE(game.journal().answerLines().empty());
