@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-
 namespace {
 
 std::string sceneNameOf(const std::string& gameName) {
