@@ -192,6 +192,11 @@ std::string grammarOf(const Words& vocabulary) {
                        fmt::join(vocabulary, " | "));
 }
 
+std::string oneOf(const Words& words) {
+    return fmt::format("#JSGF V1.0;\ngrammar reading;\npublic <reading> = ( {} );\n",
+                       fmt::join(words, " | "));
+}
+
 int readingScore(const Words& expected, const Words& heard) {
     const auto weightOf = [](const std::string& word) {
         return isLittleWord(word) ? kLittleWeight : kWordWeight;

@@ -1,8 +1,8 @@
 // How well a reading matched its text: the rules of the score, apart from the recogniser.
 //
 // The recogniser listens for the text's words among some common short words, so that a misread
-// word is heard as another rather than as the one expected; a lone word that it does not hear is
-// listened for alone, unless it heard a word one sound away from it (hat for cat). The score is the
+// word is heard as another rather than as the one expected; a lone word is heard as a choice of
+// one among it and the words one sound away from it (hat for cat). The score is the
 // weight of the text's words that it heard in their order over the weight of them all, where a
 // little word ("the", "is", "a") weighs a quarter of any other and counts only beside one of them,
 // so that a reading that shares only little words with the text fails; words heard beyond the
@@ -57,6 +57,8 @@ Words vocabularyFor(const Words& expected, const Words& sameSounding,
 
 // A grammar of any sequence of the words.
 std::string grammarOf(const Words& vocabulary);
+// A grammar of one of the words, once.
+std::string oneOf(const Words& words);
 
 // 100 x the weight of the expected words heard in their order, over the weight of them all; 0
 // when the text has words that are not little and none of them was heard.

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 #include "base/LateLibrary.h"
@@ -21,9 +22,10 @@ namespace {
 // A search that replaces the current one under its name is not used until another has been; so
 // each grammar is set under the name that the last one did not take.
 constexpr const char* kSearches[] = {"reading", "other reading"};
-constexpr const char* kSpottingSearch = "spotting";
-// How sure the spotter must be of a lone word.
-constexpr const char* kSpottingThreshold = "1e-5";
+// How far below the best reading of a recording that of a lone word may fall and pass, in the
+// recogniser's units a frame of 10 ms; and how many of the likeliest readings are looked through.
+constexpr int kWordMargin = 2;
+constexpr int kLikeliestReadings = 200;
 
 // The recogniser's libraries are opened by its thread, so that starting does not wait for them.
 // These are the versions that we build against.
@@ -43,11 +45,14 @@ struct SphinxLibraries {
     decltype(&::ps_process_raw) ps_process_raw;
     decltype(&::ps_end_utt) ps_end_utt;
     decltype(&::ps_get_hyp) ps_get_hyp;
-    decltype(&::ps_set_keyphrase) ps_set_keyphrase;
     decltype(&::ps_get_n_frames) ps_get_n_frames;
     decltype(&::ps_seg_iter) ps_seg_iter;
     decltype(&::ps_seg_next) ps_seg_next;
     decltype(&::ps_seg_prob) ps_seg_prob;
+    decltype(&::ps_nbest_free) ps_nbest_free;
+    decltype(&::ps_nbest_hyp) ps_nbest_hyp;
+    decltype(&::ps_nbest_next) ps_nbest_next;
+    decltype(&::ps_nbest) ps_nbest;
     decltype(&::cmd_ln_init) cmd_ln_init;
     decltype(&::cmd_ln_free_r) cmd_ln_free_r;
     decltype(&::cmd_ln_float_r) cmd_ln_float_r;
@@ -56,6 +61,7 @@ struct SphinxLibraries {
     decltype(&::jsgf_get_public_rule) jsgf_get_public_rule;
     decltype(&::jsgf_build_fsg) jsgf_build_fsg;
     decltype(&::fsg_model_free) fsg_model_free;
+    decltype(&::fsg_model_add_silence) fsg_model_add_silence;
     decltype(&::jsgf_grammar_free) jsgf_grammar_free;
     decltype(&::ngram_model_read) ngram_model_read;
     decltype(&::ngram_model_get_counts) ngram_model_get_counts;
@@ -81,11 +87,14 @@ std::unique_ptr<const SphinxLibraries> openLibraries() {
     pocketsphinx.need(libraries->ps_process_raw, "ps_process_raw");
     pocketsphinx.need(libraries->ps_end_utt, "ps_end_utt");
     pocketsphinx.need(libraries->ps_get_hyp, "ps_get_hyp");
-    pocketsphinx.need(libraries->ps_set_keyphrase, "ps_set_keyphrase");
     pocketsphinx.need(libraries->ps_get_n_frames, "ps_get_n_frames");
     pocketsphinx.need(libraries->ps_seg_iter, "ps_seg_iter");
     pocketsphinx.need(libraries->ps_seg_next, "ps_seg_next");
     pocketsphinx.need(libraries->ps_seg_prob, "ps_seg_prob");
+    pocketsphinx.need(libraries->ps_nbest_free, "ps_nbest_free");
+    pocketsphinx.need(libraries->ps_nbest_hyp, "ps_nbest_hyp");
+    pocketsphinx.need(libraries->ps_nbest_next, "ps_nbest_next");
+    pocketsphinx.need(libraries->ps_nbest, "ps_nbest");
     sphinxbase.need(libraries->cmd_ln_init, "cmd_ln_init");
     sphinxbase.need(libraries->cmd_ln_free_r, "cmd_ln_free_r");
     sphinxbase.need(libraries->cmd_ln_float_r, "cmd_ln_float_r");
@@ -94,6 +103,7 @@ std::unique_ptr<const SphinxLibraries> openLibraries() {
     sphinxbase.need(libraries->jsgf_get_public_rule, "jsgf_get_public_rule");
     sphinxbase.need(libraries->jsgf_build_fsg, "jsgf_build_fsg");
     sphinxbase.need(libraries->fsg_model_free, "fsg_model_free");
+    sphinxbase.need(libraries->fsg_model_add_silence, "fsg_model_add_silence");
     sphinxbase.need(libraries->jsgf_grammar_free, "jsgf_grammar_free");
     sphinxbase.need(libraries->ngram_model_read, "ngram_model_read");
     sphinxbase.need(libraries->ngram_model_get_counts, "ngram_model_get_counts");
@@ -139,8 +149,7 @@ Scorer::Scorer(std::string modelFolder) {
     dictionaryFile = modelFolder + "/cmudict-en-us.dict";
     cmd_ln_t* config =
         sphinx().cmd_ln_init(nullptr, sphinx().ps_args(), TRUE, "-hmm", acoustic.c_str(), "-dict",
-                             dictionaryFile.c_str(), "-kws_threshold", kSpottingThreshold, "-logfn",
-                             "/dev/null", nullptr);
+                             dictionaryFile.c_str(), "-logfn", "/dev/null", nullptr);
     decoder = config ? sphinx().ps_init(config) : nullptr;
     if (config) sphinx().cmd_ln_free_r(config);
     if (decoder) {
@@ -193,8 +202,7 @@ std::optional<int> Scorer::recognise(const Recording& recording) {
 
     // The common words that sound like those that carry the text but for one sound. Put among the
     // words to be heard, they halved the right readings that passed, as the recogniser hears a
-    // synthetic "ball" as "bomb" and "hat" as "cat"; so they only tell a misread word from one
-    // that was not heard: "hat" heard for "cat" is a misreading.
+    // synthetic "ball" as "bomb" and "hat" as "cat"; so they are only a lone word's rivals.
     const NearWords near = wordsNear(
         commonDictionary, pronunciationsOf(textOf(dictionaryFile), carryingWords(expected)));
     const Words vocabulary = vocabularyFor(expected, near.sameSounding, isKnown);
@@ -206,33 +214,52 @@ std::optional<int> Scorer::recognise(const Recording& recording) {
     return readingScore(expected, heard->words);
 }
 
-// A lone word is heard among some common ones. The recogniser often fails to hear a short word out
-// of so many, so when it heard no more than one other word, and not one that is one sound away
-// from it, the word is also listened for alone.
+// A lone word is judged by a choice of one word among it, the common words one sound away from it
+// and the common short ones, with only silence around it, for the recogniser's noise models would
+// take the place of a misread word. It passes when the choice's best reading of it comes
+// within kWordMargin a frame of the best of all, unless the words that the text's own grammar
+// heard held three others or more, as a sentence read for the word does.
 std::optional<int> Scorer::judgeWord(const std::string& word, const Words& nearWords,
                                      const Words& vocabulary, const Sound& sound) {
     const auto heard = decode(grammarOf(vocabulary), sound);
     if (!heard) return std::nullopt;
     lastHeard = heard->words;
-    const int score = readingScore({word}, heard->words);
-    // A word heard, or a sentence heard in place of the word, is judged as it was heard.
-    const auto others = std::ranges::count_if(
-        heard->words, [](const std::string& other) { return !isLittleWord(other); });
-    const bool isMisread = std::ranges::any_of(heard->words, [&](const std::string& other) {
-        return std::ranges::find(nearWords, other) != nearWords.end();
+    const auto others = std::ranges::count_if(heard->words, [&](const std::string& other) {
+        return other != word && !isLittleWord(other);
     });
-    if (score > 0 || others > 1 || isMisread ||
-        sphinx().ps_set_keyphrase(decoder, kSpottingSearch, word.c_str()) < 0 ||
-        sphinx().ps_set_search(decoder, kSpottingSearch) < 0 || sphinx().ps_start_utt(decoder) < 0)
-        return score;
-    sphinx().ps_process_raw(decoder, sound.samples.data(), sound.samples.size(), FALSE, TRUE);
-    sphinx().ps_end_utt(decoder);
-    const char* spotted = sphinx().ps_get_hyp(decoder, nullptr);
-    return spotted && wordsOf(spotted) == Words{word} ? kFullScore : 0;
+    if (others > 2) return 0;
+    Words choice = {word};
+    for (const std::string& other : nearWords) choice.push_back(other);
+    for (const std::string& other : vocabulary) {
+        if (std::ranges::find(choice, other) == choice.end()) choice.push_back(other);
+    }
+    const auto chosen = decode(oneOf(choice), sound, true);
+    if (!chosen) return std::nullopt;
+    lastHeard = chosen->words;
+    return marginOf(word) <= kWordMargin * chosen->frames ? kFullScore : 0;
+}
+
+// How far the best reading that the last decoding holds of the word alone falls short of its best
+// reading, on the recogniser's scale; very far when it holds none among the likeliest.
+int Scorer::marginOf(const std::string& word) {
+    int best = 0;
+    int rank = 0;
+    for (ps_nbest_t* readings = sphinx().ps_nbest(decoder); readings; ++rank) {
+        int score = 0;
+        const char* hypothesis = sphinx().ps_nbest_hyp(readings, &score);
+        if (rank == 0) best = score;
+        const bool isFound = hypothesis && wordsOf(hypothesis) == Words{word};
+        if (isFound || rank + 1 >= kLikeliestReadings) {
+            sphinx().ps_nbest_free(readings);
+            return isFound ? best - score : std::numeric_limits<int>::max();
+        }
+        readings = sphinx().ps_nbest_next(readings);
+    }
+    return std::numeric_limits<int>::max();
 }
 
 // The library's own way from a grammar's text to a search forgets to free the parsed grammar.
-const char* Scorer::setGrammar(const std::string& grammar) {
+const char* Scorer::setGrammar(const std::string& grammar, bool silenceOnly) {
     const char* search = kSearches[searchesSet++ % std::size(kSearches)];
     jsgf_t* parsed = sphinx().jsgf_parse_string(grammar.c_str(), nullptr);
     jsgf_rule_t* rule = parsed ? sphinx().jsgf_get_public_rule(parsed) : nullptr;
@@ -241,16 +268,25 @@ const char* Scorer::setGrammar(const std::string& grammar) {
                    parsed, rule, sphinx().ps_get_logmath(decoder),
                    float(sphinx().cmd_ln_float_r(sphinx().ps_get_config(decoder), "-lw")))
              : nullptr;
+    if (network && silenceOnly)
+        sphinx().fsg_model_add_silence(
+            network, "<sil>", -1,
+            float(sphinx().cmd_ln_float_r(sphinx().ps_get_config(decoder), "-silprob")));
     const bool isSet = network && sphinx().ps_set_fsg(decoder, search, network) >= 0;
     if (network) sphinx().fsg_model_free(network);
     if (parsed) sphinx().jsgf_grammar_free(parsed);
     return isSet ? search : nullptr;
 }
 
-std::optional<Scorer::Heard> Scorer::decode(const std::string& grammar, const Sound& sound) {
-    const char* search = setGrammar(grammar);
-    if (!search || sphinx().ps_set_search(decoder, search) < 0 ||
-        sphinx().ps_start_utt(decoder) < 0)
+std::optional<Scorer::Heard> Scorer::decode(const std::string& grammar, const Sound& sound,
+                                            bool silenceOnly) {
+    const char* search = setGrammar(grammar, silenceOnly);
+    if (!search) return std::nullopt;
+    return decodeIn(search, sound);
+}
+
+std::optional<Scorer::Heard> Scorer::decodeIn(const char* search, const Sound& sound) {
+    if (sphinx().ps_set_search(decoder, search) < 0 || sphinx().ps_start_utt(decoder) < 0)
         return std::nullopt;
     sphinx().ps_process_raw(decoder, sound.samples.data(), sound.samples.size(), FALSE, TRUE);
     sphinx().ps_end_utt(decoder);

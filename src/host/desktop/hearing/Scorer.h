@@ -33,15 +33,18 @@ private:
     std::optional<int> recognise(const Recording& recording);
     std::optional<int> judgeWord(const std::string& word, const Words& nearWords,
                                  const Words& vocabulary, const Sound& sound);
+    int marginOf(const std::string& word);
     // The name of the search that holds the grammar, or null when it cannot be set.
-    const char* setGrammar(const std::string& grammar);
+    const char* setGrammar(const std::string& grammar, bool silenceOnly = false);
     struct Heard {
         Words words;
         int score = 0;  // how well they fit the sound, on the recogniser's logarithmic scale
         int frames = 0;
     };
     // What the grammar heard; null when it cannot run.
-    std::optional<Heard> decode(const std::string& grammar, const Sound& sound);
+    std::optional<Heard> decode(const std::string& grammar, const Sound& sound,
+                                bool silenceOnly = false);
+    std::optional<Heard> decodeIn(const char* search, const Sound& sound);
 
     std::string dictionaryFile;
     std::string commonDictionary;  // its lines of common words
