@@ -4,7 +4,9 @@ dashed blanks of the sentence line and a picture for each sentence."""
 from content.kit import *
 
 WIDTH, HEIGHT = 2560, 1800
-SKETCHBOOK = (1500, 1240)  # down past the sentence line, so that the blanks lie on the page
+# As wide as the tray, so that the longest sentence, its cards in place, still lies on the page;
+# down past the sentence line, and low enough at the top to clear the back button.
+SKETCHBOOK = (2200, 1000)
 CARD_HEIGHT = 128
 CAP_WIDTH = 34
 TILE_WIDTH = 32
@@ -36,7 +38,6 @@ def binding() -> Art:
     rings = [
         rect(26, 80, "#8d8f99", radius=13).holding(rect(14, 60, "#c9cbd3", radius=7)).at(x, 30)
         for x in range(120, width - 100, 90)
-        if abs(x - width / 2) > 220  # the progress dots lie there
     ]
     return canvas(width, height, rings)
 

@@ -28,7 +28,7 @@ def _still() -> Art:
         slab(260, 128, drawings.CARD, text(word, 80, WHITE)).at(900 + 300 * index, 1600)
         for index, word in enumerate(first.words.split("/"))
     ]
-    return drawings.backdrop().holding(book.at(1280, 0, TOP), cards)
+    return drawings.backdrop().holding(book.at(1280, 240, TOP), cards)
 
 
 def recipe(pack: Pack) -> None:

@@ -45,6 +45,9 @@ constexpr char kPressedSpeaker[] = "ComprehensionTest/Common/comprehension_speak
 constexpr char kSentenceDurations[] = "SentenceMaker/sentence_sound_duraion.json";
 
 constexpr Size kGameArea{2560, 1800};
+// The page is as wide as the tray, to hold the longest sentence once its cards are in, so its top
+// is lowered from the game area's top edge to below the back button, which it would meet there.
+constexpr float kSketchbookTop = 1560;
 constexpr Size kImageBox{1000, 640};
 constexpr float kImageRise = 100;
 constexpr Vec2 kSpeakerInset{130, 180};
@@ -150,9 +153,9 @@ void SentenceMakerScene::createGame(int n) {
     progressIndicator_->setCurrent(n);
     problem_ = problems_.at(n - 1);
 
-    sketchbook_ = gameArea_->add(
-        Sprite::create(kSketchbook),
-        {.at = {kGameArea.width / 2, kGameArea.height}, .anchor = Anchor::MiddleTop});
+    sketchbook_ =
+        gameArea_->add(Sprite::create(kSketchbook),
+                       {.at = {kGameArea.width / 2, kSketchbookTop}, .anchor = Anchor::MiddleTop});
     sketchbook_->add(Sprite::create(kBinding), {.at = sketchbook_->middle()});
     gameArea_->add(Sprite::create(kWordTray),
                    {.at = {kGameArea.width / 2, kTrayTop}, .anchor = Anchor::MiddleTop});
