@@ -25,6 +25,9 @@ constexpr Vec2 kAppearOffset{404, -59 + 80};
 constexpr Vec2 kSuggestOffsetA{0, 32 + 80};
 constexpr Vec2 kSuggestOffsetB{205, -75 + 80};
 constexpr float kDanceDrop = 330;
+// Straight below the bird the prompter hid the bird's legs and shadow, and the two read as one
+// stack; beside it they dance as a pair.
+constexpr float kDanceAside = 580;
 constexpr Seconds kInvitationWait = 3;
 constexpr Seconds kDanceCallbackDelay = 1;
 
@@ -210,7 +213,7 @@ void ReadingBirdScene::changeCharacter2State(CHARACTER2_STATE state, Callback ca
         const SpriteFrames frames = getAnimationInFile(kDance.pattern, kDance.first, kDance.last);
         setCharacter2Sprite(frames.empty() ? nullptr : frames.front());
         _character2->setAnchor(Anchor::Middle);
-        _character2->setPosition(contentSize().middle() - Vec2{0, kDanceDrop});
+        _character2->setPosition(contentSize().middle() + Vec2{kDanceAside, -kDanceDrop});
         _character2->run(forever(animate(frames, kDanceFrameTime)));
     }
     _character2State = state;
