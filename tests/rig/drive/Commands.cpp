@@ -145,6 +145,11 @@ void start(Rig& rig, Arguments& args) {
 
 void play(Rig& rig, Arguments& args) {
     const std::string manner = args.rest();
+    if (manner == "to popup") {
+        // Stops as the closing popup comes up, so that a shot can show it.
+        rig.playUntil([] { return findClass("CompletePopup") != nullptr; });
+        return;
+    }
     if (!manner.empty() && manner != "wrong") throw std::invalid_argument("unknown manner of play");
     rig.play(manner.empty() ? Manner::Right : Manner::ErrFirst);
 }
