@@ -190,4 +190,40 @@ TEST(SentenceMaker, ASentenceLengthBeyondAnyVoiceIsSaidAndNotWaitedOut) {
     }
 }
 
+// With its cards in place the sentence grows wider than its blanks; even the longest of the pack
+// must still lie on the page, on the narrowest window.
+TEST(SentenceMaker, EveryFullSentenceOfThePackLiesOnThePage) {
+    const auto levels = [] {
+        const Rig lister;
+        return playableLevels().at("SentenceMaker");
+    }();
+    ASSERT_FALSE(levels.empty());
+    for (const PlayableLevel& level : levels) {
+        Rig rig({.width = 1024, .height = 768});
+        rig.startAfresh("SentenceMaker", level.level);
+        std::set<std::string> checked;
+        int problems = 0;
+        rig.playUntil([&] {
+            const auto* scene = find<SentenceMakerScene>();
+            if (!scene || !scene->isSolving() ||
+                !checked.insert(scene->problem().sentence).second) {
+                return false;
+            }
+            problems = scene->problemCount();
+            const Rect page = scene->sketchbook()->worldBox();
+            for (const GreenDashedRect* blank : scene->blanks()) {
+                if (!blank->wordItem) {
+                    ADD_FAILURE() << scene->problem().sentence << ": an empty blank";
+                    continue;
+                }
+                const Rect card = blank->wordItem->worldBox();
+                EXPECT_TRUE(page.minX() < card.minX() && card.maxX() < page.maxX())
+                    << scene->problem().sentence << ": " << blank->answer;
+            }
+            return false;
+        });
+        EXPECT_EQ(checked.size(), std::size_t(problems)) << "level " << level.level;
+    }
+}
+
 }  // namespace

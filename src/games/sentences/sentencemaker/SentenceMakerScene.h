@@ -46,6 +46,7 @@ public:
     int problemCount() const { return problemCount_; }
     const ProblemData& problem() const { return problem_; }
     const std::vector<GreenDashedRect*>& blanks() const { return blanks_; }
+    const Sprite* sketchbook() const { return sketchbook_; }
     bool isSolved() const;
     bool isSolving() const { return solving_; }
 
