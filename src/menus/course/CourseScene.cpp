@@ -156,6 +156,8 @@ void CourseScene::onEnter() {
 void CourseScene::onEntranceFinished() {
     sounds().playBGM(kAmbience, /*loop=*/false);
     takesTouches_ = true;
+    // Until a creature has been touched, the guide shows level 0 up close and stays there, leaving
+    // the far rooms and the banner past the edge: the whole coop comes at the next visit.
     if (course_ == kLiteracyCourse &&
         currentUser().getGuideDayStatus() == GuideStatus::NotStarted) {
         zoomSoon(View::CloseUp);

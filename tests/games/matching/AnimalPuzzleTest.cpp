@@ -49,7 +49,7 @@ TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
     EXPECT_THAT(puzzles[1].depthNames, ElementsAre("piece_2x1_1_0depth"));
     EXPECT_EQ(puzzles[1].stencil, "stencil.png");
     EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:10: a puzzle needs a count"),
-                                      StartsWith("t.tsv:11: a puzzle row has nine cells"),
+                                      StartsWith("t.tsv:11: a puzzle row needs nine cells"),
                                       StartsWith("t.tsv:13: the piece of line 14 has its place"),
                                       StartsWith("t.tsv:15: the piece of line 16 has its place"),
                                       StartsWith("t.tsv:17: its pieces run past the end")));

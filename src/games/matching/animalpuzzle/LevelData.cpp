@@ -81,7 +81,7 @@ std::vector<AnimalPuzzleLevelStruct> readPuzzles(std::string_view path, std::str
     std::vector<AnimalPuzzleLevelStruct> puzzles;
     std::optional<Pending> pending;
     const auto finish = [&](std::string fault) {
-        if (pending->isShort) fault = "a puzzle row has nine cells";
+        if (pending->isShort) fault = "a puzzle row needs nine cells";
         if (fault.empty()) {
             puzzles.push_back(std::move(pending->puzzle));
         } else {
