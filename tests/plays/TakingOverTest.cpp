@@ -27,21 +27,6 @@ constexpr Hand kHands[] = {
     {"AfterAChildsDragAcrossAndBack", 0, Manner::Right, Hand::DragsAcrossAndBack},
 };
 
-// The players that cannot yet take over after such a hand, until they are taught to.
-constexpr std::pair<std::string_view, std::string_view> kNotYetTakingOver[] = {
-    {"DigitalQuiz", "AfterItsFirstMove"},
-    {"DigitalQuiz", "AfterItsFirstWrongMove"},
-    {"DigitalQuiz", "AfterThreeMovesOfItsOwn"},
-    {"DigitalQuiz", "AfterAChildsTap"},
-    {"DigitalQuiz", "AfterAChildsDragAcrossAndBack"},
-    {"LRComprehension", "AfterItsFirstMove"},
-    {"LRComprehension", "AfterItsFirstWrongMove"},
-    {"LRComprehension", "AfterAChildsTap"},
-    {"LRComprehension", "AfterAChildsDragAcrossAndBack"},
-    {"Spelling", "AfterItsFirstMove"},
-    {"Spelling", "AfterThreeMovesOfItsOwn"},
-};
-
 class TakingOver : public testing::TestWithParam<std::tuple<std::string, Hand>> {
 protected:
     const std::string& game() const { return std::get<0>(GetParam()); }
@@ -68,16 +53,16 @@ protected:
 };
 
 TEST_P(TakingOver, AndWins) {
-    if (std::ranges::find(kNotYetTakingOver, std::pair(std::string_view(game()), hand().name)) !=
-        std::end(kNotYetTakingOver)) {
-        GTEST_SKIP() << "its player cannot take over yet";
-    }
     Referee referee;
     Rig rig(referee.watch());
     rig.waitForTitle();
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
+    // A game of one level is played once: a second play would begin where the first ended, as a
+    // test taken before does.
+    std::vector<PlayableLevel> firstAndLast = {levels.front()};
+    if (levels.back() != levels.front()) firstAndLast.push_back(levels.back());
     const auto& endsAsQuit = Player::all().at(game()).endsAsQuit;
-    for (const PlayableLevel& level : {levels.front(), levels.back()}) {
+    for (const PlayableLevel& level : firstAndLast) {
         SCOPED_TRACE(fmt::format("level {} {}", level.level, level.parameter));
         const int before = referee.completions();
         rig.start(game(), level.level, level.parameter);

@@ -36,6 +36,7 @@ constexpr float kTitleSpeakerX = 88;
 
 constexpr Seconds kSlideTime = 0.3f;
 constexpr float kSlideEase = 4;  // quartic
+constexpr int kSlideTag = 1;
 constexpr Seconds kPanelDelay = 0.8f;
 constexpr Seconds kTurnStepDelay = 0.8f;
 constexpr Seconds kNextDotDelay = 0.85f;
@@ -303,8 +304,11 @@ bool LRComprehensionScene::isGuideOpen() const {
            guideView->position() == guideShownPosition;
 }
 
+// From wherever the panel is: a tap while it slides sends it elsewhere, and two moves at once
+// would add up.
 void LRComprehensionScene::slideGuideTo(Vec2 position) {
-    guideView->run(easeOut(moveTo(kSlideTime, position), kSlideEase));
+    guideView->stopActions(kSlideTag);
+    guideView->run(easeOut(moveTo(kSlideTime, position), kSlideEase), kSlideTag);
 }
 
 void LRComprehensionScene::setBlocking(bool blocking) {

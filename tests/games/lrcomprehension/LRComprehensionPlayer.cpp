@@ -25,6 +25,16 @@ void choose(Rig& rig, const LRProblem& row, Manner manner) {
     tapAll(/*right=*/true);
 }
 
+// A story comes in over the page after it, and a child may have slid it aside already, or opened
+// it again: once it has come to rest, it is closed wherever it stands open.
+void setTheStoryAside(Rig& rig, const LRComprehensionScene& scene) {
+    const LRGuideView& story = *scene.guideView;
+    rig.waitUntil([&] { return story.isVisible() && story.actionCount() == 0; }, "the story");
+    if (!scene.isGuideOpen()) return;
+    rig.tap(*story.closeButton);
+    rig.waitUntil([&] { return story.actionCount() == 0; }, "the story aside");
+}
+
 void play(Rig& rig, Manner manner) {
     const auto& scene = rig.waitFor<LRComprehensionScene>();
     rig.waitUntil([&] { return !scene.getProblems().empty(); }, "a worksheet");
@@ -41,13 +51,7 @@ void solvePage(Rig& rig, Manner manner) {
     const int page = scene.getCurrentProblem();
     const LRProblem& row = *scene.getProblems().at(std::size_t(page));
     if (row.type != lrtype::kTitle) {
-        const bool afterStory =
-            page > 0 && lrtype::isStoryGuide(scene.getProblems()[page - 1]->type);
-        if (afterStory) {
-            rig.waitUntil([&] { return scene.isGuideOpen(); }, "the story");
-            rig.tap(*scene.guideView->closeButton);
-            rig.waitUntil([&] { return scene.guideView->actionCount() == 0; }, "the story aside");
-        }
+        if (scene.guideView) setTheStoryAside(rig, scene);
         switch (row.type) {
             case lrtype::kListeningAllInOne:
             case lrtype::kReadingAllInOne:

@@ -252,4 +252,39 @@ TEST(LRComprehensionSoundButton, AButtonStaysPressedAsLongAsItsTextIsSpoken) {
     EXPECT_FALSE(other->isPlaying());
 }
 
+// A tap on the story panel while it slides sends it on from where it is, to the place it was last
+// sent: slides that overlapped would add up and leave it astray.
+TEST(LRComprehension, TheStoryEndsWhereItWasLastSentThoughTappedWhileSliding) {
+    Rig rig(withTable(row(1, 1, "readingonly", {"A hen."}) +
+                      choice(1, 2, "multiplechoices", "a hen|a dog", "a hen")));
+    rig.start("LRComprehension", 1);
+    const auto& scene = rig.waitFor<LRComprehensionScene>();
+    const auto peeks = [&] { return winSize().width - scene.guideView->worldBox().minX(); };
+    const auto isSliding = [&] { return scene.guideView->actionCount() > 0; };
+    const auto isOnScreen = [](const Node& button) {
+        return Rect({}, winSize()).contains(button.worldBox().middle());
+    };
+
+    rig.waitUntil(
+        [&] {
+            return scene.guideView && scene.guideView->isVisible() &&
+                   isOnScreen(*scene.guideView->closeButton);
+        },
+        "the story to come in");
+    ASSERT_TRUE(isSliding());
+    rig.tap(*scene.guideView->closeButton);
+    rig.wait(1);
+    EXPECT_NEAR(peeks(), 162, 0.5);
+
+    rig.tap(*scene.guideView->openButton);
+    rig.wait(1);
+    ASSERT_TRUE(scene.isGuideOpen());
+    rig.tap(*scene.guideView->closeButton);
+    rig.step();
+    ASSERT_TRUE(isSliding());
+    rig.tap(*scene.guideView->openButton);
+    rig.wait(1);
+    EXPECT_TRUE(scene.isGuideOpen());
+}
+
 }  // namespace

@@ -36,10 +36,14 @@ const Player player({.name = "Spelling", .play = play});
 }  // namespace
 
 GameBoard& waitForQuestion(Rig& rig) {
-    const auto& game = rig.waitFor<SpellingScene>();
+    rig.waitFor<SpellingScene>();
+    // The balls that dropped out of the board are gone, and the platform stands risen. Some of the
+    // gaps may be filled already, by a hand before the player's.
     const auto isAsked = [&] {
-        const size_t missing = game.CurrentProblem.value.choiceLetters().size();
-        return find<Platform>()->opacity() == kOpaque && emptySlots().size() == missing;
+        const Platform& platform = *find<Platform>();
+        const auto isFalling = [](const CorrectBall* ball) { return ball->actionCount() > 0; };
+        return platform.opacity() == kOpaque && platform.actionCount() == 0 &&
+               !emptySlots().empty() && std::ranges::none_of(findAll<CorrectBall>(), isFalling);
     };
     rig.waitUntil(isAsked, "the letters to fall out");
     return *find<GameBoard>();

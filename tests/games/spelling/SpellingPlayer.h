@@ -8,7 +8,7 @@ namespace spelling_player {
 
 using namespace zavedorovu::spelling;
 
-// Until the platform has risen and all the choice letters have fallen out.
+// Until the choice letters have fallen out and the platform has risen with the balls.
 GameBoard& waitForQuestion(Rig& rig);
 // Throws `Stuck` when the platform has no such ball.
 AnswerBall& ballOf(const std::string& letter);
