@@ -128,9 +128,10 @@ TEST_F(AudioTest, MissingAndDamagedFilesAreSilentAndReported) {
 }
 
 TEST_F(AudioTest, EachFormatIsHeardWholeEvenWhenUnloadedMeanwhile) {
+    writeTone("misnamed.m4a");  // a wave, whatever its name says
     convertTone("tone.m4a");
     convertTone("tone.mp3");
-    for (const char* path : {"tone.wav", "tone.m4a", "tone.mp3"}) {
+    for (const char* path : {"tone.wav", "tone.m4a", "tone.mp3", "misnamed.m4a"}) {
         const SoundRecording recording;
         const auto id = audio::playEffect(path);
         audio::unloadEffect(path);

@@ -42,6 +42,7 @@ std::unique_ptr<const MediaLibraries> load() {
     codec.need(media->av_packet_alloc, "av_packet_alloc");
     codec.need(media->av_packet_free, "av_packet_free");
     codec.need(media->av_packet_unref, "av_packet_unref");
+    format.need(media->av_find_input_format, "av_find_input_format");
     format.need(media->avformat_open_input, "avformat_open_input");
     format.need(media->avformat_close_input, "avformat_close_input");
     format.need(media->avformat_find_stream_info, "avformat_find_stream_info");

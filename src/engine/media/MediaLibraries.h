@@ -33,6 +33,7 @@ struct MediaLibraries {
     decltype(&::av_packet_free) av_packet_free;
     decltype(&::av_packet_unref) av_packet_unref;
     // libavformat
+    decltype(&::av_find_input_format) av_find_input_format;
     decltype(&::avformat_open_input) avformat_open_input;
     decltype(&::avformat_close_input) avformat_close_input;
     decltype(&::avformat_find_stream_info) avformat_find_stream_info;

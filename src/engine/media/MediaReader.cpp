@@ -1,5 +1,10 @@
 #include "engine/media/MediaReader.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "base/Ascii.h"
 #include "engine/media/MediaLibraries.h"
 
 namespace {
@@ -15,6 +20,22 @@ const MediaLibraries& av() {
 
 bool headerIsComplete(const AVStream* stream) {
     return stream->duration != AV_NOPTS_VALUE;
+}
+
+// The allowed format that a file's extension names. Letting every format that FFmpeg knows study
+// the first bytes took two thirds of the time that opening a sound takes.
+const char* formatNamedBy(std::string_view path) {
+    static constexpr std::pair<std::string_view, const char*> kFormats[] = {
+        {".m4a", "mov"},      {".mp4", "mov"},       {".m4v", "mov"}, {".mov", "mov"},
+        {".wav", "wav"},      {".mp3", "mp3"},       {".aac", "aac"}, {".ogg", "ogg"},
+        {".mkv", "matroska"}, {".webm", "matroska"},
+    };
+    const std::string extension =
+        zavedorovu::toLower(path.substr(std::min(path.rfind('.'), path.size())));
+    for (const auto& [known, format] : kFormats) {
+        if (extension == known) return format;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -44,15 +65,22 @@ std::unique_ptr<MediaReader> MediaReader::open(const std::string& fullPath, Trac
     return reader;
 }
 
+// A file that its extension misnames is still opened, as the formats that study it recognise it.
 bool MediaReader::openFile(const std::string& fullPath) {
-    AVDictionary* options = nullptr;
-    av().av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
-    av().av_dict_set(&options, "protocol_whitelist", kAllowedProtocols, 0);
-    AVFormatContext* opened = nullptr;
-    av().avformat_open_input(&opened, ("file:" + fullPath).c_str(), nullptr, &options);
-    av().av_dict_free(&options);
-    format.reset(opened);
-    return format != nullptr;
+    const std::string url = "file:" + fullPath;
+    const auto openAs = [&](const AVInputFormat* known) {
+        AVDictionary* options = nullptr;
+        av().av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
+        av().av_dict_set(&options, "protocol_whitelist", kAllowedProtocols, 0);
+        AVFormatContext* opened = nullptr;
+        av().avformat_open_input(&opened, url.c_str(), known, &options);
+        av().av_dict_free(&options);
+        format.reset(opened);
+        return format != nullptr;
+    };
+    const char* named = formatNamedBy(fullPath);
+    const AVInputFormat* known = named ? av().av_find_input_format(named) : nullptr;
+    return (known && openAs(known)) || openAs(nullptr);
 }
 
 bool MediaReader::selectTrack(Track track) {

@@ -186,7 +186,7 @@ void BookView::viewTitle(Seconds delay) {
     progressIndicator_->setVisible(false);
     addFreshPage().setTitle(book_.title, book_.imageFolder + book_.titleImageFilename,
                             book_.imageFolder + book_.titleAudioFilename, book_.bookLayout, delay);
-    preloadNextPage();
+    if (pageButtonsShown_) preloadNextPage();
 }
 
 void BookView::viewPage(int index) {
@@ -196,11 +196,12 @@ void BookView::viewPage(int index) {
     progressIndicator_->setVisible(true);
     progressIndicator_->setCurrent(index + 1);
     addFreshPage().setPage(&book_, &book_.pages[index], book_.bookLayout, !book_.textOnly);
-    preloadNextPage();
+    if (pageButtonsShown_) preloadNextPage();
 }
 
 // Opening a sound takes about a tenth of a millisecond, so the next page's word sounds are opened a
-// few in each frame while this page is read, lest the frame of the turn pay for them all.
+// few in each frame while this page is read, lest the frame of the turn pay for them all. In a turn
+// that waits until the page lies open: the frames of the turn have the page to build and to fold.
 void BookView::preloadNextPage() {
     cancelTimer(kWordSoundTimer);
     if (isOnLastPage()) return;
@@ -262,6 +263,7 @@ void BookView::runTurn(BookPage& oldPage, HalfMove fold, HalfMove unfold) {
 }
 
 void BookView::onTurnEnded() {
+    preloadNextPage();
     if (isOnLastPage()) {
         record(kFinishAction);
         create<CompletePopup>()->show(0, [this] { onBookFinished(); });
