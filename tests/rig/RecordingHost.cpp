@@ -42,7 +42,7 @@ bool RecordingHost::logEvent(Text record) {
                                                       "comprehension_Begin", "video_Begin"};
     Json::Value entry;
     entry["record"] = parseJson(record);
-    if (kBeginnings.contains(entry["record"][".func"].asString())) ++playsBegun;
+    if (kBeginnings.contains(entry["record"].get(".func", "").asString())) ++playsBegun;
     journal_.add("event", std::move(entry));
     return true;
 }
