@@ -14,7 +14,7 @@ constexpr int kLaterAppearance = 3;  // from which a tutorial has its close butt
 }  // namespace
 
 bool Rig::isPlaying() const {
-    return !launcher().currentPlay().game.empty();
+    return !launcher().currentPlay().game.empty() && host_->playsBegun > playsBegunWhenIdle_;
 }
 
 void Rig::waitForErrorScreen() {

@@ -2,6 +2,8 @@
 
 #include <fmt/chrono.h>
 
+#include <set>
+
 #include "base/Clock.h"
 #include "engine/Files.h"
 #include "host/SpeechReports.h"
@@ -36,8 +38,11 @@ void RecordingHost::deleteAllUserDefault() {
 }
 
 bool RecordingHost::logEvent(Text record) {
+    static const std::set<std::string> kBeginnings = {"game_Begin", "book_Begin",
+                                                      "comprehension_Begin", "video_Begin"};
     Json::Value entry;
     entry["record"] = parseJson(record);
+    if (kBeginnings.contains(entry["record"].get(".func", "").asString())) ++playsBegun;
     journal_.add("event", std::move(entry));
     return true;
 }

@@ -42,6 +42,8 @@ public:
     Modes modes;
     std::map<std::string, int> coins;  // by user
     Json::Value fishes{Json::arrayValue};
+    // The plays whose beginning the event log has told of so far.
+    long playsBegun = 0;
 
     std::string getApplicationDataDirectory() override { return dataDirectory; }
     std::string getLaunchString() override { return launchString; }

@@ -12,6 +12,7 @@
 #include "base/Random.h"
 #include "base/ScopeGuard.h"
 #include "base/Singleton.h"
+#include "core/CCAppController.h"
 #include "core/UserManager.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
@@ -142,6 +143,7 @@ void Rig::relaunchAfterTheEnd() {
     app_->applicationDidFinishLaunching();
     if (options_.debug) UserManager::getInstance().debugMode = true;
     menuDepth_ = 0;
+    playsBegunWhenIdle_ = host_->playsBegun;
     // A player that is to be interrupted has lost its play already.
     const auto interrupts = std::exchange(interrupts_, nullptr);
     const ScopeGuard restore([&] { interrupts_ = interrupts; });
@@ -213,6 +215,7 @@ void Rig::step() {
     host_->tick(now());
     stepper_ ? stepper_() : stage().step();
     noteScene();
+    if (launcher().currentPlay().game.empty()) playsBegunWhenIdle_ = host_->playsBegun;
     if (!isPlaying()) menuDepth_ = stage().depth();
 }
 

@@ -181,5 +181,8 @@ private:
     std::mt19937 monkeyRandom_;
     double actingMs_ = 0;
     int menuDepth_ = 0;  // of the scene stack when no play was last seen running
+    // A curriculum check names a game as current without beginning it, so a play runs only once
+    // the event log has told of a beginning since the launcher last had no current play.
+    long playsBegunWhenIdle_ = 0;
     std::atomic<long> frames_ = 0;
 };
