@@ -124,6 +124,19 @@ TEST(WordMatrix, AStageThatIsSkippedAndThenFilledEndsOnce) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+TEST(WordMatrix, AClearPauseShorterThanTheBurstLeavesTheNextStageWhole) {
+    Game game(Stages{{"p", "ig"}, {"b", "ug"}}, /*debug=*/false,
+              "problem_clear.m4a\t00:00:00.10\n");
+    WordMatrixScene& scene = game.game();
+    const WordMatrixBlockBoard* firstBoard = scene.board();
+    carry(game, blockOf(scene, "pig"), cellOf(scene, "pig"));
+    game.waitUntil([&] { return scene.board() != firstBoard; }, "the next board");
+    game.wait(0.3f);
+    EXPECT_FALSE(game.showsErrorScreen());
+    game.play();
+    EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
 TEST(WordMatrix, TheBoardGrowsByACellForEachRowAndColumnAndEachLineHoldsARow) {
     Size single;
     {

@@ -199,12 +199,15 @@ void WordMatrixScene::checkAnswerWord(Vec2 worldPosition) {
     const bool isLastRow = cell.row == board_->rowCount() - 1;
     const Vec2 place = board_->toLocal(cell.parent()->toWorld(cell.position())) +
                        Vec2(0, isLastRow ? kLastRowLift : kRowLift);
-    auto* filled = board_->add(WordMatrixAnswerBlock::create(
-                                   kSlotBlockType, {{cell.word(), cell.wordColor()}}, true, this),
-                               {.at = place, .z = kFilledZ});
+    const Weak<WordMatrixAnswerBlock> filled =
+        board_->add(WordMatrixAnswerBlock::create(kSlotBlockType, {{cell.word(), cell.wordColor()}},
+                                                  true, this),
+                    {.at = place, .z = kFilledZ});
     showParticle(true, kFilledZ - 1, place);
     const int row = cell.row;
     run(sequence(wait(kBurstTime), [this, filled, row] {
+        // A clear pause shorter than the burst has already laid out the next stage.
+        if (!filled) return;
         showParticle(false, row, {0, 0});
         filled->setZOrder(row);
     }));
