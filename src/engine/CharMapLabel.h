@@ -27,7 +27,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    Size cellSize() const { return cell_; }
 
     // Where the cell of a character lies in the picture, from its top-left corner; nothing when
     // the picture has none.

@@ -14,7 +14,6 @@ public:
     void clear() { vertices_.clear(); }
 
     // Outlines, as wide as the line width.
-    void setLineWidth(float width) { lineWidth_ = width; }
     void drawLine(Vec2 from, Vec2 to, Color color);
     void drawPolygon(std::span<const Vec2> corners, Color color);
     void drawRect(const Rect& rect, Color color);

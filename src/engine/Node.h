@@ -123,9 +123,7 @@ public:
     virtual void setOpacity(int opacity);
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color.withAlpha(kOpaque); }
-    bool cascadesOpacity() const { return cascadesOpacity_; }
     void setCascadeOpacity(bool cascade) { cascadesOpacity_ = cascade; }
-    bool cascadesColor() const { return cascadesColor_; }
     void setCascadeColor(bool cascade) { cascadesColor_ = cascade; }
     // The colour and, as its alpha, the opacity that result from all cascading.
     Color displayedColor() const;

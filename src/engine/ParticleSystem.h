@@ -60,7 +60,6 @@ public:
     int totalParticles() const { return settings_.total; }
     void setTotalParticles(int total);
     Seconds duration() const { return settings_.duration; }
-    void setDuration(Seconds duration) { settings_.duration = duration; }
     Seconds life() const { return settings_.life.value; }
     void setLife(Seconds life) { settings_.life.value = life; }
     float emissionRate() const { return settings_.emissionRate(); }
@@ -70,10 +69,8 @@ public:
     float speed() const { return settings_.speed.value; }
     void setSpeed(float speed) { settings_.speed.value = speed; }
     // With alpha, unlike the node's own colour.
-    Color startColor() const { return settings_.color; }
     void setStartColor(Color color) { settings_.color = color; }
     Color endColor() const { return settings_.endColor.value_or(settings_.color); }
-    void setEndColor(Color color) { settings_.endColor = color; }
     const std::string& picture() const { return settings_.picture; }
     // False, and the picture stays, when the file is missing.
     bool setPicture(std::string_view path);

@@ -38,8 +38,6 @@ public:
     void setTextureRect(const Rect& rect);
 
     // Flips mirror the picture only, not the children.
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
 

@@ -30,7 +30,6 @@ public:
     void resumeVideo();
     void stopVideo();
     bool isPlaying() const { return state_ == State::Playing; }
-    Seconds playedTime() const { return Seconds(played_); }
     Seconds duration() const { return Seconds(duration_); }
 
     void paint(Painter& painter) const override;

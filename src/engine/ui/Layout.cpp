@@ -10,7 +10,6 @@ Layout::Layout() {
 
 void Layout::beforePaint(Painter& painter) const {
     const Rect content{{}, contentSize()};
-    if (background_.a > 0) painter.fillRect(*this, content, background_);
     if (clips_) painter.pushClipRect(*this, content);
 }
 

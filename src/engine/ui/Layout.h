@@ -1,5 +1,5 @@
-// A container widget, anchored at its lower-left corner, that can have a background colour and can
-// clip its children: their pictures and the touches that reach them.
+// A container widget, anchored at its lower-left corner, that can clip its children: their
+// pictures and the touches that reach them.
 #pragma once
 
 #include "engine/ui/Widget.h"
@@ -12,13 +12,11 @@ public:
 
     bool clips() const { return clips_; }
     void setClips(bool clips) { clips_ = clips; }
-    void setBackground(Color color) { background_ = color; }
 
     void beforePaint(Painter& painter) const override;
     void afterPaint(Painter& painter) const override;
 
 private:
-    Color background_ = Color::Clear;
     bool clips_ = false;
 };
 

@@ -111,7 +111,6 @@ void Widget::childTouched(Widget& child, TouchPhase phase, const Touch& touch) {
 }
 
 void Widget::passOn(Widget& child, TouchPhase phase, const Touch& touch) {
-    if (!passesTouchesOn_) return;
     for (Node* node = parent(); node; node = node->parent()) {
         if (auto* widget = dynamic_cast<Widget*>(node)) {
             return widget->childTouched(child, phase, touch);

@@ -32,8 +32,6 @@ public:
     bool isTouchEnabled() const { return bool(listener_); }
     void setTouchEnabled(bool enabled);
     void setSwallowsTouches(bool swallows);
-    // Whether the widgets around this one hear of its touches, as a scroll view must.
-    void setPassesTouchesOn(bool passes) { passesTouchesOn_ = passes; }
 
     // A disabled widget is not bright, and neither it nor the widgets in it take touches.
     bool isEnabled() const { return enabled_; }
@@ -74,7 +72,6 @@ private:
     Touch touch_;
     std::optional<int> finger_;
     bool swallows_ = true;
-    bool passesTouchesOn_ = true;
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
