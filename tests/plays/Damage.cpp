@@ -259,7 +259,8 @@ const std::vector<Damage> kOfJson = [] {
 // Every damage of text, and one that every reader of a table must tell.
 const std::vector<Damage> kOfTables = [] {
     std::vector<Damage> damages(std::begin(kOfText), std::end(kOfText));
-    damages.push_back({"with a row cut short", cutARow, /*isUnmistakable=*/true});
+    damages.push_back({"with a row cut short", cutARow, /*isUnmistakable=*/true,
+                       /*spoilsOneLine=*/true});
     return damages;
 }();
 

@@ -12,6 +12,8 @@ struct Damage {
     std::optional<std::string> (*apply)(std::string bytes, std::mt19937& random);
     // No reader can take the result for a good file.
     bool isUnmistakable = false;
+    // It spoils one line, which the reader must name as it skips it.
+    bool spoilsOneLine = false;
 };
 
 // As against pictures, sounds, videos and fonts.

@@ -47,6 +47,26 @@ bool isNamedIn(const std::vector<std::string>& complaints, const std::string& fi
     });
 }
 
+// The first line, counted from 1, in which the two texts differ.
+int firstChangedLine(const std::string& before, const std::string& after) {
+    const auto [at, _] = std::ranges::mismatch(before, after);
+    return 1 + int(std::count(before.begin(), at, '\n'));
+}
+
+// A complaint such as "Games/Counting/Levels.tsv:12: too few cells" that names the file and the
+// line, or one after it: a table read as a stream of tokens takes the next line's cells for those
+// that the cut row lacks, and stumbles further on.
+bool isLineNamedIn(const std::vector<std::string>& complaints, const std::string& file, int line) {
+    const std::string name = std::filesystem::path(file).filename().string() + ':';
+    return std::ranges::any_of(complaints, [&](const std::string& complaint) {
+        const char* at = strcasestr(complaint.c_str(), name.c_str());
+        if (!at) return false;
+        char* end = nullptr;
+        const long named = std::strtol(at + name.size(), &end, 10);
+        return end != at + name.size() && *end == ':' && named >= line;
+    });
+}
+
 bool hasMissedAFile(Rig& rig) {
     return std::ranges::any_of(rig.journal().ofKind("missing"), [](const Json::Value& entry) {
         return !entry["optional"].asBool();
@@ -182,6 +202,11 @@ private:
             const bool namesALostFile = isText(bytesOf(trial.file)) && hasMissedAFile(rig);
             EXPECT_TRUE(namesALostFile || isNamedIn(rig.complaints(), trial.file))
                 << "no line names the file";
+        }
+        if (trial.damage->spoilsOneLine && damagedBytes != damaged.files.end() && isChanged) {
+            const int line = firstChangedLine(bytesOf(trial.file), damagedBytes->second);
+            EXPECT_TRUE(isLineNamedIn(rig.complaints(), trial.file, line))
+                << "no complaint names the row " << line << " that was cut";
         }
         expectProgressUntouched();
     }

@@ -40,6 +40,9 @@ TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
                                  "0\tpiece\t1e38\t0\tx\tx\n"
                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t1\tx\tNo.\n"
                                  "0\tpiece\t0\t-5000\tx\tx\n"
+                                 "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t2\tx\tNo.\n"
+                                 "0\tpiece\n"
+                                 "0\tpiece\t0\t0\tx\tx\n"
                                  "en-US\t4\t0\tcat\tCat/\tboard_2x1.png\t3\tx\tNo.\n"
                                  "0\tpiece\t0\t0\tx\tx\n");
     ASSERT_EQ(puzzles.size(), 3u);
@@ -48,11 +51,14 @@ TEST_F(AnimalTables, PuzzlesKeepTheirPiecesAndBadOnesAreReportedAndLeftOut) {
     EXPECT_FLOAT_EQ(puzzles[0].positions[1].first, 1203.5f);
     EXPECT_THAT(puzzles[1].depthNames, ElementsAre("piece_2x1_1_0depth"));
     EXPECT_EQ(puzzles[1].stencil, "stencil.png");
-    EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:10: a puzzle needs a count"),
-                                      StartsWith("t.tsv:11: a puzzle row needs nine cells"),
-                                      StartsWith("t.tsv:13: the piece of line 14 has its place"),
-                                      StartsWith("t.tsv:15: the piece of line 16 has its place"),
-                                      StartsWith("t.tsv:17: its pieces run past the end")));
+    EXPECT_THAT(logLines,
+                ElementsAre(StartsWith("t.tsv:10: a puzzle needs a count"),
+                            StartsWith("t.tsv:11: a puzzle row needs nine cells"),
+                            "t.tsv:14: the piece has its place off the board, so the "
+                            "puzzle of line 13 is left out",
+                            StartsWith("t.tsv:16: the piece has its place"),
+                            StartsWith("t.tsv:18: the piece row has fewer than six cells"),
+                            StartsWith("t.tsv:20: its pieces run past the end")));
 }
 
 struct Game : Rig {

@@ -38,16 +38,14 @@ bool isOnTheBoard(double offset) {
 
 // One of the piece rows that follow a puzzle row, or why the puzzle cannot be played.
 std::string readPiece(const Row& row, AnimalPuzzleLevelStruct& puzzle) {
-    if (row.size() < kPieceCells) {
-        return fmt::format("the piece row of line {} has fewer than six cells", row.line());
-    }
+    if (row.size() < kPieceCells) return "the piece row has fewer than six cells";
     const std::string name = cellOf(row, 1);
     const std::string depth = cellOf(row, 4);
     const std::string shadow = cellOf(row, 5);
     const double x = MavoUtil::stod(cellOf(row, 2));
     const double y = MavoUtil::stod(cellOf(row, 3));
     if (!isOnTheBoard(x) || !isOnTheBoard(y)) {
-        return fmt::format("the piece of line {} has its place off the board", row.line());
+        return "the piece has its place off the board";
     }
     puzzle.pieceNames.push_back(name);
     puzzle.positions.emplace_back(float(x), float(y));
@@ -62,7 +60,8 @@ struct Pending {
     int line = 0;
     int piecesLeft = 0;
     bool isShort = false;  // a puzzle row of fewer than nine cells, whatever its pieces
-    std::string fault;
+    std::string fault;     // the first of its piece rows that cannot be used
+    int faultLine = 0;
 };
 
 AnimalPuzzleLevelStruct puzzleOf(const Row& row) {
@@ -81,18 +80,26 @@ std::vector<AnimalPuzzleLevelStruct> readPuzzles(std::string_view path, std::str
     std::vector<AnimalPuzzleLevelStruct> puzzles;
     std::optional<Pending> pending;
     const auto finish = [&](std::string fault) {
-        if (pending->isShort) fault = "a puzzle row needs nine cells";
-        if (fault.empty()) {
-            puzzles.push_back(std::move(pending->puzzle));
-        } else {
+        if (pending->isShort) {
+            reportSkippedRow(path, pending->line, "a puzzle row needs nine cells");
+        } else if (!pending->fault.empty()) {
+            reportSkippedRow(path, pending->faultLine,
+                             fmt::format("{}, so the puzzle of line {} is left out", pending->fault,
+                                         pending->line));
+        } else if (!fault.empty()) {
             reportSkippedRow(path, pending->line, fault);
+        } else {
+            puzzles.push_back(std::move(pending->puzzle));
         }
         pending.reset();
     };
     forEachRow(path, text, [&](const Row& row) {
         if (pending) {
-            if (pending->fault.empty()) pending->fault = readPiece(row, pending->puzzle);
-            if (--pending->piecesLeft == 0) finish(pending->fault);
+            if (pending->fault.empty()) {
+                pending->fault = readPiece(row, pending->puzzle);
+                pending->faultLine = row.line();
+            }
+            if (--pending->piecesLeft == 0) finish({});
             return;
         }
         int count = 0;
