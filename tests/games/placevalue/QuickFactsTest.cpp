@@ -146,9 +146,11 @@ TEST(QuickFacts, TheWorksheetTestPlaysEachWorksheetInTheTablesOrder) {
 TEST(QuickFacts, FactsThatCannotBeSolvedAreSkipped) {
     {
         Game game(fact(5, "1 1 + 2", {"3", "4"}) + fact(-1, "1 1 + 2", {"2"}) +
-                  fact(5, "2 2 + 4", {" 4", "04", "4"}));
+                  fact(5, "2 2 + 4", {" 4", "04", "4"}) + "en-US\tsix\t1\t2\t5\t1\t1\t+\t2\t2\n");
+        // Each once, though the worksheets' order is read from the table too.
         EXPECT_THAT(game.complaints(),
-                    ElementsAre(HasSubstr(".tsv:1: no choice"), HasSubstr(".tsv:2: the time")));
+                    ElementsAre(HasSubstr(".tsv:1: no choice"), HasSubstr(".tsv:2: the time"),
+                                HasSubstr(".tsv:4: ")));
         game.play();
         EXPECT_EQ(game.answers().size(), 1u);
     }

@@ -19,6 +19,7 @@ Problem Problem::fromRow(const Row& row) {
         .operatorSign = row.asWritten(7),
         .answer = row.asWritten(8),
     };
+    fact.line = row.line();
     for (int column = kFirstChoice; column < kFirstChoice + kMostChoices; ++column) {
         if (std::string choice = row.asWrittenOr(column); !choice.empty()) {
             fact.examples.push_back(std::move(choice));

@@ -21,6 +21,7 @@ struct Problem {
     float timeLimit = 0;  // seconds; 0 never runs out
     std::string firstNumber, secondNumber, operatorSign, answer;
     std::vector<std::string> examples;
+    int line = 0;  // of its row, whose order the worksheets keep
 };
 using QuickFactsLevelStruct = Problem;
 

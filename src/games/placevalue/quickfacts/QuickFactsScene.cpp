@@ -1,5 +1,6 @@
 #include "games/placevalue/quickfacts/QuickFactsScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/MavoUtil.h"
@@ -154,20 +155,19 @@ void QuickFactsScene::onStart() {
     onNextQuiz();
 }
 
-// The worksheets in the order in which the table first names them, each with its facts.
+// The facts of the level in the order of their rows, and the worksheets in the order in which the
+// table first names them.
 void QuickFactsScene::loadData(int level) {
     levelRows.clear();
     const LevelData table = LevelData::defaultData();
-    const auto& sheets = table.sheetsFor(currentLanguageTag(), level);
-    forEachRow(kTable.path, [&](const Row& row) {
-        const int id = row.number(kTable.worksheetColumn);
-        const bool isOfLevel = row.number(kTable.levelColumn) == level && sheets.contains(id);
-        if (isOfLevel && std::ranges::find(workSheets, id) == workSheets.end()) {
-            workSheets.push_back(id);
-        }
-    });
-    for (const auto& [id, sheet] : sheets) {
+    for (const auto& [id, sheet] : table.sheetsFor(currentLanguageTag(), level)) {
         for (const Problem& fact : sheet) levelRows.push_back(fact);
+    }
+    std::ranges::sort(levelRows, {}, &Problem::line);
+    for (const Problem& fact : levelRows) {
+        if (std::ranges::find(workSheets, fact.workSheet) == workSheets.end()) {
+            workSheets.push_back(fact.workSheet);
+        }
     }
 }
 
