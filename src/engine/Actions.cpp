@@ -110,12 +110,6 @@ Action bezierTo(Seconds duration, Vec2 control1, Vec2 control2, Vec2 position) {
                   [=](Vec2 start) { return bezierPath(start, control1, control2, position); });
 }
 
-Action bezierBy(Seconds duration, Vec2 control1, Vec2 control2, Vec2 offset) {
-    return travel(duration, [=](Vec2 start) {
-        return bezierPath(start, start + control1, start + control2, start + offset);
-    });
-}
-
 Action scaleTo(Seconds duration, float scale) {
     return scaleTo(duration, scale, scale);
 }

@@ -15,7 +15,6 @@ Action moveBy(Seconds duration, Vec2 offset);
 Action jumpTo(Seconds duration, Vec2 position, float height, int jumps = 1);
 Action jumpBy(Seconds duration, Vec2 offset, float height, int jumps = 1);
 Action bezierTo(Seconds duration, Vec2 control1, Vec2 control2, Vec2 position);
-Action bezierBy(Seconds duration, Vec2 control1, Vec2 control2, Vec2 offset);
 
 Action scaleTo(Seconds duration, float scale);
 Action scaleTo(Seconds duration, float scaleX, float scaleY);

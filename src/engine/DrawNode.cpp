@@ -1,36 +1,14 @@
 #include "engine/DrawNode.h"
 
-#include <numbers>
-
 #include "engine/Painter.h"
 #include "engine/draw/Projection.h"
 
 namespace {
-constexpr int kCircleSegments = 64;
 constexpr float kEdgeFade = 1;  // about what smoothing takes off an edge: thin lines would vanish
 }  // namespace
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, Color color) {
     drawSegment(from, to, lineWidth_ / 2 + kEdgeFade, color);
-}
-
-void DrawNode::drawPolygon(std::span<const Vec2> corners, Color color) {
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        drawLine(corners[i], corners[(i + 1) % corners.size()], color);
-    }
-}
-
-void DrawNode::drawRect(const Rect& rect, Color color) {
-    drawPolygon(cornersOf(rect), color);
-}
-
-void DrawNode::drawCircle(Vec2 centre, float radius, Color color) {
-    std::array<Vec2, kCircleSegments> corners;
-    for (int i = 0; i < kCircleSegments; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * i / kCircleSegments;
-        corners[i] = centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
-    }
-    drawPolygon(corners, color);
 }
 
 void DrawNode::drawDot(Vec2 centre, float radius, Color color) {

@@ -13,11 +13,8 @@ public:
 
     void clear() { vertices_.clear(); }
 
-    // Outlines, as wide as the line width.
+    // As wide as the line width.
     void drawLine(Vec2 from, Vec2 to, Color color);
-    void drawPolygon(std::span<const Vec2> corners, Color color);
-    void drawRect(const Rect& rect, Color color);
-    void drawCircle(Vec2 centre, float radius, Color color);
 
     // A filled circle.
     void drawDot(Vec2 centre, float radius, Color color);

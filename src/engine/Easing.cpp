@@ -99,10 +99,6 @@ float bounceOut(float t) {
     return 1 - halfWidth * halfWidth + (time - apex) * (time - apex);
 }
 
-float bounceIn(float t) {
-    return mirrored(bounceOut, t);
-}
-
 Curve elasticIn(float period) {
     return [period](float t) { return exponentialIn(t) * std::cos(2 * kPi * (1 - t) / period); };
 }

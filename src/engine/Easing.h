@@ -29,7 +29,6 @@ float exponentialOut(float t);
 float backIn(float t);
 float backOut(float t);
 float backInOut(float t);
-float bounceIn(float t);
 float bounceOut(float t);
 
 Curve elasticIn(float period = kElasticPeriod);

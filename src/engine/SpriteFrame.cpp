@@ -69,10 +69,6 @@ Ref<SpriteFrame> FrameCache::require(std::string_view name) const {
     return frame;
 }
 
-void FrameCache::removeSheet(std::string_view plist) {
-    if (const auto sheet = sheets_.extract(files::find(plist))) forget(sheet.mapped());
-}
-
 void FrameCache::removeUnused() {
     const auto isInUse = [](const Ref<SpriteFrame>& frame) { return frame->ownerCount() > 1; };
     std::erase_if(sheets_, [&](const auto& sheet) {

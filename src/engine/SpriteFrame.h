@@ -38,7 +38,6 @@ public:
     // The same, but a missing frame is reported.
     Ref<SpriteFrame> require(std::string_view name) const;
 
-    void removeSheet(std::string_view plist);
     // Lets go of the sheets of which no frame is in use.
     void removeUnused();
 

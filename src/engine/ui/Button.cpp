@@ -58,11 +58,6 @@ bool Button::setNormalPicture(std::string_view picture) {
     return picture.empty() || normal_.frame;
 }
 
-void Button::setPressedPicture(std::string_view picture) {
-    pressed_ = load(picture);
-    refreshLook();
-}
-
 void Button::setDisabledPicture(std::string_view picture) {
     disabled_ = load(picture);
     refreshLook();

@@ -26,7 +26,6 @@ public:
     bool setPictures(std::string_view normal, std::string_view pressed = {},
                      std::string_view disabled = {});
     bool setNormalPicture(std::string_view picture);
-    void setPressedPicture(std::string_view picture);
     // Without a disabled picture, a button that is not bright shows its normal one in grey.
     void setDisabledPicture(std::string_view picture);
     const std::string& normalPicture() const { return normal_.name; }
