@@ -251,6 +251,8 @@ TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
     rig.tapPicture("main_coop_literacy");
     rig.settle();
     ASSERT_TRUE(rig.showsErrorScreen());
+    EXPECT_THAT(rig.complaints(), Contains(StartsWith("cannot go on: CoopScene: ")))
+        << "the course failed, not the title from which it was entered";
     rig.goBack();
     EXPECT_FALSE(stage().isEnding()) << "the app was ended";
     EXPECT_EQ(rig.sceneName(), "MainScene");
