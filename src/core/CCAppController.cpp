@@ -53,10 +53,8 @@ Ref<Scene> errorScreenFor(std::string_view cause) {
 Ref<Scene> buildOrExplain(const SceneCreator& creator) {
     try {
         if (Ref<Scene> scene = creator()) return scene;
-    } catch (const std::bad_function_call&) {
-        return errorScreenFor("this screen is not in this build");
     } catch (const std::exception& failure) {
-        return errorScreenFor(failure.what());
+        return errorScreenFor(causeOf(failure));
     }
     return errorScreenFor("there is nothing to show");
 }
@@ -66,11 +64,16 @@ SceneCreator guarded(SceneCreator creator) {
     return [creator] { return buildOrExplain(creator); };
 }
 
+// What a game's scene goes by when neither the catalogue nor the game names it.
+std::string implicitSceneName(const std::string& gameName) {
+    return "(Implicit " + gameName + ")";
+}
+
 SceneCreator withTouchLogger(SceneCreator creator, const std::string& gameName) {
     return [creator, gameName]() -> Ref<Scene> {
         const Ref<Scene> scene = creator();
         if (!scene) return nullptr;
-        if (scene->name().empty()) scene->setName("(Implicit " + gameName + ")");
+        if (scene->name().empty()) scene->setName(implicitSceneName(gameName));
         return screens().withTouchLogger(scene);
     };
 }
@@ -151,7 +154,9 @@ SceneCreator CCAppController::getGameCreator(Text gameName, int level, Text para
     const GameEntry* found = GameCatalog::shared().find(gameName);
     if (!found || !found->create) return nullptr;
     return [entry = *found, gameLevel = GameLevel{level, parameter}] {
-        const Ref<Scene> scene = entry.create(gameLevel);
+        const std::string name =
+            entry.sceneName.empty() ? implicitSceneName(entry.name) : entry.sceneName;
+        const Ref<Scene> scene = buildScreen(name, [&] { return entry.create(gameLevel); });
         if (scene && !entry.sceneName.empty()) scene->setName(entry.sceneName);
         return scene;
     };
@@ -347,6 +352,8 @@ void CCAppController::letGoOnceLeft() {
 void CCAppController::onFailure(const std::exception& failure) {
     if (isLeaving() && stage().isChangePending()) {
         logError("after the end of a play: {}", failure.what());
+    } else if (dynamic_cast<const ScreenFailure*>(&failure)) {
+        stage().replace(errorScreenFor(failure.what()));
     } else {
         const std::string screen = screenName(stage().runningScene());
         stage().replace(errorScreenFor(fmt::format("{}: {}", screen, failure.what())));

@@ -61,6 +61,10 @@ void showMissingNames(const std::vector<LevelCurriculum>& levels) {
     if (!report.empty()) showMessageBox(/*message=*/"Wrong curriculum Data", /*title=*/report);
 }
 
+bool isShowable(const LevelCurriculum& level) {
+    return LanguageManager::convertLocaleCodeToType(level.lang) != LanguageManager::NO_LOCALE;
+}
+
 std::string curriculumFileFor(std::string_view languageCode) {
     return LanguageManager::getInstance().findLocalizedResource(
         fmt::format("curriculumdata_{}.tsv", languageCode));
@@ -99,6 +103,11 @@ bool CurriculumManager::hasLevelsOf(std::string_view languageTag) const {
                                [&](const auto& entry) { return entry.second.lang == languageTag; });
 }
 
+bool CurriculumManager::hasLevelsToShow() const {
+    return std::ranges::any_of(levelsByID,
+                               [](const auto& entry) { return isShowable(entry.second); });
+}
+
 void CurriculumManager::standInForMissingLevels() {
     LanguageManager& language = LanguageManager::getInstance();
     const std::string shownTag = language.getCurrentLanguageTag();
@@ -118,10 +127,7 @@ void CurriculumManager::standInForMissingLevels() {
         } else {
             levels = readCurriculum(files::read(file), file);
         }
-        const auto shown = std::ranges::find_if(levels, [](const LevelCurriculum& level) {
-            return LanguageManager::convertLocaleCodeToType(level.lang) !=
-                   LanguageManager::NO_LOCALE;
-        });
+        const auto shown = std::ranges::find_if(levels, isShowable);
         if (shown == levels.end()) continue;
 
         logWarning("{} has no level for {}: the menus show those for {} in {}", ownFile, shownTag,

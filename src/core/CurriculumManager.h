@@ -23,6 +23,9 @@ public:
     static std::string fileName();
     // Whether any level is of this language tag, such as "en-US".
     bool hasLevelsOf(std::string_view languageTag) const;
+    // Whether any level is of a language that the menus can show. When none is, not even a file
+    // that could stand in for the host's had one.
+    bool hasLevelsToShow() const;
 
     // By level ID, in byte order: level 10 comes before level 2.
     const Levels& levels() const { return levelsByID; }

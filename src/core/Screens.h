@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameCatalog.h"
@@ -51,3 +53,17 @@ struct Screens {
 };
 
 Screens& screens();
+
+// A failure while a screen was being built. Its text names that screen, by the name by which the
+// app knows it, and then the cause, as a failure of a running screen is named after that one.
+class ScreenFailure : public std::runtime_error {
+public:
+    ScreenFailure(std::string_view screen, std::string_view cause);
+};
+
+// Runs `build`. What it throws is passed on as a failure of the screen `name`, unless it already
+// names a screen within that one.
+Ref<Scene> buildScreen(std::string_view name, const SceneCreator& build);
+
+// Why a screen could not be built: what was thrown, or that this build lacks its maker.
+std::string causeOf(const std::exception& failure);

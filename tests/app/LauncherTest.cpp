@@ -242,7 +242,7 @@ TEST_F(Launcher, APlayThatCannotBeBuiltOrThrowsShowsTheErrorScreenAndEndsAsQuit)
         EXPECT_THAT(recordNames(), ElementsAre("game_Begin", "game_End_Quit"));
     }
     EXPECT_THAT(rig->complaints(),
-                ElementsAre(HasSubstr("no level 7"), HasSubstr("nothing to show"),
+                ElementsAre(HasSubstr("TinyScene: no level 7"), HasSubstr("nothing to show"),
                             HasSubstr("TinyScene: no such problem")));
 }
 

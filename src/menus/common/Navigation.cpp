@@ -10,6 +10,9 @@ namespace {
 constexpr Seconds kMenuFadeTime = 0.8f;
 constexpr Seconds kReturnFadeTime = 0.5f;
 
+constexpr auto kDayBoardName = "DailyScene2";
+constexpr auto kGameBoardName = "GameSelectScene";
+
 }  // namespace
 
 bool canNavigate() {
@@ -27,11 +30,12 @@ void popMenu() {
 
 void pushDayBoard(const std::string& levelID) {
     stage().fitToWindow();
-    const Ref<Scene> board = DailyScene2::createScene(levelID);
-    pushMenu(board ? board : screens().error(), "DailyScene2");
+    const Ref<Scene> board =
+        buildScreen(kDayBoardName, [&] { return DailyScene2::createScene(levelID); });
+    pushMenu(board ? board : screens().error(), kDayBoardName);
 }
 
 void pushGameBoard() {
     stage().fitToWindow();
-    pushMenu(GameSelectScene::createScene(), "GameSelectScene");
+    pushMenu(buildScreen(kGameBoardName, GameSelectScene::createScene), kGameBoardName);
 }

@@ -37,9 +37,10 @@ constexpr auto kAmbience = "Common/Music/SFX_AllAnimals_IncAmbience.m4a";
 // Building
 
 void CourseScene::initWithType(CoopType type) {
-    // A curriculum with nothing to show is said as a damaged file is, rather than shown as empty
-    // rooms.
-    if (CurriculumManager::getInstance().levels().empty()) {
+    // A curriculum with nothing to show in any language is said as a damaged file is, rather than
+    // shown as empty rooms. A language that the developer's panel switched to may lack levels: its
+    // rooms stay empty, so that the panel can switch on.
+    if (!CurriculumManager::getInstance().hasLevelsToShow()) {
         throw std::runtime_error(fmt::format("{} has no level for {}",
                                              CurriculumManager::fileName(), currentLanguageTag()));
     }

@@ -27,6 +27,7 @@
 
 namespace {
 
+constexpr auto kCourseName = "CoopScene";
 constexpr Vec2 kMathCoopPosition{2099, 968};
 constexpr Vec2 kLiteracyCoopPosition{1549, 968};
 constexpr Vec2 kExitPosition{540, 950};
@@ -326,10 +327,12 @@ void MainScene::confirmDebug() {
 void MainScene::zoomCoop(Node* coop) {
     using enum CoopScene::CoopType;
     stage().fitToWindow();
-    const Ref<Scene> course = CoopScene::createScene(coop == literacyCoop_ ? Literacy : Math);
+    const CoopScene::CoopType type = coop == literacyCoop_ ? Literacy : Math;
+    const Ref<Scene> course =
+        buildScreen(kCourseName, [type] { return CoopScene::createScene(type); });
     const Vec2 offCentre =
         scenery_->ground().toWorld(coop->position()) - scenery_->toWorld(scenery_->middle());
     run(together(moveBy(kZoomTime, -kZoom * offCentre), scaleBy(kZoomTime, kZoom)));
     SoundEffect(kSelectSound).play();
-    pushMenu(course, "CoopScene");
+    pushMenu(course, kCourseName);
 }

@@ -136,6 +136,9 @@ TEST_F(Panel, Switches) {
     rig.tapText("Lang: en-US");
     EXPECT_TRUE(findText("Lang: hi-IN"));
     EXPECT_FALSE(find<Room>()) << "the curriculum has no level in that language";
+    rig.goBack();
+    rig.showCourse(CoopScene::createScene(Math));
+    EXPECT_FALSE(find<Room>()) << "the panel is there to switch on, where no Error screen is";
     rig.tapText("debug: on");
     EXPECT_FALSE(currentUser().debugMode);
     EXPECT_FALSE(findText("OpenAll"));
@@ -210,20 +213,32 @@ TEST(CourseWithoutTheHostsCurriculum, ShowsAnotherLanguagesLevels) {
     }
 }
 
+// No file has a level that the menus can show: the five are empty, or hold only a language that
+// the app does not know, which no file can stand in for.
 TEST(CourseWithoutAnyCurriculum, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
-    RigOptions options;
-    for (const char* code : {"sw", "en", "hi", "ur", "bn"}) {
-        options.files[fmt::format("localized/curriculumdata_{}.tsv", code)] = "# nothing\n";
+    const struct {
+        const char* curriculum;
+        const char* coop;
+    } cases[] = {
+        {"# nothing\n", "main_coop_math"},
+        {"level\txx-XX\tStep 1\tL\t1\t1\nday\t1\t1\ngame\tCounting\t2\t-\n", "main_coop_literacy"},
+    };
+    for (const auto& [curriculum, coop] : cases) {
+        SCOPED_TRACE(curriculum);
+        RigOptions options;
+        for (const char* code : {"sw", "en", "hi", "ur", "bn"}) {
+            options.files[fmt::format("localized/curriculumdata_{}.tsv", code)] = curriculum;
+        }
+        MenuRig rig(options);
+        rig.skipGuides();
+        rig.sitThroughIntro();
+        rig.tapPicture(coop);
+        rig.settle();
+        ASSERT_TRUE(rig.showsErrorScreen());
+        EXPECT_THAT(rig.complaints(), Contains(HasSubstr("curriculumdata_en.tsv has no level")));
+        rig.goBack();
+        EXPECT_EQ(rig.sceneName(), "MainScene");
     }
-    MenuRig rig(options);
-    rig.skipGuides();
-    rig.sitThroughIntro();
-    rig.tapPicture("main_coop_math");
-    rig.settle();
-    ASSERT_TRUE(rig.showsErrorScreen());
-    EXPECT_THAT(rig.complaints(), Contains(HasSubstr("curriculumdata_en.tsv has no level")));
-    rig.goBack();
-    EXPECT_EQ(rig.sceneName(), "MainScene");
 }
 
 TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
@@ -236,6 +251,8 @@ TEST(CourseWithADamagedPicture, ShowsTheErrorScreenWhoseBackLeadsToTheTitle) {
     rig.tapPicture("main_coop_literacy");
     rig.settle();
     ASSERT_TRUE(rig.showsErrorScreen());
+    EXPECT_THAT(rig.complaints(), Contains(StartsWith("cannot go on: CoopScene: ")))
+        << "the course failed, not the title from which it was entered";
     rig.goBack();
     EXPECT_FALSE(stage().isEnding()) << "the app was ended";
     EXPECT_EQ(rig.sceneName(), "MainScene");
