@@ -80,6 +80,11 @@ TEST_F(Kill, AtTwoHundredMomentsLosesNoProgressAndNoCoin) {
         expectSavedUpTo(lastSaved);
     }
     expectEventsUpTo(lastSaved);
+    // A kill can cut a record short while the kernel copies it, as between two pages; the next
+    // start leaves the torn line out and says so. Nothing else may be said.
+    std::erase_if(complaints, [](const std::string& line) {
+        return line.find("events.jsonl ended in a torn line of ") != std::string::npos;
+    });
     EXPECT_THAT(complaints, testing::IsEmpty());
     fmt::print("{} days were saved between {} kills\n", lastSaved, kKills);
 }
