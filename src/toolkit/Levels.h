@@ -43,16 +43,15 @@ public:
         }
         return ids;
     }
+    // The levels of the tag, or of English when the tag has none.
+    std::vector<int> levelIDsOrEnglish(const std::string& languageTag) const {
+        std::vector<int> ids = levelIDsFor(languageTag);
+        return ids.empty() ? levelIDsFor(kEnglishTag) : ids;
+    }
 
     // Throws std::out_of_range when there is no such level, as do the draws below.
     const Sheets& sheetsFor(const std::string& languageTag, int level) const {
-        auto found = levels_.find(keyOf(languageTag, level));
-        if (found == levels_.end() && languages_ == Languages::OwnOrEnglish) {
-            found = levels_.find({kEnglishTag, level});
-        }
-        if (found != levels_.end()) return found->second;
-        throw std::out_of_range(
-            fmt::format("{} has no level {} for {}", path_, level, languageTag));
+        return levels_.at(keyPlayed(languageTag, level));
     }
 
     const Worksheet& randomSheetFor(const std::string& languageTag, int level, int& sheetID) const {
@@ -72,6 +71,16 @@ public:
 protected:
     Key keyOf(const std::string& languageTag, int level) const {
         return {languages_ == Languages::Shared ? std::string() : languageTag, level};
+    }
+    // The key whose worksheets a play of the level in that language gets.
+    Key keyPlayed(const std::string& languageTag, int level) const {
+        Key key = keyOf(languageTag, level);
+        if (!levels_.contains(key) && languages_ == Languages::OwnOrEnglish) {
+            key = {kEnglishTag, level};
+        }
+        if (levels_.contains(key)) return key;
+        throw std::out_of_range(
+            fmt::format("{} has no level {} for {}", path_, level, languageTag));
     }
     void add(const Key& key, int sheetID, Problem problem) {
         levels_[key][sheetID].add(std::move(problem));

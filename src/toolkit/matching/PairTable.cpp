@@ -59,8 +59,7 @@ PairTable PairTable::read(const PairFormat& format) {
 }
 
 std::vector<int> PairTable::levelIDsFor(const std::string& languageTag) const {
-    std::vector<int> ids = Levels<Problem>::levelIDsFor(languageTag);
-    return ids.empty() ? Levels<Problem>::levelIDsFor(kEnglishTag) : ids;
+    return levelIDsOrEnglish(languageTag);
 }
 
 }  // namespace matching

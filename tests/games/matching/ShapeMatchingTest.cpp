@@ -52,6 +52,7 @@ TEST_F(ShapeTables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets.at(1).size(), 1);
     EXPECT_EQ(sheets.at(2).problemByID(1).pieces.front().groupColumn, "Basic_3D");
+    EXPECT_THAT(data.levelIDsFor("sw-TZ"), ElementsAre(2));  // English's, as it has none
     EXPECT_THAT(
         logLines,
         ElementsAre(StartsWith("t.tsv:7: 4 pairs, but the set Basic has 3"),

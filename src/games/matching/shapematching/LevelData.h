@@ -66,6 +66,11 @@ public:
     // Reads the table anew; when it is missing, it is empty.
     static LevelData defaultData();
 
+    // Ascending; English's when the tag has none.
+    std::vector<int> levelIDsFor(const std::string& languageTag) const {
+        return levelIDsOrEnglish(languageTag);
+    }
+
     // Null for a key that is no shape.
     const Shape* shape(const std::string& key) const;
     // By group value, in the order of the values' texts; each group's shapes in row order.
