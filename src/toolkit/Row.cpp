@@ -73,7 +73,8 @@ std::vector<std::string> levelCellsIn(std::string_view text, const LevelCells& r
     for (const TableRow& cells : MavoUtil::readTSV(text)) {
         if (int(cells.size()) <= rule.column) continue;
         const std::string first = MavoUtil::trim(cells.front());
-        if (!rule.countsBlankFirstCell && (first.empty() || first.starts_with('#'))) continue;
+        const bool comment = (rule.commentAfterBlanks ? first : cells.front()).starts_with('#');
+        if (!rule.countsBlankFirstCell && (first.empty() || comment)) continue;
         if (rule.language && cells.front() != *rule.language) continue;
         const std::string& level = cells[std::size_t(rule.column)];
         if (!level.empty() && std::ranges::find(levels, level) == levels.end()) {

@@ -46,8 +46,10 @@ private:
 // Which rows name the levels of a table, for a level chooser.
 struct LevelCells {
     int column = 1;
-    // Else a row whose first cell is blank, or a "#" after blanks, names no level.
+    // Else a row whose first cell is blank, or a comment, names no level.
     bool countsBlankFirstCell = false;
+    // Whether a first cell of blanks and then "#" is a comment, or only one that begins with "#".
+    bool commentAfterBlanks = true;
     std::optional<std::string> language;  // that of the first cell, written exactly
 };
 // The level cells of the rows of `text` but empty ones and comments, as written, each once, in

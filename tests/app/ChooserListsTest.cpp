@@ -70,8 +70,9 @@ TEST_F(ChooserLists, EachGameOffersTheLevelsOfItsOwnRules) {
          {text("3"), text("03")}},
         {"SentenceBridge",
          "Games/SentenceBridge/sentencebridge_level.tsv",
-         rowsOf("en-US\t", {"3", "03"}, "\t1\t1\tA cat."),
-         {text("3"), text("03")}},
+         rowsOf("en-US\t", {"3", "03"}, "\t1\t1\tA cat.") +
+             rowsOf(" #\t", {"7"}, "\t1\t1\tA cat."),  // only a "#" at its very start is one
+         {text("3"), text("03"), text("7")}},
         // The texts "1" up to the table's highest level.
         {"WordMatrix",
          "Games/WordMatrix/wordmatrix_level.tsv",

@@ -83,7 +83,7 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
 
 std::vector<int> levelsIn(std::string_view table) {
     std::vector<int> levels;
-    for (const std::string& cell : levelCellsIn(table)) {
+    for (const std::string& cell : levelCellsIn(table, {.commentAfterBlanks = false})) {
         const int level = MavoUtil::stoi(cell);
         if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
     }

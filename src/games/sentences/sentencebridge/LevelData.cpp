@@ -121,7 +121,7 @@ DrawnProblems loadData(std::string_view table, const std::string& languageTag, i
 }
 
 std::vector<std::string> levelIDsIn(std::string_view table) {
-    return levelCellsIn(table);
+    return levelCellsIn(table, {.commentAfterBlanks = false});
 }
 
 }  // namespace SentenceBridge
