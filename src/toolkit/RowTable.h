@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 
 #include "core/UserManager.h"
 #include "toolkit/Levels.h"
@@ -44,13 +45,12 @@ public:
         return highest;
     }
 
-    // Like `draw`, for the games that heed `playsAllWorksheets`. The ID is a drawn one even then.
+    // Like `draw`, for the games that heed `playsAllWorksheets`: then every row of the level, in
+    // the order of the file. The ID is a drawn one even then.
     DrawnSheet<Problem> drawOneOrAll(int level) const {
         DrawnSheet<Problem> drawn = this->draw(level);
-        if (!currentUser().playsAllWorksheets()) return drawn;
-        drawn.worksheet = {};
-        for (const auto& [id, sheet] : this->sheetsFor(currentLanguageTag(), level)) {
-            for (const Problem& problem : sheet) drawn.worksheet.add(problem);
+        if (currentUser().playsAllWorksheets()) {
+            drawn.worksheet = levelsInFileOrder_.at(this->keyPlayed(currentLanguageTag(), level));
         }
         return drawn;
     }
@@ -65,6 +65,9 @@ private:
         Row::require(fault.empty(), fault);
         const bool isShared = format.languages == Languages::Shared;
         const std::string language = isShared ? std::string() : row.text(format.languageColumn);
+        levelsInFileOrder_[{language, level}].add(problem);
         this->add({language, level}, sheetID, std::move(problem));
     }
+
+    std::map<typename Levels<Problem>::Key, BasicWorksheet<Problem>> levelsInFileOrder_;
 };

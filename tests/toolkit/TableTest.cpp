@@ -111,14 +111,16 @@ TEST_F(Tables, RowsKeepTheirOrderAndBadOnesAreReported) {
         "en-US\t3\t1\tlong\t12\n"
         "en-US\t3\t1\tshort\n"
         "en-US\t3x\t1\tdog\t3\n"
-        "en-US\t3\t2\ta hen\t4\n");
+        "en-US\t3\t2\ta hen\t4\n"
+        "en-US\t3\t1\towl\t3\n");
     EXPECT_THAT(logLines, ElementsAre(StartsWith("words.tsv:2: column 5 holds 12"),
                                       StartsWith("words.tsv:3: column 5 is missing"),
                                       StartsWith("words.tsv:4: column 2")));
     EXPECT_EQ(table.maxLevel(), 3);
-    EXPECT_EQ(table.drawOneOrAll(3).worksheet.size(), 1);
+    const auto [id, worksheet] = table.drawOneOrAll(3);
+    EXPECT_EQ(textOf(worksheet), id == 1 ? "cat owl " : "a hen ");
     currentUser().debugMode = currentUser().worksheetAllMode = true;
-    EXPECT_EQ(textOf(table.drawOneOrAll(3).worksheet), "cat a hen ");
+    EXPECT_EQ(textOf(table.drawOneOrAll(3).worksheet), "cat a hen owl ");
 }
 
 TEST_F(Tables, SharedRowsNeedNoLanguageColumn) {
