@@ -176,9 +176,11 @@ TEST(Reading, TheScoreIsTheWeightOfWordsHeardInOrder) {
     const std::tuple<const char*, const char*, int> cases[] = {
         {"the cat sat on the mat", "the cat sat on the mat", 100},
         {"the cat sat on the mat", "the cat sat on mat", 93},
-        {"the cat sat on the mat", "the cat said on in hat", 40},
+        {"the cat sat on the mat", "the cat said on in hat", 33},
         {"the cat sat on the mat", "mat on sat cat", 26},
-        {"the sun is up", "the bus is red", 0},  // little words alone carry nothing
+        {"the sun is up", "the bus is red", 0},          // little words alone carry nothing
+        {"i can see a big red bus", "i can see a", 25},  // nor lift the others to a pass
+        {"the big dog ran to the red box", "the dog to the", 20},
         {"i am a cat", "i am a dog", 0},
         {"i am", "i am", 100},
         {"hat", "the cat sat on the hat", 26},  // a sentence read for a word

@@ -101,6 +101,33 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The weight of the expected words that the heard ones hold in order, out of the weight of them
+// all, where a little word weighs `littleWeight`.
+int weightedScore(const Words& expected, const Words& heard, int littleWeight) {
+    const auto weightOf = [littleWeight](const std::string& word) {
+        return isLittleWord(word) ? littleWeight : kWordWeight;
+    };
+    int total = 0;
+    for (const std::string& word : expected) total += weightOf(word);
+    if (total == 0) return 0;
+    // The heaviest run of expected words that the heard ones hold in order.
+    std::vector<int> row(heard.size() + 1, 0);
+    for (const std::string& word : expected) {
+        int diagonal = 0;
+        for (size_t j = 1; j <= heard.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::max(
+                {row[j], row[j - 1], word == heard[j - 1] ? diagonal + weightOf(word) : 0});
+            diagonal = above;
+        }
+    }
+    // Words heard beyond the text's own count against it, so that a sentence read for a word
+    // does not pass on that word.
+    int heardWeight = 0;
+    for (const std::string& word : heard) heardWeight += weightOf(word);
+    return kFullScore * row.back() / std::max(total, heardWeight);
+}
+
 }  // namespace
 
 Words wordsOf(std::string_view text) {
@@ -198,35 +225,12 @@ std::string oneOf(const Words& words) {
 }
 
 int readingScore(const Words& expected, const Words& heard) {
-    const auto weightOf = [](const std::string& word) {
-        return isLittleWord(word) ? kLittleWeight : kWordWeight;
-    };
-    int total = 0;
-    bool hasOthers = false;
-    bool heardOther = false;
-    for (const std::string& word : expected) {
-        total += weightOf(word);
-        if (isLittleWord(word)) continue;
-        hasOthers = true;
-        heardOther |= std::ranges::find(heard, word) != heard.end();
+    if (std::ranges::all_of(expected, isLittleWord)) {
+        return weightedScore(expected, heard, kLittleWeight);
     }
-    if (total == 0 || (hasOthers && !heardOther)) return 0;
-    // The heaviest run of expected words that the heard ones hold in order.
-    std::vector<int> row(heard.size() + 1, 0);
-    for (const std::string& word : expected) {
-        int diagonal = 0;
-        for (size_t j = 1; j <= heard.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::max(
-                {row[j], row[j - 1], word == heard[j - 1] ? diagonal + weightOf(word) : 0});
-            diagonal = above;
-        }
-    }
-    // Words heard beyond the text's own count against it, so that a sentence read for a word
-    // does not pass on that word.
-    int heardWeight = 0;
-    for (const std::string& word : heard) heardWeight += weightOf(word);
-    return kFullScore * row.back() / std::max(total, heardWeight);
+    // Little words may lower the score of the others, never raise it.
+    return std::min(weightedScore(expected, heard, kLittleWeight),
+                    weightedScore(expected, heard, 0));
 }
 
 int speechScore(double secondsOfSpeech) {

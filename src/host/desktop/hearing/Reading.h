@@ -60,8 +60,9 @@ std::string grammarOf(const Words& vocabulary);
 // A grammar of one of the words, once.
 std::string oneOf(const Words& words);
 
-// 100 x the weight of the expected words heard in their order, over the weight of them all; 0
-// when the text has words that are not little and none of them was heard.
+// 100 x the weight of the expected words heard in their order, over the weight of them all. Beside
+// other words, little ones can lower the score but never raise it: it is 0 when none of the
+// others was heard.
 int readingScore(const Words& expected, const Words& heard);
 
 // For a text without known words: full marks when there was speech for long enough.
