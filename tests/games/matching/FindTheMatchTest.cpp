@@ -37,11 +37,13 @@ TEST_F(FindTheMatchTables, RowsBecomeWorksAndOnesThatCannotBeMatchedAreLeftOut) 
     }
     EXPECT_THAT(problems, ElementsAre(std::pair(1, 2), std::pair(2, 2)));  // the second random
     EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:5: the answer is not one of the choices"),
-                                      StartsWith("t.tsv:6: a problem has 1 to 4 choices")));
+                                      StartsWith("t.tsv:6: a problem has 1 to 4 choices"),
+                                      StartsWith("t.tsv:7: the problem cannot be read")));
     EXPECT_THAT([] { LevelData("t.tsv", "1 0 1 2 0 a.png b.png - -"); },
                 testing::ThrowsMessage<std::range_error>(StartsWith("t.tsv:1: ")));
 
-    // A level out of all proportion is left out; a number that cannot be read ends the table.
+    // A level out of all proportion is left out; a number that cannot be read or is below 0, or a
+    // problem that cannot be read, ends the table, each with its line.
     logLines.clear();
     const LevelData wild("t.tsv",
                          "2147483647 1 1 2 0 a.png b.png - -\n"
@@ -49,8 +51,14 @@ TEST_F(FindTheMatchTables, RowsBecomeWorksAndOnesThatCannotBeMatchedAreLeftOut) 
                          "99999999999999999999 1 1 2 0 a.png b.png - -\n"
                          "3 1 1 2 0 a.png b.png - -\n");
     EXPECT_EQ(wild.size(), 2);
+    EXPECT_EQ(LevelData("t.tsv", "1 1 1 two 0 a.png b.png - -\n2 1 1 2 0 a.png b.png - -").size(),
+              1);
+    EXPECT_EQ(LevelData("t.tsv", "1 1 1 2 0 a.png b.png - -\n-2 1 1 2 0 a.png b.png - -").size(),
+              1);
     EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:1: the level is beyond"),
-                                      StartsWith("t.tsv:3: a number cannot be read")));
+                                      StartsWith("t.tsv:3: a number cannot be read"),
+                                      StartsWith("t.tsv:1: the problem cannot be read"),
+                                      StartsWith("t.tsv:2: a number is below 1")));
 }
 
 TEST(FindTheMatchProblems, AProblemCardShowsTheAnswersPictureAndGapsStayInPlace) {

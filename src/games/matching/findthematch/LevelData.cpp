@@ -22,7 +22,7 @@ const std::vector<std::string> kInsects{"Ant",  "Bee",    "Beetle",     "BlueBut
                                         "Moth", "Spider", "StagBeetle", "YellowButterfly"};
 constexpr int kLeastRandomChoices = 2;
 
-// A number that cannot be read ends the table, and a 0 refuses it.
+// A number that cannot be read, or is below 0, ends the table, and a 0 refuses it.
 std::size_t readNumber(zavedorovu::CommentStream& in, bool& ok, const char* path) {
     long long number = 0;
     ok = bool(in >> number);
@@ -30,6 +30,8 @@ std::size_t readNumber(zavedorovu::CommentStream& in, bool& ok, const char* path
         throw std::range_error(fmt::format("{}:{}: {}", path, in.line(), kZeroNumber));
     if (!ok && !in.eof()) {
         reportSkippedRow(path, in.line(), "a number cannot be read, and neither can the rest");
+    } else if (ok && number < 0) {
+        reportSkippedRow(path, in.line(), "a number is below 1, and the rest is not read");
     }
     ok = ok && number > 0;
     return std::size_t(number);
@@ -110,6 +112,12 @@ LevelData::LevelData(const char* path, std::string_view text) : path_(path) {
         const std::size_t problem = ok ? readNumber(in, ok, path) : 0;
         if (!ok) break;
         const Problem work = Problem::fromInputStream(in);
+        ok = bool(in);
+        if (!ok) {
+            reportSkippedRow(path, line,
+                             "the problem cannot be read: a random one stands in for it, "
+                             "and the rest is not read");
+        }
         const std::string why =
             level > kMostLevels ? fmt::format("the level is beyond {}", kMostLevels) : work.fault();
         if (!why.empty()) {
@@ -117,7 +125,6 @@ LevelData::LevelData(const char* path, std::string_view text) : path_(path) {
         } else {
             draft[level][sheet][problem] = work;
         }
-        ok = bool(in);
     }
     for (const auto& [level, sheets] : draft) {
         for (const auto& [sheet, problems] : sheets) {
