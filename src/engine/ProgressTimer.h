@@ -31,9 +31,7 @@ public:
     float percentage() const { return percentage_; }
     // Kept between 0 and 100.
     void setPercentage(float percentage);
-    Vec2 midpoint() const { return midpoint_; }
     void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
-    Vec2 barChangeRate() const { return changeRate_; }
     void setBarChangeRate(Vec2 rate) { changeRate_ = rate; }
 
     // Where the shown part lies in the content.
