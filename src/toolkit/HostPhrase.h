@@ -14,9 +14,14 @@ struct HostPhrase {
     // The text for the language code that the host reported.
     std::string text() const;
 
-    constexpr HostPhrase withUrdu(const char* text) const {
+    // The same phrase with another text for one language: `phrase.with(&HostPhrase::bn, "...")`.
+    constexpr HostPhrase with(const char* HostPhrase::*language, const char* text) const {
         HostPhrase phrase = *this;
-        phrase.ur = text;
+        phrase.*language = text;
         return phrase;
     }
 };
+
+// The title of a button that goes on to the next screen or problem.
+inline constexpr HostPhrase kNextPhrase{
+    .en = "Next", .hi = "अगला", .ur = "آگے بڑھیں", .bn = "পরবর্তী.", .sw = "Inayofuata"};

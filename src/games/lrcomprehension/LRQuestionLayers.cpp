@@ -72,7 +72,7 @@ namespace LRAllInOneTypeQuestion {
 namespace {
 
 // The page with the story beside its question ends the Urdu instruction with a dash.
-constexpr HostPhrase kTitle = quiz::kChooseAnswerTitle.withUrdu("صحیح جواب چنیں-");
+constexpr HostPhrase kTitle = quiz::kChooseAnswerTitle.with(&HostPhrase::ur, "صحیح جواب چنیں-");
 
 constexpr Size kStoryBox{874, 1218};
 constexpr float kStoryShare = 0.88f;  // of the box, for the text
@@ -214,11 +214,8 @@ void LRDividedTypeQuestionScene::onEnter() {
 namespace LRDividedTypeFillTheBlanks {
 namespace {
 
-constexpr HostPhrase kTitle{.en = "Fill in the blank(s).",
-                            .hi = "रिक्त स्थान भरें|",
-                            .ur = "خانہ پری کریں",
-                            .bn = "ফাঁকা পূরণ করুন।",
-                            .sw = "Jaza nafasi."};
+// Its Bengali ends with a full stop.
+constexpr HostPhrase kTitle = quiz::kFillBlanksTitle.with(&HostPhrase::bn, "ফাঁকা পূরণ করুন।");
 constexpr Vec2 kSentenceCentre{1280, 900};
 constexpr float kSentenceWidth = 2000;
 

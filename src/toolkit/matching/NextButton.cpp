@@ -11,12 +11,7 @@ constexpr Color kTitleColor{92, 46, 28};
 constexpr Color kPressedTitleColor{255, 241, 217};
 constexpr Vec2 kCornerInset{40, 30};  // from the right edge, and from the button's height
 
-const HostPhrase kNext{.en = "Next",
-                       .hi = "अगला",
-                       .ur = "آگے بڑھیں",
-                       .bn = "পরবর্তী.",
-                       .sw = "Inayofuata",
-                       .other = "Next"};
+constexpr HostPhrase kNext = kNextPhrase.with(&HostPhrase::other, "Next");
 
 }  // namespace
 

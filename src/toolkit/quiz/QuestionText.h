@@ -21,6 +21,13 @@ inline constexpr HostPhrase kChoosePictureTitle{.en = "Select the picture to mat
                                                 .bn = "টেক্সট ম্যাচ করে ছবি নির্বাচন করুন।",
                                                 .sw = "Chagua picha ili kuendana na maandishi."};
 
+// The instructions over a sentence with blanks to fill.
+inline constexpr HostPhrase kFillBlanksTitle{.en = "Fill in the blank(s).",
+                                             .hi = "रिक्त स्थान भरें|",
+                                             .ur = "خانہ پری کریں",
+                                             .bn = "ফাঁকা পূরণ করুন",
+                                             .sw = "Jaza nafasi."};
+
 inline constexpr Color kQuestionInk{77, 77, 77};
 
 struct QuestionStyle {

@@ -2,17 +2,12 @@
 
 #include "games/books/quiz/ProblemData.h"
 #include "locale/GameSoundManager.h"
-#include "toolkit/HostPhrase.h"
 #include "toolkit/quiz/BlanksBoard.h"
+#include "toolkit/quiz/QuestionText.h"
 
 namespace ComprehensionTest::FillTheBlanks {
 namespace {
 
-constexpr HostPhrase kTitle{.en = "Fill in the blank(s).",
-                            .hi = "रिक्त स्थान भरें|",
-                            .ur = "خانہ پری کریں",
-                            .bn = "ফাঁকা পূরণ করুন",
-                            .sw = "Jaza nafasi."};
 constexpr float kTitleShift = 50;
 
 constexpr Vec2 kPageCentre{1580, 900};
@@ -29,7 +24,8 @@ void FillTheBlanksScene::onEnter() {
     assets_.addTray(*this, quiz::BlanksBoard::kTrayDepth);
     contentNode_ =
         addBoard(create<quiz::BlanksBoard>(assets_, data.sentence, kPageCentre, kPageWidth));
-    ComprehensionScene::drawQuestionTitle(kTitle.text(), *contentNode_, kTitleShift);
+    ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_,
+                                          kTitleShift);
     drawSpeaker(data.soundFile);
     drawIllustration(data.imageFile);
 }

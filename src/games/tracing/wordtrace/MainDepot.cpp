@@ -7,8 +7,6 @@
 namespace zavedorovu::wordtrace {
 namespace {
 
-constexpr HostPhrase kNext{
-    .en = "Next", .hi = "अगला", .ur = "آگے بڑھیں", .bn = "পরবর্তী.", .sw = "Inayofuata"};
 constexpr float kBonusTextSize = 500;
 constexpr float kNextLabelSize = 250;
 constexpr float kButtonLabelSize = 110;
@@ -47,7 +45,7 @@ Ref<BigLabel> MainDepot::createBonusTextLabel(const std::string& text) {
 }
 
 Ref<Label> MainDepot::createNextLabel() {
-    return Label::create(kNext.text(),
+    return Label::create(kNextPhrase.text(),
                          {.font = defaultFont(), .size = kNextLabelSize, .color = kChalk});
 }
 
