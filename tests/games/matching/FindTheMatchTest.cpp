@@ -42,7 +42,7 @@ TEST_F(FindTheMatchTables, RowsBecomeWorksAndOnesThatCannotBeMatchedAreLeftOut) 
     EXPECT_THAT([] { LevelData("t.tsv", "1 0 1 2 0 a.png b.png - -"); },
                 testing::ThrowsMessage<std::range_error>(StartsWith("t.tsv:1: ")));
 
-    // A level out of all proportion is left out; a number that cannot be read or is below 0, or a
+    // A level out of all proportion is left out; a number that cannot be read or is negative, or a
     // problem that cannot be read, ends the table, each with its line.
     logLines.clear();
     const LevelData wild("t.tsv",
@@ -58,7 +58,7 @@ TEST_F(FindTheMatchTables, RowsBecomeWorksAndOnesThatCannotBeMatchedAreLeftOut) 
     EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:1: the level is beyond"),
                                       StartsWith("t.tsv:3: a number cannot be read"),
                                       StartsWith("t.tsv:1: the problem cannot be read"),
-                                      StartsWith("t.tsv:2: a number is below 1")));
+                                      StartsWith("t.tsv:2: a number is negative")));
 }
 
 TEST(FindTheMatchProblems, AProblemCardShowsTheAnswersPictureAndGapsStayInPlace) {

@@ -22,7 +22,7 @@ const std::vector<std::string> kInsects{"Ant",  "Bee",    "Beetle",     "BlueBut
                                         "Moth", "Spider", "StagBeetle", "YellowButterfly"};
 constexpr int kLeastRandomChoices = 2;
 
-// A number that cannot be read, or is below 0, ends the table, and a 0 refuses it.
+// A number that cannot be read, or is negative, ends the table, and a 0 refuses it.
 std::size_t readNumber(zavedorovu::CommentStream& in, bool& ok, const char* path) {
     long long number = 0;
     ok = bool(in >> number);
@@ -31,7 +31,7 @@ std::size_t readNumber(zavedorovu::CommentStream& in, bool& ok, const char* path
     if (!ok && !in.eof()) {
         reportSkippedRow(path, in.line(), "a number cannot be read, and neither can the rest");
     } else if (ok && number < 0) {
-        reportSkippedRow(path, in.line(), "a number is below 1, and the rest is not read");
+        reportSkippedRow(path, in.line(), "a number is negative, and the rest is not read");
     }
     ok = ok && number > 0;
     return std::size_t(number);
