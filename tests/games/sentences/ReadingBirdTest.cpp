@@ -68,12 +68,15 @@ TEST(ReadingBirdRules, ASoundOutsideItsFolderOrAProblemGivenTwiceIsABadRow) {
 
 TEST(ReadingBirdRules, ASpeechLineWithoutKeyAndTextIsReported) {
     testing::internal::CaptureStderr();
-    const auto sheet = readSpeechSheet("cat,the cat\napple\n\nsun,\n,\ndog,a dog\n");
+    const auto sheet =
+        readSpeechSheet("cat,the cat\napple\n\nsun,\n,\ndog,a dog\n,the hen\nhen,,a hen\n");
     const std::string complaints = testing::internal::GetCapturedStderr();
     EXPECT_THAT(sheet, ElementsAre(Pair("cat", "the cat"), Pair("dog", "a dog")));
     EXPECT_THAT(complaints, HasSubstr("speech.txt:2: "));
     EXPECT_THAT(complaints, HasSubstr("speech.txt:4: "));
     EXPECT_THAT(complaints, HasSubstr("speech.txt:5: "));
+    EXPECT_THAT(complaints, HasSubstr("speech.txt:7: "));
+    EXPECT_THAT(complaints, HasSubstr("speech.txt:8: "));
     EXPECT_THAT(complaints, Not(HasSubstr(":3:")));
 }
 

@@ -96,7 +96,7 @@ std::map<std::string, std::string> readSpeechSheet(std::string_view sheet, std::
     for (std::size_t index = 0; index < lines.size(); ++index) {
         if (lines[index].empty()) continue;
         const std::vector<std::string> fields = MavoUtil::split(lines[index], ',');
-        if (fields.size() < 2) {
+        if (fields.size() < 2 || fields[0].empty() || fields[1].empty()) {
             reportSkippedRow(file, int(index) + 1, "the line has no \"key,text\"");
             continue;
         }
