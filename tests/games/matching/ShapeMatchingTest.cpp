@@ -64,6 +64,15 @@ TEST_F(ShapeTables, ShapesAreGroupedByTheirValuesAndBadRecordsAreLeftOut) {
         LevelData("t.tsv", tableWith("en-US 2 0 1  1 NO Basic  Name 1 large 0  Name 1 large 0")),
         std::out_of_range);
     EXPECT_TRUE(LevelData("t.tsv", "4 2 1 4 Shape_Kee").shapes.empty());
+
+    // Only the groups that a record deals need their faces: the circle has no count.
+    addFile("ShapeMatching/Images/matchinggame_numbers_type1_4.png", "");
+    logLines.clear();
+    const LevelData counts(
+        "t.tsv", tableWith("en-US 3 1 1  1 NO Basic  Attribute 1 large 0  Name N/A N/A 0\n"
+                           "en-US 3 1 2  2 NO Basic  Attribute 1 large 0  Name N/A N/A 0\n"));
+    EXPECT_EQ(counts.sheetsFor("en-US", 3).at(1).size(), 1);
+    EXPECT_THAT(logLines, ElementsAre(StartsWith("t.tsv:7: circle has no count")));
     EXPECT_TRUE(LevelData("t.tsv", "4 2147483647 1 4 Shape_Key a b").shapes.empty());
 }
 

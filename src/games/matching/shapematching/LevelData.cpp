@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <ranges>
 
 #include "base/CommentStream.h"
 #include "base/ContentError.h"
@@ -154,7 +155,8 @@ std::string LevelData::fault(const Piece& piece) const {
         return fmt::format("{} pairs, but the set {} has {} groups", piece.pairCount,
                            piece.groupColumn, groupCount);
     }
-    for (const auto& [value, members] : *groups) {
+    // A play deals a shape of each of the first groups, one for each pair.
+    for (const auto& [value, members] : *groups | std::views::take(piece.pairCount)) {
         for (const std::string& shape : members) {
             for (const int side : {1, 2}) {
                 if (std::string why = faceFault(*this, piece, shape, side); !why.empty()) {
