@@ -185,8 +185,8 @@ struct Stop {
     bool isAmongTheTools;
 };
 
-constexpr Stop kStops[] = {{369, true}, {456, false}, {674, true},  {757, true},
-                           {814, true}, {870, true},  {3158, true}, {5164, true}};
+constexpr Stop kStops[] = {{369, true}, {456, false}, {674, true},  {757, true},   {814, true},
+                           {870, true}, {3158, true}, {5164, true}, {11227, false}};
 constexpr int kEffortOfTheStops = 6;
 
 class FromTheTitleOnceStopped : public FromTheTitle, public testing::WithParamInterface<Stop> {};

@@ -167,6 +167,26 @@ TEST(WordNote, APieceStillHeldWhenTheWordStandsGoesBackToThePlateUnjudged) {
                 ElementsAre(answer(7, 0, "a, at"), answer(7, 0, "t, at"), answer(7, 0, "at, at")));
 }
 
+TEST(WordNote, APieceHeldWhileAnotherGoesBackToThePlateStaysInPlay) {
+    Game game(7, {"cat|c,a,t,x|TRUE"});
+    Piece& first = pieceOnPlate(game.game(), "x");
+    const PlateSlot& plate = *first.plate();
+    game.down(0, first.worldBox().middle());  // a fresh x comes onto the plate
+    game.move(0, {1280, 300});
+    Piece& second = *plate.pieces().back();
+    game.down(1, second.worldBox().middle());  // and another
+    game.move(0, plate.worldBox().middle());
+    game.up(0);  // the first goes back, and the spare ones on the plate fade away
+    const NoteSlot& cell = slotFor(game.game(), 1, 6, 0);
+    game.move(1, cell.worldBox().middle());
+    game.up(1);
+    game.wait(1);
+    const std::vector<Piece*> pieces = findAll<Piece>();
+    EXPECT_EQ(std::ranges::count(pieces, cell.piece()), 1);
+    game.put("t", 7, 0);  // reads the run of letters, the held piece's among them
+    EXPECT_EQ(game.journal().spoken().back(), "xt");
+}
+
 TEST(WordNote, SkipDoesNothingWhileASolvedWordOrTheEndIsUnderWay) {
     Game game(7, {"at|a,t", "it|i,t"}, /*debug=*/true);
     game.put("a", 3, 0);

@@ -94,6 +94,7 @@ void Piece::listenToTouches() {
                 [this](const Touch& touch) {
                     if (!touchEnabled_ || !parent()) return false;
                     if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
+                    held_ = true;
                     if (onPickUp) onPickUp();
                     return true;
                 },
@@ -104,10 +105,12 @@ void Piece::listenToTouches() {
                 },
             .ended =
                 [this](const Touch& touch) {
+                    held_ = false;
                     if (onDrop) onDrop(touch);
                 },
             .cancelled =
                 [this](const Touch&) {
+                    held_ = false;
                     if (onCancel) onCancel();
                 },
             .oneFinger = true});

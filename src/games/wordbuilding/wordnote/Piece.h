@@ -36,6 +36,8 @@ public:
     PlateSlot* plate() const { return plate_; }
     void setPlate(PlateSlot* plate) { plate_ = plate; }
     bool isOnPlate() const { return onPlate_; }
+    // Whether a finger holds it now.
+    bool isHeld() const { return held_; }
     void setOnPlate(bool onPlate) { onPlate_ = onPlate; }
     bool isInAnswer() const { return inAnswer_; }
     void setInAnswer(bool inAnswer) { inAnswer_ = inAnswer; }
@@ -62,6 +64,7 @@ private:
     NoteSlot* noteSlot_ = nullptr;
     PlateSlot* plate_ = nullptr;
     bool onPlate_ = false;
+    bool held_ = false;
     bool inAnswer_ = false;
     bool touchEnabled_ = true;
     NoteSlot* takenFrom_ = nullptr;

@@ -44,8 +44,9 @@ void PlateSlot::move(Vec2 point) {
 
 void PlateSlot::cleanPiecesOnPlateSlot() {
     bool isOneResting = false;
+    // A piece that a finger holds is on its way somewhere, and stays.
     std::erase_if(pieces_, [&](Piece* piece) {
-        if (!piece->isOnPlate()) return false;
+        if (!piece->isOnPlate() || piece->isHeld()) return false;
         if (!std::exchange(isOneResting, true)) return false;
         piece->lock();
         piece->run(sequence(fadeOut(kFadeTime), removeSelf()));
