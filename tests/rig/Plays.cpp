@@ -126,5 +126,6 @@ void Rig::dismissCompletePopup() {
     const auto* done = find<ui::Button>(findClass("CompletePopup"));
     if (!done) throw Stuck("the closing popup has no button");
     waitUntilStill(*done);
+    tell(Moment::Popup);
     tap(done);
 }
