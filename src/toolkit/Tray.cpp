@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/Node.h"
-#include "engine/Scene.h"
 
 namespace {
 
@@ -107,11 +106,4 @@ TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& a
     const Vec2 middle = areas.empty() ? Vec2() : areas.front().middle();
     crowded.middles.assign(sizes.size(), middle);
     return crowded;
-}
-
-Rect visibleArea(const Node& node) {
-    const Size window = winSize();
-    const Vec2 lowerLeft = node.toLocal({0, 0});
-    const Vec2 upperRight = node.toLocal({window.width, window.height});
-    return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
 }

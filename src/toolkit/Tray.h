@@ -27,6 +27,3 @@ struct TrayLayout {
 // The areas are filled in turn; the sizes are those of the pieces at their own size.
 TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& areas,
                       const TrayOptions& options = {});
-
-// The part of the window that `node` shows, in the node's own coordinates.
-Rect visibleArea(const Node& node);

@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/Tray.h"
 
 using namespace HundredPuzzleSceneSpace;

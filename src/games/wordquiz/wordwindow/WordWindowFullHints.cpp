@@ -6,7 +6,7 @@
 #include "engine/NineSlice.h"
 #include "games/wordquiz/wordwindow/WordWindowScene.h"
 #include "games/wordquiz/wordwindow/WordWindowSpace.h"
-#include "toolkit/Tray.h"
+#include "toolkit/GameFrame.h"
 
 using namespace WordWindowSceneSpace;
 using namespace zavedorovu::wordwindow;
