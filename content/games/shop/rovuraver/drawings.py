@@ -71,7 +71,8 @@ def lid(horizontal: bool) -> Art:
 
 
 def lid_number() -> Art:
-    return canvas(240, 160, pill(230, 150, CORAL), text("10", 110, CREAM))
+    """A deeper coral than the accent's own, so that the cream ten stands at 4.5:1 on it."""
+    return canvas(240, 160, pill(230, 150, darker(CORAL, 0.25)), text("10", 110, CREAM))
 
 
 def mango_guide(horizontal: bool) -> Art:
