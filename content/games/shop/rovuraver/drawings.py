@@ -82,7 +82,8 @@ def mango_guide(horizontal: bool) -> Art:
 
 def mango(horizontal: bool, kind: int) -> Art:
     w, h = SLOT[horizontal]
-    fruit = emoji("mango", min(w, h) - 10).rotated(
+    # Small enough that, turned, it keeps clear of the mangoes beside it in a crate.
+    fruit = emoji("mango", min(w, h) * 0.8).rotated(
         MANGO_TURNS[kind - 1] + (0 if horizontal else 90)
     )
     if kind % 3 == 0:
