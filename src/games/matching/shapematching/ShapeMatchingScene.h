@@ -74,7 +74,6 @@ private:
     void showMadePair(ShapeMatchingCard& card, ShapeMatchingCard& partner);
     void sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingCard& right, Seconds pause);
     void dimTheTable(int belowZOrder);
-    void addStarParticle(const ShapeMatchingCard& card);
 
     AnswerLog answerLog_{.game = "ShapeMatching"};
     ShapeMatching::LevelData levelData_{ShapeMatching::kTablePath, {}};
@@ -86,8 +85,6 @@ private:
     std::vector<std::string> problemShapes_;
     bool advancing_ = false;
 
-    int pairCount_ = 0;
-    int solvedPairs_ = 0;
     float normalScale_ = kNormalScale;
     float liftScale_ = kLiftScale;
     bool busy_ = false;
@@ -95,5 +92,5 @@ private:
     std::vector<ShapeMatchingCard*> cards_;
 
     GameFrame frame_;
-    matching::MatchingBoard* board_ = nullptr;  // the cards' parent
+    matching::MatchingBoard* board_ = nullptr;  // the cards' parent, which counts the made pairs
 };
