@@ -32,7 +32,7 @@ Ref<Scene> ShapeMatchingScene::createScene(int level) {
 
 void ShapeMatchingScene::init() {
     add(ColorLayer::create(kTableColor));
-    frame_ = addGameFrame(*this, {});
+    frame_ = addGameFrame(*this, {.background = kTable});
     setUpBoard();
 }
 

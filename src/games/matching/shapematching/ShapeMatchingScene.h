@@ -33,6 +33,8 @@ public:
 class ShapeMatchingScene : public Layer {
 public:
     static constexpr Color kTableColor{140, 189, 51, 255};
+    // The cloth of that colour, drawn over it.
+    static constexpr char kTable[] = "ShapeMatching/Images/matching_shape_table.jpg";
     static constexpr float kNormalScale = 0.8f;
     static constexpr float kLiftScale = 0.9f;
     static constexpr float kWidestName = 580;
