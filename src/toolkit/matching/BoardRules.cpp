@@ -73,9 +73,9 @@ Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles) {
     if (!overlaps(dropped, kept, apart)) return kept;
     std::optional<Vec2> nearest;
     const Size away = apart + Size(kClearance, kClearance);
-    for (const Vec2 side : {Vec2(dropped.x + away.width, kept.y), Vec2(dropped.x - away.width, kept.y),
-                            Vec2(kept.x, dropped.y + away.height),
-                            Vec2(kept.x, dropped.y - away.height)}) {
+    for (const Vec2 side :
+         {Vec2(dropped.x + away.width, kept.y), Vec2(dropped.x - away.width, kept.y),
+          Vec2(kept.x, dropped.y + away.height), Vec2(kept.x, dropped.y - away.height)}) {
         const Vec2 place = keptWhole(side, middles, {});
         if (overlaps(dropped, place, apart)) continue;
         if (!nearest || place.distance(wanted) < nearest->distance(wanted)) nearest = place;

@@ -239,8 +239,8 @@ void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
             pushedPlace(node.position(), card->position(), MatchingCard::defaultSize(), drawAngle);
         if (!pushed && !overlaps(resting, card->position(), apart)) continue;
         const Vec2 wanted = pushed ? restingPlace(*card, *pushed) : card->position();
-        const Rect middles = Rect(playArea_.origin + Vec2(size.width, size.height) / 2,
-                                  playArea_.size - size);
+        const Rect middles =
+            Rect(playArea_.origin + Vec2(size.width, size.height) / 2, playArea_.size - size);
         card->stop(card->pushMove());
         card->pushMove() = card->run(
             ease(moveTo(kPushTime, clearOf(resting, wanted, apart, middles)), style_.pushCurve));

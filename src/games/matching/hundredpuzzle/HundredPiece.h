@@ -10,6 +10,7 @@
 
 #include "games/matching/hundredpuzzle/Cuts.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace HundredPuzzleSceneSpace {
@@ -74,14 +75,13 @@ public:
 
 private:
     bool isHit(Vec2 world) const;
-    void growToFullSize();
     bool fits(DragMoment moment);
     void pullOntoScreen();
 
     hundredpuzzle::Cells cells_;
     int baseCell_ = 0;
     Vec2 targetPosition_;
-    float waitingScale_ = 1;
+    WaitingSize waiting_;
     bool snapped_ = false;
     Draggable* drag_ = nullptr;
     Node* surfaceLayer_ = nullptr;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -83,21 +82,11 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
 
 // The pieces wait beside the chart, side by side in rows, the tallest first and otherwise in a
 // random order, and all smaller when they would not fit there at the size of their places (the
-// ten rows or columns, or all hundred numbers). Strewn at random over that room as they were, they
-// hid each other, and a row, wider than the room, covered the chart's right columns.
+// ten rows or columns, or all hundred numbers), so that none hides another or the chart.
 void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made) {
-    std::vector<float> order;
-    for (size_t piece = 0; piece < made.size(); ++piece) {
-        order.push_back(randomFloat(0, 1));
-        randomFloat(0, 1);  // the height it was once strewn at; drawn still, so a seed plays alike
-    }
-    std::vector<size_t> byTurn(made.size());
-    std::iota(byTurn.begin(), byTurn.end(), 0);
-    std::ranges::sort(byTurn, [&](size_t one, size_t other) {
-        const float oneHeight = made[one]->contentSize().height;
-        const float otherHeight = made[other]->contentSize().height;
-        return oneHeight != otherHeight ? oneHeight > otherHeight : order[one] < order[other];
-    });
+    std::vector<size_t> byTurn = shuffledTurns(made.size());
+    std::ranges::stable_sort(byTurn, std::ranges::greater(),
+                             [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
     const TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
