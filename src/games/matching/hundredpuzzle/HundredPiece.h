@@ -35,7 +35,7 @@ public:
     static constexpr char kShadow[] = "HundredPuzzle/hundredpuzzle_block_middle_4_shadow.png";
     // The numbers of the sheet are painted in this colour and size.
     static constexpr Color kNumberColor{240, 240, 213, 255};
-    static constexpr float kNumberSize = 75;
+    static constexpr float kNumberSize = 112;
     static constexpr float kSnapWhileMoving = 20;
     static constexpr float kSnapOnRelease = 80;
     // Loose pieces are drawn above those in place.

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "base/Random.h"
+#include "engine/Actions.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Tray.h"
 
@@ -17,7 +19,11 @@ namespace {
 
 constexpr char kNoPlace[] = "None";
 constexpr float kTrayGap = 24;
-constexpr float kTrayMargin = 40;          // from the edges of the window
+// Where the pieces would wait with their numbers smaller than the least size of text, they stand
+// closer, and so wait larger.
+constexpr float kTightTrayGap = 8;
+constexpr float kTrayMargin = 40;  // from the edges of the window
+constexpr Seconds kToTheMiddleTime = 0.6f;
 constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
 const std::vector<Color> kPalette{
     {0, 135, 60, 255},   {240, 123, 36, 255},  {26, 220, 178, 255}, {219, 42, 42, 255},
@@ -89,7 +95,11 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
                              [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
-    const TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
+    TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
+    if (tray.scale * HundredPiece::kNumberSize < kSmallestTextSize) {
+        TrayLayout tight = layOutTray(sizes, {trayArea()}, {.gap = kTightTrayGap});
+        if (tight.fits && tight.scale > tray.scale) tray = std::move(tight);
+    }
 
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
         const Ref<HundredPiece>& piece = made[byTurn[turn]];
@@ -129,7 +139,15 @@ void HundredPuzzleScene::onPieceSnapped() {
     if (std::exchange(isSolved_, true)) return;
     solveEffect().play();
     if (answerLog_.level == kEmptyChartLevel) fillBoard();
+    moveChartToTheMiddle();
     completeGameAfter(kPopupDelay);
+}
+
+// The empty room where the pieces waited would leave the finished chart at one side.
+void HundredPuzzleScene::moveChartToTheMiddle() {
+    const float chartMiddle = cellCorner(0).x + kCellSize.width * kColumns / 2;
+    const float by = visibleArea(*gameNode_).midX() - chartMiddle;
+    gameNode_->run(easeInOut(moveBy(kToTheMiddleTime, {by * gameNode_->scale(), 0}), 2));
 }
 
 void HundredPuzzleScene::fillBoard() {
