@@ -242,6 +242,7 @@ void WordWindowScene::endFirstDisableExamples() {
 void WordWindowScene::createRightFormula() {
     releaseRightFormula();
     rightFormulaNode = gameNode->add(create<Node>());
+    rightFormulaNode->setCascadeOpacity(true);
     if (currentProblem.type() != Type::Equation) {
         std::vector<WordWindowRightFormulaText> pieces;
         getRightFormulaTexts(currentProblem.rightFormula, pieces);
@@ -275,11 +276,13 @@ void WordWindowScene::createRightFormula() {
                 Sprite* box =
                     rightFormulaNode->add(Sprite::create(picture("wordwindow-equation-xbox.png")),
                                           {.at = {x, kEquationBoxY}});
+                box->setCascadeOpacity(true);
                 box->add(Label::create(text, boxed), {.at = {180, 200}});
             } else {
                 Sprite* box = rightFormulaNode->add(
                     NineSlice::create(picture("wordwindow-equation-xbox.png")),
                     {.at = {x, kEquationBoxY}, .size = kWideBox});
+                box->setCascadeOpacity(true);
                 box->add(Label::create(text, boxed), {.at = {200, 200}});
                 x += kWideBoxExtra;
             }
