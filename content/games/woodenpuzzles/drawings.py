@@ -7,7 +7,7 @@ from content.kit import *
 PAINTS = (CORAL, AMBER, INDIGO, GRASS, TEAL, PLUM, SKY)
 DEPTH = 14  # how far the side of a lifted piece shows under its face
 MARGIN = 26
-HOLE = darker(WOOD, 0.45)
+HOLE = darker(WOOD, 0.62)  # against the board at 3:1, a shape to tell apart
 DIGIT_GAP = 0.04  # between the signs of a number, in letter sizes
 RIM = 0.06  # the rounded rim round each sign, in letter sizes
 
