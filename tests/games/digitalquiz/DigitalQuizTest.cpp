@@ -323,4 +323,34 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     EXPECT_EQ(findAll<AnswerTextButton>().size(), 2u);
 }
 
+// The answers are held for the problem's choice delay from the stage's entrance, which also times
+// the question sound, 0.2 s on: counted on the virtual clock, to the frame.
+TEST(DigitalQuiz, AnswersAreHeldForTheChoiceDelayToTheFrame) {
+    const auto soundRow = [](int id, const std::string& delay, const std::string& sound) {
+        return row({"sw-TZ", "1", "1", std::to_string(id), "S", "LETTER_SOUND", "-", "-", delay,
+                    sound + ".m4a", "__NO_SOUND__", "-", sound, sound, "x", "-", "-", "-"});
+    };
+    Quiz quiz(soundRow(1, "1.0", "m") + soundRow(2, "2.5", "ba"));
+    for (const auto& [sound, delay] : {std::pair{"m", 1.0}, std::pair{"ba", 2.5}}) {
+        SCOPED_TRACE(sound);
+        const auto isHeard = [&] {
+            return std::ranges::any_of(quiz.journal().sounds(), [&](const std::string& file) {
+                return file.ends_with(std::string("/") + sound + ".m4a");
+            });
+        };
+        quiz.waitUntil(isHeard, "the question");
+        const double heard = quiz.now();
+        quiz.waitUntil(
+            [] {
+                const auto buttons = findAll<AnswerTextButton>();
+                return !buttons.empty() && std::ranges::all_of(buttons, [](auto* button) {
+                    return button->enabled.value;
+                });
+            },
+            "the answers");
+        EXPECT_EQ(std::lround((quiz.now() - heard) * 60), std::lround((delay - 0.2) * 60));
+        quiz.answerWith("");
+    }
+}
+
 }  // namespace
