@@ -91,6 +91,14 @@ TEST(DigitalQuizRules, ClockAndLayout) {
     EXPECT_EQ(clockText(0), "00:00:00");
     EXPECT_EQ(clockText(3725.9f), "01:02:05");
     EXPECT_EQ(clockText(360000), "100:00:00");
+    // An hour and a hundred hours of frames, as the scene counts them.
+    double clock = 0;
+    for (const auto& [frames, text] : {std::pair{216'000, "01:00:00"}, {21'384'000, "100:00:00"}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock = clockAfterFrame(clock, ::Stage::kFrameTime);
+        }
+        EXPECT_EQ(clockText(clock), text);
+    }
 
     EXPECT_THAT(rowLefts(3, 428, 104, 2560), ElementsAre(534, 1066, 1598));
     EXPECT_THAT(rowLefts(1, 428, 104, 2560), ElementsAre(1066));
@@ -256,7 +264,7 @@ TEST(DigitalQuiz, ATestThatWasLeftIsTakenUpOrBegunAgain) {
     Quiz quiz(kThreeCounts + countRow(4, "C4", "4"));
     quiz.answerWith("");
     quiz.answerWith("");
-    const float clock = find<DigitalQuizScene>()->testClock.value;
+    const double clock = find<DigitalQuizScene>()->testClock.value;
     quiz.leaveByTheCorner();
 
     quiz.start("DigitalQuiz", 1);
