@@ -81,6 +81,14 @@ TEST_F(MomentTest, WhatEachWayInStartsActsAtOnceAndTakesTimeFromTheNextFrame) {
              view->setSource("no such film.mp4");
              view->play();
          }},
+        {"a node given them off stage, as it is added",
+         [](Node& target, const Start& start) {
+             target.after(0.1f, [&target, start] {
+                 const auto child = create<Node>();
+                 start(*child);
+                 target.add(child);
+             });
+         }},
         {"a scene's entrance",
          [](Node&, const Start& start) { stage().push(create<Entering>(start)); }},
     };
