@@ -115,6 +115,8 @@ public:
     void waitForTitle();
     // Starts a game, book, quiz or video as a curriculum entry would, once the title is up.
     void launch(const std::string& name, int level, const std::string& parameter = {});
+    // Starts a level that the level chooser offers as a text, as a tap on it there does.
+    void launchChosen(const std::string& name, const std::string& levelText);
     // Sits through the loading screen and the tutorial, until the play itself takes touches.
     void waitForGame();
     void start(const std::string& name, int level, const std::string& parameter = {});

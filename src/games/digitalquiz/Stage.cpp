@@ -40,7 +40,7 @@ void Stage::clearInternals() {
     studentID.callback = [this](const std::string& id) {
         if (studentIDView) studentIDView->setText(id);
     };
-    testClock.callback = [this](float seconds) {
+    testClock.callback = [this](double seconds) {
         if (testClockView) testClockView->setText(clockText(seconds));
     };
 }
