@@ -120,13 +120,6 @@ bool isEmpty(const Rect& box) {
     return box.size.width <= 0 || box.size.height <= 0;
 }
 
-// Empty where the two do not meet.
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
-}
-
 bool holds(const Rect& outer, const Rect& inner) {
     return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
            outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
@@ -155,7 +148,7 @@ Rect worldBoxOf(const Node& node, const Rect& local) {
 // The part of the world that the clipping nodes and layouts above the node let show.
 std::optional<Rect> clipAbove(const Node& node) {
     std::optional<Rect> clip;
-    const auto cut = [&](const Rect& by) { clip = clip ? overlap(*clip, by) : by; };
+    const auto cut = [&](const Rect& by) { clip = clip ? clip->overlap(by) : by; };
     for (const Node* above = node.parent(); above; above = above->parent()) {
         if (const auto* clipping = dynamic_cast<const ClippingNode*>(above)) {
             if (clipping->clipRect()) cut(worldBoxOf(*clipping, *clipping->clipRect()));
@@ -216,16 +209,16 @@ std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
         return {};
     }
     if (const std::optional<Rect> clip = clipAbove(node)) {
-        box = overlap(box, *clip);
+        box = box.overlap(*clip);
         if (isEmpty(box)) return {};  // the clip hides it whole
     }
     if (!holds(window.grown(kTolerance), box)) {
         return {{describe(node), "outside the window", box,
-                 isEmpty(overlap(window.grown(-kTolerance), box))}};
+                 isEmpty(window.grown(-kTolerance).overlap(box))}};
     }
     std::vector<Finding> faults;
     for (const auto& [cover, area] : covers) {
-        if (!isEmpty(overlap(area.grown(-kTolerance), box))) {
+        if (!isEmpty(area.grown(-kTolerance).overlap(box))) {
             faults.push_back({describe(node), "under " + cover, box});
         }
     }
