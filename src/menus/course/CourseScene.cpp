@@ -42,7 +42,8 @@ void CourseScene::initWithType(CoopType type) {
     // rooms stay empty, so that the panel can switch on.
     if (!CurriculumManager::getInstance().hasLevelsToShow()) {
         throw std::runtime_error(fmt::format("{} has no level for {}",
-                                             CurriculumManager::fileName(), currentLanguageTag()));
+                                             CurriculumManager::getInstance().fileName(),
+                                             currentLanguageTag()));
     }
     eventLog().courseChoice_Begin();
     course_ = type == CoopType::Literacy ? kLiteracyCourse : kMathCourse;
@@ -94,8 +95,8 @@ void CourseScene::setupCoop() {
         addRoom(*level);
     }
     if (rooms_.empty()) {
-        logWarningOnce("{} has no level of course {} for {}", CurriculumManager::fileName(),
-                       course_, currentLanguageTag());
+        logWarningOnce("{} has no level of course {} for {}",
+                       CurriculumManager::getInstance().fileName(), course_, currentLanguageTag());
     }
 }
 
