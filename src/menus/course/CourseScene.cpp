@@ -16,6 +16,7 @@
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/DeveloperPanel.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kTopRow = 2;
 constexpr Vec2 kTitleBoardPosition{1280, 1720};
 constexpr float kTitleFontSize = 75;
 constexpr Color kGrassColor{104, 178, 74};
-constexpr Color kSkyColor{110, 198, 240};
 constexpr float kSkyStripHeight = 200;
 
 constexpr Seconds kGuideDelay = 1.0f;
@@ -63,7 +63,7 @@ void CourseScene::initWithType(CoopType type) {
 // close-up looks past the top of its picture.
 void CourseScene::fillEdges() {
     add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
-    add(ColorLayer::create(kSkyColor, {width(), kSkyStripHeight}),
+    add(ColorLayer::create(palette::kSky, {width(), kSkyStripHeight}),
         {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
