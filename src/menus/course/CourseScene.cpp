@@ -16,6 +16,7 @@
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/DeveloperPanel.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kTopRow = 2;
 constexpr Vec2 kTitleBoardPosition{1280, 1720};
 constexpr float kTitleFontSize = 75;
 constexpr Color kGrassColor{104, 178, 74};
-constexpr Color kSkyColor{110, 198, 240};
 constexpr float kSkyStripHeight = 200;
 
 constexpr Seconds kGuideDelay = 1.0f;
@@ -42,7 +42,8 @@ void CourseScene::initWithType(CoopType type) {
     // rooms stay empty, so that the panel can switch on.
     if (!CurriculumManager::getInstance().hasLevelsToShow()) {
         throw std::runtime_error(fmt::format("{} has no level for {}",
-                                             CurriculumManager::fileName(), currentLanguageTag()));
+                                             CurriculumManager::getInstance().fileName(),
+                                             currentLanguageTag()));
     }
     eventLog().courseChoice_Begin();
     course_ = type == CoopType::Literacy ? kLiteracyCourse : kMathCourse;
@@ -62,7 +63,7 @@ void CourseScene::initWithType(CoopType type) {
 // close-up looks past the top of its picture.
 void CourseScene::fillEdges() {
     add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
-    add(ColorLayer::create(kSkyColor, {width(), kSkyStripHeight}),
+    add(ColorLayer::create(palette::kSky, {width(), kSkyStripHeight}),
         {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
@@ -94,8 +95,8 @@ void CourseScene::setupCoop() {
         addRoom(*level);
     }
     if (rooms_.empty()) {
-        logWarningOnce("{} has no level of course {} for {}", CurriculumManager::fileName(),
-                       course_, currentLanguageTag());
+        logWarningOnce("{} has no level of course {} for {}",
+                       CurriculumManager::getInstance().fileName(), course_, currentLanguageTag());
     }
 }
 
