@@ -15,6 +15,7 @@
 #include "host/desktop/speech/Synthesis.h"
 #include "support/Eventually.h"
 #include "support/TempFolder.h"
+#include "support/WaveFile.h"
 
 using testing::Contains;
 using testing::Each;
@@ -51,20 +52,6 @@ private:
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
-std::string wave(const std::vector<std::int16_t>& samples, int sampleRate) {
-    const auto field = [](std::uint32_t value, int bytes) {
-        std::string text;
-        for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
-        return text;
-    };
-    const auto size = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string file = "RIFF" + field(36 + size, 4) + "WAVEfmt " + field(16, 4) + field(1, 2) +
-                       field(1, 2) + field(sampleRate, 4) + field(sampleRate * 2, 4) + field(2, 2) +
-                       field(16, 2) + "data" + field(size, 4);
-    file.append(reinterpret_cast<const char*>(samples.data()), size);
-    return file;
-}
-
 // A second of quiet on each side, as a child takes a breath before reading.
 std::vector<std::int16_t> withQuietAround(std::vector<std::int16_t> samples, int sampleRate) {
     samples.insert(samples.begin(), sampleRate, 0);
@@ -84,7 +71,7 @@ protected:
     std::string reading(const std::string& text) const {
         const int rate = speech::sampleRateOf("en");
         return folder.write(text + ".wav",
-                            wave(withQuietAround(speech::synthesise(text, "en"), rate), rate));
+                            waveFile(withQuietAround(speech::synthesise(text, "en"), rate), rate));
     }
 
     std::string noise() const {
@@ -92,8 +79,9 @@ protected:
         std::normal_distribution<float> hiss(0, 3000);
         std::vector<std::int16_t> samples(hearing::kMicrophoneRate);
         for (auto& sample : samples) sample = static_cast<std::int16_t>(hiss(random));
-        return folder.write("noise.wav", wave(withQuietAround(samples, hearing::kMicrophoneRate),
-                                              hearing::kMicrophoneRate));
+        return folder.write(
+            "noise.wav",
+            waveFile(withQuietAround(samples, hearing::kMicrophoneRate), hearing::kMicrophoneRate));
     }
 
     std::unique_ptr<DesktopHost> hostHearing(const std::string& file) const {
