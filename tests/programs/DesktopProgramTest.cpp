@@ -2,10 +2,13 @@
 #include <json/reader.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 
 #include "base/BuildPaths.h"
 #include "base/MavoUtil.h"
 #include "engine/Store.h"
+#include "engine/storage/Database.h"
 #include "programs/VirtualDisplay.h"
 #include "support/Eventually.h"
 
@@ -136,6 +139,34 @@ TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {
     store::Values stored = storedValues();
     EXPECT_EQ(stored["adaguide_coop_flag"], store::Value(1));
     EXPECT_NE(stored["benguide_coop_flag"], store::Value(1));
+}
+
+// While another program holds the progress file the app goes on as ever and says why nothing is
+// saved; once the file is free, what was kept is saved.
+TEST_F(DesktopProgram, AProgressFileThatAnotherHoldsDelaysNothingAndIsSavedOnceFree) {
+    const std::string file = home / "tarsaschool/progress.db";
+    std::filesystem::create_directories(home / "tarsaschool");
+    store::open(file);  // as a run before left it
+    store::setBool("review_mode_on", false);
+    store::flush();
+    store::openInMemory();
+    std::optional<Database> other = Database::open(file, [](Database&) {});
+    other->run("BEGIN IMMEDIATE");
+    other->run("CREATE TABLE other (x)");
+
+    VirtualDisplay display(1600, 1200);
+    Process app = start({"--review"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, kTapRecord)) << app.output();
+    EXPECT_THAT(app.output(), HasSubstr("another program holds its file"));
+    EXPECT_EQ(storedValues().at("review_mode_on"), store::Value(false));
+
+    other->run("COMMIT");
+    other.reset();
+    ASSERT_TRUE(eventually([&] { return MavoUtil::contains(app.output(), "saved again"); }));
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.exitStatus(), 0) << app.output();
+    EXPECT_EQ(storedValues().at("review_mode_on"), store::Value(true));
 }
 
 }  // namespace
