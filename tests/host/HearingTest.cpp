@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
 #include <thread>
 
 #include "base/BuildPaths.h"
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
@@ -20,6 +25,7 @@
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -321,6 +327,43 @@ TEST_F(Hearing, EachPlaybackReportsVolumesAndOneStopInItsTime) {
     EXPECT_GT(recorded, 0.8);
     EXPECT_GT(recordedVolumes, 10u);
     EXPECT_TRUE(ear.allOnMainThread);
+}
+
+TEST_F(Hearing, ASoundThatIsThereButCannotBeDecodedIsSaidToBeSo) {
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Info) warnings.push_back(message);
+    });
+    folder.write("Broken/cat.m4a", "not a sound");
+    files::overlay(folder.path);
+    const auto host = hostHearing("");
+    host->playAudio("Broken/cat.m4a");
+    host->playAudio("Broken/dog.m4a");
+    EXPECT_TRUE(pumpUntil([&] { return warnings.size() >= 2 && has("stop"); }));
+    setLogSink(nullptr);
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("\"Broken/cat.m4a\": it is not a sound that can be"),
+                            HasSubstr("\"Broken/dog.m4a\": no such file")));
+}
+
+// A stand-in that never gives its sound, such as a pipe that nobody writes to, holds nothing up.
+TEST_F(Hearing, ASlowStandInHoldsNeitherTheGameNorTheEnd) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto began = std::chrono::steady_clock::now();
+    {
+        const auto host = hostHearing(pipe);
+        host->onStartListening(kTrigger, kSilence, "cat");
+        host->onResumeListeningAndRecognition();
+        pumpFor(0.3);
+        host->onStopListeningAndRecognition();
+        host->onCleanUpSpeechRecognition();
+        host->onSetupSpeechRecognition();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), 1.5);
+    EXPECT_THAT(ear.reports, IsEmpty());
+    close(open(pipe.c_str(), O_WRONLY));  // lets the stand-ins' threads end
 }
 
 TEST_F(Hearing, NothingIsReportedOnceCleanUpHasReturned) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -60,7 +62,11 @@ protected:
 
 TEST_F(DesktopProgram, ABadValueGetsOneLineAndStatusTwo) {
     const std::string file = home.write("file");
+    const std::string pipe = home / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const Words& options : std::vector<Words>{{"--language", "fr"},
+                                                   {"--microphone", pipe},
+                                                   {"--microphone", home.path},
                                                    {"--size", "12by9"},
                                                    {"--size", "0x900"},
                                                    {"--data", home / "absent"},

@@ -166,7 +166,11 @@ void RecordingHost::playAudio(Text path) {
     if (ears) return ears->playAudio(path);
     const std::string fullPath = hearing::findPlayableSound(path, externalStorage);
     const auto seconds = fullPath.empty() ? std::nullopt : hearing::soundLength(fullPath);
-    if (!seconds) files::reportMissing(path);
+    if (fullPath.empty()) {
+        files::reportMissing(path);
+    } else if (!seconds) {
+        files::reportMissing(path, hearing::kUndecodable);
+    }
     startPlayback(seconds.value_or(0));
 }
 
