@@ -90,7 +90,7 @@ TEST_F(DesktopProgram, EndsAtOnceWithAWordAndTheRightStatus) {
     for (const auto& [options, status, word] :
          {Case{{"--help"}, 0, "--sign-language"}, Case{{"--help"}, 0, "Pre-Test for the pre-test"},
           Case{{"--version"}, 0, "Tarsa School"},
-          Case{{"--data", emptyPack.path}, 1, "Localized/CurriculumData_en.tsv"},
+          Case{{"--data", emptyPack.path}, 1, "localized/curriculumdata_en.tsv"},
           Case{{}, 1, "display"}}) {
         Process app = start(options);
         EXPECT_EQ(app.exitStatus(), status) << word;
