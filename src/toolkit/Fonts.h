@@ -1,5 +1,9 @@
-// The pack's fonts that more than one screen is set in.
+// The pack's fonts that more than one screen is set in, and the least size of a game's text.
 #pragma once
+
+// No word that a child reads in a game is set smaller, in the game node's units (2560 x 1800):
+// then it is drawn at least as large as the counting game's smallest label at every window shape.
+inline constexpr float kSmallestTextSize = 80;
 
 inline constexpr char kSystemFont[] = "arial";
 inline constexpr char kBoldFont[] = "fonts/mukta-bold.ttf";

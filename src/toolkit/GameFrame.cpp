@@ -7,6 +7,9 @@
 namespace {
 
 constexpr float kCornerMargin = 25;
+constexpr float kBackArrowSide = 200;  // of its picture, in window units
+// The back arrow and the dots lie within this much of the upper edge, in window units.
+constexpr float kFrameBand = kCornerMargin + kBackArrowSide;
 constexpr float kSkipFontSize = 100;
 
 }  // namespace
@@ -51,6 +54,32 @@ ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<v
     const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{kCornerMargin, kCornerMargin};
     return addTextButton(screen, std::move(title), {.size = kSkipFontSize},
                          {.at = corner, .anchor = Anchor::TopRight}, std::move(onSkip));
+}
+
+namespace {
+
+Rect windowAreaIn(const Node& node, const Rect& area) {
+    const Vec2 low = node.toLocal(area.origin), high = node.toLocal(area.at(Anchor::TopRight));
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+}  // namespace
+
+Rect visibleArea(const Node& node) {
+    return windowAreaIn(node, {{}, winSize()});
+}
+
+Rect freeArea(const Node& node) {
+    const Size window = winSize();
+    return windowAreaIn(node, {{}, {window.width, window.height - kFrameBand}});
+}
+
+Rect GameFrame::visibleArea() const {
+    return ::visibleArea(*gameNode);
+}
+
+Rect GameFrame::freeArea() const {
+    return ::freeArea(*gameNode);
 }
 
 Rect GameFrame::areaUnderBackButton() const {

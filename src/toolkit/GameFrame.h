@@ -23,6 +23,12 @@ Ref<Sprite> createBackgroundSprite(std::string_view picture);
 // the window: with `Anchor::MiddleBottom` it stands on the lower edge.
 Ref<Node> createGameNode(Vec2 anchor = Anchor::Middle);
 
+// What part of the window a game may use, in the coordinates of `node` (the game node, or any
+// node of the screen that is neither turned nor mirrored): all of the window, and the part below
+// the band along its upper edge that the back arrow and the dots take.
+Rect visibleArea(const Node& node);
+Rect freeArea(const Node& node);
+
 // The top-left corner of the window.
 Placement backButtonCorner();
 ZaveDorovuBackButton* addBackButton(Node& screen);
@@ -47,6 +53,9 @@ struct GameFrameOptions {
 struct GameFrame {
     // In the game node's coordinates. A tap on what lies there would end the play.
     Rect areaUnderBackButton() const;
+    // The same as `visibleArea` and `freeArea` of the game node.
+    Rect visibleArea() const;
+    Rect freeArea() const;
 
     Sprite* background = nullptr;
     Node* gameNode = nullptr;

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <optional>
 
+#include "base/Random.h"
 #include "engine/Node.h"
-#include "engine/Scene.h"
 
 namespace {
 
@@ -109,9 +109,23 @@ TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& a
     return crowded;
 }
 
-Rect visibleArea(const Node& node) {
-    const Size window = winSize();
-    const Vec2 lowerLeft = node.toLocal({0, 0});
-    const Vec2 upperRight = node.toLocal({window.width, window.height});
-    return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
+std::vector<std::size_t> shuffledTurns(std::size_t count) {
+    std::vector<std::size_t> turns(count);
+    std::iota(turns.begin(), turns.end(), 0);
+    zavedorovu::Random::shuffle(turns);
+    return turns;
+}
+
+void WaitingSize::grow(Node& piece) const {
+    if (piece.scale() == 1 || !piece.parent()) return;
+    const auto middle = [&piece] {
+        return piece.parent()->toLocal(piece.toWorld(piece.contentSize().middle()));
+    };
+    const Vec2 before = middle();
+    piece.setScale(1);
+    piece.setPosition(piece.position() + before - middle());
+}
+
+void WaitingSize::restore(Node& piece) const {
+    piece.setScale(scale_);
 }

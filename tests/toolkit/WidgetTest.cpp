@@ -156,6 +156,37 @@ TEST(DeviceSpec, TheDesignResolutionKeepsItsHeightAndFollowsTheWindowsShape) {
     EXPECT_EQ(DeviceSpec::referenceTablet().size, Size(2560, 1800));
 }
 
+TEST(GameFrame, TheFreeAreaIsTheWindowBelowTheBackArrowAndTheDots) {
+    // The game node is 2560 x 1800 and fits the window: a wide window shows more of its sides, a
+    // narrow one more above and below it.
+    const std::tuple<int, int, Rect> windows[] = {{1280, 900, {0, 0, 2560, 1800}},
+                                                  {1920, 1080, {-320, 0, 3200, 1800}},
+                                                  {1024, 768, {0, -60, 2560, 1920}}};
+    for (const auto& [width, height, visible] : windows) {
+        Rig rig({.width = width, .height = height});
+        rig.waitForTitle();
+        stage().push(create<Scene>());
+        rig.settle();
+        const GameFrame frame = addGameFrame(*stage().runningScene(), {});
+        frame.progress->setMax(5);
+        const Rect shown = frame.visibleArea(), free = frame.freeArea();
+        for (const float edge : {shown.minX() - visible.minX(), shown.minY() - visible.minY(),
+                                 shown.maxX() - visible.maxX(), shown.maxY() - visible.maxY()}) {
+            EXPECT_NEAR(edge, 0, 0.5f) << width;
+        }
+        EXPECT_EQ(free.minX(), shown.minX());
+        EXPECT_EQ(free.maxX(), shown.maxX());
+        EXPECT_EQ(free.minY(), shown.minY());
+        const Rect arrow = frame.areaUnderBackButton();
+        EXPECT_LE(free.maxY(), arrow.minY() + 0.5f) << width;
+        EXPECT_GT(free.maxY(), arrow.minY() - 50)
+            << width << ": the band is no wider than needs be";
+        const Rect dots = frame.progress->worldBox();
+        EXPECT_LE(free.maxY(), frame.gameNode->toLocal(dots.origin).y + 0.5f) << width;
+        EXPECT_EQ(visibleArea(*stage().runningScene()), Rect({}, winSize()));
+    }
+}
+
 TEST_F(Widgets, APopupBlocksItsParentAndIsDismissedOnce) {
     int dismissals = 0;
     screen->listen({.began = [](const Touch&) -> bool { throw std::logic_error("not blocked"); }});
