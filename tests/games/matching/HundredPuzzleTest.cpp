@@ -226,7 +226,7 @@ TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
                                                 }())
                                                     .size()));
     EXPECT_EQ(game.journal().sounds().back(), "Common/Sounds/Effect/SFX_Counting_Win.m4a");
-    // No longer beside the room where the pieces waited, the chart stands in the middle.
+    // Away from the empty room where the pieces waited, the chart stands in the middle.
     game.wait(1);
     const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
     const float chartMiddle =

@@ -132,8 +132,8 @@ ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(Vec2 position, int pai
 }
 
 // Each name as large as it is set, but no wider than the widest that the rules allow nor than its
-// card's paper: one scale shared by all, as they had it, shrank every name of the play below the
-// least size of text for the sake of one long one.
+// card's paper. One scale shared by all would shrink every name of the play below the least size
+// of text for the sake of one long one.
 void ShapeMatchingScene::fitNames() {
     for (ShapeMatchingCard* card : cards_) {
         if (const Node* name = card->nameLabel()) {
