@@ -174,7 +174,7 @@ void AnimalPuzzleScene::placeBoard(float share) {
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const Rect shown = visibleArea(*board_);
     const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
-    const float top = board_->toLocal(backButton_->worldBox().origin).y - kTrayMargin;
+    const float top = freeArea(*board_).maxY() - kTrayMargin;
     const float left = shown.minX() + kTrayMargin;
     const float right = shown.maxX() - kTrayMargin;
     const float bottom = shown.minY() + kTrayMargin;
