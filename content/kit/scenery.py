@@ -174,7 +174,8 @@ def night(
     moon = glow(height * 0.4, air).holding(emoji("crescent-moon", height * 0.15))
     return rect(width, height, vertical(NIGHT, air)).holding(
         scattered(lights, 60, (0, 0, width, top * 0.85), seed),
-        moon.at(width * 0.84, top * 0.24),
+        # Low enough to stay whole when a wide window crops a tenth off the top.
+        moon.at(width * 0.84, height * 0.22),
         land(width, height, horizon, "#2f6566", air, NIGHT, seed),
     )
 

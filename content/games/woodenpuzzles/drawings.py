@@ -7,7 +7,7 @@ from content.kit import *
 PAINTS = (CORAL, AMBER, INDIGO, GRASS, TEAL, PLUM, SKY)
 DEPTH = 14  # how far the side of a lifted piece shows under its face
 MARGIN = 26
-HOLE = darker(WOOD, 0.45)
+HOLE = darker(WOOD, 0.62)  # against the board at 3:1, a shape to tell apart
 DIGIT_GAP = 0.04  # between the signs of a number, in letter sizes
 RIM = 0.06  # the rounded rim round each sign, in letter sizes
 
@@ -69,13 +69,14 @@ def depth(motif: str, size: float, colour: str) -> Art:
 
 
 def shadow(motif: str, size: float) -> Art:
-    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not."""
+    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not.
+    It is dark enough that a piece let go over another's hole is seen to lie on the board."""
     solid = _solid(motif, size, INK)
     return _on_canvas(
         motif,
         size,
-        (solid.blurred(4).faded(0.22), 4, DEPTH / 2 + 6),
-        (solid.faded(0.16), 0, DEPTH / 2),
+        (solid.blurred(6).faded(0.4), 8, DEPTH / 2 + 10),
+        (solid.faded(0.2), 0, DEPTH / 2),
     )
 
 

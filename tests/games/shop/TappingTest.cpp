@@ -3,14 +3,13 @@
 #include "games/shop/TappingPlayer.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/GameFrame.h"
 
 namespace {
 
 using namespace tapping_player;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-constexpr float kTopBand = 200;  // the back button's and the dots' height, with room
 
 struct Tapping : Rig {
     explicit Tapping(int level) { startAfresh("Tapping", level); }
@@ -68,15 +67,16 @@ TEST(Tapping, AFadedBubbleIsReplacedUncounted) {
               fmt::format("game_Peek_Answer(Tapping, /Tapping/level-3-0/work-{}, 1, 1)", id));
 }
 
-// The numbers shown, a count's picture or a tap's label, that lie outside the game's field or
-// reach into its top band, where the back button and the dots are.
+// The numbers shown, a count's picture or a tap's label, that lie outside the window or reach into
+// its top band, where the back button and the dots are.
 std::vector<std::string> numbersOutOfView(const Node& field) {
     std::vector<std::string> out;
     const auto check = [&](const Node& number, const std::string& what) {
         const Vec2 low = field.toLocal(number.toWorld({0, 0}));
         const Vec2 high = field.toLocal(number.toWorld(number.contentSize().at({1, 1})));
-        if (low.x < 0 || low.y < 0 || high.x > kGameSize.width ||
-            high.y > kGameSize.height - kTopBand) {
+        const Rect free = freeArea(field);
+        if (low.x < free.minX() || low.y < free.minY() || high.x > free.maxX() ||
+            high.y > free.maxY()) {
             out.push_back(
                 fmt::format("{} from ({}, {}) to ({}, {})", what, low.x, low.y, high.x, high.y));
         }

@@ -289,7 +289,7 @@ def _croc() -> list[Part]:
     jaw = skin("M58 105H142Q146 128 124 132H76Q54 128 58 105Z", green, spot(100, 126, 60, belly, 9))
     jaw_teeth = [soft(f"M{x - 4} 108L{x} 100L{x + 4} 108Z", TOOTH, 1.5) for x in range(70, 134, 12)]
     return [
-        part("body", body, (100, 212)),
+        part("body", [_seat(124), body], (100, 212)),
         part("tail", tail, (120, 196), "body", -1),
         part("footL", _foot(76, dark), (76, 200), "body", 1),
         part("footR", _foot(124, dark), (124, 200), "body", 1),
@@ -322,7 +322,7 @@ def _frog() -> list[Part]:
     jaw = skin("M44 105H156Q156 138 100 142Q44 138 44 105Z", green, spot(100, 136, 66, belly, 14))
     tongue_art = [stroke("M100 116H34", TONGUE, 9), spot(32, 116, 16, TONGUE)]
     return [
-        part("body", body, (100, 212)),
+        part("body", [_seat(130), body], (100, 212)),
         part("legL", _haunch(58, 1, dark), (62, 190), "body", 1),
         part("legR", _haunch(142, -1, dark), (138, 190), "body", 1),
         part("armL", _arm(84, -1, dark, 56), (84, 152), "body", 2),
@@ -356,7 +356,7 @@ def _hippo() -> list[Part]:
     jaw = skin("M50 98H150Q152 140 100 144Q48 140 50 98Z", grey, spot(100, 134, 66, belly, 12))
     teeth = [soft(f"M{x - 6} 104V116Q{x} 120 {x + 6} 116V104Z", TOOTH, 2) for x in (78, 122)]
     return [
-        part("body", body, (100, 212)),
+        part("body", [_seat(134), body], (100, 212)),
         part("footL", _foot(72, dark, 18), (72, 200), "body", 1),
         part("footR", _foot(128, dark, 18), (128, 200), "body", 1),
         part("head", None, (100, 140), "body", 1),
@@ -367,6 +367,11 @@ def _hippo() -> list[Part]:
         part("earR", _ear(140, grey), (138, 66), "upper", -1),
         *_eyes(66, 24, 11),
     ]
+
+
+def _seat(width: float) -> Art:
+    """The soft shade on the ground that a sitting animal rests in, so that it sits, not stops."""
+    return spot(100, 213, width, clear(INK, 0.22), 12)
 
 
 def _ear(x: float, colour: str) -> Art:

@@ -37,12 +37,12 @@ def side_plank() -> Art:
     whole on the narrowest screen, where its middle lies 300 from the edge."""
     width, height = 560, 330
     slats = (
-        rect(width - 40, 70, darker(WOOD, 0.08 * (index % 2)), 14).at(width / 2, 150 + index * 80)
+        rect(width - 40, 62, darker(WOOD, 0.08 * (index % 2)), 14).at(width / 2, 140 + index * 68)
         for index in range(3)
     )
-    crate = canvas(
-        width, height, rect(width - 40, 250, darker(WOOD, 0.3), 20).at(width / 2, 200), slats
-    )
+    back = rect(width - 40, 230, darker(WOOD, 0.3), 20).at(width / 2, 195)
+    base = rect(width - 16, 26, darker(WOOD, 0.38), 10).at(width / 2, 315)
+    crate = canvas(width, height, back, slats, base)
     return crate.holding(plank(width, 100, WOOD).at(width / 2, 50)).shadowed(10, 0.3)
 
 

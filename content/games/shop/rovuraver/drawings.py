@@ -71,7 +71,8 @@ def lid(horizontal: bool) -> Art:
 
 
 def lid_number() -> Art:
-    return canvas(240, 160, pill(230, 150, CORAL), text("10", 110, CREAM))
+    """A deeper coral than the accent's own, so that the cream ten stands at 4.5:1 on it."""
+    return canvas(240, 160, pill(230, 150, darker(CORAL, 0.25)), text("10", 110, CREAM))
 
 
 def mango_guide(horizontal: bool) -> Art:
@@ -81,7 +82,8 @@ def mango_guide(horizontal: bool) -> Art:
 
 def mango(horizontal: bool, kind: int) -> Art:
     w, h = SLOT[horizontal]
-    fruit = emoji("mango", min(w, h) - 10).rotated(
+    # Small enough that, turned, it keeps clear of the mangoes beside it in a crate.
+    fruit = emoji("mango", min(w, h) * 0.8).rotated(
         MANGO_TURNS[kind - 1] + (0 if horizontal else 90)
     )
     if kind % 3 == 0:

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace zavedorovu::feedingtime {
@@ -176,15 +177,15 @@ void FTRelationNode::Success() {
     }));
 }
 
-// As large as the room between the screen's edge and the sign in the middle holds: four digits at
-// the full size ran off a 4:3 screen and under the middle sign.
+// As large as the room between the window's edge and the sign in the middle holds, which a 4:3
+// screen makes narrow for four digits.
 void FTRelationNode::showValue() {
     string_->setFontSize(kValueStyle.size);
     string_->setText(std::to_string(value_));
-    const float middle = winSize().width / 2;
-    const float fromMiddle = std::abs(position().x - middle);
-    const float room =
-        2 * std::min(middle - fromMiddle - kValueMargin, fromMiddle - kMiddleSignRoom);
+    const Rect shown = visibleArea(*parent());
+    const float fromEdge = std::min(position().x - shown.minX(), shown.maxX() - position().x);
+    const float fromMiddle = std::abs(position().x - shown.midX());
+    const float room = 2 * std::min(fromEdge - kValueMargin, fromMiddle - kMiddleSignRoom);
     const float width = measureText(string_->text(), string_->style()).width;
     if (room > 0 && width > room) string_->setFontSize(kValueStyle.size * room / width);
 }

@@ -10,6 +10,7 @@
 #include "engine/Actions.h"
 #include "engine/Scene.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/GameFrame.h"
 
 namespace zavedorovu::feedingtime {
 namespace {
@@ -224,9 +225,10 @@ void FTCellNode::showNumbers() {
         sprites.push_back(glyph);
         unscaled += glyph->width();
     }
-    // Three digits at the larger scale ran off the edge of a 4:3 screen: the row keeps within it.
+    // The row keeps within the window, which a 4:3 screen makes narrow for three large digits.
+    const Rect shown = visibleArea(*parent());
     const float room =
-        2 * (winSize().width / 2 - std::abs(position().x - winSize().width / 2) - kNumbersMargin);
+        2 * (std::min(position().x - shown.minX(), shown.maxX() - position().x) - kNumbersMargin);
     if (unscaled * scale > room && room > 0) scale = room / unscaled;
     std::vector<std::pair<Ref<Sprite>, float>> glyphs;
     float x = 0;

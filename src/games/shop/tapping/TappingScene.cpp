@@ -26,9 +26,7 @@ constexpr Color kNumberColors[] = {
 constexpr Color kTapLabelColor{102, 47, 21};
 constexpr TextOutline kTapLabelOutline{{255, 248, 231}, 6};  // cream, for a label over a balloon
 constexpr float kTapFadeEase = 3;
-// Where the middle of a tap label may stand in the game node: inside its edges and below the dots.
-constexpr float kEdgeMargin = 30;
-constexpr float kTopBand = 260;  // of the back button and the dots
+constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
 constexpr float kRectBelowCentre = 100;
@@ -58,15 +56,17 @@ constexpr float kNumberLabelSize = 200;
 constexpr float kNumberParticleScale = 6;
 
 // Where in the game node a number of this size may stand around `point`, nearest to it: inside
-// the edges and below the back button and the dots, so that the number next to a large balloon at
-// the edge of its area is whole.
-Vec2 inView(Vec2 point, Size size) {
+// the window and below the back button and the dots, so that the number next to a large balloon
+// at the edge of its area is whole. `rise` is how far it will drift up.
+Vec2 inView(Vec2 point, Size size, const Node& gameNode, float rise = 0) {
+    Rect free = freeArea(gameNode).grown(-kEdgeMargin);
+    free.size.height -= rise;
     const auto keep = [](float at, float half, float low, float high) {
         return low + half > high - half ? (low + high) / 2
                                         : std::clamp(at, low + half, high - half);
     };
-    return {keep(point.x, size.width / 2, kEdgeMargin, kGameSize.width - kEdgeMargin),
-            keep(point.y, size.height / 2, kEdgeMargin, kGameSize.height - kTopBand)};
+    return {keep(point.x, size.width / 2, free.minX(), free.maxX()),
+            keep(point.y, size.height / 2, free.minY(), free.maxY())};
 }
 
 Label* addLabel(Node& parent, int number, float size, Color color, Vec2 at) {
@@ -131,7 +131,8 @@ void TappingBalloon::showTapLabel() {
     Label* label = addLabel(*this, tapCount, kTapLabelSize, kTapLabelColor, corner);
     label->setOutline(kTapLabelOutline);
     // Measured at the balloon's own size, to which a spring brings it back.
-    label->setPosition(inView(position() + corner, label->contentSize()) - position());
+    label->setPosition(inView(position() + corner, label->contentSize(), *parent(), kRise) -
+                       position());
     // Dark on the sky for most of its rise, and faded only at its end.
     label->run(
         sequence(together(moveBy(kRiseTime, {0, kRise}), easeIn(fadeOut(kRiseTime), kTapFadeEase)),
@@ -303,7 +304,7 @@ void TappingScene::riseAndGo(Node& node) const {
 void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
-        gameNode_->add(picture, {.at = inView(place, picture->contentSize())});
+        gameNode_->add(picture, {.at = inView(place, picture->contentSize(), *gameNode_, kRise)});
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
             gameNode_->add(stars, {.at = picture->position(),
                                    .anchor = Anchor::Middle,
@@ -315,7 +316,7 @@ void TappingScene::showNumber(int number, Vec2 place) {
     }
     Label* label =
         addLabel(*gameNode_, number, kNumberLabelSize, randomElement(kNumberColors), place);
-    label->setPosition(inView(place, label->contentSize()));
+    label->setPosition(inView(place, label->contentSize(), *gameNode_, kRise));
     riseAndGo(*label);
 }
 
