@@ -72,8 +72,9 @@ std::string FishTankScene::getSoundName(int index) {
 }
 
 void FishTankScene::init() {
-    const float scale = winSize().height / kHeight;
-    gameSize_ = {winSize().width / scale, kHeight};
+    const Size window = visibleArea(*this).size;
+    const float scale = window.height / kHeight;
+    gameSize_ = {window.width / scale, kHeight};
     root_ = add(create<Node>(), {.at = {0, 0}, .size = gameSize_, .scale = scale});
     initUI();
     addBackButton(*this);
