@@ -201,10 +201,13 @@ void MultiplicationBoardScene::placeBulbs() {
         bulbs.back()->setTexture(_multiplicand, index);
     }
     const Size size(std::trunc(bulbs.front()->width()), std::trunc(bulbs.front()->height()));
+    // The hook stands half above a string's head, and hangs on the felt too.
+    const Ref<Sprite> hook = Sprite::create(picture("hook.png"));
+    const float hookReach = hook ? hook->height() / 2 : 0;
     const Rect felt{
         kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
         Size{kStringBoardSize.width - 2 * kStringBoardFrame,
-             kStringBoardSize.height - 2 * kStringBoardFrame}};
+             kStringBoardSize.height - 2 * kStringBoardFrame - hookReach}};
     const auto homes = placeStrings(size, _multiplier, felt);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
