@@ -69,13 +69,14 @@ def depth(motif: str, size: float, colour: str) -> Art:
 
 
 def shadow(motif: str, size: float) -> Art:
-    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not."""
+    """The dark just under a lifted piece, and its hit mask: clear only where the piece is not.
+    It is dark enough that a piece let go over another's hole is seen to lie on the board."""
     solid = _solid(motif, size, INK)
     return _on_canvas(
         motif,
         size,
-        (solid.blurred(4).faded(0.22), 4, DEPTH / 2 + 6),
-        (solid.faded(0.16), 0, DEPTH / 2),
+        (solid.blurred(6).faded(0.4), 8, DEPTH / 2 + 10),
+        (solid.faded(0.2), 0, DEPTH / 2),
     )
 
 

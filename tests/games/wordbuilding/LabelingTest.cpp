@@ -3,6 +3,7 @@
 #include "games/wordbuilding/LabelingPlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -112,6 +113,23 @@ TEST(Labeling, WhileOneCardIsHeldNoOtherIsTakenAndACancelPutsItBack) {
     EXPECT_FLOAT_EQ(cow.scale(), 1);
     EXPECT_TRUE(pig.touchEnabled);
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
+}
+
+TEST(Labeling, ALongWordWidensItsLabelAboutItsPlaceRatherThanShrinkBelowTheLeastSize) {
+    using namespace LabelingSceneSpace;
+    Game game(puzzleOf({"cow", "watermelon", "pig"}));
+    const SlotPiece& wide = game.game().slotOf(1);
+    EXPECT_EQ(game.game().slotOf(2).slotSize, kSlotSize);
+    EXPECT_GT(wide.slotSize.width, kSlotSize.width);
+    EXPECT_EQ(wide.position(), Vec2(620, 1000) + Vec2(kSlotSize.width, -kSlotSize.height) / 2);
+    const auto* word =
+        findIf<Label>([](const Label& label) { return label.text() == "watermelon"; },
+                      const_cast<SlotPiece*>(&wide));
+    ASSERT_NE(word, nullptr);
+    const float least = Label::create("watermelon", {.font = kFont, .size = kSmallestTextSize})
+                            ->textRect()
+                            .size.width;
+    EXPECT_GE(word->textRect().size.width, least - 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ from content.kit import *
 FRAME = (400, 330)  # the bird's, centred where it is shown
 WIDE_FRAME = (500, 330)  # for the frames that are shown further right
 PROMPTER_FRAME = (160, 200)
+PROMPTER_SIZE = 120
+PROMPTER_CORNER_SIZE = 88
 BIRD_AT = (200, 100)
 CARD_A = (197, 224, 170, 96)  # middle and size, where the short texts are written
 CARD_B = (200, 280, 390, 70)
@@ -124,15 +126,18 @@ def bird(pose: Pose, frame: tuple[int, int] = FRAME) -> Art:
     return svg(width, height, shadow_ + card + figure)
 
 
-def prompter(pose: Pose) -> Art:
-    """In the corner: it stands a little above the frame's bottom, so that its feet stay in sight
-    on every shape of window."""
+def prompter(pose: Pose, corner: bool = True) -> Art:
+    """In the corner it stands a little above the frame's bottom, so that its feet stay in sight
+    on every shape of window, and small and far right enough to stay clear of the long card at
+    4:3. Dancing in the middle, it is as large as the bird."""
     width, height = PROMPTER_FRAME
-    x, y = width * 0.5 + pose.dx, height * 0.55 + pose.dy
+    size = PROMPTER_CORNER_SIZE if corner else PROMPTER_SIZE
+    across = width - size * 0.55 if corner else width * 0.5
+    x, y = across + pose.dx, height * 0.55 + pose.dy
     return svg(
         width,
         height,
-        f'<g transform="translate({x} {y})">{_figure(pose, PROMPTER, PROMPTER_BELLY, 120)}</g>',
+        f'<g transform="translate({x} {y})">{_figure(pose, PROMPTER, PROMPTER_BELLY, size)}</g>',
     )
 
 

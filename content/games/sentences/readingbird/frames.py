@@ -138,7 +138,8 @@ def _prompter_dance() -> dict[str, Art]:
                 beak=0.5,
                 eyes="happy",
                 wing=step(abs(math.sin(index / 57 * math.pi * 6))),
-            )
+            ),
+            corner=False,
         )
         for index in range(57)
     ]

@@ -8,7 +8,12 @@ SKY_HEIGHT = 2100
 BODY = (2560, 500)
 DECK = "#6b4a2f"
 SLOT_SIZE = (130, 170)
-BLOCK_SIZE = (140, 150)
+# Tall enough for the key's letter with its ascender and descender on the face: the game sets it
+# at 140 and lifts it 25 above the middle.
+BLOCK_SIZE = (140, 190)
+# Dark enough that the cream small letters and the gold capitals stand at 4.5:1 on them.
+LETTER_WOOD = "#7a4a26"
+MARK_TEAL = "#1f6b63"
 CAR_SIZE = (300, 200)
 CAR_HUES = (0, 40, 110, 170, 220, 280, 320)
 CLOUDS_DROP = 160
@@ -50,8 +55,14 @@ def rail() -> Art:
     return canvas(320, 100, rect(320, 20, WOOD, radius=10).at(160, 14), posts)
 
 
-def slot_background(height: float) -> Art:
-    return rect(150, height, clear(WHITE, 0.12), radius=30)
+def slot_background(slot_below: float) -> Art:
+    """A soft glow around a slot that fades once it is filled. The game places the picture's middle
+    `slot_below` above its slot (below it where negative), so the glow is drawn that far off the
+    middle, and nothing stands above the slot."""
+    width, height = SLOT_SIZE
+    glow = rect(width + 20, height + 20, clear(WHITE, 0.14), radius=34)
+    half = abs(slot_below) + glow.height / 2
+    return canvas(150, 2 * half, glow.at(75, half + slot_below))
 
 
 def slot(kind: str, selected: bool = False) -> Art:
@@ -71,8 +82,7 @@ def capital_mark() -> Art:
 
 def block(kind: str) -> Art:
     width, height = BLOCK_SIZE
-    colour = WOOD if kind == "general" else TEAL
-    return slab(width, height, darker(colour, 0.15))
+    return slab(width, height, LETTER_WOOD if kind == "general" else MARK_TEAL)
 
 
 def block_shadow() -> Art:
@@ -81,7 +91,16 @@ def block_shadow() -> Art:
 
 
 def key(capitals: bool) -> Art:
-    return slab(180, 180, INDIGO, text("A" if capitals else "a", 110, WHITE))
+    """The switch between small letters and capitals: a hollow arrow upwards, filled in gold and
+    pressed down while the capitals are on. It shows no letter, so that it is not taken for one."""
+    arrow = "M50 8L90 50H68V88H32V50H10Z"
+    sign = svg(
+        100,
+        100,
+        f'<path d="{arrow}" fill="{SUN if capitals else "none"}" '
+        f'stroke="{WHITE}" stroke-width="9" stroke-linejoin="round"/>',
+    )
+    return slab(180, 180, INDIGO, sign.fit(120).at(90, 82), pressed=capitals)
 
 
 def speaker(playing: bool) -> Art:

@@ -10,18 +10,41 @@ BOARD = "#24402f"  # dark green slate, under cream and green chalk
 CHALK = "#fff9ed"
 GREEN_CHALK = "#b3e64f"
 FRAME = WOOD
-LINE_WIDTH = 2300
+# Wider than the widest window, so that the lines run on under the frame.
+LINE_WIDTH = 4400
+FRAME_SIDE = 400
+FRAME_WIDTH = 60
 BUTTON_SIZE = 600
 TEASER_SIZE = 440
 
 
-def blackboard() -> Art:
-    slate = rect(WIDTH - 120, HEIGHT - 120, vertical(lighter(BOARD, 0.06), BOARD), 30)
+def slate() -> Art:
+    """The board without its frame, which the game lays along the window's edges."""
     smudges = (
         ellipse(w, h, clear(CHALK, 0.03)).at(x, y)
         for x, y, w, h in ((500, 500, 700, 260), (1900, 1300, 800, 300), (1400, 300, 500, 160))
     )
-    return canvas(WIDTH, HEIGHT, rect(WIDTH, HEIGHT, FRAME), slate.holding(smudges))
+    return rect(WIDTH, HEIGHT, vertical(lighter(BOARD, 0.06), BOARD)).holding(smudges)
+
+
+def board_frame() -> Art:
+    """Wood around a rounded opening, to be stretched as a nine-slice."""
+    opening = FRAME_SIDE - 2 * FRAME_WIDTH
+    wood = rect(FRAME_SIDE, FRAME_SIDE, vertical(lighter(FRAME, 0.05), FRAME))
+    rim = rect(opening + 12, opening + 12, None, 36, stroke=darker(FRAME, 0.25), thickness=6)
+    middle = FRAME_SIDE / 2
+    return canvas(
+        FRAME_SIDE,
+        FRAME_SIDE,
+        wood.without(rect(opening, opening, BLACK, 30).at(middle, middle)),
+        rim.at(middle, middle),
+    )
+
+
+def blackboard() -> Art:
+    opening = (WIDTH - 2 * FRAME_WIDTH, HEIGHT - 2 * FRAME_WIDTH)
+    framed = rect(WIDTH, HEIGHT, FRAME).without(rect(*opening, BLACK, 30).at(WIDTH / 2, HEIGHT / 2))
+    return slate().holding(framed)
 
 
 def guide_line(dashed: bool) -> Art:
@@ -55,7 +78,8 @@ def _icon() -> Art:
 def recipe(pack: Pack) -> None:
     game = pack.folder("WordTrace")
     game["WordTrace_Levels.tsv"] = tsv(levels.rows(), levels.HEADER)
-    game["wordtracing_blackboard.jpg"] = blackboard()
+    game["wordtracing_blackboard.jpg"] = slate()
+    game["wordtracing_frame.png"] = board_frame()
     game["wordtracing_topbottom_line.png"] = guide_line(dashed=False)
     game["wordtracing_middle_line.png"] = guide_line(dashed=True)
     game["wordtracing_button_next_transparent.png"] = canvas(BUTTON_SIZE, BUTTON_SIZE)

@@ -17,6 +17,8 @@ TEAR_FRAMES = 14
 #: Light, so that the tints of the tags show true.
 TAG = "#ffffff"
 TAG_EDGE = "#d8d8d8"
+SLOT_FILL = 0.9
+SLOT_BODY_SHOWN = 153 / 255  # the opacity at which the game shows a slot's body
 
 LOW_HORIZON = 0.14  # so that the things stand on the ground
 
@@ -87,14 +89,18 @@ def card_body() -> Art:
 
 
 def slot_head(size: tuple[int, int]) -> Art:
+    """The tag's end, with its eyelet. The game shows it whole and the body at SLOT_BODY_SHOWN, so
+    it is drawn as light as the body looks, and the two read as one label."""
     width, height = size
-    shape = rect(width + 30, height, clear(WHITE, 0.9), 30, stroke=INK, thickness=4, dash=14)
-    return canvas(width, height, shape.at((width + 30) / 2, height / 2))
+    fill, edge = clear(WHITE, SLOT_FILL * SLOT_BODY_SHOWN), clear(INK, SLOT_BODY_SHOWN)
+    shape = rect(width + 30, height, fill, 30, stroke=edge, thickness=4, dash=14)
+    eyelet = circle(22, None, stroke=edge, thickness=4).at(width * 0.45, height / 2)
+    return canvas(width, height, shape.at((width + 30) / 2, height / 2), eyelet)
 
 
 def slot_body(size: tuple[int, int], head: int) -> Art:
     width, height = size[0] - head, size[1]
-    shape = rect(width + 30, height, clear(WHITE, 0.9), 24, stroke=INK, thickness=4, dash=14)
+    shape = rect(width + 30, height, clear(WHITE, SLOT_FILL), 24, stroke=INK, thickness=4, dash=14)
     return canvas(width, height, shape.at(width / 2 - 15, height / 2))
 
 

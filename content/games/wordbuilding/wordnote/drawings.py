@@ -7,6 +7,7 @@ LETTER = (160, 180)
 NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
 NOTE_SIZE = (2560, 1140)
 PLATE_SIZE = (2560, 680)
+NOTE_CORNER_FOLD = 400  # along each edge of the sheet
 ANSWER_CARD = (1640, 400)
 ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
 #: Paper colours for each number of letters; the dark ones carry white letters, and are dark
@@ -57,8 +58,10 @@ def note() -> Art:
     inset = 20  # of the sheet from the sides and the bottom
     corner = 30
     ends = (inset + corner, width - inset - corner)  # of the rules, clear of the round corners
-    sheet = rect(width - 2 * inset, height - inset, CREAM, corner).holding(
-        line([(150, 0), (150, height - inset)], lighter(CORAL, 0.3), 5)
+    sheet = (
+        rect(width - 2 * inset, height - inset, CREAM, corner)
+        .holding(line([(150, 0), (150, height - inset)], lighter(CORAL, 0.3), 5))
+        .without(_folded_corner())
     )
     rules = [
         line(
@@ -84,6 +87,13 @@ def note() -> Art:
         for column in range(1, 16)
     ]
     return canvas(width, height, sheet.at(width / 2, (height - 20) / 2), rules, ticks)
+
+
+def _folded_corner() -> Art:
+    """The sheet's top-left corner, folded under so that the back arrow, which stands there on
+    every shape of window, lies on the desk."""
+    leg, spill = NOTE_CORNER_FOLD, 40
+    return polygon([(-spill, -spill), (leg + spill, -spill), (-spill, leg + spill)], BLACK)
 
 
 def plate() -> Art:

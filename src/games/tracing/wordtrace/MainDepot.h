@@ -22,6 +22,8 @@ struct MainDepot : Depot, TracingSounds {
     static std::string defaultFont() { return "arial"; }
 
     std::string backgroundPicture() const { return asset("/wordtracing_blackboard.jpg"); }
+    // The board's wooden frame, to be stretched as a nine-slice around the window.
+    std::string boardFramePicture() const { return asset("/wordtracing_frame.png"); }
     std::string outerLinePicture() const { return asset("/wordtracing_topbottom_line.png"); }
     std::string middleLinePicture() const { return asset("/wordtracing_middle_line.png"); }
 

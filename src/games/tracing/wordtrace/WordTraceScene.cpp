@@ -1,6 +1,7 @@
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
 #include "base/Random.h"
+#include "engine/NineSlice.h"
 #include "games/tracing/wordtrace/BonusNode.h"
 #include "games/tracing/wordtrace/MainDepot.h"
 #include "games/tracing/wordtrace/TrailerNode.h"
@@ -81,6 +82,7 @@ void WordTraceScene::refreshChildNodes() {
                                  .onBackClick = onBackClick});
     addGuideLines();
     addTraceField();
+    addBoardFrame();
     addBonusAndTrailer();
     showOnly(Work::None);
 }
@@ -106,6 +108,14 @@ void WordTraceScene::addTraceField() {
     };
     traceField = frame.gameNode->add(
         field, {.at = kFieldPosition, .anchor = Anchor::Middle, .size = kFieldSize});
+}
+
+// Along the window's edges whatever its shape, so that it is always whole. The guide lines run
+// under it, and so do the letters of a long word that are scrolled out of sight.
+void WordTraceScene::addBoardFrame() {
+    const Rect visible = frame.visibleArea();
+    frame.gameNode->addIfAny(NineSlice::create(MainDepot().boardFramePicture()),
+                             {.at = visible.middle(), .size = visible.size});
 }
 
 void WordTraceScene::addBonusAndTrailer() {

@@ -43,6 +43,7 @@ private:
     void refreshChildNodes();
     void addGuideLines();
     void addTraceField();
+    void addBoardFrame();
     void addBonusAndTrailer();
     void showOnly(Work work);
 

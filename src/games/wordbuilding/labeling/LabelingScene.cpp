@@ -143,9 +143,10 @@ void LabelingScene::tearOffSheet(const std::string& previousImage) {
 Seconds LabelingScene::addSlots(const LabelingLevelStruct& puzzle, Seconds delay) {
     for (int k = int(puzzle.words.size()) - 1; k >= 0; --k) {
         const bool isLarge = k == 0;
-        const Size size = isLarge ? kLargeSlotSize : kSlotSize;
+        const Size usual = isLarge ? kLargeSlotSize : kSlotSize;
         const Vec2 corner = puzzle.slotCorners[std::size_t(k)];
-        const Vec2 centre{corner.x + size.width / 2, corner.y - size.height / 2};
+        const Vec2 centre{corner.x + usual.width / 2, corner.y - usual.height / 2};
+        const Size size = SlotPiece::sizeFor(puzzle.words[std::size_t(k)], isLarge);
         auto slot = create<SlotPiece>();
         slot->slotSize = size;
         slot->isLarge = isLarge;

@@ -1,9 +1,14 @@
 #include "games/wordbuilding/labeling/SlotPiece.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Actions.h"
 #include "engine/Animation.h"
+#include "engine/NineSlice.h"
 #include "games/wordbuilding/labeling/LevelData.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/Fonts.h"
 
 using namespace LabelingSceneSpace;
 
@@ -12,8 +17,8 @@ namespace {
 constexpr float kLargeHeadWidth = 79;
 constexpr float kHeadWidth = 60;
 constexpr int kBodyOpacity = 153;
-// Every label's word has one size, as large as the small label holds, shrunk only when it is long:
-// at 85 in the large label and 70 in the others, the first word stood out and the rest were small.
+// Every label's word has one size, as large as the small label holds, so that the first word does
+// not stand out; a long word shrinks, but never below the least text size.
 constexpr float kWordSize = 100;
 constexpr Size kWordInset{40, 20};
 constexpr float kWordShift = 5;
@@ -37,40 +42,76 @@ std::string picture(std::string_view name) {
     return kImagePrefix + std::string(name);
 }
 
+float headWidth(bool isLarge) {
+    return isLarge ? kLargeHeadWidth : kHeadWidth;
+}
+
+Size usualSize(bool isLarge) {
+    return isLarge ? kLargeSlotSize : kSlotSize;
+}
+
+// Stretched along its middle, or a plain sprite where the picture is missing.
+Ref<Sprite> stretchable(const std::string& path) {
+    if (Ref<NineSlice> slice = NineSlice::create(path)) return slice;
+    return Sprite::create(path);
+}
+
+// As large as `width` holds, up to the usual size: fitted at once rather than in the label's steps,
+// which could pass below the least size.
+float wordSize(const std::string& word, float width) {
+    const float usualWidth = Label::create(word, {.font = kFont, .size = kWordSize})->width();
+    return usualWidth <= width ? kWordSize : kWordSize * width / usualWidth;
+}
+
 }  // namespace
+
+Size SlotPiece::sizeFor(const std::string& word, bool isLarge) {
+    const Size usual = usualSize(isLarge);
+    const Ref<Label> least = Label::create(word, {.font = kFont, .size = kSmallestTextSize});
+    const float needed = least->width() + headWidth(isLarge) + kWordInset.width;
+    return {std::max(usual.width, std::ceil(needed)), usual.height};
+}
 
 void SlotPiece::setText(const std::string& text) {
     word_ = text;
     const std::string suffix = isLarge ? "_l" : "";
-    const float head = isLarge ? kLargeHeadWidth : kHeadWidth;
+    const float head = headWidth(isLarge);
     const Vec2 corner = Anchor::BottomLeft;
     plainHead_ =
         add(Sprite::create(picture("ui_cardslot_head" + suffix + ".png")), {.anchor = corner});
     tagHead_ = add(Sprite::create(picture("ui_cardslot_head" + suffix + ".png")),
                    {.anchor = corner, .opacity = 0});
+    // Stretched along the middle for a label that a long word widens.
     const std::string body = picture("ui_cardslot_body" + suffix + ".png");
-    slotBody_ =
-        add(Sprite::create(body), {.at = {head, 0}, .anchor = corner, .opacity = kBodyOpacity});
-    flashBody_ = add(Sprite::create(body), {.at = {head, 0}, .anchor = corner, .opacity = 0});
-    highlightSprite_ = add(Sprite::create(picture("ui_cardslot_highlight" + suffix + ".png")),
-                           {.at = slotSize.middle(), .anchor = Anchor::Middle, .opacity = 0});
-    const Size bodySize = slotBody_->contentSize();
-    const TextStyle style{
-        .font = kFont,
-        .size = kWordSize,
-        .color = kWordColor,
-        .box = {slotSize.width - head - kWordInset.width, slotSize.height - kWordInset.height},
-        .align = Align::Center,
-        .verticalAlign = VerticalAlign::Center,
-        .shrinkToFit = true};
+    const Size bodySize{slotSize.width - head, slotSize.height};
+    slotBody_ = add(stretchable(body),
+                    {.at = {head, 0}, .anchor = corner, .size = bodySize, .opacity = kBodyOpacity});
+    flashBody_ =
+        add(stretchable(body), {.at = {head, 0}, .anchor = corner, .size = bodySize, .opacity = 0});
+    const Ref<Sprite> highlight = stretchable(picture("ui_cardslot_highlight" + suffix + ".png"));
+    const float highlightSpill = highlight->width() - usualSize(isLarge).width;
+    highlightSprite_ =
+        add(highlight, {.at = slotSize.middle(),
+                        .anchor = Anchor::Middle,
+                        .size = {slotSize.width + highlightSpill, highlight->height()},
+                        .opacity = 0});
+    const Size box{slotSize.width - head - kWordInset.width, slotSize.height - kWordInset.height};
+    const TextStyle style{.font = kFont,
+                          .size = wordSize(text, box.width),
+                          .color = kWordColor,
+                          .box = box,
+                          .align = Align::Center,
+                          .verticalAlign = VerticalAlign::Center,
+                          .shrinkToFit = true};
     wordLabel_ = add(Label::create(text, style),
                      {.at = {head + bodySize.width / 2 - kWordShift, bodySize.height / 2},
                       .anchor = Anchor::Middle,
                       .opacity = 0});
-    // The labels are of one height, so the card that tears off a narrower one is only narrower.
+    // The labels are of one height, so the card that tears off another one is only narrower or
+    // wider than the large one's.
     tearCard_ = add(Sprite::create(picture("card_body_pick0.png")),
                     {.at = {head, -kTearDrop}, .anchor = corner, .opacity = 0});
-    if (!isLarge) tearCard_->setScale(kSlotSize.width / kLargeSlotSize.width, 1);
+    tearCard_->setScale(bodySize.width / (kLargeSlotSize.width - kLargeHeadWidth), 1);
 }
 
 void SlotPiece::setTagColor(Color color) {

@@ -9,6 +9,9 @@
 
 class SlotPiece : public Node {
 public:
+    // The label's usual size, made wider where its word would not fit at the least text size.
+    static Size sizeFor(const std::string& word, bool isLarge);
+
     void init() {}
     void setText(const std::string& text);
     void setTagColor(Color color);

@@ -19,7 +19,9 @@ namespace {
 constexpr float kFontSize = 130;
 constexpr float kLetterRise = 7;
 constexpr Color kDarkLetters{65, 64, 62};
-constexpr int kLockedOpacity = 38;
+// A piece that cannot be taken lies in the shade: its paper darker and browner, its letters still
+// at 4.5:1 on every paper.
+constexpr Color kLockedShade{215, 200, 180};
 constexpr Seconds kPlaceTime = 0.1f;
 constexpr float kPlaceRate = 3;
 constexpr int kFadeSteps = 10;
@@ -118,8 +120,9 @@ void Piece::listenToTouches() {
 
 void Piece::setTouchEnable(bool on) {
     touchEnabled_ = on;
-    body_->setOpacity(on ? kOpaque : kLockedOpacity);
-    setLetterAlpha(on ? kOpaque : kLockedOpacity);
+    body_->setColor(on ? Color::White : kLockedShade);
+    body_->setOpacity(kOpaque);
+    setLetterAlpha(kOpaque);
 }
 
 void Piece::setLetterAlpha(int alpha) {
