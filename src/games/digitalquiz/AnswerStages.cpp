@@ -10,7 +10,7 @@ namespace {
 constexpr float kSpeakerHeight = 2.0f / 3;  // of the stage, where the sentence stands too
 // Its top-left corner lies below the band of the back arrow, level with the arrow's left edge: in
 // the band it stood against the arrow.
-constexpr float kSmallSpeakerDrop = 20;
+constexpr float kSmallSpeakerDrop = 80;
 constexpr float kSentenceFontSize = 300;
 
 Vec2 speakerPlace(const Node& stage) {
