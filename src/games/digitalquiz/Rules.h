@@ -53,5 +53,12 @@ struct TextRun {
 };
 std::vector<TextRun> questionRuns(const std::string& questionText);
 inline constexpr char kGapMark = '_';
+// The same runs as the sentence is shown: one blank between each number, sign and gap, however
+// the table spaced them ("7+_=9" reads "7 + _ = 9").
+std::vector<TextRun> evenlySpacedRuns(const std::string& questionText);
+
+// The child's identifier as the frame shows it: none for the "0" of a test begun without a
+// classroom or a student number.
+std::string shownStudentID(const std::string& studentID);
 
 }  // namespace zavedorovu::digitalquiz

@@ -135,6 +135,21 @@ TEST(DigitalQuizRules, GapsInASentenceAreRunsOfTheirOwn) {
     EXPECT_THAT(questionRuns(""), IsEmpty());
 }
 
+TEST(DigitalQuizRules, ASentenceIsShownWithOneBlankBetweenItsItems) {
+    using Run = zavedorovu::digitalquiz::TextRun;
+    EXPECT_THAT(evenlySpacedRuns("7+_=9"), ElementsAre(Run{"7 + "}, Run{"_ ", true}, Run{"= 9 "}));
+    EXPECT_THAT(evenlySpacedRuns("4 5 _ 7"), ElementsAre(Run{"4 5 "}, Run{"_ ", true}, Run{"7 "}));
+    EXPECT_THAT(evenlySpacedRuns("10-3 =__"), ElementsAre(Run{"10 - 3 = "}, Run{"__ ", true}));
+    EXPECT_THAT(evenlySpacedRuns("saba+é"), ElementsAre(Run{"saba + é "}));
+    EXPECT_THAT(evenlySpacedRuns("  "), IsEmpty());
+}
+
+TEST(DigitalQuizRules, ATestBegunWithoutAChildShowsNoIdentifier) {
+    EXPECT_EQ(shownStudentID("B1"), "B1");
+    EXPECT_EQ(shownStudentID("B0"), "B0");
+    EXPECT_EQ(shownStudentID("0"), "");
+}
+
 TEST(DigitalQuizRules, ShufflingGivesEveryOrder) {
     zavedorovu::Random::seed(3);
     std::map<std::string, int> orders;
@@ -309,10 +324,10 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     ASSERT_TRUE(text);
     std::vector<std::string> runs;
     for (const ::TextRun& run : text->runs()) {
-        runs.push_back(run.text + (run.color == MainDepot::highlightFontColor() ? "pink" : ""));
+        runs.push_back(run.text + (run.color == MainDepot::highlightFontColor() ? "coral" : ""));
         EXPECT_EQ(run.size, 300);
     }
-    EXPECT_THAT(runs, ElementsAre("7+ ", "_ pink", "=9 "));
+    EXPECT_THAT(runs, ElementsAre("7 + ", "_ coral", "= 9 "));
     EXPECT_EQ(text->runs().front().color, MainDepot::defaultFontColor());
     EXPECT_EQ(text->position(), (Vec2{1280, 1200}));
     EXPECT_GT(text->width(), 600);  // three glyphs and more at this size
