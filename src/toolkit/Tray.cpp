@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 
+#include "base/Random.h"
 #include "engine/Node.h"
 
 namespace {
@@ -106,4 +107,25 @@ TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& a
     const Vec2 middle = areas.empty() ? Vec2() : areas.front().middle();
     crowded.middles.assign(sizes.size(), middle);
     return crowded;
+}
+
+std::vector<std::size_t> shuffledTurns(std::size_t count) {
+    std::vector<std::size_t> turns(count);
+    std::iota(turns.begin(), turns.end(), 0);
+    zavedorovu::Random::shuffle(turns);
+    return turns;
+}
+
+void WaitingSize::grow(Node& piece) const {
+    if (piece.scale() == 1 || !piece.parent()) return;
+    const auto middle = [&piece] {
+        return piece.parent()->toLocal(piece.toWorld(piece.contentSize().middle()));
+    };
+    const Vec2 before = middle();
+    piece.setScale(1);
+    piece.setPosition(piece.position() + before - middle());
+}
+
+void WaitingSize::restore(Node& piece) const {
+    piece.setScale(scale_);
 }

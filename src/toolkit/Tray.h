@@ -7,6 +7,7 @@
 //     for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->wait(tray.scale, tray.middles[i]);
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -27,3 +28,22 @@ struct TrayLayout {
 // The areas are filled in turn; the sizes are those of the pieces at their own size.
 TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& areas,
                       const TrayOptions& options = {});
+
+// The order in which pieces take their places in a tray: a random one, each equally likely.
+std::vector<std::size_t> shuffledTurns(std::size_t count);
+
+// The size of a piece that waits in a tray: the tray's scale while it waits; taken up, the size of
+// its place, grown around its middle under the finger; let go away from its place, it keeps that
+// size; when its touch is cancelled and it goes back, the tray's scale again.
+class WaitingSize {
+public:
+    float scale() const { return scale_; }
+    // The piece is shown at `scale` by its caller, at once or in a move.
+    void waitAt(float scale) { scale_ = scale; }
+    void grow(Node& piece) const;
+    void keep() { scale_ = 1; }
+    void restore(Node& piece) const;
+
+private:
+    float scale_ = 1;
+};

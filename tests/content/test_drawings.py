@@ -64,6 +64,26 @@ class JigsawTest(unittest.TestCase):
                 self.assertAlmostEqual(total, width * height, delta=1)
 
 
+class NumberPuzzlesTest(unittest.TestCase):
+    def test_the_thirty_puzzle_numbers_stand_out_on_every_top(self) -> None:
+        from content.games.matching.thirtypuzzle import drawings as thirty
+        from content.kit.palette import contrast, lighter
+
+        self.assertGreaterEqual(thirty.fixed_number_contrast(), 4.5)
+        for colour in thirty.TOP_COLOURS:
+            middle = lighter(thirty._readable(colour), thirty.LOOSE_GLOW)
+            self.assertGreaterEqual(contrast(thirty.LOOSE_NUMBER, middle), 4.5, colour)
+
+    def test_a_hundred_puzzle_number_keeps_its_height_and_stays_in_its_tile(self) -> None:
+        from content.games.matching.hundredpuzzle import drawings as hundred
+
+        heights = {value: hundred.number(value).height for value in (7, 42, 100)}
+        self.assertEqual(len(set(heights.values())), 1, heights)
+        for value in (7, 42, 100):
+            ink = hundred.number(value).asset().inked_box()
+            self.assertLessEqual(ink[2], hundred.MIDDLE, value)
+
+
 class WordGamesTest(unittest.TestCase):
     def test_the_word_matrix_words_stand_out_on_every_block_and_head(self) -> None:
         from content.games.wordbuilding.wordmatrix import drawings as matrix

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/Node.h"
 #include "toolkit/Tray.h"
 
 namespace {
@@ -54,6 +57,37 @@ TEST(Tray, TooManyForTheRoomWaitAtTheSmallestScaleInTheMiddleOfTheFirstArea) {
     EXPECT_EQ(tray.scale, 0.5f);
     EXPECT_THAT(tray.middles, testing::Each(Vec2(10, 10)));
     EXPECT_TRUE(layOutTray({}, {}).fits);
+}
+
+TEST(Tray, APieceGrowsAroundItsMiddleWhenTakenAndKeepsItsSizeOnlyWhereItIsLetGo) {
+    const Ref<Node> table = create<Node>();
+    Node* piece = table->add(
+        create<Node>(),
+        {.at = {100, 100}, .anchor = Anchor::BottomLeft, .size = {200, 100}, .scale = 0.5f});
+    WaitingSize size;
+    size.waitAt(0.5f);
+    const Vec2 middle = piece->boundingBox().middle();
+    size.grow(*piece);
+    EXPECT_EQ(piece->scale(), 1);
+    EXPECT_EQ(piece->boundingBox().middle(), middle);
+
+    size.restore(*piece);  // a cancelled touch
+    EXPECT_EQ(piece->scale(), 0.5f);
+    size.grow(*piece);
+    size.keep();  // let go away from its place
+    size.restore(*piece);
+    EXPECT_EQ(piece->scale(), 1);
+}
+
+TEST(Tray, TurnsAreEveryPieceOnceInAnOrderThatVaries) {
+    std::set<std::vector<std::size_t>> orders;
+    for (int draw = 0; draw < 20; ++draw) {
+        std::vector<std::size_t> turns = shuffledTurns(5);
+        orders.insert(turns);
+        std::ranges::sort(turns);
+        EXPECT_THAT(turns, testing::ElementsAre(0, 1, 2, 3, 4));
+    }
+    EXPECT_GT(orders.size(), 1u);
 }
 
 }  // namespace

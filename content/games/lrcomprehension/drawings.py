@@ -11,10 +11,11 @@ DESK_WIDTH = 3200
 FELT = "#3f7d6e"
 HIGHLIGHT = "#d9f0e6"
 RIM = "#e0a45a"
-#: Grounds for the code's text colours: ink on the normal one, white on the right, grey on the wrong.
+#: Grounds for the code's text colours: ink on the normal one, white on the right, grey on the
+#: wrong, which is a quiet light grey, as a card that can no longer be chosen is.
 RIGHT_GROUND = "#2c7a33"
-WRONG_GROUND = "#2b2d33"
-WRONG_RIM = "#45474f"
+WRONG_GROUND = "#f4f2ee"
+WRONG_RIM = "#dcdad6"
 
 PANEL = (2272, 1308)
 STORY_BOX = (874, 1218)
@@ -87,8 +88,21 @@ def story_panel() -> Art:
     )
 
 
+#: The code sets the edge buttons 12 from the panel's sides, where its rim lies, and 162 of the
+#: panel peek out when it is slid aside: each button is drawn to the inner side of its picture,
+#: so that it stands on the paper and, on the left, whole within what peeks out.
+EDGE_BUTTON, EDGE_FACE, EDGE_INSET = 150, 110, 36
+
+
 def edge_button(sign: str) -> Art:
-    return canvas(130, 130, button(110, sign, TEAL))
+    inner = EDGE_BUTTON - EDGE_INSET - EDGE_FACE / 2
+    x = inner if sign == "right" else EDGE_BUTTON - inner
+    return canvas(EDGE_BUTTON, EDGE_BUTTON, button(EDGE_FACE, sign, TEAL).at(x, EDGE_BUTTON / 2))
+
+
+def listening() -> Art:
+    """Above the speaker of a story to listen to, so that its panel shows what it waits for."""
+    return emoji("ear", 300)
 
 
 def story_box() -> Art:
@@ -131,14 +145,16 @@ def question_frame(fill: str | None = CREAM) -> Art:
 
 def answer_card(state: str) -> Art:
     colour, edge = {"normal": (CREAM, AMBER), "right": ("#e6f6d8", RIGHT_GROUND)}.get(
-        state, ("#f4f2ee", "#dcdad6")
+        state, (WRONG_GROUND, WRONG_RIM)
     )
     return _tile(*ANSWER_CARD, colour, edge)
 
 
 def right_frame() -> Art:
+    """Stretched around a card; the tick in its corner covers the letter, which the code sets with
+    its middle 70 from the card's corner."""
     outline = rect(168, 168, None, 32, RIGHT_GROUND, 12)
-    tick = rect(112, 112, RIGHT_GROUND, 32).holding(symbol("tick", 70)).at(6, 6, TOP_LEFT)
+    tick = rect(112, 112, RIGHT_GROUND, 32).holding(symbol("tick", 70)).at(70, 70)
     return canvas(180, 180, outline, tick)
 
 

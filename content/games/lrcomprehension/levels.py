@@ -185,14 +185,10 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
     (
         (
             title("Where Is Tiki?"),
-            read_and_choose(
-                LOST_GOAT,
-                "Where was Tiki?",
-                "in the classroom",
-                "behind the house",
-                "under the big tree",
-            ),
+            # Too long to stand beside its question at the size of the school's smallest words,
+            # the story has a page of its own.
             read(LOST_GOAT),
+            choose("Where was Tiki?", "in the classroom", "behind the house", "under the big tree"),
             choose("Tiki was eating the ___ on the table.", "flowers", "books", "beans"),
             read(LOST_GOAT),
             order(

@@ -16,6 +16,7 @@ def _pictures() -> dict[str, Art]:
         "comprehension-textbody-bg.png": drawings.story_panel(),
         "comprehension-textbody-prevbutton.png": drawings.edge_button("left"),
         "comprehension-textbody-nextbutton.png": drawings.edge_button("right"),
+        "comprehension-textbody-listen.png": drawings.listening(),
         "comprehension-speaker-b-normal.png": drawings.speaker(380, pressed=False),
         "comprehension-speaker-b-active.png": drawings.speaker(380, pressed=True),
         "comprehension-speaker-normal.png": drawings.speaker(110, pressed=False),

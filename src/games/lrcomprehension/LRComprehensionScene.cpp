@@ -8,6 +8,7 @@
 #include "games/lrcomprehension/LRViews.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/HostPhrase.h"
 #include "toolkit/quiz/QuestionText.h"
@@ -26,8 +27,7 @@ constexpr float kPanelWidth = 2272;
 constexpr float kPanelPeek = 162;
 
 constexpr Vec2 kTitleBarPlace{200, -300};  // from the top-left corner
-// The instruction on a page's title bar is as large as the smallest words of the other games.
-constexpr float kTitleFontSize = 96;
+constexpr float kTitleFontSize = kSmallestTextSize;
 constexpr float kTitleMargin = 200;
 constexpr float kGuideTextLeft = 100;
 constexpr float kPlainTextOffset = -100;

@@ -9,6 +9,7 @@
 #include "games/lrcomprehension/LRSoundButton.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/HostPhrase.h"
 #include "toolkit/quiz/BlanksBoard.h"
 #include "toolkit/quiz/OrderBoard.h"
@@ -76,8 +77,10 @@ constexpr HostPhrase kTitle = quiz::kChooseAnswerTitle.with(&HostPhrase::ur, "ص
 
 constexpr Size kStoryBox{874, 1218};
 constexpr float kStoryShare = 0.88f;  // of the box, for the text
-constexpr float kStoryFontSize = 84;  // the largest; a long story is made smaller to fit
-constexpr float kStoryLineSpacing = 2.8f;
+// A story of the pack fits its box at the least size of the games' text with lines this close;
+// at 2.8 apart, those of three sentences were made smaller than that to fit.
+constexpr float kStoryFontSize = kSmallestTextSize;
+constexpr float kStoryLineSpacing = 2.0f;
 constexpr float kStoryBoxRight = -196;  // from the middle
 
 constexpr Size kAnswerBox{1189, 268};
@@ -87,7 +90,7 @@ constexpr float kColumnHeight = kUsualAnswers * kAnswerBox.height + 60;
 constexpr Vec2 kColumnLeft{-120, -184};  // from the middle
 
 constexpr Vec2 kSpeakerCorner{5, 90};  // above the column's top-left corner
-constexpr float kQuestionFontSize = 80;
+constexpr float kQuestionFontSize = kSmallestTextSize;
 constexpr Size kQuestionBox{749, 268};
 constexpr Vec2 kQuestionShift{32, -10};
 

@@ -12,8 +12,10 @@ namespace {
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
 constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
-constexpr Size kStoryBox{1930, 844};
+// Clear of the edge buttons, which a story as wide as 1930 ran into.
+constexpr Size kStoryBox{1860, 844};
 constexpr float kEdgeButtonInset = 12;
+constexpr float kListeningRise = 400;  // of the picture above the speaker, from the panel's middle
 constexpr float kTitleFontSize = 140;
 constexpr float kHighlightRise = 38;
 constexpr Seconds kTitleTime = 2;  // before the title page turns by itself
@@ -44,6 +46,8 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
     if (isSound) {
         speakerButton = body->add(LRSoundButton::createLarge(soundText),
                                   {.at = body->middle(), .anchor = Anchor::Middle});
+        body->addIfAny(Sprite::create(picture("comprehension-textbody-listen.png")),
+                       {.at = body->middle() + Vec2{0, kListeningRise}});
     } else {
         textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
                                                             "arial", quiz::kQuestionInk),

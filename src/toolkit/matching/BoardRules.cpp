@@ -10,6 +10,7 @@ constexpr float kSideMargin = 0.2f;  // of a card's width
 constexpr float kEndMargin = 0.1f;   // of a card's height
 constexpr float kSamePlace = 0.5f;   // nearer than this, two cards lie on one place
 constexpr float kPushFactor = 1.7f;
+constexpr float kClearance = 1;  // beyond the least distance apart, which rounding could cut
 
 float sign(float value) {
     return float((value > 0) - (value < 0));
@@ -52,6 +53,34 @@ std::optional<Vec2> pushedPlace(Vec2 dropped, Vec2 other, Size cardSize,
     if (distance >= 2 * radius) return std::nullopt;
     const float reach = distance * distance / (4 * radius) + radius;
     return dropped + away * (kPushFactor * reach);
+}
+
+Vec2 keptWhole(Vec2 point, const Rect& room, Size shownSize) {
+    const auto keep = [](float at, float low, float high) {
+        return low <= high ? std::clamp(at, low, high) : (low + high) / 2;
+    };
+    const Size half = shownSize / 2;
+    return {keep(point.x, room.minX() + half.width, room.maxX() - half.width),
+            keep(point.y, room.minY() + half.height, room.maxY() - half.height)};
+}
+
+bool overlaps(Vec2 one, Vec2 other, Size apart) {
+    return std::abs(one.x - other.x) < apart.width && std::abs(one.y - other.y) < apart.height;
+}
+
+Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles) {
+    const Vec2 kept = keptWhole(wanted, middles, {});
+    if (!overlaps(dropped, kept, apart)) return kept;
+    std::optional<Vec2> nearest;
+    const Size away = apart + Size(kClearance, kClearance);
+    for (const Vec2 side :
+         {Vec2(dropped.x + away.width, kept.y), Vec2(dropped.x - away.width, kept.y),
+          Vec2(kept.x, dropped.y + away.height), Vec2(kept.x, dropped.y - away.height)}) {
+        const Vec2 place = keptWhole(side, middles, {});
+        if (overlaps(dropped, place, apart)) continue;
+        if (!nearest || place.distance(wanted) < nearest->distance(wanted)) nearest = place;
+    }
+    return nearest.value_or(kept);
 }
 
 }  // namespace matching

@@ -1,5 +1,6 @@
 // Where a loose card goes on a matching board, as plain values: back inside the safe area when it
-// was let go near an edge, and away from a card that was dropped onto it.
+// was let go near an edge, and away from a card that was dropped onto it, wholly on the screen and
+// clear of the card that pushed it.
 #pragma once
 
 #include <functional>
@@ -21,5 +22,17 @@ Vec2 safePointForBoundary(Vec2 point, const Rect& area, Size cardSize);
 // exactly under the dropped one. The answer may still lie outside the safe area.
 std::optional<Vec2> pushedPlace(Vec2 dropped, Vec2 other, Size cardSize,
                                 const std::function<float()>& drawAngle);
+
+// `point`, moved the least that a card shown at `shownSize` with its middle there lies wholly in
+// `room`; the middle of `room` where the card is larger than it.
+Vec2 keptWhole(Vec2 point, const Rect& room, Size shownSize);
+
+// Whether cards with these middles overlap, when they must lie `apart` across or upward.
+bool overlaps(Vec2 one, Vec2 other, Size apart);
+
+// Where a card pushed from a card that rests at `dropped` may lie: `wanted`, kept within `middles`,
+// where it is clear of that card; else the nearest such place beside, above or below it; `wanted`
+// kept within `middles` when there is none.
+Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles);
 
 }  // namespace matching

@@ -6,7 +6,6 @@
 #include "base/Notify.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
-#include "toolkit/ShiningParticles.h"
 #include "toolkit/matching/BoardRules.h"
 #include "toolkit/matching/CardSlots.h"
 
@@ -43,10 +42,14 @@ void MatchingBoard::init(MatchingBoardStyle style) {
     setContentSize(kBoardSize);
 }
 
-void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales scales) {
+void MatchingBoard::beginProblem(int pairCount, CardScales scales) {
     scales_ = scales;
-    pieceCount_ = int(problem.size());
+    pieceCount_ = pairCount;
     completedPairs_ = 0;
+}
+
+void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales scales) {
+    beginProblem(int(problem.size()), scales);
 
     const Size half{kBoardSize.width / 2, kBoardSize.height};
     std::vector<Vec2> places = placesIn(Rect({0, 0}, half), problem.size());
@@ -70,7 +73,7 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
 std::vector<Vec2> MatchingBoard::placesIn(const Rect& half, std::size_t count) const {
     std::vector<Vec2> places =
         style_.dealsApart
-            ? pointsApartInBoundary(count, common(half, dealingArea_),
+            ? pointsApartInBoundary(count, common(half, playArea_),
                                     MatchingCard::defaultSize() * scales_.normal, kDealingGap)
             : pointsInBoundary(count, half, MatchingCard::defaultSize());
     return style_.shufflesPlaces ? zavedorovu::Random::sample(places, places.size()) : places;
@@ -191,9 +194,7 @@ void MatchingBoard::completePair(MatchingCard& card) {
         card.sound().play();
         addStarParticle(card);
         card.setPosition(kFarAway);
-        if (++completedPairs_ == pieceCount_) {
-            run(sequence(wait(kSolvePause), [this] { notify(onAllPairsMade); }));
-        }
+        countMadePair();
     };
     card.run(together(
         sequence(ease(moveTo(kSlideOntoPartnerTime, partner.position()), curve::elasticOut()),
@@ -205,10 +206,10 @@ void MatchingBoard::completePair(MatchingCard& card) {
 }
 
 void MatchingBoard::dropLooseCard(MatchingCard& card) {
-    const Vec2 target = safePointForBoundary(card.position());
+    const Vec2 target = restingPlace(card, card.position());
     card.run(together(scaleTo(kDropShrinkTime, scales_.normal),
                       easeOut(moveTo(kDropSlideTime, target), kDropSlideRate)));
-    stompByNode(card);
+    stompByNode(card, target);
     notify(onAnswer, std::to_string(card.pairNumber()), std::string(kNoPartner));
 }
 
@@ -217,21 +218,44 @@ Vec2 MatchingBoard::safePointForBoundary(Vec2 point) const {
     return matching::safePointForBoundary(point, area, MatchingCard::defaultSize());
 }
 
-void MatchingBoard::stompByNode(const MatchingCard& node) {
+Vec2 MatchingBoard::restingPlace(const MatchingCard& card, Vec2 point) const {
+    return keptWhole(safePointForBoundary(point), playArea_, restingSize(card));
+}
+
+Size MatchingBoard::restingSize(const MatchingCard& card) const {
+    return card.drawnSize() * scales_.normal;
+}
+
+// The cards near the dropped one are pushed away, and so far that none is left lying under it
+// where it comes to rest: that one is not its partner. `resting` is where the dropped card goes.
+void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
     const auto drawAngle = [] { return randomFloat(0, kFullTurn); };
+    const Size dropped = restingSize(node);
     for (MatchingCard* card : cards_) {
         if (card == &node || card->isMatched()) continue;
+        const Size size = restingSize(*card);
+        const Size apart = (dropped + size) / 2 + Size(kDealingGap, kDealingGap);
         const auto pushed =
             pushedPlace(node.position(), card->position(), MatchingCard::defaultSize(), drawAngle);
-        if (!pushed) continue;
+        if (!pushed && !overlaps(resting, card->position(), apart)) continue;
+        const Vec2 wanted = pushed ? restingPlace(*card, *pushed) : card->position();
+        const Rect middles =
+            Rect(playArea_.origin + Vec2(size.width, size.height) / 2, playArea_.size - size);
         card->stop(card->pushMove());
-        card->pushMove() =
-            card->run(ease(moveTo(kPushTime, safePointForBoundary(*pushed)), style_.pushCurve));
+        card->pushMove() = card->run(
+            ease(moveTo(kPushTime, clearOf(resting, wanted, apart, middles)), style_.pushCurve));
+    }
+}
+
+void MatchingBoard::countMadePair() {
+    if (++completedPairs_ == pieceCount_) {
+        run(sequence(wait(kSolvePause), [this] { notify(onAllPairsMade); }));
     }
 }
 
 void MatchingBoard::addStarParticle(const Node& node) {
-    addIfAny(createStarBurst(kStarScale), {.at = node.position(), .z = nextZOrder()});
+    addIfAny(createStarBurst(kStarScale, style_.starBurst),
+             {.at = node.position(), .z = nextZOrder()});
 }
 
 }  // namespace matching

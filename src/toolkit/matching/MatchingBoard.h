@@ -8,8 +8,9 @@
 //     board->onAllPairsMade = [this] { onSolve(); };
 //     board->deal(problem, problemID, {.normal = 0.8f, .touch = 0.9f});
 //
-// A game that draws its own cards hands them over with `addCard`, and may show a made pair its own
-// way with `onPairMade`, holding the board still with `isBusy` meanwhile.
+// A game that draws its own cards begins each problem with `beginProblem` and hands them over with
+// `addCard`. It may show a made pair its own way with `onPairMade`, holding the board still with
+// `isBusy` meanwhile, and say with `countMadePair` when the pair has gone.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/Easing.h"
+#include "toolkit/ShiningParticles.h"
 #include "toolkit/matching/MatchingCard.h"
 #include "toolkit/matching/PairTable.h"
 
@@ -41,6 +43,7 @@ struct MatchingBoardStyle {
     bool joinsOnePairAtATime = false;     // while a pair is joined, no other card joins
     bool cancelPutsCardBack = true;       // else a cancelled card stays where the finger left it
     Curve pushCurve = curve::quarticOut;  // of the cards that a dropped card pushes aside
+    std::string starBurst = kStarBurst;   // where a made pair vanishes
 };
 
 struct CardScales {
@@ -57,6 +60,8 @@ public:
 
     // Deals the cards of each pair, one into the left half and one into the right.
     void deal(const Problem& problem, int problemNumber, CardScales scales);
+    // A problem of so many pairs, whose cards the game adds.
+    void beginProblem(int pairCount, CardScales scales);
     // A card made by the game, placed above the others at the scale of rest.
     MatchingCard& addCard(Ref<MatchingCard> card, Vec2 position);
     void setScales(CardScales scales) { scales_ = scales; }
@@ -68,6 +73,10 @@ public:
     std::function<void(const std::string& given, const std::string& correct)> onAnswer;
     // Half a second after the last pair of the problem has gone.
     std::function<void()> onAllPairsMade;
+    // A made pair has gone: after the problem's last, `onAllPairsMade` follows.
+    void countMadePair();
+    // The burst of stars at a card, above every card so far.
+    void addStarParticle(const Node& node);
     // While it answers true, no card can be taken, moved or let go.
     std::function<bool()> isBusy;
     // As a card is taken up.
@@ -78,11 +87,17 @@ public:
     // Of every problem so far, in the order dealt; made pairs lie far off the board.
     const std::vector<MatchingCard*>& cards() const { return cards_; }
     const CardScales& scales() const { return scales_; }
+    // Of the current problem.
+    int pairCount() const { return pieceCount_; }
 
     // In the board's space.
     Vec2 safePointForBoundary(Vec2 point) const;
-    // Where cards dealt apart may lie, in the board's space; the whole board at first.
-    void setDealingArea(const Rect& area) { dealingArea_ = area; }
+    // Where the card comes to rest when it is let go or pushed towards `point`: the safe point,
+    // moved in so far that the card at rest lies wholly in the play area.
+    Vec2 restingPlace(const MatchingCard& card, Vec2 point) const;
+    // Where the cards lie whole, in the board's space: cards dealt apart are dealt in it, and every
+    // card let go or pushed aside stays in it. The whole board at first.
+    void setPlayArea(const Rect& area) { playArea_ = area; }
     // A drawing order above every card so far.
     int nextZOrder() { return ++zOrderCounter_; }
 
@@ -101,8 +116,8 @@ private:
     void joinAnyPartner(MatchingCard& card);
     void completePair(MatchingCard& card);
     void dropLooseCard(MatchingCard& card);
-    void stompByNode(const MatchingCard& node);
-    void addStarParticle(const Node& node);
+    void stompByNode(const MatchingCard& node, Vec2 resting);
+    Size restingSize(const MatchingCard& card) const;
 
     MatchingBoardStyle style_;
     CardScales scales_;
@@ -110,7 +125,7 @@ private:
     int pieceCount_ = 0;
     int completedPairs_ = 0;
     int zOrderCounter_ = kFirstZOrder;
-    Rect dealingArea_{{0, 0}, kBoardSize};
+    Rect playArea_{{0, 0}, kBoardSize};
 };
 
 }  // namespace matching

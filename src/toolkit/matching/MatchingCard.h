@@ -54,6 +54,9 @@ public:
     void startParticle();
     void stopParticle();
 
+    // Its size as drawn, before its scale: a card may draw beyond its content.
+    virtual Size drawnSize() const { return contentSize(); }
+
     // `point` is in the parent's space; the edges count.
     bool isTouchedIn(Vec2 point) const;
 

@@ -11,8 +11,8 @@ namespace {
 constexpr Seconds kPopupDelay = 1;
 constexpr Seconds kNextProblemDelay = 0.2f;
 // Across, as wide as the safe area's side margins: on a 4:3 window the board's sides are the
-// window's, and cards dealt nearer look cut by it.
-constexpr Vec2 kDealingMargin{90, 30};
+// window's, and cards nearer look cut by it.
+constexpr Vec2 kPlayMargin{90, 30};
 
 }  // namespace
 
@@ -26,14 +26,17 @@ void MatchingScene::init() {
         answerLog_.record(currentProblemID_, given, correct);
     };
     board_->onAllPairsMade = [this] { onSolve(); };
-    if (game_.style.dealsApart) board_->setDealingArea(dealingAreaOf(frame_));
+    board_->setPlayArea(playAreaOf(frame_));
     nextButton_ = addNextButton(*this, [this] { advanceToNextProblem(); });
 }
 
-Rect dealingAreaOf(const GameFrame& frame) {
-    const float top = std::min(kBoardSize.height, frame.areaUnderBackButton().minY());
-    return {kDealingMargin.x, kDealingMargin.y, kBoardSize.width - 2 * kDealingMargin.x,
-            top - 2 * kDealingMargin.y};
+Rect playAreaOf(const GameFrame& frame) {
+    const Rect free = frame.freeArea();
+    const Vec2 low{std::max(0.0f, free.minX()) + kPlayMargin.x,
+                   std::max(0.0f, free.minY()) + kPlayMargin.y};
+    const Vec2 high{std::min(kBoardSize.width, free.maxX()) - kPlayMargin.x,
+                    std::min(kBoardSize.height, free.maxY()) - kPlayMargin.y};
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
 void MatchingScene::onEnter() {

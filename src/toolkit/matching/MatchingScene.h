@@ -15,9 +15,9 @@
 
 namespace matching {
 
-// Where the cards of a board dealt apart may lie, in the game node's space: below the frame's back
-// button and dots, and a little inside the board's other edges.
-Rect dealingAreaOf(const GameFrame& frame);
+// Where the cards of a board lie whole, in the game node's space: on the board and on the screen,
+// below the band of the back button and the dots, a little inside the edges.
+Rect playAreaOf(const GameFrame& frame);
 
 struct MatchingGame {
     const char* name;  // in the answer log

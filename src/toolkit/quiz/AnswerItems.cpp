@@ -10,15 +10,16 @@ namespace {
 
 constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
 
-// The largest size of an answer and its letter: as large as the smallest words of the games; a
-// long answer is made smaller to fit its box.
+// The largest size of an answer and its letter, a little above the least size of the games' text,
+// so that a long answer made smaller to fit its box stays near it.
 constexpr float kFontSize = 88;
-constexpr Color kLetterGreen{7, 171, 24};
-constexpr Color kWrongGrey{148, 148, 148};
+// Dark enough to stand at 4.5:1 on an answer's light face, which a brighter green and grey did not.
+constexpr Color kLetterGreen{44, 122, 51};
+constexpr Color kWrongGrey{105, 105, 105};
 constexpr Color kTextInk{56, 56, 56};
 
-// In a text box.
-constexpr float kLetterLeft = 60;
+// In a text box. The letter stands in the middle of the badge that a box may have drawn there.
+constexpr float kLetterMiddle = 90;
 constexpr float kTextLeft = 160;
 constexpr float kTextRise = 10;
 constexpr float kTextMargins = 210;
@@ -26,7 +27,7 @@ constexpr float kTextHeight = 220;  // two lines of the largest size
 
 // On a picture card.
 constexpr Size kPictureMargins{70, 74};
-constexpr Vec2 kLetterInset{33, -10};
+constexpr Vec2 kLetterMiddleInset{70, -70};  // under the tick of the right frame's corner
 constexpr Rect kFrameRect{0, 0, 180, 180};
 constexpr Rect kFrameCentre{126, 131, 14, 9};
 constexpr int kWrongOpacity = 51;
@@ -80,8 +81,8 @@ void TextAnswerItem::build(const std::string& text, const std::string& kind,
               addBox(box + "_right.png", Color::White, stretch),
               addBox(box + "_wrong.png", kWrongGrey, stretch)};
 
-    const Placement badge{.at = {kLetterLeft, height() / 2 + kTextRise},
-                          .anchor = Anchor::MiddleLeft};
+    const Placement badge{.at = {kLetterMiddle, height() / 2 + kTextRise},
+                          .anchor = Anchor::Middle};
     addLetter(badge);
     checkMark_ =
         add(Sprite::create(assets_.choiceFolder + "comprehensivequiz_correct_check.png"), badge);
@@ -119,7 +120,7 @@ bool ImageAnswerItem::initImage(const std::string& image) {
     picture_ = addIfAny(assets_.picture(image), {.at = middle()});
     if (picture_) {
         picture_->setScale(picture_->contentSize().scaleToFit(kSize - kPictureMargins));
-        addLetter({.at = kSize.at(Anchor::TopLeft) + kLetterInset, .anchor = Anchor::TopLeft});
+        addLetter({.at = kSize.at(Anchor::TopLeft) + kLetterMiddleInset, .anchor = Anchor::Middle});
         correctFrame_ =
             addLook("picture-correct.png", {.centre = kFrameCentre, .rect = kFrameRect});
         listenForTaps();

@@ -2,6 +2,7 @@
 
 #include "engine/NineSlice.h"
 #include "toolkit/DottedRect.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/touch/Draggable.h"
 
@@ -11,12 +12,12 @@ namespace {
 constexpr Vec2 kLiftedBody{0, 5};
 constexpr Vec2 kLiftedShadow{5, -5};
 
-// As large as the smallest words of the games; a sentence too long for its card is made smaller.
-constexpr float kWordFontSize = 80;
+// A sentence too long for its card is made smaller.
+constexpr float kWordFontSize = kSmallestTextSize;
 constexpr float kWordBlockHeight = 128;
 constexpr float kWordBlockWidthStep = 16;  // the period of the outline's dots
 
-constexpr float kSentenceFontSize = 80;
+constexpr float kSentenceFontSize = kSmallestTextSize;
 constexpr float kSentenceMargin = 80;
 
 constexpr Size kImageSize{460, 330};

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "core/NativeAlert.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 namespace quiz {
@@ -23,7 +24,7 @@ constexpr float kTextSpacing = 20;
 constexpr int kSentencesAtFullSize = 4;
 constexpr float kTopOffset = -500;
 constexpr float kCrowdedTopOffset = -470;
-constexpr float kNumberFontSize = 70;
+constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
 

@@ -18,8 +18,8 @@ constexpr int kMaxAttempts = 5;
 constexpr float kShrinkMargin = 0.9f;
 
 constexpr std::size_t kLongestShortQuestion = 20;
-// A question is as large as the smallest words of the games (its italic runs small for its size:
-// at 65 and 80 its letters stood two thirds as tall); one too long for its box is made smaller.
+// A question's italic runs small for its size, its letters two thirds as tall as upright ones, so
+// it is set above the least size of the games' text; one too long for its box is made smaller.
 constexpr float kShortQuestionFontSize = 100;
 constexpr float kLongQuestionFontSize = 96;
 constexpr Size kQuestionBox{1800, 500};

@@ -96,12 +96,25 @@ TEST(DoubleDigitBank, ALevelsProblemsFollowItsFirstRowAndDiffer) {
     EXPECT_THAT(bank.getCandidateLevelIDs(), ElementsAre(1, 2, 3, 4, 5));
 }
 
+// Whether a label of `node` or of what it holds shows `text`.
+bool shows(const Node& node, const std::string& text) {
+    if (!node.isVisible() || node.opacity() == 0) return false;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == text) {
+        return true;
+    }
+    return std::any_of(node.children().begin(), node.children().end(),
+                       [&](const Ref<Node>& child) { return shows(*child, text); });
+}
+
 TEST(DoubleDigit, EveryEnterIsRecordedAndOnlyTheExactNumberIsRight) {
     Game game(kSmallSums);
     auto& scene = waitForQuestion(game);
     const std::string first = std::to_string(scene.problem()["answer"].asInt());
     enter(game, "0" + first);
     EXPECT_EQ(scene.answerText(), "");
+    EXPECT_TRUE(shows(scene, "0" + first)) << "a wrong answer vanishes unmarked";
+    game.wait(1.5f);
+    EXPECT_FALSE(shows(scene, "0" + first));
     enter(game, "");
     enter(game, first);
     for (int index = 1; index < 3; ++index) {

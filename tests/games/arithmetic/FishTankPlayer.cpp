@@ -18,12 +18,9 @@ Vec2 nearestInside(Vec2 point, float left, float bottom, float right, float top)
     return {inside(point.x, left, right), inside(point.y, bottom, top)};
 }
 
-// The finger moves `slowing` times as far as the piece, in the space of the piece's parent.
+// The piece follows the finger, in the space of the piece's parent.
 void stroke(Rig& rig, const Node& parent, Vec2 from, Vec2 to) {
-    const Vec2 start = parent.toWorld(from);
-    const Vec2 reach = (parent.toWorld(to) - start) * FishTankScene::kDragSlowing;
-    const float scale = parent.toWorld({1, 0}).x - parent.toWorld({0, 0}).x;
-    rig.drag(start, start + reach / scale);
+    rig.drag(parent.toWorld(from), parent.toWorld(to));
 }
 
 bool isStill(const FishTankScene& game) {

@@ -8,6 +8,7 @@
 #include "games/arithmetic/FishTankPlayer.h"
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
 
 namespace {
 
@@ -125,6 +126,12 @@ TEST(FishTank, FishAreCarriedOverThenEveryCardMoveIsRecorded) {
     // Each upper tank shows its own operand once the fish have gone.
     EXPECT_EQ(scene.tanks()[1]->countLabel->text(), "2");
     EXPECT_EQ(scene.tanks()[2]->countLabel->text(), "1");
+    const Rect free = freeArea(*scene.root());
+    for (const auto& tank : scene.tanks()) {
+        const Sprite& glass = *tank->sprite();
+        const Vec2 top = scene.root()->toLocal(glass.toWorld(glass.contentSize().at({1, 1})));
+        EXPECT_LE(top.y, free.maxY() + 0.5f) << "a tank has risen under the dots";
+    }
     EXPECT_TRUE(game.journal().answerLines().empty()) << "fish moves are not recorded";
 
     // 2 + 1 = 3: either operand slot takes either operand, until one holds it.
@@ -166,8 +173,12 @@ TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn)
         const Rect box = fishBox(*fish);
         EXPECT_TRUE(tank.contains(box.origin) && tank.contains(box.at({1, 1})))
             << "a fish pokes out of its tank";
+        // Five fish are more than the water has lanes for: each swims at a depth of its own.
         for (const auto& other : fishes) {
-            EXPECT_TRUE(&fish == &other || !box.intersects(fishBox(*other)))
+            const float apart =
+                std::abs(fish->fishSprite->position().y - other->fishSprite->position().y);
+            EXPECT_TRUE(&fish == &other || !box.intersects(fishBox(*other)) ||
+                        apart > fish->fishSprite->height() / 3)
                 << "two fish lie on each other at the start";
         }
     }

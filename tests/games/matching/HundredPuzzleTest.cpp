@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "games/matching/HundredPuzzlePlayer.h"
 #include "rig/Search.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST(HundredPuzzle, LoosePiecesLieAbovePiecesInPlaceAndFixedCells) {
 }
 
 // Whole rows are wider than the room beside the chart, and a hundred numbers more than it holds:
-// they wait there smaller, none over the chart or another, all inside the window.
+// they wait there smaller, none over the chart or another, all inside the window. Only rows and
+// columns, too wide for the room, show their numbers smaller than the least size of text.
 TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOthers) {
     for (const auto& [width, height] :
          {std::pair{1280, 720}, {1280, 900}, {1024, 768}, {1920, 1080}}) {
@@ -136,6 +138,11 @@ TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOt
             const std::vector<HundredPiece*>& pieces = game.scene().pieces();
             EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {chart}), testing::IsEmpty())
                 << width << "x" << height << " level " << level;
+            if (level == 3 || level == 4) continue;
+            for (const HundredPiece* piece : pieces) {
+                EXPECT_GE(piece->scale() * HundredPiece::kNumberSize, kSmallestTextSize)
+                    << width << "x" << height << " level " << level;
+            }
         }
     }
 }
@@ -219,6 +226,13 @@ TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
                                                 }())
                                                     .size()));
     EXPECT_EQ(game.journal().sounds().back(), "Common/Sounds/Effect/SFX_Counting_Win.m4a");
+    // No longer beside the room where the pieces waited, the chart stands in the middle.
+    game.wait(1);
+    const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
+    const float chartMiddle =
+        game.scene().gameNode().toWorld(game.scene().cellCorner(0) + Vec2(5 * 138, 0)).x;
+    EXPECT_NEAR(chartMiddle, winSize().width / 2, 1);
+    EXPECT_GT(chart.minX(), 0);
     game.dismissCompletePopup();
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/Stage.h"
 #include "games/matching/NumberMatchingPlayer.h"
 #include "rig/Search.h"
+#include "toolkit/GameFrame.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST(NumberMatching, TheFirstLevelDrawsItsCardsLarger) {
     }
 }
 
-// The cards stay within 95 % of the board, from its lower-left corner.
+// The cards stay within 95 % of the board, from its lower-left corner, and wholly on the screen.
 TEST(NumberMatching, ACardLetGoNearTheRightOrTopEdgeStopsShortOfIt) {
     Game game(2, {"12"});
     const auto& board = waitForCards(game).board();
@@ -83,9 +85,14 @@ TEST(NumberMatching, ACardLetGoNearTheRightOrTopEdgeStopsShortOfIt) {
     EXPECT_EQ(board.safePointForBoundary({1216, 1700}), Vec2(1216, 1653));
 
     MatchingCard& card = game.card(1, 1);
-    game.trace({card.worldBox().middle(), board.toWorld({2540, 900})});
-    game.wait(0.6f);
-    EXPECT_NEAR(card.position().x, 2342, 0.5f);
+    const Rect free = freeArea(*stage().runningScene());
+    for (const Vec2 edge : {Vec2(2540, 900), Vec2(1216, 1790)}) {
+        game.trace({card.worldBox().middle(), board.toWorld(edge)});
+        game.wait(0.6f);
+        EXPECT_LE(card.position().x, 2342.5f);
+        EXPECT_LE(card.position().y, 1653.5f);
+        EXPECT_TRUE(matching_player::isWithin(card.worldBox(), free)) << edge.x << ", " << edge.y;
+    }
 }
 
 TEST(NumberMatching, AMissingPictureShowsItsNameAndInDebugModeNoAlertIsRaised) {

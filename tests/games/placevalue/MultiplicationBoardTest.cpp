@@ -39,26 +39,27 @@ TEST(MultiplicationBoardRules, LampsCycleThreeColoursOnAnOddStringAndTwoOnAnEven
     EXPECT_THAT(colours(5), ElementsAre("g", "r", "y", "g", "r"));
 }
 
-TEST(MultiplicationBoardRules, StringsHangRightOfTheWindowApartOrPartlyOverEachOther) {
+TEST(MultiplicationBoardRules, StringsHangOnTheFeltApartOrEvenlyOverEachOther) {
     zavedorovu::Random::seed(3);
     const Size nine{118, 1131};
+    const Rect felt{1691, 274, 748, 1300};
     for (const int multiplier : {1, 4, 9}) {
-        const auto homes = placeStrings(nine, multiplier);
+        const auto homes = placeStrings(nine, multiplier, felt);
         ASSERT_TRUE(homes) << multiplier;
         ASSERT_EQ(int(homes->size()), multiplier);
-        const float counted = multiplier > 4 ? nine.width / 4 : nine.width;
+        // Four fit side by side; nine share the felt, each partly shown.
+        const float apart = multiplier > 4 ? (felt.size.width - nine.width) / 8 - 1 : nine.width;
         for (std::size_t i = 0; i < homes->size(); ++i) {
             const Vec2 home = (*homes)[i];
-            EXPECT_GE(home.x - 59, 1700);
-            EXPECT_LE(home.x + 59, 2404);
-            EXPECT_GE(home.y - 565, 134);
-            EXPECT_LE(home.y + 565, 1534);
+            EXPECT_TRUE(felt.contains(home - Vec2(59, 565)) && felt.contains(home + Vec2(59, 565)))
+                << multiplier << " strings: one hangs off the felt";
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GT(std::abs((*homes)[j].x - home.x), counted) << multiplier;
+                EXPECT_GE(std::abs((*homes)[j].x - home.x), apart) << multiplier;
             }
         }
     }
-    EXPECT_FALSE(placeStrings({400, 1131}, 4)) << "four wide strings cannot fit side by side";
+    EXPECT_FALSE(placeStrings({400, 1131}, 9, felt)) << "nine wide strings would hide each other";
+    EXPECT_FALSE(placeStrings({118, 1400}, 1, felt)) << "a string longer than the felt";
 }
 
 TEST(MultiplicationBoardRules, TheSumLeavesLessRoomBetweenTermsTheMoreThereAre) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/Angles.h"
+#include "engine/Stage.h"
 #include "games/wordbuilding/LetterMatchingPlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/matching/BoardRules.h"
 #include "toolkit/matching/CardSlots.h"
 
@@ -124,6 +126,37 @@ TEST(MatchingRules, ACardLetGoOutsideTheSafeAreaComesBackAlongTheLineToItsCentre
     }
 }
 
+TEST(MatchingRules, ACardKeptWholeMovesTheLeastIntoItsRoom) {
+    const Rect room{100, 100, 1000, 800};
+    const Size card{200, 300};
+    const std::tuple<Vec2, Vec2> cases[] = {
+        {{500, 500}, {500, 500}}, {{120, 500}, {200, 500}}, {{1090, 880}, {1000, 750}},
+        {{500, 0}, {500, 250}},   {{200, 250}, {200, 250}},
+    };
+    for (const auto& [point, expected] : cases) {
+        EXPECT_EQ(matching::keptWhole(point, room, card), expected) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(matching::keptWhole({0, 0}, {0, 0, 100, 100}, card).y, 50)
+        << "a card taller than its room stands in its middle";
+}
+
+TEST(MatchingRules, APushedCardEndsClearOfTheDroppedOneAndWithinItsRoom) {
+    const Size apart{400, 500};
+    const Rect middles{200, 250, 2000, 1300};
+    const Vec2 dropped{1000, 900};
+    // Clear already, it stays where the push took it.
+    EXPECT_EQ(matching::clearOf(dropped, {1500, 900}, apart, middles), Vec2(1500, 900));
+    // Pushed up only a little, it goes on up until it is clear.
+    EXPECT_NEAR(matching::clearOf(dropped, {1000, 1200}, apart, middles).y, 1401, 0.01f);
+    // Against the top of its room, it goes to the side instead.
+    const Vec2 high = matching::clearOf({1000, 1500}, {1000, 1700}, apart, middles);
+    EXPECT_FALSE(matching::overlaps({1000, 1500}, high, apart));
+    EXPECT_TRUE(middles.contains(high));
+    // Where no place is clear, it keeps to its room.
+    const Rect narrow{900, 800, 200, 200};
+    EXPECT_EQ(matching::clearOf(dropped, {1000, 1500}, apart, narrow), Vec2(1000, 1000));
+}
+
 TEST(MatchingRules, ADroppedCardPushesTheNearOnesFurtherTheCloserTheyLay) {
     const auto never = []() -> float { throw std::logic_error("no angle is needed"); };
     const Vec2 dropped{1000, 900};
@@ -235,7 +268,9 @@ TEST(LetterMatching, TheProblemEndsHalfASecondAfterTheLastPairHasSounded) {
     EXPECT_EQ(game.card(1, 1).zOrder(), matching::MatchingBoard::kFirstZOrder + 7);
 }
 
-TEST(LetterMatching, ACardLetGoNearTheEdgeComesBackAndPushesTheOneItLandsOn) {
+// A card let go on another that is not its partner pushes it clear, and neither ends off the
+// screen or under the band of the back button and the dots.
+TEST(LetterMatching, ACardLetGoOnAnotherPushesItClearAndBothStayWhollyOnTheScreen) {
     Game game({"ab"});
     MatchingCard& a = game.card(1, 1);
     MatchingCard& b = game.card(2, 1);
@@ -243,14 +278,18 @@ TEST(LetterMatching, ACardLetGoNearTheEdgeComesBackAndPushesTheOneItLandsOn) {
     game.trace({a.worldBox().middle(), b.worldBox().middle()});
     game.wait(0.6f);
     EXPECT_LT(a.position().distance(bPlace), 0.01f);
-    const float pushed = b.position().distance(a.position());
-    EXPECT_LE(pushed, 382.6f);  // less where the safe area stops it
-    EXPECT_GT(pushed, 100);
-    EXPECT_TRUE(matching::safeRect(kBoard, kCard).contains(b.position()));
+    EXPECT_EQ(a.worldBox().overlapArea(b.worldBox()), 0);
 
-    game.trace({a.worldBox().middle(), {2550, 900}});
-    game.wait(0.6f);
-    EXPECT_NEAR(a.position().x, 2470, 0.01f);
+    const Rect free = freeArea(*stage().runningScene());
+    for (const Vec2 edge : {Vec2(2550, 900), Vec2(1280, 10), Vec2(10, 1790)}) {
+        game.trace({a.worldBox().middle(), edge});
+        game.wait(0.6f);
+        for (const MatchingCard* card : {&a, &b}) {
+            EXPECT_TRUE(matching_player::isWithin(card->worldBox(), free))
+                << edge.x << ", " << edge.y;
+        }
+    }
+    EXPECT_LT(a.position().x, 2470) << "further in than the safe area alone would keep it";
 }
 
 TEST(LetterMatching, ACancelledTouchPutsTheCardBackAndJudgesNothing) {

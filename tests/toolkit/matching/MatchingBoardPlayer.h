@@ -38,6 +38,11 @@ MatchingCard& partnerOf(const Scene& game, const MatchingCard& card) {
     throw Stuck(fmt::format("card {} has no partner", card.pairNumber()));
 }
 
+// Whether the whole of `box` lies in `area`, edges included.
+inline bool isWithin(const Rect& box, const Rect& area) {
+    return area.contains(box.origin) && area.contains(box.at(Anchor::TopRight));
+}
+
 // Takes the card by its middle and lets it go on its partner's middle, in one move.
 inline void join(Rig& rig, const MatchingCard& card, const MatchingCard& partner) {
     rig.trace({card.worldBox().middle(), partner.worldBox().middle()});

@@ -31,10 +31,13 @@ def wall() -> Art:
 
 
 def floor() -> Art:
-    boards = scenery.boards(*FLOOR, colour=lighter(WOOD, 0.1), count=5)
+    return scenery.boards(*FLOOR, colour=lighter(WOOD, 0.1), count=5).rounded(0)
+
+
+def board() -> Art:
+    """The green board, which the scene lays on the floor `BOARD_BAND[0]` below its top."""
     top, bottom = BOARD_BAND
-    board = rect(1900, bottom - top, "#2f6b4f", 24, darker(WOOD, 0.35), 14)
-    return boards.holding(board.at(FLOOR[0] / 2, top, TOP)).rounded(0)
+    return rect(1900, bottom - top, "#2f6b4f", 24, darker(WOOD, 0.35), 14)
 
 
 def shelf() -> Art:

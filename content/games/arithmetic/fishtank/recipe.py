@@ -38,6 +38,7 @@ def recipe(pack: Pack) -> None:
     game = pack.folder("FishTank")
     game["fishgame_background_wall.png"] = drawings.wall()
     game["fishgame_background_floor.png"] = drawings.floor()
+    game["fishgame_greenboard.png"] = drawings.board()
     game["fishgame_shelf.png"] = drawings.shelf()
     game["fishgame_tank.png"] = drawings.tank()
     game["fishgame_count_circle.png"] = drawings.circle_badge()

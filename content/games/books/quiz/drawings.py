@@ -103,6 +103,12 @@ def matching_frame() -> Art:
     return canvas(530, 404, loose_card(530, 392).at(0, 4, TOP_LEFT))
 
 
+#: Where the code sets an answer's letter, from the box's or the card's top-left corner, and the
+#: badge round it, which is larger than the letter's capital so that the letter stands within.
+BOX_BADGE, BOX_BADGE_SIZE = (90, 80), 116
+CARD_BADGE, CARD_BADGE_SIZE = (70, 70), 120
+
+
 def _badge(state: str, size: float) -> Art:
     """Under an answer's letter, whose thin green or grey strokes are lost on a dark ground."""
     return circle(size, WHITE, stroke=ANSWER_COLOURS[state][1], thickness=4)
@@ -111,19 +117,20 @@ def _badge(state: str, size: float) -> Art:
 def answer_box(width: float, state: str) -> Art:
     if state == "right":
         return _tile(width, 180, RIGHT_GREEN, darker(RIGHT_GREEN))
-    return _tile(width, 180, *ANSWER_COLOURS[state]).holding(_badge(state, 80).at(73, 80))
+    badge = _badge(state, BOX_BADGE_SIZE).at(*BOX_BADGE)
+    return _tile(width, 180, *ANSWER_COLOURS[state]).holding(badge)
 
 
 def answer_card(state: str) -> Art:
     width, height = ANSWER_CARD
     face = _tile(width - 12, height - 12, *ANSWER_COLOURS[state])
-    return canvas(width, height, face, _badge(state, 72).at(46, 37))
+    return canvas(width, height, face, _badge(state, CARD_BADGE_SIZE).at(*CARD_BADGE))
 
 
 def right_frame() -> Art:
     """Stretched around a card; the tick in its corner covers the letter."""
     outline = rect(168, 168, None, 32, RIGHT_GREEN, 12)
-    tick = rect(112, 112, RIGHT_GREEN, 32).holding(symbol("tick", 70)).at(6, 6, TOP_LEFT)
+    tick = rect(112, 112, RIGHT_GREEN, 32).holding(symbol("tick", 70)).at(*CARD_BADGE)
     return canvas(180, 180, outline, tick)
 
 

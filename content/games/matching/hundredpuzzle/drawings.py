@@ -1,5 +1,8 @@
 """The hundred puzzle's table, its chart board and the four layers of a wooden tile."""
 
+import re
+from dataclasses import replace
+
 from content.kit import *
 
 CELL = 138
@@ -7,13 +10,18 @@ DEPTH = 20  # the tiles hang below their cell by this much
 BOARD_SIZE = (1526, 1620)
 CHART_CORNER = (82, 120)  # of the chart, from the board's lower-left corner
 CHART = 10 * CELL
+#: Of the frame around the chart; its upper edge then stays below the back arrow.
+RIM = 36
 SLOT = lighter(WOOD, 0.35)  # the wood of an empty cell, and of a fixed one
 #: How dark the middle of every tile is, so that the light numbers read on every colour.
 MIDDLE_SHADE = 0.55
-NUMBER_SIZE = 75
+#: As large as a tile holds, so that the numbers still read where the pieces wait smaller.
+NUMBER_SIZE = 112
 NUMBER_COLOUR = rgb(240, 240, 213)
-#: The widest a number may be: within the dark middle of its tile, so that "100" keeps a margin.
-NUMBER_WIDTH = CELL - 48
+#: The dark middle of a tile, where the number stands.
+MIDDLE = CELL - 22
+#: The widest a number may be, within that middle: a wider one is drawn narrower, not lower.
+NUMBER_WIDTH = MIDDLE - 6
 
 
 def background() -> Art:
@@ -22,6 +30,8 @@ def background() -> Art:
 
 
 def board() -> Art:
+    """The chart in a wooden frame, drawn within the board's picture around the chart's place, its
+    rim narrow enough all round that its upper edge stays below the back arrow."""
     width, height = BOARD_SIZE
     left, bottom = CHART_CORNER
     top = height - bottom - CHART
@@ -33,9 +43,11 @@ def board() -> Art:
         for column in range(10)
     ]
     chart = rect(CHART + 16, CHART + 16, darker(WOOD, 0.35), 20).at(left - 8, top - 8, TOP_LEFT)
-    frame = slab(width, height, darker(WOOD, 0.2), grain(width, height), radius=50, depth=18)
-    return canvas(width, height, shadow(width, height * 0.96, opacity=0.3).at(width / 2, height / 2 + 16),
-                  frame.at(0, 0, TOP_LEFT), chart, grooves)  # fmt: skip
+    side = CHART + 2 * RIM
+    frame = slab(side, side, darker(WOOD, 0.2), grain(side, side), radius=40, depth=18)
+    corner = (left - RIM, top - RIM)
+    return canvas(width, height, shadow(side, side * 0.96, opacity=0.3).at(corner[0] + side / 2, corner[1] + side / 2 + 16),
+                  frame.at(*corner, TOP_LEFT), chart, grooves)  # fmt: skip
 
 
 def _face(fill: str) -> Art:
@@ -52,7 +64,7 @@ def texture() -> Art:
     bevel = rect(
         CELL - 4, CELL - 4, vertical(clear(WHITE, 0.35), clear(WHITE, 0), clear(BLACK, 0.15)), 18
     )
-    middle = rect(CELL - 34, CELL - 34, clear(BLACK, MIDDLE_SHADE), 24)
+    middle = rect(MIDDLE, MIDDLE, clear(BLACK, MIDDLE_SHADE), 22)
     return canvas(CELL, CELL + DEPTH, bevel.at(2, 2, TOP_LEFT), middle.at(CELL / 2, CELL / 2))  # fmt: skip
 
 
@@ -73,8 +85,15 @@ def number(value: int) -> Art:
     """A number of the chart, in the light paint that reads on every tile."""
     figures = text(str(value), NUMBER_SIZE, NUMBER_COLOUR)
     if figures.width > NUMBER_WIDTH:
-        figures = figures.scaled(NUMBER_WIDTH / figures.width)
+        figures = _from_the_left(figures).scaled(NUMBER_WIDTH / figures.width, 1)
     return figures.padded(2)
+
+
+def _from_the_left(figures: Art) -> Art:
+    """The same figures set from their left edge: the SVG renderer misplaces a line set about its
+    middle when it is drawn narrower, not lower, and cuts off its first figure."""
+    svg = re.sub(r'<text x="[^"]*"', '<text x="0"', figures.svg)
+    return replace(figures, svg=svg.replace('text-anchor="middle"', 'text-anchor="start"'))
 
 
 def tile(colour: str, label: str) -> Art:

@@ -1,19 +1,24 @@
 """The shape matching game's pictures: flat shapes and solids in two colours, the things that have
-those shapes, the numbers of the count cards and the card itself."""
+those shapes, the numbers of the count cards, the card itself and the table it is played on."""
 
+import random
 from collections.abc import Callable
 
 from content.kit import *
 
 CARD_BACKGROUND = (400, 475)  # drawn at 1.2 by the game, wide enough for the longer names
-SIZES = {"large": 270, "medium": 200, "small": 135}
-PICTURE = 270  # solids, which the game scales itself
+#: Even the small ones stand out on their card, and each size is plainly not the next.
+SIZES = {"large": 330, "medium": 270, "small": 215}
+PICTURE = 340  # solids, which the game scales itself, down to half
 OBJECT = 320
 NUMBER_SIZE = 170
 NUMBER_COLOUR = rgb(105, 65, 27)  # the colour of the cards' words
 #: The two colours of each shape, and the one of the mixed set.
 COLOURS = {"1": CORAL, "2": TEAL}
 MIXED = AMBER
+TABLE_SIZE = (3420, 1800)  # wide enough for the widest window, unscaled
+#: The game's own table colour, under the cloth's pattern.
+CLOTH = rgb(140, 189, 51)
 
 
 def _outlined(shape: Art, colour: str) -> Art:
@@ -216,3 +221,35 @@ def number(count: int) -> Art:
 def card_background() -> Art:
     width, height = CARD_BACKGROUND
     return card(width, height, SUN, paper=CREAM)
+
+
+def _pressed_shapes(width: float, height: float) -> list[Art]:
+    """Faint shapes worked into the cloth, quiet behind the cards."""
+    dice = random.Random(7)
+    ink = clear(WHITE, 0.09)
+    kinds = [
+        lambda size: circle(size, ink),
+        lambda size: regular_polygon(size, 3, ink),
+        lambda size: rect(size * 0.8, size * 0.8, ink, size * 0.08),
+        lambda size: star(size, ink),
+        lambda size: regular_polygon(size, 6, ink),
+    ]
+    shapes, step = [], 300
+    for row, top in enumerate(range(120, int(height) - 60, step)):
+        for column, left in enumerate(range(60 + (row % 2) * step // 2, int(width), step)):
+            draw = kinds[(row * 3 + column) % len(kinds)]
+            size = dice.uniform(90, 140)
+            shapes.append(draw(size).rotated(dice.uniform(-25, 25)).at(left, top))
+    return shapes
+
+
+def table() -> Art:
+    """A games table: a green cloth with faint shapes pressed into it, on dark wood."""
+    width, height = TABLE_SIZE
+    cloth = rect(width - 240, height - 90, vertical(lighter(CLOTH, 0.08), darker(CLOTH, 0.06)), 50)
+    stitches = rect(width - 300, height - 150, clear(WHITE), 34, stroke=lighter(CLOTH, 0.45),
+                    thickness=6, dash=24)  # fmt: skip
+    return scenery.boards(width, height, darker(WOOD, 0.15), count=8).holding(
+        shadow(width - 220, height - 60, opacity=0.22).at(width / 2, height / 2 + 14),
+        cloth.holding(_pressed_shapes(width - 240, height - 90), stitches),
+    )

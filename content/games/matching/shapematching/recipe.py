@@ -30,6 +30,7 @@ def _add_shapes(pictures: Pack) -> None:
     for count in sorted(counts):
         pictures[f"matchinggame_numbers_type1_{count}.png"] = drawings.number(count)
     pictures["matching_shape_cardbg.png"] = drawings.card_background()
+    pictures["matching_shape_table.jpg"] = drawings.table()
 
 
 def _on_card(face: Art) -> Art:
@@ -37,17 +38,16 @@ def _on_card(face: Art) -> Art:
 
 
 def _still() -> Art:
+    left = (drawings.TABLE_SIZE[0] - WIDTH) / 2  # of the table, which is wider than the still
     cards = (
         _on_card(drawings.flat_shape("triangle", 200, drawings.COLOURS["1"]))
         .rotated(-6)
-        .at(500, 430),
-        _on_card(drawings.thing("triangle")).rotated(5).at(1000, 470),
-        _on_card(drawings.solid("cube", 230, drawings.COLOURS["2"])).at(1750, 900),
-        _on_card(drawings.number(6)).rotated(-4).at(2250, 1000),
+        .at(left + 500, 430),
+        _on_card(drawings.thing("triangle")).rotated(5).at(left + 1000, 470),
+        _on_card(drawings.solid("cube", 230, drawings.COLOURS["2"])).at(left + 1750, 900),
+        _on_card(drawings.number(6)).rotated(-4).at(left + 2250, 1000),
     )
-    return canvas(WIDTH, HEIGHT, rect(WIDTH, HEIGHT, rgb(140, 189, 51)), cards).cropped(
-        0, 0, WIDTH, HEIGHT
-    )
+    return drawings.table().holding(cards).cropped(left, 0, WIDTH, HEIGHT)
 
 
 def _icon() -> Art:

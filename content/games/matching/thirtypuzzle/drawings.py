@@ -8,17 +8,29 @@ HOLE_STEP = 234
 FIRST_HOLE = 188  # from the board's upper edge to the middle of the first row
 BOARD_WIDTH = 2350
 FIXED_NUMBER = rgb(247, 212, 141)
+#: The game draws the fixed numbers a quarter see-through, over the fixed top.
+FIXED_NUMBER_OPACITY = 191 / 255
 LOOSE_NUMBER = rgb(237, 237, 211)
-FIXED_TOP = darker(WOOD, 0.55)
+#: Dark walnut, so that the fixed numbers, pale and a little see-through, still read on it.
+FIXED_TOP = darker(WOOD, 0.8)
 #: The coloured tops, each dark enough for the light numbers on it.
 TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, AMBER, GRASS, WATER, PINK, LEAF, SKY)
 LEAST_CONTRAST = 4.6
+#: How much lighter a top is in its middle, where the number stands: a fixed one hardly.
+LOOSE_GLOW = 0.12
+FIXED_GLOW = 0.05
 
 
 def _readable(colour: str) -> str:
-    while contrast(colour, LOOSE_NUMBER) < LEAST_CONTRAST:
+    while contrast(lighter(colour, LOOSE_GLOW), LOOSE_NUMBER) < LEAST_CONTRAST:
         colour = darker(colour, 0.06)
     return colour
+
+
+def fixed_number_contrast() -> float:
+    """Of a fixed number, as the game draws it, against the middle of its top."""
+    middle = lighter(FIXED_TOP, FIXED_GLOW)
+    return contrast(blend(middle, FIXED_NUMBER, FIXED_NUMBER_OPACITY), middle)
 
 
 def background() -> Art:
@@ -41,19 +53,26 @@ def board(rows: int) -> Art:
     return canvas(BOARD_WIDTH, height + 30, plate.at(0, 0, TOP_LEFT), holes)
 
 
+#: The side of a button shows below its top; it and the shadow stay within the layer's picture,
+#: which is as large as the top's, so that neither is cut flat by its edge.
+SIDE_DROP = 10
+SIDE = BUTTON - 2 * SIDE_DROP - 4
+SHADOW = BUTTON * 0.82
+
+
 def shadow_layer() -> Art:
-    return canvas(BUTTON, BUTTON, circle(BUTTON * 0.94, clear(BLACK, 0.35)).blurred(6))
+    return canvas(BUTTON, BUTTON, circle(SHADOW, clear(BLACK, 0.35)).blurred(6))
 
 
 def middle() -> Art:
-    return canvas(
-        BUTTON, BUTTON, circle(BUTTON * 0.94, darker(WOOD, 0.45)).at(BUTTON / 2, BUTTON / 2 + 10)
-    )
+    side = circle(SIDE, darker(WOOD, 0.45)).at(BUTTON / 2, BUTTON / 2 + SIDE_DROP)
+    return canvas(BUTTON, BUTTON, side)
 
 
 def top(colour: str | None) -> Art:
     fill = FIXED_TOP if colour is None else _readable(colour)
-    face = circle(BUTTON * 0.9, radial(lighter(fill, 0.12), fill))
+    glow = FIXED_GLOW if colour is None else LOOSE_GLOW
+    face = circle(BUTTON * 0.9, radial(lighter(fill, glow), fill))
     rim = circle(BUTTON * 0.9, clear(WHITE, 0), stroke=darker(fill, 0.25), thickness=8)
     return canvas(BUTTON, BUTTON, face, rim)
 

@@ -20,6 +20,9 @@ PLATES = {"hundreds": 273, "tens": 200, "ones": 133}
 PLATE_HEIGHT = 146
 #: Drops: a hundred is a big drop, a ten a tall one, a one a small one.
 DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
+# A one waiting on the land is drawn larger than in its narrow tank, so that a child sees it and
+# can take it in any window.
+LAND_DROPS = DROPS | {"one": (110, 86)}
 ANSWER_BOX = (330, 170)  # three digits of 160 at 90 apart, clear of the frame
 PIPE_HEIGHT = 90
 
@@ -110,22 +113,22 @@ def _drop_shape(width: float, height: float, fill: object) -> Art:
 
 
 def drop(kind: str, on_land: bool) -> Art:
-    width, height = DROPS[kind]
+    width, height = (LAND_DROPS if on_land else DROPS)[kind]
     body = _drop_shape(width, height, vertical(WATER_LIGHT, WATER_DARK))
     gleam = ellipse(width * 0.22, height * 0.22, clear(WHITE, 0.8)).at(width * 0.36, height * 0.6)
     rim = _drop_shape(width, height, None) if on_land else None
     return canvas(width, height, body, gleam, rim)
 
 
-def drop_shadow(kind: str) -> Art:
-    width, height = DROPS[kind]
+def drop_shadow(kind: str, on_land: bool) -> Art:
+    width, height = (LAND_DROPS if on_land else DROPS)[kind]
     return canvas(
         width, height, shadow(width * 0.9, height * 0.2, 0.3).at(width / 2, height * 0.95)
     )
 
 
 def indication() -> Art:
-    """The sign over a held drop, of the change that it would make; its text is 84 high."""
+    """The sign over a held drop, of the change that it would make; its text is 80 high."""
     return rect(260, 120, clear(PLATE, 0.9), 60)
 
 

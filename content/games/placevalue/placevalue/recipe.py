@@ -32,7 +32,7 @@ def recipe(pack: Pack) -> None:
         game[f"image-{kind}-indication-text-bg.png"] = drawings.indication()
         for place, on_land in (("on-land", True), ("in-tank", False)):
             game[f"button-drop-{place}-{kind}.png"] = drawings.drop(kind, on_land)
-            game[f"button-drop-{place}-{kind}-shadow.png"] = drawings.drop_shadow(kind)
+            game[f"button-drop-{place}-{kind}-shadow.png"] = drawings.drop_shadow(kind, on_land)
     game["image-pipe-01.png"] = drawings.pipe()
     game["image-pipe-02.png"] = drawings.answer_pipe()
     game["image-answer-text-bg.png"] = drawings.answer_box()

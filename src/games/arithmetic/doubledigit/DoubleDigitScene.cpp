@@ -23,7 +23,6 @@ constexpr char kKey[] = "DoubleDigit/button_inactive.png";
 constexpr char kKeyPressed[] = "DoubleDigit/button_active.png";
 constexpr char kClearIcon[] = "DoubleDigit/multidigit_icon_clear.png";
 constexpr char kEnterIcon[] = "DoubleDigit/multidigit_icon_enter.png";
-constexpr char kAnswerFont[] = "fonts/Aileron-Regular.otf";
 constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 
 constexpr Size kDesignSize{2560, 1800};
@@ -38,6 +37,11 @@ constexpr float kKeyTitleSize = 160;
 constexpr Color kKeyTitleColor{110, 85, 67};
 constexpr float kAnswerSize = 300;
 constexpr Color kAnswerColor{242, 245, 240};
+constexpr Color kMissColor{255, 212, 202};  // a pale coral, at 4.6:1 on the green pad
+constexpr float kMissShake = 36;
+constexpr Seconds kMissShakeTime = 0.07f;
+constexpr int kMissShakes = 3;
+constexpr Seconds kMissFadeTime = 0.4f;
 constexpr Size kAnswerBox{1000, 400};
 constexpr float kAnswerRise = 1.25f;  // the typed answer sits this much nearer the top
 
@@ -73,8 +77,13 @@ Vec2 cellOf(int tag) {
 
 }  // namespace
 
+Vec2 DoubleDigitScene::windowPoint(Vec2 share) const {
+    const Rect window = visibleArea(*this);
+    return window.origin + window.size.at(share);
+}
+
 void DoubleDigitScene::init() {
-    const Size window = winSize();
+    const Size window = visibleArea(*this).size;
     scale_ = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height);
     add(createBackgroundSprite(kBackground));
     initAnswerPad();
@@ -89,7 +98,7 @@ void DoubleDigitScene::init() {
 void DoubleDigitScene::initAnswerPad() {
     const Ref<Sprite> background = Sprite::create(kPadBackground);
     const Size size = background->contentSize();
-    answerPad_ = add(create<Node>(), {.at = winSize().at({0.25f, 0.5f}),
+    answerPad_ = add(create<Node>(), {.at = windowPoint({0.25f, 0.5f}),
                                       .anchor = Anchor::Middle,
                                       .size = size,
                                       .scale = scale_});
@@ -119,7 +128,7 @@ void DoubleDigitScene::initAnswerPad() {
 }
 
 void DoubleDigitScene::initNotePad() {
-    notebook_ = add(create<Node>(), {.at = winSize().at({0.75f, 0.5f}),
+    notebook_ = add(create<Node>(), {.at = windowPoint({0.75f, 0.5f}),
                                      .anchor = Anchor::Middle,
                                      .size = kNotebookSize,
                                      .scale = scale_});
@@ -151,16 +160,35 @@ ui::Button* DoubleDigitScene::key(int tag) const {
     return found == keys_.end() ? nullptr : found->second;
 }
 
+// In the bold digits of the page, like every other number of the game.
+Ref<Label> DoubleDigitScene::createAnswerLabel(const std::string& text, Color color) const {
+    return Label::create(text, {.font = defaultFont,
+                                .size = kAnswerSize,
+                                .color = color,
+                                .box = kAnswerBox,
+                                .align = Align::Center,
+                                .verticalAlign = VerticalAlign::Center});
+}
+
 void DoubleDigitScene::refreshAnswerLabel() {
     if (answerLabel_) answerLabel_->removeFromParent();
     answerLabel_ =
-        answerPad_->add(Label::create(answerText_, {.font = kAnswerFont,
-                                                    .size = kAnswerSize,
-                                                    .color = kAnswerColor,
-                                                    .box = kAnswerBox,
-                                                    .align = Align::Center,
-                                                    .verticalAlign = VerticalAlign::Center}),
-                        {.at = answerPosition_});
+        answerPad_->add(createAnswerLabel(answerText_, kAnswerColor), {.at = answerPosition_});
+    if (missLabel_ && !answerText_.empty()) {
+        missLabel_->removeFromParent();
+        missLabel_ = nullptr;
+    }
+}
+
+void DoubleDigitScene::showMiss(const std::string& answer) {
+    if (missLabel_) missLabel_->removeFromParent();
+    missLabel_ = answerPad_->add(createAnswerLabel(answer, kMissColor), {.at = answerPosition_});
+    const Action swing = sequence(moveBy(kMissShakeTime, {kMissShake, 0}),
+                                  moveBy(2 * kMissShakeTime, {-2 * kMissShake, 0}),
+                                  moveBy(kMissShakeTime, {kMissShake, 0}));
+    missLabel_->run(sequence(
+        repeat(swing, kMissShakes), fadeOut(kMissFadeTime), [this] { missLabel_ = nullptr; },
+        removeSelf()));
 }
 
 void DoubleDigitScene::onKey(int tag) {
@@ -252,6 +280,7 @@ void DoubleDigitScene::handleAnswerEntered(std::string& answer) {
         sounds().playEffectSound(missEffect);
         answerText_.clear();
         refreshAnswerLabel();
+        showMiss(answer);
         return;
     }
     // Solved once: no further enter is judged against this problem.

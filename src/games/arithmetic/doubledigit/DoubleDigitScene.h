@@ -58,6 +58,7 @@ private:
     void createNotePage();
     void refreshAnswerLabel();
     void onKey(int tag);
+    Vec2 windowPoint(Vec2 share) const;  // a share of the window's width and height
     void startNewStage();
     void showProblem(Node& page, int index);
     void showAnswer(Node& page, int index);
@@ -65,6 +66,9 @@ private:
     float writeNumber(Node& page, const std::string& number, float rightEdge, float y) const;
     float rightEdgeOf(int index) const;
     void onSolved();
+    // The wrong answer shakes in coral and fades, while the pad is already empty again.
+    void showMiss(const std::string& answer);
+    Ref<Label> createAnswerLabel(const std::string& text, Color color) const;
     void showComplete();
     void turningPageAnimation();
     void makeFakeView();
@@ -89,6 +93,7 @@ private:
     std::map<int, ui::Button*> keys_;
     std::string answerText_;
     Label* answerLabel_ = nullptr;
+    Label* missLabel_ = nullptr;
     Vec2 answerPosition_;
     ProgressIndicator* progress_ = nullptr;
 };

@@ -39,7 +39,7 @@ std::string textOf(int type) {
         case Bank::kPlus:
             return "+";
         case Bank::kMinus:
-            return "-";
+            return "\u2212";  // the minus sign, as wide as the plus: a hyphen is a short dash
         case Bank::kEquals:
             return "=";
         default:

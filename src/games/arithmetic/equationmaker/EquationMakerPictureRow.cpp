@@ -9,6 +9,9 @@ using Bank = EquationMakerProblemBank;
 namespace {
 
 constexpr float kAdditionScale = 1.5f;
+// Taken-away pictures are drawn as large as added ones: at their own size they were 25 pixels high
+// in a small window.
+constexpr float kSubtractionScale = 1.5f;
 constexpr char kCupMinus[] = "EquationMaker/counting_cup_minus.png";
 constexpr char kIceCreamMinus[] = "EquationMaker/counting_icecream_minus.png";
 
@@ -50,8 +53,9 @@ void EquationMakerScene::createNoneSlotPlus(int a, int b, const std::string& fil
 void EquationMakerScene::createNoneSlotMinus(int a, int b, const std::string& file, float y) {
     const std::string picture = countingPicture(file);
     const std::string crossed = file.starts_with("cup") ? kCupMinus : kIceCreamMinus;
-    for (const auto& [at, isTaken] : equationmaker::subtractionPlaces(a, b, sizeOf(picture), y)) {
-        placedNodes_.push_back(
-            board_->add(Sprite::create(isTaken ? crossed : picture), {.at = at}));
+    const Size size = sizeOf(picture) * kSubtractionScale;
+    for (const auto& [at, isTaken] : equationmaker::subtractionPlaces(a, b, size, y)) {
+        placedNodes_.push_back(board_->add(Sprite::create(isTaken ? crossed : picture),
+                                           {.at = at, .scale = kSubtractionScale}));
     }
 }

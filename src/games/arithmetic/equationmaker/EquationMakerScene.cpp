@@ -88,11 +88,15 @@ std::string EquationMakerScene::getSoundName(int kind) {
 
 void EquationMakerScene::init() {
     add(createBackgroundSprite(kSky));
-    board_ =
-        add(create<Node>(),
-            {.at = {winSize().width / 2, 0}, .anchor = Anchor::MiddleBottom, .size = kBoardSize});
+    board_ = add(
+        create<Node>(),
+        {.at = {visibleArea(*this).midX(), 0}, .anchor = Anchor::MiddleBottom, .size = kBoardSize});
     addBackButton(*this);
     progress_ = addProgressIndicator(*this);
+}
+
+float EquationMakerScene::frameWidth() const {
+    return visibleArea(*this).size.width;
 }
 
 void EquationMakerScene::onEnter() {
@@ -134,9 +138,11 @@ void EquationMakerScene::setProblemInit() {
     panelHeight_ = levelType_ == Bank::kRepeatedAddition ? kTallPanelHeight : kPanelHeight;
     const Ref<Sprite> panel = Sprite::create(kPanel);
     if (!panel) throw ContentError("The equation maker's panel {} is missing", kPanel);
-    board_->add(panel, {.at = {kBoardSize.width / 2, panelHeight_},
-                        .anchor = Anchor::MiddleTop,
-                        .scale = winSize().width / panel->width()});
+    // Across the window and down to its lower edge, also where the window is narrow.
+    board_->add(panel,
+                {.at = {kBoardSize.width / 2, panelHeight_},
+                 .anchor = Anchor::MiddleTop,
+                 .scale = std::max(frameWidth() / panel->width(), panelHeight_ / panel->height())});
     problemIndex_ = answerCardCount_ = filledCount_ = 0;
     problemCount_ = int(answers_.size());
     touchState_ = kBlocked;
@@ -195,6 +201,7 @@ void EquationMakerScene::setProblem() {
     float x = isFishRow
                   ? getStartPoint(numberSlots, kBoardSize.width / 2, kFishPitch * objectSize_.width)
                   : xStart;
+    if (isFishRow) x += fishRowShift(x);
     for (int index = 0; index < int(slots_.size()); ++index) {
         if (index > 0 && slots_[index].rowType != slots_[index - 1].rowType) {
             x = xStart;
@@ -209,6 +216,21 @@ void EquationMakerScene::setProblem() {
     answerCardCount_ = int(panelCards_.size());
     createPanelObject(problem);
     after(kStartDelay, [this] { setGameStart(); });
+}
+
+// The signs between the fish cards are narrower than the cards: the row, laid out from `x` as
+// the loop above lays it, is moved so that it is centred on the board and stays clear of the
+// window's edges at 4:3.
+float EquationMakerScene::fishRowShift(float x) const {
+    float left = x, right = x;
+    for (int index = 0; index < int(slots_.size()); ++index) {
+        const float width =
+            objectSize_.width * (isNumber(slots_[index].value) ? 1 : kSignSlotWidth);
+        left = std::min(left, x - width / 2);
+        right = std::max(right, x + width / 2);
+        x += width;
+    }
+    return kBoardSize.width / 2 - (left + right) / 2;
 }
 
 void EquationMakerScene::createSlotCards(int index, Vec2 at, int tagIndex,

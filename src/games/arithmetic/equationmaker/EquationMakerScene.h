@@ -61,6 +61,8 @@ private:
     // The set-up of a play and of each problem.
     void setProblemInit();
     void setProblem();
+    float fishRowShift(float x) const;
+    float frameWidth() const;  // of the window
     void createSlotCards(int index, Vec2 at, int tagIndex, const std::string& file);
     void createPanelObject(const Json::Value& problem);
     void setGameStart();

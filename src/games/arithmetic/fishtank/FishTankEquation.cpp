@@ -6,6 +6,7 @@
 #include "games/arithmetic/fishtank/FishTankScene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/touch/Listeners.h"
 
 using Voice = GameSoundManager::Voice;
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kBoardRise = 402;
 constexpr float kMinusTankDrop = 222;
+constexpr float kSmallestTankScale = 0.5f;
 constexpr Seconds kSlideTime = 0.3f;
 constexpr Seconds kFadeTime = 0.3f;
 constexpr int kSlotCount = 5;
@@ -52,6 +54,11 @@ std::string quoted(const std::string& value) {
 void FishTankScene::drawPhase2Move() {
     isFishPhase_ = false;
     gameNode_->run(sequence(moveBy(kSlideTime, {0, kBoardRise}), [this] { drawPhase2Problem(); }));
+    if (board_) board_->run(fadeIn(kSlideTime));
+    // Shrunk about the middle of the tanks' lowest edge, which stays where it is.
+    const float scale = equationTankScale();
+    const Vec2 pivot{gameSize_.width / 2, lowestTankEdge() - (isMinus_ ? kMinusTankDrop : 0)};
+    tankLayer_->run(together(scaleTo(kSlideTime, scale), moveTo(kSlideTime, pivot * (1 - scale))));
     if (isMinus_) {
         isFishFrozen_ = true;
         for (const auto& tank : tanks_)
@@ -73,6 +80,41 @@ void FishTankScene::drawPhase2Move() {
             tank->countLabel->run(fadeIn(kFadeTime));
         }
     }
+}
+
+// The tanks, their shelf and their numbers, in the space of `tankLayer_`.
+float FishTankScene::lowestTankEdge() const {
+    float lowest = gameSize_.height;
+    for (const auto& tank : tanks_) {
+        lowest =
+            std::min(lowest, tank->tankNode->position().y + tank->sprite()->boundingBox().minY());
+    }
+    return lowest;
+}
+
+float FishTankScene::highestTankEdge() const {
+    float highest = 0;
+    const auto reach = [&highest](const Node& tank, const Node* part) {
+        if (part && part->isVisible()) {
+            highest = std::max(highest, tank.position().y + part->boundingBox().maxY());
+        }
+    };
+    for (const auto& tank : tanks_) {
+        reach(*tank->tankNode, tank->sprite());
+        if (!tank->targetLabel->text().empty()) reach(*tank->tankNode, tank->targetLabel);
+        reach(*tank->tankNode, tank->countCircle);
+    }
+    if (shelf_) highest = std::max(highest, shelf_->boundingBox().maxY());
+    return highest;
+}
+
+// Once the room has risen to the equation, the tanks above would reach past the top of the
+// window: they shrink as far as keeps them below the dots.
+float FishTankScene::equationTankScale() const {
+    const float drop = isMinus_ ? kMinusTankDrop : 0;
+    const float bottom = lowestTankEdge() - drop, top = highestTankEdge() - drop;
+    const float room = freeArea(*root_).maxY() - kBoardRise - bottom;
+    return std::clamp(room / (top - bottom), kSmallestTankScale, 1.0f);
 }
 
 float FishTankScene::slotX(int index) const {
@@ -238,7 +280,7 @@ bool FishTankScene::cardTouchBegan(Vec2 point) {
 void FishTankScene::cardTouchMoved(const Touch& touch) {
     FishTankCardObject& card = *draggedCard_;
     Sprite& large = *card.largeCard;
-    large.setPosition(large.position() + touch.delta() / kDragSlowing);
+    large.setPosition(large.position() + dragStep(*large.parent(), touch));
     for (int index = 0; index < int(slots_.size()); ++index) {
         const FishTankSlotObject& slot = *slots_[index];
         if (slot.isFilled || !slot.slotSprite->boundingBox().contains(large.position())) continue;
@@ -323,6 +365,8 @@ void FishTankScene::checkLevelClear() {
     removeCards();
     removeTexts();
     gameNode_->run(moveBy(kSlideTime, {0, -kBoardRise}));
+    if (board_) board_->run(fadeOut(kSlideTime));
+    tankLayer_->run(together(scaleTo(kSlideTime, 1), moveTo(kSlideTime, {0, 0})));
     if (isMinus_) {
         for (const auto& tank : tanks_)
             tank->tankNode->run(moveBy(kSlideTime, {0, kMinusTankDrop}));
@@ -355,7 +399,7 @@ void FishTankScene::removeTexts() {
         tank->targetLabel->setOpacity(0);
         if (tank->countLabel) tank->countLabel->setOpacity(0);
         if (isMinus_) {
-            if (tank->countCircle) tank->countCircle->setVisible(false);
+            tank->showCircle(false);
             if (tank->countLabel) tank->countLabel->setOpacity(kOpaque);
         }
     }

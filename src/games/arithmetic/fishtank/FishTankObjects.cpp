@@ -65,6 +65,7 @@ FishTankTankObject::FishTankTankObject(const std::string& nodeFile) {
         countLabel->setFont(kFishTankFont);
         countLabel->setFontSize(kLabelSize);
     } else if ((countCircle = tankNode->child("spriteCircle"))) {
+        targetBesideCircleX_ = targetLabel->position().x;
         countLabel = countCircle->child<Label>("text");
         if (countLabel) {
             countLabel->setY(countLabel->position().y - kCircleTextDrop);
@@ -106,7 +107,14 @@ void FishTankTankObject::setFishCount(int delta) {
     }
     if (!countCircle || !countLabel) return;
     countLabel->setText(std::to_string(fishCount));
-    countCircle->setVisible(fishCount != (isTop ? startCount : 0));
+    showCircle(fishCount != (isTop ? startCount : 0));
+}
+
+void FishTankTankObject::showCircle(bool isShown) {
+    if (!countCircle) return;
+    countCircle->setVisible(isShown);
+    const Sprite* picture = sprite();
+    targetLabel->setX(isShown || !picture ? targetBesideCircleX_ : picture->position().x);
 }
 
 void FishTankTankObject::drawZeroAnimation() {
@@ -191,10 +199,9 @@ void FishTankFishObject::swim() {
 
 namespace {
 
-// `from` to `to` in as many even steps as leave `room` between neighbours.
-std::vector<float> evenly(float from, float to, float room) {
-    const int count = std::max(1, 1 + int(std::abs(to - from) / room));
-    if (count == 1) return {(from + to) / 2};
+// `count` points from `from` to `to`, evenly apart; one lies between them.
+std::vector<float> evenly(float from, float to, int count) {
+    if (count <= 1) return {(from + to) / 2};
     std::vector<float> steps;
     for (int step = 0; step < count; ++step) {
         steps.push_back(from + (to - from) * float(step) / float(count - 1));
@@ -202,10 +209,27 @@ std::vector<float> evenly(float from, float to, float room) {
     return steps;
 }
 
-// The middles of the lanes, from the surface down, and of the columns, from left to right.
-std::vector<float> lanes(const FishTankTankObject& tank, Size fish) {
-    return evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom),
-                  fish.height * kFishRoom);
+// From `from` to `to` in as many even steps as leave `room` between neighbours.
+std::vector<float> evenly(float from, float to, float room) {
+    return evenly(from, to, std::max(1, 1 + int(std::abs(to - from) / room)));
+}
+
+// A little off `cell`, so that fish stand in no grid; `share` of the jitter in each direction.
+Vec2 jittered(Vec2 cell, const FishTankTankObject& tank, Size fish, Vec2 share) {
+    const Vec2 jitter{fish.width * share.x * randomFloat(-kRestJitter.x, kRestJitter.x),
+                      fish.height * share.y * randomFloat(-kRestJitter.y, kRestJitter.y)};
+    return {std::clamp(cell.x + jitter.x, float(tank.swimLeft), float(tank.swimRight)),
+            std::clamp(cell.y + jitter.y, float(tank.swimBottom), float(tank.swimTop))};
+}
+
+// The middles of the lanes, from the surface down, and of the columns, from left to right. Lanes
+// are one fish high; for more fish than that leaves room for, closer, one a fish, so that fish
+// that swim past each other still both show.
+std::vector<float> lanes(const FishTankTankObject& tank, Size fish, int count) {
+    const float top = float(tank.swimTop - kSurfaceDepth), bottom = float(tank.swimBottom);
+    std::vector<float> wide = evenly(top, bottom, fish.height * kFishRoom);
+    if (count <= int(wide.size())) return wide;
+    return evenly(top, bottom, count);
 }
 
 std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
@@ -215,19 +239,27 @@ std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
 }  // namespace
 
 std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
+    const std::vector<float> ys = lanes(tank, fish, count);
+    const std::vector<float> xs = columns(tank, fish);
     std::vector<Vec2> cells;
-    for (const float y : lanes(tank, fish)) {
-        for (const float x : columns(tank, fish)) cells.push_back({x, y});
+    if (int(ys.size()) == count && count > 1) {
+        // A lane a fish: neighbours start in different columns.
+        const int step = int(xs.size()) > 2 ? 2 : 1;
+        for (int lane = 0; lane < count; ++lane) {
+            cells.push_back({xs[(lane * step) % xs.size()], ys[lane]});
+        }
+        std::vector<Vec2> places;
+        for (const Vec2 cell : cells) places.push_back(jittered(cell, tank, fish, {1, 0}));
+        return shuffled(places);
+    }
+    for (const float y : ys) {
+        for (const float x : xs) cells.push_back({x, y});
     }
     std::vector<Vec2> places;
     while (int(places.size()) < count) {
         for (const Vec2 cell : shuffled(cells)) {
             if (int(places.size()) == count) break;
-            const Vec2 jitter{fish.width * randomFloat(-kRestJitter.x, kRestJitter.x),
-                              fish.height * randomFloat(-kRestJitter.y, kRestJitter.y)};
-            places.push_back(
-                {std::clamp(cell.x + jitter.x, float(tank.swimLeft), float(tank.swimRight)),
-                 std::clamp(cell.y + jitter.y, float(tank.swimBottom), float(tank.swimTop))});
+            places.push_back(jittered(cell, tank, fish, {1, 1}));
         }
     }
     return places;
@@ -237,9 +269,11 @@ float freeLane(const FishTankTankObject& tank, const std::vector<Vec2>& others, 
                float near) {
     float best = 0;
     int fewest = -1;
-    for (const float lane : lanes(tank, fish)) {
+    const std::vector<float> all = lanes(tank, fish, int(others.size()) + 1);
+    const float half = all.size() > 1 ? std::abs(all[0] - all[1]) / 2 : fish.height;
+    for (const float lane : all) {
         const int crowd = int(std::count_if(others.begin(), others.end(), [&](Vec2 other) {
-            return std::abs(other.y - lane) < fish.height * kFishRoom / 2;
+            return std::abs(other.y - lane) < half;
         }));
         if (fewest < 0 || crowd < fewest ||
             (crowd == fewest && std::abs(lane - near) < std::abs(best - near))) {

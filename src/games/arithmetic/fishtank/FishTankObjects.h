@@ -25,6 +25,9 @@ public:
     void setFishCount(int delta);
     void drawZeroAnimation();
     void stopZeroAnimation();
+    // Shows or hides the circle of the count. The target stands beside a circle that is shown
+    // and otherwise over the middle of the tank.
+    void showCircle(bool isShown);
 
     Ref<Node> tankNode;
     Node* countCircle = nullptr;
@@ -43,6 +46,9 @@ public:
         return dropLeft < point.x && point.x < dropRight && dropBottom < point.y &&
                point.y < dropTop;
     }
+
+private:
+    float targetBesideCircleX_ = 0;  // where the node file puts the target
 };
 
 class FishTankFishObject {

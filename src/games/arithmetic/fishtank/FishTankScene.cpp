@@ -9,11 +9,14 @@
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/touch/Listeners.h"
 
 namespace {
 
 constexpr char kWall[] = "FishTank/fishgame_background_wall.png";
 constexpr char kFloor[] = "FishTank/fishgame_background_floor.png";
+constexpr char kBoard[] = "FishTank/fishgame_greenboard.png";
+constexpr float kBoardBelowFloorTop = 50;  // in the floor picture's units
 constexpr char kShelf[] = "FishTank/fishgame_shelf.png";
 constexpr char kBubbles[] = "FishTank/nodeBubble.nodes";
 constexpr char kBubbleName[] = "nodeBubble";
@@ -86,9 +89,16 @@ void FishTankScene::initUI() {
     if (!wall || !floor) throw ContentError("The fish tank's room {} is missing", kWall);
     gameNode_->add(wall, {.at = {w / 2, kHeight / 2},
                           .scale = std::max(w / wall->width(), kHeight / wall->height())});
-    gameNode_->add(floor, {.at = {w / 2, kFloorTop},
-                           .anchor = Anchor::MiddleTop,
-                           .scale = std::max(w / floor->width(), kFloorHeight / floor->height())});
+    Sprite* floorSprite = gameNode_->add(
+        floor, {.at = {w / 2, kFloorTop},
+                .anchor = Anchor::MiddleTop,
+                .scale = std::max(w / floor->width(), kFloorHeight / floor->height())});
+    // The equation's board lies on the floor, shown only once the room has slid up to it.
+    board_ = floorSprite->addIfAny(
+        Sprite::create(kBoard), {.at = {floor->width() / 2, floor->height() - kBoardBelowFloorTop},
+                                 .anchor = Anchor::MiddleTop,
+                                 .opacity = 0});
+    tankLayer_ = gameNode_->add(create<Node>(), {.at = {0, 0}, .size = gameSize_});
 }
 
 void FishTankScene::onEnter() {
@@ -149,15 +159,15 @@ void FishTankScene::drawTank() {
     const float w = gameSize_.width;
     const auto addTank = [this](const std::string& file, Vec2 at, bool isTop) {
         auto tank = std::make_unique<FishTankTankObject>(file);
-        gameNode_->add(tank->tankNode, {.at = at});
+        tankLayer_->add(tank->tankNode, {.at = at});
         tank->setBoundary();
         tank->isTop = isTop;
         tanks_.push_back(std::move(tank));
         return tanks_.back().get();
     };
     const auto addShelf = [this, w](float y) {
-        shelf_ = gameNode_->addIfAny(Sprite::create(kShelf),
-                                     {.at = {w / 2, y}, .anchor = Anchor::MiddleTop});
+        shelf_ = tankLayer_->addIfAny(Sprite::create(kShelf),
+                                      {.at = {w / 2, y}, .anchor = Anchor::MiddleTop});
     };
     if (isMinus_) {
         FishTankTankObject* top = addTank(topTankName_, {w / 2, kMinusTankY}, true);
@@ -165,7 +175,7 @@ void FishTankScene::drawTank() {
         FishTankTankObject* bottom = addTank(
             bottomTankName_, {w / 2 + kMinusTankRight, kMinusTankY + kMinusTankRise}, false);
         for (FishTankTankObject* tank : {top, bottom}) {
-            if (tank->countCircle) tank->countCircle->setVisible(false);
+            tank->showCircle(false);
             tank->targetLabel->setOpacity(0);
         }
         return;
@@ -296,7 +306,7 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         if (!sprite) throw ContentError("A fish of the fish tank is missing");
         // Spread over the water rather than anywhere in it, so that no fish hides another.
         if (places.empty()) places = spreadFish(count, tank, sprite->contentSize());
-        fish->fishSprite = gameNode_->add(sprite, {.at = places[index], .opacity = 0});
+        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index], .opacity = 0});
         if (const Ref<Node> bubbles = loadNodeFile(kBubbles)) {
             fish->fishSprite->add(bubbles, {.at = {0, sprite->height() / 2}, .name = kBubbleName});
         }
@@ -375,7 +385,7 @@ void FishTankScene::onTouchMoved(const Touch& touch) {
     if (draggedCard_) return cardTouchMoved(touch);
     if (!draggedFish_) return;
     Sprite& sprite = *draggedFish_->fishSprite;
-    sprite.setPosition(sprite.position() + touch.delta() / kDragSlowing);
+    sprite.setPosition(sprite.position() + dragStep(*sprite.parent(), touch));
 }
 
 void FishTankScene::onTouchEnded(const Touch&) {

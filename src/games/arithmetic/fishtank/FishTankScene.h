@@ -15,7 +15,6 @@
 class FishTankScene : public Layer, public ProblemBankGame {
 public:
     static constexpr float kHeight = 1440;
-    static constexpr float kDragSlowing = 2.5f;  // a dragged fish or card follows the finger so
 
     static std::string getSoundName(int index);
 
@@ -66,6 +65,9 @@ private:
 
     // The equation phase.
     void drawPhase2Move();
+    float lowestTankEdge() const;
+    float highestTankEdge() const;
+    float equationTankScale() const;
     void drawPhase2Problem();
     void placeSlots();
     void layOutTray();
@@ -102,6 +104,10 @@ private:
     FishTankCardObject* hintCard_ = nullptr;
     Node* root_ = nullptr;
     Node* gameNode_ = nullptr;
+    // The tanks, the shelf and the fish, in the space of `gameNode_`: while the equation is
+    // built they shrink towards the floor, so that the tanks above stay below the dots.
+    Node* tankLayer_ = nullptr;
+    Node* board_ = nullptr;
     Sprite* shelf_ = nullptr;
     bool onlyShowSubtrahend_ = false;
     bool showAnswer_ = false;

@@ -15,6 +15,7 @@
 #include "games/books/quiz/ReorderingScene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/ListPopup.h"
 #include "toolkit/Sounds.h"
@@ -42,7 +43,7 @@ constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 constexpr Vec2 kSpeakerOffset{175, -185};
 constexpr Vec2 kTitleOffset{200, -300};
 constexpr float kTitleMargin = 200;
-constexpr float kTitleFontSize = 40;
+constexpr float kTitleFontSize = kSmallestTextSize;
 
 constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;

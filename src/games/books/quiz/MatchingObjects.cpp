@@ -11,7 +11,7 @@ constexpr char kFrame[] = "ComprehensionTest/Matching/illustration_small.png";
 constexpr Size kPictureArea{510, 364};
 
 constexpr Size kTextBox{600, 300};
-constexpr float kFontSize = 40;
+constexpr float kFontSize = kSmallestTextSize;  // a text too long for its box is made smaller
 
 constexpr float kDotRadius = 15;
 constexpr float kDotDistance = 70;

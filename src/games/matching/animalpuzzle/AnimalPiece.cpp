@@ -37,17 +37,17 @@ void AnimalPiece::init() {
                        },
                    .onLift =
                        [this](bool lifted) {
-                           if (lifted) setScale(1);
+                           if (lifted) waiting_.grow(*this);
                            setPicked(lifted);
                        },
                    .onPick = [] { AnimalPuzzleSceneSpace::pickEffect().play(); },
                    .onSnap = [this] { finishSnap(); },
                    .onDrop =
                        [this] {
-                           waitingScale_ = 1;  // it now lies full size
+                           waiting_.keep();
                            layTarget();
                        },
-                   .onCancel = [this] { setScale(waitingScale_); },
+                   .onCancel = [this] { waiting_.restore(*this); },
                });
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace AnimalPuzzleSceneSpace {
@@ -41,7 +42,7 @@ public:
     void setMovable(bool movable) { movable_ = movable; }
     // The size it waits at, smaller when the pieces would not fit beside the board at their own;
     // picked up, it takes the size of its place.
-    void setWaitingScale(float scale) { waitingScale_ = scale; }
+    void setWaitingScale(float scale) { waiting_.waitAt(scale); }
 
     Sprite* depthSprite() const { return depth_; }
     Sprite* shadowSprite() const { return shadow_; }
@@ -57,7 +58,7 @@ private:
     Sprite* depth_ = nullptr;
     Sprite* shadow_ = nullptr;
     Vec2 target_;
-    float waitingScale_ = 1;
+    WaitingSize waiting_;
     bool snapped_ = false;
     bool movable_ = false;
     Draggable* drag_ = nullptr;

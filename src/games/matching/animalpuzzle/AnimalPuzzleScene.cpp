@@ -1,7 +1,6 @@
 #include "games/matching/animalpuzzle/AnimalPuzzleScene.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 #include "base/MavoUtil.h"
@@ -190,14 +189,10 @@ std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
 }
 
 // The pieces slide out of the picture to wait below and beside it, side by side in a random
-// order, smaller when they would not all fit there at their own size. Strewn at random below the
-// picture as they once were, they hid each other and the picture, and hung below the window.
+// order, smaller when they would not all fit there at their own size, so that none hides another
+// or the picture, and all stay on the screen.
 void AnimalPuzzleScene::scatterPieces(Seconds pause) {
-    std::vector<float> order;
-    for (size_t piece = 0; piece < pieces_.size(); ++piece) order.push_back(randomFloat(0, 1));
-    std::vector<size_t> byTurn(pieces_.size());
-    std::iota(byTurn.begin(), byTurn.end(), 0);
-    std::ranges::sort(byTurn, [&](size_t one, size_t other) { return order[one] < order[other]; });
+    const std::vector<size_t> byTurn = shuffledTurns(pieces_.size());
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(pieces_[piece]->contentSize());
     const TrayLayout tray = fitBoard(sizes);

@@ -54,7 +54,7 @@ void HundredPiece::init() {
                                          .isHit = [this](Vec2 world) { return isHit(world); },
                                          .onLift =
                                              [this](bool lifted) {
-                                                 if (lifted) growToFullSize();
+                                                 if (lifted) waiting_.grow(*this);
                                                  setPicked(lifted);
                                              },
                                          .onPick = [] { pickEffect().play(); },
@@ -62,10 +62,10 @@ void HundredPiece::init() {
                                          .onSnap = [this] { setSnapped(true); },
                                          .onDrop =
                                              [this] {
-                                                 waitingScale_ = 1;  // it now lies full size
+                                                 waiting_.keep();
                                                  pullOntoScreen();
                                              },
-                                         .onCancel = [this] { setScale(waitingScale_); },
+                                         .onCancel = [this] { waiting_.restore(*this); },
                                      });
 }
 
@@ -109,20 +109,13 @@ void HundredPiece::setPicked(bool picked) {
 }
 
 void HundredPiece::waitAt(float scale, Vec2 position) {
-    waitingScale_ = scale;
+    waiting_.waitAt(scale);
     setScale(scale);
     setPosition(position);
 }
 
 Rect HundredPiece::tilesBox() const {
     return {0, -kTileDrop, contentSize().width, contentSize().height + kTileDrop};
-}
-
-void HundredPiece::growToFullSize() {
-    if (scale() == 1) return;
-    const Vec2 middle = position() + contentSize().middle() * scale();
-    setScale(1);
-    setPosition(middle - contentSize().middle());
 }
 
 void HundredPiece::setColor(Color color) {

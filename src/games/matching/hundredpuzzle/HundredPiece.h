@@ -10,6 +10,7 @@
 
 #include "games/matching/hundredpuzzle/Cuts.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace HundredPuzzleSceneSpace {
@@ -34,7 +35,7 @@ public:
     static constexpr char kShadow[] = "HundredPuzzle/hundredpuzzle_block_middle_4_shadow.png";
     // The numbers of the sheet are painted in this colour and size.
     static constexpr Color kNumberColor{240, 240, 213, 255};
-    static constexpr float kNumberSize = 75;
+    static constexpr float kNumberSize = 112;
     static constexpr float kSnapWhileMoving = 20;
     static constexpr float kSnapOnRelease = 80;
     // Loose pieces are drawn above those in place.
@@ -74,14 +75,13 @@ public:
 
 private:
     bool isHit(Vec2 world) const;
-    void growToFullSize();
     bool fits(DragMoment moment);
     void pullOntoScreen();
 
     hundredpuzzle::Cells cells_;
     int baseCell_ = 0;
     Vec2 targetPosition_;
-    float waitingScale_ = 1;
+    WaitingSize waiting_;
     bool snapped_ = false;
     Draggable* drag_ = nullptr;
     Node* surfaceLayer_ = nullptr;

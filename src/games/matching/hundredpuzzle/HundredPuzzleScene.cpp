@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 #include "base/Random.h"
+#include "engine/Actions.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Tray.h"
 
@@ -18,7 +19,11 @@ namespace {
 
 constexpr char kNoPlace[] = "None";
 constexpr float kTrayGap = 24;
-constexpr float kTrayMargin = 40;          // from the edges of the window
+// Where the pieces would wait with their numbers smaller than the least size of text, they stand
+// closer, and so wait larger.
+constexpr float kTightTrayGap = 8;
+constexpr float kTrayMargin = 40;  // from the edges of the window
+constexpr Seconds kToTheMiddleTime = 0.6f;
 constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
 const std::vector<Color> kPalette{
     {0, 135, 60, 255},   {240, 123, 36, 255},  {26, 220, 178, 255}, {219, 42, 42, 255},
@@ -83,24 +88,18 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
 
 // The pieces wait beside the chart, side by side in rows, the tallest first and otherwise in a
 // random order, and all smaller when they would not fit there at the size of their places (the
-// ten rows or columns, or all hundred numbers). Strewn at random over that room as they were, they
-// hid each other, and a row, wider than the room, covered the chart's right columns.
+// ten rows or columns, or all hundred numbers), so that none hides another or the chart.
 void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made) {
-    std::vector<float> order;
-    for (size_t piece = 0; piece < made.size(); ++piece) {
-        order.push_back(randomFloat(0, 1));
-        randomFloat(0, 1);  // the height it was once strewn at; drawn still, so a seed plays alike
-    }
-    std::vector<size_t> byTurn(made.size());
-    std::iota(byTurn.begin(), byTurn.end(), 0);
-    std::ranges::sort(byTurn, [&](size_t one, size_t other) {
-        const float oneHeight = made[one]->contentSize().height;
-        const float otherHeight = made[other]->contentSize().height;
-        return oneHeight != otherHeight ? oneHeight > otherHeight : order[one] < order[other];
-    });
+    std::vector<size_t> byTurn = shuffledTurns(made.size());
+    std::ranges::stable_sort(byTurn, std::ranges::greater(),
+                             [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
-    const TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
+    TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
+    if (tray.scale * HundredPiece::kNumberSize < kSmallestTextSize) {
+        TrayLayout tight = layOutTray(sizes, {trayArea()}, {.gap = kTightTrayGap});
+        if (tight.fits && tight.scale > tray.scale) tray = std::move(tight);
+    }
 
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
         const Ref<HundredPiece>& piece = made[byTurn[turn]];
@@ -140,7 +139,15 @@ void HundredPuzzleScene::onPieceSnapped() {
     if (std::exchange(isSolved_, true)) return;
     solveEffect().play();
     if (answerLog_.level == kEmptyChartLevel) fillBoard();
+    moveChartToTheMiddle();
     completeGameAfter(kPopupDelay);
+}
+
+// The empty room where the pieces waited would leave the finished chart at one side.
+void HundredPuzzleScene::moveChartToTheMiddle() {
+    const float chartMiddle = cellCorner(0).x + kCellSize.width * kColumns / 2;
+    const float by = visibleArea(*gameNode_).midX() - chartMiddle;
+    gameNode_->run(easeInOut(moveBy(kToTheMiddleTime, {by * gameNode_->scale(), 0}), 2));
 }
 
 void HundredPuzzleScene::fillBoard() {

@@ -21,7 +21,8 @@ public:
 
     // Of the current puzzle, in the order made; the fixed cells of the chart are not among them.
     const std::vector<HundredPiece*>& pieces() const { return pieces_; }
-    // Where the lower-left corner of the cell lies on the chart.
+    const Node& gameNode() const { return *gameNode_; }
+    // Where the lower-left corner of the cell lies on the chart, in the game node's space.
     Vec2 cellCorner(int cell) const;
 
 protected:
@@ -35,6 +36,7 @@ private:
     void layOutPieces(const std::vector<Ref<HundredPiece>>& made);
     Rect trayArea() const;
     void onPieceSnapped();
+    void moveChartToTheMiddle();
     void fillBoard();
     void setTargetForPiece(HundredPiece* piece) const;
     Color nextColor();

@@ -25,6 +25,9 @@ public:
     void setImage(int side, int pairIndex, const std::string& face, const std::string& text,
                   int rotation, float scale);
 
+    // The paper is drawn larger than the card's content.
+    Size drawnSize() const override { return contentSize() * kBackgroundScale; }
+
     int pairIndex() const { return pairNumber(); }
     bool isSolved() const { return isMatched(); }
     const std::string& speech() const { return speech_; }

@@ -5,7 +5,7 @@
 #include "games/matching/shapematching/ShapeMatchingScene.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
-#include "toolkit/ShiningParticles.h"
+#include "toolkit/matching/MatchingScene.h"
 
 using namespace ShapeMatching;
 
@@ -22,8 +22,6 @@ constexpr Seconds kToMiddleDelay = 0.5f;
 constexpr Seconds kToMiddleTime = 0.3f;
 constexpr float kMiddleGap = 335;  // of each card of a made pair from the middle line
 constexpr Seconds kFadeTime = 0.3f;
-constexpr Seconds kSolvePause = 0.5f;
-constexpr float kStarScale = 6;
 
 // The name of a spoken text, as the durations sheet lists it.
 std::string spokenName(const std::string& speech) {
@@ -41,7 +39,10 @@ void ShapeMatchingScene::setUpBoard() {
         .joinsOnePairAtATime = true,
         .cancelPutsCardBack = false,
         .pushCurve = curve::out(kDropSlideRate),
+        .starBurst = STAR_PARTICLE,
     }));
+    board_->setPlayArea(matching::playAreaOf(frame_));
+    board_->onAllPairsMade = [this] { onSolve(); };
     board_->isBusy = [this] { return busy_; };
     board_->onLift = [](matching::MatchingCard&) {
         sounds().playEffectSound(CARD_MATCHING_EFFECT_SOUND);
@@ -76,20 +77,17 @@ void ShapeMatchingScene::sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingC
                       wait(pause),
                       together(ease(fadeOut(kFadeTime), curve::exponentialIn), [this, &left] {
                           sounds().playEffectSound(STAR_EFFECT_SOUND);
-                          addStarParticle(left);
+                          board_->addStarParticle(left);
                       })));
     right.run(sequence(wait(kToMiddleDelay), moveTo(kToMiddleTime, middle + Vec2(kMiddleGap, 0)),
                        wait(pause),
                        together(ease(fadeOut(kFadeTime), curve::exponentialIn),
-                                [this, &right] { addStarParticle(right); }),
+                                [this, &right] { board_->addStarParticle(right); }),
                        [this] {
-                           ++solvedPairs_;
                            if (dimLayer_) dimLayer_->removeFromParent();
                            dimLayer_ = nullptr;
                            busy_ = false;
-                           if (solvedPairs_ == pairCount_) {
-                               run(sequence(wait(kSolvePause), [this] { onSolve(); }));
-                           }
+                           board_->countMadePair();
                        }));
 }
 
@@ -101,9 +99,4 @@ void ShapeMatchingScene::dimTheTable(int belowZOrder) {
     for (ShapeMatchingCard* other : cards_) {
         if (!other->isSolved() && !other->isLinked()) other->setZOrder(belowZOrder - 2);
     }
-}
-
-void ShapeMatchingScene::addStarParticle(const ShapeMatchingCard& card) {
-    board_->addIfAny(createStarBurst(kStarScale, STAR_PARTICLE),
-                     {.at = card.position(), .z = board_->nextZOrder()});
 }

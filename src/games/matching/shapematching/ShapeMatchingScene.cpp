@@ -32,7 +32,7 @@ Ref<Scene> ShapeMatchingScene::createScene(int level) {
 
 void ShapeMatchingScene::init() {
     add(ColorLayer::create(kTableColor));
-    frame_ = addGameFrame(*this, {});
+    frame_ = addGameFrame(*this, {.background = kTable});
     setUpBoard();
 }
 
@@ -61,22 +61,22 @@ void ShapeMatchingScene::onStart() {
     advancing_ = false;
     problem_ = worksheet_.problemByID(currentProblemID_);
     frame_.progress->setCurrent(currentProblemID_);
-    pairCount_ = problem_.pieces.front().pairCount;
-    solvedPairs_ = 0;
     normalScale_ = kNormalScale;
     liftScale_ = kLiftScale;
-    board_->setScales({.normal = normalScale_, .touch = liftScale_});
+    board_->beginProblem(problem_.pieces.front().pairCount,
+                         {.normal = normalScale_, .touch = liftScale_});
     initCardList();
 }
 
 // Each half of the table takes one card of each pair, in places drawn at random.
 void ShapeMatchingScene::initCardList() {
     const Piece& piece = problem_.pieces.front();
+    const int pairCount = board_->pairCount();
     // Dealt apart, as the other matching games deal, so that no card covers another or lies under
     // the back button.
-    const Rect room = matching::dealingAreaOf(frame_);
+    const Rect room = matching::playAreaOf(frame_);
     const Size half{room.size.width / 2, room.size.height};
-    const std::size_t count = std::size_t(pairCount_);
+    const std::size_t count = std::size_t(pairCount);
     const Size card = ShapeMatchingCard::defaultSize() * normalScale_;
     std::vector<Vec2> slots;
     for (const Rect& area :
@@ -89,7 +89,7 @@ void ShapeMatchingScene::initCardList() {
     }
     problemShapes_ = chooseProblemShapes(levelData_, piece.groupColumn);
     const std::string locale = LanguageManager::getInstance().getCurrentLocaleCode();
-    for (int i = 0; i < pairCount_; ++i) {
+    for (int i = 0; i < pairCount; ++i) {
         const CardFaces faces = pickCards(piece, i);
         ShapeMatchingCard* a =
             createMatchingCard(slots[2 * i], i, 1, faces.filenameA, faces.rotationA, faces.scaleA);

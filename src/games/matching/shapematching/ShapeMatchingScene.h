@@ -33,6 +33,8 @@ public:
 class ShapeMatchingScene : public Layer {
 public:
     static constexpr Color kTableColor{140, 189, 51, 255};
+    // The cloth of that colour, drawn over it.
+    static constexpr char kTable[] = "ShapeMatching/Images/matching_shape_table.jpg";
     static constexpr float kNormalScale = 0.8f;
     static constexpr float kLiftScale = 0.9f;
     static constexpr float kWidestName = 580;
@@ -74,7 +76,6 @@ private:
     void showMadePair(ShapeMatchingCard& card, ShapeMatchingCard& partner);
     void sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingCard& right, Seconds pause);
     void dimTheTable(int belowZOrder);
-    void addStarParticle(const ShapeMatchingCard& card);
 
     AnswerLog answerLog_{.game = "ShapeMatching"};
     ShapeMatching::LevelData levelData_{ShapeMatching::kTablePath, {}};
@@ -86,8 +87,6 @@ private:
     std::vector<std::string> problemShapes_;
     bool advancing_ = false;
 
-    int pairCount_ = 0;
-    int solvedPairs_ = 0;
     float normalScale_ = kNormalScale;
     float liftScale_ = kLiftScale;
     bool busy_ = false;
@@ -95,5 +94,5 @@ private:
     std::vector<ShapeMatchingCard*> cards_;
 
     GameFrame frame_;
-    matching::MatchingBoard* board_ = nullptr;  // the cards' parent
+    matching::MatchingBoard* board_ = nullptr;  // the cards' parent, which counts the made pairs
 };

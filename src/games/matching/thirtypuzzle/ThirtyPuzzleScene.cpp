@@ -140,11 +140,11 @@ void ThirtyPuzzleScene::releaseColoredPiece(Piece& piece) {
     placeWhereMostRoom(piece);
 }
 
-// The margin is kept from the window's sides: the window can be wider than the game node, whose
-// own units these are, and a piece at the game's right end then stood cut by the window's edge.
+// The margin is kept from the sides of what the window shows, which may be more or less than the
+// game node's width.
 Vec2 ThirtyPuzzleScene::startPoint(float across, float y) const {
-    const float x = kStartMargin + across * (winSize_.width - 2 * kStartMargin);
-    return {gameNode_->toLocal(toWorld({x, 0})).x, y};
+    const Rect shown = visibleArea(*gameNode_);
+    return {shown.minX() + kStartMargin + across * (shown.size.width - 2 * kStartMargin), y};
 }
 
 // Ten pieces in the band where they start can leave no free place at all, and the last draw

@@ -53,6 +53,8 @@ constexpr int kDimGuide = 102;
 constexpr float kBoardShrink = 0.92f;
 // The board where the strings wait: it takes every hook, wherever a string is put.
 constexpr Vec2 kStringBoardCorner{1661, 1604};
+constexpr Size kStringBoardSize{808, 1360};  // of its frame, without its shadow
+constexpr float kStringBoardFrame = 30;      // strings hang on the felt inside it
 
 constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
 
@@ -199,7 +201,11 @@ void MultiplicationBoardScene::placeBulbs() {
         bulbs.back()->setTexture(_multiplicand, index);
     }
     const Size size(std::trunc(bulbs.front()->width()), std::trunc(bulbs.front()->height()));
-    const auto homes = placeStrings(size, _multiplier);
+    const Rect felt{
+        kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
+        Size{kStringBoardSize.width - 2 * kStringBoardFrame,
+             kStringBoardSize.height - 2 * kStringBoardFrame}};
+    const auto homes = placeStrings(size, _multiplier, felt);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
     const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));

@@ -11,46 +11,15 @@ namespace {
 constexpr std::array kOddColours{"bulb_g", "bulb_r", "bulb_y"};
 constexpr std::array kEvenColours{"bulb_g", "bulb_r"};
 
-// The room for the strings: right of the window, inside the board's margins.
-constexpr float kLeftmostX = 1700;
-constexpr float kRightmostX = 2404;
-constexpr float kLowestY = 134;
-constexpr float kHighestY = 1534;  // 100 below the window's top
-
-constexpr int kDrawsForAString = 51;
-constexpr int kFewestCrowdedStrings = 5;
-constexpr float kCrowdedShare = 4;
+// Strings spread evenly over the felt, at most this far apart as a share of a string's width;
+// many must hang partly over each other, but never so close that less than this share shows.
+constexpr float kSideBySide = 2.5f;
+constexpr float kLeastShown = 0.25f;
 
 constexpr int kLargestMultiplier = 9;
 constexpr float kGapPerMissingTerm = 10;
 
 constexpr double kFlightsTime = 2.0;
-
-Vec2 drawHome(Size size) {
-    const int halfWidth = int(size.width / 2);
-    const int halfHeight = int(size.height / 2);
-    const int x = randomInt(int(kLeftmostX) + halfWidth, int(kRightmostX) - halfWidth);
-    const float top = kHighestY - float(halfHeight);
-    const float bottom = kLowestY + float(halfHeight);
-    const float y = std::trunc(top + (bottom - top) * randomFloat(0, 1));
-    return {float(x), y};
-}
-
-bool overlapsAny(Vec2 home, const std::vector<Vec2>& homes, Size counted) {
-    const Rect rect(home, counted);
-    for (const Vec2 other : homes) {
-        if (rect.intersects(Rect(other, counted))) return true;
-    }
-    return false;
-}
-
-std::optional<Vec2> drawFreeHome(Size size, const std::vector<Vec2>& homes, Size counted) {
-    for (int draw = 0; draw < kDrawsForAString; ++draw) {
-        const Vec2 home = drawHome(size);
-        if (!overlapsAny(home, homes, counted)) return home;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -59,19 +28,27 @@ std::string lampColour(int count, int index) {
                           : kEvenColours[index % kEvenColours.size()];
 }
 
-std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier) {
-    const float share = multiplier >= kFewestCrowdedStrings ? kCrowdedShare : 1;
-    const Size counted{size.width / share, size.height};
-    for (int round = 0; round < kMostPlacementRounds; ++round) {
-        std::vector<Vec2> homes;
-        while (int(homes.size()) < multiplier) {
-            const std::optional<Vec2> home = drawFreeHome(size, homes, counted);
-            if (!home) break;
-            homes.push_back(*home);
-        }
-        if (int(homes.size()) == multiplier) return homes;
+std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect room) {
+    const float width = std::trunc(size.width), halfHeight = std::trunc(size.height / 2);
+    if (width > room.size.width || 2 * halfHeight > room.size.height || multiplier < 1) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const float gap = multiplier == 1 ? 0
+                                      : std::min(width * kSideBySide,
+                                                 (room.size.width - width) / float(multiplier - 1));
+    if (multiplier > 1 && gap < width * kLeastShown) return std::nullopt;
+    const float span = gap * float(multiplier - 1) + width;
+    const float left = room.minX() + randomFloat(0, room.size.width - span) + width / 2;
+    std::vector<int> order(static_cast<std::size_t>(multiplier));
+    for (int i = 0; i < multiplier; ++i) order[std::size_t(i)] = i;
+    zavedorovu::Random::shuffle(order.begin(), order.end());
+    std::vector<Vec2> homes;
+    for (const int column : order) {
+        const float y =
+            room.minY() + halfHeight + (room.size.height - 2 * halfHeight) * randomFloat(0, 1);
+        homes.push_back({std::trunc(left + gap * float(column)), std::trunc(y)});
+    }
+    return homes;
 }
 
 float termGap(int multiplier) {

@@ -14,12 +14,11 @@ namespace zavedorovu::multiplicationboard {
 // an odd string cycles green, red and yellow, an even one alternates green and red.
 std::string lampColour(int count, int index);
 
-// The homes of `multiplier` strings of `size` in the free room right of the window, drawn at
-// random so that no two overlap. With more than four strings only a quarter of each string's
-// width counts, so they may hang partly over each other. Empty when every round failed.
-std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier);
-// When the placement gives up: a pack that never fits must not hang the game.
-inline constexpr int kMostPlacementRounds = 30;
+// The middles of `multiplier` strings of `size` hung in `room`, the felt right of the window:
+// spread evenly across it in random order, each at a random height. Strings that do not fit side
+// by side hang evenly over each other, each partly shown. Empty when even that leaves too little
+// of each string to see.
+std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect room);
 
 // The gap between the terms of the running sum: 80 for one string, none for nine.
 float termGap(int multiplier);

@@ -9,7 +9,6 @@ using namespace zavedorovu::placevalue;
 
 namespace {
 
-constexpr int kDropZ = 300;
 constexpr int kSplashZ = 500;
 constexpr float kRestOnLand = 14;  // a drop's lower edge above the board's
 constexpr float kOnesRestOnLand = 118;
@@ -42,7 +41,10 @@ void connect(WaterDropPiece& drop, Scene& scene, WaterDropPiece*& held, Rect con
     drop.setTouchable(true);
     drop.confinement = confinement;
     drop.canPick = [&scene, &held] { return !held && scene.takesMoves(); };
-    drop.onHeld = [&held](WaterDropPiece* piece) { held = piece; };
+    drop.onHeld = [&held, &drop](WaterDropPiece* piece) {
+        held = piece;
+        drop.setZOrder(piece ? kRaisedDropZ : kDropZ);
+    };
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/TextureCache.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
@@ -38,8 +39,8 @@ constexpr int kAnswerPipeZ = 290;
 constexpr int kAnswerZ = 300;
 constexpr int kAnswerShineZ = 295;
 
-// The tanks' names are as large as the smallest words of the other games.
-constexpr float kTitleSize = 100;
+// The names stand over their tanks, within the glass even of the narrow tank of ones.
+constexpr float kTitleSize = kSmallestTextSize;
 constexpr Color kTitleColour = palette::kInk;
 // The places where the plates' digits begin are a third larger than at first, as the digits are.
 constexpr float kAnswerDigitSize = 160;
@@ -90,7 +91,7 @@ Color PlaceValueSceneSpace::colourOf(Kind kind) {
         case Kind::Tens:
             return {194, 255, 61};
         case Kind::Ones:
-            return {200, 61, 255};
+            return {216, 124, 255};  // a light purple, at 4.9:1 on the plates' navy
     }
     return Color::White;
 }
@@ -358,15 +359,13 @@ void PlaceValueScene::update(Seconds) {
 // The width of the screen in the board's units, and at least the board's: the next board is
 // built that far to the right, out of sight until the board slides.
 float PlaceValueScene::slideDistance() const {
-    const float left = _gameNode->toLocal(toWorld({0, 0})).x;
-    const float right = _gameNode->toLocal(toWorld({width(), 0})).x;
-    return std::max(W, right - left);
+    return std::max(W, frame_.visibleArea().size.width);
 }
 
 Rect PlaceValueScene::confinement() const {
-    const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
-    return {-kCarryMargin, -kCarryMargin, std::max(W, topRight.x) + 2 * kCarryMargin,
-            std::max(H, topRight.y) + 2 * kCarryMargin};
+    const Rect window = frame_.visibleArea();
+    return {-kCarryMargin, -kCarryMargin, std::max(W, window.maxX()) + 2 * kCarryMargin,
+            std::max(H, window.maxY()) + 2 * kCarryMargin};
 }
 
 WaterDropLandPiece* PlaceValueScene::landDropOf(Kind kind) const {

@@ -16,12 +16,15 @@ inline constexpr char resourcePath[] = "PlaceValue/";
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr char vorvinNumbersFont[] = "fonts/vorvinnumbers.ttf";
 inline constexpr char arialFont[] = "arial";
-// The plates' digits: as large as the smallest words of the other games.
+// The plates' digits, larger than the smallest words, as they fill their plates.
 inline constexpr float kPlateDigitSize = 100;
+// A drop that is carried or jumps over the plates passes in front of them, and of other drops.
+inline constexpr int kDropZ = 300;
+inline constexpr int kRaisedDropZ = 320;
 
 // Each tank's own colour, for its numbers and its "+" sign.
 Color colourOf(Kind kind);
-inline constexpr Color takeAwayColour{255, 61, 116};
+inline constexpr Color takeAwayColour{255, 120, 160};  // at 5:1 on the signs' navy
 // "hundred", "ten" or "one", as the pictures are named.
 std::string wordOf(Kind kind);
 // "100", "10" or "1", as the nodes are named.

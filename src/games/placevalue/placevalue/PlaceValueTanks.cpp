@@ -85,6 +85,7 @@ void PlaceValueScene::upgradeTankPiece(Kind from) {
                           area->position().y - area->height() / 2});
     carried->setSign("+" + numberOf(to), colourOf(to));
     carried->showSign({carried->width() / 2, carried->height() + kSignAboveDrop});
+    carried->setZOrder(kRaisedDropZ);
     sayNumber(int(to));
 
     const Rect tank = _gameNode->child("tank" + numberOf(to))->boundingBox();
@@ -95,6 +96,7 @@ void PlaceValueScene::upgradeTankPiece(Kind from) {
         wait(kBeforeJump),
         jumpTo(kJumpTime, target, kJumpHeight),
         [this, carried, to] {
+            carried->setZOrder(kDropZ);
             carried->hideSign();
             carried->setSign("-" + numberOf(to), takeAwayColour);
             adjustWaterDropInTank(to, false, true, 0);

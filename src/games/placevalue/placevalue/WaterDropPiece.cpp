@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/touch/Listeners.h"
 
 using namespace PlaceValueSceneSpace;
@@ -11,7 +12,9 @@ using namespace PlaceValueSceneSpace;
 namespace {
 
 constexpr float kLift = 5;
-constexpr float kSignSize = 84;  // as large as the smallest words of the other games
+constexpr float kSignSize = kSmallestTextSize;
+// A drop on the land takes touches over at least this much, however small its picture.
+constexpr Size kLeastLandTouch{160, 160};
 constexpr Seconds kLayTime = 0.12f;
 constexpr float kLayEase = 2;
 
@@ -103,7 +106,7 @@ void WaterDropPiece::hoverOutTarget() {
 
 bool WaterDropPiece::began(const Touch& touch) {
     if (_snapped || !_touchable || !parent()) return false;
-    if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
+    if (!touchArea().contains(parent()->toLocal(touch.location))) return false;
     if (canPick && !canPick()) return false;
     setPicked(true);
     pickEffect().play();
@@ -154,6 +157,13 @@ void WaterDropPiece::cancelled() {
     release();
     hoverOutTarget();
     setPosition(_layPosition);
+}
+
+Rect WaterDropPiece::touchArea() const {
+    const Rect box = boundingBox();
+    if (inTank_) return box;
+    return Rect::around(box.middle(), {std::max(box.size.width, kLeastLandTouch.width),
+                                       std::max(box.size.height, kLeastLandTouch.height)});
 }
 
 bool WaterDropPiece::overlapsTank() const {

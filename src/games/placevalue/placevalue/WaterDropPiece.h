@@ -58,6 +58,8 @@ private:
     void ended();
     void cancelled();
     void release();
+    // Where a touch takes the drop: its box, widened on the land for a small finger's reach.
+    Rect touchArea() const;
     bool overlapsTank() const;
     bool isWhollyInTank() const;
 

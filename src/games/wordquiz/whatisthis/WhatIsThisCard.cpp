@@ -50,8 +50,8 @@ constexpr Color kTextColor{81, 53, 24, 230};
 constexpr float kQuestionFontSize = 120;
 constexpr float kQuestionWidth = 2038;
 constexpr float kSeveralLinesScale = 0.8333333f;
-// The sentences are set at the size of the least text of the school, where the 60 they were once
-// set at was smaller; a sentence too long for its card is still set smaller.
+// The sentences are what the child reads, so they stand above the least size of the games' text;
+// one too long for its card is set smaller.
 constexpr float kAnswerFontSize = 100;
 constexpr Size kAnswerTextBox{2080, 170};
 

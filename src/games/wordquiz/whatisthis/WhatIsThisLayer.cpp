@@ -19,6 +19,8 @@ constexpr const char* kEffects[] = {kDealSound, "WhatIsThis/Sounds/BlockSlotIn.m
                                     "WhatIsThis/Sounds/SFX_Wood_Incorrect.m4a"};
 
 constexpr float kDotsMargin = 20;
+// The back arrow and the dots lie above the cards, which slide in from above the window.
+constexpr int kFrameZ = 1;
 constexpr float kQuestionBelowTop = 566;
 constexpr float kAnswerRow = 345;
 constexpr float kPictureGap = 838;   // between the middles of three picture cards
@@ -55,8 +57,8 @@ void WhatIsThisLayer::initUI() {
     for (const char* effect : kEffects) sounds().preloadEffect(effect);
 
     addIfAny(Sprite::create(kBackground), {.at = visible.middle(), .size = contentSize(), .z = 0});
-    addBackButton(*this);
-    progress_ = add(create<ProgressIndicator>());
+    addBackButton(*this)->setZOrder(kFrameZ);
+    progress_ = add(create<ProgressIndicator>(), {.z = kFrameZ});
     progress_->setPosition({visible.width / 2, visible.height - progress_->height() - kDotsMargin});
 
     const Vec2 offScreen{2 * visible.width, 2 * visible.height};

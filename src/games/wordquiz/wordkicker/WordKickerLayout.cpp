@@ -20,7 +20,8 @@ const Color correctAnswerColor{0, 138, 230, 255};
 namespace {
 
 constexpr float kDesignHeight = 1800;
-constexpr Vec2 kProblemPanelPlace{0, 527};
+constexpr float kProblemPanelRise = 527;  // of the balloon's middle, where the window lets it
+constexpr float kBandGap = 20;            // between the balloon and the band of the back arrow
 constexpr Vec2 kAnswerPanelPlace{0, -630};
 
 constexpr Rect kBalloonInsets{200, 0, 21, 380};
@@ -29,10 +30,9 @@ constexpr float kBalloonMiddle = 190;
 constexpr float kSpeakerInset = 76;  // from the balloon's left edge
 constexpr float kTextInset = 74;     // from the speaker
 constexpr float kBalloonTail = 175;  // right of the text
-// The widest balloon, which stands in the middle, also keeps clear of the back button in the
-// upper-left corner, which it ran under before: so much narrower on both sides.
-constexpr float kBackButtonRoom = 340;
-constexpr float kScreenMargin = 100 + 72 + 72 + kBackButtonRoom;
+// What the widest balloon leaves of the window's width, beside the speaker and the insets of its
+// text.
+constexpr float kScreenMargin = 100 + 72 + 72;
 
 constexpr Rect kCardInsets{70, 0, 88, 190};
 constexpr float kCardHeight = 190;
@@ -85,7 +85,12 @@ bool WordKickerScene::init() {
     addIfAny(Sprite::create(picture("bg.png")),
              {.at = {size.width / 2, 0}, .anchor = Anchor::MiddleBottom, .scale = scale});
     _gameNode = add(create<Node>(), {.at = size.middle(), .scale = scale});
-    _problemPanel = _gameNode->add(create<Node>(), {.at = kProblemPanelPlace, .visible = false});
+    // The balloon stands below the band of the back arrow and the dots, so that the widest one
+    // can take the window's width.
+    const Rect free = freeArea(*_gameNode);
+    _problemPanelShown = {0, std::min(kProblemPanelRise,
+                                      free.maxY() - kFirstBalloonSize.height / 2 - kBandGap)};
+    _problemPanel = _gameNode->add(create<Node>(), {.at = _problemPanelShown, .visible = false});
 
     _goalpost = _gameNode->add(create<WordKicker_NodeGoalpost>());
     _goalkeeper = _gameNode->add(create<WordKicker_NodeBirdGoalkeeper>());
@@ -106,7 +111,8 @@ bool WordKickerScene::init() {
     makeTimeBar();
     _problemTextNode = _balloon->add(
         create<Node>(), {.at = {speakerWidth() + kSpeakerInset + kTextInset, kBalloonMiddle}});
-    _maxTextWidth = size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
+    _maxTextWidth =
+        free.size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
 
     addBackButton(*this);
     _progress = add(create<ProgressIndicator>());
@@ -314,14 +320,21 @@ void WordKickerScene::showBalloon(Answer answer) {
     float upper = 0, lower = 0;
     if (lineBreak < 1) {
         upper = makeProblemLabels(text, pos, length, 0, shown, timeover);
-    } else if (pos < lineBreak) {
-        upper =
-            makeProblemLabels(text.substr(0, lineBreak), pos, length, kRowOffset, shown, timeover);
-        lower = makeProblemLabels(text.substr(lineBreak), -1, 0, -kRowOffset, shown, timeover);
     } else {
-        upper = makeProblemLabels(text.substr(0, lineBreak), -1, 0, kRowOffset, shown, timeover);
-        lower = makeProblemLabels(text.substr(lineBreak), pos - lineBreak, length, -kRowOffset,
-                                  shown, timeover);
+        // The lower row starts at its first word, under the upper row's first, whether the
+        // break was put before or after a blank.
+        const int lowerStart = int(text.find_first_not_of(' ', std::size_t(lineBreak)));
+        const bool keepsBlanks = lowerStart < 0 || (pos >= lineBreak && pos < lowerStart);
+        const int start = keepsBlanks ? lineBreak : lowerStart;
+        const std::string upperRow = text.substr(0, std::size_t(lineBreak));
+        const std::string lowerRow = text.substr(std::size_t(start));
+        if (pos < lineBreak) {
+            upper = makeProblemLabels(upperRow, pos, length, kRowOffset, shown, timeover);
+            lower = makeProblemLabels(lowerRow, -1, 0, -kRowOffset, shown, timeover);
+        } else {
+            upper = makeProblemLabels(upperRow, -1, 0, kRowOffset, shown, timeover);
+            lower = makeProblemLabels(lowerRow, pos - start, length, -kRowOffset, shown, timeover);
+        }
     }
 
     _balloon->setPicture(picture(answer == Answer::Correct ? "WardKicker_image_green.png"

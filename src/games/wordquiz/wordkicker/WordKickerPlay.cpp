@@ -20,7 +20,7 @@ constexpr char kSecondShotSound[] = "Common/Sounds/Effect/right2.m4a";
 constexpr char kFinalShotSound[] = "Common/Sounds/Effect/right3.m4a";
 constexpr char kNextSound[] = "Common/Sounds/Effect/success.m4a";
 
-constexpr Vec2 kProblemPanelShown{0, 527}, kProblemPanelHidden{0, 1427};
+constexpr Vec2 kProblemPanelHidden{0, 1427};
 constexpr Vec2 kAnswerPanelShown{0, -630}, kAnswerPanelHidden{0, -1530};
 constexpr Seconds kProblemPanelDelay = 0.2f;
 constexpr Seconds kAnswerPanelDelay = 0.5f;
@@ -95,7 +95,7 @@ void WordKickerScene::startGame_show() {
     _problemPanel->setPosition(kProblemPanelHidden);
     _answerPanel->setPosition(kAnswerPanelHidden);
     _problemPanel->run(sequence(wait(kProblemPanelDelay),
-                                ease(moveTo(kPanelSlideIn, kProblemPanelShown), curve::backOut)));
+                                ease(moveTo(kPanelSlideIn, _problemPanelShown), curve::backOut)));
     _answerPanel->run(sequence(
         wait(kAnswerPanelDelay), ease(moveTo(kPanelSlideIn, kAnswerPanelShown), curve::backOut),
         [this] {

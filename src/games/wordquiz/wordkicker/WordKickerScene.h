@@ -140,6 +140,7 @@ private:
     Sprite* _keeperMark = nullptr;
     Node* _problemTextNode = nullptr;
     float _maxTextWidth = 0;
+    Vec2 _problemPanelShown;
     float _minCardLabelWidth = 748;
     float _maxCardLabelWidth = 0;
     float _cardWidth = 0;

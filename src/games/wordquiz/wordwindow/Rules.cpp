@@ -13,6 +13,8 @@ constexpr int kRow = 10;
 constexpr Vec2 kCardMiddle{183, 248};
 constexpr float kCardStonePitch = 80;
 constexpr float kLeftColumn = 143;
+constexpr float kBoardMiddle = 1280;
+constexpr float kEquationCardPitch = 350;
 
 }  // namespace
 
@@ -61,6 +63,26 @@ Equation equationOf(const Problem& problem) {
 
 float slotX(int slot) {
     return kFirstSlotX + kSlotPitch * float(slot % kRow);
+}
+
+float rowShift(const Problem& problem) {
+    int count = 0;
+    switch (problem.type()) {
+        case WordWindowProblemType::Addition:
+        case WordWindowProblemType::Inclusion:
+            count = problem.getTotalObjectCount();
+            break;
+        case WordWindowProblemType::Subtraction:
+            count = problem.objectCounts[0];
+            break;
+        default:
+            return 0;
+    }
+    return count > 0 && count < kRow ? kSlotPitch * float(kRow - count) / 2 : 0;
+}
+
+float equationCardX(int index) {
+    return kBoardMiddle + kEquationCardPitch * float(index - 2);
 }
 
 float calculateStartPosY(const Problem& problem) {

@@ -31,6 +31,14 @@ Equation equationOf(const Problem& problem);
 
 // The stones' slots: ten to a row, 180 apart from x 470.
 float slotX(int slot);
+// How far right a hint of sums lies so that a row shorter than ten stands in the board's middle:
+// its slots are counted from the left, and five stones alone would hug the board's left side.
+float rowShift(const Problem& problem);
+
+// The five cards of an equation's hint, in a row in the board's middle, clear of its frame.
+inline constexpr float kEquationCardScale = 0.85f;
+inline constexpr float kEquationCardY = 1070;
+float equationCardX(int index);
 // The first row of a full addition or subtraction, higher for more stones.
 float calculateStartPosY(const Problem& problem);
 

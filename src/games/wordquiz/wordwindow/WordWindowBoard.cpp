@@ -19,14 +19,14 @@ constexpr Vec2 kBoardAt{1280, 1070};
 constexpr Vec2 kSpeakerAt{503, 1069};
 constexpr Vec2 kQuestionAt{1461, 1069};
 constexpr Size kQuestionBox{1424, 800};
-// Larger than the 60 that the question was once set in, which was smaller than the least text of
-// the school; the label still sets a question that is taller than its box smaller.
+// The story of the sum is what the child reads, so it stands above the least size of the games'
+// text; a question taller than its box is set smaller.
 constexpr float kQuestionSize = 100;
 constexpr float kCardX = 407, kCardPitch = 582, kCardY = 285;
 constexpr Vec2 kCardText{290, 288.5f}, kCardCaption{290, 154};
 constexpr float kCardTextSize = 188;
-// The caption starts at the size of the least text of the school, where the 60 it once started at
-// was smaller; its box is as much taller.
+// The caption starts above the least size of the games' text, so that a long one set smaller to fit
+// its box stays near it.
 constexpr Size kCaptionBox{440, 130};
 constexpr float kCaptionSize = 100;
 constexpr int kTransparent = 51;
@@ -242,6 +242,7 @@ void WordWindowScene::endFirstDisableExamples() {
 void WordWindowScene::createRightFormula() {
     releaseRightFormula();
     rightFormulaNode = gameNode->add(create<Node>());
+    rightFormulaNode->setCascadeOpacity(true);
     if (currentProblem.type() != Type::Equation) {
         std::vector<WordWindowRightFormulaText> pieces;
         getRightFormulaTexts(currentProblem.rightFormula, pieces);
@@ -275,11 +276,13 @@ void WordWindowScene::createRightFormula() {
                 Sprite* box =
                     rightFormulaNode->add(Sprite::create(picture("wordwindow-equation-xbox.png")),
                                           {.at = {x, kEquationBoxY}});
+                box->setCascadeOpacity(true);
                 box->add(Label::create(text, boxed), {.at = {180, 200}});
             } else {
                 Sprite* box = rightFormulaNode->add(
                     NineSlice::create(picture("wordwindow-equation-xbox.png")),
                     {.at = {x, kEquationBoxY}, .size = kWideBox});
+                box->setCascadeOpacity(true);
                 box->add(Label::create(text, boxed), {.at = {200, 200}});
                 x += kWideBoxExtra;
             }

@@ -22,8 +22,6 @@ constexpr Vec2 kPawOnStone{160, 580}, kMirroredPawOnStone{60, 580};
 constexpr Size kCase{1900, 250};
 constexpr float kCompareTop = 1360, kCompareBottom = 960;
 constexpr Vec2 kCompareLine{1280, 1073};
-constexpr float kCardY = 1800 - 238 - 492;
-constexpr float kCardX = 504, kCardPitch = 388;
 constexpr float kCardsAbove = 1000;  // where the equation's cards wait, above their places
 
 SoundEffect addOne() {
@@ -428,11 +426,11 @@ void WordWindowScene::playHintSequenceEquation() {
     Node* question = nullptr;
     const float shownAbove = screenTop() - kGameHeight;  // the band a taller window shows
     for (int i = 0; i < 5; ++i) {
-        const float x = kCardX + kCardPitch * float(i);
-        Node* card = addEquationCard(i, {x, kCardY + kCardsAbove + shownAbove}, true);
+        const float x = equationCardX(i);
+        Node* card = addEquationCard(i, {x, kEquationCardY + kCardsAbove + shownAbove}, true);
         if (i == e.unknownSlot) question = card;
         Sprite* paw = addPaw(*card, picture(getCatFilename()), {250, 680});
-        card->run(sequence(comeDown(sequenceTime, {x, kCardY}), [paw] {
+        card->run(sequence(comeDown(sequenceTime, {x, kEquationCardY}), [paw] {
             if (paw) paw->run(moveTo(pawLeaveTime, {250, 1680}));
             addOne().play();
         }));
@@ -443,11 +441,11 @@ void WordWindowScene::playHintSequenceEquation() {
     playSoundAnimal(1, sequenceTime - groupDelay);
     const float u = question->position().x;
     Sprite* paw = sequenceNode->add(Sprite::create(picture(getCatFilename())),
-                                    {.at = {u + 67, kCardY + 1432}, .z = 10});
+                                    {.at = {u + 67, kEquationCardY + 1432}, .z = 10});
     const int value = e.unknownValue;
     paw->run(
-        sequence(comeDown(sequenceTime, {u + 67, kCardY + 432}), [this, paw, question, u, value] {
-            paw->run(moveTo(pawLeaveTime, {u + 67, kCardY + 1432}));
+        sequence(comeDown(sequenceTime, {u + 67, kEquationCardY + 432}), [this, paw, question, u, value] {
+            paw->run(moveTo(pawLeaveTime, {u + 67, kEquationCardY + 1432}));
             turnQuestionCard(question, value);
         }));
     sequenceTime += stoneMoveTime + pawLeaveTime + cardFlipTime + groupDelay;

@@ -227,8 +227,10 @@ void WordWindowScene::onEndSequence() {
     playBoardFlip2(simpleSequenceEndDelay);
 }
 
+// The formula lies where the closing popup puts its button, and would read through its dimming.
 void WordWindowScene::onFinishedLevel() {
     resetGameSpeed();
+    if (rightFormulaNode) rightFormulaNode->run(fadeOut(kPopupDelay));
     onPuzzleComplete();
 }
 

@@ -15,8 +15,6 @@ constexpr float kRowPitch = 180;
 constexpr float kCompareTop = 1360, kCompareBottom = 960;
 constexpr Vec2 kCompareLine{1280, 1073};
 constexpr int kRow = 10;
-constexpr float kCardY = 1800 - 238 - 492;
-constexpr float kCardX = 504, kCardPitch = 388;
 constexpr Vec2 kCardMiddle{183, 248};
 constexpr float kCardStoneScale = 0.45f;
 constexpr int kSignZ = 5;
@@ -65,7 +63,7 @@ void WordWindowScene::onEndPlayBoardFlip1() {
 }
 
 void WordWindowScene::playHintSimpleSequence() {
-    sequenceNode = gameNode->add(create<Node>());
+    sequenceNode = gameNode->add(create<Node>(), {.at = {rowShift(currentProblem), 0}});
     switch (currentProblem.type()) {
         case Type::Addition:
             playHintSimpleSequenceAddition();
@@ -92,7 +90,7 @@ void WordWindowScene::playHintSimpleSequence() {
 
 // A long hint is played faster, so that its steps take 7 s.
 void WordWindowScene::playHintSequence() {
-    sequenceNode = gameNode->add(create<Node>());
+    sequenceNode = gameNode->add(create<Node>(), {.at = {rowShift(currentProblem), 0}});
     startPosY = calculateStartPosY(currentProblem);
     sequenceTime += sequenceStartDelay;
     switch (currentProblem.type()) {
@@ -361,7 +359,8 @@ Node* WordWindowScene::addEquationCard(int index, Vec2 at, bool withStones) {
     const char* image = isQuestion ? "wordwindow-equationcard-x.png"
                         : isNumber ? "wordwindow-equationcard-number.png"
                                    : "wordwindow-equationcard-symbol.png";
-    Sprite* card = sequenceNode->add(Sprite::create(picture(image)), {.at = at});
+    Sprite* card = sequenceNode->add(Sprite::create(picture(image)),
+                                     {.at = at, .scale = kEquationCardScale});
     const std::string& op = currentProblem.equationOperator;
     const char* sign = op == "+"   ? "wordwindow-sign-plus.png"
                        : op == "-" ? "wordwindow-sign-substraction.png"
@@ -391,8 +390,8 @@ void WordWindowScene::addStoneAtCard(Node* card, int count) {
 void WordWindowScene::turnQuestionCard(Node* card, int value) {
     if (Node* question = card->child(kQuestionTag)) question->setVisible(false);
     addStoneAtCard(card, value);
-    card->setScale(kTurnedScale, 1);
-    card->run(scaleTo(cardFlipTime, 1, 1));
+    card->setScale(kTurnedScale * kEquationCardScale, kEquationCardScale);
+    card->run(scaleTo(cardFlipTime, kEquationCardScale, kEquationCardScale));
     addOne().play();
 }
 
@@ -400,7 +399,7 @@ void WordWindowScene::playHintSimpleSequenceEquation() {
     const Equation e = equationOf(currentProblem);
     Node* question = nullptr;
     for (int i = 0; i < 5; ++i) {
-        Node* card = addEquationCard(i, {kCardX + kCardPitch * float(i), kCardY}, true);
+        Node* card = addEquationCard(i, {equationCardX(i), kEquationCardY}, true);
         if (i == e.unknownSlot) question = card;
         revealAt(card, addOne());
         sequenceTime += simpleStoneDelay;
