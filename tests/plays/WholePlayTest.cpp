@@ -33,14 +33,31 @@ constexpr Exception kExceptions[] = {
      "1920x1080"},
 };
 
+// The shapes that a child must tell apart from what lies behind them, at 3:1.
+struct ShapeToTellApart {
+    std::string_view game;
+    std::string_view node;  // its class, and its name after a blank
+};
+
+constexpr ShapeToTellApart kShapesToTellApart[] = {
+    {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
+    {"NumberPuzzle", "Sprite hole"},
+};
+
+std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
+    std::vector<std::string_view> names;
+    for (const auto& [inGame, node] : kShapesToTellApart) {
+        if (inGame == game) names.push_back(node);
+    }
+    return names;
+}
+
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kDraws = false;  // drawing every rest would take too long there
 #else
 constexpr bool kDraws = true;
 #endif
-
-constexpr bool kMeasuresTexts = false;
-constexpr Seconds kLongestEntrance = 8;  // of the counting game, whose labels are measured
+constexpr Faults kLooksFor = kDraws ? ~Faults() : ~Faults(kFaint);
 
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
@@ -59,13 +76,17 @@ protected:
     const std::string& game() const { return std::get<0>(GetParam()); }
     const WindowShape& shape() const { return std::get<1>(GetParam()); }
 
-    // The smallest label of the counting game at its start, in window pixels.
+    // The smallest label of the counting game in its first level, in window pixels: the smallest
+    // of the texts at its rests, the closing popup's left out.
     float countingLabelHeight() {
-        rig->start("Counting", 1);
-        waitForRest(*rig, 1, kLongestEntrance);
-        const float height = smallestTextHeight(pixelsPerUnit);
-        rig->leavePlay();
-        return height;
+        float smallest = 0;
+        rig->launch("Counting", 1);
+        const Rests rests(*rig, [&](const std::string& /*moment*/, bool isPopupUp) {
+            const float height = isPopupUp ? 0 : smallestTextHeight(pixelsPerUnit);
+            if (height > 0) smallest = smallest > 0 ? std::min(smallest, height) : height;
+        });
+        rig->play();
+        return smallest;
     }
 
     void playLevel(const PlayableLevel& level, Manner manner) {
@@ -94,8 +115,10 @@ protected:
             for (Finding& finding : more) findings.push_back(std::move(finding));
         };
         add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers());
-        if (kMeasuresTexts) add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
-        if (kDraws && kMeasuresTexts) add(contrast.faintTexts(*rig, popup));
+        add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
+        if (!kDraws) return findings;
+        add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
+        if (!isPopupUp) add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         return findings;
     }
 
@@ -116,7 +139,7 @@ protected:
 };
 
 TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
-    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures);
+    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, kLooksFor);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
     for (const PlayableLevel& level : levels) {
         for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);
