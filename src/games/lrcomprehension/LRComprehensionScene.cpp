@@ -91,8 +91,8 @@ quiz::Assets LRComprehensionScene::assets() {
 
 void LRComprehensionScene::init() {
     const Size size = contentSize();
-    // The open story panel stands in the middle of the page: 68 to the left of it, as first
-    // placed, its rim ran past the paper's left edge, and at 4:3 to the window's.
+    // The open story panel stands in the middle of the page, so that its rim stays within the
+    // paper and, at 4:3, within the window.
     guideShownPosition = {size.width / 2, 0};
     guidePeekPosition = {size.width + kPanelWidth / 2 - kPanelPeek, 0};
     guideHiddenPosition = {size.width + kPanelWidth / 2, 0};

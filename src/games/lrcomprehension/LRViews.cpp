@@ -12,7 +12,7 @@ namespace {
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
 constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
-// Clear of the edge buttons, which a story as wide as 1930 ran into.
+// A story's text keeps clear of the edge buttons.
 constexpr Size kStoryBox{1860, 844};
 constexpr float kEdgeButtonInset = 12;
 constexpr float kListeningRise = 400;  // of the picture above the speaker, from the panel's middle
