@@ -205,7 +205,7 @@ void DigitalQuizScene::handleAnyAnswer(const std::string& answer) {
 
 void DigitalQuizScene::commitTheProgress() {
     savedState.value.updateProblemID(currentProblemID);
-    savedState.value.updateTestClock(testClock.value);
+    savedState.value.updateTestClock(float(testClock.value));
 }
 
 void DigitalQuizScene::writeTheAnswerToLog(const std::string& answer) {
@@ -217,7 +217,7 @@ void DigitalQuizScene::writeTheAnswerToLog(const std::string& answer) {
     record["Classroom"] = saved.classroom;
     record["StudentNumber"] = saved.studentNumber;
     record["CourseKind"] = saved.courseKind;
-    record["TestClock"] = double(testClock.value);
+    record["TestClock"] = testClock.value;
     record["ProblemID"] = currentProblemID;
     record["Result"] = answer == problem.value.answer ? "Correct" : "Wrong";
     record["CorrectChoice"] = problem.value.answer;
@@ -242,7 +242,7 @@ void DigitalQuizScene::handleFail() {
 }
 
 void DigitalQuizScene::tick(Seconds frameTime) {
-    if (clockRunning.value) testClock.update(testClock.value + frameTime);
+    if (clockRunning.value) testClock.update(clockAfterFrame(testClock.value, frameTime));
 }
 
 }  // namespace zavedorovu::digitalquiz

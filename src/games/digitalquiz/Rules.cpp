@@ -16,9 +16,13 @@ constexpr float kDotPitchY = 1.3f;   // dot heights
 
 }  // namespace
 
-std::string clockText(float seconds) {
+std::string clockText(double seconds) {
     const long long s = static_cast<long long>(seconds);
     return fmt::format("{:02}:{:02}:{:02}", s / 60 / 60, (s / 60) % 60, s % 60);
+}
+
+double clockAfterFrame(double seconds, Seconds frameTime) {
+    return seconds + double(frameTime);
 }
 
 std::vector<std::string> shuffled(std::vector<std::string> choices) {

@@ -11,7 +11,10 @@
 namespace zavedorovu::digitalquiz {
 
 // "hours:minutes:seconds", two digits each at least; the hours never wrap.
-std::string clockText(float seconds);
+std::string clockText(double seconds);
+// The test clock one frame on. It adds in double precision: single precision, which the stored
+// clock keeps, loses a little of each frame, and after an hour of frames would read 00:59:57.
+double clockAfterFrame(double seconds, Seconds frameTime);
 
 // A fresh order of the choices, each order as likely as any other.
 std::vector<std::string> shuffled(std::vector<std::string> choices);

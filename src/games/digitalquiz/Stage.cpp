@@ -54,7 +54,7 @@ void Stage::clearInternals() {
     studentID.callback = [this](const std::string& id) {
         if (studentIDView) setTaggedText(*studentIDView, shownStudentID(id));
     };
-    testClock.callback = [this](float seconds) {
+    testClock.callback = [this](double seconds) {
         if (testClockView) setTaggedText(*testClockView, clockText(seconds));
     };
 }

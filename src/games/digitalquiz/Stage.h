@@ -34,7 +34,7 @@ public:
     Label* testClockView = nullptr;
     Chain<Problem> problem;
     Chain<std::string> studentID;
-    Chain<float> testClock;
+    Chain<double> testClock;
     SoundEffect questionEffect;
     std::function<void(const std::string&)> onAnswer;
 

@@ -91,6 +91,14 @@ TEST(DigitalQuizRules, ClockAndLayout) {
     EXPECT_EQ(clockText(0), "00:00:00");
     EXPECT_EQ(clockText(3725.9f), "01:02:05");
     EXPECT_EQ(clockText(360000), "100:00:00");
+    // An hour and a hundred hours of frames, as the scene counts them.
+    double clock = 0;
+    for (const auto& [frames, text] : {std::pair{216'000, "01:00:00"}, {21'384'000, "100:00:00"}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock = clockAfterFrame(clock, ::Stage::kFrameTime);
+        }
+        EXPECT_EQ(clockText(clock), text);
+    }
 
     EXPECT_THAT(rowLefts(3, 428, 104, 2560), ElementsAre(534, 1066, 1598));
     EXPECT_THAT(rowLefts(1, 428, 104, 2560), ElementsAre(1066));
@@ -271,7 +279,7 @@ TEST(DigitalQuiz, ATestThatWasLeftIsTakenUpOrBegunAgain) {
     Quiz quiz(kThreeCounts + countRow(4, "C4", "4"));
     quiz.answerWith("");
     quiz.answerWith("");
-    const float clock = find<DigitalQuizScene>()->testClock.value;
+    const double clock = find<DigitalQuizScene>()->testClock.value;
     quiz.leaveByTheCorner();
 
     quiz.start("DigitalQuiz", 1);
@@ -336,6 +344,36 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     waitForAnswers(quiz);
     EXPECT_EQ(findAll<RedDot>().size(), 7u);
     EXPECT_EQ(findAll<AnswerTextButton>().size(), 2u);
+}
+
+// The answers are held for the problem's choice delay from the stage's entrance, which also times
+// the question sound, 0.2 s on: counted on the virtual clock, to the frame.
+TEST(DigitalQuiz, AnswersAreHeldForTheChoiceDelayToTheFrame) {
+    const auto soundRow = [](int id, const std::string& delay, const std::string& sound) {
+        return row({"sw-TZ", "1", "1", std::to_string(id), "S", "LETTER_SOUND", "-", "-", delay,
+                    sound + ".m4a", "__NO_SOUND__", "-", sound, sound, "x", "-", "-", "-"});
+    };
+    Quiz quiz(soundRow(1, "1.0", "m") + soundRow(2, "2.5", "ba"));
+    for (const auto& [sound, delay] : {std::pair{"m", 1.0}, std::pair{"ba", 2.5}}) {
+        SCOPED_TRACE(sound);
+        const auto isHeard = [&] {
+            return std::ranges::any_of(quiz.journal().sounds(), [&](const std::string& file) {
+                return file.ends_with(std::string("/") + sound + ".m4a");
+            });
+        };
+        quiz.waitUntil(isHeard, "the question");
+        const double heard = quiz.now();
+        quiz.waitUntil(
+            [] {
+                const auto buttons = findAll<AnswerTextButton>();
+                return !buttons.empty() && std::ranges::all_of(buttons, [](auto* button) {
+                    return button->enabled.value;
+                });
+            },
+            "the answers");
+        EXPECT_EQ(std::lround((quiz.now() - heard) * 60), std::lround((delay - 0.2) * 60));
+        quiz.answerWith("");
+    }
 }
 
 }  // namespace
