@@ -306,9 +306,13 @@ bool LRComprehensionScene::isGuideOpen() const {
 
 // From wherever the panel is: a tap while it slides sends it elsewhere, and two moves at once
 // would add up.
+// Off the window's right edge the panel is hidden, so that nothing of it waits out of sight.
 void LRComprehensionScene::slideGuideTo(Vec2 position) {
     guideView->stopActions(kSlideTag);
-    guideView->run(easeOut(moveTo(kSlideTime, position), kSlideEase), kSlideTag);
+    guideView->setVisible(true);
+    Action slide = easeOut(moveTo(kSlideTime, position), kSlideEase);
+    if (position == guideHiddenPosition) slide = sequence(std::move(slide), hide());
+    guideView->run(std::move(slide), kSlideTag);
 }
 
 void LRComprehensionScene::setBlocking(bool blocking) {
