@@ -52,6 +52,12 @@ constexpr Exception kExceptions[] = {
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
      "1920x1080"},
+    {"LRComprehension", "ui::Button", kCutByAnEdge,
+     "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
+    {"LRComprehension", "ui::Button", kOverAnotherPiece,
+     "the story panel lies over the page while it is open, and its edge buttons lie on it"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
+     "the speaker of a story to listen to lies on its panel, over the page while it is open"},
 };
 
 #ifdef __SANITIZE_ADDRESS__
