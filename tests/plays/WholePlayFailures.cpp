@@ -78,8 +78,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", "2", kEveryShape, "TappingBalloon", kUnderTheDots},
     {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "Label", kWhollyOutside},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "NineSlice", kWhollyOutside},
     {"WordKicker", "7", kEveryShape, "Label", kCutByAnEdge},
     {"WordKicker", "7", kEveryShape, "Label", kWhollyOutside},
     {"WordKicker", "7", kEveryShape, "NineSlice", kWhollyOutside},
