@@ -34,13 +34,6 @@ void putAway(MatchingCard& card) {
     card.setVisible(false);
 }
 
-// What the two have in common; nothing when they do not meet.
-Rect common(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
-}
-
 }  // namespace
 
 void MatchingBoard::init(MatchingBoardStyle style) {
@@ -79,7 +72,7 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
 std::vector<Vec2> MatchingBoard::placesIn(const Rect& half, std::size_t count) const {
     std::vector<Vec2> places =
         style_.dealsApart
-            ? pointsApartInBoundary(count, common(half, playArea_),
+            ? pointsApartInBoundary(count, half.overlap(playArea_),
                                     MatchingCard::defaultSize() * scales_.normal, kDealingGap)
             : pointsInBoundary(count, half, MatchingCard::defaultSize());
     return style_.shufflesPlaces ? zavedorovu::Random::sample(places, places.size()) : places;

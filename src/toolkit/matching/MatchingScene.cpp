@@ -32,12 +32,9 @@ void MatchingScene::init() {
 }
 
 Rect playAreaOf(const GameFrame& frame) {
-    const Rect free = frame.freeArea();
-    const Vec2 low{std::max(0.0f, free.minX()) + kPlayMargin.x,
-                   std::max(0.0f, free.minY()) + kPlayMargin.y};
-    const Vec2 high{std::min(kBoardSize.width, free.maxX()) - kPlayMargin.x,
-                    std::min(kBoardSize.height, free.maxY()) - kPlayMargin.y};
-    return {low, {high.x - low.x, high.y - low.y}};
+    const Rect onBoard = frame.freeArea().overlap({{}, kBoardSize});
+    return {onBoard.origin + kPlayMargin,
+            onBoard.size - Size(2 * kPlayMargin.x, 2 * kPlayMargin.y)};
 }
 
 void MatchingScene::onEnter() {
