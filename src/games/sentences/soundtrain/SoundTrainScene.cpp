@@ -322,7 +322,9 @@ void SoundTrainScene::trainGo() {
     soundNormal_->setVisible(false);
     soundActive_->setVisible(false);
     sounds().playEffectSound(kDepartSound);
-    locomotive_->run(easeIn(moveBy(kDepartTime, {-gameNode_->width(), 0}), kDepartRate));
+    // Out of sight once it is past the window's left edge, until the next train replaces it.
+    locomotive_->run(
+        sequence(easeIn(moveBy(kDepartTime, {-gameNode_->width(), 0}), kDepartRate), hide()));
 }
 
 void SoundTrainScene::trainJump() {
