@@ -21,7 +21,7 @@ void waitForBridge(Rig& rig, int index) {
     rig.waitUntil(
         [&] {
             return game.currentBridge() == index && game.isInputEnabled() &&
-                   game.bridgeMain().actionCount() == 0;
+                   game.bridgeMain().actionCount() == 0 && game.speakerButton()->actionCount() == 0;
         },
         "the bridge");
 }
