@@ -28,9 +28,12 @@ bool AARect::contains(Vec2 point) const {
 }
 
 AARect AARect::intersection(const AARect& other) const {
-    const Vec2 low{std::max(minX(), other.minX()), std::max(minY(), other.minY())};
-    const Vec2 high{std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY())};
-    return low.x < high.x && low.y < high.y ? spanning(low, high) : zero();
+    const Rect common = upright().overlap(other.upright());
+    return common.size.width > 0 && common.size.height > 0 ? AARect(common) : zero();
+}
+
+Rect AARect::upright() const {
+    return spanning({minX(), minY()}, {maxX(), maxY()});
 }
 
 AARect AARect::union_(const AARect& other) const {

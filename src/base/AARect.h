@@ -41,4 +41,8 @@ struct AARect {
     AARect& unionUpdate(const AARect& other) { return *this = union_(other); }
 
     std::string __repr__() const;
+
+private:
+    // The same rectangle with a width and height of at least 0.
+    Rect upright() const;
 };

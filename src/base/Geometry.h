@@ -125,10 +125,15 @@ struct Rect {
         return minX() <= other.maxX() && other.minX() <= maxX() &&  //
                minY() <= other.maxY() && other.minY() <= maxY();
     }
+    // What the two have in common. Where they do not meet, it has no width or no height.
+    constexpr Rect overlap(const Rect& other) const {
+        const Vec2 low{std::max(minX(), other.minX()), std::max(minY(), other.minY())};
+        const Vec2 high{std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY())};
+        return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+    }
     constexpr float overlapArea(const Rect& other) const {
-        const float width = std::min(maxX(), other.maxX()) - std::max(minX(), other.minX());
-        const float height = std::min(maxY(), other.maxY()) - std::max(minY(), other.minY());
-        return width > 0 && height > 0 ? width * height : 0;
+        const Size common = overlap(other).size;
+        return common.width * common.height;
     }
     constexpr Rect united(const Rect& other) const {
         const Vec2 low{std::min(minX(), other.minX()), std::min(minY(), other.minY())};

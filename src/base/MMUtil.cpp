@@ -5,7 +5,6 @@
 namespace MMUtil {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kOpeningBrackets = "[{(<";
 constexpr std::string_view kClosingBrackets = "]})>";
 
@@ -19,36 +18,28 @@ std::vector<std::string> bracketedTexts(std::string_view text, char opening, cha
     return texts;
 }
 
-Table parse(std::string_view text, char separator) {
-    Table rows;
-    for (const std::string& line : GetStringVector(text, '\n')) {
-        rows.push_back(GetStringVector(line, separator));
-    }
-    return rows;
-}
-
 }  // namespace
 
 std::vector<std::string> GetStringVector(std::string_view text, char separator) {
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(MavoUtil::kByteOrderMark)) {
+        text.remove_prefix(MavoUtil::kByteOrderMark.size());
+    }
     if (const size_t kind = kOpeningBrackets.find(separator); kind != text.npos) {
         return bracketedTexts(text, separator, kClosingBrackets[kind]);
     }
-
-    std::string copy(text);
-    if (separator == '\n') std::erase(copy, '\r');
-    if (copy.empty()) return {};
-    std::vector<std::string> pieces = MavoUtil::splitKeepingLast(copy, separator);
-    for (std::string& piece : pieces) piece.erase(0, piece.find_first_not_of(' '));
-    return pieces;
+    return MavoUtil::splitLoosely(text, separator);
 }
 
 Table ParseTSV(std::string_view text) {
-    return parse(text, '\t');
+    return MavoUtil::cellsOf(MavoUtil::readRows(text, kEveryLine));
 }
 
 Table ParseCSV(std::string_view text) {
-    return parse(text, ',');
+    Table rows;
+    for (const std::string& line : GetStringVector(text, '\n')) {
+        rows.push_back(GetStringVector(line, ','));
+    }
+    return rows;
 }
 
 std::string ReplaceString(std::string text, std::string_view from, std::string_view to) {

@@ -14,6 +14,9 @@ namespace MMUtil {
 // the texts inside such brackets.
 std::vector<std::string> GetStringVector(std::string_view text, char separator);
 
+// The rule of `ParseTSV`: every line, comments included, is a row.
+inline constexpr MavoUtil::RowRule kEveryLine{.skipsEmptyAndComments = false, .isLoose = true};
+
 // One row for every line, so row i is line i + 1; an empty line is an empty row.
 Table ParseTSV(std::string_view text);
 Table ParseCSV(std::string_view text);

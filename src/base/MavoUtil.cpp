@@ -115,20 +115,43 @@ std::vector<std::string> linesOf(std::string_view text) {
 }
 
 Table readTSV(std::string_view text) {
-    Table rows;
-    for (NumberedRow& row : readNumberedTSV(text)) rows.push_back(std::move(row.cells));
+    return cellsOf(readRows(text));
+}
+
+std::vector<std::string> splitLoosely(std::string_view text, char separator) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string copy(text);
+    if (separator == '\n') std::erase(copy, '\r');
+    if (copy.empty()) return {};
+    std::vector<std::string> pieces = splitKeepingLast(copy, separator);
+    for (std::string& piece : pieces) piece.erase(0, piece.find_first_not_of(' '));
+    return pieces;
+}
+
+std::vector<NumberedRow> readRows(std::string_view text, const RowRule& rule) {
+    const std::vector<std::string> lines = rule.isLoose ? splitLoosely(text, '\n') : linesOf(text);
+    std::vector<NumberedRow> rows;
+    for (int index = 0; index < int(lines.size()); ++index) {
+        const std::string& line = lines[std::size_t(index)];
+        NumberedRow row{
+            .line = index + 1,
+            .cells = rule.isLoose ? splitLoosely(line, '\t') : splitKeepingLast(line, '\t')};
+        const std::string_view first =
+            row.cells.empty() ? std::string_view() : std::string_view(row.cells.front());
+        const std::string trimmed = trim(first);
+        row.isComment =
+            first.starts_with('#') || (rule.commentAfterBlanks && trimmed.starts_with('#'));
+        if (rule.skipsEmptyAndComments && (line.empty() || row.isComment)) continue;
+        if (rule.skipsBlankFirstCell && trimmed.empty()) continue;
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
-std::vector<NumberedRow> readNumberedTSV(std::string_view text) {
-    std::vector<NumberedRow> rows;
-    int number = 0;
-    for (const std::string& line : linesOf(text)) {
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-        rows.push_back({number, splitKeepingLast(line, '\t')});
-    }
-    return rows;
+Table cellsOf(std::vector<NumberedRow> rows) {
+    Table cells;
+    for (NumberedRow& row : rows) cells.push_back(std::move(row.cells));
+    return cells;
 }
 
 Table readCSV(std::string_view text) {

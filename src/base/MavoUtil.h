@@ -13,6 +13,8 @@ using Table = std::vector<TableRow>;
 
 namespace MavoUtil {
 
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // What `stoi` makes of an empty text.
 constexpr int kMissingNumber = std::numeric_limits<int>::min();
 
@@ -42,6 +44,9 @@ bool replace(std::string& text, std::string_view from, std::string_view to);
 std::vector<std::string> split(std::string_view text, char separator);
 // Every piece between separators: always one more than there are separators.
 std::vector<std::string> splitKeepingLast(std::string_view text, char separator);
+// Every piece between separators, without its leading blanks; an empty text has none. A leading
+// byte-order mark is dropped, and so are carriage returns when the separator is the line feed.
+std::vector<std::string> splitLoosely(std::string_view text, char separator);
 
 // Reads a line that ends in LF, CR or CR LF. Sets only the end-of-file state, and only when
 // nothing was left to read.
@@ -52,12 +57,29 @@ std::vector<std::string> linesOf(std::string_view text);
 // Tab-separated rows with untrimmed cells. Empty lines and lines that begin with "#" are skipped.
 Table readTSV(std::string_view text);
 
+// Which lines of a tab-separated text become rows. The defaults are those of `readTSV`; every
+// table reader of the pack is this one, and tables differ only in these rules.
+struct RowRule {
+    // Else every line is a row, an empty one too, and a comment is handed on marked as one.
+    bool skipsEmptyAndComments = true;
+    // A comment is a line whose first byte is "#"; with this, also one whose first cell begins
+    // with "#" after blanks and tabs.
+    bool commentAfterBlanks = false;
+    // A row whose first cell holds nothing but blanks and tabs is left out too.
+    bool skipsBlankFirstCell = false;
+    // Lines end only at line feeds, and a byte-order mark, every carriage return and the leading
+    // blanks of lines and cells are dropped. Else a line ends at LF, CR or CR LF, and cells are
+    // kept as written.
+    bool isLoose = false;
+};
+
 struct NumberedRow {
     int line = 0;  // from 1
     TableRow cells;
+    bool isComment = false;  // only where comments are handed on
 };
-// The rows of `readTSV` with their line numbers, for reporting bad ones.
-std::vector<NumberedRow> readNumberedTSV(std::string_view text);
+std::vector<NumberedRow> readRows(std::string_view text, const RowRule& rule = {});
+Table cellsOf(std::vector<NumberedRow> rows);
 
 // One row for every line, empty lines included.
 Table readCSV(std::string_view text);

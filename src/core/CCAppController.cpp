@@ -110,7 +110,12 @@ CCAppController& launcher() {
 
 CCAppController::CCAppController() {
     playTimer.start();
-    CurriculumManager::getInstance();
+    // The menus show the levels of the language whose curriculum stands in for the host's.
+    if (const std::string& tag = CurriculumManager::getInstance().standInLanguageTag();
+        !tag.empty()) {
+        LanguageManager::getInstance().setCurrentLocale(
+            LanguageManager::convertLocaleCodeToType(tag));
+    }
     stage().setFailureHandler([](const std::exception& failure) { launcher().onFailure(failure); });
 }
 

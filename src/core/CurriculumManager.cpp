@@ -81,19 +81,14 @@ CurriculumManager::CurriculumManager() {
     standInForMissingLevels();
 }
 
-std::string CurriculumManager::fileName() {
+void CurriculumManager::loadData() {
     const LanguageManager& language = LanguageManager::getInstance();
     if (language.isSignLanguageMode() && files::exists(curriculumFileFor("sl"))) {
-        return curriculumFileFor("sl");
+        fileName_ = curriculumFileFor("sl");
+    } else {
+        fileName_ = curriculumFileFor(standInCode.empty() ? language.languageCode : standInCode);
     }
-    const CurriculumManager* manager = existingSingleton<CurriculumManager>();
-    if (manager && !manager->standInCode.empty()) return curriculumFileFor(manager->standInCode);
-    return curriculumFileFor(language.languageCode);
-}
-
-void CurriculumManager::loadData() {
-    const std::string file = fileName();
-    const std::vector<LevelCurriculum> levels = readCurriculum(files::read(file), file);
+    const std::vector<LevelCurriculum> levels = readCurriculum(files::read(fileName_), fileName_);
     for (const LevelCurriculum& level : levels) levelsByID[level.levelID] = level;
     if (UserManager::getInstance().debugMode) showMissingNames(levels);
 }
@@ -109,9 +104,9 @@ bool CurriculumManager::hasLevelsToShow() const {
 }
 
 void CurriculumManager::standInForMissingLevels() {
-    LanguageManager& language = LanguageManager::getInstance();
+    const LanguageManager& language = LanguageManager::getInstance();
     const std::string shownTag = language.getCurrentLanguageTag();
-    const std::string ownFile = fileName();
+    const std::string ownFile = fileName_;
     if (hasLevelsOf(shownTag)) return;
 
     std::vector<std::string> codes = {language.languageCode};
@@ -133,8 +128,11 @@ void CurriculumManager::standInForMissingLevels() {
         logWarning("{} has no level for {}: the menus show those for {} in {}", ownFile, shownTag,
                    shown->lang, file);
         for (const LevelCurriculum& level : levels) levelsByID[level.levelID] = level;
-        if (file != ownFile) standInCode = code;
-        language.setCurrentLocale(LanguageManager::convertLocaleCodeToType(shown->lang));
+        if (file != ownFile) {
+            standInCode = code;
+            fileName_ = file;
+        }
+        standInTag_ = shown->lang;
         return;
     }
     logError("{} has no level for {}, and no other curriculum has one", ownFile, shownTag);

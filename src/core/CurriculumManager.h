@@ -12,15 +12,19 @@ public:
 
     static CurriculumManager& getInstance();
     // Reads the host's language's file. When that gives no level of the current locale (it is
-    // missing, empty or broken), the menus show those of the first language whose file has some.
+    // missing, empty or broken), the file of the first language that has some stands in for it,
+    // and `standInLanguageTag` names the language that the menus are then to show.
     CurriculumManager();
 
     // Reads the file again: its levels are added or replace those of the same ID. In debug mode a
     // message box lists the games, books and videos that it names and that do not exist.
     void loadData();
 
-    // The file that is read: the host's language's, or the one that stands in for it.
-    static std::string fileName();
+    // The file that was read: the host's language's, or the one that stands in for it.
+    const std::string& fileName() const { return fileName_; }
+    // Empty unless another language's file stands in for the host's, and the locale is to be
+    // switched to this tag so that its levels are found.
+    const std::string& standInLanguageTag() const { return standInTag_; }
     // Whether any level is of this language tag, such as "en-US".
     bool hasLevelsOf(std::string_view languageTag) const;
     // Whether any level is of a language that the menus can show. When none is, not even a file
@@ -43,6 +47,8 @@ private:
     void standInForMissingLevels();
 
     Levels levelsByID;
+    std::string fileName_;
     // The language code of the file that stands in for the host's, if one does.
     std::string standInCode;
+    std::string standInTag_;
 };

@@ -209,7 +209,7 @@ void Painter::drawTiles(const Node& node, const std::shared_ptr<Image>& image,
 
     for (int index = 0; index < std::min(columns * rows, kMostTiles); ++index) {
         const Vec2 origin = tile.at(first + Vec2(std::fmod(index, columns), int(index / columns)));
-        const Rect part = intersection({origin, tile}, source);
+        const Rect part = Rect(origin, tile).overlap(source);
         const glm::vec3 low = project(toNode, {part.minX(), part.maxY()});
         const glm::vec3 high = project(toNode, {part.maxX(), part.minY()});
         drawImage(node, image,

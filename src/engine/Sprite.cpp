@@ -85,7 +85,7 @@ void Sprite::paint(Painter& painter) const {
 
 void Sprite::paintPart(Painter& painter, const Rect& part, const Rect& place) const {
     const Rect trimmed = trimmedArea(*frame_);
-    const Rect shown = intersection(part, trimmed);
+    const Rect shown = part.overlap(trimmed);
     if (!hasArea(shown)) return;
 
     const float across = place.size.width / part.size.width;

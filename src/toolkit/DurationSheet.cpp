@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "base/Ascii.h"
+
 #include "toolkit/Row.h"
 
 namespace {
@@ -9,14 +13,30 @@ namespace {
 constexpr float kHundredths = 100;
 constexpr Seconds kLongestLength = kLongestSpokenLength;
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && zavedorovu::isDigit(text);
+}
+
+// Seconds with exactly two decimals, as 01.50.
+bool isSeconds(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    return dot != text.npos && isDigits(text.substr(0, dot)) &&
+           text.size() - dot - 1 == kDecimals && isDigits(text.substr(dot + 1));
+}
+
 }  // namespace
 
-Seconds secondsOfLength(const std::string& length, std::size_t secondsPart) {
-    auto parts = MavoUtil::split(length, ':');
-    Row::require(parts.size() > secondsPart, "the length is not a time code");
-    MavoUtil::replaceAll(parts[secondsPart], ".", "");
-    const int hundredths = MavoUtil::stoi(parts[secondsPart]);
-    Row::require(hundredths >= 0, "the length has no seconds");
+Seconds secondsOfLength(const std::string& written, std::size_t secondsPart) {
+    const std::string length = MavoUtil::trim(written);
+    std::vector<std::string> parts = MavoUtil::splitKeepingLast(length, ':');
+    const bool isWellFormed = parts.size() == secondsPart + 1 &&
+                              std::all_of(parts.begin(), parts.end() - 1, isDigits) &&
+                              isSeconds(parts.back());
+    Row::require(isWellFormed, fmt::format("the length \"{}\" is not {}", length,
+                                           secondsPart == 0 ? "seconds with two decimals, as 1.50"
+                                                            : "a time code such as 00:00:01.50"));
+    MavoUtil::replaceAll(parts.back(), ".", "");
+    const int hundredths = MavoUtil::stoi(parts.back());
     Row::require(hundredths / kHundredths < kLongestLength,
                  fmt::format("the length is {} seconds or more", kLongestLength));
     return hundredths / kHundredths;

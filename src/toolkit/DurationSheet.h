@@ -12,11 +12,16 @@
 // longest line is some ten seconds, so a length from here on is taken for a damaged one.
 inline constexpr Seconds kLongestSpokenLength = 30;
 
-// The part of a time code that holds the seconds: 02.35 of 00:00:02.35.
+// The part of a time code that holds the seconds: 02.35 of 00:00:02.35. A sheet of plain seconds,
+// 2.35, has them in part 0.
 inline constexpr std::size_t kTimeCodeSeconds = 2;
+// A length has exactly this many, so that its hundredths can be read as a whole number.
+inline constexpr std::size_t kDecimals = 2;
 
-// The seconds in that ":"-separated part of a length, hundredths included, its dots taken out.
-// Throws `ContentError` for one that has no such part or lasts half a minute or more.
+// The seconds of a length that is well formed: whole numbers before the part that holds the
+// seconds, which has exactly two decimals, and no part after it. The parts before it do not
+// count: 00:01:02.50 lasts 2.5 seconds. Throws `ContentError` for any other length, and for one of
+// half a minute or more.
 Seconds secondsOfLength(const std::string& length, std::size_t secondsPart = kTimeCodeSeconds);
 
 // What a game waits for a sound that its sheet lacks.

@@ -9,15 +9,11 @@
 
 namespace {
 
-constexpr char kComment = '#';
+using MavoUtil::NumberedRow;
 
-bool isComment(const TableRow& cells) {
-    return !cells.empty() && cells.front().starts_with(kComment);
-}
-
-// A "#" line right before the first line of data is the header written as a comment.
-bool isCommentedHeader(const Table& rows, std::size_t index) {
-    return index + 1 < rows.size() && !rows[index + 1].empty() && !isComment(rows[index + 1]);
+// A comment right before the first line of data is the header written as a comment.
+bool isCommentedHeader(const std::vector<NumberedRow>& rows, std::size_t index) {
+    return index + 1 < rows.size() && !rows[index + 1].cells.empty() && !rows[index + 1].isComment;
 }
 
 ColumnNames namesOf(const TableRow& cells) {
@@ -29,16 +25,20 @@ ColumnNames namesOf(const TableRow& cells) {
 }  // namespace
 
 std::string HeadedRow::cell(std::string_view name) const {
-    auto found = columns_.find(name);
-    if (found == columns_.end()) {
-        if (absent_ == AbsentColumn::Empty) return {};
-        found = columns_.emplace(std::string(name), 0).first;
-    }
-    return row_.asWrittenOr(found->second);
+    const auto found = columns_.find(name);
+    return found == columns_.end() ? std::string() : row_.asWrittenOr(found->second);
+}
+
+void HeadedRow::addName(std::string name, int column) const {
+    columns_.emplace(std::move(name), column);
 }
 
 int HeadedRow::number(std::string_view name) const {
     return row_.number(columnOf(name));
+}
+
+float HeadedRow::decimal(std::string_view name) const {
+    return row_.decimal(columnOf(name));
 }
 
 int HeadedRow::columnOf(std::string_view name) const {
@@ -49,15 +49,13 @@ int HeadedRow::columnOf(std::string_view name) const {
 
 ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
                              const std::vector<std::string>& required,
-                             const std::function<void(const HeadedRow&)>& use,
-                             AbsentColumn absent) {
-    Table rows = MMUtil::ParseTSV(text);
+                             const std::function<void(const HeadedRow&)>& use) {
+    std::vector<NumberedRow> rows = MavoUtil::readRows(text, MMUtil::kEveryLine);
     std::optional<ColumnNames> columns;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        TableRow& cells = rows[index];
-        const int line = int(index) + 1;
+        auto& [line, cells, isComment] = rows[index];
         if (cells.empty()) continue;
-        if (isComment(cells)) {
+        if (isComment) {
             if (columns || !isCommentedHeader(rows, index)) continue;
             cells.front().erase(0, 1);
         }
@@ -75,7 +73,7 @@ ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
             continue;
         }
         try {
-            use(HeadedRow(*columns, Row(std::move(cells), line), absent));
+            use(HeadedRow(*columns, Row(std::move(cells), line)));
         } catch (const ContentError& error) {
             reportSkippedRow(file, line, error.what());
         }

@@ -19,35 +19,31 @@
 // Each name's column, from 0. A name written twice names its last column.
 using ColumnNames = std::map<std::string, int, std::less<>>;
 
-// What a row answers for a name that its header lacks.
-enum class AbsentColumn {
-    Empty,
-    // The first column's cell. The name then joins the header's names, so that every later row
-    // needs one cell more: a table must then carry all the columns that its reader asks for.
-    FirstColumn,
-};
-
 class HeadedRow {
 public:
-    HeadedRow(ColumnNames& columns, const Row& row, AbsentColumn absent)
-        : columns_(columns), row_(row), absent_(absent) {}
+    HeadedRow(ColumnNames& columns, const Row& row) : columns_(columns), row_(row) {}
 
-    // As written.
+    bool hasColumn(std::string_view name) const { return columns_.contains(name); }
+    // As written; empty for a name that the header lacks.
     std::string cell(std::string_view name) const;
-    // The whole cell must be a whole number, and the header must have the name.
+    // The whole cell must be a number, and the header must have the name.
     int number(std::string_view name) const;
+    float decimal(std::string_view name) const;
+    const Row& row() const { return row_; }
+
+    // Gives the header one more name, for the rows from this one on; each of them then needs a
+    // cell for it.
+    void addName(std::string name, int column) const;
 
 private:
     int columnOf(std::string_view name) const;
 
     ColumnNames& columns_;
     const Row& row_;
-    AbsentColumn absent_;
 };
 
 // Answers the header's names. When it lacks one of `required`, that is reported on the header's
 // line and no row is used.
 ColumnNames forEachHeadedRow(std::string_view file, std::string_view text,
                              const std::vector<std::string>& required,
-                             const std::function<void(const HeadedRow&)>& use,
-                             AbsentColumn absent = AbsentColumn::Empty);
+                             const std::function<void(const HeadedRow&)>& use);

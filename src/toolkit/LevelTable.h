@@ -98,10 +98,11 @@ private:
             for (int id = sheets.beginIndex(); id < sheets.endIndex(); ++id) {
                 const Slots& slots = sheets.at(id);
                 if (format.keepsGaps && slots.empty()) this->add(key, id, Problem());
-                for (const Slot& slot : slots) {
+                for (int number = slots.beginIndex(); number < slots.endIndex(); ++number) {
+                    const Slot& slot = slots.at(number);
                     const Problem problem = slot.problem.value_or(Problem());
                     const bool isPlayable = !slot.wasRejected && faultOf(problem).empty();
-                    if (isPlayable || format.keepsGaps) this->add(key, id, problem);
+                    if (isPlayable || format.keepsGaps) this->add(key, id, problem, number);
                 }
             }
         }

@@ -85,6 +85,9 @@ protected:
     void add(const Key& key, int sheetID, Problem problem) {
         levels_[key][sheetID].add(std::move(problem));
     }
+    void add(const Key& key, int sheetID, Problem problem, int tableNumber) {
+        levels_[key][sheetID].add(std::move(problem), tableNumber);
+    }
 
 private:
     const char* path_;

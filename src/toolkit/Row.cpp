@@ -68,33 +68,40 @@ void Row::requireCells(int least) const {
     if (size() < least) throw ContentError("the row has {} cells, not {}", size(), least);
 }
 
-std::vector<std::string> levelCellsIn(std::string_view text, const LevelCells& rule) {
+void LevelCells::note(const TableRow& cells, int column) {
+    if (int(cells.size()) <= column || cells[std::size_t(column)].empty()) return;
+    const std::string& level = cells[std::size_t(column)];
+    if (std::ranges::find(levels_, level) == levels_.end()) levels_.push_back(level);
+    std::pair<std::string, std::string> named{cells.front(), level};
+    if (std::ranges::find(byLanguage_, named) == byLanguage_.end()) {
+        byLanguage_.push_back(std::move(named));
+    }
+}
+
+std::vector<std::string> LevelCells::of(std::string_view languageTag) const {
     std::vector<std::string> levels;
-    for (const TableRow& cells : MavoUtil::readTSV(text)) {
-        if (int(cells.size()) <= rule.column) continue;
-        const std::string first = MavoUtil::trim(cells.front());
-        const bool comment = (rule.commentAfterBlanks ? first : cells.front()).starts_with('#');
-        if (!rule.countsBlankFirstCell && (first.empty() || comment)) continue;
-        if (rule.language && cells.front() != *rule.language) continue;
-        const std::string& level = cells[std::size_t(rule.column)];
-        if (!level.empty() && std::ranges::find(levels, level) == levels.end()) {
-            levels.push_back(level);
-        }
+    for (const auto& [language, level] : byLanguage_) {
+        if (language == languageTag) levels.push_back(level);
     }
     return levels;
 }
 
-void forEachRow(std::string_view file, std::string_view text,
-                const std::function<void(const Row&)>& use) {
-    for (auto& [line, cells] : MavoUtil::readNumberedTSV(text)) {
+LevelCells forEachRow(std::string_view file, std::string_view text,
+                      const std::function<void(const Row&)>& use, const MavoUtil::RowRule& rule,
+                      int levelColumn) {
+    LevelCells levels;
+    for (auto& [line, cells, isComment] : MavoUtil::readRows(text, rule)) {
+        levels.note(cells, levelColumn);
         try {
             use(Row(std::move(cells), line));
         } catch (const ContentError& error) {
             reportSkippedRow(file, line, error.what());
         }
     }
+    return levels;
 }
 
-void forEachRow(std::string_view file, const std::function<void(const Row&)>& use) {
-    forEachRow(file, readLevelFile(file), use);
+LevelCells forEachRow(std::string_view file, const std::function<void(const Row&)>& use,
+                      const MavoUtil::RowRule& rule, int levelColumn) {
+    return forEachRow(file, readLevelFile(file), use, rule, levelColumn);
 }

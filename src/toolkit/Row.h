@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,21 +42,27 @@ private:
     int line_;
 };
 
-// Which rows name the levels of a table, for a level chooser.
-struct LevelCells {
-    int column = 1;
-    // Else a row whose first cell is blank, or a comment, names no level.
-    bool countsBlankFirstCell = false;
-    // Whether a first cell of blanks and then "#" is a comment, or only one that begins with "#".
-    bool commentAfterBlanks = true;
-    std::optional<std::string> language;  // that of the first cell, written exactly
-};
-// The level cells of the rows of `text` but empty ones and comments, as written, each once, in
-// the order in which they first come: "03" and "3" are two.
-std::vector<std::string> levelCellsIn(std::string_view text, const LevelCells& rule = {});
+// The levels that the rows of a table name, for a level chooser: their level cells as written,
+// each once, in the order in which they first come, so "03" and "3" are two. A row whose level
+// cell is empty or absent names none.
+class LevelCells {
+public:
+    void note(const TableRow& cells, int column);
 
-// Hands `use` each row of `text` but empty ones and comments; `file` names the table in reports.
-void forEachRow(std::string_view file, std::string_view text,
-                const std::function<void(const Row&)>& use);
+    std::vector<std::string> all() const { return levels_; }
+    // Those of the rows whose first cell is exactly the tag.
+    std::vector<std::string> of(std::string_view languageTag) const;
+
+private:
+    std::vector<std::string> levels_;
+    std::vector<std::pair<std::string, std::string>> byLanguage_;
+};
+
+// Hands `use` each row of `text` that `rule` keeps; `file` names the table in reports. Answers
+// the levels that those rows name in `levelColumn`, also those of rows that `use` gives up.
+LevelCells forEachRow(std::string_view file, std::string_view text,
+                      const std::function<void(const Row&)>& use,
+                      const MavoUtil::RowRule& rule = {}, int levelColumn = 1);
 // The same for a file of the pack.
-void forEachRow(std::string_view file, const std::function<void(const Row&)>& use);
+LevelCells forEachRow(std::string_view file, const std::function<void(const Row&)>& use,
+                      const MavoUtil::RowRule& rule = {}, int levelColumn = 1);

@@ -35,8 +35,12 @@ public:
     static RowTable defaultData() { return RowTable(readLevelFile(format.path)); }
 
     explicit RowTable(std::string_view text = {}) : Levels<Problem>(format.path, format.languages) {
-        forEachRow(format.path, text, [this](const Row& row) { addRow(row); });
+        levelCells_ = forEachRow(
+            format.path, text, [this](const Row& row) { addRow(row); }, {}, format.levelColumn);
     }
+
+    // The level cells of the rows as written, for a chooser that lists them so.
+    const LevelCells& levelCells() const { return levelCells_; }
 
     // The highest level of any language, and at least 1.
     int maxLevel() const {
@@ -70,4 +74,5 @@ private:
     }
 
     std::map<typename Levels<Problem>::Key, BasicWorksheet<Problem>> levelsInFileOrder_;
+    LevelCells levelCells_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <istream>
+#include <map>
 #include <utility>
 
 #include "base/Random.h"
@@ -35,6 +36,16 @@ public:
     auto end() const { return problems_.end(); }
 
     void add(Problem problem) { problems_.push_back(std::move(problem)); }
+    // Under the next ID, with the number that its table gave it.
+    void add(Problem problem, int tableNumber) {
+        add(std::move(problem));
+        if (tableNumber != lastProblemID()) tableNumbers_[lastProblemID()] = tableNumber;
+    }
+    // The number that the table gave the problem: its ID, unless a record before it was left out.
+    int tableNumberOf(int id) const {
+        const auto found = tableNumbers_.find(id);
+        return found == tableNumbers_.end() ? id : found->second;
+    }
 
     // Reads a problem ID and then that problem, as it stands. A gap holds default problems.
     friend std::istream& operator>>(std::istream& in, BasicWorksheet& sheet) {
@@ -44,6 +55,7 @@ public:
 
 private:
     zavedorovu::SkewedVector<Problem> problems_;
+    std::map<int, int> tableNumbers_;  // where they are not the IDs
 };
 
 // A worksheet as it was drawn for a play.

@@ -6,6 +6,7 @@
 #include "engine/Stage.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Sounds.h"
 
 namespace {
@@ -23,12 +24,11 @@ void pauseWithDescendants(Node& node) {
 void drawPlainArrow(Node& button) {
     constexpr Size kSize{200, 200};
     constexpr float kRadius = 80;
-    constexpr Color kAmber{246, 176, 74};
     button.setContentSize(kSize);
     const Vec2 middle = button.middle();
     const Vec2 arrow[] = {middle + Vec2{-50, 0}, middle + Vec2{30, -45}, middle + Vec2{30, 45}};
     DrawNode* drawing = button.add(create<DrawNode>());
-    drawing->drawDot(middle, kRadius, kAmber);
+    drawing->drawDot(middle, kRadius, palette::kAmber);
     drawing->drawSolidPolygon(arrow, Color::White);
 }
 

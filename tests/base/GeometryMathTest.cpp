@@ -46,6 +46,16 @@ TEST(Rect, EdgesCountAsInsideSoRectanglesThatTouchIntersect) {
     EXPECT_FALSE(rect.intersects({10.01f, 0, 5, 5}));
 }
 
+TEST(Rect, TheOverlapIsWhatTwoHaveInCommonAndHasNoAreaWhereTheyDoNotMeet) {
+    const Rect rect(0, 0, 10, 10);
+    EXPECT_EQ(rect.overlap({6, -2, 8, 4}), Rect(6, 0, 4, 2));
+    EXPECT_EQ(rect.overlap({2, 2, 3, 3}), Rect(2, 2, 3, 3));
+    EXPECT_EQ(rect.overlap({10, 0, 5, 5}).size, Size(0, 5));
+    EXPECT_EQ(rect.overlap({20, 20, 5, 5}).size, Size(0, 0));
+    EXPECT_FLOAT_EQ(rect.overlapArea({6, -2, 8, 4}), 8);
+    EXPECT_FLOAT_EQ(rect.overlapArea({12, 0, 5, 5}), 0);
+}
+
 TEST(DarkMagicMath, AnglesWrapAroundTheirCentre) {
     constexpr float kPi = std::numbers::pi_v<float>;
     EXPECT_NEAR(Math::NormalizedAngle(7, 0), 0.7168, 1e-4);

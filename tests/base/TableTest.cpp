@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/CommentStream.h"
@@ -10,7 +11,27 @@ namespace {
 TEST(Tables, ReadTSVSkipsCommentsAndEmptyLinesWithAnyLineEnd) {
     constexpr auto kText = "# head\r\na\t\tb \r\n\n\t\r #x\nlast";
     EXPECT_EQ(MavoUtil::readTSV(kText), (Table{{"a", "", "b "}, {"", ""}, {" #x"}, {"last"}}));
-    EXPECT_EQ(MavoUtil::readNumberedTSV(kText).back().line, 6);
+    EXPECT_EQ(MavoUtil::readRows(kText).back().line, 6);
+}
+
+// Every table of the pack is read by one reader, whose rules are all that tell its tables apart.
+TEST(Tables, OneReaderCarriesEveryRuleOfWhatIsARow) {
+    constexpr auto kText = "#a\tz\n\t \tb\n #c\tx\n\nd\t1\r\n";
+    const auto firstCells = [&](const MavoUtil::RowRule& rule) {
+        std::vector<std::string> cells;
+        for (const auto& [line, row, isComment] : MavoUtil::readRows(kText, rule)) {
+            cells.push_back(fmt::format("{}:{}{}", line, row.empty() ? "-" : row.front(),
+                                        isComment ? " (comment)" : ""));
+        }
+        return cells;
+    };
+    const std::pair<MavoUtil::RowRule, std::vector<std::string>> cases[] = {
+        {{}, {"2:", "3: #c", "5:d"}},
+        {{.skipsBlankFirstCell = true}, {"3: #c", "5:d"}},
+        {{.commentAfterBlanks = true, .skipsBlankFirstCell = true}, {"5:d"}},
+        {MMUtil::kEveryLine, {"1:#a (comment)", "2:", "3:#c (comment)", "4:-", "5:d", "6:-"}},
+    };
+    for (const auto& [rule, expected] : cases) EXPECT_EQ(firstCells(rule), expected);
 }
 
 TEST(Tables, CSVKnowsQuotesAndEscapes) {

@@ -72,6 +72,16 @@ TEST_F(Curriculum, SignLanguageModeTakesItsOwnFileWhenThereIsOne) {
     EXPECT_EQ(curriculum.findCurriculum('L', 0)->categoryName, "Signed");
 }
 
+TEST_F(Curriculum, AFileThatStandsInForTheHostsIsNamedAndTheLanguageIsLeftAlone) {
+    addCurriculum("en", "# nothing yet\n");
+    addCurriculum("sw", "level\tsw-TZ\tKusoma\tL\t1\t0\n");
+    const CurriculumManager& curriculum = CurriculumManager::getInstance();
+    EXPECT_THAT(curriculum.fileName(), testing::EndsWith("curriculumdata_sw.tsv"));
+    EXPECT_EQ(curriculum.standInLanguageTag(), "sw-TZ");
+    EXPECT_EQ(currentLanguageTag(), "en-US");
+    EXPECT_TRUE(curriculum.findCurriculum("sw-TZ_L_1"));
+}
+
 TEST_F(Curriculum, DebugModeListsEachMissingNameOnce) {
     addCurriculum("en", kTwoLevels);
     std::string shown;

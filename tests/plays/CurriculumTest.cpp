@@ -98,7 +98,7 @@ std::vector<std::string> checkMessages(RigOptions options) {
     Rig rig(std::move(options));
     rig.waitForTitle();
     EXPECT_TRUE(UserManager::getInstance().debugMode);
-    EXPECT_THAT(CurriculumManager::fileName(), testing::EndsWith(ownFile));
+    EXPECT_THAT(CurriculumManager::getInstance().fileName(), testing::EndsWith(ownFile));
     CurriculumManager::getInstance().loadData();
     EXPECT_FALSE(CurriculumManager::getInstance().levels().empty());
     std::vector<std::string> messages;

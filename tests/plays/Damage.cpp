@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <regex>
 #include <set>
 #include <vector>
 
@@ -161,6 +162,30 @@ Bytes cutARow(std::string text, Random& random) {
     return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
 
+// The rows of a durations sheet: a name, then a length such as 00:00:01.50 or 1.50.
+std::vector<std::size_t> lengthRowsOf(const std::vector<std::string>& lines) {
+    static const std::regex kLength(R"((\d+:)*\d+\.\d\d)");
+    std::vector<std::size_t> rows = dataRowsOf(lines);
+    const auto holdsALength = [&](std::size_t row) {
+        const std::vector<std::string> cells = MavoUtil::split(lines[row], '\t');
+        return cells.size() >= 2 && std::regex_match(cells[1], kLength);
+    };
+    if (!std::ranges::all_of(rows, holdsALength)) rows.clear();
+    return rows;
+}
+
+// One length loses the last digit of its hundredths, so that 00:00:01.50 reads 00:00:01.5.
+Bytes malformALength(std::string text, Random& random) {
+    std::vector<std::string> lines = MavoUtil::split(text, '\n');
+    const std::vector<std::size_t> rows = lengthRowsOf(lines);
+    if (rows.empty()) return text;
+    std::string& line = lines[anyOf(rows, random)];
+    std::vector<std::string> cells = MavoUtil::splitKeepingLast(line, '\t');
+    cells[1].pop_back();
+    line = fmt::format("{}", fmt::join(cells, "\t"));
+    return fmt::format("{}\n", fmt::join(lines, "\n"));
+}
+
 Bytes scramble(std::string bytes, Random& random) {
     for (int i = 0; i < kScrambledBytes && !bytes.empty(); ++i) {
         const std::size_t place = random() % bytes.size();
@@ -264,6 +289,14 @@ const std::vector<Damage> kOfTables = [] {
     return damages;
 }();
 
+// Every damage of tables, and one that only a reader of lengths would meet.
+const std::vector<Damage> kOfLengthSheets = [] {
+    std::vector<Damage> damages = kOfTables;
+    damages.push_back({"with a length malformed", malformALength, /*isUnmistakable=*/true,
+                       /*spoilsOneLine=*/true});
+    return damages;
+}();
+
 constexpr Damage kOfMedia[] = {
     {"missing", lose},
     {"truncated", cutShort},
@@ -282,6 +315,8 @@ std::span<const Damage> damagesOf(const std::string& bytes) {
     Json::Value value;
     if (Json::Reader().parse(bytes, value) && (value.isObject() || value.isArray())) return kOfJson;
     const bool isMarkup = bytes.starts_with('<');
-    if (!isMarkup && !dataRowsOf(MavoUtil::split(bytes, '\n')).empty()) return kOfTables;
+    const std::vector<std::string> lines = MavoUtil::split(bytes, '\n');
+    if (!isMarkup && !lengthRowsOf(lines).empty()) return kOfLengthSheets;
+    if (!isMarkup && !dataRowsOf(lines).empty()) return kOfTables;
     return kOfText;
 }

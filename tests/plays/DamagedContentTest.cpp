@@ -118,9 +118,7 @@ private:
 
     // Each file and each damage has its turn.
     std::vector<Trial> draw(const std::string& extension, const std::set<std::string>& files) {
-        const std::string example = bytesOf(*files.begin());
-        const bool areText = isText(example);
-        const auto damages = damagesOf(example);
+        const bool areText = isText(bytesOf(*files.begin()));
         std::vector<std::string> queue(files.begin(), files.end());
         std::ranges::shuffle(queue, random_);
 
@@ -130,6 +128,9 @@ private:
             const auto leastTried = std::ranges::min_element(
                 queue, {}, [this](const std::string& file) { return timesTried_[file]; });
             ++timesTried_[*leastTried];
+            // Each file is damaged as its own kind, so that a durations sheet among level tables
+            // meets a malformed length.
+            const auto damages = damagesOf(bytesOf(*leastTried));
             trials.push_back({*leastTried, &damages[turn++ % damages.size()]});
         }
         return trials;

@@ -151,22 +151,44 @@ TEST_F(Tables, AWrapperHandsItsSceneADrawnWorksheet) {
     EXPECT_TRUE(play.OnSuccess && !play.OnFail);
 }
 
-TEST_F(Tables, DurationsAreHundredthsInTheLastPartOfATimeCode) {
+TEST(Durations, OnlyAWellFormedLengthIsReadAndAsHundredthsOfItsSecondsPart) {
+    const std::pair<const char*, Seconds> wellFormed[] = {{"00:00:01.50", 1.5f},
+                                                          {"00:01:12.05", 12.05f},
+                                                          {"00:00:00.00", 0},
+                                                          {" 00:00:02.35\t", 2.35f}};
+    for (const auto& [length, seconds] : wellFormed) {
+        EXPECT_FLOAT_EQ(secondsOfLength(length), seconds) << length;
+    }
+    EXPECT_FLOAT_EQ(secondsOfLength("1.25", 0), 1.25f);
+
+    const char* malformed[] = {
+        "00:00:01.5", "00:00:ab.cd",    "00:00:02", "1.25",        "00:00:01.500", "00:00:-1.50",
+        "00::01.50",  "00:00:01.50:00", "",         "00:00:1x.50", "00:00:50.00"};
+    for (const char* length : malformed) {
+        EXPECT_THROW(secondsOfLength(length), ContentError) << length;
+    }
+    for (const char* length : {"1.5", "4x", "00:00:01.50", "1.50s", ".50"}) {
+        EXPECT_THROW(secondsOfLength(length, 0), ContentError) << length;
+    }
+}
+
+TEST_F(Tables, ADurationsSheetReportsEachLengthThatItCannotUse) {
     addFile("durations.tsv",
             "a\t00:00:09.00\na\t00:01:12.05\nb\t00:00:01.5\nc \t00:00:01.00\nd\ne\t1.25\n"
             "f\t00:00:50.00\n");
     DurationSheet sheet("durations.tsv");
     sheet.loadDurationsheet();
-    // A length that would hold the child for half a minute or more is a slip.
-    const std::map<std::string, Seconds> expected{{"a", 12.05f}, {"A", 2.5f}, {"b", 0.15f},
+    const std::map<std::string, Seconds> expected{{"a", 12.05f}, {"A", 2.5f}, {"b", 2.5f},
                                                   {"c", 2.5f},   {"d", 2.5f}, {"e", 2.5f},
                                                   {"f", 2.5f}};
     for (const auto& [name, length] : expected) {
         EXPECT_FLOAT_EQ(sheet.getDuration(name), length) << name;
     }
-    EXPECT_THAT(logLines, ElementsAre(HasSubstr("durations.tsv:5: the row has 1 cells, not 2"),
-                                      HasSubstr("durations.tsv:6: the length is not a time code"),
-                                      HasSubstr("durations.tsv:7: the length is 30 seconds")));
+    EXPECT_THAT(logLines,
+                ElementsAre(HasSubstr("durations.tsv:3: the length \"00:00:01.5\" is not a time"),
+                            HasSubstr("durations.tsv:5: the row has 1 cells, not 2"),
+                            HasSubstr("durations.tsv:6: the length \"1.25\" is not a time"),
+                            HasSubstr("durations.tsv:7: the length is 30 seconds")));
 }
 
 TEST_F(Tables, JsonFilesMayHoldComments) {

@@ -17,7 +17,7 @@ bool isUprightRectangle(const DrawCommand& command) {
 
 // Without the clear border that was trimmed off its texture.
 Rect shownSource(const DrawCommand& command, const GpuTexture* texture) {
-    return texture ? intersection(command.source, texture->area()) : command.source;
+    return texture ? command.source.overlap(texture->area()) : command.source;
 }
 
 // The pixels in which an upright rectangle leaves nothing of what was there.
@@ -28,7 +28,7 @@ PixelRect replacedPixels(const DrawCommand& command, const GpuTexture* texture) 
     if (brush.blend != Blend::Normal || brush.shader || command.color.a != kOpaque) return {};
     if (!texture) return command.bounds;
 
-    const Rect opaque = intersection(command.source, texture->opaque());
+    const Rect opaque = command.source.overlap(texture->opaque());
     return hasArea(opaque) ? pixelsAround(command.toPixels, opaque) : PixelRect{};
 }
 

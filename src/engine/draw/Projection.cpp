@@ -52,12 +52,6 @@ std::array<Vec2, 4> cornersOf(const Rect& rect) {
             rect.at(Anchor::TopLeft)};
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
 bool hasArea(const Rect& rect) {
     return rect.size.width > 0 && rect.size.height > 0;
 }

@@ -27,7 +27,6 @@ glm::vec3 project(const glm::mat3& toPixels, Vec2 point);
 // Counter-clockwise from the rectangle's origin.
 std::array<Vec2, 4> cornersOf(const Rect& rect);
 // The common part; it has no area when there is none.
-Rect intersection(const Rect& a, const Rect& b);
 bool hasArea(const Rect& rect);
 
 // Whether rectangles stay rectangles along the window's edges.

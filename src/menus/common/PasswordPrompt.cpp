@@ -8,6 +8,7 @@
 #include "host/Host.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
+#include "toolkit/Palette.h"
 #include "toolkit/TextButton.h"
 
 namespace {
@@ -25,9 +26,8 @@ constexpr Size kTypingBox{500, 90};
 constexpr Vec2 kCaptionLift{0, 6};
 constexpr Vec2 kPressedCaptionLift{0, -3};
 
-constexpr Color kInk{74, 52, 40};
 const TextStyle kLettering{.font = kBoldFont, .size = 50};
-const TextStyle kTyping{.font = kBoldFont, .size = 50, .color = kInk};
+const TextStyle kTyping{.font = kBoldFont, .size = 50, .color = palette::kInk};
 
 // Without its pictures a key is still its title, and works.
 ui::Button* addKey(Node& prompt, const std::string& role, const std::string& title, Vec2 position,
@@ -55,6 +55,8 @@ void PasswordPrompt::showOver(Node& screen, Request request) {
     const auto topmost = std::ranges::max_element(screen.children(), {}, &Node::zOrder);
     if (topmost != screen.children().end()) prompt->z = (*topmost)->zOrder() + 1;
     prompt->show(&screen, /*animated=*/true);
+    // An adult types at once, without a tap on the field first.
+    prompt->field_->startEditing();
 }
 
 void PasswordPrompt::init(Node* screen, Request request) {

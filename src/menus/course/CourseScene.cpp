@@ -16,6 +16,7 @@
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/DeveloperPanel.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Palette.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int kTopRow = 2;
 constexpr Vec2 kTitleBoardPosition{1280, 1720};
 constexpr float kTitleFontSize = 75;
 constexpr Color kGrassColor{104, 178, 74};
-constexpr Color kSkyColor{110, 198, 240};
 constexpr float kSkyStripHeight = 200;
 
 constexpr Seconds kGuideDelay = 1.0f;
@@ -42,7 +42,8 @@ void CourseScene::initWithType(CoopType type) {
     // rooms stay empty, so that the panel can switch on.
     if (!CurriculumManager::getInstance().hasLevelsToShow()) {
         throw std::runtime_error(fmt::format("{} has no level for {}",
-                                             CurriculumManager::fileName(), currentLanguageTag()));
+                                             CurriculumManager::getInstance().fileName(),
+                                             currentLanguageTag()));
     }
     eventLog().courseChoice_Begin();
     course_ = type == CoopType::Literacy ? kLiteracyCourse : kMathCourse;
@@ -62,16 +63,22 @@ void CourseScene::initWithType(CoopType type) {
 // close-up looks past the top of its picture.
 void CourseScene::fillEdges() {
     add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
-    add(ColorLayer::create(kSkyColor, {width(), kSkyStripHeight}),
+    add(ColorLayer::create(palette::kSky, {width(), kSkyStripHeight}),
         {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
-// The panel's row keeps clear of the back arrow and the coin tab, which it lies over.
+// The panel keeps clear of the back arrow, the coin tab and the course's sign, which it lies over.
 void CourseScene::setupDebug() {
     if (!currentUser().debugMode) return;
     const float freeLeft = backButton_->boundingBox().maxX();
     const float freeRight = coinTab_ ? coinTab_->shownBox().minX() : width();
-    add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
+    developerPanel_ = add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
+    arrangePanel();
+}
+
+void CourseScene::arrangePanel() {
+    if (!developerPanel_) return;
+    developerPanel_->arrange(titleBoard_ ? std::optional(titleBoard_->worldBox()) : std::nullopt);
 }
 
 std::vector<const LevelCurriculum*> CourseScene::levels() const {
@@ -94,8 +101,8 @@ void CourseScene::setupCoop() {
         addRoom(*level);
     }
     if (rooms_.empty()) {
-        logWarningOnce("{} has no level of course {} for {}", CurriculumManager::fileName(),
-                       course_, currentLanguageTag());
+        logWarningOnce("{} has no level of course {} for {}",
+                       CurriculumManager::getInstance().fileName(), course_, currentLanguageTag());
     }
 }
 
@@ -109,6 +116,7 @@ void CourseScene::addBuilding() {
 
     Sprite* board = coop_->add(Sprite::create(coopPicture("coop_woodpanel_title_{}.png", course_)),
                                {.at = kTitleBoardPosition});
+    titleBoard_ = board;
     const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
     board->add(Label::create(
                    title, {.font = kSystemFont, .size = kTitleFontSize, .color = kBoardTextColor}),
@@ -175,7 +183,8 @@ void CourseScene::zoomIn(View target, Seconds duration) {
     const Vec2 position = isCloseUp ? Vec2{width() / 2, 0} + style_.closeUpPosition : middle();
     const float scale = coopScale_ * (isCloseUp ? style_.closeUpScale : 1);
     coop_->stopAllActions();  // moves add up, so one that was cut short would throw this one off
-    coop_->run(together(moveTo(duration, position), scaleTo(duration, scale)));
+    coop_->run(sequence(together(moveTo(duration, position), scaleTo(duration, scale)),
+                        [this] { arrangePanel(); }));
 }
 
 // Lamps

@@ -28,11 +28,10 @@ constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
 constexpr float kStarScale = 6;
 
-// What the two have in common; nothing when they do not meet.
-Rect common(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
+// A made card lies far off the board for the rest of the play, and is not drawn.
+void putAway(MatchingCard& card) {
+    card.setPosition(kFarAway);
+    card.setVisible(false);
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
 std::vector<Vec2> MatchingBoard::placesIn(const Rect& half, std::size_t count) const {
     std::vector<Vec2> places =
         style_.dealsApart
-            ? pointsApartInBoundary(count, common(half, playArea_),
+            ? pointsApartInBoundary(count, half.overlap(playArea_),
                                     MatchingCard::defaultSize() * scales_.normal, kDealingGap)
             : pointsInBoundary(count, half, MatchingCard::defaultSize());
     return style_.shufflesPlaces ? zavedorovu::Random::sample(places, places.size()) : places;
@@ -193,12 +192,12 @@ void MatchingBoard::completePair(MatchingCard& card) {
     const auto vanish = [this, &card] {
         card.sound().play();
         addStarParticle(card);
-        card.setPosition(kFarAway);
+        putAway(card);
         countMadePair();
     };
     card.run(together(
         sequence(ease(moveTo(kSlideOntoPartnerTime, partner.position()), curve::elasticOut()),
-                 [&partner] { partner.setPosition(kFarAway); }),
+                 [&partner] { putAway(partner); }),
         sequence(wait(kVanishDelay), ease(scaleTo(kVanishTime, scales_.touch), curve::backIn)),
         sequence(wait(kVanishDelay), ease(fadeOut(kVanishTime), curve::exponentialIn)),
         sequence(wait(kVanishDelay), vanish)));

@@ -11,8 +11,9 @@ namespace {
 constexpr Seconds kPopupDelay = 1;
 constexpr Seconds kNextProblemDelay = 0.2f;
 // Across, as wide as the safe area's side margins: on a 4:3 window the board's sides are the
-// window's, and cards nearer look cut by it.
-constexpr Vec2 kPlayMargin{90, 30};
+// window's, and cards nearer look cut by it. Upward, enough to keep the cards on the tables'
+// cloths.
+constexpr Vec2 kPlayMargin{90, 70};
 
 }  // namespace
 
@@ -31,12 +32,9 @@ void MatchingScene::init() {
 }
 
 Rect playAreaOf(const GameFrame& frame) {
-    const Rect free = frame.freeArea();
-    const Vec2 low{std::max(0.0f, free.minX()) + kPlayMargin.x,
-                   std::max(0.0f, free.minY()) + kPlayMargin.y};
-    const Vec2 high{std::min(kBoardSize.width, free.maxX()) - kPlayMargin.x,
-                    std::min(kBoardSize.height, free.maxY()) - kPlayMargin.y};
-    return {low, {high.x - low.x, high.y - low.y}};
+    const Rect onBoard = frame.freeArea().overlap({{}, kBoardSize});
+    return {onBoard.origin + kPlayMargin,
+            onBoard.size - Size(2 * kPlayMargin.x, 2 * kPlayMargin.y)};
 }
 
 void MatchingScene::onEnter() {

@@ -13,7 +13,7 @@ constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
 // The largest size of an answer and its letter, a little above the least size of the games' text,
 // so that a long answer made smaller to fit its box stays near it.
 constexpr float kFontSize = 88;
-// Dark enough to stand at 4.5:1 on an answer's light face, which a brighter green and grey did not.
+// Dark enough to stand at 4.5:1 on an answer's light face, as text must.
 constexpr Color kLetterGreen{44, 122, 51};
 constexpr Color kWrongGrey{105, 105, 105};
 constexpr Color kTextInk{56, 56, 56};

@@ -187,6 +187,23 @@ TEST(MovingInsects, EveryChoiceIsRecordedAndNoCardAnswersWhileAnotherIsJudged) {
                             StartsWith("game_End_Complete(MovingInsects, 4, ")));
 }
 
+TEST(MovingInsects, AfterASkippedRecordTheLogKeepsTheTablesWorkNumbers) {
+    Game game("4 1 1 PLUS 1 1\n4 1 2 PLUS 5 5\n4 1 3 MINUS 3 1\n");
+    ASSERT_THAT(game.complaints(), ElementsAre(HasSubstr(".tsv:2: ")));
+    for (int work = 0; work < 2; ++work) {
+        waitForCards(game);
+        game.tap(Game::slot(2));
+    }
+    game.waitFor<CompletePopup>();
+    game.dismissCompletePopup();
+
+    const std::string answer = "game_Peek_Answer(MovingInsects, /MovingInsects/level-4-1/";
+    EXPECT_THAT(
+        game.journal().recordLines(),
+        ElementsAre("game_Begin(MovingInsects, 4, )", answer + "work-1, 2, 2)",
+                    answer + "work-3, 2, 2)", StartsWith("game_End_Complete(MovingInsects, 4, ")));
+}
+
 TEST(MovingInsects, AFingerThatHasChosenACardNeitherMovesNorChoosesItAgain) {
     Game game("4 1 1 PLUS 1 1");
     waitForCards(game);

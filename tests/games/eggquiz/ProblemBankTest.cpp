@@ -262,14 +262,21 @@ TEST(EggQuizBank, RowsThatWouldLeaveAChildStuckAreSkippedWithTheirLine) {
     }
 }
 
-TEST(EggQuizBank, DurationsCountHundredths) {
-    Rig rig({.files = {{"eggquiz/sounds/durations.tsv", "cat.m4a\t2.35:00\ndog.m4a\t2.5\nhen\n"}}});
+TEST(EggQuizBank, DurationsArePlainSecondsWithTwoDecimalsAndOthersAreReported) {
+    Rig rig({.files = {{"eggquiz/sounds/durations.tsv",
+                        "cat.m4a\t2.35\ndog.m4a\t2.5\nfox.m4a\t4x\nhen\nowl.m4a\t2.35:00\n"}}});
     ProblemBank& bank = ProblemBank::getInstance();
     EXPECT_EQ(bank.getDuration("cat"), 1);
     bank.loadDurationsheet();
     EXPECT_FLOAT_EQ(bank.getDuration("any/folder\\cat"), 2.35f);
-    EXPECT_FLOAT_EQ(bank.getDuration("dog.m4a"), 0.25f);
-    EXPECT_EQ(bank.getDuration("hen"), 1);
+    for (const char* name : {"dog.m4a", "fox.m4a", "hen", "owl.m4a"}) {
+        EXPECT_EQ(bank.getDuration(name), 1) << name;
+    }
+    EXPECT_THAT(rig.complaints(),
+                ElementsAre(HasSubstr("durations.tsv:2: the length \"2.5\" is not seconds"),
+                            HasSubstr("durations.tsv:3: the length \"4x\""),
+                            HasSubstr("durations.tsv:4: the row has 1 cells"),
+                            HasSubstr("durations.tsv:5: the length \"2.35:00\"")));
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(MatrixTables, StagesOfEveryLanguageJoinTheirWorksheetAndBadRowsAreReporte
             "en-US\t3\t1\t3\t\tat\n"
             "en-US\t3\t1\t4\tb,c,d,f,h,m\tat\n"
             "en-US\t3\t1\t5\tb\tat,an,ag,ap,am,ab\n"
+            "en-US\t3\t1\t6x\tb\tat\n"
+            "en-US\t3x\t1\t1\tb\tat\n"
             "en-US\t12\t1\t1\tb\tat\n");
     const auto sheets = wordMatrixSheets(3);
     ASSERT_EQ(sheets.size(), 2u);
@@ -65,19 +67,23 @@ TEST_F(MatrixTables, StagesOfEveryLanguageJoinTheirWorksheetAndBadRowsAreReporte
                 ElementsAre(StartsWith("games/wordmatrix/wordmatrix_level.tsv:4: the row"),
                             StartsWith("games/wordmatrix/wordmatrix_level.tsv:5: column 5"),
                             StartsWith("games/wordmatrix/wordmatrix_level.tsv:6: more than 5"),
-                            StartsWith("games/wordmatrix/wordmatrix_level.tsv:7: more than 5")));
+                            StartsWith("games/wordmatrix/wordmatrix_level.tsv:7: more than 5"),
+                            StartsWith("games/wordmatrix/wordmatrix_level.tsv:8: column 4"),
+                            StartsWith("games/wordmatrix/wordmatrix_level.tsv:9: column 2")));
+    logLines.clear();
     EXPECT_EQ(wordMatrixMaxLevel(), 12);
+    EXPECT_THAT(logLines, ElementsAre(StartsWith("games/wordmatrix/wordmatrix_level.tsv:9: ")));
 }
 
 TEST_F(MatrixTables, TheLettersSoundsAndOwnSheetsGiveLengthsByTheirNamesAlone) {
     addFile("lettervoice/durations.tsv", "b.m4a\t00:00:00.80\nc.m4a\t00:01:02.00\n");
     addFile("phonicvoice/durations.tsv", "b_sound.m4a\t00:00:00.60\n");
-    addFile("wordmatrix/sound/durations.tsv", "bat.m4a\t00:00:03\n");
+    addFile("wordmatrix/sound/durations.tsv", "bat.m4a\t00:00:03.00\n");
     WordMatrixDurations durations;
     durations.load();
     EXPECT_FLOAT_EQ(durations.at("b"), 0.6f);
     EXPECT_FLOAT_EQ(durations.at("c"), 2.0f);
-    EXPECT_FLOAT_EQ(durations.at("bat"), 0.03f);
+    EXPECT_FLOAT_EQ(durations.at("bat"), 3.0f);
 }
 
 TEST(WordMatrix, AWrongCellIsRecordedTwiceAndTheRightOneFillsWithTheWord) {

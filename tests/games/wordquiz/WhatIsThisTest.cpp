@@ -97,6 +97,20 @@ TEST(WhatIsThisTable, RowsThatCannotBePlayedAreReportedAndLeftOut) {
     EXPECT_THAT(read.levelNumbers(), ElementsAre(1, 2, 3));
 }
 
+TEST(WhatIsThisTable, ALevelOrLengthThatIsNotWhollyANumberIsReported) {
+    Rig rig;
+    const std::string card = "cat\tcat.png\tcat\t";
+    const std::string rows = "en-US\t2x\tWord\tx\t" + card + "\t\t\t\t\t\t\t\t\n" +
+                             "en-US\t2\tWord\tx\t" + card + "1.5s\t\t\t\t\t\t\t\t\n" +
+                             "en-US\t\tWord\tx\t" + card + " 1.25 \t\t\t\t\t\t\t\t\n";
+    const WhatIsThisLevels read = readWhatIsThisTable(kHeader + "\n" + rows);
+    EXPECT_THAT(rig.complaints(), ElementsAre(HasSubstr(".tsv:2: column 2 holds \"2x\""),
+                                              HasSubstr(".tsv:3: column 8 holds \"1.5s\"")));
+    EXPECT_FALSE(read.levels.contains(2));
+    // An empty level is level 0.
+    EXPECT_FLOAT_EQ(read.levels.at(0).at(0).answer.duration, 1.25f);
+}
+
 TEST(WhatIsThis, EachTapIsRecordedWithTheChosenAndTheRightSlot) {
     Game game(row(3, {"cat", "dog", "pig"}) + row(3, {"hen", "fox"}));
     std::vector<std::string> expected{"game_Begin(WhatIsThis, 3, )"};

@@ -209,7 +209,7 @@ TEST(CourseWithoutTheHostsCurriculum, ShowsAnotherLanguagesLevels) {
         rig.sitThroughIntro();
         rig.enterCourse('L');
         EXPECT_EQ(rig.room(1).levelID(), "en-US_L_1");
-        EXPECT_THAT(CurriculumManager::fileName(), EndsWith("curriculumdata_sw.tsv"));
+        EXPECT_THAT(CurriculumManager::getInstance().fileName(), EndsWith("curriculumdata_sw.tsv"));
     }
 }
 

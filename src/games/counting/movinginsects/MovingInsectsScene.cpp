@@ -179,7 +179,7 @@ void MovingInsectsScene::dealCard(int number) {
 
 void MovingInsectsScene::handleCardChosen(int number) {
     const AnswerLog answerLog{.game = "MovingInsects", .level = LevelID, .sheet = SheetID};
-    answerLog.record(WorkID, number, work().Answer);
+    answerLog.record(TheSheet.value.tableNumberOf(WorkID), number, work().Answer);
     lockTouchEventForAllCards();
     Card& card = *TheCards[number];
     card.setToFront();  // it may have been caught in the middle of its flip

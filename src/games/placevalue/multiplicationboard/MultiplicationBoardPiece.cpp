@@ -16,9 +16,9 @@ constexpr float kLift = 5;          // a held string rises and its shadows fall 
 constexpr float kHookZ = 100;
 constexpr float kNumberBackScale = 1.5f;
 constexpr Vec2 kNumberBackDrop{0, 2};
-// As large as the smallest words of the other games. The plate is held at the head of the
-// string, over its hook, rather than on its last lamp, so that every lamp stays in sight while
-// the total is shown, and the row of sums under the board stays clear of it.
+// The running total, larger than the smallest words so that it fills its plate. The plate is held
+// at the head of the string, over its hook, rather than on its last lamp, so that every lamp stays
+// in sight while the total is shown, and the row of sums under the board stays clear of it.
 constexpr float kNumberSize = 104;
 constexpr float kPlateAboveTop = 6;
 constexpr int kPlateZ = 200;      // over the hook

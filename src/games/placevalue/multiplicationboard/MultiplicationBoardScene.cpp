@@ -35,8 +35,8 @@ constexpr std::array kStars{Star{{1254, 830}, 1, kOpaque},     Star{{1474, 602},
 constexpr Size kNumberCell{144, 126};
 constexpr Vec2 kFirstLeftNumber{84, 1406};
 constexpr float kRowSpacing = 122;
-// The plain column numbers are as large as the smallest words of the other games, and centred
-// where the column's large number stands when it is chosen.
+// The plain column numbers, near the size of the chosen column's large number, are centred where
+// that number stands.
 constexpr Vec2 kFirstTopNumber{289, 1551};
 constexpr Vec2 kFirstTopCharMap{217, 1614};
 constexpr float kColumnSpacing = 154;
@@ -201,10 +201,13 @@ void MultiplicationBoardScene::placeBulbs() {
         bulbs.back()->setTexture(_multiplicand, index);
     }
     const Size size(std::trunc(bulbs.front()->width()), std::trunc(bulbs.front()->height()));
+    // The hook stands half above a string's head, and hangs on the felt too.
+    const Ref<Sprite> hook = Sprite::create(picture("hook.png"));
+    const float hookReach = hook ? hook->height() / 2 : 0;
     const Rect felt{
         kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
         Size{kStringBoardSize.width - 2 * kStringBoardFrame,
-             kStringBoardSize.height - 2 * kStringBoardFrame}};
+             kStringBoardSize.height - 2 * kStringBoardFrame - hookReach}};
     const auto homes = placeStrings(size, _multiplier, felt);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 

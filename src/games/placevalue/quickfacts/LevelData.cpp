@@ -41,7 +41,7 @@ std::string shownOperator(const std::string& sign) {
 }
 
 std::vector<std::string> levelIDs() {
-    return levelCellsIn(readLevelFile(kTable.path), {.countsBlankFirstCell = true});
+    return LevelData::defaultData().levelCells().all();
 }
 
 }  // namespace zavedorovu::quickfacts

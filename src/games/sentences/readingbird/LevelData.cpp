@@ -17,10 +17,8 @@ constexpr int kCellCount = 6;
 constexpr RecordTimes kWordTimes{0.3f, 3.0f};
 constexpr RecordTimes kSentenceTimes{0.8f, 8.0f};
 
-bool isCounted(const Row& row) {
-    const std::string& first = row.cells().empty() ? std::string() : row.cells()[0];
-    return !MavoUtil::trim(first).empty() && first[0] != '#';
-}
+// Only a "#" at a line's very start makes it a comment.
+constexpr MavoUtil::RowRule kRows{.skipsBlankFirstCell = true};
 
 // A name that the host opens: it stays inside the sound folder.
 bool staysInFolder(const std::string& file) {
@@ -46,8 +44,7 @@ Data read(const Row& row) {
 DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
     std::vector<Data> rows;
     int highest = 0;
-    forEachRow(kTablePath, table, [&](const Row& row) {
-        if (!isCounted(row)) return;
+    const auto use = [&](const Row& row) {
         Row::require(row.size() >= kCellCount, fmt::format("a row needs {} cells", kCellCount));
         if (MavoUtil::stoi(row.cells()[1]) != level) return;
         Data data = read(row);
@@ -59,7 +56,8 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
                                            data.problem, data.worksheet));
         rows.push_back(std::move(data));
         highest = std::max(highest, rows.back().worksheet);
-    });
+    };
+    forEachRow(kTablePath, table, use, kRows);
     if (rows.empty()) {
         throw std::out_of_range(fmt::format("{} has no level {}", kTablePath, level));
     }
@@ -83,7 +81,9 @@ DrawnRows readLevelRows(std::string_view table, int level, bool allWorksheets) {
 
 std::vector<int> levelsIn(std::string_view table) {
     std::vector<int> levels;
-    for (const std::string& cell : levelCellsIn(table, {.commentAfterBlanks = false})) {
+    for (const std::string& cell : forEachRow(
+                                       kTablePath, table, [](const Row&) {}, kRows)
+                                       .all()) {
         const int level = MavoUtil::stoi(cell);
         if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
     }

@@ -27,10 +27,8 @@ bool isLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
-bool isCounted(const Row& row) {
-    const std::string first = row.cells().empty() ? "" : row.cells()[0];
-    return !MavoUtil::trim(first).empty() && first[0] != '#';
-}
+// Only a "#" at a line's very start makes it a comment.
+constexpr MavoUtil::RowRule kRows{.skipsBlankFirstCell = true};
 
 struct Read {
     std::string language;
@@ -98,15 +96,15 @@ DrawnProblems loadData(std::string_view table, const std::string& languageTag, i
                        bool allWorksheets) {
     std::vector<Read> rows;
     std::vector<int> worksheets;
-    forEachRow(kTablePath, table, [&](const Row& row) {
-        if (!isCounted(row)) return;
+    const auto use = [&](const Row& row) {
         Read found = read(row);
         if (found.language != languageTag || found.level != level) return;
         if (std::find(worksheets.begin(), worksheets.end(), found.worksheet) == worksheets.end()) {
             worksheets.push_back(found.worksheet);
         }
         rows.push_back(std::move(found));
-    });
+    };
+    forEachRow(kTablePath, table, use, kRows);
     if (worksheets.empty()) {
         throw std::out_of_range(
             fmt::format("{} has no level {} for {}", kTablePath, level, languageTag));
@@ -121,7 +119,9 @@ DrawnProblems loadData(std::string_view table, const std::string& languageTag, i
 }
 
 std::vector<std::string> levelIDsIn(std::string_view table) {
-    return levelCellsIn(table, {.commentAfterBlanks = false});
+    return forEachRow(
+               kTablePath, table, [](const Row&) {}, kRows)
+        .all();
 }
 
 }  // namespace SentenceBridge

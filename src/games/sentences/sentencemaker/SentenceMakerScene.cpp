@@ -21,6 +21,7 @@
 #include "toolkit/JsonFile.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Levels.h"
+#include "toolkit/Palette.h"
 
 using SentenceMakerSpace::kPickEffectSound;
 using SentenceMakerSpace::kSnapEffectSound;
@@ -52,7 +53,6 @@ constexpr float kBlankGap = 20;
 // Twice the cards' text: at the cards' own size the full stop was a dot of a few pixels on a
 // small window.
 constexpr float kPeriodSize = 160;
-constexpr Color kInk{74, 52, 40};
 constexpr float kTrayTop = 400;
 constexpr float kTrayHeight = 400;
 constexpr Vec2 kTrayOffset{50, -820};  // of the cards' area, from the game area's middle
@@ -186,8 +186,8 @@ void SentenceMakerScene::drawPage() {
         x += blank->width() / 2;
     }
     gameArea_->add(line);
-    blankLine_->add(MavoUtil::createLabel(".", kPeriodSize, {}, kBoldFont, kInk, Align::Left,
-                                          VerticalAlign::Center),
+    blankLine_->add(MavoUtil::createLabel(".", kPeriodSize, {}, kBoldFont, palette::kInk,
+                                          Align::Left, VerticalAlign::Center),
                     {.at = {x + kBlankGap, 0}, .name = "period"});
     blankLine_->apply({.at = kBlankLinePlace, .size = {x, 10}});
 }

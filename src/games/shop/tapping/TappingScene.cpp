@@ -13,6 +13,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Palette.h"
 
 using namespace TappingSceneSpace;
 
@@ -24,7 +25,7 @@ constexpr Color kBalloonColors[] = {{240, 58, 58},  {240, 95, 165}, {240, 200, 5
 constexpr Color kNumberColors[] = {
     {247, 233, 133}, {140, 255, 250}, {255, 200, 230}, {100, 252, 154}};
 constexpr Color kTapLabelColor{102, 47, 21};
-constexpr TextOutline kTapLabelOutline{{255, 248, 231}, 6};  // cream, for a label over a balloon
+constexpr TextOutline kTapLabelOutline{palette::kCream, 6};  // for a label over a balloon
 constexpr float kTapFadeEase = 3;
 constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},

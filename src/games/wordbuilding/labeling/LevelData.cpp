@@ -86,7 +86,7 @@ std::vector<LabelingLevelStruct> loadLabelingPuzzles(int level) {
 }
 
 std::vector<std::string> labelingLevelIDs() {
-    return levelCellsIn(readLevelFile(kListedTable), {.language = currentLanguageTag()});
+    return forEachRow(kListedTable, [](const Row&) {}).of(currentLanguageTag());
 }
 
 Color getRandomColor() {

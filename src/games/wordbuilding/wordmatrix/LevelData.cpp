@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kCells = 6;
+constexpr int kLevelColumn = 1;
 
 struct Sheet {
     const char* path;
@@ -35,10 +36,9 @@ std::vector<std::string> headsOf(const Row& row, int column) {
 std::map<int, std::vector<WORD_MATRIX_DATA_>> wordMatrixSheets(int level) {
     std::map<int, std::vector<WORD_MATRIX_DATA_>> sheets;
     forEachRow(_resourcesInfo.levelFile, [&](const Row& row) {
-        row.requireCells(2);
-        if (MavoUtil::stoi(row.cells()[1]) != level) return;
+        if (row.number(kLevelColumn) != level) return;
         Row::require(row.size() >= kCells, fmt::format("the row has {} cells, not 6", row.size()));
-        WORD_MATRIX_DATA_ stage{.problemNo = MavoUtil::stoi(row.cells()[3]),
+        WORD_MATRIX_DATA_ stage{.problemNo = row.number(3),
                                 .verticalWords = headsOf(row, 4),
                                 .horizontalWords = headsOf(row, 5)};
         Row::require(stage.verticalWords.size() <= WORD_MATRIX_DATA_::kMostRows,
@@ -52,10 +52,8 @@ std::map<int, std::vector<WORD_MATRIX_DATA_>> wordMatrixSheets(int level) {
 
 int wordMatrixMaxLevel() {
     int highest = 0;
-    const std::string table = readLevelFile(_resourcesInfo.levelFile);
-    for (const std::string& level : levelCellsIn(table, {.countsBlankFirstCell = true})) {
-        highest = std::max(highest, MavoUtil::stoi(level));
-    }
+    forEachRow(_resourcesInfo.levelFile,
+               [&](const Row& row) { highest = std::max(highest, row.number(kLevelColumn)); });
     return highest;
 }
 

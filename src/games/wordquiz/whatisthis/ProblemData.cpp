@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 #include "base/ContentError.h"
 #include "base/MMUtil.h"
 #include "engine/Files.h"
@@ -9,24 +11,37 @@
 
 namespace {
 
-WhatIsThisCardData cardOf(const HeadedRow& row, const std::string& prefix,
-                          const std::string& textColumn) {
-    return {.text = MMUtil::ReplaceReturn(row.cell(textColumn)),
-            .image = row.cell(prefix + " pic"),
-            .sound = row.cell(prefix + " sound"),
-            .duration = float(MavoUtil::stod(row.cell(prefix + " sound duration")))};
+// A name that the header lacks reads the row's first cell, and from this row on it is one of the
+// header's names, so that every later row needs a cell more.
+std::string cellOf(const HeadedRow& row, const std::string& name) {
+    if (!row.hasColumn(name)) row.addName(name, 0);
+    return row.cell(name);
 }
 
-int levelOf(const std::string& cell) {
-    const int level = MavoUtil::stoi(cell);
-    return level == MavoUtil::kMissingNumber ? 0 : level;
+// An empty cell counts as 0; any other must be a number.
+template <class Number>
+Number numberOf(const HeadedRow& row, const std::string& name) {
+    if (MavoUtil::trim(cellOf(row, name)).empty()) return 0;
+    if constexpr (std::is_integral_v<Number>) {
+        return row.number(name);
+    } else {
+        return row.decimal(name);
+    }
+}
+
+WhatIsThisCardData cardOf(const HeadedRow& row, const std::string& prefix,
+                          const std::string& textColumn) {
+    return {.text = MMUtil::ReplaceReturn(cellOf(row, textColumn)),
+            .image = cellOf(row, prefix + " pic"),
+            .sound = cellOf(row, prefix + " sound"),
+            .duration = numberOf<float>(row, prefix + " sound duration")};
 }
 
 WhatIsThisData problemOf(const HeadedRow& row) {
-    WhatIsThisData problem{.language = row.cell("language"),
-                           .level = levelOf(row.cell("level")),
-                           .mode = row.cell("mode"),
-                           .problem = row.cell("problem"),
+    WhatIsThisData problem{.language = cellOf(row, "language"),
+                           .level = numberOf<int>(row, "level"),
+                           .mode = cellOf(row, "mode"),
+                           .problem = cellOf(row, "problem"),
                            .answer = cardOf(row, "answer", "answer")};
     for (int n = 1; n <= WhatIsThisData::kMostWrongAnswers; ++n) {
         const std::string name = fmt::format("wrong answer {}", n);
@@ -79,6 +94,6 @@ WhatIsThisLevels readWhatIsThisTable(std::string_view text, std::string_view fil
         read.maxLevel = std::max(read.maxLevel, problem.level);
         read.levels[problem.level].push_back(std::move(problem));
     };
-    forEachHeadedRow(file, text, {}, use, AbsentColumn::FirstColumn);
+    forEachHeadedRow(file, text, {}, use);
     return read;
 }

@@ -25,10 +25,7 @@ enum Column {
 };
 constexpr char kLineBreak = '@';
 
-bool isConsidered(const TableRow& cells) {
-    const std::string first = cells.empty() ? std::string() : MavoUtil::trim(cells.front());
-    return !first.empty() && !first.starts_with('#');
-}
+constexpr MavoUtil::RowRule kRows{.commentAfterBlanks = true, .skipsBlankFirstCell = true};
 
 }  // namespace
 
@@ -83,8 +80,7 @@ WordKickerProblemStruct parseProblemText(const std::string& text) {
 
 std::vector<KickerRow> readKickerTable(std::string_view file, std::string_view text) {
     std::vector<KickerRow> rows;
-    forEachRow(file, text, [&](const Row& row) {
-        if (!isConsidered(row.cells())) return;
+    const auto use = [&](const Row& row) {
         Row::require(row.size() >= kCellCount, "the row has fewer than ten cells");
         const TableRow& cells = row.cells();
         WordKickerProblemStruct problem = parseProblemText(cells[kProblemText]);
@@ -94,16 +90,18 @@ std::vector<KickerRow> readKickerTable(std::string_view file, std::string_view t
         problem.wrongAnswer3 = cells[kWrong3];
         problem.timeLimit = MavoUtil::stoi(cells[kTimeLimit]);
         rows.push_back({.language = cells[kLanguage],
-                        .levelCell = cells[kLevel],
                         .level = MavoUtil::stoi(cells[kLevel]),
                         .worksheet = MavoUtil::stoi(cells[kWorksheet]),
                         .problem = std::move(problem)});
-    });
+    };
+    forEachRow(file, text, use, kRows);
     return rows;
 }
 
 std::vector<std::string> levelIDsOf(std::string_view text) {
-    return levelCellsIn(text, {.column = kLevel});
+    return forEachRow(
+               {}, text, [](const Row&) {}, kRows, kLevel)
+        .all();
 }
 
 DrawnProblems drawProblems(const std::vector<KickerRow>& rows, const std::string& language,

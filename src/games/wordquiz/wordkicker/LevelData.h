@@ -55,7 +55,6 @@ WordKickerProblemStruct parseProblemText(const std::string& text);
 // The rows of a table that are not comments, with the numbers that pick them.
 struct KickerRow {
     std::string language;
-    std::string levelCell;
     int level = 0;
     int worksheet = 0;
     WordKickerProblemStruct problem;
