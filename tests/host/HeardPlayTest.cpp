@@ -5,37 +5,15 @@
 #include <thread>
 
 #include "engine/Stage.h"
-#include "host/desktop/hearing/Hearing.h"
-#include "host/desktop/speech/Synthesis.h"
+#include "host/desktop/hearing/HearingHost.h"
 #include "rig/Rig.h"
 #include "support/TempFolder.h"
-#include "support/WaveFile.h"
 
 using testing::ElementsAre;
 
 namespace {
 
 constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
-
-// The nine calls of a reading game, and nothing else, go to the desktop's hearing.
-class Ears : public Host {
-public:
-    explicit Ears(std::string standInFile) : hearing(std::move(standInFile)) {}
-
-    void onSetupSpeechRecognition() override { hearing.setUp(); }
-    void onCleanUpSpeechRecognition() override { hearing.cleanUp(); }
-    void onStartListening(int triggerVolume, int /*silenceVolume*/, Text expectedText) override {
-        hearing.start(triggerVolume, expectedText);
-    }
-    void onPauseListeningAndRecognition() override { hearing.pause(); }
-    void onResumeListeningAndRecognition() override { hearing.resume(); }
-    void onStopListeningAndRecognition() override { hearing.stop(); }
-    void playAudio(Text path) override { hearing.play(path, ""); }
-    void playPCMAudio() override { hearing.playRecording(); }
-
-private:
-    hearing::Hearing hearing;
-};
 
 // Each play of one run of the app begins with a recogniser that has heard the plays before; what
 // it heard must not change how it hears the next.
@@ -46,7 +24,7 @@ TEST(HeardPlay, EachPlayOfOneRunHearsItsFirstCardAsTheFirstPlayDid) {
     Rig rig({.files = {{"games/readingbird/readingbird_levels.tsv",
                         "en-US\t1\t1\t1\tcat\tcat.m4a\nen-US\t1\t1\t2\tdog\tdog.m4a\n"
                         "en-US\t1\t1\t3\tsun\tsun.m4a\n"}}});
-    rig.host().ears = std::make_shared<Ears>(cat);
+    rig.host().ears = std::make_shared<HearingHost>(cat);
     rig.setStepper([] {
         stage().step();
         std::this_thread::sleep_for(kFrame);

@@ -16,13 +16,37 @@ constexpr std::string_view kFlyingInsects =
 constexpr std::string_view kTracingSurface =
     "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
 constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
+constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
+constexpr std::string_view kRisingDrops =
+    "a drop on the land rises from below the lower edge, and leaves with its board";
 
 // What lies there on purpose.
 constexpr Exception kExceptions[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
      "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
+     "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
+     "longer to come than a move is waited for"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
+    {"DoubleDigit", "JotPlane", kOverAnotherPiece,
+     "a page that is turned over lies on the next one, which it uncovers"},
+    {"DoubleDigit", "ui::Button", kOverAnotherPiece,
+     "the trash sits on the notebook's binding, over the corner of the page that it wipes"},
+    {"NumberTrain", "AnswerPiece", kWhollyOutside,
+     "the numbers of the next problem wait below the lower edge to rise"},
+    {"NumberTrain", "TrainCar", kWhollyOutside,
+     "the cars of the next problem wait beyond the edge to drive in, and leave beyond the other"},
+    {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "WaterDropLandPiece dropLand1", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropLandPiece dropLand10", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropLandPiece dropLand100", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
+     "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
+    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
+     "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"DoraVira", "Label word", kAnywhere,
      "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
@@ -31,6 +55,12 @@ constexpr Exception kExceptions[] = {
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
      "1920x1080"},
+    {"LRComprehension", "ui::Button", kCutByAnEdge,
+     "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
+    {"LRComprehension", "ui::Button", kOverAnotherPiece,
+     "the story panel lies over the page while it is open, and its edge buttons lie on it"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
+     "the speaker of a story to listen to lies on its panel, over the page while it is open"},
 };
 
 // The shapes that a child must tell apart from what lies behind them, at 3:1.

@@ -54,7 +54,7 @@ constexpr float kBoardShrink = 0.92f;
 // The board where the strings wait: it takes every hook, wherever a string is put.
 constexpr Vec2 kStringBoardCorner{1661, 1604};
 constexpr Size kStringBoardSize{808, 1360};  // of its frame, without its shadow
-constexpr float kStringBoardFrame = 30;      // strings hang on the felt inside it
+constexpr float kStringBoardFrame = 44;      // its frame and a margin: strings hang on the felt
 
 constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
 
@@ -208,7 +208,8 @@ void MultiplicationBoardScene::placeBulbs() {
         kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
         Size{kStringBoardSize.width - 2 * kStringBoardFrame,
              kStringBoardSize.height - 2 * kStringBoardFrame - hookReach}};
-    const auto homes = placeStrings(size, _multiplier, felt);
+    const float waiting = waitingScale(size, _multiplier, felt);
+    const auto homes = placeStrings(size * waiting, _multiplier, felt);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
     const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
@@ -217,6 +218,7 @@ void MultiplicationBoardScene::placeBulbs() {
     for (std::size_t i = 0; i < bulbs.size(); ++i) {
         MultiplicationBoardPiece* bulb = _gameNode->add(bulbs[i]);
         bulb->setHome((*homes)[i]);
+        bulb->setHomeScale(waiting);
         bulb->setTouchable(true);
         bulb->setTarget(_guides.front());
         bulb->confinement = carried;
