@@ -28,6 +28,10 @@ def cloud(width: float, colour: str = "#f8fcff") -> Art:
     return canvas(300, 136, puffs, pill(300, 72, colour).at(150, 100)).fit(width)
 
 
+def _lowered(art: Art, drop: float) -> Art:
+    return art.moved(0, drop) if drop else art
+
+
 def clouds(width: float, height: float, seed: int = 0, count: int = 3) -> Art:
     """A few clouds spread over a strip of sky."""
     dice = random.Random(seed)
@@ -120,24 +124,36 @@ def land(
 
 
 def meadow(
-    width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.5, seed: int = 0
+    width: float = WIDTH,
+    height: float = HEIGHT,
+    horizon: float = 0.5,
+    seed: int = 0,
+    *,
+    cloud_count: int = 3,
+    clouds_drop: float = 0,
 ) -> Art:
+    """`clouds_drop` lowers the clouds, and two clouds keep the middle of the sky clear."""
     top = height * horizon
     peak = mountain(width * 0.55, min(height * 0.3, top * 0.6))
     return sky(width, height).holding(
-        clouds(width, top * 0.55, seed),
+        _lowered(clouds(width, top * 0.55, seed, cloud_count), clouds_drop),
         peak.at(width * random.Random(seed).uniform(0.15, 0.9), top, BOTTOM),
         land(width, height, horizon, seed=seed),
     )
 
 
 def savanna(
-    width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.5, seed: int = 0
+    width: float = WIDTH,
+    height: float = HEIGHT,
+    horizon: float = 0.5,
+    seed: int = 0,
+    *,
+    clouds_drop: float = 0,
 ) -> Art:
     top, air = height * horizon, "#fff0c9"
     return sky(width, height, "#8fd0ec", air).holding(
         glow(height * 0.5, air).holding(circle(height * 0.15, SUN)).at(width * 0.2, top * 0.4),
-        clouds(width, top * 0.5, seed, 2),
+        _lowered(clouds(width, top * 0.5, seed, 2), clouds_drop),
         mountain(width * 0.6, top * 0.55, "#c9bfd3").at(width * 0.72, top, BOTTOM),
         land(width, height, horizon, "#ecd070", air, "#c98a35", seed),
     )
@@ -187,12 +203,23 @@ def water(width: float, height: float, colour: str = WATER, seed: int = 0) -> Ar
     return rect(width, height, vertical(lighter(colour, 0.3), colour)).holding(ripples).rounded(0)
 
 
-def pond(width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.35, seed: int = 0) -> Art:
+def pond(
+    width: float = WIDTH,
+    height: float = HEIGHT,
+    horizon: float = 0.35,
+    seed: int = 0,
+    *,
+    cloud_count: int = 3,
+    clouds_drop: float = 0,
+) -> Art:
     depth = height * (0.9 - horizon)
     bank = ellipse(width * 1.1, depth * 1.5, SAND)
     pool = ellipse(width * 1.06, depth * 1.42, vertical(lighter(WATER, 0.35), WATER, WATER))
     ripple = pill(width * 0.06, height * 0.006, clear(WHITE, 0.35))
-    return meadow(width, height, horizon, seed).holding(
+    sky_and_land = meadow(
+        width, height, horizon, seed, cloud_count=cloud_count, clouds_drop=clouds_drop
+    )
+    return sky_and_land.holding(
         bank.holding(pool).at(width / 2, height - depth * 0.25),
         scattered(
             ripple, 14, (width * 0.15, height - depth * 0.7, width * 0.7, depth * 0.65), seed
@@ -200,12 +227,20 @@ def pond(width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.35, se
     )
 
 
-def beach(width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.4, seed: int = 0) -> Art:
+def beach(
+    width: float = WIDTH,
+    height: float = HEIGHT,
+    horizon: float = 0.4,
+    seed: int = 0,
+    *,
+    cloud_count: int = 3,
+    clouds_drop: float = 0,
+) -> Art:
     top = height * horizon
     shore = top + (height - top) * 0.35
     grains = circle(height * 0.008, darker(SAND, 0.12))
     return sky(width, height).holding(
-        clouds(width, top * 0.7, seed),
+        _lowered(clouds(width, top * 0.7, seed, cloud_count), clouds_drop),
         water(width, (height - top) / 2, seed=seed).at(0, top, TOP_LEFT),
         hills(width, shore - height * 0.015, height, "#f2fbff", height * 0.022, 3, seed),
         hills(width, shore, height, vertical(lighter(SAND), SAND), height * 0.02, 3, seed),

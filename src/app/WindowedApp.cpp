@@ -7,6 +7,14 @@
 #include "engine/Stage.h"
 #include "engine/Store.h"
 
+namespace {
+
+// In milliseconds: as the app ends or goes to the background, where it may be ended, it waits
+// this long for a progress file that another program holds.
+constexpr int kLastLockWait = 2000;
+
+}  // namespace
+
 WindowedApp::WindowedApp() {
     app.openDataFolder();
 }
@@ -28,7 +36,7 @@ int WindowedApp::run(WindowOptions options) {
         logError("{}", error.what());
         status = EXIT_FAILURE;
     }
-    store::flush();
+    store::flush(kLastLockWait);
     return status;
 }
 
@@ -37,7 +45,7 @@ void WindowedApp::setInBackground(bool inBackground) {
     isInBackground = inBackground;
     if (inBackground) {
         app.applicationDidEnterBackground();
-        store::flush();
+        store::flush(kLastLockWait);
     } else {
         app.applicationWillEnterForeground();
     }

@@ -82,10 +82,10 @@ bool Listening::follows(int finger) const {
            std::ranges::count(found->second.followers, entry_.lock()) > 0;
 }
 
-// What the listeners ran acts at once, before the next frame: input comes between frames.
+// Each way in is a moment: between two frames one of its own, in which what the listeners ran acts
+// at once, or, as a scene change cancels the fingers, part of the frame's.
 void Input::touch(TouchPhase phase, int finger, Vec2 location) {
-    dispatch(phase, finger, location);
-    scheduler().settle();
+    scheduler().receive([&] { dispatch(phase, finger, location); });
 }
 
 void Input::dispatch(TouchPhase phase, int finger, Vec2 location) {
@@ -109,14 +109,18 @@ void Input::dispatch(TouchPhase phase, int finger, Vec2 location) {
 }
 
 void Input::cancelTouch(int finger) {
-    if (const auto held = fingers_.extract(finger)) deliver(TouchPhase::Cancelled, held.mapped());
-    scheduler().settle();
+    scheduler().receive([&] {
+        if (const auto held = fingers_.extract(finger))
+            deliver(TouchPhase::Cancelled, held.mapped());
+    });
 }
 
 void Input::cancelAllTouches() {
-    while (!fingers_.empty()) cancelTouch(fingers_.begin()->first);
-    for (const Finger& finger : std::exchange(lost_, {})) deliver(TouchPhase::Cancelled, finger);
-    scheduler().settle();
+    scheduler().receive([&] {
+        while (!fingers_.empty()) cancelTouch(fingers_.begin()->first);
+        for (const Finger& finger : std::exchange(lost_, {}))
+            deliver(TouchPhase::Cancelled, finger);
+    });
 }
 
 void Input::cancelLostTouches() {
@@ -125,19 +129,20 @@ void Input::cancelLostTouches() {
 }
 
 void Input::keyDown(Key key) {
-    if (takesTyping()) textReceiver_->editKey(key);
-    deliverKey(key, &KeyListener::pressed);
-    scheduler().settle();
+    scheduler().receive([&] {
+        if (takesTyping()) textReceiver_->editKey(key);
+        deliverKey(key, &KeyListener::pressed);
+    });
 }
 
 void Input::keyUp(Key key) {
-    deliverKey(key, &KeyListener::released);
-    scheduler().settle();
+    scheduler().receive([&] { deliverKey(key, &KeyListener::released); });
 }
 
 void Input::typeText(const std::string& text) {
-    if (takesTyping()) textReceiver_->insertText(text);
-    scheduler().settle();
+    scheduler().receive([&] {
+        if (takesTyping()) textReceiver_->insertText(text);
+    });
 }
 
 Listening Input::listenFirst(int priority, TouchListener listener) {

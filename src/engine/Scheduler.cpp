@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/ScopeGuard.h"
 #include "base/Singleton.h"
 #include "engine/Stage.h"
@@ -114,10 +115,9 @@ void Timers::keep(std::shared_ptr<Task> timer, std::string key) {
 }
 
 void Scheduler::add(const std::shared_ptr<Task>& task) {
-    task->since = frame_;
-    task->head = task->phase == Task::Frames ? 0 : late_;
-    phases_[task->phase].push_back(task);
-    if (task->phase == Task::Actions) unbegun_.push_back(task);
+    task->start = clock_ - late_;
+    task->reached = task->start;
+    arrivals_.push_back(task);
 }
 
 void Scheduler::advance(Task& task, double time) {
@@ -130,18 +130,33 @@ void Scheduler::advance(Task& task, double time) {
     }
 }
 
-void Scheduler::openFrame() {
-    ++frame_;
-    isInFrame_ = true;
+void Scheduler::receive(const std::function<void()>& event) {
+    {
+        const ScopeGuard close([this] { --depth_; });
+        ++depth_;
+        event();
+    }
+    if (depth_ == 0) settle();
 }
 
-// What this frame started waits for the next; the tasks that are added meanwhile are this frame's.
-void Scheduler::tick(Seconds frameTime) {
+// What was started outside any moment, as a program sets up its first scene, belongs to the moment
+// between the last frame and this one, which closes as this one opens.
+void Scheduler::runFrame(Seconds time, const std::function<void()>& frame) {
+    if (depth_ == 0) settle();
+    clock_ += time;
+    frameTime_ = time;
+    receive(frame);
+}
+
+// Only what was started before this frame is in the phases: the rest arrives as it closes. What is
+// passed over, off stage or paused, loses the time; a per-frame function is given the frame's.
+void Scheduler::tick() {
     for (auto& tasks : phases_) {
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const std::shared_ptr<Task> task = tasks[i].lock();
-            if (!task || task->since == frame_ || !isDue(*task)) continue;
-            advance(*task, frameTime + std::exchange(task->head, 0));
+            if (!task) continue;
+            const double time = clock_ - std::exchange(task->reached, clock_);
+            if (isDue(*task)) advance(*task, task->phase == Task::Frames ? frameTime_ : time);
         }
     }
     for (auto& tasks : phases_) {
@@ -152,33 +167,42 @@ void Scheduler::tick(Seconds frameTime) {
     }
 }
 
-void Scheduler::closeFrame(bool startsActions) {
-    if (startsActions) startActions();
-    isInFrame_ = false;
-}
-
+// As the outermost moment closes, what was started in it joins the phases, and each action that can
+// act does at once what it does in the time since its start: none, unless a late callback started
+// it. What that runs joins in the next round, and so may an action that waited for its node to come
+// on stage, which counts from the moment in which it finds it there.
 void Scheduler::settle() {
-    if (!isInFrame_) startActions();
+    const ScopeGuard close([this] { ++depth_; }, [this] { --depth_; });
+    for (const auto& weak : waiting_) {
+        if (const std::shared_ptr<Task> task = weak.lock()) task->reached = clock_;
+    }
+    for (int round = 0; round == 0 || !arrivals_.empty(); ++round) {
+        std::vector<std::weak_ptr<Task>> tasks = std::exchange(waiting_, {});
+        tasks.insert(tasks.end(), arrivals_.begin(), arrivals_.end());
+        arrivals_.clear();
+        for (const auto& weak : tasks) {
+            const std::shared_ptr<Task> task = weak.lock();
+            if (!task || task->ended) continue;
+            if (task->phase != Task::Actions) {
+                phases_[task->phase].push_back(task);
+            } else if (!isDue(*task) || stage().isStopped()) {
+                waiting_.push_back(task);
+            } else if (round == kMostRounds) {
+                reportRunaway(*task);
+                task->end();
+            } else {
+                phases_[Task::Actions].push_back(task);
+                advance(*task, clock_ - std::exchange(task->reached, clock_));
+            }
+        }
+    }
 }
 
-// Each action that can act and has not yet is given the time since its moment, which is none
-// unless a late callback started it. Those that wait for the stage stay for a later settling.
-void Scheduler::startActions() {
-    for (int round = 0; round < kMostRounds && !unbegun_.empty(); ++round) {
-        std::vector<std::weak_ptr<Task>> waiting;
-        for (const auto& weak : std::exchange(unbegun_, {})) {
-            const std::shared_ptr<Task> task = weak.lock();
-            if (!task || task->ended || task->hasBegun()) continue;
-            if (!isDue(*task)) {
-                waiting.push_back(task);
-                continue;
-            }
-            advance(*task, std::exchange(task->head, 0));
-        }
-        const bool startedMore = !unbegun_.empty();
-        unbegun_.insert(unbegun_.begin(), waiting.begin(), waiting.end());
-        if (!startedMore) return;
-    }
+void Scheduler::reportRunaway(const Task& task) {
+    logMessageOnce(LogLevel::Error,
+                   fmt::format("actions on a {} ran each other at once {} times over in one "
+                               "moment; the rest of that chain is dropped",
+                               className(typeid(*task.node)), kMostRounds));
 }
 
 void Scheduler::callLate(double late, const std::function<void()>& call) {

@@ -71,17 +71,17 @@ void Stage::requestChange(Seconds fade) {
 }
 
 void Stage::step(Seconds frameTime) {
-    scheduler().openFrame();
-    for (const auto& call : singleton<PostedCalls>().take()) guard(call);
-    if (!stopped_) advance(frameTime);
-    scheduler().closeFrame(/*startsActions=*/!stopped_);
+    scheduler().runFrame(stopped_ ? 0 : frameTime * timeScale_, [&] {
+        for (const auto& call : singleton<PostedCalls>().take()) guard(call);
+        if (!stopped_) advance(frameTime);
+    });
     reportFailure();
     while (!removed_.empty()) std::exchange(removed_, {});
 }
 
 void Stage::advance(Seconds frameTime) {
     input().cancelLostTouches();
-    scheduler().tick(frameTime * timeScale_);
+    scheduler().tick();
     advanceFade(frameTime);
     reportFailure();
     if (pendingFade_) applyChange();

@@ -35,13 +35,14 @@ public:
     bool isFading() const { return fade_.has_value(); }
 
     // One frame: posted calls, actions, timers, then scene changes, and at last what the actions
-    // started in it do at once. Nothing is drawn here.
+    // started in it do at once. Nothing is drawn here. The time scale is the one that the frame
+    // opens with.
     void step(Seconds frameTime = kFrameTime);
     // While the app is in the background it takes no input, and its frames only run posted calls.
     void stopFrames();
     void restartFrames() { stopped_ = false; }
     bool isStopped() const { return stopped_; }
-    // Speeds up or slows all actions and timers, until the next scene change.
+    // Speeds up or slows all actions and timers from the next frame, until the next scene change.
     void setTimeScale(float scale) { timeScale_ = scale; }
     float timeScale() const { return timeScale_; }
     // Until the next scene change the user only waits, so frames may take on slow chores.

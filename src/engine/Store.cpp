@@ -140,18 +140,30 @@ void clear() {
     state().values.clear();
 }
 
-bool flush() {
+bool flush(int lockWait) {
     State& store = state();
     if (store.database && !store.changedKeys.empty()) {
         try {
-            store.database->transact([&] {
-                for (const std::string& key : store.changedKeys) save(*store.database, key);
-            });
+            store.database->transact(
+                [&] {
+                    for (const std::string& key : store.changedKeys) save(*store.database, key);
+                },
+                lockWait);
         } catch (const DatabaseError& error) {
-            if (!store.lastFlushFailed) logError("progress cannot be saved: {}", error.what());
+            // Said once, and again as the last word of a run.
+            if (!store.lastFlushFailed || lockWait > 0) {
+                if (error.isLocked) {
+                    logError(
+                        "progress cannot be saved while another program holds its file; it "
+                        "is kept, and saved once the file is free");
+                } else {
+                    logError("progress cannot be saved: {}", error.what());
+                }
+            }
             store.lastFlushFailed = true;
             return false;
         }
+        if (store.lastFlushFailed) logInfo("progress is saved again");
     }
     store.lastFlushFailed = false;
     store.changedKeys.clear();

@@ -40,8 +40,9 @@ void remove(std::string_view key);
 void clear();
 
 // Saves what has changed. A failure, such as a full disk, is logged and answers false; the
-// changes stay in memory and the next flush tries again.
-bool flush();
+// changes stay in memory and the next flush tries again. While another program holds the file,
+// it waits for it up to `lockWait` milliseconds: by default not at all, so that no frame waits.
+bool flush(int lockWait = 0);
 
 // Every key with its value, in the order of the keys.
 const Values& all();

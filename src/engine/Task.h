@@ -1,8 +1,8 @@
 // The engine's own: something that the scheduler advances once a frame.
 //
-// Each task counts its time from the moment in which it was started. The scheduler gives it none
-// in the frame that started it: `since` names that frame, and `head` is how long before that
-// frame's moment the callback that started it was due, so that a chain of them does not drift.
+// Each task has one start on the scheduler's clock: the moment in which the callback that started
+// it was due, however late that callback ran, so that a chain of them does not drift. It is
+// advanced from there, first in the frame after the one that started it.
 #pragma once
 
 #include <string>
@@ -16,19 +16,17 @@ public:
     Task(Phase phase, Node* node) : phase(phase), node(node) {}
     virtual ~Task() = default;
 
-    // `time` is what has passed since the last tick, or since the task's moment at the first.
+    // `time` is what has passed since the last tick, or since the task's start at the first.
     virtual void tick(double time) = 0;
     virtual void setInterval(Seconds) {}
     virtual void end() { ended = true; }
-    // Whether it has had a tick yet.
-    virtual bool hasBegun() const { return true; }
 
     const Phase phase;
     Node* const node;  // null for a service's timer; ends its tasks before it goes
     std::string key;
     bool ended = false;
-    long since = 0;   // the frame that started it
-    double head = 0;  // seconds that had passed since its moment when it was started
+    double start = 0;    // on the scheduler's clock
+    double reached = 0;  // how far on the clock it has been advanced, or passed over
 };
 
 class RunningAction : public Task {
@@ -37,7 +35,6 @@ public:
 
     void tick(double time) override;
     void end() override;
-    bool hasBegun() const override { return begun_; }
 
     const Action action;
     const int tag;

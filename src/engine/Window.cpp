@@ -128,6 +128,7 @@ DrawStats Window::draw() {
         parts_->display.show();
         glFinish();
     }
+    parts_->feed.noteShown();  // what was not drawn anew looks as it did
     stats.totalMs = stopwatch.milliseconds();
     return stats;
 }

@@ -65,6 +65,5 @@ void setAlertDismissHandler(AlertDismissHandler handler) {
 
 void reportAlertDismissed(const std::string& alertID, int buttonIndex) {
     const AlertDismissHandler handler = singleton<HostState>().alertDismissHandler;
-    if (handler) handler(alertID, buttonIndex);
-    scheduler().settle();
+    if (handler) scheduler().receive([&] { handler(alertID, buttonIndex); });
 }

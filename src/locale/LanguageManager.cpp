@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -56,8 +57,12 @@ LanguageManager& LanguageManager::getInstance() {
 LanguageManager::LanguageManager()
     : languageCode(host().getLanguageCode()), supportedLocales(localesWithCurriculum()) {
     if (supportedLocales.empty()) {
+        // Named as the pack lays it out; the look-up takes no note of case.
+        std::string marker = curriculumMarker(kPreferredLocale);
+        std::ranges::transform(marker, marker.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
         logError("no curriculum: neither {}{} nor that of another language is there", files::root(),
-                 curriculumMarker(kPreferredLocale));
+                 marker);
         std::exit(kNoCurriculumStatus);
     }
     setCurrentLocale(holds(supportedLocales, kPreferredLocale) ? kPreferredLocale

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "engine/StageFixture.h"
 #include "engine/VideoView.h"
 #include "support/TimingProbe.h"
@@ -80,6 +81,14 @@ TEST_F(MomentTest, WhatEachWayInStartsActsAtOnceAndTakesTimeFromTheNextFrame) {
              view->setSource("no such film.mp4");
              view->play();
          }},
+        {"a node given them off stage, as it is added",
+         [](Node& target, const Start& start) {
+             target.after(0.1f, [&target, start] {
+                 const auto child = create<Node>();
+                 start(*child);
+                 target.add(child);
+             });
+         }},
         {"a scene's entrance",
          [](Node&, const Start& start) { stage().push(create<Entering>(start)); }},
     };
@@ -130,9 +139,11 @@ TEST_F(MomentTest, AChainOfTimelinesStartedByEachOtherKeepsItsTimes) {
     EXPECT_EQ(frames, expected);
 }
 
-// An action that runs itself again at once would never let a frame end; it goes on a round at a
-// time instead, in every frame.
-TEST_F(MomentTest, ActionsThatRunEachOtherAtOnceDoNotHoldTheFrame) {
+// An action that runs itself again at once would hold its moment for ever: after a hundred rounds
+// the chain is broken, and the first time that it is said in one line that names its node's class.
+TEST_F(MomentTest, AChainOfActionsThatRunEachOtherAtOnceIsReportedAndBroken) {
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
     int runs = 0;
     std::function<void()> again = [&] {
         ++runs;
@@ -140,11 +151,19 @@ TEST_F(MomentTest, ActionsThatRunEachOtherAtOnceDoNotHoldTheFrame) {
     };
     scene->run(Action(again));
     step();
-    const int inOneFrame = runs;
     step();
-    EXPECT_GT(inOneFrame, 1);
-    EXPECT_GT(runs, inOneFrame);
-    scene->stopAllActions();
+    EXPECT_EQ(runs, 100);
+    EXPECT_EQ(scene->actionCount(), 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("Scene"), std::string::npos) << lines.front();
+
+    scene->listen({.began = [&](const Touch&) {
+        scene->run(Action(again));
+        return true;
+    }});
+    tap({10, 10});
+    EXPECT_EQ(runs, 200);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace

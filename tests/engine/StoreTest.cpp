@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -127,6 +129,34 @@ TEST_F(StoreTest, AFullDiskIsReportedOnceAndLosesNothingThatCanStillBeSaved) {
     EXPECT_FALSE(savedWhileFull);
     EXPECT_THAT(log, ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_TRUE(store::flush());
+    store::open(file);
+    EXPECT_EQ(store::getInt("day"), 5);
+}
+
+// Another program that holds the file makes no frame wait: the changes are kept, said once, and
+// saved when it lets go. Only a last flush waits, and not for long.
+TEST_F(StoreTest, AFileThatAnotherHoldsHoldsNoFrameAndLosesNothing) {
+    store::open(file);
+    std::optional<Database> other = Database::open(file, [](Database&) {});
+    other->run("BEGIN IMMEDIATE");
+    other->run("CREATE TABLE other (x)");
+
+    store::setInt("day", 5);
+    const auto took = [](const std::function<bool()>& flush) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(flush());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_LT(took([] { return store::flush(); }), 0.05);
+    EXPECT_LT(took([] { return store::flush(); }), 0.05);
+    EXPECT_NEAR(took([] { return store::flush(300); }), 0.3, 0.15);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("another program holds its file"),
+                                 HasSubstr("another program holds its file")));
+
+    other->run("COMMIT");
+    other.reset();
+    EXPECT_TRUE(store::flush());
+    EXPECT_THAT(log.back(), HasSubstr("saved again"));
     store::open(file);
     EXPECT_EQ(store::getInt("day"), 5);
 }

@@ -9,6 +9,7 @@ class WindowTest : public DrawingFixture {
 protected:
     void SetUp() override {
         DrawingFixture::SetUp();
+        window().draw();  // a touch is for a scene that has been shown
         window().pollEvents();
         const auto noteTouch = [this](const char* what) {
             return [=, this](const Touch& touch) {

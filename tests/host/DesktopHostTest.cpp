@@ -143,6 +143,19 @@ TEST_F(DesktopHostTest, AWholeLastRecordIsKeptAndATornOneReported) {
     }
 }
 
+// Only the end of the file is read: a long torn tail costs no more than a short one.
+TEST_F(DesktopHostTest, ALongTornTailIsLeftOutAtOnce) {
+    std::string tail(64 << 20, 'x');  // read as the app once did, a minute
+    tail.insert(0, "{\"torn\":\"");
+    disk.write("state/events.jsonl", "{\"old\":1}\n" + tail);
+    tail.clear();
+    const auto began = std::chrono::steady_clock::now();
+    start();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), 0.5);
+    EXPECT_EQ(disk.read("state/events.jsonl"), "{\"old\":1}\n");
+}
+
 TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {
     const std::string lesson = disk.write("pack/videos/counting.mp4");
     const std::string outside = disk.write("private.mp4");

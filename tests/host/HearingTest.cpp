@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <random>
 #include <thread>
 
 #include "base/BuildPaths.h"
+#include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
@@ -15,10 +20,12 @@
 #include "host/desktop/speech/Synthesis.h"
 #include "support/Eventually.h"
 #include "support/TempFolder.h"
+#include "support/WaveFile.h"
 
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -51,20 +58,6 @@ private:
     std::thread::id mainThread = std::this_thread::get_id();
 };
 
-std::string wave(const std::vector<std::int16_t>& samples, int sampleRate) {
-    const auto field = [](std::uint32_t value, int bytes) {
-        std::string text;
-        for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
-        return text;
-    };
-    const auto size = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string file = "RIFF" + field(36 + size, 4) + "WAVEfmt " + field(16, 4) + field(1, 2) +
-                       field(1, 2) + field(sampleRate, 4) + field(sampleRate * 2, 4) + field(2, 2) +
-                       field(16, 2) + "data" + field(size, 4);
-    file.append(reinterpret_cast<const char*>(samples.data()), size);
-    return file;
-}
-
 // A second of quiet on each side, as a child takes a breath before reading.
 std::vector<std::int16_t> withQuietAround(std::vector<std::int16_t> samples, int sampleRate) {
     samples.insert(samples.begin(), sampleRate, 0);
@@ -84,7 +77,7 @@ protected:
     std::string reading(const std::string& text) const {
         const int rate = speech::sampleRateOf("en");
         return folder.write(text + ".wav",
-                            wave(withQuietAround(speech::synthesise(text, "en"), rate), rate));
+                            waveFile(withQuietAround(speech::synthesise(text, "en"), rate), rate));
     }
 
     std::string noise() const {
@@ -92,8 +85,9 @@ protected:
         std::normal_distribution<float> hiss(0, 3000);
         std::vector<std::int16_t> samples(hearing::kMicrophoneRate);
         for (auto& sample : samples) sample = static_cast<std::int16_t>(hiss(random));
-        return folder.write("noise.wav", wave(withQuietAround(samples, hearing::kMicrophoneRate),
-                                              hearing::kMicrophoneRate));
+        return folder.write(
+            "noise.wav",
+            waveFile(withQuietAround(samples, hearing::kMicrophoneRate), hearing::kMicrophoneRate));
     }
 
     std::unique_ptr<DesktopHost> hostHearing(const std::string& file) const {
@@ -333,6 +327,43 @@ TEST_F(Hearing, EachPlaybackReportsVolumesAndOneStopInItsTime) {
     EXPECT_GT(recorded, 0.8);
     EXPECT_GT(recordedVolumes, 10u);
     EXPECT_TRUE(ear.allOnMainThread);
+}
+
+TEST_F(Hearing, ASoundThatIsThereButCannotBeDecodedIsSaidToBeSo) {
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, const std::string& message) {
+        if (level != LogLevel::Info) warnings.push_back(message);
+    });
+    folder.write("Broken/cat.m4a", "not a sound");
+    files::overlay(folder.path);
+    const auto host = hostHearing("");
+    host->playAudio("Broken/cat.m4a");
+    host->playAudio("Broken/dog.m4a");
+    EXPECT_TRUE(pumpUntil([&] { return warnings.size() >= 2 && has("stop"); }));
+    setLogSink(nullptr);
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("\"Broken/cat.m4a\": it is not a sound that can be"),
+                            HasSubstr("\"Broken/dog.m4a\": no such file")));
+}
+
+// A stand-in that never gives its sound, such as a pipe that nobody writes to, holds nothing up.
+TEST_F(Hearing, ASlowStandInHoldsNeitherTheGameNorTheEnd) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto began = std::chrono::steady_clock::now();
+    {
+        const auto host = hostHearing(pipe);
+        host->onStartListening(kTrigger, kSilence, "cat");
+        host->onResumeListeningAndRecognition();
+        pumpFor(0.3);
+        host->onStopListeningAndRecognition();
+        host->onCleanUpSpeechRecognition();
+        host->onSetupSpeechRecognition();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took.count(), 1.5);
+    EXPECT_THAT(ear.reports, IsEmpty());
+    close(open(pipe.c_str(), O_WRONLY));  // lets the stand-ins' threads end
 }
 
 TEST_F(Hearing, NothingIsReportedOnceCleanUpHasReturned) {

@@ -35,7 +35,7 @@ TEST_F(Language, APackWithoutACurriculumEndsTheProcessAndNamesTheFile) {
     GTEST_FLAG_SET(death_test_style, "fast");
     setLogSink(nullptr);
     EXPECT_EXIT(LanguageManager::getInstance(), testing::ExitedWithCode(1),
-                "Localized/CurriculumData_en.tsv");
+                "localized/curriculumdata_en.tsv");
 }
 
 TEST_F(Language, LocaleCodesAreMatchedByLanguageAndRegion) {

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <json/reader.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
+#include <optional>
 
 #include "base/BuildPaths.h"
 #include "base/MavoUtil.h"
 #include "engine/Store.h"
+#include "engine/storage/Database.h"
 #include "programs/VirtualDisplay.h"
 #include "support/Eventually.h"
 
@@ -57,7 +62,11 @@ protected:
 
 TEST_F(DesktopProgram, ABadValueGetsOneLineAndStatusTwo) {
     const std::string file = home.write("file");
+    const std::string pipe = home / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const Words& options : std::vector<Words>{{"--language", "fr"},
+                                                   {"--microphone", pipe},
+                                                   {"--microphone", home.path},
                                                    {"--size", "12by9"},
                                                    {"--size", "0x900"},
                                                    {"--data", home / "absent"},
@@ -81,7 +90,7 @@ TEST_F(DesktopProgram, EndsAtOnceWithAWordAndTheRightStatus) {
     for (const auto& [options, status, word] :
          {Case{{"--help"}, 0, "--sign-language"}, Case{{"--help"}, 0, "Pre-Test for the pre-test"},
           Case{{"--version"}, 0, "Tarsa School"},
-          Case{{"--data", emptyPack.path}, 1, "Localized/CurriculumData_en.tsv"},
+          Case{{"--data", emptyPack.path}, 1, "localized/curriculumdata_en.tsv"},
           Case{{}, 1, "display"}}) {
         Process app = start(options);
         EXPECT_EQ(app.exitStatus(), status) << word;
@@ -136,6 +145,34 @@ TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {
     store::Values stored = storedValues();
     EXPECT_EQ(stored["adaguide_coop_flag"], store::Value(1));
     EXPECT_NE(stored["benguide_coop_flag"], store::Value(1));
+}
+
+// While another program holds the progress file the app goes on as ever and says why nothing is
+// saved; once the file is free, what was kept is saved.
+TEST_F(DesktopProgram, AProgressFileThatAnotherHoldsDelaysNothingAndIsSavedOnceFree) {
+    const std::string file = home / "tarsaschool/progress.db";
+    std::filesystem::create_directories(home / "tarsaschool");
+    store::open(file);  // as a run before left it
+    store::setBool("review_mode_on", false);
+    store::flush();
+    store::openInMemory();
+    std::optional<Database> other = Database::open(file, [](Database&) {});
+    other->run("BEGIN IMMEDIATE");
+    other->run("CREATE TABLE other (x)");
+
+    VirtualDisplay display(1600, 1200);
+    Process app = start({"--review"}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    ASSERT_TRUE(clickUntilRecorded(display, {1280, 1500}, kTapRecord)) << app.output();
+    EXPECT_THAT(app.output(), HasSubstr("another program holds its file"));
+    EXPECT_EQ(storedValues().at("review_mode_on"), store::Value(false));
+
+    other->run("COMMIT");
+    other.reset();
+    ASSERT_TRUE(eventually([&] { return MavoUtil::contains(app.output(), "saved again"); }));
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.exitStatus(), 0) << app.output();
+    EXPECT_EQ(storedValues().at("review_mode_on"), store::Value(true));
 }
 
 }  // namespace

@@ -54,6 +54,21 @@ TEST_F(Drive, ListsTheLevelsThatTheChooserOffers) {
     EXPECT_THAT(output, HasSubstr(R"({"game":"Book","kind":"levels","levels":[{"level":0,)"));
 }
 
+// A game that takes its levels as texts starts from what the listing offers, as the level chooser
+// starts it, and says so plainly when it is given a text that it does not offer.
+TEST_F(Drive, StartsALevelThatTheListingOffersAsAText) {
+    for (const std::string start : {"start WordKicker 0 3", "start WordKicker 3"}) {
+        const std::string output = run(start + "\nplay\n");
+        EXPECT_THAT(output, HasSubstr(R"(".func":"game_Begin","0.gameName":"WordKicker",)"
+                                      R"("1.gameLevel":0,"2.param":"3")"));
+        EXPECT_THAT(output, HasSubstr(R"(".func":"game_End_Complete","0.gameName":"WordKicker")"));
+        EXPECT_THAT(output, Not(HasSubstr("ErrorScene")));
+    }
+    for (const std::string start : {"start WordKicker 0 99", "start WordKicker 0"}) {
+        EXPECT_THAT(run(start + "\n", {}, 1), HasSubstr("WordKicker offers no level"));
+    }
+}
+
 TEST_F(Drive, FindsTheCoinsThatItsStateFolderKeepsForTheUser) {
     UserRecords(folder / UserRecords::kFileName, "ada").setCoins(4321);
     const std::string script = "wait 5\ntree\n";

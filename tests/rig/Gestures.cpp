@@ -65,6 +65,7 @@ void Rig::down(int finger, Vec2 point) {
     if (!Rect({}, winSize()).contains(point)) {
         throw Stuck(fmt::format("no finger can reach ({}, {})", point.x, point.y));
     }
+    if (fingers_.empty()) tell(Moment::Touching);
     fingers_[finger] = point;
     act([&] { input().touch(TouchPhase::Began, finger, point); });
     step();
@@ -84,6 +85,7 @@ void Rig::up(int finger) {
         ++liftedFingers_;
     }
     step();
+    if (fingers_.empty()) tell(Moment::Lifted);
 }
 
 void Rig::cancel(int finger) {
@@ -92,6 +94,7 @@ void Rig::cancel(int finger) {
         ++liftedFingers_;
     }
     step();
+    if (fingers_.empty()) tell(Moment::Lifted);
 }
 
 void Rig::tap(Vec2 point) {

@@ -4,6 +4,7 @@
 #include "core/Curriculum.h"
 #include "engine/Stage.h"
 #include "engine/ui/Button.h"
+#include "menus/choosers/GradeSelector.h"
 #include "rig/Rig.h"
 
 namespace {
@@ -38,6 +39,11 @@ void Rig::launch(const std::string& name, int level, const std::string& paramete
                                          .gameParameter = parameter,
                                          .level1Ordinal = kLaterAppearance});
     });
+}
+
+void Rig::launchChosen(const std::string& name, const std::string& levelText) {
+    waitForTitle();
+    act([&] { GradeSelector::handleSelection(name, levelText); });
 }
 
 void Rig::waitForGame() {
@@ -126,5 +132,6 @@ void Rig::dismissCompletePopup() {
     const auto* done = find<ui::Button>(findClass("CompletePopup"));
     if (!done) throw Stuck("the closing popup has no button");
     waitUntilStill(*done);
+    tell(Moment::Popup);
     tap(done);
 }

@@ -110,8 +110,14 @@ void RecordingHost::setDefaultLocale(Text locale) {
     speechLocale_ = locale;
 }
 
+void RecordingHost::onSetupSpeechRecognition() {
+    note("onSetupSpeechRecognition");
+    if (ears) ears->onSetupSpeechRecognition();
+}
+
 void RecordingHost::onCleanUpSpeechRecognition() {
     note("onCleanUpSpeechRecognition");
+    if (ears) return ears->onCleanUpSpeechRecognition();
     listening_.reset();
     pendingScore_.reset();
     playback_.reset();
@@ -120,6 +126,7 @@ void RecordingHost::onCleanUpSpeechRecognition() {
 
 void RecordingHost::onStartListening(int triggerVolume, int silenceVolume, Text expectedText) {
     note("onStartListening", triggerVolume, silenceVolume, expectedText);
+    if (ears) return ears->onStartListening(triggerVolume, silenceVolume, expectedText);
     listening_ = Listening{.since = now_, .isPaused = false};
     pendingScore_.reset();
     lastRecording_ = 0;
@@ -127,11 +134,13 @@ void RecordingHost::onStartListening(int triggerVolume, int silenceVolume, Text 
 
 void RecordingHost::onPauseListeningAndRecognition() {
     note("onPauseListeningAndRecognition");
+    if (ears) return ears->onPauseListeningAndRecognition();
     if (listening_) listening_->isPaused = true;
 }
 
 void RecordingHost::onResumeListeningAndRecognition() {
     note("onResumeListeningAndRecognition");
+    if (ears) return ears->onResumeListeningAndRecognition();
     if (!listening_) return;
     listening_->isPaused = false;
     listening_->since = now_;
@@ -144,6 +153,7 @@ void RecordingHost::onResumeListeningAndRecognition() {
 
 void RecordingHost::onStopListeningAndRecognition() {
     note("onStopListeningAndRecognition");
+    if (ears) return ears->onStopListeningAndRecognition();
     if (listening_ && listening_->recordedAt) {
         lastRecording_ = now_ - *listening_->recordedAt;
         pendingScore_ = {now_ + kScoreDelay, listening_->turn.score};
@@ -153,14 +163,20 @@ void RecordingHost::onStopListeningAndRecognition() {
 
 void RecordingHost::playAudio(Text path) {
     note("playAudio", path);
+    if (ears) return ears->playAudio(path);
     const std::string fullPath = hearing::findPlayableSound(path, externalStorage);
     const auto seconds = fullPath.empty() ? std::nullopt : hearing::soundLength(fullPath);
-    if (!seconds) files::reportMissing(path);
+    if (fullPath.empty()) {
+        files::reportMissing(path);
+    } else if (!seconds) {
+        files::reportMissing(path, hearing::kUndecodable);
+    }
     startPlayback(seconds.value_or(0));
 }
 
 void RecordingHost::playPCMAudio() {
     note("playPCMAudio");
+    if (ears) return ears->playPCMAudio();
     startPlayback(lastRecording_);
 }
 

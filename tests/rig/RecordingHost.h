@@ -89,8 +89,10 @@ public:
     // The turns still to come, one taken at each resume; the child is silent once they run out.
     std::deque<ChildTurn> child;
     std::string externalStorage;
+    // When set, these hear and play in place of the scripted child, on the real clock.
+    std::shared_ptr<Host> ears;
 
-    void onSetupSpeechRecognition() override { note("onSetupSpeechRecognition"); }
+    void onSetupSpeechRecognition() override;
     void onCleanUpSpeechRecognition() override;
     void onStartListening(int triggerVolume, int silenceVolume, Text expectedText) override;
     void onPauseListeningAndRecognition() override;

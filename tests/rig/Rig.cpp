@@ -217,6 +217,7 @@ void Rig::step() {
     noteScene();
     if (launcher().currentPlay().game.empty()) playsBegunWhenIdle_ = host_->playsBegun;
     if (!isPlaying()) menuDepth_ = stage().depth();
+    tell(Moment::Frame);
 }
 
 void Rig::act(const std::function<void()>& action) {
@@ -248,6 +249,12 @@ void Rig::waitUntilStill(const Node& node) {
         return stillFor > kStillFrames && Rect({}, winSize()).contains(last.middle());
     };
     waitUntil(isStill, fmt::format("a {} to come to rest", className(typeid(node))));
+}
+
+void Rig::tell(Moment moment) {
+    if (!watcher_ || isWatching_) return;
+    const ScopeGuard guard([&] { isWatching_ = true; }, [&] { isWatching_ = false; });
+    watcher_(moment);
 }
 
 void Rig::background() {

@@ -47,6 +47,11 @@ struct RigOptions {
     Journal::Sink sink;
 };
 
+// The moments at which a play may be looked at: a frame has been stepped, a first finger is about
+// to touch, the last finger has just been lifted, or the closing popup has come to rest and its
+// button is about to be tapped.
+enum class Moment { Frame, Touching, Lifted, Popup };
+
 // Thrown when what the rig waits for does not come, or what it is to touch is not there.
 class Stuck : public std::runtime_error {
     using runtime_error::runtime_error;
@@ -110,6 +115,8 @@ public:
     void waitForTitle();
     // Starts a game, book, quiz or video as a curriculum entry would, once the title is up.
     void launch(const std::string& name, int level, const std::string& parameter = {});
+    // Starts a level that the level chooser offers as a text, as a tap on it there does.
+    void launchChosen(const std::string& name, const std::string& levelText);
     // Sits through the loading screen and the tutorial, until the play itself takes touches.
     void waitForGame();
     void start(const std::string& name, int level, const std::string& parameter = {});
@@ -146,6 +153,10 @@ public:
     bool shot(const std::string& file);
     Window& window();
 
+    // Is told of each moment at which a test may look. It neither touches nor lets time pass, so
+    // that the players play as they would without it.
+    void setWatcher(std::function<void(Moment)> watcher) { watcher_ = std::move(watcher); }
+
     // Takes the place of the bare `stage().step()` in every frame, for those who measure frames.
     void setStepper(std::function<void()> stepper) { stepper_ = std::move(stepper); }
     // Does what input does between two frames. The real time that this takes belongs to the next.
@@ -163,6 +174,7 @@ private:
     void observe();
     void noteMissing(const std::string& path);
     void noteScene();
+    void tell(Moment moment);
 
     RigOptions options_;
     Journal journal_;
@@ -172,6 +184,8 @@ private:
     std::unique_ptr<Window> window_;
     std::function<void()> stepper_;
     std::function<bool()> interrupts_;
+    std::function<void(Moment)> watcher_;
+    bool isWatching_ = false;
     std::vector<Ref<Node>> held_;
     std::map<unsigned, std::string> loops_;  // by effect
     std::map<int, Vec2> fingers_;

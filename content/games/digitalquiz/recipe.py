@@ -1,18 +1,16 @@
-"""The digital quiz's table, its dark test room, its buttons and pictures, and its Swahili sounds.
+"""The digital quiz's table, its classroom, its buttons and pictures, and its Swahili sounds.
 
-The quiz writes its text in blue (23, 163, 232) and its gaps in pink (252, 105, 134), so its grounds
-are dark enough for both to stand out.
+The quiz writes its text in the school's ink and its gaps in a deep coral, so its room and buttons
+are light for both to stand out.
 """
 
 from content.games.digitalquiz import problems
 from content.kit import *
+from content.toolkit.controls import back_button
 
-#: The quiz's own text colours, as its code sets them.
-TEXT_BLUE = "#17a3e8"
-GAP_PINK = "#fc6986"
-ROOM = "#141b3d"  # the ground behind every stage
-FACE = "#243266"  # the answer buttons' face, a step lighter than the room; the text reads on it
-RIM = "#6276cc"  # round every button, so that it stands out of the room
+#: The quiz's own gap colour, as its code sets it.
+GAP_CORAL = "#a8322a"
+WALL = "#fbe6bd"  # the papered wall of the room, behind the frame's labels and the sentence
 
 #: The answer buttons by size: ten digits, four or five numbers, and three words or pictures. Ten
 #: digits and five numbers keep clear of the screen's sides; a large button is as wide as a word.
@@ -22,30 +20,39 @@ STATES = {"normal": False, "touch": True}
 PICTURE_SIZE = 340  # within the large button, unscaled
 END_PICTURE_SIZE = 520  # the quiz shows it a fifth larger
 DOT_SIZE = 120
-BACK_SIZE = 150  # an adult's way out, under the problem's label
+TAG_SIZE, TAG_RADIUS = (100, 100), 40  # stretched round a label of the frame
+POPUP_PAPER = (1640, 1380)
+CHOICE_SIZES = {"choice": (1240, 130), "cancel": (560, 112)}
 
 
 def room() -> Art:
-    """A quiet night-blue room with a few faint lights, dark everywhere that text stands."""
-    lights = (
-        circle(size, clear(INDIGO, 0.08)).at(x, y)
-        for x, y, size in ((380, 900, 520), (2200, 1000, 560), (1500, 300, 300), (2350, 1650, 200))
+    """A quiet classroom, a papered wall above a wooden floor, with a plant in the corners that
+    no stage uses."""
+    return scenery.room(WIDTH, HEIGHT, horizon=0.74, wall=WALL).holding(
+        emoji("potted-plant", 220).at(WIDTH * 0.06, HEIGHT * 0.75, BOTTOM),
+        emoji("potted-plant", 220).at(WIDTH * 0.94, HEIGHT * 0.75, BOTTOM),
     )
-    return canvas(WIDTH, HEIGHT, rect(WIDTH, HEIGHT, ROOM), lights)
 
 
 def answer_button(width: float, height: float, pressed: bool) -> Art:
-    radius = min(min(width, height) * 0.2, 64)  # as the slab's own corners
-    face = slab(width, height, FACE, radius=radius, pressed=pressed)
-    return face.holding(rect(width, height, None, radius, RIM, 8))
+    return slab(width, height, CREAM, pressed=pressed)
 
 
 def speaker(size: float, pressed: bool) -> Art:
     return button(size, symbol("speaker", size * 0.55, WHITE), AMBER, pressed=pressed)
 
 
-def back_button() -> Art:
-    return button(BACK_SIZE, "left", AMBER)
+def tag() -> Art:
+    """A card that a label of the frame stands on."""
+    return rect(*TAG_SIZE, CREAM, TAG_RADIUS, lighter(WOOD, 0.3), 4)
+
+
+def popup_paper() -> Art:
+    return rect(*POPUP_PAPER, CREAM, 48, WOOD, 12).shadowed(12)
+
+
+def choice(width: float, height: float, pressed: bool) -> Art:
+    return slab(width, height, AMBER, pressed=pressed)
 
 
 def dot() -> Art:
@@ -69,6 +76,13 @@ def recipe(pack: Pack) -> None:
             )
     quiz["ChildNodes/Digital-Quiz_button_back_normal.png"] = back_button()
     quiz["ChildNodes/Digital-Quiz_image_dot.png"] = dot()
+    quiz["ChildNodes/Digital-Quiz_image_tag.png"] = tag()
+    quiz["ChildNodes/Digital-Quiz_image_popup.png"] = popup_paper()
+    for name, (width, height) in CHOICE_SIZES.items():
+        for state, pressed in STATES.items():
+            quiz[f"ChildNodes/Digital-Quiz_button_{name}_{state}.png"] = choice(
+                width, height, pressed
+            )
 
     for word, picture in problems.PICTURES.items():
         quiz[f"QuizImages/{word}.png"] = emoji(picture, PICTURE_SIZE)

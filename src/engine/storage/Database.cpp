@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLockWaitMilliseconds = 500;
 constexpr const char* kInMemory = ":memory:";
 
 int bindCell(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
@@ -82,7 +81,7 @@ Database::Database(const std::string& file, const SetUp& setUp)
     const int status = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
     check(status);
-    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+    sqlite3_busy_timeout(opened, kLockWait);
 
     // Closing folds the log into the file, which must not happen to a file that proves damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -99,7 +98,8 @@ void Database::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     const bool blamesFile = status == SQLITE_NOTADB || status == SQLITE_CORRUPT ||
                             status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), blamesFile);
+    const bool isLocked = status == SQLITE_BUSY || status == SQLITE_LOCKED;
+    throw DatabaseError(sqlite3_errmsg(connection.get()), blamesFile, isLocked);
 }
 
 std::vector<Database::Row> Database::run(const char* statement,
@@ -123,7 +123,8 @@ std::vector<Database::Row> Database::run(const char* statement,
     return rows;
 }
 
-void Database::transact(const std::function<void()>& work) {
+void Database::transact(const std::function<void()>& work, int lockWait) {
+    sqlite3_busy_timeout(connection.get(), lockWait);
     run("BEGIN IMMEDIATE");
     try {
         work();

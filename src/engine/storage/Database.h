@@ -15,15 +15,21 @@
 struct sqlite3;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool blamesFile)
-        : std::runtime_error(message), blamesFile(blamesFile) {}
+    DatabaseError(const std::string& message, bool blamesFile, bool isLocked = false)
+        : std::runtime_error(message), blamesFile(blamesFile), isLocked(isLocked) {}
 
     // The file is no good, as opposed to a passing trouble such as a full disk or a lock.
     bool blamesFile;
+    // Another program holds the file.
+    bool isLocked;
 };
 
 class Database {
 public:
+    // In milliseconds: how long opening and transact() wait by default for a file that another
+    // program holds.
+    static constexpr int kLockWait = 500;
+
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Cell>;
     // Creates the tables that are not there yet and reads what its owner keeps in memory.
@@ -35,8 +41,9 @@ public:
 
     // Runs one statement, with a parameter for each "?". Throws DatabaseError.
     std::vector<Row> run(const char* statement, std::initializer_list<Cell> parameters = {});
-    // Commits all that `work` does, or throws and commits none of it.
-    void transact(const std::function<void()>& work);
+    // Commits all that `work` does, or throws and commits none of it. While another program
+    // holds the file, it waits for it up to `lockWait` milliseconds.
+    void transact(const std::function<void()>& work, int lockWait = kLockWait);
     // Throws a DatabaseError that blames the file when the table's columns are not these, by name
     // and in this order: the file is another's, and every save into it would fail.
     void requireColumns(std::string_view table, const std::vector<std::string_view>& names);

@@ -1,6 +1,7 @@
 #include "engine/window/InputFeed.h"
 
 #include "engine/Input.h"
+#include "engine/Stage.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void InputFeed::handle(const SDL_Event& event, const Viewport& viewport, SDL_Poi
 }
 
 void InputFeed::touch(TouchPhase phase, Contact contact, Vec2 world) {
+    if (phase == TouchPhase::Began && stage().runningScene() != shown_.get()) return;
     if (phase == TouchPhase::Began) fingers_.try_emplace(contact, freeFinger());
     const auto found = fingers_.find(contact);
     if (found == fingers_.end()) return;
@@ -92,6 +94,16 @@ int InputFeed::freeFinger() const {
 void InputFeed::cancelTouches() {
     fingers_.clear();
     input().cancelAllTouches();
+}
+
+void InputFeed::noteShown() {
+    Scene* running = stage().runningScene();
+    if (running == shown_.get()) return;
+    shown_ = Weak(running);
+    // What the window has been told so far was meant for what was on it before.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+    SDL_FlushEvent(SDL_FINGERDOWN);
 }
 
 void InputFeed::followTextReceiver() {

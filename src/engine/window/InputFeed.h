@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/Listener.h"
+#include "engine/Scene.h"
 #include "engine/draw/Projection.h"
 
 class InputFeed {
@@ -14,6 +15,10 @@ public:
     void handle(const SDL_Event& event, const Viewport& viewport, SDL_Point points);
     // For when the window will not hear of the fingers' lifting.
     void cancelTouches();
+    // After each picture that reached the window. A touch is for the screen that the child saw: one
+    // that began before the running scene was first shown, such as a tap made while a locked file
+    // held the app, is dropped with its moves and its lifting.
+    void noteShown();
     // Shows or hides the on-screen keyboard, where there is one.
     static void followTextReceiver();
 
@@ -24,4 +29,5 @@ private:
     int freeFinger() const;
 
     std::map<Contact, int> fingers_;
+    Weak<Scene> shown_;
 };

@@ -2,14 +2,15 @@
 
 #include "engine/RichText.h"
 #include "games/digitalquiz/MainDepot.h"
+#include "toolkit/GameFrame.h"
 
 namespace zavedorovu::digitalquiz {
 namespace {
 
 constexpr float kSpeakerHeight = 2.0f / 3;  // of the stage, where the sentence stands too
-// Its top-left corner, from the stage's: right of the back button, which it would cover at the
-// place first given, (126, 189).
-constexpr Vec2 kSmallSpeakerCorner{240, 189};
+// Its top-left corner lies below the band of the back arrow, level with the arrow's left edge,
+// so that the two buttons stand apart.
+constexpr float kSmallSpeakerDrop = 80;
 constexpr float kSentenceFontSize = 300;
 
 Vec2 speakerPlace(const Node& stage) {
@@ -20,7 +21,7 @@ Vec2 speakerPlace(const Node& stage) {
 Ref<RichText> sentenceView(const std::string& questionText) {
     auto sentence = RichText::create();
     int tag = 0;
-    for (const TextRun& run : questionRuns(questionText)) {
+    for (const TextRun& run : evenlySpacedRuns(questionText)) {
         sentence->add(
             {.tag = tag++,
              .color = run.isGap ? MainDepot::highlightFontColor() : MainDepot::defaultFontColor(),
@@ -68,7 +69,9 @@ void TextToNumberStage::refreshChildNodes() {
 void DotsToNumberStage::refreshChildNodes() {
     Stage::refreshChildNodes();
     // This speaker leaves the question sound playing.
-    const Vec2 corner{kSmallSpeakerCorner.x, height() - kSmallSpeakerCorner.y};
+    const float windowScale = windowArea.size.width / winSize().width;
+    const Vec2 corner{windowArea.minX() + backButtonCorner().at->x * windowScale,
+                      windowFreeArea.maxY() - kSmallSpeakerDrop};
     soundButton =
         addSoundButton(SoundButton::SizeKind::Small, {.at = corner, .anchor = Anchor::TopLeft},
                        /*stopsQuestion=*/false);

@@ -16,6 +16,7 @@
 #include "games/digitalquiz/MainDepot.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/NodeScopeGuard.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
@@ -101,6 +102,9 @@ Ref<Stage> DigitalQuizScene::createStageNode() {
             break;
     }
     stage->apply({.at = gameNode->contentSize().middle(), .anchor = Anchor::Middle});
+    // The stage lies on the game node, and shares its units.
+    stage->windowArea = visibleArea(*gameNode);
+    stage->windowFreeArea = freeArea(*gameNode);
     stage->problem.update(problem.value);
     stage->studentID.follow(studentID);
     stage->testClock.follow(testClock);
@@ -111,6 +115,7 @@ Ref<Stage> DigitalQuizScene::createStageNode() {
 void DigitalQuizScene::addErasePopup() {
     SavedState saved = savedState.value;
     const auto popup = create<EraseDataConfirmPopup>();
+    popup->windowArea = visibleArea(*gameNode);
     popup->classroom.update(saved.classroom);
     popup->studentNumber.update(saved.studentNumber);
     const int savedID = saved.savedProblemID();
@@ -200,7 +205,7 @@ void DigitalQuizScene::handleAnyAnswer(const std::string& answer) {
 
 void DigitalQuizScene::commitTheProgress() {
     savedState.value.updateProblemID(currentProblemID);
-    savedState.value.updateTestClock(testClock.value);
+    savedState.value.updateTestClock(float(testClock.value));
 }
 
 void DigitalQuizScene::writeTheAnswerToLog(const std::string& answer) {
@@ -212,7 +217,7 @@ void DigitalQuizScene::writeTheAnswerToLog(const std::string& answer) {
     record["Classroom"] = saved.classroom;
     record["StudentNumber"] = saved.studentNumber;
     record["CourseKind"] = saved.courseKind;
-    record["TestClock"] = double(testClock.value);
+    record["TestClock"] = testClock.value;
     record["ProblemID"] = currentProblemID;
     record["Result"] = answer == problem.value.answer ? "Correct" : "Wrong";
     record["CorrectChoice"] = problem.value.answer;
@@ -237,7 +242,7 @@ void DigitalQuizScene::handleFail() {
 }
 
 void DigitalQuizScene::tick(Seconds frameTime) {
-    if (clockRunning.value) testClock.update(testClock.value + frameTime);
+    if (clockRunning.value) testClock.update(clockAfterFrame(testClock.value, frameTime));
 }
 
 }  // namespace zavedorovu::digitalquiz

@@ -41,7 +41,7 @@ public:
 
     int currentProblemID = 1;
     Chain<Problem> problem;
-    Chain<float> testClock;
+    Chain<double> testClock;
     Chain<bool> clockRunning;
     Node* gameNode = nullptr;
     Stage* stageNode = nullptr;

@@ -2,21 +2,33 @@
 
 #include <fmt/format.h>
 
+#include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "games/digitalquiz/MainDepot.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/NodeScopeGuard.h"
+#include "toolkit/Palette.h"
 
 namespace zavedorovu::digitalquiz {
 namespace {
 
-constexpr char kBackground[] = "/Background/digitalquiz_background.png";
+// The popup dims the test, as the school's popups dim what lies under them, and holds its
+// message and choices on a sheet of paper.
+constexpr int kDimOpacity = 150;
+constexpr char kPaper[] = "/ChildNodes/Digital-Quiz_image_popup.png";
+constexpr char kChoice[] = "/ChildNodes/Digital-Quiz_button_choice_{}.png";
+constexpr char kSmallChoice[] = "/ChildNodes/Digital-Quiz_button_cancel_{}.png";
 constexpr float kMessageHeight = 4.0f / 6;  // of the popup
 constexpr float kEraseHeight = 2.5f / 6;
 constexpr float kResumeHeight = 2.0f / 6;
 constexpr float kCancelHeight = 1.0f / 6;
-constexpr float kCancelScale = 0.5f;  // of the font size, so that it is not pressed by chance
+// "[Cancel]" is smaller than the other two, so that it is not pressed by chance, and still as
+// large as the least text of the games.
+constexpr float kChoiceFontSize = 96;
+constexpr float kCancelFontSize = kSmallestTextSize;
+constexpr float kTitleRise = 6;  // above the middle of a choice, whose lower edge is thicker
 
 }  // namespace
 
@@ -45,34 +57,38 @@ void EraseDataConfirmPopup::refreshChildNodes() {
     removeAllChildren();
     const Size size = contentSize();
     const MainDepot depot;
-    Node* ground = add(create<Node>(), {.size = size});
-    if (const Ref<Sprite> picture = Sprite::create(depot.asset(kBackground))) {
-        picture->setBlend(Blend::Opaque);
-        ground->add(picture, {.at = size.middle(),
-                              .anchor = Anchor::Middle,
-                              .scale = depot.scaleToCover(size, picture->contentSize())});
-    }
+    add(ColorLayer::create(palette::kInk.withAlpha(kDimOpacity)),
+        {.at = windowArea.origin, .size = windowArea.size});
+    addIfAny(Sprite::create(depot.asset(kPaper)), {.at = size.middle()});
 
     const std::string message =
         eraseMessage(classroom.value, studentNumber.value, lastProblemLabel.value, finished.value);
     add(Label::create(message, {.font = depot.defaultFont(),
                                 .size = depot.defaultFontSize(),
-                                .color = depot.defaultFontColor()}),
+                                .color = depot.defaultFontColor(),
+                                .align = Align::Center}),
         {.at = {size.width / 2, size.height * kMessageHeight}, .anchor = Anchor::Middle});
 
     if (!finished.value) {
-        addChoice(kEraseTitle, depot.defaultFontSize(), kEraseHeight, onEraseAndRestart);
-        addChoice(kResumeTitle, depot.defaultFontSize(), kResumeHeight, onResume);
+        addChoice(kEraseTitle, false, kEraseHeight, onEraseAndRestart);
+        addChoice(kResumeTitle, false, kResumeHeight, onResume);
     }
-    addChoice(kCancelTitle, depot.defaultFontSize() * kCancelScale, kCancelHeight, onCancel);
+    addChoice(kCancelTitle, true, kCancelHeight, onCancel);
 }
 
-void EraseDataConfirmPopup::addChoice(const std::string& title, float fontSize, float heightShare,
+void EraseDataConfirmPopup::addChoice(const std::string& title, bool isSmall, float heightShare,
                                       std::function<void()>& callback) {
     const MainDepot depot;
-    const Ref<ui::Button> button = ui::Button::createWithTitle(
-        title, {.font = depot.defaultFont(), .size = fontSize, .color = depot.defaultFontColor()});
+    const char* picture = isSmall ? kSmallChoice : kChoice;
+    const Ref<ui::Button> button =
+        ui::Button::create(depot.asset(fmt::format(fmt::runtime(picture), "normal")),
+                           depot.asset(fmt::format(fmt::runtime(picture), "touch")));
+    button->setPressZoom(0);
     button->setName(title);
+    button->add(Label::create(title, {.font = depot.defaultFont(),
+                                      .size = isSmall ? kCancelFontSize : kChoiceFontSize,
+                                      .color = depot.defaultFontColor()}),
+                {.at = button->contentSize().middle() + Vec2{0, kTitleRise}});
     button->setOnClick([this, &callback] {
         const NodeScopeGuard guard(this);
         if (callback) callback();

@@ -1,4 +1,4 @@
-// Covers the quiz when the child's test was begun before: it names the class, the number and the
+// Dims the quiz when the child's test was begun before: it names the class, the number and the
 // problem where the test stopped, or says that it was finished, and offers to erase it and begin
 // again, to go on from there, or to leave.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "base/Chain.h"
 #include "engine/Node.h"
+#include "toolkit/DeviceSpec.h"
 
 namespace zavedorovu::digitalquiz {
 
@@ -23,6 +24,10 @@ public:
 
     void init();
 
+    // What of the popup the window shows, in its units: its dimming covers that. The scene sets
+    // it before the popup is first built.
+    Rect windowArea{{}, kGameSize};
+
     Chain<std::string> classroom;
     Chain<int> studentNumber;
     Chain<std::string> lastProblemLabel;
@@ -34,7 +39,7 @@ public:
 private:
     void clearInternals();
     void refreshChildNodes();
-    void addChoice(const std::string& title, float fontSize, float heightShare,
+    void addChoice(const std::string& title, bool isSmall, float heightShare,
                    std::function<void()>& callback);
 };
 

@@ -6,17 +6,20 @@
 
 #include "base/Color.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Palette.h"
 
 namespace zavedorovu::digitalquiz {
 
 struct MainDepot : Depot {
     MainDepot() : Depot("DigitalQuiz") {}
 
-    static std::string defaultFont() { return "arial"; }
-    // As large as the smallest words of the other games.
-    static constexpr float defaultFontSize() { return 96; }
-    static constexpr Color defaultFontColor() { return {23, 163, 232}; }
-    static constexpr Color highlightFontColor() { return {252, 105, 134}; }
+    static std::string defaultFont() { return kSystemFont; }
+    static constexpr float defaultFontSize() { return kSmallestTextSize; }
+    // The school's ink, and a deep coral for the gaps to fill: both stand at 4.5:1 and more on
+    // the quiz's cream buttons and papered wall.
+    static constexpr Color defaultFontColor() { return palette::kInk; }
+    static constexpr Color highlightFontColor() { return {168, 50, 42}; }
     // Not used by the quiz itself: the size of a card, should a stage ever show one.
     static constexpr Size cardSize() { return {218, 338}; }
     // A held answer button looks the same as a live one: only its response waits.

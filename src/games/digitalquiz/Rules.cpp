@@ -16,9 +16,13 @@ constexpr float kDotPitchY = 1.3f;   // dot heights
 
 }  // namespace
 
-std::string clockText(float seconds) {
+std::string clockText(double seconds) {
     const long long s = static_cast<long long>(seconds);
     return fmt::format("{:02}:{:02}:{:02}", s / 60 / 60, (s / 60) % 60, s % 60);
+}
+
+double clockAfterFrame(double seconds, Seconds frameTime) {
+    return seconds + double(frameTime);
 }
 
 std::vector<std::string> shuffled(std::vector<std::string> choices) {
@@ -84,6 +88,48 @@ std::vector<TextRun> questionRuns(const std::string& questionText) {
     }
     if (!current.text.empty()) close();
     return runs;
+}
+
+namespace {
+
+enum class TokenKind { None, Blank, Digit, Gap, Letter, Sign };
+
+TokenKind kindOf(char c) {
+    if (c == ' ' || c == '\t') return TokenKind::Blank;
+    if (c >= '0' && c <= '9') return TokenKind::Digit;
+    if (c == kGapMark) return TokenKind::Gap;
+    // The bytes of a longer character stay together, as letters do.
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80)) return TokenKind::Letter;
+    return TokenKind::Sign;
+}
+
+}  // namespace
+
+std::vector<TextRun> evenlySpacedRuns(const std::string& questionText) {
+    std::vector<TextRun> runs;
+    TokenKind last = TokenKind::None;
+    for (const char c : questionText) {
+        const TokenKind kind = kindOf(c);
+        if (kind == TokenKind::Blank) {
+            last = TokenKind::Blank;
+            continue;
+        }
+        const bool isGap = kind == TokenKind::Gap;
+        const bool joins = kind == last && kind != TokenKind::Sign;
+        if (runs.empty() || runs.back().isGap != isGap) {
+            runs.push_back({.isGap = isGap});
+        } else if (!joins) {
+            runs.back().text += ' ';
+        }
+        runs.back().text += c;
+        last = kind;
+    }
+    for (TextRun& run : runs) run.text += ' ';
+    return runs;
+}
+
+std::string shownStudentID(const std::string& studentID) {
+    return studentID == "0" ? std::string() : studentID;
 }
 
 }  // namespace zavedorovu::digitalquiz

@@ -11,7 +11,10 @@
 namespace zavedorovu::digitalquiz {
 
 // "hours:minutes:seconds", two digits each at least; the hours never wrap.
-std::string clockText(float seconds);
+std::string clockText(double seconds);
+// The test clock one frame on. It adds in double precision: single precision, which the stored
+// clock keeps, loses a little of each frame, and after an hour of frames would read 00:59:57.
+double clockAfterFrame(double seconds, Seconds frameTime);
 
 // A fresh order of the choices, each order as likely as any other.
 std::vector<std::string> shuffled(std::vector<std::string> choices);
@@ -50,5 +53,12 @@ struct TextRun {
 };
 std::vector<TextRun> questionRuns(const std::string& questionText);
 inline constexpr char kGapMark = '_';
+// The same runs as the sentence is shown: one blank between each number, sign and gap, however
+// the table spaced them ("7+_=9" reads "7 + _ = 9").
+std::vector<TextRun> evenlySpacedRuns(const std::string& questionText);
+
+// The child's identifier as the frame shows it: none for the "0" of a test begun without a
+// classroom or a student number.
+std::string shownStudentID(const std::string& studentID);
 
 }  // namespace zavedorovu::digitalquiz

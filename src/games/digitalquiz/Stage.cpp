@@ -1,8 +1,10 @@
 #include "games/digitalquiz/Stage.h"
 
 #include "engine/Actions.h"
+#include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "games/digitalquiz/MainDepot.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/NodeScopeGuard.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
@@ -10,11 +12,13 @@ namespace zavedorovu::digitalquiz {
 namespace {
 
 constexpr Seconds kQuestionDelay = 0.2f;
-constexpr float kTopInset = 20;
-constexpr float kSideInset = 50;
-// The back button hangs under the problem's label, clear of the screen's edge and of the label,
-// rather than in the very corner, where the label would lie over it.
-constexpr Vec2 kBackCorner{30, -150};  // its top-left corner, from the stage's
+// The labels stand in the band of the back arrow, level with its middle: the problem's beside
+// it, the child's in the middle and the clock at the right.
+constexpr float kLabelGap = 40;      // between the back arrow and the problem's label
+constexpr float kSideInset = 50;     // of the clock from the window's right edge
+constexpr Size kTagPadding{64, 16};  // around a label on its tag
+constexpr char kTag[] = "/ChildNodes/Digital-Quiz_image_tag.png";
+constexpr Rect kTagCentre{40, 40, 20, 20};
 constexpr float kFunPictureScale = 1.2f;
 constexpr float kFunPictureHeight = 3.0f / 5;  // of the stage
 constexpr char kGoOnText[] = ">>";
@@ -24,6 +28,16 @@ Ref<Label> frameLabel(const std::string& text) {
     return Label::create(text, {.font = depot.defaultFont(),
                                 .size = depot.defaultFontSize(),
                                 .color = depot.defaultFontColor()});
+}
+
+// A label's tag takes its size again when its text changes; an empty text has no tag.
+void setTaggedText(Label& label, const std::string& text) {
+    label.setText(text);
+    Node* tag = label.parent();
+    if (!tag) return;
+    tag->setVisible(!text.empty());
+    tag->setContentSize(label.contentSize() + kTagPadding * 2);
+    label.setPosition(tag->contentSize().middle());
 }
 
 }  // namespace
@@ -38,34 +52,47 @@ void Stage::clearInternals() {
     setCascadeOpacity(true);
     problem.callback = [this](const Problem&) { refreshChildNodes(); };
     studentID.callback = [this](const std::string& id) {
-        if (studentIDView) studentIDView->setText(id);
+        if (studentIDView) setTaggedText(*studentIDView, shownStudentID(id));
     };
-    testClock.callback = [this](float seconds) {
-        if (testClockView) testClockView->setText(clockText(seconds));
+    testClock.callback = [this](double seconds) {
+        if (testClockView) setTaggedText(*testClockView, clockText(seconds));
     };
 }
 
 void Stage::refreshChildNodes() {
     removeAllChildren();
-    const Size size = contentSize();
     const auto backButton = create<HiddenBackButton>();
     backButton->onTrigger = [this] {
         const NodeScopeGuard guard(this);
         ZaveDorovuBackButton::popGameScene();
     };
-    add(backButton, {.at = Vec2{0, size.height} + kBackCorner, .anchor = Anchor::TopLeft});
+    // Where the toolkit puts the back arrow of every game, and as large.
+    const float windowScale = windowArea.size.width / winSize().width;
+    const Vec2 corner = windowArea.origin + *backButtonCorner().at * windowScale;
+    add(backButton, {.at = corner, .anchor = Anchor::TopLeft, .scale = windowScale});
 
-    const float top = size.height - kTopInset;
-    problemLabelView = add(frameLabel(problem.value.problemLabel),
-                           {.at = {kSideInset, top}, .anchor = Anchor::TopLeft});
-    studentIDView = add(frameLabel(studentID.value),
-                        {.at = {size.width / 2, top}, .anchor = Anchor::MiddleTop});
-    testClockView = add(frameLabel(clockText(testClock.value)),
-                        {.at = {size.width - kSideInset, top}, .anchor = Anchor::TopRight});
+    const float middle = corner.y - backButton->height() * windowScale / 2;
+    const float arrowRight = corner.x + backButton->width() * windowScale;
+    problemLabelView = addFrameLabel(problem.value.problemLabel, {arrowRight + kLabelGap, middle},
+                                     Anchor::MiddleLeft);
+    studentIDView =
+        addFrameLabel(shownStudentID(studentID.value), {windowArea.midX(), middle}, Anchor::Middle);
+    testClockView = addFrameLabel(clockText(testClock.value),
+                                  {windowArea.maxX() - kSideInset, middle}, Anchor::MiddleRight);
 
     const std::string& sound = problem.value.questionSound;
     questionEffect =
         namesSound(sound) ? SoundEffect(MainDepot().soundPath(sound)).preloaded() : SoundEffect();
+}
+
+Label* Stage::addFrameLabel(const std::string& text, Vec2 at, Vec2 anchor) {
+    Node* tag = addIfAny(NineSlice::create(MainDepot().asset(kTag), {.centre = kTagCentre}),
+                         {.at = at, .anchor = anchor});
+    if (!tag) tag = add(create<Node>(), {.at = at, .anchor = anchor});
+    tag->setCascadeOpacity(true);  // the label fades with the stage
+    Label* label = tag->add(frameLabel(text), {.anchor = Anchor::Middle});
+    setTaggedText(*label, text);
+    return label;
 }
 
 void Stage::onEnter() {

@@ -13,6 +13,7 @@
 #include "games/digitalquiz/Buttons.h"
 #include "games/digitalquiz/LevelData.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/DeviceSpec.h"
 
 namespace zavedorovu::digitalquiz {
 
@@ -23,12 +24,17 @@ public:
     // Passes the child's answer on to the scene.
     void handleAnswer(const std::string& answer);
 
+    // What of the stage the window shows, all of it and below the band of the back arrow, in
+    // the stage's units; the scene sets them before the first problem.
+    Rect windowArea{{}, kGameSize};
+    Rect windowFreeArea{{}, kGameSize};
+
     Label* problemLabelView = nullptr;
     Label* studentIDView = nullptr;
     Label* testClockView = nullptr;
     Chain<Problem> problem;
     Chain<std::string> studentID;
-    Chain<float> testClock;
+    Chain<double> testClock;
     SoundEffect questionEffect;
     std::function<void(const std::string&)> onAnswer;
 
@@ -53,6 +59,9 @@ protected:
                                 bool stopsQuestion);
 
 private:
+    // The frame's label, on a tag of its own that fits it.
+    Label* addFrameLabel(const std::string& text, Vec2 at, Vec2 anchor);
+
     template <class Button>
     void addToRow(const Ref<Button>& button, int index, int count, float gap);
 };

@@ -30,12 +30,12 @@ bool isWholeRecord(std::string_view line) {
 }  // namespace
 
 DesktopHost::DesktopHost(Options chosen)
-    : options(std::move(chosen)),
+    : HearingHost(chosen.microphoneFile),
+      options(std::move(chosen)),
       stateFolder(openStateFolder(options.stateFolder, options.modes)),
       records(stateFolder + UserRecords::kFileName, options.user),
       events(stateFolder + "events.jsonl", isWholeRecord),
-      analytics(stateFolder + "analytics.jsonl", isWholeRecord),
-      hearing(options.microphoneFile) {}
+      analytics(stateFolder + "analytics.jsonl", isWholeRecord) {}
 
 std::string DesktopHost::getAppVersion() {
     return std::string(kAppVersion);

@@ -4,14 +4,13 @@
 
 #include <json/value.h>
 
-#include "host/Host.h"
 #include "host/desktop/LineFile.h"
 #include "host/desktop/Options.h"
 #include "host/desktop/UserRecords.h"
-#include "host/desktop/hearing/Hearing.h"
+#include "host/desktop/hearing/HearingHost.h"
 #include "host/desktop/speech/Speaker.h"
 
-class DesktopHost : public Host {
+class DesktopHost : public HearingHost {
 public:
     // Opens the state folder, as openStateFolder() does, and throws what that throws.
     explicit DesktopHost(Options options);
@@ -51,18 +50,6 @@ public:
     std::string getDefaultLocale() override { return defaultLocale; }
     void setDefaultLocale(Text locale) override { defaultLocale = locale; }
 
-    void onSetupSpeechRecognition() override { hearing.setUp(); }
-    void onCleanUpSpeechRecognition() override { hearing.cleanUp(); }
-    void onStartListening(int triggerVolume, int /*silenceVolume*/, Text expectedText) override {
-        hearing.start(triggerVolume, expectedText);
-    }
-    void onPauseListeningAndRecognition() override { hearing.pause(); }
-    void onResumeListeningAndRecognition() override { hearing.resume(); }
-    void onStopListeningAndRecognition() override { hearing.stop(); }
-    // A desktop has no external storage: full paths are looked for in the pack.
-    void playAudio(Text path) override { hearing.play(path, getExternalStorageDirectory()); }
-    void playPCMAudio() override { hearing.playRecording(); }
-
 private:
     void logAnalytics(const char* event, Json::Value fields);
 
@@ -72,7 +59,6 @@ private:
     LineFile events;
     LineFile analytics;
     speech::Speaker speaker;
-    hearing::Hearing hearing;
     std::string defaultLocale = "en-US";
     int alertCount = 0;
 };

@@ -8,6 +8,15 @@
 
 #include "base/Log.h"
 
+namespace {
+
+// The file is read backwards in pieces of this many bytes to find its last line end.
+constexpr std::size_t kPiece = 1 << 20;
+// No record is this long, so a last line that is longer is torn, and is not read as one.
+constexpr off_t kLongestLine = 16 << 20;
+
+}  // namespace
+
 LineFile::LineFile(std::string filePath, const WholeLineTest& isWhole)
     : path(std::move(filePath)),
       descriptor(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
@@ -46,13 +55,15 @@ void LineFile::finishLastLine(const WholeLineTest& isWhole) {
     const off_t end = endOfLastWholeLine();
     if (end == size) return;
 
-    std::string last(static_cast<std::size_t>(size - end), '\0');
-    if (pread(descriptor, last.data(), last.size(), end) == std::ssize(last) && isWhole &&
-        isWhole(last)) {
-        if (write(descriptor, "\n", 1) == 1) return;
+    if (isWhole && size - end <= kLongestLine) {
+        std::string last(static_cast<std::size_t>(size - end), '\0');
+        if (pread(descriptor, last.data(), last.size(), end) == std::ssize(last) && isWhole(last) &&
+            write(descriptor, "\n", 1) == 1) {
+            return;
+        }
     }
     if (ftruncate(descriptor, end) == 0) {
-        logWarning("{} ended in a torn line of {} bytes, which is left out", path, last.size());
+        logWarning("{} ended in a torn line of {} bytes, which is left out", path, size - end);
     } else {
         logWarning("{} ends in an unfinished line", path);
     }
@@ -60,9 +71,16 @@ void LineFile::finishLastLine(const WholeLineTest& isWhole) {
 
 off_t LineFile::endOfLastWholeLine() const {
     off_t end = lseek(descriptor, 0, SEEK_END);
-    char last = 0;
-    while (end > 0 && pread(descriptor, &last, 1, end - 1) == 1 && last != '\n') --end;
-    return end;
+    std::string piece(kPiece, '\0');
+    while (end > 0) {
+        const off_t start = std::max<off_t>(end - off_t(kPiece), 0);
+        const auto length = static_cast<std::size_t>(end - start);
+        if (pread(descriptor, piece.data(), length, start) != ssize_t(length)) return end;
+        if (const void* found = memrchr(piece.data(), '\n', length))
+            return start + (static_cast<const char*>(found) - piece.data()) + 1;
+        end = start;
+    }
+    return 0;
 }
 
 void LineFile::reportFailure(const char* cause) {

@@ -60,7 +60,14 @@ void addOptions(CLI::App& app, Options& options) {
     app.add_option("--microphone", options.microphoneFile,
                    "Hear this sound file in place of the microphone, each time the app listens")
         ->type_name("FILE")
-        ->check(CLI::Validator(CLI::ExistingFile).description(""));
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                std::error_code error;
+                return std::filesystem::is_regular_file(path, error)
+                           ? std::string()
+                           : fmt::format("\"{}\" is not a file", path);
+            },
+            ""));
     app.add_flag("--sign-language", options.modes.signLanguage, "Show sign-language clips");
     app.add_flag("--review", options.modes.review,
                  "Show the reviewers' tools, which can erase all progress");

@@ -55,6 +55,8 @@ void PasswordPrompt::showOver(Node& screen, Request request) {
     const auto topmost = std::ranges::max_element(screen.children(), {}, &Node::zOrder);
     if (topmost != screen.children().end()) prompt->z = (*topmost)->zOrder() + 1;
     prompt->show(&screen, /*animated=*/true);
+    // An adult types at once, without a tap on the field first.
+    prompt->field_->startEditing();
 }
 
 void PasswordPrompt::init(Node* screen, Request request) {

@@ -67,12 +67,18 @@ void CourseScene::fillEdges() {
         {.at = {0, height() - kSkyStripHeight}, .z = -1});
 }
 
-// The panel's row keeps clear of the back arrow and the coin tab, which it lies over.
+// The panel keeps clear of the back arrow, the coin tab and the course's sign, which it lies over.
 void CourseScene::setupDebug() {
     if (!currentUser().debugMode) return;
     const float freeLeft = backButton_->boundingBox().maxX();
     const float freeRight = coinTab_ ? coinTab_->shownBox().minX() : width();
-    add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
+    developerPanel_ = add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
+    arrangePanel();
+}
+
+void CourseScene::arrangePanel() {
+    if (!developerPanel_) return;
+    developerPanel_->arrange(titleBoard_ ? std::optional(titleBoard_->worldBox()) : std::nullopt);
 }
 
 std::vector<const LevelCurriculum*> CourseScene::levels() const {
@@ -110,6 +116,7 @@ void CourseScene::addBuilding() {
 
     Sprite* board = coop_->add(Sprite::create(coopPicture("coop_woodpanel_title_{}.png", course_)),
                                {.at = kTitleBoardPosition});
+    titleBoard_ = board;
     const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
     board->add(Label::create(
                    title, {.font = kSystemFont, .size = kTitleFontSize, .color = kBoardTextColor}),
@@ -176,7 +183,8 @@ void CourseScene::zoomIn(View target, Seconds duration) {
     const Vec2 position = isCloseUp ? Vec2{width() / 2, 0} + style_.closeUpPosition : middle();
     const float scale = coopScale_ * (isCloseUp ? style_.closeUpScale : 1);
     coop_->stopAllActions();  // moves add up, so one that was cut short would throw this one off
-    coop_->run(together(moveTo(duration, position), scaleTo(duration, scale)));
+    coop_->run(sequence(together(moveTo(duration, position), scaleTo(duration, scale)),
+                        [this] { arrangePanel(); }));
 }
 
 // Lamps

@@ -29,6 +29,8 @@ struct CoopStyle {
     bool hasCoinTab;
 };
 
+class DeveloperPanel;
+
 class CourseScene : public Layer {
 public:
     enum class CoopType { Literacy = 0, Math = 1 };
@@ -88,6 +90,7 @@ private:
     std::vector<const LevelCurriculum*> levels() const;
     void fillEdges();
     void setupDebug();
+    void arrangePanel();
     void addBuilding();
     void addRoom(const LevelCurriculum& level);
     void offerPlacementQuiz(const LevelCurriculum& level);
@@ -95,6 +98,8 @@ private:
 
     const CoopStyle& style_;
     Node* coop_ = nullptr;
+    Node* titleBoard_ = nullptr;  // the course's sign, in the coop
+    DeveloperPanel* developerPanel_ = nullptr;
     ZaveDorovuBackButton* backButton_ = nullptr;
     float coopScale_ = 1;
     View view_ = View::WholeCoop;

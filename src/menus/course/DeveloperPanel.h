@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,29 @@ std::vector<float> spreadInRow(const std::vector<float>& widths, float left, flo
 
 class DeveloperPanel : public ColorLayer {
 public:
+    static constexpr float kHeight = 200;
+
     DeveloperPanel();
     // `scene` is the one that the panel is added to. Its texts and buttons keep to the part of the
     // top edge between `freeLeft` and `freeRight` (in the scene), where nothing else stands.
     void init(CourseScene* scene, float freeLeft, float freeRight);
+    // Lays the buttons out clear of the course's sign, which moves with the coop (a box in the
+    // world, or none): in one row where they fit with room between them, else in two.
+    void arrange(std::optional<Rect> sign);
 
 private:
+    struct Span {
+        float left, right;
+    };
+
+    std::vector<std::size_t> fill(const std::vector<Span>& spans, std::size_t first) const;
+    void placeRow(const std::vector<Span>& spans, const std::vector<std::size_t>& counts,
+                  std::size_t first, float y);
     // The title is asked for again after each press.
     ui::Button* addSwitch(std::function<std::string()> title, std::function<void()> action);
     ui::Button* addButton(std::string title, std::function<void()> action);
+
+    std::vector<ui::Button*> buttons_;
+    float start_ = 0;  // where the buttons may begin and end, in the panel
+    float right_ = 0;
 };

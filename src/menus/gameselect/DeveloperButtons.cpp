@@ -44,6 +44,7 @@ constexpr Rect kPanel{0, 1400, 2560, 400};
 constexpr Vec2 kClearOnePosition{1920, 300};
 constexpr Vec2 kClearAllPosition{1920, 100};
 constexpr float kPanelTitleSize = 50;
+constexpr float kEdgeMargin = 30;
 
 }  // namespace
 
@@ -84,8 +85,17 @@ void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
         clearGamesByHand(level, day, level.findDay(day)->numGames);
     };
     const TextStyle style{.size = kPanelTitleSize};
-    addTextButton(*debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, clearOne);
-    addTextButton(*debugPanel_, "Clear All Game", style, {.at = kClearAllPosition}, clearAll);
+    ui::Button* one =
+        addTextButton(*debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, clearOne);
+    ui::Button* all =
+        addTextButton(*debugPanel_, "Clear All Game", style, {.at = kClearAllPosition}, clearAll);
+    // At their own places they lay over the day's sign and, in a narrow window, the coin tab: they
+    // stand at the right edge, below the tab.
+    const float right = width() - debugPanel_->position().x - kEdgeMargin;
+    const float below = coinTab_->shownBox().minY() - debugPanel_->position().y - kEdgeMargin;
+    one->setPosition({right - one->width() / 2, below - one->height() / 2});
+    all->setPosition(
+        {right - all->width() / 2, below - one->height() - kEdgeMargin - all->height() / 2});
 }
 
 void GameSelectScene::clearGamesByHand(const LevelCurriculum& level, int day, int specialProgress) {

@@ -285,11 +285,10 @@ void MainScene::continueGuide() {
     }
 }
 
+// The greyed math coop still hears an adult who has tapped the manager's sequence.
 void MainScene::setDisableTouchEventForCoopGuide(bool disable) {
-    for (ui::Button* button : {exitButton_, mathCoop_}) {
-        button->setBright(!disable);
-        button->setTouchEnabled(!disable);
-    }
+    for (ui::Button* button : {exitButton_, mathCoop_}) button->setBright(!disable);
+    exitButton_->setTouchEnabled(!disable);
 }
 
 void MainScene::shakeCoop(Node* coop, int times) {
@@ -307,6 +306,7 @@ void MainScene::onCoopTapped(Node* coop) {
         confirmDebug();
         return;
     }
+    if (coop == mathCoop_ && !mathCoop_->isBright()) return;  // the guide shows the other
     if (coop == literacyCoop_ && currentUser().getGuideCoopStatus() != GuideStatus::Finished) {
         currentUser().setGuideCoopStatus(GuideStatus::Started);
     }

@@ -28,6 +28,12 @@ constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
 constexpr float kStarScale = 6;
 
+// A made card lies far off the board for the rest of the play, and is not drawn.
+void putAway(MatchingCard& card) {
+    card.setPosition(kFarAway);
+    card.setVisible(false);
+}
+
 }  // namespace
 
 void MatchingBoard::init(MatchingBoardStyle style) {
@@ -186,12 +192,12 @@ void MatchingBoard::completePair(MatchingCard& card) {
     const auto vanish = [this, &card] {
         card.sound().play();
         addStarParticle(card);
-        card.setPosition(kFarAway);
+        putAway(card);
         countMadePair();
     };
     card.run(together(
         sequence(ease(moveTo(kSlideOntoPartnerTime, partner.position()), curve::elasticOut()),
-                 [&partner] { partner.setPosition(kFarAway); }),
+                 [&partner] { putAway(partner); }),
         sequence(wait(kVanishDelay), ease(scaleTo(kVanishTime, scales_.touch), curve::backIn)),
         sequence(wait(kVanishDelay), ease(fadeOut(kVanishTime), curve::exponentialIn)),
         sequence(wait(kVanishDelay), vanish)));

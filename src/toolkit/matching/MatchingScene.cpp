@@ -11,8 +11,9 @@ namespace {
 constexpr Seconds kPopupDelay = 1;
 constexpr Seconds kNextProblemDelay = 0.2f;
 // Across, as wide as the safe area's side margins: on a 4:3 window the board's sides are the
-// window's, and cards nearer look cut by it.
-constexpr Vec2 kPlayMargin{90, 30};
+// window's, and cards nearer look cut by it. Upward, enough to keep the cards on the tables'
+// cloths.
+constexpr Vec2 kPlayMargin{90, 70};
 
 }  // namespace
 

@@ -257,3 +257,15 @@ TEST(EquationMaker, ALevelThatTheTableLacksIsAnError) {
 }
 
 }  // namespace
+
+TEST(EquationMaker, ARowOfFishCardsIsCentredOnItsWidth) {
+    Rig game;
+    game.startAfresh("EquationMaker", 14);  // five twos make ten: six cards and five signs
+    auto& scene = waitForCards(game);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& slot : scene.slots()) {
+        left = std::min(left, slot.rect.minX());
+        right = std::max(right, slot.rect.maxX());
+    }
+    EXPECT_FLOAT_EQ((left + right) / 2, 1024) << "the signs are narrower than the cards";
+}

@@ -111,8 +111,8 @@ TEST(LineMatching, RightAndWrongLinesAreRecordedUnderTheBoard) {
     EXPECT_TRUE(scene.isTutorial());
     const auto lines = rightLines(scene);
     const auto& objects = scene.objects();
-    EXPECT_EQ(objects[0]->stone->position(), (Vec2{150, 213}));
-    EXPECT_EQ(objects[7]->stone->position(), (Vec2{1280, 1224}));
+    EXPECT_EQ(objects[0]->stone->position(), (Vec2{150, 243}));
+    EXPECT_EQ(objects[7]->stone->position(), (Vec2{1280, 1254}));
 
     draw(game, {objects[1]->dots.front(), objects[9]->dots.front()});  // left to right: too far
     waitForBoard(game);

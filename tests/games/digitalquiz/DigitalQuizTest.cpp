@@ -91,6 +91,14 @@ TEST(DigitalQuizRules, ClockAndLayout) {
     EXPECT_EQ(clockText(0), "00:00:00");
     EXPECT_EQ(clockText(3725.9f), "01:02:05");
     EXPECT_EQ(clockText(360000), "100:00:00");
+    // An hour and a hundred hours of frames, as the scene counts them.
+    double clock = 0;
+    for (const auto& [frames, text] : {std::pair{216'000, "01:00:00"}, {21'384'000, "100:00:00"}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock = clockAfterFrame(clock, ::Stage::kFrameTime);
+        }
+        EXPECT_EQ(clockText(clock), text);
+    }
 
     EXPECT_THAT(rowLefts(3, 428, 104, 2560), ElementsAre(534, 1066, 1598));
     EXPECT_THAT(rowLefts(1, 428, 104, 2560), ElementsAre(1066));
@@ -125,6 +133,21 @@ TEST(DigitalQuizRules, GapsInASentenceAreRunsOfTheirOwn) {
     EXPECT_THAT(questionRuns("saba"), ElementsAre(Run{"saba "}));
     EXPECT_THAT(questionRuns("é_"), ElementsAre(Run{"é "}, Run{"_ ", true}));
     EXPECT_THAT(questionRuns(""), IsEmpty());
+}
+
+TEST(DigitalQuizRules, ASentenceIsShownWithOneBlankBetweenItsItems) {
+    using Run = zavedorovu::digitalquiz::TextRun;
+    EXPECT_THAT(evenlySpacedRuns("7+_=9"), ElementsAre(Run{"7 + "}, Run{"_ ", true}, Run{"= 9 "}));
+    EXPECT_THAT(evenlySpacedRuns("4 5 _ 7"), ElementsAre(Run{"4 5 "}, Run{"_ ", true}, Run{"7 "}));
+    EXPECT_THAT(evenlySpacedRuns("10-3 =__"), ElementsAre(Run{"10 - 3 = "}, Run{"__ ", true}));
+    EXPECT_THAT(evenlySpacedRuns("saba+é"), ElementsAre(Run{"saba + é "}));
+    EXPECT_THAT(evenlySpacedRuns("  "), IsEmpty());
+}
+
+TEST(DigitalQuizRules, ATestBegunWithoutAChildShowsNoIdentifier) {
+    EXPECT_EQ(shownStudentID("B1"), "B1");
+    EXPECT_EQ(shownStudentID("B0"), "B0");
+    EXPECT_EQ(shownStudentID("0"), "");
 }
 
 TEST(DigitalQuizRules, ShufflingGivesEveryOrder) {
@@ -256,7 +279,7 @@ TEST(DigitalQuiz, ATestThatWasLeftIsTakenUpOrBegunAgain) {
     Quiz quiz(kThreeCounts + countRow(4, "C4", "4"));
     quiz.answerWith("");
     quiz.answerWith("");
-    const float clock = find<DigitalQuizScene>()->testClock.value;
+    const double clock = find<DigitalQuizScene>()->testClock.value;
     quiz.leaveByTheCorner();
 
     quiz.start("DigitalQuiz", 1);
@@ -301,10 +324,10 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     ASSERT_TRUE(text);
     std::vector<std::string> runs;
     for (const ::TextRun& run : text->runs()) {
-        runs.push_back(run.text + (run.color == MainDepot::highlightFontColor() ? "pink" : ""));
+        runs.push_back(run.text + (run.color == MainDepot::highlightFontColor() ? "coral" : ""));
         EXPECT_EQ(run.size, 300);
     }
-    EXPECT_THAT(runs, ElementsAre("7+ ", "_ pink", "=9 "));
+    EXPECT_THAT(runs, ElementsAre("7 + ", "_ coral", "= 9 "));
     EXPECT_EQ(text->runs().front().color, MainDepot::defaultFontColor());
     EXPECT_EQ(text->position(), (Vec2{1280, 1200}));
     EXPECT_GT(text->width(), 600);  // three glyphs and more at this size
@@ -321,6 +344,36 @@ TEST(DigitalQuiz, StagesShowEachKindOfProblem) {
     waitForAnswers(quiz);
     EXPECT_EQ(findAll<RedDot>().size(), 7u);
     EXPECT_EQ(findAll<AnswerTextButton>().size(), 2u);
+}
+
+// The answers are held for the problem's choice delay from the stage's entrance, which also times
+// the question sound, 0.2 s on: counted on the virtual clock, to the frame.
+TEST(DigitalQuiz, AnswersAreHeldForTheChoiceDelayToTheFrame) {
+    const auto soundRow = [](int id, const std::string& delay, const std::string& sound) {
+        return row({"sw-TZ", "1", "1", std::to_string(id), "S", "LETTER_SOUND", "-", "-", delay,
+                    sound + ".m4a", "__NO_SOUND__", "-", sound, sound, "x", "-", "-", "-"});
+    };
+    Quiz quiz(soundRow(1, "1.0", "m") + soundRow(2, "2.5", "ba"));
+    for (const auto& [sound, delay] : {std::pair{"m", 1.0}, std::pair{"ba", 2.5}}) {
+        SCOPED_TRACE(sound);
+        const auto isHeard = [&] {
+            return std::ranges::any_of(quiz.journal().sounds(), [&](const std::string& file) {
+                return file.ends_with(std::string("/") + sound + ".m4a");
+            });
+        };
+        quiz.waitUntil(isHeard, "the question");
+        const double heard = quiz.now();
+        quiz.waitUntil(
+            [] {
+                const auto buttons = findAll<AnswerTextButton>();
+                return !buttons.empty() && std::ranges::all_of(buttons, [](auto* button) {
+                    return button->enabled.value;
+                });
+            },
+            "the answers");
+        EXPECT_EQ(std::lround((quiz.now() - heard) * 60), std::lround((delay - 0.2) * 60));
+        quiz.answerWith("");
+    }
 }
 
 }  // namespace

@@ -192,13 +192,15 @@ TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) 
               HundredPuzzleScene::kBoardCorner + HundredPuzzleSceneSpace::kChartOffset);
 }
 
-// Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back.
+// Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back,
+// and then as far as keeps all of it in the window and out from under the back arrow.
 TEST(HundredPuzzle, APieceLetGoFarFromItsPlaceStaysUnlessItLiesAtTheEdgeOfTheWindow) {
     const std::tuple<Vec2, Vec2> drops[] = {
         // where the corner is let go, where it comes to rest
         {{10, 600}, {50, 600}},
         {{52, 600}, {52, 600}},
-        {{1400, 1790}, {1400, 1750}},
+        {{1400, 1790}, {1400, 1800 - 138}},
+        {{60, 1500}, {60, 1575 - 138}},
     };
     for (const auto& [dropped, rests] : drops) {
         Game game(6);
@@ -226,7 +228,7 @@ TEST(HundredPuzzle, TheEmptyChartIsFilledWhenTheLastPieceIsInPlace) {
                                                 }())
                                                     .size()));
     EXPECT_EQ(game.journal().sounds().back(), "Common/Sounds/Effect/SFX_Counting_Win.m4a");
-    // No longer beside the room where the pieces waited, the chart stands in the middle.
+    // Away from the empty room where the pieces waited, the chart stands in the middle.
     game.wait(1);
     const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
     const float chartMiddle =

@@ -111,7 +111,7 @@ TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
 }
 
 // A window wider than the game, and ten loose buttons in a band that they can fill: each button
-// starts in the window and apart from the others.
+// starts in the window and clear of the others.
 TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
     for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
         for (const unsigned seed : {1u, 2u, 3u}) {
@@ -125,8 +125,7 @@ TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
                 EXPECT_TRUE(liesInWindow(*button)) << where;
                 for (const Piece* other : loose) {
                     if (other == button) continue;
-                    EXPECT_GE(other->worldBox().middle().distance(box.middle()),
-                              box.size.width * 0.75f)
+                    EXPECT_GE(other->worldBox().middle().distance(box.middle()), box.size.width)
                         << where << " and " << other->number();
                 }
             }

@@ -39,25 +39,29 @@ TEST(MultiplicationBoardRules, LampsCycleThreeColoursOnAnOddStringAndTwoOnAnEven
     EXPECT_THAT(colours(5), ElementsAre("g", "r", "y", "g", "r"));
 }
 
-TEST(MultiplicationBoardRules, StringsHangOnTheFeltApartOrEvenlyOverEachOther) {
+TEST(MultiplicationBoardRules, StringsWaitOnTheFeltSideBySideSmallerWhenMany) {
     zavedorovu::Random::seed(3);
     const Size nine{118, 1131};
     const Rect felt{1691, 274, 748, 1300};
+    EXPECT_EQ(waitingScale(nine, 4, felt), 1) << "four fit at their own size";
     for (const int multiplier : {1, 4, 9}) {
-        const auto homes = placeStrings(nine, multiplier, felt);
+        const float scale = waitingScale(nine, multiplier, felt);
+        const Size size = nine * scale;
+        const auto homes = placeStrings(size, multiplier, felt);
         ASSERT_TRUE(homes) << multiplier;
         ASSERT_EQ(int(homes->size()), multiplier);
-        // Four fit side by side; nine share the felt, each partly shown.
-        const float apart = multiplier > 4 ? (felt.size.width - nine.width) / 8 - 1 : nine.width;
         for (std::size_t i = 0; i < homes->size(); ++i) {
-            const Vec2 home = (*homes)[i];
-            EXPECT_TRUE(felt.contains(home - Vec2(59, 565)) && felt.contains(home + Vec2(59, 565)))
+            const Vec2 home = (*homes)[i], half = size.middle();
+            EXPECT_TRUE(felt.contains(home - half) && felt.contains(home + half))
                 << multiplier << " strings: one hangs off the felt";
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GE(std::abs((*homes)[j].x - home.x), apart) << multiplier;
+                EXPECT_GE(std::abs((*homes)[j].x - home.x), size.width)
+                    << multiplier << " strings: one covers another";
             }
         }
     }
+    // At its own size, a crowd hangs evenly over each other, or not at all.
+    EXPECT_TRUE(placeStrings(nine, 9, felt));
     EXPECT_FALSE(placeStrings({400, 1131}, 9, felt)) << "nine wide strings would hide each other";
     EXPECT_FALSE(placeStrings({118, 1400}, 1, felt)) << "a string longer than the felt";
 }

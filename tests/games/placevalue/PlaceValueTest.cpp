@@ -93,6 +93,9 @@ TEST(PlaceValue, NinetyNineAndOneMakeAHundredOnce) {
     EXPECT_FALSE(board.takesMoves());
     EXPECT_THAT(game.moves(), ElementsAre("work-0, 99, 100)")) << "logged with the old value";
 
+    // The ten that jumps to its tank, and its sign, pass in front of the plates.
+    EXPECT_GT(board.piecesOf(Kind::Tens).front()->zOrder(), findNamed("tank10Text")->zOrder());
+
     // No drop can be picked while the carries run, not even the one that jumps.
     const Vec2 jumping = board.piecesOf(Kind::Tens).front()->worldBox().middle();
     game.trace({jumping, {200, 200}});

@@ -110,6 +110,14 @@ TEST(QuickFacts, AChoiceWithATrailingBlankIsNotTheAnswer) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+TEST(QuickFacts, TwoChoicesStandInTheMiddleOfTheThreeColumns) {
+    Game game(fact(0, "1 1 + 2", {"1", "2"}));
+    QuickFactsScene& scene = waitForGems(game);
+    const auto& gems = scene.pieces();
+    const float pitch = gems[1]->position().x - gems[0]->position().x;
+    EXPECT_FLOAT_EQ(gems[0]->position().x, 0.609f * 2560 + pitch / 2);
+}
+
 TEST(QuickFacts, FourChoicesLeaveTheFourthAloneInASecondRow) {
     Game game(fact(0, "1 1 + 2", {"1", "2", "3", "4"}));
     QuickFactsScene& scene = waitForGems(game);

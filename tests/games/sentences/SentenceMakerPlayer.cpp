@@ -12,6 +12,8 @@ void waitForCards(Rig& rig, int n) {
 }
 
 void place(Rig& rig, WordItem& card, const GreenDashedRect& blank) {
+    // The cards of the tray slide together when one leaves it.
+    rig.waitUntil([&] { return card.blank || card.position() == card.originPos(); }, "a card");
     const Vec2 from = card.worldBox().middle();
     const Vec2 below = blank.worldBox().middle() - Vec2{0, 250};
     constexpr int kSteps = 8;

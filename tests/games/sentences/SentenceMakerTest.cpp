@@ -138,14 +138,57 @@ TEST(SentenceMaker, TheBlankUnderTheFingerIsTheOneBeforeAnyWidthChanges) {
         ElementsAre(answerLine("SentenceMaker", "level-2-0/work-1", "'hippopotamuses', 'cat'")));
 }
 
+// The cards in no blank, as one row: where its middle lies, and the gaps between its cards.
+struct TrayRow {
+    Vec2 middle;
+    std::set<float> gaps;
+};
+
+TrayRow trayRow() {
+    std::vector<WordItem*> cards;
+    for (WordItem* card : findAll<WordItem>()) {
+        if (!card->blank) cards.push_back(card);
+    }
+    std::ranges::sort(cards, {}, [](const WordItem* card) { return card->position().x; });
+    TrayRow row{
+        .middle = {
+            (cards.front()->position().x + cards.back()->position().x + cards.back()->width()) / 2,
+            cards.front()->position().y - kCardHeight / 2}};
+    for (std::size_t index = 1; index < cards.size(); ++index) {
+        EXPECT_EQ(cards[index]->position().y, cards.front()->position().y);
+        row.gaps.insert(cards[index]->position().x - cards[index - 1]->position().x -
+                        cards[index - 1]->width());
+    }
+    return row;
+}
+
+TEST(SentenceMaker, TheTrayClosesUpWhenACardLeavesItAndMakesRoomWhenOneComesBack) {
+    Game game(row(2, 1, "I/run", "we, they"));
+    const TrayRow full = trayRow();
+    EXPECT_EQ(full.middle, Vec2(1280, 221)) << "on the middle of the tray picture's face";
+    place(game, *freeCard("I"), Game::blank(0));
+    game.wait(0.5f);
+    EXPECT_EQ(trayRow().middle, full.middle);
+    EXPECT_EQ(trayRow().gaps, full.gaps);
+    WordItem& taken = *Game::blank(0).wordItem;
+    game.drag(taken.worldBox().middle(), {100, 1700});  // out of its blank, onto empty paper
+    game.wait(0.5f);
+    EXPECT_EQ(taken.position(), taken.originPos());
+    EXPECT_EQ(trayRow().middle, full.middle);
+    EXPECT_EQ(trayRow().gaps, full.gaps);
+}
+
 TEST(SentenceMaker, OneCardIsHeldAtATimeAndACancelledOneIsLetGo) {
     Game game(row(2, 1, "I/run"));
     game.down(0, freeCard("I")->worldBox().middle());
     game.down(1, freeCard("run")->worldBox().middle());
     EXPECT_FALSE(freeCard("run")->isHeld());
+    const Vec2 home = freeCard("I")->originPos();
+    game.move(0, {1280, 700});
     game.cancel(0);
     game.up(1);
     EXPECT_TRUE(WordItem::_touchEnabled);
+    EXPECT_EQ(freeCard("I")->position(), home);
     EXPECT_THAT(game.journal().answerLines(), ElementsAre());
     place(game, *freeCard("run"), Game::blank(1));
     EXPECT_TRUE(freeCard("I") && Game::blank(1).wordItem);

@@ -323,8 +323,10 @@ TEST(LetterMatching, TheSecondCardOfAMadePairIsNotDroppedByItsFinger) {
     game.up(0);
     game.wait(0.6f);
 
-    EXPECT_EQ(partner.position(), Vec2(9999, 9999));
-    EXPECT_EQ(a.position(), Vec2(9999, 9999));
+    for (const MatchingCard* card : {&partner, &a}) {
+        EXPECT_EQ(card->position(), Vec2(9999, 9999));
+        EXPECT_FALSE(card->isVisible()) << "far away, and not drawn there";
+    }
     EXPECT_THAT(game.journal().answerLines(), ElementsAre(answer(1, "1, 1")));
 }
 

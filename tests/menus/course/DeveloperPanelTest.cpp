@@ -33,48 +33,80 @@ struct Window {
     int width, height;
 };
 
-// The back arrow, the coin tab with its coin, and every text of the panel.
-std::vector<Rect> topEdgeBoxes() {
-    std::vector<Rect> boxes = {findPicture("back_arrow")->worldBox()};
+// What stands at the top edge (the back arrow, the coin tab with its coin and the course's sign),
+// and every text of the panel.
+struct TopEdge {
+    std::vector<Rect> standing;
+    std::vector<Rect> panel;
+};
+
+TopEdge topEdge() {
+    TopEdge edge{.standing = {findPicture("back_arrow")->worldBox()}};
     if (Node* tab = findPicture("daily_coinstatus_bg")) {
-        boxes.push_back(tab->worldBox().united(findPicture("daily_coinstatus_coin")->worldBox()));
+        edge.standing.push_back(
+            tab->worldBox().united(findPicture("daily_coinstatus_coin")->worldBox()));
     }
+    if (Node* sign = findPicture("woodpanel_title")) edge.standing.push_back(sign->worldBox());
     for (const Label* text : findAll<Label>(find<DeveloperPanel>())) {
-        boxes.push_back(text->worldBox());
+        edge.panel.push_back(text->worldBox());
     }
-    return boxes;
+    return edge;
 }
 
-void expectNothingOverlaps(const std::vector<Rect>& boxes, float windowWidth) {
-    for (std::size_t one = 0; one < boxes.size(); ++one) {
-        EXPECT_GE(boxes[one].minX(), 0);
-        EXPECT_LE(boxes[one].maxX(), windowWidth);
-        for (std::size_t other = one + 1; other < boxes.size(); ++other) {
-            EXPECT_FALSE(boxes[one].intersects(boxes[other])) << one << " and " << other;
+// The panel's texts lie in the window and over nothing else that stands there.
+void expectPanelClear(const TopEdge& edge, float windowWidth) {
+    for (std::size_t one = 0; one < edge.panel.size(); ++one) {
+        EXPECT_GE(edge.panel[one].minX(), 0);
+        EXPECT_LE(edge.panel[one].maxX(), windowWidth);
+        for (std::size_t other = one + 1; other < edge.panel.size(); ++other) {
+            EXPECT_FALSE(edge.panel[one].intersects(edge.panel[other])) << one << " and " << other;
+        }
+        for (std::size_t other = 0; other < edge.standing.size(); ++other) {
+            EXPECT_FALSE(edge.panel[one].intersects(edge.standing[other]))
+                << "text " << one << " and thing " << other;
         }
     }
 }
 
-TEST(DeveloperPanel, LeavesTheBackArrowAndTheCoinTabClearInEveryShapeOfWindow) {
-    for (const Window window : {Window{1280, 900}, {1600, 900}, {1200, 900}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
-        MenuRig rig({.width = window.width, .height = window.height});
-        currentUser().debugMode = true;
-        rig.showCourse(CoopScene::createScene(Math));
-        const std::vector<Rect> boxes = topEdgeBoxes();
-        ASSERT_THAT(boxes, SizeIs(2 + 7));
-        expectNothingOverlaps(boxes, stage().runningScene()->width());
+TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWindow) {
+    for (const Window window :
+         {Window{1280, 900}, {1024, 768}, {1920, 1080}, {1600, 900}, {1200, 900}}) {
+        for (const auto type : {Math, Literacy}) {
+            SCOPED_TRACE(fmt::format("{}x{}, course {}", window.width, window.height, int(type)));
+            MenuRig rig({.width = window.width, .height = window.height});
+            currentUser().debugMode = true;
+            rig.showCourse(CoopScene::createScene(type));
+            const TopEdge edge = topEdge();
+            ASSERT_THAT(edge.standing, SizeIs(3));
+            ASSERT_THAT(edge.panel, SizeIs(7));
+            expectPanelClear(edge, stage().runningScene()->width());
+        }
     }
 }
 
-TEST(DeveloperPanel, UsesTheWholeTopEdgeOfACoopWithoutCoins) {
+// The first time, the literacy course looks closer at its first rooms, and its sign moves.
+TEST(DeveloperPanel, MovesAsideForTheSignOfACloseUp) {
+    for (const Window window : {Window{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        MenuRig rig({.width = window.width, .height = window.height});
+        currentUser().setGuideDayStatus(GuideStatus::NotStarted);
+        currentUser().debugMode = true;
+        rig.showCourse(CoopScene::createScene(Literacy));
+        rig.wait(5);
+        const TopEdge edge = topEdge();
+        ASSERT_THAT(edge.standing, SizeIs(3));
+        expectPanelClear(edge, stage().runningScene()->width());
+    }
+}
+
+TEST(DeveloperPanel, KeepsClearOfTheSignOfACoopWithoutCoins) {
     MenuRig rig({.width = 1200, .height = 900});
     currentUser().debugMode = true;
     rig.showCourse(CoopScene2::createScene(Literacy));
-    const std::vector<Rect> boxes = topEdgeBoxes();
-    ASSERT_THAT(boxes, SizeIs(1 + 7));
-    expectNothingOverlaps(boxes, stage().runningScene()->width());
-    EXPECT_NEAR(findText("reset")->worldBox().maxX(), stage().runningScene()->width(), 50);
+    const TopEdge edge = topEdge();
+    ASSERT_THAT(edge.standing, SizeIs(2));
+    ASSERT_THAT(edge.panel, SizeIs(7));
+    expectPanelClear(edge, stage().runningScene()->width());
 }
 
 }  // namespace

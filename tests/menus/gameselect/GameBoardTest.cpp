@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "menus/BoardRig.h"
 #include "menus/common/Bird.h"
 #include "menus/common/Scenery.h"
@@ -101,6 +102,27 @@ TEST(GameBoard, TheSpecialCourseLocksNothingAndAFullDayStartsOver) {
     rig.tapText("Clear All Game");
     EXPECT_EQ(progress(), 2);
     EXPECT_FALSE(rig.user.isDayCleared(rig.id, 1));
+}
+
+TEST(GameBoard, TheDebugPanelLeavesTheCoinTabAndTheSignClearInEveryShapeOfWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        BoardRig rig({.days = plainDays(1)}, {.width = width, .height = height});
+        rig.user.debugMode = true;
+        rig.openGameBoard(1);
+        const Rect tab = findPicture("daily_coinstatus_bg")
+                             ->worldBox()
+                             .united(findPicture("daily_coinstatus_coin")->worldBox());
+        Node* course =
+            findPicture("panel_english") ? findPicture("panel_english") : findPicture("panel_math");
+        const Rect sign = course->worldBox().united(findPicture("panel_day")->worldBox());
+        for (const char* title : {"Clear One Game", "Clear All Game"}) {
+            const Rect button = findText(title)->worldBox();
+            EXPECT_FALSE(button.intersects(tab)) << title;
+            EXPECT_FALSE(button.intersects(sign)) << title;
+            EXPECT_LE(button.maxX(), stage().runningScene()->width()) << title;
+        }
+    }
 }
 
 TEST(GameBoard, OnAWideScreenTheFieldGrowsAndTheLeavesKeepTheirInset) {

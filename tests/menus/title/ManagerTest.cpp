@@ -70,6 +70,36 @@ TEST_F(Manager, AWrongPasswordStaysInTheFieldUntilItIsTakenAway) {
     EXPECT_TRUE(currentUser().debugMode);
 }
 
+// An adult types at once: the field has the keyboard as soon as the prompt shows.
+TEST_F(Manager, TheFieldTakesTheKeysWithoutATap) {
+    tapLeavesThenMath(settings.tapSequence);
+    rig.waitFor<ui::TextField>();
+    rig.wait(0.3f);  // the prompt slides in
+    rig.type(settings.password);
+    rig.tapText("OK");
+    rig.settle();
+    EXPECT_TRUE(currentUser().debugMode);
+}
+
+// On a fresh state the coop guide greys the math coop until the literacy course has been seen.
+TEST(ManagerOnAFreshState, TheGreyHouseOpensAPromptThatTakesTheKeys) {
+    for (const char* coop : {"main_coop_literacy", "main_coop_math"}) {
+        MenuRig rig;
+        rig.sitThroughIntro();
+        const ManagerSettings settings = rig.host().managerSettings();
+        for (const char tap : settings.tapSequence) {
+            rig.tapPicture(tap == 'l' ? "leaves_left" : "leaves_right");
+        }
+        rig.tapPicture(coop);
+        rig.waitFor<ui::TextField>();
+        rig.wait(0.3f);  // the prompt slides in
+        rig.type(settings.password);
+        rig.tapText("OK");
+        rig.settle();
+        EXPECT_TRUE(currentUser().debugMode) << coop;
+    }
+}
+
 TEST_F(Manager, ThePasswordIsNotShownAsItIsTyped) {
     tapLeavesThenMath(settings.tapSequence);
     rig.answerPrompt(settings.password, "Cancel");

@@ -1,8 +1,11 @@
 #include "rig/drive/Commands.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include "core/Curriculum.h"
+#include "core/GameCatalog.h"
 #include "engine/Store.h"
 #include "rig/Rig.h"
 
@@ -135,11 +138,39 @@ void fingerTo(Rig& rig, Arguments& args) {
     (rig.*step)(finger, args.lastPoint());
 }
 
+// The level that the level chooser offers as this text, if it offers one: "start NAME 0 TEXT" or,
+// for a text that is a number, "start NAME TEXT". The books have a chooser of their own, and the
+// curriculum gives them their text.
+std::optional<std::string> chosenLevel(const std::string& name, int level,
+                                       const std::string& parameter) {
+    if (name == playnames::kBook || name == playnames::kBookWithQuiz) return std::nullopt;
+    const std::string text = level != 0 ? std::to_string(level) : parameter;
+    if ((level != 0 && !parameter.empty()) || text.empty()) return std::nullopt;
+    const std::vector<GameLevel> offered = GameCatalog::shared().levelsOf(name);
+    if (std::ranges::count(offered, GameLevel{.parameter = text}) == 0) return std::nullopt;
+    return text;
+}
+
+// Where the level chooser offers the level as a text, the play starts as a tap on it there starts
+// it; otherwise as a curriculum entry starts it, which gives a text only to books, videos and
+// quizzes. A game that takes only texts is not started with another.
 void start(Rig& rig, Arguments& args) {
     const auto name = args.next<std::string>();
     const int level = args.next<int>();
+    const std::string parameter = args.rest();
+    const GameEntry* entry = GameCatalog::shared().find(name);
+    const std::optional<std::string> chosen = chosenLevel(name, level, parameter);
+    if (!chosen && entry && entry->info && level == 0) {
+        throw std::invalid_argument(
+            fmt::format("{} offers no level \"{}\"; \"levels\" lists the texts that it takes", name,
+                        parameter));
+    }
     rig.leavePlay();
-    rig.launch(name, level, args.rest());
+    if (chosen) {
+        rig.launchChosen(name, *chosen);
+    } else {
+        rig.launch(name, level, parameter);
+    }
     if (!playableLevels().contains(name)) throw std::invalid_argument("there is no such game");
 }
 

@@ -11,8 +11,8 @@ CORNER = 60
 PICTURE_CORNER = CORNER * 0.6
 DEPTH_COLOUR = darker(WOOD, 0.5)
 DEPTH_DROP = 6  # the wood shows below a piece's picture
-EDGE_LINE = clear(WHITE, 0.45)
 GUIDE_LINE = clear(INK, 0.3)
+SEAM_COVER = 3  # the width of the band around a piece's outline that its picture also shows
 WORD_PLATE = (240, 200)  # stretched to the solved puzzle's word
 
 
@@ -54,16 +54,17 @@ def _outline(jigsaw: Jigsaw, column: int, row: int, fill: str) -> Art:
 
 
 def piece(whole: Art, jigsaw: Jigsaw, column: int, row: int) -> Art:
-    """The part of the picture that the piece shows, cut to its outline, with a light edge."""
+    """The part of the picture that the piece shows, cut a little outside its outline, so that
+    pieces in place meet without a seam. It has no edge of its own: in its place it is part of the
+    whole picture, and loose, its depth and shadow outline it."""
     x, y = _corner(jigsaw, column, row)
     left, top, _, _ = jigsaw.reach(column, row)
     part = whole.cropped(x - left, y - top, *jigsaw.picture_size(column, row))
-    shape = path(jigsaw.path_data(column, row), WHITE)
-    edge = path(jigsaw.path_data(column, row), None, EDGE_LINE, 4)
+    shape = path(jigsaw.path_data(column, row), WHITE, WHITE, SEAM_COVER)
     # The picture's corners are round, as the frame's opening is, also on the pieces that hold them.
     width, height = levels.PICTURE
     picture_area = rect(width, height, WHITE, PICTURE_CORNER).at(left - x, top - y, TOP_LEFT)
-    return part.inside(shape).holding(edge).inside(picture_area)
+    return part.inside(shape).inside(picture_area)
 
 
 def depth(jigsaw: Jigsaw, column: int, row: int) -> Art:

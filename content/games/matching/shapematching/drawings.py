@@ -6,7 +6,7 @@ from collections.abc import Callable
 
 from content.kit import *
 
-CARD_BACKGROUND = (400, 475)  # drawn at 1.2 by the game, wide enough for the longer names
+CARD_BACKGROUND = (460, 475)  # drawn at 1.2 by the game, wide enough for the longer names
 #: Even the small ones stand out on their card, and each size is plainly not the next.
 SIZES = {"large": 330, "medium": 270, "small": 215}
 PICTURE = 340  # solids, which the game scales itself, down to half

@@ -19,6 +19,7 @@ FOIL_EDGE = "#8e93a3"
 GUIDE = clear(WHITE, 0.9)
 CURSOR_SIZE = 190
 SPARKLE_EVERY = 5  # points of the path
+CLOUDS_DROP = 200  # a wide window crops 180 off the picture's top
 
 
 def _ydown(stroke: Stroke) -> list[tuple[float, float]]:
@@ -51,8 +52,12 @@ def beneath(stroke: Stroke, colour: str) -> Art:
 
 
 def background(problem: int) -> Art:
-    scenes = (scenery.meadow, scenery.beach, scenery.pond, scenery.savanna)
-    return scenes[problem % len(scenes)](seed=problem)
+    """Its two clouds keep to the sides, clear of the dots, and low enough to stay whole when a
+    wide window crops the picture's top."""
+    if problem % 4 == 3:
+        return scenery.savanna(seed=problem, clouds_drop=CLOUDS_DROP)
+    scenes = (scenery.meadow, scenery.beach, scenery.pond)
+    return scenes[problem % 4](seed=problem, cloud_count=2, clouds_drop=CLOUDS_DROP)
 
 
 def _pictures(problem: int) -> dict[str, Art]:

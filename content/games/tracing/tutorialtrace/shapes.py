@@ -11,6 +11,11 @@ from dataclasses import dataclass
 
 Point = tuple[float, float]
 
+
+class Sides(tuple):
+    """Guide points joined by straight sides: a curve through them would bulge at the corners."""
+
+
 FIELD = (2560, 1800)
 MARGIN = 110  # room around the path for the band
 STEP = 45  # between two knots, along the path
@@ -26,7 +31,9 @@ class Stroke:
     closed: bool = False
 
     def path(self) -> list[Point]:
-        """Evenly spaced points of the smooth curve, in the box."""
+        """Evenly spaced points of the smooth curve, or of the straight sides, in the box."""
+        if isinstance(self.guide, Sides):
+            return along_sides(self.guide, STEP)
         return resampled(smoothed(self.guide, self.closed), STEP)
 
 
@@ -68,6 +75,15 @@ def resampled(points: Sequence[Point], step: float) -> list[Point]:
     else:
         out[-1] = points[-1]
     return out
+
+
+def along_sides(corners: Sequence[Point], step: float) -> list[Point]:
+    """Points at most `step` apart on each side, the corners among them."""
+    out: list[Point] = []
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:]):
+        count = max(1, math.ceil(math.dist((x0, y0), (x1, y1)) / step))
+        out += [(x0 + (x1 - x0) * i / count, y0 + (y1 - y0) * i / count) for i in range(count)]
+    return [*out, corners[-1]]
 
 
 def knots(strokes: Sequence[Stroke]) -> list[dict[str, object]]:
@@ -163,21 +179,12 @@ def ring(w: float, h: float, turns: int = 12, start: float = 90) -> tuple[Point,
     )
 
 
-def outline(corners: Sequence[Point]) -> tuple[Point, ...]:
-    """Around the corners and back to the first, keeping the corners firm with a point close on
-    either side of each."""
-    points: list[Point] = []
-    closed = [*corners, corners[0]]
-    for a, b in zip(closed, closed[1:]):
-        points += [a, _towards(a, b, 0.08), _towards(a, b, 0.5), _towards(a, b, 0.92)]
-    return (*points, closed[-1])
+def outline(corners: Sequence[Point]) -> Sides:
+    """Around the corners and back to the first, along straight sides."""
+    return Sides([*corners, corners[0]])
 
 
-def _towards(a: Point, b: Point, share: float) -> Point:
-    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
-
-
-def star_outline(w: float, h: float) -> tuple[Point, ...]:
+def star_outline(w: float, h: float) -> Sides:
     r = min(w, h) / 2 - MARGIN
     cx, cy = w / 2, h / 2 - r * 0.05
     corners = [

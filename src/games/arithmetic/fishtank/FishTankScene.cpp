@@ -17,6 +17,7 @@ constexpr char kWall[] = "FishTank/fishgame_background_wall.png";
 constexpr char kFloor[] = "FishTank/fishgame_background_floor.png";
 constexpr char kBoard[] = "FishTank/fishgame_greenboard.png";
 constexpr float kBoardBelowFloorTop = 50;  // in the floor picture's units
+constexpr float kBoardMargin = 40;
 constexpr char kShelf[] = "FishTank/fishgame_shelf.png";
 constexpr char kBubbles[] = "FishTank/nodeBubble.nodes";
 constexpr char kBubbleName[] = "nodeBubble";
@@ -72,8 +73,9 @@ std::string FishTankScene::getSoundName(int index) {
 }
 
 void FishTankScene::init() {
-    const float scale = winSize().height / kHeight;
-    gameSize_ = {winSize().width / scale, kHeight};
+    const Size window = visibleArea(*this).size;
+    const float scale = window.height / kHeight;
+    gameSize_ = {window.width / scale, kHeight};
     root_ = add(create<Node>(), {.at = {0, 0}, .size = gameSize_, .scale = scale});
     initUI();
     addBackButton(*this);
@@ -93,11 +95,17 @@ void FishTankScene::initUI() {
         floor, {.at = {w / 2, kFloorTop},
                 .anchor = Anchor::MiddleTop,
                 .scale = std::max(w / floor->width(), kFloorHeight / floor->height())});
-    // The equation's board lies on the floor, shown only once the room has slid up to it.
+    // The equation's board lies on the floor, shown only once the room has slid up to it, and
+    // keeps clear of the edges of a narrow window.
+    const Ref<Sprite> board = Sprite::create(kBoard);
+    const float boardScale =
+        board ? std::min(1.0f, (w - 2 * kBoardMargin) / (board->width() * floorSprite->scale()))
+              : 1;
     board_ = floorSprite->addIfAny(
-        Sprite::create(kBoard), {.at = {floor->width() / 2, floor->height() - kBoardBelowFloorTop},
-                                 .anchor = Anchor::MiddleTop,
-                                 .opacity = 0});
+        board, {.at = {floor->width() / 2, floor->height() - kBoardBelowFloorTop},
+                .anchor = Anchor::MiddleTop,
+                .scale = boardScale,
+                .opacity = 0});
     tankLayer_ = gameNode_->add(create<Node>(), {.at = {0, 0}, .size = gameSize_});
 }
 

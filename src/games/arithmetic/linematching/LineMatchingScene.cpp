@@ -25,8 +25,9 @@ constexpr const char* kPreloaded[] = {GameObject::kBoom, "LineMatching/Sounds/Li
 constexpr float kBottomRowY = 272;
 constexpr float kRowRise = 916;
 constexpr float kColumnScale = 0.75f;
+constexpr float kDeckWidth = 130;  // of the background picture, either side of the water
 constexpr float kSlotPitch = 337;
-constexpr float kLowestSlot = 213;
+constexpr float kLowestSlot = 243;  // the lowest stones and their shadows clear of the frame
 constexpr float kRowDotReach = 270;
 constexpr float kColumnDotReach = 190;
 constexpr Vec2 kPictureOffset{-5, 20};
@@ -66,7 +67,7 @@ void GameObject::effectPlay(Node& node, bool withSound) {
 }
 
 void LineMatchingScene::init() {
-    add(Sprite::create(kBackground), {.at = winSize().middle()});
+    background_ = add(Sprite::create(kBackground), {.at = visibleArea(*this).middle()});
     hintAction_ = sequence(scaleBy(kHintTime, kHintPulse), scaleBy(kHintTime, 1 / kHintPulse));
 }
 
@@ -158,7 +159,8 @@ void LineMatchingScene::setProblem() {
 void LineMatchingScene::createBox() {
     const Ref<Sprite> probe = Sprite::create(kStone);
     if (!probe) throw ContentError("The line-matching stone {} is missing", kStone);
-    const float w = probe->width(), width = winSize().width;
+    const Rect pond = pondArea();
+    const float w = probe->width(), width = pond.size.width;
     std::vector<int> slots{0, 1, 2, 3};
     const auto shuffle = [&slots] {
         for (int swap = 0; swap < 2 * int(slots.size()); ++swap) {
@@ -173,16 +175,25 @@ void LineMatchingScene::createBox() {
         if (objectCount_ == kTwoRowObjects) {
             const float gap = (width - kRowLength * w) / (kRowLength + 1);
             const float y = n < kRowLength ? kBottomRowY : kBottomRowY + kRowRise;
-            stone->setPosition({(gap + w) * float(object.slot) + gap + w / 2, y});
+            stone->setPosition({pond.minX() + (gap + w) * float(object.slot) + gap + w / 2, y});
         } else {
             const int column = n / kRowLength;
             stone->setScale(kColumnScale);
-            stone->setPosition({((width - 3 * w) / 2 + w) * float(column) + w / 2,
+            stone->setPosition({pond.minX() + ((width - 3 * w) / 2 + w) * float(column) + w / 2,
                                 float(object.slot) * kSlotPitch + kLowestSlot});
         }
         object.stone = stone;
         problemNodes_.push_back(stone);
     }
+}
+
+// The window, but no wider than the water inside the pond's wooden frame, which a wide window
+// shows: the outer stones would lie on the frame.
+Rect LineMatchingScene::pondArea() const {
+    const Rect window = visibleArea(*this);
+    const float water = background_ ? background_->width() - 2 * kDeckWidth : window.size.width;
+    const float width = std::min(window.size.width, water);
+    return {window.midX() - width / 2, window.minY(), width, window.size.height};
 }
 
 void LineMatchingScene::createDot() {

@@ -77,6 +77,7 @@ private:
     void setProblemInit();
     void setProblem();
     void createBox();
+    Rect pondArea() const;
     void createDot();
     void createDrawNode();
     void drawObject();
@@ -136,6 +137,7 @@ private:
     bool isDrawing_ = false;
     bool startSoundPlayed_ = false;
     Sprite* guideHand_ = nullptr;
+    Sprite* background_ = nullptr;
     GameObject* startObject_ = nullptr;
     GameObject* endObject_ = nullptr;
     GameObject* touchedObject_ = nullptr;

@@ -11,8 +11,7 @@ constexpr char kDepth[] = "NumberTrain/smallest_largest_2_answerblcok_depth.png"
 constexpr char kShadow[] = "NumberTrain/smallest_largest_3_answerblcok_shadow.png";
 
 constexpr char kFont[] = "arial";
-// As large as the counting game's keys: at 75 a number was smaller than any word there. A 100
-// still fits the face.
+// As large as the counting game's keys, and still within the face.
 constexpr float kFaceSize = 110;
 constexpr Size kFaceBox{170, 170};
 constexpr Color kFaceColor{79, 67, 61};

@@ -78,7 +78,7 @@ void NumberTrainScene::setLevel(int level) {
 }
 
 void NumberTrainScene::initUI() {
-    const float w = width();
+    const float w = visibleArea(*this).size.width;
     topArea_ =
         add(create<Node>(), {.at = {0, kGroundHeight}, .size = {w, kHeight - kGroundHeight}});
     const Ref<Sprite> sky = Sprite::create(kSkyPicture);

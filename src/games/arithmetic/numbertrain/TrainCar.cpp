@@ -19,9 +19,8 @@ constexpr char kSoundActive[] = "NumberTrain/train_sound_active.png";
 constexpr char kSoundNormal[] = "NumberTrain/train_sound_normal.png";
 constexpr float kSoundButtonScale = 0.9f;
 constexpr char kLabelFont[] = "arial";
-// The instruction is set as large as the counting game's smallest words: at a size of 25 it was
-// small print in the corner of a bubble half empty, out of reach of a child beginning to read. The
-// bubbles are larger for it, and the instruction fills the round of each beside its sound button.
+// Larger than the smallest words, for a child beginning to read: the instruction fills the round
+// of its bubble beside the sound button.
 constexpr float kLabelSize = 96;
 constexpr Color kLabelColor{54, 54, 54};
 

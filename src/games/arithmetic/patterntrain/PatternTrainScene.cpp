@@ -98,7 +98,7 @@ void PatternTrainScene::init() {
 }
 
 void PatternTrainScene::initUI() {
-    visibleSize_ = contentSize();
+    visibleSize_ = visibleArea(*this).size;
     gameSize_ = {visibleSize_.width / visibleSize_.height * kHeight, kHeight};
     gameNode_ = add(create<Node>(), {.at = visibleSize_.middle(),
                                      .anchor = Anchor::Middle,

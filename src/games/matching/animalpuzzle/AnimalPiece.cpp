@@ -91,12 +91,16 @@ void AnimalPiece::finishSnap() {
     notify(onSnap);
 }
 
+// The middle is kept 50 inside the window's edges, and then the whole piece inside the window and
+// out from under the back arrow and the dots, where a finger could not take it again.
 void AnimalPiece::layTarget() {
     if (parent()) {
         const Size window = winSize();
         const Vec2 onScreen = parent()->toWorld(position());
-        const Vec2 kept{std::clamp(onScreen.x, kScreenMargin, window.width - kScreenMargin),
-                        std::clamp(onScreen.y, kScreenMargin, window.height - kScreenMargin)};
+        Vec2 kept{std::clamp(onScreen.x, kScreenMargin, window.width - kScreenMargin),
+                  std::clamp(onScreen.y, kScreenMargin, window.height - kScreenMargin)};
+        const Rect box = worldBox();
+        kept += moveIntoView({box.origin + kept - onScreen, box.size}, {{}, window}, covers);
         if (kept.distance(onScreen) > kStillOnScreen) {
             run(easeOut(moveTo(kPullTime, parent()->toLocal(kept)), kPullRate));
         }

@@ -1,10 +1,12 @@
 // One piece of an animal puzzle: its picture over a depth and a shadow, which the child drags back
 // to its place in the picture. It snaps there when it comes within 20 while dragged, or is let go
-// within 80; let go elsewhere, it stays, kept inside the window.
+// within 80; let go elsewhere, it stays, kept wholly inside the window and clear of the back arrow
+// and the dots.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
@@ -49,6 +51,8 @@ public:
 
     std::function<void()> onSnap;
     std::function<void()> onDrop;
+    // What a piece let go must not lie under, in world coordinates: the back arrow, the dots.
+    std::vector<Rect> covers;
 
 private:
     void finishSnap();

@@ -174,7 +174,7 @@ void AnimalPuzzleScene::placeBoard(float share) {
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const Rect shown = visibleArea(*board_);
     const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
-    const float top = board_->toLocal(backButton_->worldBox().origin).y - kTrayMargin;
+    const float top = freeArea(*board_).maxY() - kTrayMargin;
     const float left = shown.minX() + kTrayMargin;
     const float right = shown.maxX() - kTrayMargin;
     const float bottom = shown.minY() + kTrayMargin;
@@ -233,6 +233,7 @@ void AnimalPuzzleScene::addPiece(const AnimalPuzzleLevelStruct& puzzle, const st
         if (sprite) sprite->setVisible(false);
     }
     AnimalPiece* added = board_->add(piece);
+    added->covers = {backButton_->worldBox(), progress_->worldBox()};
     added->onSnap = [this, added] { onPieceSnapped(*added); };
     added->onDrop = [this, added] { answerLog_.record(current_, added->number(), kNoPlace); };
     pieces_.push_back(added);

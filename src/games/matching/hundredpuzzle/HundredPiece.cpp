@@ -144,13 +144,17 @@ bool HundredPiece::fits(DragMoment moment) {
     return position().distance(targetPosition_) < reach;
 }
 
-// A piece dropped at the edge of the window slides back within reach of a finger.
+// A piece dropped at the edge of the window slides back within reach of a finger: its corner 50
+// inside the window's edges, and then all of it inside the window and out from under the back
+// arrow and the dots.
 void HundredPiece::pullOntoScreen() {
     if (!parent()) return;
     const Size window = winSize();
     const Vec2 onScreen = parent()->toWorld(position());
-    const Vec2 pulled{std::min(std::max(onScreen.x, kScreenMargin), window.width - kScreenMargin),
-                      std::min(std::max(onScreen.y, kScreenMargin), window.height - kScreenMargin)};
+    Vec2 pulled{std::min(std::max(onScreen.x, kScreenMargin), window.width - kScreenMargin),
+                std::min(std::max(onScreen.y, kScreenMargin), window.height - kScreenMargin)};
+    const Rect box = worldBox();
+    pulled += moveIntoView({box.origin + pulled - onScreen, box.size}, {{}, window}, covers);
     if (pulled.distance(onScreen) <= kStillOnScreen) return;
     run(easeOut(moveTo(kPullTime, parent()->toLocal(pulled)), kPullRate));
 }

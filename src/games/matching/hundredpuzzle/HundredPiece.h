@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "games/matching/hundredpuzzle/Cuts.h"
 #include "locale/SoundEffect.h"
@@ -72,6 +73,8 @@ public:
     // At the end of every drag that has not put it in its place.
     std::function<void()> onDrop;
     std::function<void()> onSnap;
+    // What a piece let go must not lie under, in world coordinates: the back arrow, the dots.
+    std::vector<Rect> covers;
 
 private:
     bool isHit(Vec2 world) const;

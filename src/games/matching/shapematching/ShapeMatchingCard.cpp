@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr float kCountLift = 35;  // the number stands above the middle, its word below
-constexpr float kCountWordTop = 100;
-constexpr float kCountWordHeight = 100;
+constexpr float kCountLift = 55;      // the number stands above the middle, its word below
+constexpr float kCountWordTop = 165;  // clear of the card's rim, for a word at the least size
+constexpr float kCountWordHeight = 120;
 constexpr float kCountWordInset = 10;
 
 // One word a line: "right_triangle" stands as "right" over "triangle".
@@ -70,6 +70,11 @@ Ref<Node> ShapeMatchingCard::createFace(const std::string& face, const std::stri
                                            Align::Center, VerticalAlign::Center);
     name->setName(kNameLabel);
     return name;
+}
+
+Size ShapeMatchingCard::paperSize() {
+    const Ref<Sprite> background = Sprite::create(kBackground);
+    return (background ? background->contentSize() : defaultSize()) * kBackgroundScale;
 }
 
 float ShapeMatchingCard::nameRoom() const {

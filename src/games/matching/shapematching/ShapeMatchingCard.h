@@ -12,11 +12,12 @@ public:
     static constexpr float kBackgroundScale = 1.2f;
     static constexpr char kFont[] = "fonts/mukta-bold.ttf";
     static constexpr Color kTextColor{105, 65, 27, 255};
-    static constexpr float kNameSize = 90;
-    static constexpr float kCountWordSize = 70;
+    // On a card at rest, as large as the least size of text.
+    static constexpr float kNameSize = 100;
+    static constexpr float kCountWordSize = 100;
     static constexpr char kNameLabel[] = "shape";
     // Between the drawn edge of the card and a name: the coloured rim and some air.
-    static constexpr float kNameMargin = 40;
+    static constexpr float kNameMargin = 30;
 
     void init();
 
@@ -27,6 +28,8 @@ public:
 
     // The paper is drawn larger than the card's content.
     Size drawnSize() const override { return contentSize() * kBackgroundScale; }
+    // The same, before a card is made.
+    static Size paperSize();
 
     int pairIndex() const { return pairNumber(); }
     bool isSolved() const { return isMatched(); }

@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/matching/CardSlots.h"
 #include "toolkit/matching/MatchingScene.h"
 
@@ -15,6 +16,10 @@ constexpr Seconds kPopupPause = 1;
 constexpr Seconds kPopupDelay = 1.5f;
 constexpr Seconds kNextProblemPause = 1.7f;
 constexpr Seconds kDealPause = 0.2f;
+
+static_assert(ShapeMatchingCard::kNameSize * ShapeMatchingScene::kNormalScale >= kSmallestTextSize);
+static_assert(ShapeMatchingCard::kCountWordSize * ShapeMatchingScene::kNormalScale >=
+              kSmallestTextSize);
 
 }  // namespace
 
@@ -77,7 +82,7 @@ void ShapeMatchingScene::initCardList() {
     const Rect room = matching::playAreaOf(frame_);
     const Size half{room.size.width / 2, room.size.height};
     const std::size_t count = std::size_t(pairCount);
-    const Size card = ShapeMatchingCard::defaultSize() * normalScale_;
+    const Size card = ShapeMatchingCard::paperSize() * normalScale_;
     std::vector<Vec2> slots;
     for (const Rect& area :
          {Rect(room.origin, half), Rect(room.origin + Vec2(half.width, 0), half)}) {
@@ -126,17 +131,16 @@ ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(Vec2 position, int pai
     return card.get();
 }
 
-// All names of the play share one scale, at which the widest fits, and fits on its card's paper.
+// Each name as large as it is set, but no wider than the widest that the rules allow nor than its
+// card's paper. One scale shared by all would shrink every name of the play below the least size
+// of text for the sake of one long one.
 void ShapeMatchingScene::fitNames() {
-    float factor = 1;
-    for (const ShapeMatchingCard* card : cards_) {
+    for (ShapeMatchingCard* card : cards_) {
         if (const Node* name = card->nameLabel()) {
             const float room = std::min(kWidestName, card->nameRoom());
-            factor = std::min(factor, room / name->contentSize().width);
+            card->setShapeScale(std::min(1.0f, room / name->contentSize().width));
         }
     }
-    if (factor == 1) return;
-    for (ShapeMatchingCard* card : cards_) card->setShapeScale(factor);
 }
 
 void ShapeMatchingScene::onSolve() {

@@ -23,7 +23,8 @@ constexpr int kLargestTwoDigits = 99;
 constexpr char kNotPlaced[] = "None";
 
 constexpr float kWidestStartRadius = 260;
-constexpr float kNarrowestStartRadius = 161;
+// Nearer than a button's width, two loose buttons would lie over each other at the start.
+constexpr float kNarrowestStartRadius = 230;
 constexpr float kStartMargin = 400;
 constexpr float kStartBottom = 200;
 constexpr float kStartBand = 250;

@@ -8,6 +8,7 @@
 #include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
 #include "locale/CommonSound.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
@@ -21,7 +22,7 @@ constexpr float kExpressionSize = 120;
 // as the sign of times rather than as the letter.
 constexpr float kTimesSize = 84;
 constexpr float kCaptionSize = 110;
-constexpr float kFlyerSize = 50;
+constexpr float kFlyerSize = kSmallestTextSize;  // it grows to the size of the fact on its way
 constexpr float kRowY = 140;
 constexpr int kPreviewOpacity = 102;
 

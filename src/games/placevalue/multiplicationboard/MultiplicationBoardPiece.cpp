@@ -16,14 +16,16 @@ constexpr float kLift = 5;          // a held string rises and its shadows fall 
 constexpr float kHookZ = 100;
 constexpr float kNumberBackScale = 1.5f;
 constexpr Vec2 kNumberBackDrop{0, 2};
-// As large as the smallest words of the other games. The plate is held at the head of the
-// string, over its hook, rather than on its last lamp, so that every lamp stays in sight while
-// the total is shown, and the row of sums under the board stays clear of it.
+// The running total, larger than the smallest words so that it fills its plate. The plate is held
+// at the head of the string, over its hook, rather than on its last lamp, so that every lamp stays
+// in sight while the total is shown, and the row of sums under the board stays clear of it.
 constexpr float kNumberSize = 104;
 constexpr float kPlateAboveTop = 6;
 constexpr int kPlateZ = 200;      // over the hook
 constexpr float kHangAbove = 33;  // the string's top stands above the guide's
 constexpr Seconds kHomeTime = 0.12f;
+constexpr Seconds kGrowTime = 0.12f;  // to its own size when picked, back when let go
+constexpr int kGrowTag = 71;
 constexpr float kHomeEase = 2;
 
 std::string lampPicture(int count, int index, std::string_view suffix) {
@@ -101,6 +103,8 @@ void MultiplicationBoardPiece::placeContainers(Vec2 lamps, Vec2 shadows) {
 
 void MultiplicationBoardPiece::setPicked(bool picked) {
     _picked = picked;
+    stopActions(kGrowTag);
+    run(scaleTo(kGrowTime, picked ? 1 : homeScale_), kGrowTag);
     const Vec2 top(width() / 2, height());
     if (!picked) return placeContainers(top, top);
     placeContainers(top + Vec2(0, kLift), top + Vec2(kLift, -kLift));
@@ -113,6 +117,8 @@ void MultiplicationBoardPiece::snapTarget() {
     setPosition({guideTop.x, guideTop.y - height() / 2 + kHangAbove});
     drag_->letGo();
     setPicked(false);
+    stopActions(kGrowTag);
+    setScale(1);
     _shadowsNode->setVisible(false);
     _touchable = false;
     _snapped = true;
@@ -123,6 +129,11 @@ void MultiplicationBoardPiece::snapTarget() {
 void MultiplicationBoardPiece::layTarget() {
     run(easeOut(moveTo(kHomeTime, _home), kHomeEase));
     notify(onLaid);
+}
+
+void MultiplicationBoardPiece::setHomeScale(float scale) {
+    homeScale_ = scale;
+    setScale(scale);
 }
 
 void MultiplicationBoardPiece::setHome(Vec2 home) {

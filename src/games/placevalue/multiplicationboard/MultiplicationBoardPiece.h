@@ -37,6 +37,8 @@ public:
     bool isTouchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
     void setHome(Vec2 home);
+    // The string's size while it waits at home; picked up or hung, it has its own.
+    void setHomeScale(float scale);
     Vec2 home() const { return _home; }
     Node* target() const { return _target; }
     void setTarget(Node* target) { _target = target; }
@@ -66,4 +68,5 @@ private:
     bool _picked = false;
     bool _touchable = false;
     int lampCount_ = 0;
+    float homeScale_ = 1;
 };

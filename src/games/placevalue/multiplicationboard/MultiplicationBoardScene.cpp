@@ -35,8 +35,8 @@ constexpr std::array kStars{Star{{1254, 830}, 1, kOpaque},     Star{{1474, 602},
 constexpr Size kNumberCell{144, 126};
 constexpr Vec2 kFirstLeftNumber{84, 1406};
 constexpr float kRowSpacing = 122;
-// The plain column numbers are as large as the smallest words of the other games, and centred
-// where the column's large number stands when it is chosen.
+// The plain column numbers, near the size of the chosen column's large number, are centred where
+// that number stands.
 constexpr Vec2 kFirstTopNumber{289, 1551};
 constexpr Vec2 kFirstTopCharMap{217, 1614};
 constexpr float kColumnSpacing = 154;
@@ -54,7 +54,7 @@ constexpr float kBoardShrink = 0.92f;
 // The board where the strings wait: it takes every hook, wherever a string is put.
 constexpr Vec2 kStringBoardCorner{1661, 1604};
 constexpr Size kStringBoardSize{808, 1360};  // of its frame, without its shadow
-constexpr float kStringBoardFrame = 30;      // strings hang on the felt inside it
+constexpr float kStringBoardFrame = 44;      // its frame and a margin: strings hang on the felt
 
 constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
 
@@ -201,11 +201,15 @@ void MultiplicationBoardScene::placeBulbs() {
         bulbs.back()->setTexture(_multiplicand, index);
     }
     const Size size(std::trunc(bulbs.front()->width()), std::trunc(bulbs.front()->height()));
+    // The hook stands half above a string's head, and hangs on the felt too.
+    const Ref<Sprite> hook = Sprite::create(picture("hook.png"));
+    const float hookReach = hook ? hook->height() / 2 : 0;
     const Rect felt{
         kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
         Size{kStringBoardSize.width - 2 * kStringBoardFrame,
-             kStringBoardSize.height - 2 * kStringBoardFrame}};
-    const auto homes = placeStrings(size, _multiplier, felt);
+             kStringBoardSize.height - 2 * kStringBoardFrame - hookReach}};
+    const float waiting = waitingScale(size, _multiplier, felt);
+    const auto homes = placeStrings(size * waiting, _multiplier, felt);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
     const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
@@ -214,6 +218,7 @@ void MultiplicationBoardScene::placeBulbs() {
     for (std::size_t i = 0; i < bulbs.size(); ++i) {
         MultiplicationBoardPiece* bulb = _gameNode->add(bulbs[i]);
         bulb->setHome((*homes)[i]);
+        bulb->setHomeScale(waiting);
         bulb->setTouchable(true);
         bulb->setTarget(_guides.front());
         bulb->confinement = carried;

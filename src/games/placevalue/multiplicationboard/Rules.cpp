@@ -15,6 +15,8 @@ constexpr std::array kEvenColours{"bulb_g", "bulb_r"};
 // many must hang partly over each other, but never so close that less than this share shows.
 constexpr float kSideBySide = 2.5f;
 constexpr float kLeastShown = 0.25f;
+// Strings that wait smaller stand at least this far apart, so that none covers another.
+constexpr float kApart = 1.1f;
 
 constexpr int kLargestMultiplier = 9;
 constexpr float kGapPerMissingTerm = 10;
@@ -28,8 +30,13 @@ std::string lampColour(int count, int index) {
                           : kEvenColours[index % kEvenColours.size()];
 }
 
+float waitingScale(Size size, int multiplier, Rect room) {
+    const float across = size.width * (kApart * float(std::max(multiplier, 1) - 1) + 1);
+    return std::min({1.0f, room.size.width / across, room.size.height / size.height});
+}
+
 std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect room) {
-    const float width = std::trunc(size.width), halfHeight = std::trunc(size.height / 2);
+    const float width = size.width, halfHeight = size.height / 2;
     if (width > room.size.width || 2 * halfHeight > room.size.height || multiplier < 1) {
         return std::nullopt;
     }
@@ -46,7 +53,7 @@ std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect ro
     for (const int column : order) {
         const float y =
             room.minY() + halfHeight + (room.size.height - 2 * halfHeight) * randomFloat(0, 1);
-        homes.push_back({std::trunc(left + gap * float(column)), std::trunc(y)});
+        homes.push_back({left + gap * float(column), y});
     }
     return homes;
 }

@@ -19,6 +19,9 @@ std::string lampColour(int count, int index);
 // by side hang evenly over each other, each partly shown. Empty when even that leaves too little
 // of each string to see.
 std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect room);
+// The scale, at most 1, at which `multiplier` strings of `size` wait in `room` side by side, none
+// over another. A string grows to its own size when it is picked up.
+float waitingScale(Size size, int multiplier, Rect room);
 
 // The gap between the terms of the running sum: 80 for one string, none for nine.
 float termGap(int multiplier);

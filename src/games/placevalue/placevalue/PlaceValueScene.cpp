@@ -42,11 +42,11 @@ constexpr int kAnswerShineZ = 295;
 // The names stand over their tanks, within the glass even of the narrow tank of ones.
 constexpr float kTitleSize = kSmallestTextSize;
 constexpr Color kTitleColour = palette::kInk;
-// The places where the plates' digits begin are a third larger than at first, as the digits are.
+// Where the plates' digits begin, spaced for digits of `kPlateDigitSize`.
 constexpr float kAnswerDigitSize = 160;
 constexpr Color kGreyedAnswer{191, 191, 191};
-// A place's zeros are dimmed, yet still stand at 4.5:1 on the plates' navy: at the half
-// opacity first drawn they fell to under 4:1.
+// A place's zeros are dimmed, yet still stand at 4.5:1 on the plates' navy; at half opacity they
+// would fall under 4:1.
 constexpr int kDimZero = 176;
 constexpr float kCarryMargin = 30;
 

@@ -131,7 +131,10 @@ void QuickFactsScene::createExample() {
         const Size gem = piece->contentSize();
         float top = kGemsTop * fit + 5 + float(rows / 2) * (gem.height + GEM_PADDING_ROW);
         if (rows % 2 == 0 && rows > 0) top -= gem.height - GEM_PADDING_ROW;
-        piece->setPosition({kGemsLeft + float(k % kColumns) * (gem.width + GEM_PADDING_COL),
+        // Fewer gems than a row holds stand in the middle of the columns, not at their left.
+        const float pitch = gem.width + GEM_PADDING_COL;
+        const float indent = float(std::max(0, kColumns - int(choices.size()))) * pitch / 2;
+        piece->setPosition({kGemsLeft + indent + float(k % kColumns) * pitch,
                             top - float(k / kColumns) * (gem.height + GEM_PADDING_ROW)});
         piece->onSelect = [this, piece] { onSelect(*piece); };
         answerPieces.push_back(piece);

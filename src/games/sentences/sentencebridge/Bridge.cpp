@@ -67,7 +67,7 @@ void NodeSentence::createSentence(int blankIndex, std::string text, int row) {
     if (blankIndex < 0) {
         label_ = add(MavoUtil::createLabel(shownText(text_), kFontSize, {}, kBoldFont, kTextColor,
                                            Align::Center, VerticalAlign::Center),
-                     {.at = {0, base - kLabelDrop}});
+                     {.at = {0, base - kLabelDrop}, .name = "word"});
         return;
     }
     const char* background = row == kUpperLine   ? kUpperSlotBackground

@@ -60,7 +60,7 @@ Ref<Scene> SentenceBridgeScene::createScene(const std::string& levelID) {
 void SentenceBridgeScene::init() {
     std::srand(unsigned(Clock::now()));  // the app's clock, which a replay sets
     for (const char* sound : kCarSounds) SoundEffect(sound).preloaded();
-    const Size size = contentSize();
+    const Size size = visibleArea(*this).size;
     const float scale = size.height / kDesignHeight;
     Sprite* sky =
         add(Sprite::create(kSky),
@@ -92,7 +92,7 @@ void SentenceBridgeScene::startGame() {
     problems_ = drawn.problems;
     currentBridge_ = 0;
     loadDurationsheet();
-    bridgeMain_->createBridgeList(problems_, contentSize());
+    bridgeMain_->createBridgeList(problems_, visibleArea(*this).size);
     progressIndicator_->setMax(problemCount());
     showBridge(0);
     blockMain_->showCapslockBlinkAnimation(getCurrentDuration() + kBlinkAfterSpeech);

@@ -1,5 +1,6 @@
 #include "games/sentences/sentencemaker/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zavedorovu::sentencemaker {
@@ -39,6 +40,14 @@ std::vector<Vec2> centredRows(std::vector<Vec2> places, const std::vector<float>
         for (std::size_t index = first; index < end; ++index) places[index].x += shift;
         first = end;
     }
+    return places;
+}
+
+std::vector<Vec2> rowsCentredOn(std::vector<Vec2> places, float middle) {
+    if (places.empty()) return places;
+    const auto [lowest, highest] = std::ranges::minmax(places, {}, &Vec2::y);
+    const float shift = middle - (highest.y + lowest.y - kCardHeight) / 2;
+    for (Vec2& place : places) place.y += shift;
     return places;
 }
 

@@ -24,4 +24,7 @@ std::vector<Vec2> trayPlaces(const std::vector<float>& widths, const Rect& tray)
 std::vector<Vec2> centredRows(std::vector<Vec2> places, const std::vector<float>& widths,
                               float middle);
 
+// The same places moved up or down together, so that their rows are centred on `middle`.
+std::vector<Vec2> rowsCentredOn(std::vector<Vec2> places, float middle);
+
 }  // namespace zavedorovu::sentencemaker

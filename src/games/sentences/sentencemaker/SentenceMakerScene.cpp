@@ -31,10 +31,6 @@ using namespace zavedorovu::sentencemaker;
 Size SentenceMakerSpace::winSize;
 
 namespace {
-Size& windowSize = SentenceMakerSpace::winSize;
-}
-
-namespace {
 
 constexpr char kBackground[] = "SentenceMaker/sentencemaker_bg.jpg";
 constexpr char kSketchbook[] = "SentenceMaker/sentencemaker_sketchbook.png";
@@ -59,7 +55,13 @@ constexpr float kBlankGap = 20;
 constexpr float kPeriodSize = 160;
 constexpr float kTrayTop = 400;
 constexpr float kTrayHeight = 400;
-constexpr Vec2 kTrayOffset{50, -820};
+constexpr Vec2 kTrayOffset{50, -820};  // of the cards' area, from the game area's middle
+// The cards' rows are centred on the tray picture's face, above its lower edge, rather than hung
+// from the area's top, which left the tray's top empty and put the second row on that edge.
+constexpr float kTrayRowsMiddle = 221;
+// Cards that stay in the tray close up when one leaves it or comes back.
+constexpr Seconds kTraySlideTime = 0.2f;
+constexpr float kTraySlideRate = 2;
 
 constexpr Seconds kSpeechDelay = 0.6f;
 constexpr Seconds kAfterSpeech = 0.6f;
@@ -119,12 +121,13 @@ std::vector<int> SentenceMakerScene::getCandidateLevelIDs() const {
 }
 
 void SentenceMakerScene::onEnter() {
-    windowSize = contentSize();
+    const Rect window = visibleArea(*this);
+    SentenceMakerSpace::winSize = window.size;
     add(createBackgroundSprite(kBackground));
-    gameArea_ = add(create<Node>(),
-                    {.at = windowSize.middle(), .anchor = Anchor::Middle, .size = kGameArea});
+    gameArea_ =
+        add(create<Node>(), {.at = window.middle(), .anchor = Anchor::Middle, .size = kGameArea});
     progressIndicator_ = addProgressIndicator(*this);
-    Node* blocker = add(create<Node>(), {.size = windowSize});
+    Node* blocker = add(create<Node>(), {.at = window.origin, .size = window.size});
     touchBlocker_ = blocker->listen({.began = [](const Touch&) { return true; }});
     touchBlocker_.setEnabled(false);
     addBackButton(*this);
@@ -150,6 +153,7 @@ void SentenceMakerScene::createGame(int n) {
     solving_ = false;
     WordItem::_touchEnabled = true;
     bottomWords_.clear();
+    cards_.clear();
     progressIndicator_->setCurrent(n);
     problem_ = problems_.at(n - 1);
 
@@ -217,23 +221,37 @@ void SentenceMakerScene::drawBottomItems() {
     for (const std::string& text : problem_.longCardTexts()) bottomWords_.push_back(text);
 
     const Size area{trayWidthFor(problem_), kTrayHeight};
-    const Vec2 middle = Vec2{windowSize.width / 2, windowSize.height / 2} + kTrayOffset;
+    const Vec2 middle = kGameArea.middle() + kTrayOffset;
     wordTrayArea_ = gameArea_->add(ColorLayer::create(Color{100, 100, 100, 0}, area));
     wordTrayArea_->setPlacedByCorner(false);
     wordTrayArea_->apply({.at = middle, .anchor = Anchor::Middle});
-
-    std::vector<Ref<WordItem>> cards;
-    std::vector<float> widths;
     for (const std::string& text : bottomWords_) {
-        cards.push_back(createWordItem(text));
-        widths.push_back(cards.back()->width());
+        cards_.push_back(gameArea_->add(createWordItem(text)));
     }
-    // The rows are centred on the tray's picture rather than left at its left edge.
-    const std::vector<Vec2> places =
-        centredRows(trayPlaces(widths, Rect::around(middle, area)), widths, kGameArea.width / 2);
-    for (std::size_t index = 0; index < cards.size(); ++index) {
-        gameArea_->add(cards[index], {.at = places[index]});
-        cards[index]->setOriginPos();
+    layOutTray(/*slide=*/false);
+}
+
+// The cards that are in no blank, in their order, row by row, each row centred on the tray.
+void SentenceMakerScene::layOutTray(bool slide) {
+    std::vector<WordItem*> resting;
+    std::vector<float> widths;
+    for (WordItem* card : cards_) {
+        if (card->blank) continue;
+        resting.push_back(card);
+        widths.push_back(card->width());
+    }
+    const Rect area = Rect::around(kGameArea.middle() + kTrayOffset, wordTrayArea_->contentSize());
+    const std::vector<Vec2> places = rowsCentredOn(
+        centredRows(trayPlaces(widths, area), widths, kGameArea.width / 2), kTrayRowsMiddle);
+    for (std::size_t index = 0; index < resting.size(); ++index) {
+        WordItem& card = *resting[index];
+        card.setOriginPos(places[index]);
+        if (card.isHeld() || card.position() == places[index]) continue;
+        if (slide) {
+            card.run(easeOut(moveTo(kTraySlideTime, places[index]), kTraySlideRate));
+        } else {
+            card.setPosition(places[index]);
+        }
     }
 }
 
@@ -243,7 +261,10 @@ Ref<WordItem> SentenceMakerScene::createWordItem(const std::string& text) {
     WordItem& it = *card;
     card->onPicked = [this, &it] {
         sounds().playEffectSound(kPickEffectSound);
+        it.stopAllActions();
+        const bool fromBlank = it.blank != nullptr;
         unlink(it);
+        if (fromBlank) layOutTray(/*slide=*/true);
     };
     card->onMoved = [this, &it](const Touch& touch) { onCardMoved(it, touch); };
     card->onReleased = [this, &it](const Touch& touch) { onCardReleased(it, touch); };
@@ -326,6 +347,7 @@ void SentenceMakerScene::onCardReleased(WordItem& card, const Touch& touch) {
         isTaken = true;
     }
     if (!isTaken) card.returnToOrigin();
+    layOutTray(/*slide=*/true);
     const std::string correct = under ? quoted(under->answer) : "None";
     answerLog_.record(currentProblem_, quoted(card.word()), correct);
     if (isSolved()) onSolve();

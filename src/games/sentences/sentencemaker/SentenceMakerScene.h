@@ -61,6 +61,7 @@ private:
     void drawPage();
     void drawQuestionImage();
     void drawBottomItems();
+    void layOutTray(bool slide);
     ui::Button* createSoundButton();
     Ref<WordItem> createWordItem(const std::string& text);
     void repositionBlankLine(int index, float oldWidth, float newWidth);
@@ -84,6 +85,7 @@ private:
     ProblemData problem_;
     Listening touchBlocker_;
     std::vector<std::string> bottomWords_;
+    std::vector<WordItem*> cards_;       // in the order of `bottomWords_`
     std::vector<ProblemData> problems_;  // of the level, in their order
     std::vector<GreenDashedRect*> blanks_;
     Node* blankLine_ = nullptr;

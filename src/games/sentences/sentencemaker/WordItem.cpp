@@ -60,12 +60,12 @@ void WordItem::initWord(std::string text) {
                     if (onMoved) onMoved(touch);
                 },
             .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-            .cancelled =
-                [this](const Touch&) {
-                    held_ = false;
-                    setPicked(false);
-                    _touchEnabled = true;
-                }});
+            .cancelled = [this](const Touch&) {  // judges nothing and puts the card back
+                held_ = false;
+                setPicked(false);
+                _touchEnabled = true;
+                returnToOrigin();
+            }});
 }
 
 void WordItem::initBlank(std::string text) {

@@ -35,6 +35,7 @@ public:
     void setPicked(bool picked);
     void setSnapped(bool snapped);
     void setOriginPos() { originPos_ = position(); }
+    void setOriginPos(Vec2 place) { originPos_ = place; }
     void returnToOrigin() { setPosition(originPos_); }
     static void setWordItemWidth(float width);
 

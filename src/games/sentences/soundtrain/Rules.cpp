@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/sentences/soundtrain/SoundTrain.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::soundtrain {
 namespace {
@@ -12,7 +13,6 @@ constexpr float kCarCoupling = 152;
 constexpr float kStartSqueeze = 20;  // the cars stand closer before they set off
 constexpr float kLargestWordFont = 120;
 constexpr float kFontStepPerLetter = 5;
-constexpr float kSmallestWordFont = 40;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ Judgement judge(const std::vector<std::string>& wanted, const std::vector<std::s
 }
 
 float wordFontSize(const std::string& word) {
-    return std::max(kSmallestWordFont, kLargestWordFont - kFontStepPerLetter * float(word.size()));
+    return std::max(kSmallestTextSize, kLargestWordFont - kFontStepPerLetter * float(word.size()));
 }
 
 }  // namespace zavedorovu::soundtrain

@@ -101,9 +101,10 @@ void SoundTrainScene::init() {
 }
 
 void SoundTrainScene::initUI() {
-    visibleSize_ = contentSize();
+    const Rect window = visibleArea(*this);
+    visibleSize_ = window.size;
     gameSize_ = {visibleSize_.width / visibleSize_.height * kDesignHeight, kDesignHeight};
-    gameNode_ = add(create<Node>(), {.at = visibleSize_.middle(),
+    gameNode_ = add(create<Node>(), {.at = window.middle(),
                                      .anchor = Anchor::Middle,
                                      .size = gameSize_,
                                      .scale = visibleSize_.height / kDesignHeight});

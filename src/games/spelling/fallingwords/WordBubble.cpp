@@ -19,7 +19,7 @@ Sprite* WordBubble::addBubble() {
 void WordBubble::addTitleLabel() {
     const TextStyle style{
         .font = DoraViraDepot::defaultFontFace(), .size = kFontSize, .color = Color::White};
-    TitleLabel = add(Label::create(TitleText.value, style), {.at = middle()});
+    TitleLabel = add(Label::create(TitleText.value, style), {.at = middle(), .name = "word"});
 }
 
 }  // namespace zavedorovu::doravira

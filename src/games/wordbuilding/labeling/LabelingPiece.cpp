@@ -8,7 +8,7 @@ using namespace LabelingSceneSpace;
 
 namespace {
 
-constexpr float kWordSize = 100;  // as the labels have it; at 90 it was below the games' least
+constexpr float kWordSize = 100;  // as the labels have it, so that a word keeps its size
 constexpr Size kWordInset{100, 40};
 constexpr Color kWordColor{70, 70, 70};
 constexpr float kLift = 5;

@@ -25,7 +25,7 @@ inline constexpr char kFont[] = "fonts/andikanewbasic-b.ttf";
 inline constexpr Size kCardSize{592, 214};
 inline constexpr Vec2 kCardBodyOffset{88, 0};
 inline constexpr Size kLargeSlotSize{557, 186};
-// As tall as the large label, not 146, so that its word is not shrunk below the games' least.
+// As tall as the large label, so that its word keeps the least text size.
 inline constexpr Size kSlotSize{442, 186};
 inline constexpr float kCatchFactor = 1.3f;  // of the card's size, about a label's centre
 inline constexpr char kTable[] = "Games/labeling/labeling_levels.tsv";

@@ -25,8 +25,8 @@ LetterMatchingScene::LetterMatchingScene()
     : MatchingScene({.name = "LetterMatching",
                      .background = kBackground,
                      .solveSound = LetterMatching::SOLVE_EFFECT_SOUND,
-                     // The cards are dealt apart on a grid of their shown size: the looser grid
-                     // of their full size laid them over each other and under the back button.
+                     // The cards are dealt apart on a grid of their shown size: on the looser grid
+                     // of their full size they would lie over each other and under the back arrow.
                      .style = {.pictureFolder = kPictureFolder, .dealsApart = true},
                      .table = [] { return matching::PairTable(LevelData::defaultData()); },
                      .scales = [](int) { return kScales; }}) {}

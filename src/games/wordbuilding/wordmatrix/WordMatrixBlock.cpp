@@ -13,8 +13,8 @@
 
 namespace {
 
-// At 60 to 46 the words were little more than half the size of the smallest text of the other
-// games; every word of the table, of up to four letters, now has at least that size.
+// A block's word shrinks a little with each letter; every word of the table, of up to four
+// letters, stays above the least text size.
 constexpr float kLargestFont = 106;
 constexpr float kSmallestFont = 92;
 constexpr float kFontStep = 1.5f;

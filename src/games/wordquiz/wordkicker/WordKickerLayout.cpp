@@ -88,8 +88,8 @@ bool WordKickerScene::init() {
     // The balloon stands below the band of the back arrow and the dots, so that the widest one
     // can take the window's width.
     const Rect free = freeArea(*_gameNode);
-    _problemPanelShown = {0, std::min(kProblemPanelRise,
-                                      free.maxY() - kFirstBalloonSize.height / 2 - kBandGap)};
+    _problemPanelShown = {
+        0, std::min(kProblemPanelRise, free.maxY() - kFirstBalloonSize.height / 2 - kBandGap)};
     _problemPanel = _gameNode->add(create<Node>(), {.at = _problemPanelShown, .visible = false});
 
     _goalpost = _gameNode->add(create<WordKicker_NodeGoalpost>());
@@ -111,8 +111,7 @@ bool WordKickerScene::init() {
     makeTimeBar();
     _problemTextNode = _balloon->add(
         create<Node>(), {.at = {speakerWidth() + kSpeakerInset + kTextInset, kBalloonMiddle}});
-    _maxTextWidth =
-        free.size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
+    _maxTextWidth = free.size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
 
     addBackButton(*this);
     _progress = add(create<ProgressIndicator>());

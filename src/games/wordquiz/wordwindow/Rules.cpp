@@ -1,5 +1,6 @@
 #include "games/wordquiz/wordwindow/Rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/MavoUtil.h"
@@ -14,6 +15,7 @@ constexpr Vec2 kCardMiddle{183, 248};
 constexpr float kCardStonePitch = 80;
 constexpr float kLeftColumn = 143;
 constexpr float kBoardMiddle = 1280;
+constexpr float kCompareLineY = 1073;
 constexpr float kEquationCardPitch = 350;
 
 }  // namespace
@@ -75,10 +77,17 @@ float rowShift(const Problem& problem) {
         case WordWindowProblemType::Subtraction:
             count = problem.objectCounts[0];
             break;
+        case WordWindowProblemType::Comparison:
+            count = std::max(problem.objectCounts[0], problem.objectCounts[1]);
+            break;
         default:
             return 0;
     }
     return count > 0 && count < kRow ? kSlotPitch * float(kRow - count) / 2 : 0;
+}
+
+Vec2 compareLinePlace(const Problem& problem) {
+    return Vec2{kBoardMiddle, kCompareLineY} - Vec2{rowShift(problem), 0};
 }
 
 float equationCardX(int index) {

@@ -34,6 +34,8 @@ float slotX(int slot);
 // How far right a hint of sums lies so that a row shorter than ten stands in the board's middle:
 // its slots are counted from the left, and five stones alone would hug the board's left side.
 float rowShift(const Problem& problem);
+// The line between a comparison's rows, in the board's middle whatever the rows' shift.
+Vec2 compareLinePlace(const Problem& problem);
 
 // The five cards of an equation's hint, in a row in the board's middle, clear of its frame.
 inline constexpr float kEquationCardScale = 0.85f;

@@ -21,7 +21,6 @@ constexpr float kEase = 3;
 constexpr Vec2 kPawOnStone{160, 580}, kMirroredPawOnStone{60, 580};
 constexpr Size kCase{1900, 250};
 constexpr float kCompareTop = 1360, kCompareBottom = 960;
-constexpr Vec2 kCompareLine{1280, 1073};
 constexpr float kCardsAbove = 1000;  // where the equation's cards wait, above their places
 
 SoundEffect addOne() {
@@ -227,7 +226,7 @@ void WordWindowScene::playHintSequenceSubtraction() {
 
 void WordWindowScene::playHintSequenceComparison() {
     sequenceNode->add(Sprite::create(picture("wordwindow-comparison-line-copy.png")),
-                      {.at = kCompareLine});
+                      {.at = compareLinePlace(currentProblem)});
     const int top = currentProblem.objectCounts[0], bottom = currentProblem.objectCounts[1];
     const bool topIsMore = bottom < top;
     selectCatType();
@@ -443,11 +442,11 @@ void WordWindowScene::playHintSequenceEquation() {
     Sprite* paw = sequenceNode->add(Sprite::create(picture(getCatFilename())),
                                     {.at = {u + 67, kEquationCardY + 1432}, .z = 10});
     const int value = e.unknownValue;
-    paw->run(
-        sequence(comeDown(sequenceTime, {u + 67, kEquationCardY + 432}), [this, paw, question, u, value] {
-            paw->run(moveTo(pawLeaveTime, {u + 67, kEquationCardY + 1432}));
-            turnQuestionCard(question, value);
-        }));
+    paw->run(sequence(comeDown(sequenceTime, {u + 67, kEquationCardY + 432}),
+                      [this, paw, question, u, value] {
+                          paw->run(moveTo(pawLeaveTime, {u + 67, kEquationCardY + 1432}));
+                          turnQuestionCard(question, value);
+                      }));
     sequenceTime += stoneMoveTime + pawLeaveTime + cardFlipTime + groupDelay;
 }
 

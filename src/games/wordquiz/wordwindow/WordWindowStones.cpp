@@ -13,7 +13,6 @@ namespace {
 constexpr float kSimpleTopRow = 1160, kSimpleLowRow = 980, kSimpleOneRow = 1070;
 constexpr float kRowPitch = 180;
 constexpr float kCompareTop = 1360, kCompareBottom = 960;
-constexpr Vec2 kCompareLine{1280, 1073};
 constexpr int kRow = 10;
 constexpr Vec2 kCardMiddle{183, 248};
 constexpr float kCardStoneScale = 0.45f;
@@ -270,7 +269,7 @@ void WordWindowScene::simpleTakeAway(int slot, float y) {
 void WordWindowScene::playHintSimpleSequenceComparison() {
     const Problem& p = currentProblem;
     sequenceNode->add(Sprite::create(picture("wordwindow-comparison-line-copy.png")),
-                      {.at = kCompareLine});
+                      {.at = compareLinePlace(currentProblem)});
     const int top = p.objectCounts[0], bottom = p.objectCounts[1];
     const bool topIsMore = bottom < top;
     playAddStoneAllComparisonSimple(0, std::min(top, bottom), topIsMore);
@@ -359,8 +358,8 @@ Node* WordWindowScene::addEquationCard(int index, Vec2 at, bool withStones) {
     const char* image = isQuestion ? "wordwindow-equationcard-x.png"
                         : isNumber ? "wordwindow-equationcard-number.png"
                                    : "wordwindow-equationcard-symbol.png";
-    Sprite* card = sequenceNode->add(Sprite::create(picture(image)),
-                                     {.at = at, .scale = kEquationCardScale});
+    Sprite* card =
+        sequenceNode->add(Sprite::create(picture(image)), {.at = at, .scale = kEquationCardScale});
     const std::string& op = currentProblem.equationOperator;
     const char* sign = op == "+"   ? "wordwindow-sign-plus.png"
                        : op == "-" ? "wordwindow-sign-substraction.png"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -55,66 +56,72 @@ private:
     bool isStarted = false;
 };
 
-// Hands over a block every 50 ms by the clock: the file's after a restart, else silence.
+// Hands over a block every 50 ms by the clock: the file's after a restart, else silence. The file
+// is decoded on the stand-in's own thread, which nothing waits for: a slow file, such as a pipe
+// that nobody writes to, holds neither the game nor the end of the app.
 class StandInFile : public Microphone {
 public:
-    StandInFile(Sound sound, Hear heard)
-        : recording(std::move(sound)), position(recording.samples.size()), hear(std::move(heard)) {
-        thread = std::thread([this] { run(); });
+    StandInFile(std::string file, Hear hear) : shared(std::make_shared<Shared>(std::move(hear))) {
+        std::thread([shared = shared, file = std::move(file)] { run(*shared, file); }).detach();
     }
 
     ~StandInFile() override {
         {
-            const std::lock_guard guard(lock);
-            isStopping = true;
+            const std::lock_guard guard(shared->lock);
+            shared->isStopping = true;
         }
-        wake.notify_one();
-        thread.join();
+        shared->wake.notify_one();
     }
 
     void restart() override {
-        const std::lock_guard guard(lock);
-        position = 0;
+        const std::lock_guard guard(shared->lock);
+        shared->position = 0;
     }
 
 private:
-    void run() {
+    // What the thread and the stand-in share; the thread keeps it as long as it runs. The thread
+    // hears under the lock, so that nothing is heard once the stand-in has gone.
+    struct Shared {
+        explicit Shared(Hear heard) : hear(std::move(heard)) {}
+
+        std::mutex lock;
+        std::condition_variable wake;
+        // Where the file is heard next; past its end, and so silence, until the first restart.
+        size_t position = std::numeric_limits<size_t>::max();
+        bool isStopping = false;
+        Hear hear;
+    };
+
+    static void run(Shared& shared, const std::string& file) {
+        const auto sound = decodeSound(file, kMicrophoneRate);
+        if (!sound) logError("{} cannot stand in for the microphone: it holds no sound", file);
+        const std::vector<std::int16_t> none;
+        const std::vector<std::int16_t>& samples = sound ? sound->samples : none;
+
         using Clock = std::chrono::steady_clock;
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(kVolumeSeconds));
         std::vector<std::int16_t> block(kMicrophoneBlock);
-        std::unique_lock guard(lock);
-        for (auto due = Clock::now() + interval; !isStopping; due += interval) {
-            if (wake.wait_until(guard, due, [this] { return isStopping; })) return;
+        std::unique_lock guard(shared.lock);
+        for (auto due = Clock::now() + interval;; due += interval) {
+            if (shared.wake.wait_until(guard, due, [&] { return shared.isStopping; })) return;
             std::ranges::fill(block, 0);
-            const size_t count = std::min(block.size(), recording.samples.size() - position);
-            std::copy_n(recording.samples.begin() + position, count, block.begin());
-            position += count;
-            guard.unlock();
-            hear(block);
-            guard.lock();
+            const size_t from = std::min(shared.position, samples.size());
+            const size_t count = std::min(block.size(), samples.size() - from);
+            std::copy_n(samples.begin() + std::ptrdiff_t(from), count, block.begin());
+            shared.position = from + count;
+            shared.hear(block);
         }
     }
 
-    const Sound recording;
-    std::mutex lock;
-    std::condition_variable wake;
-    size_t position;  // where the file is heard next
-    bool isStopping = false;
-    Hear hear;
-    std::thread thread;
+    std::shared_ptr<Shared> shared;
 };
 
 }  // namespace
 
 std::unique_ptr<Microphone> openMicrophone(const std::string& standInFile, Hear hear) {
     if (standInFile.empty()) return CaptureDevice::open(std::move(hear));
-    auto sound = decodeSound(standInFile, kMicrophoneRate);
-    if (!sound) {
-        logError("{} cannot stand in for the microphone: it holds no sound", standInFile);
-        return nullptr;
-    }
-    return std::make_unique<StandInFile>(std::move(*sound), std::move(hear));
+    return std::make_unique<StandInFile>(standInFile, std::move(hear));
 }
 
 }  // namespace hearing

@@ -21,7 +21,7 @@ public:
 };
 
 // With a file, the file stands in for the device: it is heard once after each restart, and silence
-// after it. Null when there is neither such a file nor a capture device.
+// after it; one that holds no sound is silence. Null when there is no file and no capture device.
 std::unique_ptr<Microphone> openMicrophone(const std::string& standInFile, Hear hear);
 
 }  // namespace hearing

@@ -81,7 +81,11 @@ struct Player::Playback {
 void Player::playFile(std::string path, std::string fullPath) {
     begin([path = std::move(path), fullPath = std::move(fullPath)](Playback& playback) {
         const auto sound = fullPath.empty() ? std::nullopt : decodeSound(fullPath);
-        if (!sound) files::reportMissing(path);
+        if (fullPath.empty()) {
+            files::reportMissing(path);
+        } else if (!sound) {
+            files::reportMissing(path, kUndecodable);
+        }
         playback.play(sound.value_or(Sound{}));
     });
 }

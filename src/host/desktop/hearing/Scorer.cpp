@@ -46,9 +46,6 @@ struct SphinxLibraries {
     decltype(&::ps_end_utt) ps_end_utt;
     decltype(&::ps_get_hyp) ps_get_hyp;
     decltype(&::ps_get_n_frames) ps_get_n_frames;
-    decltype(&::ps_seg_iter) ps_seg_iter;
-    decltype(&::ps_seg_next) ps_seg_next;
-    decltype(&::ps_seg_prob) ps_seg_prob;
     decltype(&::ps_nbest_free) ps_nbest_free;
     decltype(&::ps_nbest_hyp) ps_nbest_hyp;
     decltype(&::ps_nbest_next) ps_nbest_next;
@@ -88,9 +85,6 @@ std::unique_ptr<const SphinxLibraries> openLibraries() {
     pocketsphinx.need(libraries->ps_end_utt, "ps_end_utt");
     pocketsphinx.need(libraries->ps_get_hyp, "ps_get_hyp");
     pocketsphinx.need(libraries->ps_get_n_frames, "ps_get_n_frames");
-    pocketsphinx.need(libraries->ps_seg_iter, "ps_seg_iter");
-    pocketsphinx.need(libraries->ps_seg_next, "ps_seg_next");
-    pocketsphinx.need(libraries->ps_seg_prob, "ps_seg_prob");
     pocketsphinx.need(libraries->ps_nbest_free, "ps_nbest_free");
     pocketsphinx.need(libraries->ps_nbest_hyp, "ps_nbest_hyp");
     pocketsphinx.need(libraries->ps_nbest_next, "ps_nbest_next");
@@ -146,10 +140,14 @@ Scorer::Scorer(std::string modelFolder) {
     const Stopwatch stopwatch;
     if (!openedLibraries()) return;
     const std::string acoustic = modelFolder + "/en-us";
+    // The decoder's own noise and silence removal learn from each recording what the next will
+    // be, so that one reading would score otherwise after others: in a second play the first card
+    // of a word read right failed. Without them the same sound scores the same each time.
     dictionaryFile = modelFolder + "/cmudict-en-us.dict";
     cmd_ln_t* config =
         sphinx().cmd_ln_init(nullptr, sphinx().ps_args(), TRUE, "-hmm", acoustic.c_str(), "-dict",
-                             dictionaryFile.c_str(), "-logfn", "/dev/null", nullptr);
+                             dictionaryFile.c_str(), "-logfn", "/dev/null", "-remove_noise", "no",
+                             "-remove_silence", "no", nullptr);
     decoder = config ? sphinx().ps_init(config) : nullptr;
     if (config) sphinx().cmd_ln_free_r(config);
     if (decoder) {
@@ -291,16 +289,7 @@ std::optional<Scorer::Heard> Scorer::decodeIn(const char* search, const Sound& s
     sphinx().ps_process_raw(decoder, sound.samples.data(), sound.samples.size(), FALSE, TRUE);
     sphinx().ps_end_utt(decoder);
     const char* hypothesis = sphinx().ps_get_hyp(decoder, nullptr);
-    // The sound's own fit, without the grammar's: a choice among many words costs more than one
-    // without choice.
-    int fit = 0;
-    for (ps_seg_t* segment = sphinx().ps_seg_iter(decoder); segment;
-         segment = sphinx().ps_seg_next(segment)) {
-        int acoustic = 0, language = 0, back = 0;
-        sphinx().ps_seg_prob(segment, &acoustic, &language, &back);
-        fit += acoustic;
-    }
-    return Heard{wordsOf(hypothesis ? hypothesis : ""), fit, sphinx().ps_get_n_frames(decoder)};
+    return Heard{wordsOf(hypothesis ? hypothesis : ""), sphinx().ps_get_n_frames(decoder)};
 }
 
 double secondsOfSpeech(const Sound& sound, int triggerVolume) {

@@ -38,7 +38,6 @@ private:
     const char* setGrammar(const std::string& grammar, bool silenceOnly = false);
     struct Heard {
         Words words;
-        int score = 0;  // how well they fit the sound, on the recogniser's logarithmic scale
         int frames = 0;
     };
     // What the grammar heard; null when it cannot run.

@@ -17,6 +17,9 @@ struct Sound {
     double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0; }
 };
 
+// The cause that a sound which is there but cannot be played is reported with.
+constexpr const char* kUndecodable = "it is not a sound that can be decoded";
+
 // The full path of a sound to play, or an empty text. A pack path goes through the pack's look-up
 // and stays inside the pack; a full path is taken only when it lies under `externalRoot`.
 std::string findPlayableSound(const std::string& path, const std::string& externalRoot);

@@ -1,0 +1,83 @@
+#include "plays/Ledger.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UntouchedGame {
+    std::string_view game;
+    std::string_view reason;
+};
+
+constexpr UntouchedGame kUntouchedGames[] = {
+    {"ReadingBird", "the child reads each word aloud, and the bird listens"},
+};
+
+}  // namespace
+
+bool isPlayedWithoutTouches(std::string_view game) {
+    return std::ranges::find(kUntouchedGames, game, &UntouchedGame::game) !=
+           std::end(kUntouchedGames);
+}
+
+Ledger::Ledger(std::string game, const WindowShape& shape, std::span<const Exception> exceptions,
+               std::span<const KnownFailure> knownFailures)
+    : game_(std::move(game)), shape_(shapeName(shape)) {
+    for (const Exception& exception : exceptions) {
+        if (exception.game == game_ &&
+            (exception.shape == kEveryShape || exception.shape == shape_))
+            exceptions_.push_back(&exception);
+    }
+    for (const KnownFailure& known : knownFailures) {
+        if (known.game == game_ && (known.shape == kEveryShape || known.shape == shape_)) {
+            knownFailures_.push_back(&known);
+        }
+    }
+}
+
+bool Ledger::judge(const std::string& level, std::string_view moment, const Finding& finding) {
+    ++findings_;
+    if (isSpared(finding) || isKnown(level, finding)) return false;
+    const std::string once =
+        fmt::format("{}|{}|{}", level, finding.description, unsigned(finding.fault));
+    if (!reported_.insert(once).second) return false;
+    ADD_FAILURE() << fmt::format("{} level {} at {}, {}: {} is {}{}", game_, level, shape_, moment,
+                                 finding.description, describe(finding.fault), finding.detail);
+    return true;
+}
+
+bool Ledger::isSpared(const Finding& finding) {
+    for (const Exception* exception : exceptions_) {
+        if (exception->node == finding.node && (exception->spares & finding.fault) != 0) {
+            used_.insert(exception);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Ledger::isKnown(const std::string& level, const Finding& finding) {
+    for (const KnownFailure* known : knownFailures_) {
+        if (known->node == finding.node && known->fault == finding.fault &&
+            (known->level == kEveryLevel || known->level == level)) {
+            used_.insert(known);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Ledger::expectEachUsed() const {
+    for (const Exception* exception : exceptions_) {
+        if (used_.contains(exception)) continue;
+        ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
+                      << " spares nothing now; take it off (" << exception->reason << ")";
+    }
+    for (const KnownFailure* known : knownFailures_) {
+        if (used_.contains(known)) continue;
+        ADD_FAILURE() << game_ << " level "
+                      << (known->level == kEveryLevel ? "(any)" : known->level) << " at " << shape_
+                      << ": " << known->node << " is no longer " << describe(known->fault)
+                      << "; take it off the known failures";
+    }
+}

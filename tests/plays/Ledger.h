@@ -1,0 +1,59 @@
+// What the program tests of the screen let pass: exceptions, which say why a node lies as it does
+// on purpose, and known failures, which wait for a game to be mended. Each matches one node
+// exactly, by its class and name, and fails the test once it matches nothing.
+#pragma once
+
+#include <set>
+#include <span>
+
+#include "plays/OnScreen.h"
+
+inline constexpr std::string_view kEveryLevel;
+inline constexpr std::string_view kEveryShape;
+
+struct Exception {
+    std::string_view game;
+    std::string_view node;  // its class, and its name after a blank if it has one
+    Faults spares;
+    std::string_view reason;
+    std::string_view shape =
+        kEveryShape;  // where it spares something; at the others it is not used
+};
+
+struct KnownFailure {
+    std::string_view game;
+    std::string_view level;  // with its parameter after a blank; `kEveryLevel` for any of them
+    std::string_view shape;  // such as "1280x900"; `kEveryShape` for each of the three
+    std::string_view node;   // its class, and its name after a blank if it has one
+    Fault fault;
+};
+
+// Whether the game is played without a touch, so that a play of it that takes none is no fault.
+bool isPlayedWithoutTouches(std::string_view game);
+
+class Ledger {
+public:
+    Ledger(std::string game, const WindowShape& shape, std::span<const Exception> exceptions,
+           std::span<const KnownFailure> knownFailures);
+
+    // Fails the test for a finding that is neither spared nor known, once for each level, node
+    // and fault; `moment` says when it was seen. Answers whether it failed.
+    bool judge(const std::string& level, std::string_view moment, const Finding& finding);
+    // Fails the test for each exception that spared nothing, and each known failure that did not
+    // fail.
+    void expectEachUsed() const;
+
+    int findings() const { return findings_; }
+
+private:
+    bool isSpared(const Finding& finding);
+    bool isKnown(const std::string& level, const Finding& finding);
+
+    std::string game_;
+    std::string shape_;
+    std::vector<const Exception*> exceptions_;
+    std::vector<const KnownFailure*> knownFailures_;
+    std::set<const void*> used_;
+    std::set<std::string> reported_;
+    int findings_ = 0;
+};

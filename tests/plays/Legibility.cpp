@@ -1,0 +1,217 @@
+#include "plays/Legibility.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/Label.h"
+#include "engine/RichText.h"
+#include "engine/Scene.h"
+#include "engine/Window.h"
+
+namespace {
+
+constexpr int kLeastChange = 6;  // of 255 in a channel: less is the rounding of blended pixels
+// A glyph's core changes at least this share of its clearest change; its soft edges less.
+constexpr float kCoreShare = 0.5f;
+// The share of a text's changed pixels that change less than its clearest change, past the odd
+// stray pixel.
+constexpr float kClearest = 0.98f;
+constexpr std::size_t kFewestPixels = 8;  // fewer, and the text is hidden by what lies over it
+// Design units beyond a text's box that its outline, shadow or overhanging letters may reach.
+constexpr float kInkMargin = 8;
+constexpr float kRounding = 0.5f;  // of a pixel
+
+float linear(std::uint8_t channel) {
+    const float value = channel / 255.0f;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+float luminance(Color color) {
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+int changeBetween(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// In the rows of a screenshot, from the top.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    bool overlaps(const PixelBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+PixelBox pixelsOf(const Rect& box, float pixelsPerUnit, Size window) {
+    const int width = int(std::lround(window.width * pixelsPerUnit));
+    const int height = int(std::lround(window.height * pixelsPerUnit));
+    const auto column = [&](float x) { return std::clamp(int(x * pixelsPerUnit), 0, width); };
+    const auto row = [&](float y) {
+        return std::clamp(height - int(y * pixelsPerUnit), 0, height);
+    };
+    return {column(box.minX()), row(box.maxY()), column(box.maxX()), row(box.minY())};
+}
+
+// The contrast of a text's own pixels in `drawn` against the same pixels in `behind`, where it is
+// not drawn: over the cores of its glyphs, so that soft edges do not lower it. Nothing when too
+// few of its pixels show.
+std::optional<float> contrastIn(const Screenshot& drawn, const Screenshot& behind,
+                                const PixelBox& box) {
+    struct Pixel {
+        int change;
+        float contrast;
+    };
+    std::vector<Pixel> pixels;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const Color own = drawn.at(x, y);
+            const Color under = behind.at(x, y);
+            const int change = changeBetween(own, under);
+            if (change >= kLeastChange) pixels.push_back({change, contrastRatio(own, under)});
+        }
+    }
+    if (pixels.size() < kFewestPixels) return std::nullopt;
+    std::ranges::sort(pixels, {}, &Pixel::change);
+    const int clearest = pixels[std::size_t(float(pixels.size() - 1) * kClearest)].change;
+    std::vector<float> core;
+    for (const Pixel& pixel : pixels) {
+        if (float(pixel.change) >= kCoreShare * float(clearest)) core.push_back(pixel.contrast);
+    }
+    const auto middle = core.begin() + std::ptrdiff_t(core.size() / 2);
+    std::ranges::nth_element(core, middle);
+    return *middle;
+}
+
+float verticalScaleOf(const Node& node) {
+    const glm::mat4& toWorld = node.worldTransform();
+    return glm::length(glm::vec2(toWorld[1][0], toWorld[1][1]));
+}
+
+// The texts that a child is to read: shown, and in the window at least in part.
+std::vector<Node*> textsToRead(Node* within) {
+    const Rect window({}, winSize());
+    std::vector<Node*> texts;
+    for (Node* node : nodesToReach()) {
+        if (isText(*node) && !isEmpty(overlap(visiblePartOf(*node), window)) &&
+            (!within || isWithin(*node, *within))) {
+            texts.push_back(node);
+        }
+    }
+    return texts;
+}
+
+struct Placed {
+    Node* text;
+    PixelBox box;
+};
+
+// Sets of texts in which none overlaps another, so that each set can be left out of one frame.
+std::vector<std::vector<Placed>> apart(const std::vector<Node*>& texts, float pixelsPerUnit) {
+    std::vector<std::vector<Placed>> sets;
+    for (Node* text : texts) {
+        const Placed placed{
+            text, pixelsOf(visiblePartOf(*text).grown(kInkMargin), pixelsPerUnit, winSize())};
+        if (placed.box.isEmpty()) continue;
+        const auto fits = [&](const std::vector<Placed>& set) {
+            return std::ranges::none_of(
+                set, [&](const Placed& other) { return other.box.overlaps(placed.box); });
+        };
+        const auto set = std::ranges::find_if(sets, fits);
+        (set == sets.end() ? sets.emplace_back() : *set).push_back(placed);
+    }
+    return sets;
+}
+
+std::string lookOf(Node& node) {
+    const Rect box = node.worldBox();
+    const Color color = node.displayedColor();
+    return fmt::format("{} {} {} ({:.1f} {:.1f} {:.1f} {:.1f}) {} {} {} {};",
+                       className(typeid(node)), textShownBy(node), pictureOf(node), box.minX(),
+                       box.minY(), box.maxX(), box.maxY(), color.r, color.g, color.b, color.a);
+}
+
+// The text as it looks, with what meets it on screen.
+std::string sceneAround(Node& text, const std::vector<Node*>& visible) {
+    const Rect box = visiblePartOf(text);
+    std::string scene = lookOf(text);
+    for (Node* node : visible) {
+        if (node != &text && isShown(*node) && !isEmpty(overlap(node->worldBox(), box)))
+            scene += lookOf(*node);
+    }
+    return scene;
+}
+
+}  // namespace
+
+float contrastRatio(Color a, Color b) {
+    const float one = luminance(a);
+    const float other = luminance(b);
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
+
+float drawnHeight(const Node& text, float pixelsPerUnit) {
+    float size = 0;
+    if (const auto* label = dynamic_cast<const Label*>(&text)) size = label->fontSize();
+    if (const auto* rich = dynamic_cast<const RichText*>(&text)) {
+        for (const TextRun& run : rich->runs()) {
+            const bool isBlank = run.text.find_first_not_of(" \n\t") == std::string::npos;
+            if (!isBlank) size = size > 0 ? std::min(size, run.size) : run.size;
+        }
+    }
+    return size * verticalScaleOf(text) * pixelsPerUnit;
+}
+
+float smallestTextHeight(float pixelsPerUnit) {
+    float smallest = 0;
+    for (Node* text : textsToRead(nullptr)) {
+        const float height = drawnHeight(*text, pixelsPerUnit);
+        smallest = smallest > 0 ? std::min(smallest, height) : height;
+    }
+    return smallest;
+}
+
+std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* within) {
+    std::vector<Finding> findings;
+    for (Node* text : textsToRead(within)) {
+        const float height = drawnHeight(*text, pixelsPerUnit);
+        if (height + kRounding >= leastHeight) continue;
+        findings.push_back({classAndName(*text), describe(*text), kSmall,
+                            fmt::format(": its letters are drawn {:.0f} pixels high, those of the "
+                                        "counting game's smallest label {:.0f}",
+                                        height, leastHeight)});
+    }
+    return findings;
+}
+
+std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, Node* within) {
+    const std::vector<Node*> visible = visibleNodes();
+    std::vector<Node*> texts;
+    for (Node* text : textsToRead(within)) {
+        if (measured_.insert(sceneAround(*text, visible)).second) texts.push_back(text);
+    }
+    if (texts.empty()) return {};
+    const Screenshot drawn = rig.screenshot();
+    const float pixelsPerUnit = float(drawn.height) / winSize().height;
+    std::vector<Finding> findings;
+    for (const std::vector<Placed>& set : apart(texts, pixelsPerUnit)) {
+        std::vector<int> opacities;
+        for (const Placed& placed : set) {
+            opacities.push_back(placed.text->opacity());
+            placed.text->setOpacity(0);
+        }
+        const Screenshot behind = rig.screenshot();
+        for (std::size_t index = 0; index < set.size(); ++index) {
+            Node& text = *set[index].text;
+            text.setOpacity(opacities[index]);
+            const std::optional<float> contrast = contrastIn(drawn, behind, set[index].box);
+            if (!contrast || *contrast >= kLeastTextContrast) continue;
+            findings.push_back({classAndName(text), describe(text), kFaint,
+                                fmt::format(": {:.1f}:1 against what lies behind it", *contrast)});
+        }
+    }
+    return findings;
+}

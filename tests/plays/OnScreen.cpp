@@ -1,0 +1,359 @@
+#include "plays/OnScreen.h"
+
+#include "engine/ClippingNode.h"
+#include "engine/ColorLayer.h"
+#include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/Painter.h"
+#include "engine/RichText.h"
+#include "engine/Stage.h"
+#include "engine/draw/DrawList.h"
+#include "engine/ui/Layout.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/ProgressIndicator.h"
+#include "toolkit/ZaveDorovuBackButton.h"
+
+namespace {
+
+constexpr float kTolerance = 4;      // design units: soft edges and rounding
+constexpr float kScreenWide = 0.9f;  // of the window's area
+// Of the smaller of two pieces: more than a rim that their soft edges or shadows share.
+constexpr float kMostCover = 0.2f;
+
+Rect worldBoxOf(const Node& node, const Rect& local) {
+    Rect box = Rect::around(node.toWorld(local.origin), {});
+    for (const Vec2 corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight}) {
+        box = box.united(Rect::around(node.toWorld(local.at(corner)), {}));
+    }
+    return box;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
+           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+}
+
+float areaOf(const Rect& box) {
+    return isEmpty(box) ? 0 : box.size.width * box.size.height;
+}
+
+std::string placeOf(const Rect& box) {
+    return fmt::format(", at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in a window of {:.0f} x {:.0f}",
+                       box.minX(), box.minY(), box.maxX(), box.maxY(), winSize().width,
+                       winSize().height);
+}
+
+Finding findingOf(Node& node, Fault fault, std::string detail) {
+    return {classAndName(node), describe(node), fault, std::move(detail)};
+}
+
+bool isFrame(const Node& node) {
+    return dynamic_cast<const ZaveDorovuBackButton*>(&node) ||
+           dynamic_cast<const ProgressIndicator*>(&node);
+}
+
+using Covers = std::vector<std::pair<Fault, Rect>>;
+
+// Where the back arrow and the dots lie, for what must not lie under them.
+Covers frameCovers() {
+    Covers covers;
+    for (Node* node : visibleNodes()) {
+        if (!isShown(*node)) continue;
+        if (dynamic_cast<ZaveDorovuBackButton*>(node)) {
+            covers.emplace_back(kUnderTheBackArrow, node->worldBox());
+        } else if (dynamic_cast<ProgressIndicator*>(node)) {
+            covers.emplace_back(kUnderTheDots, extentOf(*node));
+        }
+    }
+    return covers;
+}
+
+std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
+    if (isScreenWide(node)) return {};
+    const Rect box = visiblePartOf(node);
+    if (isEmpty(box)) return {};
+    const Rect window({}, winSize());
+    if (!holds(window.grown(kTolerance), box)) {
+        const bool isWhollyOutside = isEmpty(overlap(window.grown(-kTolerance), box));
+        return {findingOf(node, isWhollyOutside ? kWhollyOutside : kCutByAnEdge, placeOf(box))};
+    }
+    std::vector<Finding> faults;
+    for (const auto& [fault, area] : covers) {
+        if (!isEmpty(overlap(area.grown(-kTolerance), box)))
+            faults.push_back(findingOf(node, fault, placeOf(box)));
+    }
+    return faults;
+}
+
+// Each node whose own painting leaves a mark in the window, in the order of the marks: as the
+// painter walks the tree, and then by global z-order.
+struct Mark {
+    Node* node;
+    float layer;
+};
+
+void walk(Node& node, Painter& painter, DrawList& list, std::vector<Mark>& marks) {
+    if (!node.isVisible()) return;
+    if (const auto* clipping = dynamic_cast<const ClippingNode*>(node.parent());
+        clipping && clipping->stencil() == &node) {
+        return;  // not drawn
+    }
+    node.beforePaint(painter);
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->zOrder() < 0; ++child) {
+        walk(**child, painter, list, marks);
+    }
+    const std::size_t first = list.commands.size();
+    node.paint(painter);
+    for (std::size_t index = first; index < list.commands.size(); ++index) {
+        if (list.commands[index].stencil.colours()) {
+            marks.push_back({&node, list.commands[index].layer});
+        }
+    }
+    for (; child != node.children().end(); ++child) walk(**child, painter, list, marks);
+    node.afterPaint(painter);
+}
+
+std::vector<Mark> marksOf(Node& root) {
+    DrawList list;
+    const Size window = winSize();
+    Painter painter(list,
+                    {.window = {0, 0, int(window.width), int(window.height)}, .scene = window});
+    std::vector<Mark> marks;
+    walk(root, painter, list, marks);
+    std::ranges::stable_sort(marks, {}, &Mark::layer);
+    return marks;
+}
+
+}  // namespace
+
+std::string shapeName(const WindowShape& shape) {
+    return fmt::format("{}x{}", shape.width, shape.height);
+}
+
+std::string levelName(const PlayableLevel& level) {
+    return level.parameter.empty() ? fmt::format("{}", level.level)
+                                   : fmt::format("{} {}", level.level, level.parameter);
+}
+
+std::string_view describe(Fault fault) {
+    switch (fault) {
+        case kWhollyOutside:
+            return "wholly outside the window";
+        case kCutByAnEdge:
+            return "cut by the window's edge";
+        case kUnderTheBackArrow:
+            return "under the back arrow";
+        case kUnderTheDots:
+            return "under the dots";
+        case kOverAnotherPiece:
+            return "over another piece";
+        case kAboveThePopup:
+            return "drawn above the closing popup's dimming";
+        case kFaint:
+            return "faint";
+        case kSmall:
+            return "small";
+    }
+    return "at fault";
+}
+
+bool isShown(const Node& node) {
+    return node.displayedColor().a > 0;
+}
+
+std::string textShownBy(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label->text();
+    if (const auto* rich = dynamic_cast<const RichText*>(&node)) {
+        std::string text;
+        for (const TextRun& run : rich->runs()) text += run.text;
+        return text;
+    }
+    return {};
+}
+
+bool isText(const Node& node) {
+    return textShownBy(node).find_first_not_of(" \n\t") != std::string::npos;
+}
+
+std::string classAndName(const Node& node) {
+    std::string name = className(typeid(node));
+    if (!node.name().empty()) name += " " + node.name();
+    return name;
+}
+
+// By what it shows, or failing that what its first part shows (a text before a picture): these
+// stay when a layout changes.
+std::string describe(Node& node) {
+    const std::string name = classAndName(node);
+    const std::vector<Node*> parts = visibleNodes(&node);
+    const auto text = std::ranges::find_if(parts, [](const Node* part) { return isText(*part); });
+    if (text != parts.end()) return fmt::format("{} '{}'", name, textShownBy(**text));
+    for (const Node* part : parts) {
+        if (!pictureOf(*part).empty()) return fmt::format("{} '{}'", name, pictureOf(*part));
+    }
+    return name;
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
+bool isEmpty(const Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0;
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
+    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
+}
+
+Rect extentOf(Node& node) {
+    const Rect own = node.worldBox();
+    if (!isEmpty(own)) return own;
+    std::optional<Rect> extent;
+    for (const Node* part : visibleNodes(&node)) {
+        const Rect box = part->worldBox();
+        if (part != &node && !isEmpty(box)) extent = extent ? extent->united(box) : box;
+    }
+    return extent.value_or(own);
+}
+
+std::optional<Rect> clipAbove(const Node& node) {
+    std::optional<Rect> clip;
+    const auto cut = [&](const Rect& by) { clip = clip ? overlap(*clip, by) : by; };
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (const auto* clipping = dynamic_cast<const ClippingNode*>(above)) {
+            if (clipping->clipRect()) cut(worldBoxOf(*clipping, *clipping->clipRect()));
+            if (clipping->stencil() && !clipping->isInverted())
+                cut(clipping->stencil()->worldBox());
+        } else if (const auto* layout = dynamic_cast<const ui::Layout*>(above)) {
+            if (layout->clips()) cut(layout->worldBox());
+        }
+    }
+    return clip;
+}
+
+Rect visiblePartOf(Node& node) {
+    const Rect box = extentOf(node);
+    const std::optional<Rect> clip = clipAbove(node);
+    return clip ? overlap(box, *clip) : box;
+}
+
+bool isScreenWide(Node& node) {
+    const Size window = winSize();
+    return areaOf(extentOf(node)) >= kScreenWide * window.width * window.height;
+}
+
+std::vector<Node*> nodesToReach() {
+    std::vector<Node*> frame;
+    for (Node* node : visibleNodes()) {
+        if (isFrame(*node)) {
+            for (Node* part : visibleNodes(node)) frame.push_back(part);
+        }
+    }
+    std::vector<Node*> nodes;
+    for (Node* node : visibleNodes()) {
+        if (isShown(*node) && (isText(*node) || takesTouches(*node)) &&
+            std::ranges::find(frame, node) == frame.end()) {
+            nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+bool takesTouchesNow() {
+    if (!input().isEnabled()) return false;
+    const std::vector<Node*> nodes = nodesToReach();
+    return std::ranges::any_of(nodes, [](const Node* node) { return takesTouches(*node); });
+}
+
+std::vector<Finding> outOfReach() {
+    const Covers covers = frameCovers();
+    std::vector<Finding> findings;
+    std::set<const Node*> faulty;  // a piece's own text is not found at fault again
+    for (Node* node : nodesToReach()) {
+        const auto isInFaultyPiece = [&] {
+            for (const Node* up = node->parent(); up; up = up->parent()) {
+                if (faulty.contains(up)) return true;
+            }
+            return false;
+        };
+        if (isInFaultyPiece()) continue;
+        const std::vector<Finding> faults = faultsOf(*node, covers);
+        if (!faults.empty()) faulty.insert(node);
+        findings.insert(findings.end(), faults.begin(), faults.end());
+    }
+    return findings;
+}
+
+std::vector<Finding> piecesOverOthers() {
+    std::vector<Node*> pieces;
+    for (Node* node : nodesToReach()) {
+        if (takesTouches(*node) && !isScreenWide(*node) && !isEmpty(visiblePartOf(*node)))
+            pieces.push_back(node);
+    }
+    std::vector<Finding> findings;
+    // In drawing order, so that the later of two lies over the earlier.
+    for (std::size_t upper = 0; upper < pieces.size(); ++upper) {
+        for (std::size_t lower = 0; lower < upper; ++lower) {
+            Node& top = *pieces[upper];
+            Node& bottom = *pieces[lower];
+            if (isWithin(top, bottom) || isWithin(bottom, top)) continue;
+            const Rect a = visiblePartOf(top);
+            const Rect b = visiblePartOf(bottom);
+            const float share = areaOf(overlap(a, b)) / std::min(areaOf(a), areaOf(b));
+            if (share <= kMostCover) continue;
+            findings.push_back(findingOf(top, kOverAnotherPiece,
+                                         fmt::format(": it covers {:.0f} % of {}{}", share * 100,
+                                                     describe(bottom), placeOf(a))));
+        }
+    }
+    return findings;
+}
+
+std::vector<Finding> drawnAboveThePopup() {
+    Node* popup = findClass("CompletePopup");
+    const Node* dimming = popup ? find<ColorLayer>(popup) : nullptr;
+    if (!dimming) return {};
+    const std::vector<Mark> marks = marksOf(*stage().runningScene());
+    const auto dim = std::ranges::find(marks, dimming, &Mark::node);
+    std::vector<Finding> findings;
+    std::set<Node*> found;
+    for (auto mark = dim; mark != marks.end(); ++mark) {
+        if (isWithin(*mark->node, *popup) || !found.insert(mark->node).second) continue;
+        findings.push_back(findingOf(*mark->node, kAboveThePopup, placeOf(mark->node->worldBox())));
+    }
+    return findings;
+}
+
+bool waitForRest(Rig& rig, Seconds still, Seconds longest, const std::function<bool()>& enough) {
+    std::vector<Rect> last;
+    double stillSince = rig.now();
+    bool isAtRest = false;
+    const auto isReady = [&] {
+        if (enough && enough()) return true;
+        std::vector<Rect> boxes;
+        bool isBusy = false;
+        bool isTouchable = false;
+        for (Node* node : nodesToReach()) {
+            boxes.push_back(extentOf(*node));
+            isTouchable = isTouchable || takesTouches(*node);
+            for (const Node* up = node; up && !isBusy; up = up->parent()) {
+                isBusy = up->actionCount() > 0;
+            }
+        }
+        if (isBusy || boxes != std::exchange(last, boxes)) stillSince = rig.now();
+        isAtRest = input().isEnabled() && isTouchable && rig.now() - stillSince >= still;
+        return isAtRest;
+    };
+    try {
+        rig.waitUntil(isReady, "the play to come to rest", longest);
+    } catch (const Stuck&) {
+    }
+    return isAtRest;
+}

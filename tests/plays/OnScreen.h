@@ -1,0 +1,81 @@
+// What the program tests of the screen read of it: the window shapes that the school is looked at
+// in, the nodes that a child is to see or touch, and the faults of their places. The design is
+// 1800 high at every shape, so what changes is the visible width.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rig/Rig.h"
+
+struct WindowShape {
+    int width;
+    int height;
+};
+
+inline constexpr WindowShape kShapes[] = {{1280, 900}, {1024, 768}, {1920, 1080}};
+
+std::string shapeName(const WindowShape& shape);
+std::string levelName(const PlayableLevel& level);
+
+// What can be wrong with a node on screen, as bits, so that an exception can spare several.
+enum Fault : unsigned {
+    kWhollyOutside = 1 << 0,  // the window does not show it at all
+    kCutByAnEdge = 1 << 1,    // partly outside the window
+    kUnderTheBackArrow = 1 << 2,
+    kUnderTheDots = 1 << 3,
+    kOverAnotherPiece = 1 << 4,
+    kAboveThePopup = 1 << 5,  // drawn above the closing popup's dimming
+    kFaint = 1 << 6,          // too little contrast against what is behind it
+    kSmall = 1 << 7,          // smaller than the counting game's smallest label
+};
+using Faults = unsigned;
+
+std::string_view describe(Fault fault);
+
+struct Finding {
+    std::string node;  // its class and its name, if it has one
+    std::string description;
+    Fault fault;
+    std::string detail;  // where it lies, or what was measured
+};
+
+bool isShown(const Node& node);
+bool isText(const Node& node);
+std::string textShownBy(const Node& node);
+// The class and the name, which exceptions and known failures match exactly.
+std::string classAndName(const Node& node);
+// Also what it shows: a text, or a picture.
+std::string describe(Node& node);
+
+// Whether the node is `ancestor` or lies below it.
+bool isWithin(const Node& node, const Node& ancestor);
+bool isEmpty(const Rect& box);
+// Empty where the two do not meet.
+Rect overlap(const Rect& a, const Rect& b);
+// What a child sees of a node: its own box, or that of what it holds when it has no size itself.
+Rect extentOf(Node& node);
+// The part of the world that the clipping nodes and layouts above the node let show.
+std::optional<Rect> clipAbove(const Node& node);
+// The same box, cut to what the clips above the node let show; empty when they hide it whole.
+Rect visiblePartOf(Node& node);
+
+// The nodes to be seen or touched, each once, with the frame's own parts left out.
+std::vector<Node*> nodesToReach();
+// Whether input is on and something of the play takes touches.
+bool takesTouchesNow();
+// Whether the node takes a touch over most of the window, as a listener that tests places itself.
+bool isScreenWide(Node& node);
+
+// Texts and what takes touches outside the window, or under the back arrow or the dots.
+std::vector<Finding> outOfReach();
+// Pieces that take touches and cover much of one another.
+std::vector<Finding> piecesOverOthers();
+// What the running scene draws above the closing popup's dimming, outside the popup.
+std::vector<Finding> drawnAboveThePopup();
+
+// Until the play takes touches, something is there to touch, and what it shows has stood still for
+// `still`, with nothing more to do. Some pieces move for ever; those are taken where they are after
+// `longest`. It stops early when `enough` holds. Answers whether the play came to rest.
+bool waitForRest(Rig& rig, Seconds still, Seconds longest,
+                 const std::function<bool()>& enough = {});

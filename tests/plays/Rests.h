@@ -1,0 +1,34 @@
+// Finds the rests of a play while its player plays it, without changing the play's pace, and
+// looks at each: once what the play shows has stood still for a moment after a move, with input
+// on; failing that, just before the next move, when the play waits for it; and with the closing
+// popup up. A play with pieces that move for ever is looked at a while after each move.
+#pragma once
+
+#include "rig/Rig.h"
+
+class Rests {
+public:
+    // Says when: "at the start", "after move 3", "with the popup up".
+    using Look = std::function<void(const std::string& moment, bool isPopupUp)>;
+
+    // From the launch of a play; the rig is told to stop watching when this ends.
+    Rests(Rig& rig, Look look);
+    ~Rests();
+
+    // How many of the looks found the play taking touches.
+    int looksWithTouches() const { return looksWithTouches_; }
+
+private:
+    void note(Moment moment);
+    void lookNow();
+    bool hasComeToRest();
+
+    Rig& rig_;
+    Look look_;
+    int moves_ = 0;
+    bool isDue_ = true;  // the rest after the last move, or the start, has not been looked at
+    double dueSince_ = 0;
+    double stillSince_ = 0;
+    std::vector<Rect> lastBoxes_;
+    int looksWithTouches_ = 0;
+};

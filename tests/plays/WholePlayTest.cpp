@@ -1,0 +1,162 @@
+// Every level of every game, played right and played with a wrong answer first, at the three
+// window shapes, is looked at whenever it has come to rest: after each move, and with the closing
+// popup up. No text and nothing to be touched lies outside the window or under the back arrow or
+// the dots, no piece lies over another, and nothing of the game is drawn above the popup's dimming.
+#include <gmock/gmock.h>
+
+#include "plays/Ledger.h"
+#include "plays/Legibility.h"
+#include "plays/Rests.h"
+#include "plays/WholePlayFailures.h"
+
+namespace {
+
+constexpr std::string_view kFlyingInsects =
+    "the insects fly about the whole field and out at its edges, and are caught wherever they are";
+constexpr std::string_view kTracingSurface =
+    "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
+constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
+constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
+constexpr std::string_view kRisingDrops =
+    "a drop on the land rises from below the lower edge, and leaves with its board";
+
+// What lies there on purpose.
+constexpr Exception kExceptions[] = {
+    {"SentenceBridge", "Label word", kWhollyOutside,
+     "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
+     "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
+    {"DoubleDigit", "JotPlane", kOverAnotherPiece,
+     "a page that is turned over lies on the next one, which it uncovers"},
+    {"DoubleDigit", "ui::Button", kOverAnotherPiece,
+     "the trash sits on the notebook's binding, over the corner of the page that it wipes"},
+    {"NumberTrain", "AnswerPiece", kWhollyOutside,
+     "the numbers of the next problem wait below the lower edge to rise"},
+    {"NumberTrain", "TrainCar", kWhollyOutside,
+     "the cars of the next problem wait beyond the edge to drive in, and leave beyond the other"},
+    {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "WaterDropLandPiece dropLand1", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropLandPiece dropLand10", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropLandPiece dropLand100", kWhollyOutside, kRisingDrops},
+    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
+     "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
+    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
+     "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
+    {"DoraVira", "Label word", kAnywhere,
+     "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
+    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
+    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
+     "1920x1080"},
+    {"LRComprehension", "ui::Button", kCutByAnEdge,
+     "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
+    {"LRComprehension", "ui::Button", kOverAnotherPiece,
+     "the story panel lies over the page while it is open, and its edge buttons lie on it"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
+     "the speaker of a story to listen to lies on its panel, over the page while it is open"},
+};
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kDraws = false;  // drawing every rest would take too long there
+#else
+constexpr bool kDraws = true;
+#endif
+
+constexpr bool kMeasuresTexts = false;
+constexpr Seconds kLongestEntrance = 8;  // of the counting game, whose labels are measured
+
+class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
+protected:
+    void SetUp() override {
+        rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
+        rig->waitForTitle();
+        pixelsPerUnit = float(shape().height) / winSize().height;
+        leastTextHeight = countingLabelHeight();
+    }
+
+    void TearDown() override {
+        rig.reset();
+        EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
+    }
+
+    const std::string& game() const { return std::get<0>(GetParam()); }
+    const WindowShape& shape() const { return std::get<1>(GetParam()); }
+
+    // The smallest label of the counting game at its start, in window pixels.
+    float countingLabelHeight() {
+        rig->start("Counting", 1);
+        waitForRest(*rig, 1, kLongestEntrance);
+        const float height = smallestTextHeight(pixelsPerUnit);
+        rig->leavePlay();
+        return height;
+    }
+
+    void playLevel(const PlayableLevel& level, Manner manner) {
+        const std::string name = levelName(level);
+        const std::string_view play = manner == Manner::Right ? "played right" : "erring first";
+        if (manner == Manner::Right) contrast.forget();
+        rig->launch(game(), level.level, level.parameter);
+        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp) {
+            const std::string when = fmt::format("{}, {}", play, moment);
+            bool failed = false;
+            for (const Finding& finding : lookAt(isPopupUp))
+                failed |= ledger->judge(name, when, finding);
+            if (failed) keepTheScreen(name, when);
+        });
+        EXPECT_NO_THROW(rig->play(manner)) << game() << " level " << name << ", " << play;
+        if (isPlayedWithoutTouches(game())) return;
+        EXPECT_GT(rests.looksWithTouches(), 0)
+            << game() << " level " << name << " at " << shapeName(shape()) << ", " << play
+            << ": the play never takes touches";
+    }
+
+    std::vector<Finding> lookAt(bool isPopupUp) {
+        std::vector<Finding> findings = outOfReach();
+        Node* popup = isPopupUp ? findClass("CompletePopup") : nullptr;
+        const auto add = [&](std::vector<Finding> more) {
+            for (Finding& finding : more) findings.push_back(std::move(finding));
+        };
+        add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers());
+        if (kMeasuresTexts) add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
+        if (kDraws && kMeasuresTexts) add(contrast.faintTexts(*rig, popup));
+        return findings;
+    }
+
+    // Where TARSA_SHOTS names a folder, the screen of each failure is kept there.
+    void keepTheScreen(const std::string& level, const std::string& moment) {
+        const char* folder = std::getenv("TARSA_SHOTS");
+        if (!folder) return;
+        const std::string file =
+            fmt::format("{}/{}-{}-{}-{}.png", folder, game(), level, shapeName(shape()), moment);
+        if (rig->shot(file)) fmt::print("The screen is in {}\n", file);
+    }
+
+    std::optional<Rig> rig;
+    std::optional<Ledger> ledger;
+    float pixelsPerUnit = 1;
+    float leastTextHeight = 0;
+    ContrastMeter contrast;
+};
+
+TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
+    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures);
+    const std::vector<PlayableLevel> levels = playableLevels().at(game());
+    for (const PlayableLevel& level : levels) {
+        for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);
+    }
+    ledger->expectEachUsed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,
+                         testing::Combine(testing::ValuesIn(gamesWithPlayers()),
+                                          testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" +
+                                    shapeName(std::get<1>(info.param));
+                         });
+
+}  // namespace
