@@ -96,7 +96,7 @@ std::vector<Node*> textsToRead(Node* within) {
     const Rect window({}, winSize());
     std::vector<Node*> texts;
     for (Node* node : nodesToReach()) {
-        if (isText(*node) && !isEmpty(overlap(visiblePartOf(*node), window)) &&
+        if (isText(*node) && !isEmpty(visiblePartOf(*node).overlap(window)) &&
             (!within || isWithin(*node, *within))) {
             texts.push_back(node);
         }
@@ -139,7 +139,7 @@ std::string sceneAround(Node& text, const std::vector<Node*>& visible) {
     const Rect box = visiblePartOf(text);
     std::string scene = lookOf(text);
     for (Node* node : visible) {
-        if (node != &text && isShown(*node) && !isEmpty(overlap(node->worldBox(), box)))
+        if (node != &text && isShown(*node) && !isEmpty(node->worldBox().overlap(box)))
             scene += lookOf(*node);
     }
     return scene;
