@@ -24,6 +24,9 @@ constexpr std::string_view kRisingDrops =
 constexpr Exception kExceptions[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
      "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
+     "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
+     "longer to come than a move is waited for"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
