@@ -101,7 +101,7 @@ std::vector<Node*> textsToRead(Node* within) {
     const Rect window({}, winSize());
     std::vector<Node*> texts;
     for (Node* node : nodesToReach()) {
-        if (isText(*node) && !isEmpty(overlap(visiblePartOf(*node), window)) &&
+        if (isText(*node) && !isEmpty(visiblePartOf(*node).overlap(window)) &&
             (!within || isWithin(*node, *within))) {
             texts.push_back(node);
         }
@@ -144,7 +144,7 @@ std::string sceneAround(Node& node, const std::vector<Node*>& visible) {
     const Rect box = visiblePartOf(node);
     std::string scene = lookOf(node);
     for (Node* other : visible) {
-        if (other != &node && isShown(*other) && !isEmpty(overlap(other->worldBox(), box)))
+        if (other != &node && isShown(*other) && !isEmpty(other->worldBox().overlap(box)))
             scene += lookOf(*other);
     }
     return scene;
