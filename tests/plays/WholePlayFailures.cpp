@@ -5,8 +5,6 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
-    {"AlphabetPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
-     kOverAnotherPiece},
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
     {"BirdPhonics", kEveryLevel, kEveryShape, "BirdPhonicsSceneSpace::Bread", kOverAnotherPiece},
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kCutByAnEdge},
@@ -15,7 +13,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Comprehension", "2 en_crab", kEveryShape, "quiz::WordBlock", kOverAnotherPiece},
     {"Comprehension", kEveryLevel, "1280x900", "ui::Button", kUnderTheBackArrow},
     {"Comprehension", kEveryLevel, "1024x768", "ui::Button", kUnderTheBackArrow},
-    {"Counting", kEveryLevel, kEveryShape, "ui::Button", kOverAnotherPiece},
     {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
     {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kOverAnotherPiece},
     {"LRComprehension", kEveryLevel, kEveryShape, "Label", kWhollyOutside},
@@ -28,8 +25,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Labeling", kEveryLevel, kEveryShape, "LabelingPiece", kWhollyOutside},
     {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
     {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
-     kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Sprite", kCutByAnEdge},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Sprite", kWhollyOutside},

@@ -50,6 +50,9 @@ constexpr Exception kExceptions[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"DoraVira", "Label word", kAnywhere,
      "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"Counting", "ui::Button thing", kOverAnotherPiece,
+     "a stone or twig falls onto its place from above while the others are already there to count,"
+     " and passes over those below it"},
     {"Counting", "Label question", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 0", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 1", kWhollyOutside | kCutByAnEdge, kSlidingPad},
