@@ -28,6 +28,9 @@ constexpr std::string_view kRisingDrops =
 constexpr Exception kExceptions[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
      "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
+     "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
+     "longer to come than a move is waited for"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
@@ -83,6 +86,12 @@ constexpr Exception kExceptions[] = {
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
      "1920x1080"},
+    {"LRComprehension", "ui::Button", kCutByAnEdge,
+     "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
+    {"LRComprehension", "ui::Button", kOverAnotherPiece,
+     "the story panel lies over the page while it is open, and its edge buttons lie on it"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
+     "the speaker of a story to listen to lies on its panel, over the page while it is open"},
 };
 
 #ifdef __SANITIZE_ADDRESS__

@@ -8,8 +8,8 @@ namespace zavedorovu::digitalquiz {
 namespace {
 
 constexpr float kSpeakerHeight = 2.0f / 3;  // of the stage, where the sentence stands too
-// Its top-left corner lies below the band of the back arrow, level with the arrow's left edge: in
-// the band it stood against the arrow.
+// Its top-left corner lies below the band of the back arrow, level with the arrow's left edge,
+// so that the two buttons stand apart.
 constexpr float kSmallSpeakerDrop = 80;
 constexpr float kSentenceFontSize = 300;
 

@@ -1,4 +1,4 @@
-// Covers the quiz when the child's test was begun before: it names the class, the number and the
+// Dims the quiz when the child's test was begun before: it names the class, the number and the
 // problem where the test stopped, or says that it was finished, and offers to erase it and begin
 // again, to go on from there, or to leave.
 #pragma once

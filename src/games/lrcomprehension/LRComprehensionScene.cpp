@@ -91,8 +91,8 @@ quiz::Assets LRComprehensionScene::assets() {
 
 void LRComprehensionScene::init() {
     const Size size = contentSize();
-    // The open story panel stands in the middle of the page: 68 to the left of it, as first
-    // placed, its rim ran past the paper's left edge, and at 4:3 to the window's.
+    // The open story panel stands in the middle of the page, so that its rim stays within the
+    // paper and, at 4:3, within the window.
     guideShownPosition = {size.width / 2, 0};
     guidePeekPosition = {size.width + kPanelWidth / 2 - kPanelPeek, 0};
     guideHiddenPosition = {size.width + kPanelWidth / 2, 0};
@@ -306,9 +306,13 @@ bool LRComprehensionScene::isGuideOpen() const {
 
 // From wherever the panel is: a tap while it slides sends it elsewhere, and two moves at once
 // would add up.
+// Off the window's right edge the panel is hidden, so that nothing of it waits out of sight.
 void LRComprehensionScene::slideGuideTo(Vec2 position) {
     guideView->stopActions(kSlideTag);
-    guideView->run(easeOut(moveTo(kSlideTime, position), kSlideEase), kSlideTag);
+    guideView->setVisible(true);
+    Action slide = easeOut(moveTo(kSlideTime, position), kSlideEase);
+    if (position == guideHiddenPosition) slide = sequence(std::move(slide), hide());
+    guideView->run(std::move(slide), kSlideTag);
 }
 
 void LRComprehensionScene::setBlocking(bool blocking) {

@@ -77,8 +77,8 @@ constexpr HostPhrase kTitle = quiz::kChooseAnswerTitle.with(&HostPhrase::ur, "ص
 
 constexpr Size kStoryBox{874, 1218};
 constexpr float kStoryShare = 0.88f;  // of the box, for the text
-// A story of the pack fits its box at the least size of the games' text with lines this close;
-// at 2.8 apart, those of three sentences were made smaller than that to fit.
+// The stories of the pack fit their box at the least size of the games' text with lines this
+// close, so that none is made smaller to fit.
 constexpr float kStoryFontSize = kSmallestTextSize;
 constexpr float kStoryLineSpacing = 2.0f;
 constexpr float kStoryBoxRight = -196;  // from the middle

@@ -12,7 +12,7 @@ namespace {
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
 constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
-// Clear of the edge buttons, which a story as wide as 1930 ran into.
+// A story's text keeps clear of the edge buttons.
 constexpr Size kStoryBox{1860, 844};
 constexpr float kEdgeButtonInset = 12;
 constexpr float kListeningRise = 400;  // of the picture above the speaker, from the panel's middle
@@ -46,8 +46,9 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
     if (isSound) {
         speakerButton = body->add(LRSoundButton::createLarge(soundText),
                                   {.at = body->middle(), .anchor = Anchor::Middle});
-        body->addIfAny(Sprite::create(picture("comprehension-textbody-listen.png")),
-                       {.at = body->middle() + Vec2{0, kListeningRise}});
+        listeningPicture =
+            body->addIfAny(Sprite::create(picture("comprehension-textbody-listen.png")),
+                           {.at = body->middle() + Vec2{0, kListeningRise}});
     } else {
         textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
                                                             "arial", quiz::kQuestionInk),
@@ -73,9 +74,14 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
     showPanel(true);
 }
 
+// Slid aside, the panel shows only its edge: what it holds lies out of the window, and is hidden.
 void LRGuideView::showPanel(bool shown) {
     closeButton->setVisible(shown);
     openButton->setVisible(!shown);
+    for (Node* content :
+         {static_cast<Node*>(speakerButton), static_cast<Node*>(textLabel), listeningPicture}) {
+        if (content) content->setVisible(shown);
+    }
 }
 
 Ref<LRTitlePageView> LRTitlePageView::create(const std::string& title,

@@ -23,6 +23,7 @@ public:
 
     LRSoundButton* speakerButton = nullptr;
     Label* textLabel = nullptr;
+    Node* listeningPicture = nullptr;
     bool isSound = false;
     std::string soundText;
     std::string text;

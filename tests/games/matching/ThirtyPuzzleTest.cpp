@@ -95,6 +95,18 @@ TEST(ThirtyPuzzle, AButtonLetGoAtAnEdgeIsPulledBackFromBoth) {
     EXPECT_NEAR(three.position().y, 1400, 1);
 }
 
+// On a window narrower than the game, a button let go short of the game's edge, where the rules
+// leave it, goes on until the window shows all of it.
+TEST(ThirtyPuzzle, AButtonLetGoAtTheWindowsEdgeComesWhollyIntoView) {
+    Game game(1, {.width = 1024, .height = 768});
+    Piece& three = game.button(3);
+    const Node& area = *three.parent();
+    game.trace({three.worldBox().middle(), area.toWorld({2430, 900})});
+    game.wait(0.4f);
+    EXPECT_TRUE(liesInWindow(three));
+    EXPECT_NEAR(three.worldBox().maxX(), winSize().width, 1);
+}
+
 // 17 waits loose beside the hole of 5; when 5 drops in, it makes room by moving down.
 TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
     Game game(2);

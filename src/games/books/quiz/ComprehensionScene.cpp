@@ -40,8 +40,10 @@ constexpr const char* kPictureFolders[] = {
 constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 
 // From a node's top-left corner.
-constexpr Vec2 kSpeakerOffset{175, -185};
-constexpr Vec2 kTitleOffset{200, -300};
+// The title's strip and its speaker stand below the band of the back arrow, which the speaker at
+// the strip's left end would reach at any window's shape.
+constexpr Vec2 kSpeakerOffset{175, -235};
+constexpr Vec2 kTitleOffset{200, -350};
 constexpr float kTitleMargin = 200;
 constexpr float kTitleFontSize = kSmallestTextSize;
 

@@ -4,8 +4,10 @@
 
 #include "base/Notify.h"
 #include "engine/Actions.h"
+#include "engine/Scene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace ThirtyPuzzle {
@@ -111,15 +113,23 @@ void Piece::placeInHole() {
 }
 
 // The edges it is pulled from are read before any pull has begun, so that the pulls go together.
+// Where they leave the button cut by the window's edge or under the back arrow or the dots, as on
+// a window narrower than the game, a last pull goes with them as far as brings all of it into view.
 void Piece::pullIntoPlayArea() {
-    if (parent()) {
-        const Size area = parent()->contentSize();
+    if (Node* area = parent()) {
         const Vec2 at = position();
-        const auto pull = [this](Vec2 by) { run(easeIn(moveBy(kPullTime, by), kPullRate)); };
-        if (at.x < kSideMargin) pull({kSideMargin, 0});
-        if (at.x > area.width - kSideMargin) pull({-kSideMargin, 0});
-        if (at.y < kSideMargin) pull({0, kSideMargin});
-        if (at.y > area.height - kTopMargin) pull({0, -kTopMargin});
+        Vec2 by;
+        if (at.x < kSideMargin) by.x += kSideMargin;
+        if (at.x > area->contentSize().width - kSideMargin) by.x -= kSideMargin;
+        if (at.y < kSideMargin) by.y += kSideMargin;
+        if (at.y > area->contentSize().height - kTopMargin) by.y -= kTopMargin;
+        const auto pull = [this](Vec2 step) { run(easeIn(moveBy(kPullTime, step), kPullRate)); };
+        if (by.x != 0) pull({by.x, 0});
+        if (by.y != 0) pull({0, by.y});
+        const Rect box = worldBox();
+        const Vec2 pulled = area->toWorld(at + by) - area->toWorld(at);
+        const Vec2 rest = moveIntoView({box.origin + pulled, box.size}, {{}, winSize()}, covers);
+        if (rest != Vec2()) pull(area->toLocal(area->toWorld(at) + rest) - at);
     }
     notify(onRelease);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/Sprite.h"
 
@@ -40,6 +41,8 @@ public:
     std::function<void()> onPlaced;
     // At the end of each drag, once it has been judged.
     std::function<void()> onRelease;
+    // What a button let go must not lie under, in world coordinates: the back arrow, the dots.
+    std::vector<Rect> covers;
 
 private:
     void placeInHole();

@@ -68,7 +68,7 @@ void ThirtyPuzzleScene::init() {
                                      .anchor = Anchor::Middle,
                                      .size = kGameSize,
                                      .scale = gameScale_});
-    addBackButton(*this);
+    backButton_ = addBackButton(*this);
     progressIndicator_ = addProgressIndicator(*this);
     addSkipButton(*this, [this] { checkAnswer(true); });
     for (const char* sound : {kSolveSound, "Common/Sounds/Effect/SFX_ChildrenCheerNew.m4a",
@@ -125,6 +125,7 @@ void ThirtyPuzzleScene::setProblem() {
             cleanUpOverlappedPieces(*added);
         };
         added->onRelease = [this, added, index] { writeActionLog(*added, index); };
+        added->covers = {backButton_->worldBox(), progressIndicator_->worldBox()};
         pieces_.push_back(added);
         releaseColoredPiece(*added);
     }

@@ -66,6 +66,7 @@ private:
     std::vector<ThirtyPuzzleLevelStruct> problems_;
     std::vector<Piece*> pieces_;
     ProgressIndicator* progressIndicator_ = nullptr;
+    Node* backButton_ = nullptr;
     bool movingOn_ = false;
 };
 

@@ -65,7 +65,7 @@ void WhatIsThisLayer::initUI() {
     const Vec2 questionHome{visible.width / 2, visible.height - kQuestionBelowTop};
     questionCard_ = add(create<STTopCard>(), {.at = offScreen});
     questionCard_->setHomePosition(questionHome);
-    wrongCard_ = add(create<STTopCard>(), {.at = offScreen});
+    wrongCard_ = add(create<STTopCard>(), {.at = offScreen, .visible = false});
     wrongCard_->setHomePosition(questionHome);
     wrongCard_->SetFail(true);
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -174,10 +174,11 @@ void WhatIsThisLayer::onWrong(int wrongAnswer, int chosenSlot, int cardCount) {
     const Seconds stay = std::max(answerCards_[chosenSlot]->duration() - 2 * kWrongCardSlide,
                                   kWrongCardShortestStay);
     wrongCard_->stopAllActions();
-    wrongCard_->setPosition(above);
+    wrongCard_->apply({.at = above, .visible = true});
     wrongCard_->SetCard(current_.wrongAnswers[wrongAnswer], questionType(current_));
+    // Above the window it is hidden again, until the next wrong answer.
     wrongCard_->run(sequence(easeOut(moveTo(kWrongCardSlide, home), kWrongCardRate), wait(stay),
-                             easeIn(moveTo(kWrongCardSlide, above), kWrongCardRate)));
+                             easeIn(moveTo(kWrongCardSlide, above), kWrongCardRate), hide()));
 
     for (int slot = 0; slot < cardCount; ++slot) {
         const bool isChosen = slot == chosenSlot;
@@ -192,7 +193,8 @@ void WhatIsThisLayer::skipProblem() {
     if (hasEndedProblem_) return;
     for (STDownCard* card : answerCards_) card->Settle();
     wrongCard_->stopAllActions();
-    wrongCard_->setPosition(wrongCard_->homePosition() + Vec2{0, winSize().height});
+    wrongCard_->apply(
+        {.at = wrongCard_->homePosition() + Vec2{0, winSize().height}, .visible = false});
     locks_.erase("CardFlip");
     locks_.erase("CardFail");
     NextGame();

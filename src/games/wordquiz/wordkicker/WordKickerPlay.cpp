@@ -92,12 +92,14 @@ void WordKickerScene::startGame_show() {
     resetBirdMarkInBalloon();
     showProblem();
 
-    _problemPanel->setPosition(kProblemPanelHidden);
-    _answerPanel->setPosition(kAnswerPanelHidden);
-    _problemPanel->run(sequence(wait(kProblemPanelDelay),
+    // Out of the window, the panels stay hidden until they slide in.
+    _problemPanel->apply({.at = kProblemPanelHidden, .visible = false});
+    _answerPanel->apply({.at = kAnswerPanelHidden, .visible = false});
+    _problemPanel->run(sequence(wait(kProblemPanelDelay), show(),
                                 ease(moveTo(kPanelSlideIn, _problemPanelShown), curve::backOut)));
     _answerPanel->run(sequence(
-        wait(kAnswerPanelDelay), ease(moveTo(kPanelSlideIn, kAnswerPanelShown), curve::backOut),
+        wait(kAnswerPanelDelay), show(),
+        ease(moveTo(kPanelSlideIn, kAnswerPanelShown), curve::backOut),
         [this] {
             _touchEnabled = true;
             startTimer();
@@ -108,8 +110,8 @@ void WordKickerScene::startGame_show() {
 
 void WordKickerScene::startGame_NextProblem() {
     if (!isLastProblem()) sounds().playEffectSound(kNextSound);
-    _problemPanel->run(moveTo(kPanelSlideOut, kProblemPanelHidden));
-    _answerPanel->run(sequence(moveTo(kPanelSlideOut, kAnswerPanelHidden), [this] {
+    _problemPanel->run(sequence(moveTo(kPanelSlideOut, kProblemPanelHidden), hide()));
+    _answerPanel->run(sequence(moveTo(kPanelSlideOut, kAnswerPanelHidden), hide(), [this] {
         ++_currentProblem;
         startGame_show();
     }));
