@@ -17,6 +17,10 @@ constexpr std::string_view kTracingSurface =
     "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
 constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
 constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
+constexpr std::string_view kSlidingPad =
+    "the answer pad waits beyond the right edge while the things fall, and slides in to be used";
+constexpr std::string_view kFlyingPast =
+    "the insects fly past and over one another, and the one to be caught can be under another";
 constexpr std::string_view kRisingDrops =
     "a drop on the land rises from below the lower edge, and leaves with its board";
 
@@ -49,8 +53,35 @@ constexpr Exception kExceptions[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"DoraVira", "Label word", kAnywhere,
      "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"Counting", "ui::Button thing", kOverAnotherPiece,
+     "a stone or twig falls onto its place from above while the others are already there to count,"
+     " and passes over those below it"},
+    {"Counting", "Label question", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 0", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 1", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 2", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 3", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 4", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 5", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 6", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 7", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 8", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
+     "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
     {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
+     "the insects fly under the tracing paper as well as about it"},
+    {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
+     "the mangoes are packed in the crates that they lie on"},
+    {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
+     "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
+    {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,
+     "a spelt word's picture slides out beyond the left edge"},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
