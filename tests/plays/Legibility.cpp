@@ -202,7 +202,7 @@ std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
     std::vector<Node*> shapes;
     for (Node* node : visibleNodes()) {
         if (isShown(*node) && std::ranges::find(names, classAndName(*node)) != names.end() &&
-            !isEmpty(overlap(visiblePartOf(*node), window))) {
+            !isEmpty(visiblePartOf(*node).overlap(window))) {
             shapes.push_back(node);
         }
     }
