@@ -9,7 +9,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
      kOverAnotherPiece},
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
     {"BirdPhonics", kEveryLevel, kEveryShape, "BirdPhonicsSceneSpace::Bread", kOverAnotherPiece},
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::TextBlock", kOverAnotherPiece},
     {"Counting", "5", kEveryShape, "Label", kCutByAnEdge},
     {"Counting", kEveryLevel, kEveryShape, "Label", kWhollyOutside},
     {"Counting", kEveryLevel, kEveryShape, "ui::Button", kOverAnotherPiece},

@@ -58,6 +58,9 @@ constexpr Exception kExceptions[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
+    {"Comprehension", "quiz::TextBlock", kOverAnotherPiece,
+     "the sentences to order lie piled in the tray in their order, each on the upper edge of the "
+     "one below it, whose words stay clear"},
 };
 
 #ifdef __SANITIZE_ADDRESS__
