@@ -73,11 +73,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", "2", kEveryShape, "TappingBalloon", kUnderTheDots},
     {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"WordKicker", "7", kEveryShape, "Label", kCutByAnEdge},
-    {"WordKicker", "7", kEveryShape, "Label", kWhollyOutside},
-    {"WordKicker", "7", kEveryShape, "NineSlice", kWhollyOutside},
-    {"WordKicker", "7", kEveryShape, "Sprite", kCutByAnEdge},
-    {"WordKicker", "7", kEveryShape, "Sprite", kWhollyOutside},
     {"WordNote", kEveryLevel, "1280x900", "Label", kCutByAnEdge},
     {"WordNote", kEveryLevel, "1024x768", "Label", kCutByAnEdge},
 };

@@ -19,6 +19,9 @@ constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow 
 constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
 constexpr std::string_view kRisingDrops =
     "a drop on the land rises from below the lower edge, and leaves with its board";
+constexpr std::string_view kKickerSlides =
+    "between two problems the balloon slides out above the upper edge and the cards below the "
+    "lower, and back; after a long sentence, said again, that is when a move is looked at";
 
 // What lies there on purpose.
 constexpr Exception kExceptions[] = {
@@ -61,6 +64,10 @@ constexpr Exception kExceptions[] = {
     {"Comprehension", "quiz::TextBlock", kOverAnotherPiece,
      "the sentences to order lie piled in the tray in their order, each on the upper edge of the "
      "one below it, whose words stay clear"},
+    {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
 };
 
 #ifdef __SANITIZE_ADDRESS__
