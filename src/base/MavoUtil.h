@@ -57,8 +57,8 @@ std::vector<std::string> linesOf(std::string_view text);
 // Tab-separated rows with untrimmed cells. Empty lines and lines that begin with "#" are skipped.
 Table readTSV(std::string_view text);
 
-// Which lines of a tab-separated text become rows. The defaults are those of `readTSV`; every
-// table reader of the pack is this one, and tables differ only in these rules.
+// Which lines of a tab-separated text become rows. The defaults are those of `readTSV`. Every
+// reader of tab-separated rows reads through `readRows`, so tables differ only in these rules.
 struct RowRule {
     // Else every line is a row, an empty one too, and a comment is handed on marked as one.
     bool skipsEmptyAndComments = true;

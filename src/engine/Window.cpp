@@ -142,6 +142,11 @@ Screenshot Window::screenshot() {
     return parts_->renderer.readPixels();
 }
 
+Screenshot Window::screenshot(const WindowArea& area) {
+    if (parts_->renderer.draw(ImageStore::Haste::Exact).drawn) parts_->needsShowing = true;
+    return parts_->renderer.readPixels(area);
+}
+
 void Window::resize(int width, int height) {
     parts_->display.resize(width, height);
     parts_->followSize();

@@ -36,6 +36,14 @@ struct DrawStats {
     double totalMs = 0;     // until the last pixel is done
 };
 
+// A part of the window, in pixels from its top-left corner.
+struct WindowArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct Screenshot {
     int width = 0;
     int height = 0;
@@ -65,6 +73,9 @@ public:
 
     // Draws the stage as it is now, with every picture at its proper resolution.
     Screenshot screenshot();
+    // The same, but only the part of the window within `area` is read, which takes a fraction of
+    // the time when the area is small.
+    Screenshot screenshot(const WindowArea& area);
     void resize(int width, int height);
 
 private:

@@ -177,6 +177,25 @@ TEST_F(DrawingTest, RedrawingOnlyTheChangesGivesTheSamePictureAsRedrawingAll) {
     }
 }
 
+TEST_F(DrawingTest, APartOfTheWindowReadsAsThatPartOfTheWhole) {
+    addQuarters();
+    scene->add(Sprite::create("quarters.png"), {.at = {60, 80}});
+    const Screenshot whole = window().screenshot();
+    const WindowArea area{.left = 30, .top = 45, .width = 70, .height = 50};
+    const Screenshot part = window().screenshot(area);
+    ASSERT_EQ(part.width, area.width);
+    ASSERT_EQ(part.height, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            ASSERT_EQ(part.at(x, y), whole.at(area.left + x, area.top + y)) << x << ", " << y;
+        }
+    }
+    const Screenshot beyond =
+        window().screenshot({.left = whole.width - 10, .width = 30, .height = 5});
+    EXPECT_EQ(beyond.width, 10);
+    EXPECT_TRUE(window().screenshot({.left = whole.width, .width = 5, .height = 5}).pixels.empty());
+}
+
 TEST_F(DrawingTest, ASceneBuiltForAnotherWidthIsShownWhole) {
     fill(scene, Color::Red, {-500, -500, 1000, 1000});
     window().resize(400, 200);

@@ -21,17 +21,18 @@ bool isPlayedWithoutTouches(std::string_view game) {
 }
 
 Ledger::Ledger(std::string game, const WindowShape& shape, std::span<const Exception> exceptions,
-               std::span<const KnownFailure> knownFailures)
+               std::span<const KnownFailure> knownFailures, Faults looksFor)
     : game_(std::move(game)), shape_(shapeName(shape)) {
+    const auto applies = [&](std::string_view inGame, std::string_view atShape, Faults faults) {
+        return inGame == game_ && (atShape == kEveryShape || atShape == shape_) &&
+               (faults & looksFor) != 0;
+    };
     for (const Exception& exception : exceptions) {
-        if (exception.game == game_ &&
-            (exception.shape == kEveryShape || exception.shape == shape_))
+        if (applies(exception.game, exception.shape, exception.spares))
             exceptions_.push_back(&exception);
     }
     for (const KnownFailure& known : knownFailures) {
-        if (known.game == game_ && (known.shape == kEveryShape || known.shape == shape_)) {
-            knownFailures_.push_back(&known);
-        }
+        if (applies(known.game, known.shape, known.fault)) knownFailures_.push_back(&known);
     }
 }
 

@@ -33,8 +33,10 @@ bool isPlayedWithoutTouches(std::string_view game);
 
 class Ledger {
 public:
+    // `looksFor` are the faults that the test looks for in this build; the lines for others are
+    // neither used nor stale.
     Ledger(std::string game, const WindowShape& shape, std::span<const Exception> exceptions,
-           std::span<const KnownFailure> knownFailures);
+           std::span<const KnownFailure> knownFailures, Faults looksFor = ~Faults());
 
     // Fails the test for a finding that is neither spared nor known, once for each level, node
     // and fault; `moment` says when it was seen. Answers whether it failed.

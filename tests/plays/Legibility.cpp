@@ -10,12 +10,13 @@
 namespace {
 
 constexpr int kLeastChange = 6;  // of 255 in a channel: less is the rounding of blended pixels
-// A glyph's core changes at least this share of its clearest change; its soft edges less.
-constexpr float kCoreShare = 0.5f;
 // The share of a text's changed pixels that change less than its clearest change, past the odd
 // stray pixel.
 constexpr float kClearest = 0.98f;
 constexpr std::size_t kFewestPixels = 8;  // fewer, and the text is hidden by what lies over it
+
+constexpr ContrastRule kTextRule{.least = kLeastTextContrast, .leastShown = 0, .coreShare = 0.5f};
+constexpr ContrastRule kShapeRule{.least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0};
 // Design units beyond a text's box that its outline, shadow or overhanging letters may reach.
 constexpr float kInkMargin = 8;
 constexpr float kRounding = 0.5f;  // of a pixel
@@ -56,30 +57,34 @@ PixelBox pixelsOf(const Rect& box, float pixelsPerUnit, Size window) {
     return {column(box.minX()), row(box.maxY()), column(box.maxX()), row(box.minY())};
 }
 
+WindowArea areaOf(const PixelBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
 // The contrast of a text's own pixels in `drawn` against the same pixels in `behind`, where it is
-// not drawn: over the cores of its glyphs, so that soft edges do not lower it. Nothing when too
-// few of its pixels show.
+// not drawn: over those that change at least the rule's share of the clearest change, so that a
+// text's soft edges do not lower it. Nothing when fewer of its pixels show than the rule's share of
+// the area, or than a few.
 std::optional<float> contrastIn(const Screenshot& drawn, const Screenshot& behind,
-                                const PixelBox& box) {
+                                const ContrastRule& rule) {
     struct Pixel {
         int change;
         float contrast;
     };
     std::vector<Pixel> pixels;
-    for (int y = box.top; y < box.bottom; ++y) {
-        for (int x = box.left; x < box.right; ++x) {
-            const Color own = drawn.at(x, y);
-            const Color under = behind.at(x, y);
-            const int change = changeBetween(own, under);
-            if (change >= kLeastChange) pixels.push_back({change, contrastRatio(own, under)});
-        }
+    for (std::size_t index = 0; index < drawn.pixels.size(); ++index) {
+        const Color own = drawn.pixels[index];
+        const Color under = behind.pixels.at(index);
+        const int change = changeBetween(own, under);
+        if (change >= kLeastChange) pixels.push_back({change, contrastRatio(own, under)});
     }
-    if (pixels.size() < kFewestPixels) return std::nullopt;
+    if (pixels.size() < std::max(kFewestPixels, std::size_t(rule.leastShown * drawn.pixels.size())))
+        return std::nullopt;
     std::ranges::sort(pixels, {}, &Pixel::change);
     const int clearest = pixels[std::size_t(float(pixels.size() - 1) * kClearest)].change;
     std::vector<float> core;
     for (const Pixel& pixel : pixels) {
-        if (float(pixel.change) >= kCoreShare * float(clearest)) core.push_back(pixel.contrast);
+        if (float(pixel.change) >= rule.coreShare * float(clearest)) core.push_back(pixel.contrast);
     }
     const auto middle = core.begin() + std::ptrdiff_t(core.size() / 2);
     std::ranges::nth_element(core, middle);
@@ -96,7 +101,7 @@ std::vector<Node*> textsToRead(Node* within) {
     const Rect window({}, winSize());
     std::vector<Node*> texts;
     for (Node* node : nodesToReach()) {
-        if (isText(*node) && !isEmpty(overlap(visiblePartOf(*node), window)) &&
+        if (isText(*node) && !isEmpty(visiblePartOf(*node).overlap(window)) &&
             (!within || isWithin(*node, *within))) {
             texts.push_back(node);
         }
@@ -105,7 +110,7 @@ std::vector<Node*> textsToRead(Node* within) {
 }
 
 struct Placed {
-    Node* text;
+    Node* node;
     PixelBox box;
 };
 
@@ -134,13 +139,13 @@ std::string lookOf(Node& node) {
                        box.minY(), box.maxX(), box.maxY(), color.r, color.g, color.b, color.a);
 }
 
-// The text as it looks, with what meets it on screen.
-std::string sceneAround(Node& text, const std::vector<Node*>& visible) {
-    const Rect box = visiblePartOf(text);
-    std::string scene = lookOf(text);
-    for (Node* node : visible) {
-        if (node != &text && isShown(*node) && !isEmpty(overlap(node->worldBox(), box)))
-            scene += lookOf(*node);
+// The node as it looks, with what meets it on screen.
+std::string sceneAround(Node& node, const std::vector<Node*>& visible) {
+    const Rect box = visiblePartOf(node);
+    std::string scene = lookOf(node);
+    for (Node* other : visible) {
+        if (other != &node && isShown(*other) && !isEmpty(other->worldBox().overlap(box)))
+            scene += lookOf(*other);
     }
     return scene;
 }
@@ -187,31 +192,54 @@ std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* wi
     return findings;
 }
 
-std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, Node* within) {
-    const std::vector<Node*> visible = visibleNodes();
-    std::vector<Node*> texts;
-    for (Node* text : textsToRead(within)) {
-        if (measured_.insert(sceneAround(*text, visible)).second) texts.push_back(text);
+std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within) {
+    return faint(rig, pixelsPerUnit, textsToRead(within), kTextRule);
+}
+
+std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
+                                                std::span<const std::string_view> names) {
+    const Rect window({}, winSize());
+    std::vector<Node*> shapes;
+    for (Node* node : visibleNodes()) {
+        if (isShown(*node) && std::ranges::find(names, classAndName(*node)) != names.end() &&
+            !isEmpty(visiblePartOf(*node).overlap(window))) {
+            shapes.push_back(node);
+        }
     }
-    if (texts.empty()) return {};
-    const Screenshot drawn = rig.screenshot();
-    const float pixelsPerUnit = float(drawn.height) / winSize().height;
+    return faint(rig, pixelsPerUnit, shapes, kShapeRule);
+}
+
+std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
+                                          const std::vector<Node*>& nodes,
+                                          const ContrastRule& rule) {
+    const std::vector<Node*> visible = visibleNodes();
+    std::vector<Node*> unmeasured;
+    for (Node* node : nodes) {
+        if (measured_.insert(sceneAround(*node, visible)).second) unmeasured.push_back(node);
+    }
+    // With TARSA_CONTRAST set, each figure is printed, also where it is enough.
+    static const bool isTold = std::getenv("TARSA_CONTRAST") != nullptr;
     std::vector<Finding> findings;
-    for (const std::vector<Placed>& set : apart(texts, pixelsPerUnit)) {
+    for (const std::vector<Placed>& set : apart(unmeasured, pixelsPerUnit)) {
+        std::vector<Screenshot> drawn;
+        for (const Placed& placed : set) drawn.push_back(rig.screenshot(areaOf(placed.box)));
         std::vector<int> opacities;
         for (const Placed& placed : set) {
-            opacities.push_back(placed.text->opacity());
-            placed.text->setOpacity(0);
+            opacities.push_back(placed.node->opacity());
+            placed.node->setOpacity(0);
         }
-        const Screenshot behind = rig.screenshot();
         for (std::size_t index = 0; index < set.size(); ++index) {
-            Node& text = *set[index].text;
-            text.setOpacity(opacities[index]);
-            const std::optional<float> contrast = contrastIn(drawn, behind, set[index].box);
-            if (!contrast || *contrast >= kLeastTextContrast) continue;
-            findings.push_back({classAndName(text), describe(text), kFaint,
-                                fmt::format(": {:.1f}:1 against what lies behind it", *contrast)});
+            const Screenshot behind = rig.screenshot(areaOf(set[index].box));
+            const std::optional<float> contrast = contrastIn(drawn[index], behind, rule);
+            Node& node = *set[index].node;
+            if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", describe(node), *contrast);
+            if (!contrast || *contrast >= rule.least) continue;
+            findings.push_back({classAndName(node), describe(node), kFaint,
+                                fmt::format(": {:.1f}:1 against what lies behind it, short of {}:1",
+                                            *contrast, rule.least)});
         }
+        for (std::size_t index = 0; index < set.size(); ++index)
+            set[index].node->setOpacity(opacities[index]);
     }
     return findings;
 }

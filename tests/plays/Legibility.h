@@ -3,10 +3,13 @@
 #pragma once
 
 #include <set>
+#include <span>
 
 #include "plays/OnScreen.h"
 
 inline constexpr float kLeastTextContrast = 4.5f;
+// For shapes that a child must tell apart, such as the holes that pieces go in.
+inline constexpr float kLeastShapeContrast = 3;
 
 // Of two colours, by their relative luminance.
 float contrastRatio(Color a, Color b);
@@ -20,17 +23,33 @@ float smallestTextHeight(float pixelsPerUnit);
 // The texts to be seen on screen that are drawn smaller than `leastHeight` window pixels. With
 // `within`, only the texts below that node.
 std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* within = nullptr);
-// Finds the texts to be seen on screen that stand at less than 4.5:1 against what lies behind them
-// in the drawn frame. The frame is drawn once as it is and once more without each set of texts
-// that do not overlap, so that a text's own pixels are compared with the same pixels behind it.
-// It remembers what it measured: a text that stands where it stood, looking as it looked, among
-// what lay about it before, is not measured again.
+// Finds what stands too faint against what lies behind it in the drawn frame. The frame is drawn
+// once as it is and once more without each set of nodes that do not overlap, so that a node's own
+// pixels are compared with the same pixels behind it. It remembers what it measured: a node that
+// stands where it stood, looking as it looked, among what lay about it before, is not measured
+// again.
+// How faint a node may be, and how its pixels are read.
+struct ContrastRule {
+    float least;
+    // Of the box: less shown, and most of it is hidden, as a hole is by the piece that fills it.
+    float leastShown;
+    // A glyph's core changes at least this share of its clearest change, its soft edges less; all
+    // of a shape is its own.
+    float coreShare;
+};
+
 class ContrastMeter {
 public:
-    // With `within`, only the texts below that node.
-    std::vector<Finding> faintTexts(Rig& rig, Node* within = nullptr);
+    // The texts to be seen on screen, below 4.5:1. With `within`, only those below that node.
+    std::vector<Finding> faintTexts(Rig& rig, float pixelsPerUnit, Node* within = nullptr);
+    // The nodes on screen of these classes and names, below 3:1.
+    std::vector<Finding> faintShapes(Rig& rig, float pixelsPerUnit,
+                                     std::span<const std::string_view> names);
     void forget() { measured_.clear(); }
 
 private:
+    std::vector<Finding> faint(Rig& rig, float pixelsPerUnit, const std::vector<Node*>& nodes,
+                               const ContrastRule& rule);
+
     std::set<std::string> measured_;
 };

@@ -74,12 +74,12 @@ std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
     if (isEmpty(box)) return {};
     const Rect window({}, winSize());
     if (!holds(window.grown(kTolerance), box)) {
-        const bool isWhollyOutside = isEmpty(overlap(window.grown(-kTolerance), box));
+        const bool isWhollyOutside = isEmpty(window.grown(-kTolerance).overlap(box));
         return {findingOf(node, isWhollyOutside ? kWhollyOutside : kCutByAnEdge, placeOf(box))};
     }
     std::vector<Finding> faults;
     for (const auto& [fault, area] : covers) {
-        if (!isEmpty(overlap(area.grown(-kTolerance), box)))
+        if (!isEmpty(area.grown(-kTolerance).overlap(box)))
             faults.push_back(findingOf(node, fault, placeOf(box)));
     }
     return faults;
@@ -206,12 +206,6 @@ bool isEmpty(const Rect& box) {
     return box.size.width <= 0 || box.size.height <= 0;
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
-    const Vec2 high{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())};
-    return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
-}
-
 Rect extentOf(Node& node) {
     const Rect own = node.worldBox();
     if (!isEmpty(own)) return own;
@@ -225,7 +219,7 @@ Rect extentOf(Node& node) {
 
 std::optional<Rect> clipAbove(const Node& node) {
     std::optional<Rect> clip;
-    const auto cut = [&](const Rect& by) { clip = clip ? overlap(*clip, by) : by; };
+    const auto cut = [&](const Rect& by) { clip = clip ? clip->overlap(by) : by; };
     for (const Node* above = node.parent(); above; above = above->parent()) {
         if (const auto* clipping = dynamic_cast<const ClippingNode*>(above)) {
             if (clipping->clipRect()) cut(worldBoxOf(*clipping, *clipping->clipRect()));
@@ -241,7 +235,7 @@ std::optional<Rect> clipAbove(const Node& node) {
 Rect visiblePartOf(Node& node) {
     const Rect box = extentOf(node);
     const std::optional<Rect> clip = clipAbove(node);
-    return clip ? overlap(box, *clip) : box;
+    return clip ? box.overlap(*clip) : box;
 }
 
 bool isScreenWide(Node& node) {
@@ -306,7 +300,7 @@ std::vector<Finding> piecesOverOthers() {
             if (isWithin(top, bottom) || isWithin(bottom, top)) continue;
             const Rect a = visiblePartOf(top);
             const Rect b = visiblePartOf(bottom);
-            const float share = areaOf(overlap(a, b)) / std::min(areaOf(a), areaOf(b));
+            const float share = areaOf(a.overlap(b)) / std::min(areaOf(a), areaOf(b));
             if (share <= kMostCover) continue;
             findings.push_back(findingOf(top, kOverAnotherPiece,
                                          fmt::format(": it covers {:.0f} % of {}{}", share * 100,

@@ -51,8 +51,6 @@ std::string describe(Node& node);
 // Whether the node is `ancestor` or lies below it.
 bool isWithin(const Node& node, const Node& ancestor);
 bool isEmpty(const Rect& box);
-// Empty where the two do not meet.
-Rect overlap(const Rect& a, const Rect& b);
 // What a child sees of a node: its own box, or that of what it holds when it has no size itself.
 Rect extentOf(Node& node);
 // The part of the world that the clipping nodes and layouts above the node let show.

@@ -17,16 +17,27 @@ constexpr std::string_view kTracingSurface =
     "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
 constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
 constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
+constexpr std::string_view kSlidingPad =
+    "the answer pad waits beyond the right edge while the things fall, and slides in to be used";
+constexpr std::string_view kFlyingPast =
+    "the insects fly past and over one another, and the one to be caught can be under another";
 constexpr std::string_view kRisingDrops =
     "a drop on the land rises from below the lower edge, and leaves with its board";
+constexpr std::string_view kPiledSentences =
+    "the sentences to order lie piled in the tray in their order, each on the upper edge of the "
+    "one below it, whose words stay clear";
 constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
-    "lower, and back; after a long sentence, said again, that is when a move is looked at";
+    "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
+    "is long is looked at in that slide";
 
 // What lies there on purpose.
 constexpr Exception kExceptions[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
      "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
+     "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
+     "longer to come than a move is waited for"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
@@ -49,8 +60,35 @@ constexpr Exception kExceptions[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"DoraVira", "Label word", kAnywhere,
      "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"Counting", "ui::Button thing", kOverAnotherPiece,
+     "a stone or twig falls onto its place from above while the others are already there to count,"
+     " and passes over those below it"},
+    {"Counting", "Label question", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 0", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 1", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 2", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 3", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 4", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 5", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 6", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 7", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 8", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
+    {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
+     "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
     {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
+     "the insects fly under the tracing paper as well as about it"},
+    {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
+     "the mangoes are packed in the crates that they lie on"},
+    {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
+     "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
+    {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,
+     "a spelt word's picture slides out beyond the left edge"},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
@@ -61,23 +99,39 @@ constexpr Exception kExceptions[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
-    {"Comprehension", "quiz::TextBlock", kOverAnotherPiece,
-     "the sentences to order lie piled in the tray in their order, each on the upper edge of the "
-     "one below it, whose words stay clear"},
+    {"Comprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
+    {"LRComprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
 };
 
+// The shapes that a child must tell apart from what lies behind them, at 3:1.
+struct ShapeToTellApart {
+    std::string_view game;
+    std::string_view node;  // its class, and its name after a blank
+};
+
+constexpr ShapeToTellApart kShapesToTellApart[] = {
+    {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
+    {"NumberPuzzle", "Sprite hole"},
+};
+
+std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
+    std::vector<std::string_view> names;
+    for (const auto& [inGame, node] : kShapesToTellApart) {
+        if (inGame == game) names.push_back(node);
+    }
+    return names;
+}
+
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kDraws = false;  // drawing every rest would take too long there
 #else
 constexpr bool kDraws = true;
 #endif
-
-constexpr bool kMeasuresTexts = false;
-constexpr Seconds kLongestEntrance = 8;  // of the counting game, whose labels are measured
+constexpr Faults kLooksFor = kDraws ? ~Faults() : ~Faults(kFaint);
 
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
@@ -96,13 +150,17 @@ protected:
     const std::string& game() const { return std::get<0>(GetParam()); }
     const WindowShape& shape() const { return std::get<1>(GetParam()); }
 
-    // The smallest label of the counting game at its start, in window pixels.
+    // The smallest label of the counting game in its first level, in window pixels: the smallest
+    // of the texts at its rests, the closing popup's left out.
     float countingLabelHeight() {
-        rig->start("Counting", 1);
-        waitForRest(*rig, 1, kLongestEntrance);
-        const float height = smallestTextHeight(pixelsPerUnit);
-        rig->leavePlay();
-        return height;
+        float smallest = 0;
+        rig->launch("Counting", 1);
+        const Rests rests(*rig, [&](const std::string& /*moment*/, bool isPopupUp) {
+            const float height = isPopupUp ? 0 : smallestTextHeight(pixelsPerUnit);
+            if (height > 0) smallest = smallest > 0 ? std::min(smallest, height) : height;
+        });
+        rig->play();
+        return smallest;
     }
 
     void playLevel(const PlayableLevel& level, Manner manner) {
@@ -131,8 +189,10 @@ protected:
             for (Finding& finding : more) findings.push_back(std::move(finding));
         };
         add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers());
-        if (kMeasuresTexts) add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
-        if (kDraws && kMeasuresTexts) add(contrast.faintTexts(*rig, popup));
+        add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
+        if (!kDraws) return findings;
+        add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
+        if (!isPopupUp) add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         return findings;
     }
 
@@ -153,7 +213,7 @@ protected:
 };
 
 TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
-    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures);
+    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, kLooksFor);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
     for (const PlayableLevel& level : levels) {
         for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);

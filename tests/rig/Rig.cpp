@@ -287,6 +287,10 @@ Screenshot Rig::screenshot() {
     return window().screenshot();
 }
 
+Screenshot Rig::screenshot(const WindowArea& area) {
+    return window().screenshot(area);
+}
+
 bool Rig::shot(const std::string& file) {
     return screenshot().savePng(file);
 }

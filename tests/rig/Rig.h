@@ -22,6 +22,7 @@
 class AppDelegate;
 class Window;
 struct Screenshot;
+struct WindowArea;
 
 struct RigOptions {
     std::string data = buildpaths::contentDir();
@@ -150,6 +151,7 @@ public:
     // The effects that are going round and round now.
     std::vector<std::string> loopingSounds() const;
     Screenshot screenshot();
+    Screenshot screenshot(const WindowArea& area);
     bool shot(const std::string& file);
     Window& window();
 

@@ -106,11 +106,22 @@ void Renderer::drawList(const DrawList& list, std::span<const PixelRect> areas,
 }
 
 Screenshot Renderer::readPixels() const {
-    const int width = canvas_->pixels().width();
-    const int height = canvas_->pixels().height();
+    const PixelRect canvas = canvas_->pixels();
+    return readPixels({.width = canvas.width(), .height = canvas.height()});
+}
+
+Screenshot Renderer::readPixels(const WindowArea& area) const {
+    const PixelRect canvas = canvas_->pixels();
+    const PixelRect part = PixelRect{area.left, canvas.top - area.top - area.height,
+                                     area.left + area.width, canvas.top - area.top}
+                               .within(canvas);
+    if (part.isEmpty()) return {};
+    const int width = part.width();
+    const int height = part.height();
     std::vector<Color> fromBottom(std::size_t(width) * height);
     canvas_->bind();
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.data());
+    glReadPixels(part.left, part.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 fromBottom.data());
 
     Screenshot shot{width, height};
     shot.pixels.reserve(fromBottom.size());

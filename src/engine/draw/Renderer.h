@@ -22,6 +22,8 @@ public:
     void rehearseNextState() { pipeline_.rehearseNextState(); }
     void copyToWindow() { pipeline_.copyToWindow(*canvas_); }
     Screenshot readPixels() const;
+    // Of the part of the canvas within `area`; empty where they do not meet.
+    Screenshot readPixels(const WindowArea& area) const;
 
 private:
     struct Sheet {

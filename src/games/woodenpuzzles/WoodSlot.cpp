@@ -30,7 +30,7 @@ void WoodSlot::refreshChildNodes() {
         dummy, {.at = dummy->middle(), .anchor = Anchor::Middle, .visible = false, .z = kPieceZ});
     setContentSize(dummy->contentSize());
     slotSprite = addIfAny(spriteOrNull(slotImage.value),
-                          {.at = middle(), .anchor = Anchor::Middle, .z = kHoleZ});
+                          {.at = middle(), .anchor = Anchor::Middle, .z = kHoleZ, .name = "hole"});
 }
 
 void WoodSlot::fillSlot() {

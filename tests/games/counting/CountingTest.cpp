@@ -61,6 +61,18 @@ TEST(CountingRules, APlaceLiesInItsBandAndShunsWhatIsTaken) {
     }
 }
 
+// Ten random places rarely hit the one free corner; the search goes on until one does.
+TEST(CountingRules, APlaceIsSoughtUntilOneIsFree) {
+    zavedorovu::Random::seed(1);
+    const Rect hole{0, 0, 500, 500};
+    const std::vector<Rect> taken{{500, 0, kFieldSize.width - 500, kFieldSize.height},
+                                  {0, 500, 500, kFieldSize.height - 500}};
+    for (int trial = 0; trial < 20; ++trial) {
+        const Rect place = findPlace({200, 170}, {0, 1}, taken);
+        EXPECT_NEAR(place.overlapArea(hole), 200 * 170, 1) << "trial " << trial;
+    }
+}
+
 TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
     const std::vector<Tally> field = {{0, 1, {900, 500}},
                                       {6, 1, {0, 1600}},

@@ -29,7 +29,8 @@ Bird& otherBird(const Bread& bread) {
 
 void feed(Rig& rig, Bread& bread, Bird& bird) {
     rig.drag(bread, bird);
-    rig.waitUntil([&] { return bread.isEaten() || bread.actionCount() == 0; }, "the bread");
+    // Eaten, it shrinks into the bird's beak; missed, it slides home.
+    rig.waitUntil([&] { return bread.actionCount() == 0; }, "the bread");
 }
 
 namespace {

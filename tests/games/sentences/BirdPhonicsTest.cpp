@@ -57,10 +57,10 @@ TEST(BirdPhonics, EveryDropIsRecordedAndOnlyItsOwnBirdEatsABread) {
     for (const char* word : {"sun", "mop", "sock", "map"}) {
         feed(game, Game::bread(word), *Game::bread(word).bird);
     }
+    // A meal ends two seconds after its drop; the player waited half a second after the last.
     const auto& scene = *find<BirdPhonicsScene>();
-    EXPECT_EQ(scene.eatenCount(), 0);  // a meal takes two seconds
-    game.wait(1.9f);
-    EXPECT_LT(scene.eatenCount(), 4);
+    game.wait(1.4f);
+    EXPECT_EQ(scene.eatenCount(), 3);
     game.wait(0.2f);
     EXPECT_EQ(scene.eatenCount(), 4);
     waitForBreads(game, 1);

@@ -20,8 +20,13 @@ void waitForBridge(Rig& rig, int index) {
     const auto& game = rig.waitFor<SentenceBridgeScene>();
     rig.waitUntil(
         [&] {
+            const auto isHome = [](const NodeBlock* block) {
+                return block->blockSprite()->position() == Vec2{};
+            };
             return game.currentBridge() == index && game.isInputEnabled() &&
-                   game.bridgeMain().actionCount() == 0;
+                   game.bridgeMain().actionCount() == 0 &&
+                   game.speakerButton()->actionCount() == 0 &&
+                   std::ranges::all_of(game.blockMain().blocks(), isHome);
         },
         "the bridge");
 }

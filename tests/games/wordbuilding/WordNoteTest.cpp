@@ -150,6 +150,24 @@ TEST(WordNote, AWordOfTwoPartsIsSaidAsTheWordAndTheSpeakerSaysItAfterTheEnd) {
     game.dismissCompletePopup();
 }
 
+TEST(WordNote, APieceSaidAtEitherEndOfTheNoteGrowsInwardsAndComesBack) {
+    Game game(7, {"cat|ca,t,x,y"});
+    game.put("ca", 0, 0);
+    game.put("x", 15, 0);
+    for (const char* letters : {"ca", "x"}) {
+        const Piece& piece = *findIf<Piece>(
+            [&](const Piece& piece) { return piece.getLetter() == letters && piece.noteSlot(); });
+        EXPECT_GT(piece.body().scale(), 1) << letters << " is being said";
+        const Rect box = piece.body().worldBox();
+        EXPECT_GE(box.minX(), 0) << letters;
+        EXPECT_LE(box.maxX(), winSize().width) << letters;
+    }
+    game.wait(1.5f);
+    for (const Piece* piece : findAll<Piece>()) {
+        EXPECT_EQ(piece->body().position(), piece->contentSize().middle());
+    }
+}
+
 TEST(WordNote, APieceStillHeldWhenTheWordStandsGoesBackToThePlateUnjudged) {
     Game game(7, {"at|a,t,o", "it|i,t"});
     Piece& spare = pieceOnPlate(game.game(), "o");

@@ -12,7 +12,7 @@ CAR_HEIGHT = 456
 SHORT_CAR, LONG_CAR = 372, 450
 CARD_HEIGHT = 260
 SHORT_CARD, LONG_CARD = 210, 320
-PAINT = darker(CORAL, 0.14)  # the word on the boiler stands white on it at 4.5:1
+PAINT = darker(CORAL, 0.24)  # the word on the boiler stands white on it above 4.5:1
 TRIM = SUN
 WHEEL = "#4a3d55"
 

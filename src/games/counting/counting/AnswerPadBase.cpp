@@ -27,7 +27,9 @@ void AnswerPadBase::addPanel(float questionInset, Size gridSize) {
 
     add(Label::create(kQuestion.text(),
                       {.font = arialFont, .size = kQuestionSize, .color = kChalk}),
-        {.at = {kQuestionLeft, height() - questionInset}, .anchor = Anchor::TopLeft});
+        {.at = {kQuestionLeft, height() - questionInset},
+         .anchor = Anchor::TopLeft,
+         .name = "question"});
     keyGrid_ =
         add(create<Node>(),
             {.at = {width() / 2, kGridBottom}, .anchor = Anchor::MiddleBottom, .size = gridSize});

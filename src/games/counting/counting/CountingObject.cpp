@@ -14,7 +14,7 @@ const TextStyle kBadgeStyle{.size = 70};
 void CountingObject::init(const std::string& picture, int weight) {
     weight_ = weight;
     setCascadeOpacity(true);
-    ui::Button* button = add(ui::Button::create(picture));
+    ui::Button* button = add(ui::Button::create(picture), {.name = "thing"});
     setContentSize(button->contentSize());
     button->setPosition(middle());
     button->setOnTouch([this](TouchPhase phase) {

@@ -104,7 +104,7 @@ Seconds CountingScene::putObjects() {
     field_->removeAllChildren();
     objects_.clear();
 
-    std::vector<Rect> taken{frame_.areaUnderBackButton()};
+    std::vector<Rect> taken = outOfReach();
     Seconds delay = 0;
     for (const Thing& thing : thingsFor(problem())) {
         const std::string picture = "Counting/" + thing.name;
@@ -114,6 +114,15 @@ Seconds CountingScene::putObjects() {
         drop(object, picture + "_shadow.png", taken.back().middle(), delay);
     }
     return delay;
+}
+
+// What of the field the window hides, or the back arrow and the dots cover.
+std::vector<Rect> CountingScene::outOfReach() const {
+    const Rect shown = frame_.visibleArea();
+    const Rect dots = frame_.progress->worldBox();
+    return {frame_.areaUnderBackButton(),
+            {frame_.gameNode->toLocal(dots.origin), dots.size / frame_.gameNode->scale()},
+            {0, 0, std::max(shown.minX(), 0.0f), kFieldSize.height}};
 }
 
 void CountingScene::drop(const Ref<CountingObject>& object, const std::string& shadowPicture,

@@ -11,6 +11,7 @@ constexpr int kFive = 5;
 constexpr int kTwigVariants = 2;
 constexpr int kStoneVariants = 5;
 constexpr int kPlacesTried = 10;
+constexpr int kMostPlacesTried = 200;  // while every place tried still overlaps
 
 void addBranches(std::vector<Thing>& things, int value) {
     const int fives = value / kFive;
@@ -60,7 +61,8 @@ std::vector<Thing> thingsFor(const Problem& problem) {
 
 Rect findPlace(Size size, Band band, const std::vector<Rect>& taken) {
     Rect best = randomPlace(size, band);
-    for (int tried = 1; tried < kPlacesTried; ++tried) {
+    for (int tried = 1; tried < kMostPlacesTried; ++tried) {
+        if (tried >= kPlacesTried && overlap(best, taken) == 0) break;
         const Rect place = randomPlace(size, band);
         if (overlap(place, taken) <= overlap(best, taken)) best = place;
     }

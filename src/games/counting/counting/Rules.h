@@ -30,7 +30,8 @@ struct Thing {
 // The branches and then the stones, grouped by fives so that the child can learn to see them so.
 std::vector<Thing> thingsFor(const Problem& problem);
 
-// A place in the band for a thing of this size: of a few random ones, the least taken.
+// A place in the band for a thing of this size: of a few random ones, the least taken, and more
+// are tried while each of them overlaps what is taken.
 Rect findPlace(Size size, Band band, const std::vector<Rect>& taken);
 
 // What the recount needs to know of a thing on the field.

@@ -45,6 +45,7 @@ void Card::init() {
     Text.callback = [label](const std::string& text) { label->setText(text); };
 
     backFace_ = addFace("/Card/moving_image_card-back.png");
+    backFace_->setName("back");
     backFace_->setOnClick([this] {
         if (TouchEnabled.value) notify(OnBackClicked, *this);
     });

@@ -89,7 +89,7 @@ float termBoxWidth(const Texts& terms, bool isGap) {
 }  // namespace
 
 void createCompareNumberMagnitudesView(PlayArea& area, const Problem& problem) {
-    constexpr Vec2 kSpeakerPlace{148, 1421};
+    constexpr Vec2 kSpeakerPlace{240, 1421};  // whole at 4:3, where the sides are cut
     constexpr Vec2 kQuestionPlace{kMiddleX, 1360};
     constexpr Vec2 kFirstSlot{477, 1000};
     constexpr float kSlotGap = 51;

@@ -54,6 +54,7 @@ void addHorizontalFormula(Node& box, const Texts& tokens) {
 void addVerticalFormula(Node& box, const Texts& tokens) {
     constexpr float kFontSize = 210;
     constexpr Size kLine{600, 210};
+    constexpr Size kSignLine{200, 210};  // the sign's box keeps within the card's
     constexpr Size kBar{700, 12};
     constexpr Color kBarColor{70, 70, 70};
     // From the middle of the box.
@@ -63,7 +64,10 @@ void addVerticalFormula(Node& box, const Texts& tokens) {
 
     Node* sum = box.add(create<Node>(), {.at = box.middle()});
     for (std::size_t i = 0; i < std::size(kOperandSignOperand); ++i) {
-        sum->add(rightAlignedLabel(tokens.at(i), kFontSize, kLine), {.at = kOperandSignOperand[i]});
+        const Size line = i == 1 ? kSignLine : kLine;
+        const Vec2 sameRightEdge{(kLine.width - line.width) / 2, 0};
+        sum->add(rightAlignedLabel(tokens.at(i), kFontSize, line),
+                 {.at = kOperandSignOperand[i] + sameRightEdge});
     }
     sum->add(ColorLayer::create(kBarColor, kBar), {.at = kBarCorner});
     sum->add(partSprite(kAnswerGap),

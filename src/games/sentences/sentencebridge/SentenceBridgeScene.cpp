@@ -193,8 +193,8 @@ void SentenceBridgeScene::onBridgeComplete_step2() {
 }
 
 void SentenceBridgeScene::makeSpeakerButton(Size size) {
-    speakerButton_ =
-        gameNode_->add(Sprite::create(kSpeakerNormal), {.at = {0, size.height / 2 + kSpeakerRise}});
+    speakerButton_ = gameNode_->add(Sprite::create(kSpeakerNormal),
+                                    {.at = {0, size.height / 2 + kSpeakerRise}, .visible = false});
     speakerButton_->listen({.began = [this](const Touch& touch) {
         if (inputEnabled_ && !speakerPlaying_ && speakerButton_ &&
             speakerButton_->boundingBox().contains(gameNode_->toLocal(touch.location))) {
@@ -224,13 +224,16 @@ bool SentenceBridgeScene::touchSpeakerButton(Seconds delay) {
 void SentenceBridgeScene::showSpeakerButton() {
     speakerButton_->stopAllActions();
     speakerButton_->setPosition({0, kSpeakerHidden});
+    speakerButton_->setVisible(true);
     speakerButton_->run(ease(moveTo(kSpeakerSlide, {0, kSpeakerShown}), curve::backInOut));
 }
 
 void SentenceBridgeScene::hideSpeakerButton() {
     speakerButton_->stopAllActions();
     speakerButton_->setPosition({0, kSpeakerShown});
-    speakerButton_->run(ease(moveTo(kSpeakerSlide, {0, kSpeakerHidden}), curve::backInOut));
+    // Hidden too once it is above the window, while the car drives on.
+    speakerButton_->run(
+        sequence(ease(moveTo(kSpeakerSlide, {0, kSpeakerHidden}), curve::backInOut), hide()));
 }
 
 void SentenceBridgeScene::createShiningParticle() {

@@ -165,9 +165,11 @@ void SoundTrainScene::setProblem() {
 
 void SoundTrainScene::addLocomotive() {
     const TrainLayout train = layout();
-    locomotive_ = gameNode_->add(
-        Sprite::create(kLocomotive),
-        {.at = {train.getLocomotiveStartX(), kRailY}, .anchor = Anchor::MiddleBottom});
+    // Unseen while it waits beyond the right edge to set off.
+    locomotive_ =
+        gameNode_->add(Sprite::create(kLocomotive), {.at = {train.getLocomotiveStartX(), kRailY},
+                                                     .anchor = Anchor::MiddleBottom,
+                                                     .visible = false});
     locomotive_->add(MavoUtil::createLabel(word_, wordFontSize(word_), {}, kBoldFont, Color::White,
                                            Align::Center, VerticalAlign::Center),
                      {.at = kWordPlace, .anchor = Anchor::Middle});
@@ -190,6 +192,7 @@ void SoundTrainScene::trainCome() {
         wait(kSetOff),
         [this, arrive] {
             sounds().playEffectSound(kArriveSound);
+            locomotive_->setVisible(true);
             locomotive_->run(arrive);
         },
         wait(kFirstSpeech), [this] { soundButtonSpeech(); }));
@@ -197,13 +200,14 @@ void SoundTrainScene::trainCome() {
     for (int car = 0; car < int(trainSounds_.size()); ++car) {
         const Ref<SoundTrain> wagon = create<SoundTrain>();
         wagon->setType(trainSounds_[car]);
-        gameNode_->add(wagon, {.at = {train.getTrainStartX(car), kCarY}});
+        gameNode_->add(wagon, {.at = {train.getTrainStartX(car), kCarY}, .visible = false});
         trains_.push_back(wagon.get());
         const float distance = train.getTrainStartX(car) - train.getTrainArriveX(car);
         SoundTrain* moving = wagon.get();
         this->run(sequence(
             wait(kSetOff),
             [moving, distance, target = Vec2{train.getTrainArriveX(car), kCarY}] {
+                moving->setVisible(true);
                 moving->run(easeOut(moveTo(getMoveTime(distance), target), kGentleEase));
             },
             wait(kConnectorBeat),
@@ -322,7 +326,9 @@ void SoundTrainScene::trainGo() {
     soundNormal_->setVisible(false);
     soundActive_->setVisible(false);
     sounds().playEffectSound(kDepartSound);
-    locomotive_->run(easeIn(moveBy(kDepartTime, {-gameNode_->width(), 0}), kDepartRate));
+    // Out of sight once it is past the window's left edge, until the next train replaces it.
+    locomotive_->run(
+        sequence(easeIn(moveBy(kDepartTime, {-gameNode_->width(), 0}), kDepartRate), hide()));
 }
 
 void SoundTrainScene::trainJump() {

@@ -185,8 +185,11 @@ void LabelingScene::addCards(const LabelingLevelStruct& puzzle, Seconds delay) {
         LabelingPiece& card = *pieces_[j];
         const Vec2 place{kCardsX, kFirstCardY - kCardStep * float(j)};
         card.homePosition = place;
-        card.apply({.at = place + Vec2(kFlyInDistance, 0), .anchor = Anchor::BottomLeft});
-        card.run(sequence(wait(delay), easeIn(moveTo(kCardFlyTime, place), kCardFlyRate),
+        // Unseen while it waits beyond the right edge for its turn to fly in.
+        card.apply({.at = place + Vec2(kFlyInDistance, 0),
+                    .anchor = Anchor::BottomLeft,
+                    .visible = false});
+        card.run(sequence(wait(delay), show(), easeIn(moveTo(kCardFlyTime, place), kCardFlyRate),
                           wait(kCardSoundDelay), [] { cardApperEffect().play(); }));
         delay += kCardGap;
     }

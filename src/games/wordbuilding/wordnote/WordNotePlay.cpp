@@ -1,6 +1,8 @@
 // How the pieces of the word note are placed, and how the note is judged.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "games/wordbuilding/wordnote/Rules.h"
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
@@ -335,10 +337,22 @@ Seconds WordNoteScene::speechSlots(const std::vector<NoteSlot*>& slots) {
     for (NoteSlot* slot : slots) {
         Piece* piece = slot->piece();
         text += piece->getLetter();
-        piece->body().run(
-            sequence(scaleTo(kPulseTime, kPulseScale), wait(kPulseHold), scaleTo(kPulseTime, 1)));
+        pulse(*piece);
     }
     return speech(text);
+}
+
+// A piece grows for a moment as it is said. One at the note's end grows inwards, so that its
+// letters are not cut by the window's edge.
+void WordNoteScene::pulse(Piece& piece) {
+    const Rect box = piece.boundingBox();
+    const float growth = box.size.width * (kPulseScale - 1) / 2;
+    const float inwards = std::max(0.0f, growth - box.minX()) -
+                          std::max(0.0f, box.maxX() + growth - problemLayer_->width());
+    const Vec2 rest = piece.contentSize().middle();
+    piece.body().run(sequence(
+        together(scaleTo(kPulseTime, kPulseScale), moveTo(kPulseTime, rest + Vec2{inwards, 0})),
+        wait(kPulseHold), together(scaleTo(kPulseTime, 1), moveTo(kPulseTime, rest))));
 }
 
 std::string WordNoteScene::makeWorkPath() const {

@@ -1,0 +1,150 @@
+// The checks of the whole-play test see the faults that they are for, in small scenes of their own,
+// and their ledger fails for what it does not excuse and for what excuses nothing.
+#include <gtest/gtest-spi.h>
+
+#include "engine/Actions.h"
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "plays/Ledger.h"
+#include "plays/Legibility.h"
+#include "toolkit/CompletePopup.h"
+#include "toolkit/EmptyScreen.h"
+#include "toolkit/GameFrame.h"
+#include "toolkit/touch/Listeners.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float kPixelsPerUnit = 0.5f;  // the rig's window is 900 pixels high
+constexpr Size kCard{300, 400};
+
+std::vector<std::string> faultsIn(const std::vector<Finding>& findings) {
+    std::vector<std::string> faults;
+    for (const Finding& finding : findings) {
+        faults.push_back(fmt::format("{} {}", finding.node, describe(finding.fault)));
+    }
+    return faults;
+}
+
+std::vector<std::string> failuresOf(const std::function<void()>& doing) {
+    testing::TestPartResultArray results;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        doing();
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < results.size(); ++index) {
+        messages.emplace_back(results.GetTestPartResult(index).message());
+    }
+    return messages;
+}
+
+Node* addCard(Node& screen, Vec2 at, std::string name) {
+    // A layer is placed by its lower left corner.
+    Node* card =
+        screen.add(ColorLayer::create(Color::Blue, kCard), {.at = at, .name = std::move(name)});
+    listenToTouchDown(*card, [] {});
+    return card;
+}
+
+Node* addGreyText(Node& screen, Vec2 at, int grey, std::string name) {
+    return screen.add(Label::create("Mango 10", {.size = 90, .color = {grey, grey, grey}}),
+                      {.at = at, .name = std::move(name)});
+}
+
+using ScreenChecks = EmptyScreen;
+
+TEST(Contrast, IsTheRatioOfRelativeLuminances) {
+    EXPECT_FLOAT_EQ(contrastRatio(Color::Black, Color::White), 21);
+    EXPECT_FLOAT_EQ(contrastRatio(Color::White, Color::Black), 21);
+    EXPECT_FLOAT_EQ(contrastRatio(Color::Gray, Color::Gray), 1);
+    EXPECT_NEAR(contrastRatio({118, 118, 118}, Color::White), 4.54, 0.01);
+}
+
+// Grey 116 stands at 4.7:1 on white and 125 at 4.1:1; the soft edges of the letters, which are
+// fainter, must not bring the first below 4.5.
+TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    addGreyText(*screen, {600, 1200}, 116, "clear");
+    addGreyText(*screen, {1800, 1200}, 125, "faint");
+    // The same grey on a black card: what lies behind the text counts, not the screen's ground.
+    screen->add(ColorLayer::create(Color::Black, {900, 300}), {.at = {1300, 300}});
+    addGreyText(*screen, {1750, 450}, 125, "onBlack");
+    // One that a card hides whole is not measured.
+    addGreyText(*screen, {600, 500}, 250, "hidden");
+    screen->add(ColorLayer::create(Color::Blue, {800, 300}), {.at = {200, 350}});
+
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
+    EXPECT_THAT(meter.faintTexts(rig, kPixelsPerUnit), IsEmpty()) << "measured again";
+    screen->child("faint")->setPosition({1800, 1250});
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
+}
+
+TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
+    screen->add(Label::create("small", {.size = 60}), {.at = {600, 900}, .name = "small"});
+    screen->add(Label::create("big", {.size = 60}), {.at = {1800, 900}, .scale = 2, .name = "big"});
+    EXPECT_FLOAT_EQ(drawnHeight(*screen->child("big"), kPixelsPerUnit), 60);
+    EXPECT_FLOAT_EQ(smallestTextHeight(kPixelsPerUnit), 30);
+    EXPECT_THAT(faultsIn(smallTexts(45, kPixelsPerUnit)), ElementsAre("Label small small"));
+}
+
+TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
+    addBackButton(*screen);
+    addCard(*screen, {1280, 900}, "within");
+    addCard(*screen, {1280, -200}, "cut");
+    addCard(*screen, {1280, -600}, "gone");
+    screen->add(Label::create("under", {.size = 60}), {.at = {125, 1675}, .name = "under"});
+    EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer cut cut by the window's edge",
+                                                    "ColorLayer gone wholly outside the window",
+                                                    "Label under under the back arrow"));
+}
+
+TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
+    addCard(*screen, {600, 900}, "low");
+    addCard(*screen, {700, 900}, "high");  // two thirds of the one below
+    addCard(*screen, {1600, 900}, "left");
+    addCard(*screen, {1880, 900}, "right");  // a fifteenth
+    EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer high over another piece"));
+}
+
+TEST_F(ScreenChecks, WhatTheGameDrawsAfterThePopupsDimmingIsAboveThePopup) {
+    screen->add(ColorLayer::create(Color::Red, {200, 200}), {.name = "beneath"});
+    create<CompletePopup>()->show(0, [] {});
+    rig.wait(1);
+    EXPECT_THAT(drawnAboveThePopup(), IsEmpty());
+    screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
+    EXPECT_THAT(faultsIn(drawnAboveThePopup()),
+                ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
+}
+
+TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
+    const Exception exceptions[] = {{"Game", "Label word", kWhollyOutside, "it waits to slide in"},
+                                    {"Game", "Sprite", kUnderTheDots, "nothing lies there"}};
+    const KnownFailure known[] = {{"Game", kEveryLevel, kEveryShape, "Label", kFaint},
+                                  {"Game", "2", "1280x900", "Label", kSmall},
+                                  {"Other", kEveryLevel, kEveryShape, "Label", kFaint}};
+    const auto finding = [](std::string node, Fault fault) {
+        return Finding{node, node + " 'cat'", fault, ""};
+    };
+    Ledger ledger("Game", {1280, 900}, exceptions, known);
+    EXPECT_FALSE(ledger.judge("1", "at the start", finding("Label word", kWhollyOutside)));
+    EXPECT_FALSE(ledger.judge("3", "at the start", finding("Label", kFaint)));
+    EXPECT_THAT(failuresOf([&] {
+                    ledger.judge("1", "at the start", finding("Label word", kFaint));
+                    ledger.judge("1", "after move 2", finding("Label word", kFaint));  // once
+                    ledger.judge("1", "at the start", finding("Label", kSmall));
+                }),
+                ElementsAre(HasSubstr("Game level 1 at 1280x900, at the start: Label word 'cat' "
+                                      "is faint"),
+                            HasSubstr("Label 'cat' is small")));
+    EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
+                ElementsAre(HasSubstr("the exception for Sprite spares nothing"),
+                            HasSubstr("Label is no longer small")));
+}
+
+}  // namespace
