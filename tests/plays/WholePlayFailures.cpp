@@ -6,10 +6,6 @@
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kCutByAnEdge},
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kOverAnotherPiece},
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::TextBlock", kOverAnotherPiece},
-    {"Comprehension", "2 en_crab", kEveryShape, "quiz::WordBlock", kOverAnotherPiece},
     {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
     {"Counting", kEveryLevel, kEveryShape, "Label", kFaint},
     {"DoraVira", kEveryLevel, kEveryShape, "Label", kFaint},
@@ -50,14 +46,8 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "Label", kFaint},
+    {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
     {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
-    {"WordKicker", kEveryLevel, kEveryShape, "Label", kWhollyOutside},
-    {"WordKicker", kEveryLevel, kEveryShape, "NineSlice", kWhollyOutside},
-    {"WordKicker", "7", kEveryShape, "Sprite", kWhollyOutside},
-    {"WordKicker", "7", kEveryShape, "Label", kCutByAnEdge},
-    {"WordKicker", "7", kEveryShape, "NineSlice", kCutByAnEdge},
-    {"WordKicker", "7", kEveryShape, "Sprite", kCutByAnEdge},
-    {"WordKicker", kEveryLevel, kEveryShape, "Label", kFaint},
+    {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
     {"WordNote", "8", kEveryShape, "Label", kFaint},
 };
