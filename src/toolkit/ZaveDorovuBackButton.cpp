@@ -1,12 +1,12 @@
 #include "toolkit/ZaveDorovuBackButton.h"
 
+#include "base/Palette.h"
 #include "base/Singleton.h"
 #include "core/CCAppController.h"
 #include "engine/DrawNode.h"
 #include "engine/Stage.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/CompletePopup.h"
-#include "toolkit/Palette.h"
 #include "toolkit/Sounds.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/ui/Dialog.h"
 
+#include "base/Palette.h"
 #include "engine/ColorLayer.h"
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
@@ -10,9 +11,6 @@ namespace ui {
 namespace {
 
 constexpr Color kShade{0, 0, 0, 140};
-constexpr Color kCream{255, 248, 231};
-constexpr Color kInk{74, 52, 40};
-constexpr Color kIndigo{85, 102, 184};
 constexpr Color kDarkIndigo{60, 73, 140};
 
 constexpr float kPanelWidth = 1500;
@@ -57,7 +55,7 @@ Ref<Widget> makeButton(const std::string& text) {
     button->setTouchEnabled(true);
     auto* slab = button->add(create<DrawNode>());
     drawRoundedBox(*slab, {{0, -kButtonEdge}, kButtonSize}, kDarkIndigo);
-    drawRoundedBox(*slab, {{0, 0}, kButtonSize}, kIndigo);
+    drawRoundedBox(*slab, {{0, 0}, kButtonSize}, palette::kIndigo);
     button->add(makeText(text, kTextSize, Color::White, kButtonSize - Size(kGap, 0)),
                 {.at = button->middle()});
     button->setOnTouch([pressed = button.get()](TouchPhase) {
@@ -74,13 +72,13 @@ Ref<Node> makePanel(const std::string& title, const std::string& message) {
         if (text.empty()) continue;
         top += kGap;
         top += panel
-                   ->add(makeText(text, size, kInk, {kInnerWidth, kTallestMessage}),
+                   ->add(makeText(text, size, palette::kInk, {kInnerWidth, kTallestMessage}),
                          {.at = {kPanelWidth / 2, top}, .anchor = Vec2{0.5f, 0}})
                    ->height();
     }
     panel->setContentSize({kPanelWidth, top + kMargin});
     drawRoundedBox(*panel->add(create<DrawNode>(), {.z = -1}), {{0, 0}, panel->contentSize()},
-                   kCream);
+                   palette::kCream);
     return panel;
 }
 

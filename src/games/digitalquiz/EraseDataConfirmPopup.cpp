@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Palette.h"
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -9,7 +10,6 @@
 #include "games/digitalquiz/MainDepot.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/NodeScopeGuard.h"
-#include "toolkit/Palette.h"
 
 namespace zavedorovu::digitalquiz {
 namespace {

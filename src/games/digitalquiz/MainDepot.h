@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/Color.h"
+#include "base/Palette.h"
 #include "toolkit/Depot.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
 
 namespace zavedorovu::digitalquiz {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/Palette.h"
 #include "core/NativeAlert.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "host/Host.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
-#include "toolkit/Palette.h"
 #include "toolkit/TextButton.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "menus/course/CourseScene.h"
 
 #include "base/Log.h"
+#include "base/Palette.h"
 #include "core/CurriculumManager.h"
 #include "core/NativeAlert.h"
 #include "core/StrictLogManager.h"
@@ -16,7 +17,6 @@
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/DeveloperPanel.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/Palette.h"
 
 namespace {
 

@@ -19,16 +19,42 @@ constexpr int kCardColumns = 4;
 constexpr int kCardRows = GapSentence::kMaxCards / kCardColumns;
 constexpr Vec2 kCardScatter{30, 10};
 constexpr float kCardPadding = 100;
+constexpr float kCardGap = 20;  // at the least, between two cards side by side
 
 constexpr float kMaxPageHeight = 1000;
 constexpr float kWordSpacing = 60;
 constexpr float kLineSpacing = 80;
 
-std::vector<Vec2> createRandomAreas() {
+struct CardColumns {
+    float left = 0;
+    float step = 0;
+    int count = 0;
+};
+
+// The grid's columns, unless cards this wide would lie over their neighbours there: then they
+// stand as far apart as keeps them clear, centred on the tray, in as few columns as `cards` need
+// where four would reach beyond it.
+CardColumns cardColumns(float cardWidth, int cards) {
+    const float gridStep = kCardArea.size.width / kCardColumns;
+    const float step = cardWidth + 2 * kCardScatter.x + kCardGap;
+    if (step <= gridStep) return {kCardArea.minX(), gridStep, kCardColumns};
+
+    const float room = kTray.size.width - cardWidth - 2 * kCardScatter.x;
+    const int fitting = 1 + int(room / step);
+    const int needed = (cards + kCardRows - 1) / kCardRows;
+    const int count = std::clamp(fitting, std::min(needed, kCardColumns), kCardColumns);
+    const float squeezed = count > 1 ? std::min(step, room / float(count - 1)) : step;
+    const float width = squeezed * float(count - 1) + cardWidth;
+    return {kTray.midX() - width / 2, squeezed, count};
+}
+
+std::vector<Vec2> createRandomAreas(float cardWidth, int cards) {
+    const CardColumns columns = cardColumns(cardWidth, cards);
     std::vector<Vec2> places;
-    for (int column = 0; column < kCardColumns; ++column) {
+    for (int column = 0; column < columns.count; ++column) {
         for (int row = 0; row < kCardRows; ++row) {
-            const Vec2 point = kCardArea.at({float(column) / kCardColumns, float(row) / kCardRows});
+            const Vec2 point{columns.left + columns.step * float(column),
+                             kCardArea.at({0, float(row) / kCardRows}).y};
             places.push_back(point + Vec2{randomFloat(-kCardScatter.x, kCardScatter.x),
                                           randomFloat(-kCardScatter.y, kCardScatter.y)});
         }
@@ -50,8 +76,10 @@ BlanksBoard::BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, f
     if (pageScale < 1) page = createPage(pageWidth / pageScale);
     add(page, {.at = pageCentre, .anchor = Anchor::Middle, .scale = pageScale});
 
-    const std::vector<Vec2> randomAreas = createRandomAreas();
-    for (const std::string& word : sentence_.cardWords()) {
+    const std::vector<std::string> words = sentence_.cardWords();
+    const std::vector<Vec2> randomAreas =
+        createRandomAreas(wordBlockSize().width * pageScale, int(words.size()));
+    for (const std::string& word : words) {
         addCard(createWordBlock(word), {.at = randomAreas.at(cards().size()), .scale = pageScale});
     }
 }

@@ -1,5 +1,7 @@
 #include "toolkit/quiz/OrderBoard.h"
 
+#include <numeric>
+
 #include "base/Random.h"
 #include "core/NativeAlert.h"
 #include "toolkit/Fonts.h"
@@ -11,7 +13,11 @@ namespace {
 constexpr Rect kTray{186, 0, 2188, 612};
 
 constexpr float kImageCatchRadius = 300;
+// Where the pictures' middles lie, but no lower than keeps them whole above the screen's edge and
+// no further out than keeps them within the tray's rim.
 constexpr Rect kImageArea{380, 0, 1800, 450};
+constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 20;
+constexpr float kTrayRim = 24;
 constexpr Vec2 kImageRowCentre{1280, 1050};
 constexpr float kImageSpacing = 100;
 constexpr float kSeparatorShift = -45;  // from the left edge of the slot that follows it
@@ -44,7 +50,29 @@ OrderBoard::OrderBoard(Assets assets, std::vector<std::string> items, bool isTex
 
 void OrderBoard::drawImageBlocks() {
     createImageSlots();
-    for (const std::string& name : items_) createImageBlock(name);
+    const std::vector<float> middles = spreadImageBlocks();
+    for (int index = 0; index < count(); ++index) createImageBlock(items_[index], middles[index]);
+}
+
+// The pictures lie side by side across the scatter area, in random order and with random room
+// between them, so that none hides another, as long as the area is wide enough for all.
+std::vector<float> OrderBoard::spreadImageBlocks() const {
+    const float width = ImageBlock::wordBlockSize.width;
+    const float from = std::max(kImageArea.minX() - width / 2, kTray.minX() + kTrayRim);
+    const float to = std::min(kImageArea.maxX() + width / 2, kTray.maxX() - kTrayRim);
+    const float room = to - from - width * float(count());
+    std::vector<float> shares(count() + 1);
+    for (float& share : shares) share = randomFloat(0, 1);
+    const float total = std::accumulate(shares.begin(), shares.end(), 0.0f);
+
+    std::vector<float> middles;
+    float left = from;
+    for (int index = 0; index < count(); ++index) {
+        left += room * shares[index] / total;
+        middles.push_back(left + width / 2);
+        left += width;
+    }
+    return shuffled(middles);
 }
 
 void OrderBoard::drawTextBlocks() {
@@ -92,10 +120,10 @@ void OrderBoard::createTextSlots(float topOffset, float scale) {
     }
 }
 
-void OrderBoard::createImageBlock(const std::string& name) {
+void OrderBoard::createImageBlock(const std::string& name, float middle) {
     const Ref<ImageBlock> card = create<ImageBlock>();
     card->initAsBlock(assets_, name);
-    addCard(card, {.at = randomPointIn(kImageArea)});
+    addCard(card, {.at = {middle, randomFloat(kImageLowestMiddle, kImageArea.maxY())}});
 }
 
 void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {

@@ -20,7 +20,8 @@ private:
     void drawTextBlocks();
     void createImageSlots();
     void createTextSlots(float topOffset, float scale);
-    void createImageBlock(const std::string& name);
+    std::vector<float> spreadImageBlocks() const;
+    void createImageBlock(const std::string& name, float middle);
     void createTextBlock(int index, const std::string& text, float scale);
     int count() const { return int(items_.size()); }
 

@@ -183,6 +183,32 @@ TEST(QuizCards, ATallSentenceShrinksWithItsCards) {
     EXPECT_EQ(quiz.card(0).scale(), page.scale());
 }
 
+// Side by side they keep apart; one above another they may touch by the scatter of their rows.
+TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
+    const char* const problems[] = {
+        "reordering\nscene_1_order.png,scene_3_order.png,scene_4_order.png,scene_6_order.png",
+        "fill the blanks\npage_1.jpg\nThe children waited and [sang songs].\nran,slept",
+        "fill the blanks\npage_1.jpg\n[Grandma] tore a [purple] cloth into [strips] and [knotted] "
+        "and [tied] them to the [bottom].\nyellow,top,lowest,highest,climbed,dived",
+    };
+    for (const char* problem : problems) {
+        for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", problem, seed));
+            Quiz quiz(problem, {.seed = seed});
+            const std::vector<Block*>& cards = find<quiz::SlotBoard>()->cards();
+            for (std::size_t upper = 0; upper < cards.size(); ++upper) {
+                const Rect box = cards[upper]->worldBox();
+                EXPECT_TRUE(box.overlap(Rect({}, winSize())) == box) << cards[upper]->getValue();
+                for (std::size_t lower = 0; lower < upper; ++lower) {
+                    const Rect common = box.overlap(cards[lower]->worldBox());
+                    EXPECT_TRUE(common.size.width < 1 || common.size.height < 16)
+                        << cards[upper]->getValue() << " over " << cards[lower]->getValue();
+                }
+            }
+        }
+    }
+}
+
 TEST(QuizCards, ASecondFingerDoesNotSolveAgain) {
     for (const std::string problem : {"fill the blanks\npage_1.jpg\n[a] [b]", "reordering\na,b"}) {
         Quiz quiz(problem + "\n\n" + kChoice);

@@ -1,6 +1,7 @@
 // The sums under the board, the spoken fact at the end of a board, and the celebration.
 #include <cmath>
 
+#include "base/Palette.h"
 #include "engine/Actions.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
@@ -9,7 +10,6 @@
 #include "games/placevalue/multiplicationboard/Rules.h"
 #include "locale/CommonSound.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
 using namespace MultiplicationBoardSceneSpace;

@@ -1,12 +1,12 @@
 #include "games/placevalue/placevalue/PlaceValueScene.h"
 
 #include "base/MavoUtil.h"
+#include "base/Palette.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/TextureCache.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Palette.h"
 #include "toolkit/ShiningParticles.h"
 
 using namespace PlaceValueSceneSpace;

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/MavoUtil.h"
+#include "base/Palette.h"
 #include "core/CCAppController.h"
 #include "core/NativeAlert.h"
 #include "engine/Actions.h"
@@ -21,7 +22,6 @@
 #include "toolkit/JsonFile.h"
 #include "toolkit/Labels.h"
 #include "toolkit/Levels.h"
-#include "toolkit/Palette.h"
 
 using SentenceMakerSpace::kPickEffectSound;
 using SentenceMakerSpace::kSnapEffectSound;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Palette.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
@@ -13,7 +14,6 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/Palette.h"
 
 using namespace TappingSceneSpace;
 

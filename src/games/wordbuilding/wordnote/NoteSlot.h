@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "base/Palette.h"
 #include "engine/ColorLayer.h"
-#include "toolkit/Palette.h"
 
 namespace WordNote {
 

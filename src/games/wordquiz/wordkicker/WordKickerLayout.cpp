@@ -159,10 +159,12 @@ void WordKickerScene::makeExampleButtons() {
     _cardWidth = _minCardLabelWidth + kCardPadding;
     _maxCardLabelWidth = width / 2 - 3 * kCardGap - kCardGap / 2;
     for (int index = 0; index < kCardCount; ++index) {
-        _cards[index] =
-            _answerPanel->add(NineSlice::create(picture("card_on.png"), {.centre = kCardInsets}));
-        _cardLabels[index] = _answerPanel->add(MavoUtil::createLabel(
-            "", kCardFontSize, {}, fontName, textColor, Align::Center, VerticalAlign::Center));
+        _cards[index] = _answerPanel->add(
+            NineSlice::create(picture("card_on.png"), {.centre = kCardInsets}), {.name = "card"});
+        _cardLabels[index] =
+            _answerPanel->add(MavoUtil::createLabel("", kCardFontSize, {}, fontName, textColor,
+                                                    Align::Center, VerticalAlign::Center),
+                              {.name = "answer"});
     }
     const float x = (_maxCardLabelWidth + kCardPadding) / 2 + kCardGap / 2;
     const Vec2 places[] = {{-x, kCardRow}, {x, kCardRow}, {-x, -kCardRow}, {x, -kCardRow}};
@@ -251,7 +253,8 @@ void WordKickerScene::makeExamples() {
 // The balloon
 
 void WordKickerScene::makeSpeakerButton() {
-    _speakerButton = _balloon->add(Sprite::create(picture("WardKicker_button_speaker_normal.png")));
+    _speakerButton = _balloon->add(Sprite::create(picture("WardKicker_button_speaker_normal.png")),
+                                   {.name = "speaker"});
     const Vec2 place{speakerWidth() / 2 + kSpeakerInset, kBalloonMiddle};
     _speakerButton->setPosition(place);
     _kickerMark = _balloon->add(Sprite::create(picture("WardKicker_image_thumbnail_kicker.png")),
@@ -355,9 +358,10 @@ float WordKickerScene::makeProblemLabels(const std::string& text, int answerPos,
     const float fontSize = speaks || oneOfTwoRows ? kSpokenFontSize : kSilentFontSize;
     const float gap = speaks ? kSpokenGap : kSilentGap;
     const auto addLabel = [&](const std::string& part, Color colour, float x) {
-        return _problemTextNode->add(MavoUtil::createLabel(part, fontSize, {}, fontName, colour,
-                                                           Align::Center, VerticalAlign::Center),
-                                     {.at = {x, y}, .anchor = Anchor::MiddleLeft});
+        return _problemTextNode->add(
+            MavoUtil::createLabel(part, fontSize, {}, fontName, colour, Align::Center,
+                                  VerticalAlign::Center),
+            {.at = {x, y}, .anchor = Anchor::MiddleLeft, .name = "problem"});
     };
 
     if (answerPos < 0) return addLabel(text, textColor, 0)->width();

@@ -1,4 +1,5 @@
-// The school's colours, the same as the pack's drawings use, for what a screen draws in code.
+// The school's colours, the same as the pack's drawings use, for what a screen draws in code. They
+// lie this low so that the engine's own dialog is drawn in them too.
 #pragma once
 
 #include "base/Color.h"
