@@ -60,6 +60,10 @@ constexpr Exception kExceptions[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"DoraVira", "Label word", kAnywhere,
      "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"AlphabetPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
+     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
+    {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
+     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},

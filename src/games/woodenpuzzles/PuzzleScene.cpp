@@ -1,8 +1,5 @@
 #include "games/woodenpuzzles/PuzzleScene.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/Actions.h"
 #include "games/woodenpuzzles/WoodenPuzzleDepot.h"
 #include "toolkit/NodeScopeGuard.h"
@@ -15,26 +12,10 @@ constexpr int kBoardZ = -10;
 constexpr int kShadowFieldZ = -20;
 constexpr int kWorkNumber = 0;  // the pieces are taken in any order
 constexpr char kNoSlot[] = "None";
-constexpr float kClearance = 20;  // between a piece moved aside and what it was under or on
-constexpr Seconds kMoveAsideTime = 0.2f;
-constexpr float kMoveAsideRate = 2;
+constexpr float kClearance = 20;  // between the back arrow and a piece moved out from under it
 
 bool covers(const AARect& overlap, const AARect& box) {
     return overlap.area() >= PuzzleScene::kCoverToPlace * box.area();
-}
-
-// Just beyond `other` on each of its four sides, in line with the piece.
-std::vector<Vec2> placesBeside(const Rect& piece, const Rect& other) {
-    const Vec2 half = Vec2{piece.size.width, piece.size.height} / 2;
-    return {{other.minX() - kClearance - half.x, piece.midY()},
-            {other.maxX() + kClearance + half.x, piece.midY()},
-            {piece.midX(), other.minY() - kClearance - half.y},
-            {piece.midX(), other.maxY() + kClearance + half.y}};
-}
-
-bool isWithin(const Rect& box, const Rect& room) {
-    return box.minX() >= room.minX() && box.maxX() <= room.maxX() && box.minY() >= room.minY() &&
-           box.maxY() <= room.maxY();
 }
 
 }  // namespace
@@ -42,27 +23,6 @@ bool isWithin(const Rect& box, const Rect& room) {
 Vec2 placeClearOf(const Rect& piece, const Rect& area) {
     if (!piece.intersects(area)) return piece.middle();
     return {area.maxX() + kClearance + piece.size.width / 2, piece.midY()};
-}
-
-Vec2 placeClearOfPieces(const Rect& piece, const std::vector<Rect>& others, const Rect& room) {
-    const auto isClear = [&](Vec2 middle) {
-        const Rect box = Rect::around(middle, piece.size);
-        return isWithin(box, room) && std::ranges::none_of(others, [&](const Rect& other) {
-                   return box.intersects(other);
-               });
-    };
-    if (std::ranges::none_of(others, [&](const Rect& other) { return piece.intersects(other); }))
-        return piece.middle();
-    std::optional<Vec2> nearest;
-    for (const Rect& other : others) {
-        if (!piece.intersects(other)) continue;
-        for (const Vec2 place : placesBeside(piece, other)) {
-            if (!isClear(place)) continue;
-            if (!nearest || place.distance(piece.middle()) < nearest->distance(piece.middle()))
-                nearest = place;
-        }
-    }
-    return nearest.value_or(piece.middle());
 }
 
 void PuzzleScene::init(const std::string& gameName) {
@@ -190,22 +150,8 @@ void FreePuzzleScene::attachGameLogicToWoodPiece(WoodPiece* piece) {
     if (!piece) return;
     piece->onDragDidBegin = [this, piece](const Touch&) { onPickUp(*piece); };
     piece->onDragDidMove = [this, piece](const Touch&) { placeIfOverSlot(*piece); };
-    piece->onDragDidEnd = [this, piece](const Touch&) {
-        recordLetGo(*piece);
-        moveClearOfOthers(*piece);
-    };
+    piece->onDragDidEnd = [this, piece](const Touch&) { recordLetGo(*piece); };
     piece->onDragDidCancel = {};
-}
-
-void FreePuzzleScene::moveClearOfOthers(WoodPiece& piece) {
-    if (!playField || piece.parent() != playField) return;
-    std::vector<Rect> others;
-    for (const auto& [id, other] : playField->pieces()) {
-        if (other != &piece) others.push_back(other->boundingBox());
-    }
-    const Rect room = freeArea(*playField);
-    piece.run(easeOut(moveTo(kMoveAsideTime, placeClearOfPieces(piece.boundingBox(), others, room)),
-                      kMoveAsideRate));
 }
 
 GameFrameOptions OrderedPuzzleScene::frameOptions() {

@@ -18,9 +18,6 @@ namespace zavedorovu::woodenpuzzles {
 // Where a piece of this box lies clear of the area: where it is, or just to the right of the area
 // when the two overlap. A piece dealt under the back arrow could not be taken without leaving.
 Vec2 placeClearOf(const Rect& piece, const Rect& area);
-// Where a piece let go over others lies beside the nearest of them instead, whole within `room`
-// and clear of all of them; where no such place is near, or it covers none, where it is.
-Vec2 placeClearOfPieces(const Rect& piece, const std::vector<Rect>& others, const Rect& room);
 
 class PuzzleScene : public Layer {
 public:
@@ -87,7 +84,6 @@ public:
 
 private:
     void buildPuzzle() override;
-    void moveClearOfOthers(WoodPiece& piece);
 };
 
 class OrderedPuzzleScene : public PuzzleScene {

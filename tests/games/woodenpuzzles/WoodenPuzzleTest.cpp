@@ -196,7 +196,7 @@ TEST(WoodenPuzzle, FreePlayLeavesALetGoPieceWhereItFellAndRecordsEachPlacement) 
                             "capitals_freepuzzle/b, capitals_freepuzzle/b)"));
 }
 
-TEST(WoodenPuzzle, APieceLetGoWhollyOverAnotherComesToLieBesideIt) {
+TEST(WoodenPuzzle, APieceThatAnotherCoversWhollyIsPickedUpAfterIt) {
     // The sixth motif has the first one's shape.
     Puzzle game(sheet("en-US 4 2", "FreePuzzle", {"A", "B", "C", "D", "E", "F"}));
     const auto pieceOf = [](const char* motif) {
@@ -204,10 +204,9 @@ TEST(WoodenPuzzle, APieceLetGoWhollyOverAnotherComesToLieBesideIt) {
             [&](const WoodPiece& piece) { return piece.pieceID.value.ends_with(motif); });
     };
     const WoodPiece& a = *pieceOf("/a");
-    const WoodPiece& f = *pieceOf("/f");
-    carry(game, f, a.worldBox().middle());
+    carry(game, *pieceOf("/f"), a.worldBox().middle());
     game.wait(0.5f);
-    EXPECT_FALSE(f.worldBox().intersects(a.worldBox()));
+    EXPECT_NE(&waitForPiece(game), &a);
     game.play();
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
@@ -217,26 +216,6 @@ TEST(WoodenPuzzlePlacement, APieceUnderTheBackArrowMovesOutToItsRight) {
     EXPECT_EQ(placeClearOf(Rect::around({600, 1700}, {100, 100}), arrow), Vec2(600, 1700));
     EXPECT_EQ(placeClearOf(Rect::around({150, 1650}, {100, 160}), arrow), Vec2(270, 1650));
     EXPECT_EQ(placeClearOf(Rect::around({100, 1560}, {100, 160}), arrow), Vec2(270, 1560));
-}
-
-TEST(WoodenPuzzlePlacement, APieceLetGoOnAnotherMovesBesideIt) {
-    const Rect room({0, 0}, {2000, 1600});
-    const std::vector<Rect> others{Rect::around({1000, 800}, {200, 200}),
-                                   Rect::around({1220, 800}, {200, 200})};
-    // Clear of them, it stays.
-    EXPECT_EQ(placeClearOfPieces(Rect::around({400, 400}, {100, 100}), others, room),
-              Vec2(400, 400));
-    // Mostly on the left one, it goes to that one's left, the nearest side that is free.
-    EXPECT_EQ(placeClearOfPieces(Rect::around({960, 800}, {100, 100}), others, room),
-              Vec2(830, 800));
-    // On one along the room's lower edge, the one side within the room.
-    const Rect low({0, 0}, {2000, 160});
-    EXPECT_EQ(placeClearOfPieces(Rect::around({1000, 60}, {100, 100}), {low}, room),
-              Vec2(1000, 230));
-    // With no free side near, it stays where it fell.
-    const Rect all({0, 0}, {2000, 1600});
-    EXPECT_EQ(placeClearOfPieces(Rect::around({500, 500}, {100, 100}), {all}, room),
-              Vec2(500, 500));
 }
 
 TEST(WoodenPuzzle, FreePlayLeavesNoPieceUnderTheBackArrow) {
