@@ -8,7 +8,6 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -162,13 +161,26 @@ Bytes cutARow(std::string text, Random& random) {
     return fmt::format("{}\n", fmt::join(lines, "\n"));
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whole fields parted by colons, the last with exactly two decimals: 00:00:01.50 or 1.50.
+bool isLength(const std::string& text) {
+    const std::size_t point = text.rfind('.');
+    if (point == std::string::npos || !isDigits(text.substr(point + 1)) ||
+        text.size() - point - 1 != 2) {
+        return false;
+    }
+    return std::ranges::all_of(MavoUtil::split(text.substr(0, point), ':'), isDigits);
+}
+
 // The rows of a durations sheet: a name, then a length such as 00:00:01.50 or 1.50.
 std::vector<std::size_t> lengthRowsOf(const std::vector<std::string>& lines) {
-    static const std::regex kLength(R"((\d+:)*\d+\.\d\d)");
     std::vector<std::size_t> rows = dataRowsOf(lines);
     const auto holdsALength = [&](std::size_t row) {
         const std::vector<std::string> cells = MavoUtil::split(lines[row], '\t');
-        return cells.size() >= 2 && std::regex_match(cells[1], kLength);
+        return cells.size() >= 2 && isLength(cells[1]);
     };
     if (!std::ranges::all_of(rows, holdsALength)) rows.clear();
     return rows;
