@@ -4,6 +4,7 @@
 // the dots, no piece lies over another, and nothing of the game is drawn above the popup's dimming.
 #include <gmock/gmock.h>
 
+#include "plays/Exceptions.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
 #include "plays/Rests.h"
@@ -11,12 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kFlyingInsects =
-    "the insects fly about the whole field and out at its edges, and are caught wherever they are";
-constexpr std::string_view kTracingSurface =
-    "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
-constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
-constexpr std::string_view kNextTanks = "the next problem's tanks wait beyond the right edge";
 constexpr std::string_view kSlidingPad =
     "the answer pad waits beyond the right edge while the things fall, and slides in to be used";
 constexpr std::string_view kFlyingPast =
@@ -31,10 +26,8 @@ constexpr std::string_view kKickerSlides =
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
 
-// What lies there on purpose.
-constexpr Exception kExceptions[] = {
-    {"SentenceBridge", "Label word", kWhollyOutside,
-     "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+// What lies there on purpose later in a play, beside what does from its start.
+constexpr Exception kInPlay[] = {
     {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
      "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
      "longer to come than a move is waited for"},
@@ -48,9 +41,6 @@ constexpr Exception kExceptions[] = {
      "the numbers of the next problem wait below the lower edge to rise"},
     {"NumberTrain", "TrainCar", kWhollyOutside,
      "the cars of the next problem wait beyond the edge to drive in, and leave beyond the other"},
-    {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
-    {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
-    {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "WaterDropLandPiece dropLand1", kWhollyOutside, kRisingDrops},
     {"PlaceValue", "WaterDropLandPiece dropLand10", kWhollyOutside, kRisingDrops},
     {"PlaceValue", "WaterDropLandPiece dropLand100", kWhollyOutside, kRisingDrops},
@@ -58,8 +48,6 @@ constexpr Exception kExceptions[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
     {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
-    {"DoraVira", "Label word", kAnywhere,
-     "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
     {"AlphabetPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
      "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
     {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
@@ -79,11 +67,9 @@ constexpr Exception kExceptions[] = {
     {"Counting", "ui::Button 8", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
      "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
@@ -93,10 +79,6 @@ constexpr Exception kExceptions[] = {
      "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
     {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,
      "a spelt word's picture slides out beyond the left edge"},
-    {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
-     "1920x1080"},
     {"LRComprehension", "ui::Button", kCutByAnEdge,
      "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
     {"LRComprehension", "ui::Button", kOverAnotherPiece,
@@ -110,6 +92,12 @@ constexpr Exception kExceptions[] = {
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
 };
+
+const std::vector<Exception> kExceptions = [] {
+    std::vector<Exception> all(std::begin(kFromTheStart), std::end(kFromTheStart));
+    all.insert(all.end(), std::begin(kInPlay), std::end(kInPlay));
+    return all;
+}();
 
 // The shapes that a child must tell apart from what lies behind them, at 3:1.
 struct ShapeToTellApart {

@@ -3,38 +3,12 @@
 // progress dots.
 #include <gmock/gmock.h>
 
-#include "plays/Ledger.h"
+#include "plays/Exceptions.h"
 
 namespace {
 
 constexpr Seconds kStillTime = 1;        // longer than the pauses between the steps of an entrance
 constexpr Seconds kLongestEntrance = 8;  // after which what still moves is taken where it is
-
-constexpr std::string_view kFlyingInsects =
-    "the insects fly about the whole field and out at its edges, and are caught wherever they are";
-constexpr std::string_view kTracingSurface =
-    "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
-constexpr Faults kAnywhere = kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
-
-// What lies there on purpose.
-constexpr Exception kExceptions[] = {
-    {"SentenceBridge", "Label word", kWhollyOutside,
-     "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
-    {"PlaceValue", "Label nextTank100Title", kWhollyOutside,
-     "the next problem's tanks wait beyond the right edge"},
-    {"PlaceValue", "Label nextTank10Title", kWhollyOutside,
-     "the next problem's tanks wait beyond the right edge"},
-    {"PlaceValue", "Label nextTank1Title", kWhollyOutside,
-     "the next problem's tanks wait beyond the right edge"},
-    {"DoraVira", "Label word", kAnywhere,
-     "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
-    {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
-     "1920x1080"},
-};
 
 // What fails on the main line today, until the game's layout is mended. Whoever mends a game's
 // layout takes its lines out; a line that no longer fails fails the test. None today; a vector, so
@@ -60,7 +34,7 @@ protected:
 };
 
 TEST_P(WithinReach, AtTheStartOfEveryLevel) {
-    Ledger ledger(game(), shape(), kExceptions, kKnownFailures);
+    Ledger ledger(game(), shape(), kFromTheStart, kKnownFailures);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
     for (const PlayableLevel& level : levels) {
         const std::string name = levelName(level);

@@ -1,0 +1,30 @@
+// What lies outside the window, or under the frame, on purpose from the start of a play: the
+// exceptions that the start test and the whole-play test share.
+#pragma once
+
+#include "plays/Ledger.h"
+
+inline constexpr std::string_view kFlyingInsects =
+    "the insects fly about the whole field and out at its edges, and are caught wherever they are";
+inline constexpr std::string_view kTracingSurface =
+    "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
+inline constexpr std::string_view kNextTanks =
+    "the next problem's tanks wait beyond the right edge";
+inline constexpr Faults kAnywhere =
+    kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
+
+inline constexpr Exception kFromTheStart[] = {
+    {"SentenceBridge", "Label word", kWhollyOutside,
+     "the sentences still to come wait on the bridge beyond the right edge, which scrolls them in"},
+    {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
+    {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
+    {"DoraVira", "Label word", kAnywhere,
+     "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
+    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
+    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
+     "1920x1080"},
+};
