@@ -165,7 +165,7 @@ protected:
             bool failed = false;
             for (const Finding& finding : lookAt(isPopupUp))
                 failed |= ledger->judge(name, when, finding);
-            if (failed) keepTheScreen(name, when);
+            if (failed || kKeepsEveryRest) keepTheScreen(name, when);
         });
         EXPECT_NO_THROW(rig->play(manner)) << game() << " level " << name << ", " << play;
         if (isPlayedWithoutTouches(game())) return;
@@ -188,7 +188,10 @@ protected:
         return findings;
     }
 
-    // Where TARSA_SHOTS names a folder, the screen of each failure is kept there.
+    // Where TARSA_SHOTS names a folder, the screen of each failure is kept there; with
+    // TARSA_EVERY_REST set as well, the screen of every rest, to look at a whole play.
+    static inline const bool kKeepsEveryRest = std::getenv("TARSA_EVERY_REST") != nullptr;
+
     void keepTheScreen(const std::string& level, const std::string& moment) {
         const char* folder = std::getenv("TARSA_SHOTS");
         if (!folder) return;
