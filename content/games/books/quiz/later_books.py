@@ -201,9 +201,7 @@ def kite(book: Story) -> list[list[Problem]]:
         ),
         blanks(
             scene(book, 5),
-            "Grandma tore an old [purple] cloth into strips. Neema knotted them together and tied "
-            "them to the [bottom] of the kite. This time the kite did not [spin]. It climbed over "
-            "the huts and over the palm tree, until it was the [highest] kite of all.",
+            "Neema tied [purple] strips to the [bottom] of the kite. It flew [highest] of all.",
             ["yellow", "top", "lowest"],
         ),
         order(
