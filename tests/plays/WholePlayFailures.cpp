@@ -13,7 +13,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"EggQuizLiteracy", "0 posttest_9", kEveryShape, "Label multiline", kSmall},
     {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kFaint},
     {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"EquationMaker", kEveryLevel, kEveryShape, "Label", kFaint},
     {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
     {"LRComprehension", "3", "1280x900", "Label", kSmall},
     {"LRComprehension", "3", "1920x1080", "Label", kSmall},
