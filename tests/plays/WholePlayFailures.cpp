@@ -26,7 +26,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
     {"PlaceValue", kEveryLevel, kEveryShape, "Label", kFaint},
     {"PlaceValue", kEveryLevel, kEveryShape, "Label text", kFaint},
-    {"QuickFacts", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
