@@ -24,8 +24,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplier", kFaint},
     {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
     {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"PlaceValue", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"PlaceValue", kEveryLevel, kEveryShape, "Label text", kFaint},
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
