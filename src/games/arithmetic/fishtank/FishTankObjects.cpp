@@ -1,6 +1,7 @@
 #include "games/arithmetic/fishtank/FishTankObjects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -166,9 +167,10 @@ void FishTankFishObject::swim() {
     --speedCountdown;
     --turnCountdown;
     float x = fishSprite->position().x;
+    const Span sides = reach.value_or(Span{float(tank->swimLeft), float(tank->swimRight)});
     if (isMovingLeft) {
         x -= speed;
-        if (x < float(tank->swimLeft)) {
+        if (x < sides.from) {
             x += speed;
             isMovingLeft = false;
             setDirection();
@@ -176,7 +178,7 @@ void FishTankFishObject::swim() {
         }
     } else {
         x += speed;
-        if (x > float(tank->swimRight)) {
+        if (x > sides.to) {
             x -= speed;
             isMovingLeft = true;
             setDirection();
@@ -238,9 +240,37 @@ std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
 
 }  // namespace
 
-std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
+std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
     const std::vector<float> ys = lanes(tank, fish, count);
     const std::vector<float> xs = columns(tank, fish);
+    const auto placed = [](const std::vector<Vec2>& points) {
+        std::vector<FishPlace> places;
+        for (const Vec2 point : points) places.push_back({point, std::nullopt});
+        return places;
+    };
+    const std::vector<float> wide = lanes(tank, fish, 1);
+    const int halves = 2;
+    // Two fish a lane, one in each half, starting apart in their halves; the lanes may be a little
+    // closer than a fish is high, as its fins leave its corners empty.
+    const int lanesForTwo = int(wide.size()) + 1;
+    if (count > int(wide.size()) && count <= halves * lanesForTwo && xs.size() >= 3) {
+        const float left = float(tank.swimLeft), right = float(tank.swimRight);
+        const float middle = (left + right) / 2;
+        const float gap = fish.width * (kFishRoom - 1) / 2;
+        const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
+                                               Span{middle + gap + fish.width / 2, right}};
+        const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
+                                               float(tank.swimBottom), (count + 1) / halves);
+        std::vector<FishPlace> places;
+        for (int index = 0; index < count; ++index) {
+            const Span half = reaches[std::size_t(index % halves)];
+            const int row = index / halves;
+            const float share = row % 2 == 0 ? 0.25f : 0.75f;
+            const Vec2 cell{half.from + (half.to - half.from) * share, rows[std::size_t(row)]};
+            places.push_back({jittered(cell, tank, fish, {1, 0}), half});
+        }
+        return shuffled(places);
+    }
     std::vector<Vec2> cells;
     if (int(ys.size()) == count && count > 1) {
         // A lane a fish: neighbours start in different columns.
@@ -248,21 +278,21 @@ std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fis
         for (int lane = 0; lane < count; ++lane) {
             cells.push_back({xs[(lane * step) % xs.size()], ys[lane]});
         }
-        std::vector<Vec2> places;
-        for (const Vec2 cell : cells) places.push_back(jittered(cell, tank, fish, {1, 0}));
-        return shuffled(places);
+        std::vector<Vec2> points;
+        for (const Vec2 cell : cells) points.push_back(jittered(cell, tank, fish, {1, 0}));
+        return placed(shuffled(points));
     }
     for (const float y : ys) {
         for (const float x : xs) cells.push_back({x, y});
     }
-    std::vector<Vec2> places;
-    while (int(places.size()) < count) {
+    std::vector<Vec2> points;
+    while (int(points.size()) < count) {
         for (const Vec2 cell : shuffled(cells)) {
-            if (int(places.size()) == count) break;
-            places.push_back(jittered(cell, tank, fish, {1, 1}));
+            if (int(points.size()) == count) break;
+            points.push_back(jittered(cell, tank, fish, {1, 1}));
         }
     }
-    return places;
+    return placed(points);
 }
 
 float freeLane(const FishTankTankObject& tank, const std::vector<Vec2>& others, Size fish,

@@ -307,14 +307,15 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         kind = randomInt(0, FishTankFishObject::kKinds - 1);
     } while (usedFishKinds_[kind]);
     usedFishKinds_[kind] = true;
-    std::vector<Vec2> places;
+    std::vector<FishPlace> places;
     for (int index = 0; index < count; ++index) {
         auto fish = std::make_unique<FishTankFishObject>();
         const Ref<Sprite> sprite = Sprite::create(FishTankFishObject::strFishFileNames[kind]);
         if (!sprite) throw ContentError("A fish of the fish tank is missing");
         // Spread over the water rather than anywhere in it, so that no fish hides another.
         if (places.empty()) places = spreadFish(count, tank, sprite->contentSize());
-        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index], .opacity = 0});
+        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index].at, .opacity = 0});
+        fish->reach = places[index].reach;
         if (const Ref<Node> bubbles = loadNodeFile(kBubbles)) {
             fish->fishSprite->add(bubbles, {.at = {0, sprite->height() / 2}, .name = kBubbleName});
         }
@@ -448,6 +449,7 @@ void FishTankScene::fixFishPosition(FishTankFishObject& fish, const FishTankTank
                   : at.y < float(tank.swimBottom) ? tank.swimBottom + kEdgeMargin
                                                   : int(at.y);
     fish.fishSprite->run(moveTo(kFishReturnTime, {float(x), float(y)}));
+    fish.reach.reset();  // in its new tank it swims from side to side
     // Fish let go above the water would rest at its surface, in one row: each glides on to the
     // lane that the fewest fish swim in, the nearest to where it was let go among equals.
     std::vector<Vec2> others;
