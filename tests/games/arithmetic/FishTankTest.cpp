@@ -198,6 +198,30 @@ TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn)
     }
 }
 
+TEST(FishTank, TenFishInOneTankCanBeCountedWhileTheySwim) {
+    Game game(levelFile("Minus", {"X-6=4"}));
+    auto& scene = waitForFish(game);
+    const auto& fishes = scene.fishes();
+    ASSERT_EQ(fishes.size(), 10u);
+    for (int look = 0; look < 8; ++look) {
+        game.wait(1.5f);
+        for (const auto& fish : fishes) {
+            const Rect box = fishBox(*fish);
+            for (const auto& other : fishes) {
+                if (&fish == &other) continue;
+                const Rect theirs = fishBox(*other);
+                const float across =
+                    std::min(box.maxX(), theirs.maxX()) - std::max(box.minX(), theirs.minX());
+                const float down =
+                    std::min(box.maxY(), theirs.maxY()) - std::max(box.minY(), theirs.minY());
+                const float shared = std::max(0.0f, across) * std::max(0.0f, down);
+                EXPECT_LT(shared, box.size.width * box.size.height / 5)
+                    << "after " << 1.5f * float(look + 1) << " s, one fish hides another";
+            }
+        }
+    }
+}
+
 TEST(FishTank, ATargetOfNoneIsReachedFromTheStartInEveryLayout) {
     {
         Game game(levelFile("Minus", {"7-0=7"}));
