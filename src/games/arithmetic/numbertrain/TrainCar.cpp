@@ -186,7 +186,8 @@ void TrainCar::showBubble() {
     if (!bubble_) return;
     bubble_->setVisible(false);
     bubble_->setScale(1);
-    bubble_->run(sequence(wait(kBubbleDelay), show(), easeOut(scaleTo(kBubbleSwellTime, kBubbleSwell), 2),
+    bubble_->run(sequence(wait(kBubbleDelay), show(),
+                          easeOut(scaleTo(kBubbleSwellTime, kBubbleSwell), 2),
                           ease(scaleTo(kBubbleSwellTime, 1), curve::bounceOut)));
 }
 

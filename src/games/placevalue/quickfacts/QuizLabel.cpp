@@ -63,7 +63,8 @@ void QuizLabel::setQuizData(const std::string& first, const std::string& sign,
 void QuizLabel::actionAnswer(const std::string& answer) {
     const int shown = equalLabel->opacity();
     answerLabel->run(sequence(
-        fadeTo(kRevealFade, 0), [this, answer] {
+        fadeTo(kRevealFade, 0),
+        [this, answer] {
             answerLabel->setText(answer);
             layOut();
         },
