@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kLabelSize = 180;
 constexpr float kCircleTextDrop = 5;
+constexpr float kBesideCircle = 24;  // between a tank's number and the circle of its count
 constexpr Seconds kFadeTime = 0.3f;
 constexpr Seconds kBlinkTime = 3;
 constexpr int kBlinks = 3;
@@ -115,7 +116,11 @@ void FishTankTankObject::showCircle(bool isShown) {
     if (!countCircle) return;
     countCircle->setVisible(isShown);
     const Sprite* picture = sprite();
-    targetLabel->setX(isShown || !picture ? targetBesideCircleX_ : picture->position().x);
+    if (!isShown && picture) return targetLabel->setX(picture->position().x);
+    // A number of two digits stands further out, so that it never runs into the circle.
+    const float clear = countCircle->boundingBox().minX() - kBesideCircle -
+                        targetLabel->boundingBox().size.width / 2;
+    targetLabel->setX(std::min(targetBesideCircleX_, clear));
 }
 
 void FishTankTankObject::drawZeroAnimation() {
@@ -240,6 +245,34 @@ std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
 
 }  // namespace
 
+std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish) {
+    const std::vector<float> wide = lanes(tank, fish, 1);
+    // The lanes may be a little closer than a fish is high, as its fins leave its corners empty.
+    const int lanesForTwo = int(wide.size()) + 1;
+    const int halves = 2;
+    if (count <= int(wide.size()) || count > halves * lanesForTwo ||
+        columns(tank, fish).size() < 3) {
+        return {};
+    }
+    const float left = float(tank.swimLeft), right = float(tank.swimRight);
+    const float middle = (left + right) / 2;
+    const float gap = fish.width * (kFishRoom - 1) / 2;
+    const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
+                                           Span{middle + gap + fish.width / 2, right}};
+    const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
+                                           float(tank.swimBottom), (count + 1) / halves);
+    std::vector<FishPlace> places;
+    for (int index = 0; index < count; ++index) {
+        const Span half = reaches[std::size_t(index % halves)];
+        const int row = index / halves;
+        // Neighbours start apart in their halves.
+        const float share = row % 2 == 0 ? 0.25f : 0.75f;
+        places.push_back(
+            {{half.from + (half.to - half.from) * share, rows[std::size_t(row)]}, half});
+    }
+    return places;
+}
+
 std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
     const std::vector<float> ys = lanes(tank, fish, count);
     const std::vector<float> xs = columns(tank, fish);
@@ -248,28 +281,10 @@ std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Siz
         for (const Vec2 point : points) places.push_back({point, std::nullopt});
         return places;
     };
-    const std::vector<float> wide = lanes(tank, fish, 1);
-    const int halves = 2;
-    // Two fish a lane, one in each half, starting apart in their halves; the lanes may be a little
-    // closer than a fish is high, as its fins leave its corners empty.
-    const int lanesForTwo = int(wide.size()) + 1;
-    if (count > int(wide.size()) && count <= halves * lanesForTwo && xs.size() >= 3) {
-        const float left = float(tank.swimLeft), right = float(tank.swimRight);
-        const float middle = (left + right) / 2;
-        const float gap = fish.width * (kFishRoom - 1) / 2;
-        const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
-                                               Span{middle + gap + fish.width / 2, right}};
-        const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
-                                               float(tank.swimBottom), (count + 1) / halves);
-        std::vector<FishPlace> places;
-        for (int index = 0; index < count; ++index) {
-            const Span half = reaches[std::size_t(index % halves)];
-            const int row = index / halves;
-            const float share = row % 2 == 0 ? 0.25f : 0.75f;
-            const Vec2 cell{half.from + (half.to - half.from) * share, rows[std::size_t(row)]};
-            places.push_back({jittered(cell, tank, fish, {1, 0}), half});
-        }
-        return shuffled(places);
+    std::vector<FishPlace> paired = pairedPlaces(count, tank, fish);
+    if (!paired.empty()) {
+        for (FishPlace& place : paired) place.at = jittered(place.at, tank, fish, {1, 0});
+        return shuffled(paired);
     }
     std::vector<Vec2> cells;
     if (int(ys.size()) == count && count > 1) {

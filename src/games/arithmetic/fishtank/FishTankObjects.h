@@ -94,6 +94,9 @@ struct FishPlace {
     std::optional<Span> reach;
 };
 std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish);
+// The places of `count` fish of a crowded tank, two a lane, one in each half, from the surface
+// down and alternately left and right. Empty while the tank has a lane for each fish.
+std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish);
 
 // The lane of the tank where a dropped fish comes to rest: the one that holds the fewest of
 // `others`, the nearest to `near` among equals.
