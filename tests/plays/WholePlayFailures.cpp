@@ -18,7 +18,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
     {"LRComprehension", "3", "1280x900", "Label", kSmall},
     {"LRComprehension", "3", "1920x1080", "Label", kSmall},
-    {"Labeling", kEveryLevel, kEveryShape, "Label", kFaint},
     {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
     {"LetterTracingCard", kEveryLevel, kEveryShape, "Label", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label", kFaint},
