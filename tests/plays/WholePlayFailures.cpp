@@ -48,5 +48,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
     {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
     {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
-    {"WordNote", "8", kEveryShape, "Label", kFaint},
 };
