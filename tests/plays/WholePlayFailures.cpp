@@ -45,7 +45,5 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
     {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
-    {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
 };
