@@ -19,7 +19,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"LRComprehension", "3", "1280x900", "Label", kSmall},
     {"LRComprehension", "3", "1920x1080", "Label", kSmall},
     {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"LetterTracingCard", kEveryLevel, kEveryShape, "Label", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplicand", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplier", kFaint},
