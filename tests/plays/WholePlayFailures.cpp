@@ -23,7 +23,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplicand", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplier", kFaint},
     {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
     {"NumberTrain", kEveryLevel, kEveryShape, "Label", kFaint},
     {"NumberTrain", kEveryLevel, kEveryShape, "Label", kSmall},
     {"PlaceValue", kEveryLevel, kEveryShape, "Label", kFaint},
