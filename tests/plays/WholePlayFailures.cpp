@@ -43,5 +43,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
 };

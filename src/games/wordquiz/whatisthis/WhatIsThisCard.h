@@ -55,6 +55,7 @@ public:
 class STDownCard : public WhatIsThisCard {
 public:
     using Callback = std::function<void()>;
+    static constexpr Seconds kFadeTime = 0.1f;  // of a card that comes or goes
 
     void init();
 
@@ -87,6 +88,7 @@ private:
     Seconds sayingTime() const { return std::max(duration_, kShortestSaying); }
     void say() const;
     void turnTo(float degrees);
+    void showSentence(bool shown);
 
     DurationSheet durations_{"WhatIsThis/Sounds/Durations.tsv"};
     Seconds duration_ = 0;
