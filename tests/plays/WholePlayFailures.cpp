@@ -8,8 +8,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
     {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
     {"Counting", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
     {"EggQuizLiteracy", kEveryLevel, kEveryShape, "Label", kSmall},
     {"EggQuizLiteracy", "0 posttest_9", kEveryShape, "Label multiline", kSmall},
     {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kFaint},

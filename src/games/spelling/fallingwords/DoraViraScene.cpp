@@ -4,6 +4,7 @@
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 
 namespace zavedorovu::doravira {
@@ -14,8 +15,8 @@ constexpr char kNoWord[] = "None";  // the correct answer in the record of a mis
 constexpr int kRocketZ = -1;
 constexpr Vec2 kClockCorner = kGameSize.at(Anchor::TopRight) - Vec2{300, 50};
 constexpr Vec2 kCounterCorner = kGameSize.at(Anchor::TopRight) - Vec2{100, 50};
-constexpr float kClockFontSize = 30;
-constexpr float kCounterFontSize = 40;
+constexpr float kClockFontSize = 30;  // the clock is only ever shown for debugging
+constexpr float kCounterFontSize = kSmallestTextSize;
 
 constexpr Size kBubbleSize = WordBubble::defaultSize();
 constexpr float kBirthY = kGameSize.height - kBubbleSize.height / 4;
