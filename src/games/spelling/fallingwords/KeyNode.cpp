@@ -46,6 +46,10 @@ bool KeyNode::special() const {
     return title.size() == 1 && title.find_first_of("aeiou") == 0;
 }
 
+void KeyNode::release() {
+    button_->setHighlighted(false);
+}
+
 void KeyNode::updateTitleColor() {
     const Color enabledColor = special() ? kVowelColor : kPlainColor;
     button_->setTitleColor(Enabled.value ? enabledColor : kDisabledColor);
