@@ -228,6 +228,11 @@ void STDownCard::ThrowIn() {
     run(sequence(fadeIn(kFadeTime), [this] { showSentence(true); }));
 }
 
+void STDownCard::finishThrowIn() {
+    setOpacity(kOpaque);
+    showSentence(true);
+}
+
 void STDownCard::ThrowOut() {
     showSentence(false);
     run(sequence(fadeOut(kFadeTime), hide()));

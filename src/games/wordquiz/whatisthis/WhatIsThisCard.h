@@ -63,6 +63,8 @@ public:
 
     // Fades in at home, upright and at its usual size.
     void ThrowIn() override;
+    // Ends the fade at once, its sentence shown.
+    void finishThrowIn();
     void ThrowOut() override;
 
     // A right answer was given. The chosen card grows and speaks, the others turn over; the

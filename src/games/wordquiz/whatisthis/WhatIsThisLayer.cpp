@@ -148,7 +148,10 @@ void WhatIsThisLayer::StartGame() {
     }
     // Taps wait until the last card has faded in, so that none is chosen while it is still faint.
     deal.push_back(wait(STDownCard::kFadeTime));
-    deal.push_back([this] { locks_.erase("StartGame"); });
+    deal.push_back([this, count] {
+        for (int slot = 0; slot < count; ++slot) answerCards_[slot]->finishThrowIn();
+        locks_.erase("StartGame");
+    });
     run(sequence(deal), kDealTag);
 }
 
