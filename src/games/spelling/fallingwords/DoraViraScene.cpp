@@ -16,7 +16,7 @@ constexpr char kNoWord[] = "None";  // the correct answer in the record of a mis
 constexpr int kRocketZ = -1;
 constexpr Vec2 kClockCorner = kGameSize.at(Anchor::TopRight) - Vec2{300, 50};
 constexpr Vec2 kCounterCorner = kGameSize.at(Anchor::TopRight) - Vec2{100, 50};
-constexpr float kClockFontSize = 30;  // the clock is only ever shown for debugging
+constexpr float kClockFontSize = 30;  // the clock keeps time unseen
 constexpr float kCounterFontSize = kSmallestTextSize;
 
 constexpr Size kBubbleSize = WordBubble::defaultSize();
