@@ -6,14 +6,9 @@
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
     {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
-    {"Labeling", kEveryLevel, kEveryShape, "Label", kFaint},
     {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"LetterTracingCard", kEveryLevel, kEveryShape, "Label", kFaint},
     {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
@@ -29,8 +24,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
-    {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
-    {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
-    {"WordNote", "8", kEveryShape, "Label", kFaint},
 };
