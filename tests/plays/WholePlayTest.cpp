@@ -18,9 +18,6 @@ constexpr std::string_view kFlyingPast =
     "the insects fly past and over one another, and the one to be caught can be under another";
 constexpr std::string_view kRisingDrops =
     "a drop on the land rises from below the lower edge, and leaves with its board";
-constexpr std::string_view kPiledSentences =
-    "the sentences to order lie piled in the tray in their order, each on the upper edge of the "
-    "one below it, whose words stay clear";
 constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
@@ -85,8 +82,6 @@ constexpr Exception kInPlay[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
-    {"Comprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
-    {"LRComprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
     {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1024x768"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},

@@ -20,16 +20,22 @@ constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 20;
 constexpr float kTrayRim = 24;
 constexpr Vec2 kImageRowCentre{1280, 1050};
 constexpr float kImageSpacing = 100;
+constexpr float kImageGap = 24;  // at the least, between two pictures side by side in the tray
 constexpr float kSeparatorShift = -45;  // from the left edge of the slot that follows it
 
 constexpr float kTextCatchRadius = 100;
 constexpr Rect kTextArea{280, 0, 2000, 500};
-constexpr float kLowestTextBlock = 125;  // so that the lowest card lies inside the tray's rim
-constexpr Vec2 kTextScatter{200, 10};
+// The sentences lie one above the other from just above the screen's edge, and the rim of the
+// tray that a page frames, up to just under the tray's upper rim, as far apart as that room lets
+// them.
+constexpr float kLowestTextBottom = 60;
+constexpr float kHighestTextTop = 624;
+constexpr float kTextScatter = 200;  // to either side
 constexpr float kTextSpacing = 20;
 constexpr int kSentencesAtFullSize = 4;
-constexpr float kTopOffset = -500;
-constexpr float kCrowdedTopOffset = -470;
+// The first slot keeps a little below the instruction's band.
+constexpr float kTopOffset = -530;
+constexpr float kCrowdedTopOffset = -500;
 constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
@@ -60,12 +66,13 @@ void OrderBoard::drawImageBlocks() {
 }
 
 // The pictures lie side by side across the scatter area, in random order and with random room
-// between them, so that none hides another, as long as the area is wide enough for all.
+// between them, a little apart at the least, so that none hides or touches another, as long as
+// the area is wide enough for all.
 std::vector<float> OrderBoard::spreadImageBlocks() const {
     const float width = ImageBlock::wordBlockSize.width;
     const float from = std::max(kImageArea.minX() - width / 2, kTray.minX() + kTrayRim);
     const float to = std::min(kImageArea.maxX() + width / 2, kTray.maxX() - kTrayRim);
-    const float room = to - from - width * float(count());
+    const float room = to - from - (width + kImageGap) * float(count()) + kImageGap;
     std::vector<float> shares(count() + 1);
     for (float& share : shares) share = randomFloat(0, 1);
     const float total = std::accumulate(shares.begin(), shares.end(), 0.0f);
@@ -75,7 +82,7 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
     for (int index = 0; index < count(); ++index) {
         left += room * shares[index] / total;
         middles.push_back(left + width / 2);
-        left += width;
+        left += width + kImageGap;
     }
     return shuffled(middles);
 }
@@ -137,9 +144,12 @@ void OrderBoard::createTextBlock(int index, const std::string& text, float scale
     const Ref<TextBlock> card = create<TextBlock>();
     card->setContentSize(textBlockSize(scale));
     card->initAsBlock(assets_, text);
-    const Vec2 place{kTextArea.midX(), kLowestTextBlock + kTextArea.size.height / count() * index};
-    const Vec2 shift{randomFloat(-kTextScatter.x, kTextScatter.x), randomFloat(0, kTextScatter.y)};
-    addCard(card, {.at = place + shift});
+    const float lowest = kLowestTextBottom + card->height() / 2;
+    const float highest = kHighestTextTop - card->height() / 2;
+    const float pitch = count() > 1 ? (highest - lowest) / float(count() - 1) : 0;
+    const Vec2 place{kTextArea.midX() + randomFloat(-kTextScatter, kTextScatter),
+                     lowest + pitch * float(index)};
+    addCard(card, {.at = place});
 }
 
 }  // namespace quiz
