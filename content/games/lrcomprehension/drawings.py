@@ -88,7 +88,7 @@ def story_panel() -> Art:
     )
 
 
-#: The code sets the edge buttons 12 from the panel's sides, where its rim lies, and 162 of the
+#: The code sets the edge buttons 12 from the panel's sides, where its rim lies, and 180 of the
 #: panel peek out when it is slid aside: each button is drawn to the inner side of its picture,
 #: so that it stands on the paper and, on the left, whole within what peeks out.
 EDGE_BUTTON, EDGE_FACE, EDGE_INSET = 150, 110, 36

@@ -24,7 +24,6 @@ constexpr char kPageTurnSound[] = "lrcomprehension/common/card_move_right.m4a";
 constexpr char kSuccessSound[] = "Common/Sounds/Effect/success.m4a";
 
 constexpr float kPanelWidth = 2272;
-constexpr float kPanelPeek = 162;
 
 constexpr Vec2 kTitleBarPlace{200, -300};  // from the top-left corner
 constexpr float kTitleFontSize = kSmallestTextSize;

@@ -23,6 +23,9 @@ public:
     static std::vector<int> getLevels();
     // Where the game's pictures and sounds lie, for the question layers.
     static quiz::Assets assets();
+    // How much of the story panel peeks in at the window's right edge when it is slid aside: its
+    // rim and the whole of its open button, a little clear of the edge.
+    static constexpr float kPanelPeek = 180;
 
     void init();
     void setLevel(int newLevel) { level = newLevel; }

@@ -31,13 +31,17 @@ bool asksForPicture(const std::string& question) {
 constexpr char kTray[] = "lrcomprehension/common/comprehention_filltheblank_tray.png";
 constexpr float kTrayFloor = 16;  // between the tray's lower rim and the screen's edge
 constexpr Rect kTrayCorners{100, 100, 1988, 560};
+constexpr float kTrayClearance = 24;  // between the tray's ends and the story panel's edge
 
 // The tray's top lies where it would if it sank `depth` below the screen's edge; rather than run
-// off the screen, it ends a little above its edge, so that it shows whole with its cards.
+// off the screen, it ends a little above its edge, so that it shows whole with its cards. Where
+// the window is narrow, it is as much narrower as keeps its right end clear of the story panel
+// that peeks in at the window's edge.
 void addTray(Node& layer, float depth) {
     const Ref<NineSlice> tray = NineSlice::create(kTray, {.centre = kTrayCorners});
     if (!tray) return;
-    tray->setContentSize({tray->width(), tray->height() - depth - kTrayFloor});
+    const float room = layer.width() - 2 * (LRComprehensionScene::kPanelPeek + kTrayClearance);
+    tray->setContentSize({std::min(tray->width(), room), tray->height() - depth - kTrayFloor});
     layer.add(tray, {.at = {layer.width() / 2, kTrayFloor}, .anchor = Anchor::MiddleBottom});
 }
 
@@ -91,8 +95,8 @@ constexpr Vec2 kColumnLeft{-120, -184};  // from the middle
 
 constexpr Vec2 kSpeakerCorner{5, 90};  // above the column's top-left corner
 constexpr float kQuestionFontSize = kSmallestTextSize;
-constexpr Size kQuestionBox{749, 268};
 constexpr Vec2 kQuestionShift{32, -10};
+constexpr float kQuestionHeight = 268;
 
 }  // namespace
 
@@ -166,7 +170,10 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
     const Vec2 columnTop = columnLeft + Vec2{0, kColumnHeight / 2};
     Node* speaker = add(LRSoundButton::createSmall(questionSound),
                         {.at = columnTop + kSpeakerCorner, .anchor = Anchor::BottomLeft});
-    speaker->add(quiz::createMultiLine(question, kQuestionBox,
+    // The question has the room beside its speaker up to the answers' right edge.
+    const Size questionBox{
+        kAnswerBox.width - kSpeakerCorner.x - speaker->width() - kQuestionShift.x, kQuestionHeight};
+    speaker->add(quiz::createMultiLine(question, questionBox,
                                        {.font = kQuestionFont, .fontSize = kQuestionFontSize}),
                  {.at = Vec2{speaker->width(), speaker->height() / 2} + kQuestionShift,
                   .anchor = Anchor::MiddleLeft});

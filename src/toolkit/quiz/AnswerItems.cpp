@@ -22,7 +22,9 @@ constexpr Color kTextInk{56, 56, 56};
 constexpr float kLetterMiddle = 90;
 constexpr float kTextLeft = 160;
 constexpr float kTextRise = 10;
-constexpr float kTextMargins = 210;
+// The text reaches to a little inside the box's right rim, so that a short sentence stays on one
+// line.
+constexpr float kTextMargins = 190;
 constexpr float kTextHeight = 220;  // two lines of the largest size
 
 // On a picture card.

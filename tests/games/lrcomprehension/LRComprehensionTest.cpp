@@ -274,7 +274,9 @@ TEST(LRComprehension, TheStoryEndsWhereItWasLastSentThoughTappedWhileSliding) {
     ASSERT_TRUE(isSliding());
     rig.tap(*scene.guideView->closeButton);
     rig.wait(1);
-    EXPECT_NEAR(peeks(), 162, 0.5);
+    EXPECT_NEAR(peeks(), LRComprehensionScene::kPanelPeek, 0.5);
+    // Its open button stands whole, a little inside the window's edge.
+    EXPECT_LT(scene.guideView->openButton->worldBox().maxX(), winSize().width - 10);
 
     rig.tap(*scene.guideView->openButton);
     rig.wait(1);
