@@ -68,9 +68,11 @@ def rainy(scene: Art) -> Art:
     """A scene under a dark sky, in falling rain."""
     width, height = scene.size
     drop = pill(7, 46, "#e4f3ff").rotated(14)
+    # A bank of clouds, each whole within the picture rather than cut flat by its edges.
+    cloud = scenery.cloud(width * 0.36, RAIN_CLOUD)
     clouds = (
-        scenery.cloud(width * 0.36, RAIN_CLOUD).at(width * share, 60 + 40 * (index % 2))
-        for index, share in enumerate((0.08, 0.37, 0.66, 0.94))
+        cloud.at(width * share, cloud.height / 2 + 12 + 40 * (index % 2))
+        for index, share in enumerate((0.19, 0.397, 0.603, 0.81))
     )
     drops = scenery.scattered(drop, 90, (0, 140, width, height - 140), seed=3)
     return scene.holding(rect(width, height, clear(NIGHT, 0.2)), drops, clouds)

@@ -46,7 +46,8 @@ def seed(book: Story) -> list[list[Problem]]:
             picture=scene(book, 2),
         ),
         choice("Find two things that help the seed grow.", [rain, sun], things("drum", "bed")),
-        order(scene(book, 2), scene(book, 3), scene(book, 5), scene(book, 6, 0.6)),
+        # The rain's clouds hang from the top of the sky, which a cut picture would slice.
+        order(scene(book, 2), whole_scene(book, 3), scene(book, 5), scene(book, 6, 0.6)),
         blanks(scene(book, 7), "Now [Mouse] has lots of [seeds].", ["hole"], spoken=True),
         tracing(thing("mouse"), "mouse"),
     ]

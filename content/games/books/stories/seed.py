@@ -12,7 +12,10 @@ PLOT = 760
 
 def _garden(*layers: Layers) -> Art:
     fence = scenery.fence(1240, 170).at(600, 640, BOTTOM)
-    return scenery.meadow(*SQUARE_STAGE, horizon=0.56, seed=2).holding(fence, layers)
+    # The clouds lie low enough that the quiz's pictures of the garden, which keep the foot of
+    # the page, show them whole.
+    meadow = scenery.meadow(*SQUARE_STAGE, horizon=0.56, seed=2, clouds_drop=90)
+    return meadow.holding(fence, layers)
 
 
 def _seed(size: float) -> Art:
