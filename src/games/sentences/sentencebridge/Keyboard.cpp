@@ -27,6 +27,11 @@ constexpr Color kSmallColor{245, 246, 211};
 constexpr Color kCapitalColor{255, 204, 23};
 constexpr float kCapitalWidth = 0.8f;
 constexpr float kLongWidth = 0.75f;
+// A key that cannot be taken lies in the shade, its wood duller and its letter greyer, rather than
+// faded away: at 15 % opacity its letter stood at 1.2:1 on the grass and could not be read.
+constexpr Color kShadedWood{150, 145, 140};
+constexpr Color kShadedSmallColor{168, 162, 148};
+constexpr Color kShadedCapitalColor{180, 162, 104};
 constexpr int kShadowOpacity = 51;
 constexpr Vec2 kLifted{-10, 10};
 constexpr Seconds kReturnTime = 0.1f;
@@ -72,16 +77,22 @@ void NodeBlock::changeLetter(std::string letter) {
     letter_ = std::move(letter);
     label_->setText(letter_);
     const bool capital = isCapital(letter_);
-    label_->setTextColor(capital ? kCapitalColor : kSmallColor);
     label_->setScale(capital ? kCapitalWidth : 1, 1);
+    paint();
 }
 
 void NodeBlock::showAlphabet(bool show) {
     if (!isLetter(letter_)) return;
     alpha_ = show ? 1 : kDimmed;
-    const int opacity = int(alpha_ * 255);
-    blockSprite_->setOpacity(opacity);
-    label_->setOpacity(opacity);
+    paint();
+}
+
+void NodeBlock::paint() {
+    const bool shaded = alpha_ < 1;
+    const bool capital = isCapital(letter_);
+    blockSprite_->setColor(shaded ? kShadedWood : Color::White);
+    label_->setTextColor(capital ? (shaded ? kShadedCapitalColor : kCapitalColor)
+                                 : (shaded ? kShadedSmallColor : kSmallColor));
 }
 
 void NodeBlock::playLetterSound() const {
@@ -188,7 +199,11 @@ std::string NodeBlockMain::getKeyboardLayout() const {
 
 void NodeBlockMain::makeCapslockButton() {
     capslockOn_ = false;
-    capslockButton_ = add(Sprite::create(kSmallButton), {.at = kCapslockPlace});
+    // Held by the middle of its lower edge, so that its blinking grows upwards, over the bridge's
+    // beam, and not over the keys below it.
+    const Ref<Sprite> button = Sprite::create(kSmallButton);
+    const Vec2 lowerEdge = kCapslockPlace - Vec2{0, button->height() / 2};
+    capslockButton_ = add(button, {.at = lowerEdge, .anchor = Anchor::MiddleBottom});
     capslockButton_->listen({.began = [this](const Touch& touch) {
         if (!capslockButton_ || !capslockButton_->isVisible()) return false;
         if (!capslockButton_->boundingBox().contains(toLocal(touch.location))) return false;

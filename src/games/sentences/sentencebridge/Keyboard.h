@@ -42,6 +42,7 @@ private:
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled();
     void returnBlock();
+    void paint();
 
     std::string letter_;
     float alpha_ = 1;
