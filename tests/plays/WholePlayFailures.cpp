@@ -31,7 +31,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"PlaceValue", kEveryLevel, kEveryShape, "Label", kFaint},
     {"PlaceValue", kEveryLevel, kEveryShape, "Label text", kFaint},
     {"QuickFacts", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
     {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
     {"SoundTrain", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
