@@ -32,7 +32,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"PlaceValue", kEveryLevel, kEveryShape, "Label text", kFaint},
     {"QuickFacts", kEveryLevel, kEveryShape, "Label", kFaint},
     {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
-    {"SoundTrain", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
     {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kCutByAnEdge},
     {"Tapping", kEveryLevel, "1280x900", "TappingBalloon", kUnderTheBackArrow},
