@@ -10,6 +10,9 @@ public:
     static void fire();
     static void fire(Vec2 position);
     static void miss();
+    // How far the miss shakes the scene to each side, in window points: a background that is to
+    // stay whole while it shakes reaches this far beyond the window.
+    static constexpr float kMissShake = 50;
 
     void init() { canvas_ = add(create<DrawNode>()); }
 
