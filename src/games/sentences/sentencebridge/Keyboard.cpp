@@ -16,6 +16,7 @@ constexpr char kLetterBlock[] = "SentenceBridge/block-general.png";
 constexpr char kLetterShadow[] = "SentenceBridge/block-general-shadow.png";
 constexpr char kMarkBlock[] = "SentenceBridge/blocks-etc.png";
 constexpr char kMarkShadow[] = "SentenceBridge/blocks-etc-shadow.png";
+constexpr char kSpaceMark[] = "SentenceBridge/block-space-mark.png";
 constexpr char kSmallButton[] = "SentenceBridge/button-small.png";
 constexpr char kCapitalButton[] = "SentenceBridge/button-capital.png";
 constexpr char kClickSound[] = "Common/Sounds/Effect/matrix_clickblock.m4a";
@@ -66,6 +67,10 @@ void NodeBlock::createBlock(std::string letter) {
                                {.at = blockSprite_->middle() + Vec2{0, kLabelRise}});
     changeLetter(letter_);
     if (letter_.size() > 1 && letterKey) label_->setScale(kLongWidth, 1);
+    // A space writes nothing on its key: a mark shows the gap that it fills.
+    if (letter_ == " ") {
+        spaceMark_ = blockSprite_->add(Sprite::create(kSpaceMark), {.at = blockSprite_->middle()});
+    }
 
     listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
             .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -106,8 +111,7 @@ void NodeBlock::blockMoveToWorldPosition(Seconds duration, Vec2 world) {
 void NodeBlock::blockResetPosition() {
     blockSprite_->stopAllActions();
     blockSprite_->setPosition({0, 0});
-    blockSprite_->setGlobalZOrder(0);
-    label_->setGlobalZOrder(0);
+    liftBlock(false);
 }
 
 Vec2 NodeBlock::getBlockWorldPosition() const {
@@ -120,7 +124,7 @@ void NodeBlock::removeObjects() {
     onBlockDropped = nullptr;
     onBlockReturned = nullptr;
     removeAllChildren();
-    blockSprite_ = shadowSprite_ = nullptr;
+    blockSprite_ = shadowSprite_ = spaceMark_ = nullptr;
     label_ = nullptr;
 }
 
@@ -130,8 +134,7 @@ bool NodeBlock::onTouchBegan(const Touch& touch) {
     if (!canTouchBlock || !canTouchBlock()) return false;
     held_ = true;
     blockSprite_->stopAllActions();
-    blockSprite_->setGlobalZOrder(kHeldZ);
-    label_->setGlobalZOrder(kHeldZ + 1);
+    liftBlock(true);
     blockSprite_->setPosition(kLifted);
     playLetterSound();
     return true;
@@ -164,10 +167,14 @@ void NodeBlock::onTouchCancelled() {
 }
 
 void NodeBlock::returnBlock() {
-    blockSprite_->run(sequence(moveTo(kReturnTime, {0, 0}), [this] {
-        blockSprite_->setGlobalZOrder(0);
-        label_->setGlobalZOrder(0);
-    }));
+    blockSprite_->run(sequence(moveTo(kReturnTime, {0, 0}), [this] { liftBlock(false); }));
+}
+
+// While it is held, the block and its letter or mark are drawn over the other keys.
+void NodeBlock::liftBlock(bool held) {
+    blockSprite_->setGlobalZOrder(held ? kHeldZ : 0);
+    label_->setGlobalZOrder(held ? kHeldZ + 1 : 0);
+    if (spaceMark_) spaceMark_->setGlobalZOrder(held ? kHeldZ + 1 : 0);
 }
 
 void NodeBlockMain::createBlockList() {
