@@ -106,8 +106,8 @@ TEST(SoundTrain, EveryDropIsRecordedAndWrongCardsGoHome) {
     waitForCards(game, 0);
     // A miss shakes the scene; the landscape reaches far enough that no edge of it shows.
     const Rect land = findPicture("_train_sound_bg")->worldBox();
-    EXPECT_LE(land.minX(), -FireworksEffect::kMissShake + 1);
-    EXPECT_GE(land.maxX(), winSize().width + FireworksEffect::kMissShake - 1);
+    EXPECT_LE(land.minX(), -FireworksEffect::kMissSwing + 1);
+    EXPECT_GE(land.maxX(), winSize().width + FireworksEffect::kMissSwing - 1);
     const std::string word = find<SoundTrainScene>()->word();
     const std::string first(1, word[0]);
     const std::string second(1, word[1]);

@@ -109,7 +109,7 @@ void SoundTrainScene::initUI() {
                                      .size = gameSize_,
                                      .scale = visibleSize_.height / kDesignHeight});
     // Wider than the window by the shake of a miss, so that the shake never bares its edge.
-    const float shake = FireworksEffect::kMissShake / gameNode_->scale();
+    const float shake = FireworksEffect::kMissSwing / gameNode_->scale();
     Sprite* background = gameNode_->add(Sprite::create(kBackground), {.at = gameSize_.middle()});
     background->setScale((gameSize_.width + 2 * shake) / background->width(),
                          gameSize_.height / background->height());
