@@ -1,5 +1,6 @@
 #include "games/sentences/sentencebridge/Keyboard.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Actions.h"
@@ -28,6 +29,7 @@ constexpr Color kSmallColor{245, 246, 211};
 constexpr Color kCapitalColor{255, 204, 23};
 constexpr float kCapitalWidth = 0.8f;
 constexpr float kLongWidth = 0.75f;
+constexpr float kLetterMargin = 18;  // of wood at either side of the widest letter
 // A key that cannot be taken lies in the shade, its wood duller and its letter greyer, rather than
 // faded away: at 15 % opacity its letter stood at 1.2:1 on the grass and could not be read.
 constexpr Color kShadedWood{150, 145, 140};
@@ -82,7 +84,10 @@ void NodeBlock::changeLetter(std::string letter) {
     letter_ = std::move(letter);
     label_->setText(letter_);
     const bool capital = isCapital(letter_);
-    label_->setScale(capital ? kCapitalWidth : 1, 1);
+    // A wide capital, such as W or M, is narrowed further, so that it keeps a margin of wood.
+    const float widest = blockSprite_->width() - 2 * kLetterMargin;
+    const float width = capital ? kCapitalWidth : 1;
+    label_->setScale(std::min(width, widest / std::max(label_->width(), 1.0f)), 1);
     paint();
 }
 
