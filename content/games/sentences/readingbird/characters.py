@@ -93,7 +93,7 @@ def _figure(pose: Pose, body: str, belly: str, size: float) -> str:
         f'<g transform="rotate({wing_angle} {-r * 0.75} {-r * 0.05})">'
         f'<ellipse cx="{-r * 0.75}" cy="{r * 0.25}" rx="{r * 0.28}" ry="{r * 0.48}" fill="{darker(body, 0.12)}"/></g>'
     )
-    # The eyes are drawn for the birds of full size; a smaller bird has them smaller, within its head.
+    # The eyes are drawn for the birds of full size: a smaller bird has them smaller, in its head.
     eye_scale = min(1.0, size / PROMPTER_SIZE)
     eyes = (
         f'<g transform="translate(0 {-r * 0.3}) scale({eye_scale:g}) translate(0 {r * 0.3})">'
