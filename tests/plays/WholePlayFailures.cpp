@@ -6,14 +6,7 @@
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
-    {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"EggQuizLiteracy", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"EggQuizLiteracy", "0 posttest_9", kEveryShape, "Label multiline", kSmall},
-    {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kSmall},
     {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
-    {"LRComprehension", "3", "1280x900", "Label", kSmall},
-    {"LRComprehension", "3", "1920x1080", "Label", kSmall},
     {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
     {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
     {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
