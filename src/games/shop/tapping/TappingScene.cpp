@@ -352,19 +352,9 @@ Vec2 TappingScene::freePlace(const Rect& area, const TappingBalloon& newcomer) c
         return Vec2{room.origin.x + room.size.width * randomFloat(),
                     room.origin.y + room.size.height * randomFloat()};
     };
-    Vec2 best;
-    float bestDistance = -1;
-    for (int i = 0; i < kCandidates; ++i) {
-        const Vec2 point = anywhere();
-        float nearest = std::numeric_limits<float>::max();
-        for (const TappingBalloon* other : balloons_) {
-            nearest = std::min(nearest, point.distance(other->position()));
-        }
-        if (nearest > bestDistance) {
-            bestDistance = nearest;
-            best = point;
-        }
-    }
+    std::vector<Vec2> candidates(kCandidates);
+    std::ranges::generate(candidates, anywhere);
+    const Vec2 best = farthestFromTheOthers(candidates);
     for (int i = 0; i < kMoreCandidates && liesOnAnother(best); ++i) {
         if (const Vec2 point = anywhere(); !liesOnAnother(point)) return point;
     }
@@ -389,19 +379,26 @@ void TappingScene::layOutCrowd() {
 
 // Of the five places, the one farthest from the balloons there, a little aside at random.
 Vec2 TappingScene::freeCrowdPlace() const {
+    return farthestFromTheOthers(crowdPlaces_) + Vec2{kCrowdJitter * (2 * randomFloat() - 1), 0};
+}
+
+// Of the points, the first of those whose nearest object already there lies farthest; the last
+// point while there is none.
+Vec2 TappingScene::farthestFromTheOthers(std::span<const Vec2> points) const {
+    if (balloons_.empty()) return points.back();
     Vec2 best;
     float bestDistance = -1;
-    for (const Vec2 place : crowdPlaces_) {
+    for (const Vec2 point : points) {
         float nearest = std::numeric_limits<float>::max();
         for (const TappingBalloon* other : balloons_) {
-            nearest = std::min(nearest, place.distance(other->position()));
+            nearest = std::min(nearest, point.distance(other->position()));
         }
         if (nearest > bestDistance) {
             bestDistance = nearest;
-            best = place;
+            best = point;
         }
     }
-    return best + Vec2{kCrowdJitter * (2 * randomFloat() - 1), 0};
+    return best;
 }
 
 void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float delay) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -87,6 +88,7 @@ protected:
 private:
     Vec2 freePlace(const Rect& area, const TappingBalloon& newcomer) const;
     Vec2 freeCrowdPlace() const;
+    Vec2 farthestFromTheOthers(std::span<const Vec2> points) const;
     void layOutCrowd();
     void showNumber(int number, Vec2 place);
     void riseAndGo(Node& node) const;
