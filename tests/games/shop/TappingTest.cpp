@@ -110,6 +110,23 @@ TEST(Tapping, EveryNumberShownStandsWholeBelowTheBackButtonAndTheDots) {
     EXPECT_THAT(out, ElementsAre());
 }
 
+// Fast taps read as one count going up beside the balloon, not as a heap of numbers.
+TEST(Tapping, OnlyTheLatestCountOfABalloonStandsBesideIt) {
+    Tapping tapping(1);
+    TappingScene& game = tapping.game();
+    TappingBalloon& balloon = *game.balloons().front();
+    for (int tap = 1; tap <= 3; ++tap) {
+        tapping.waitUntil([&] { return balloon.touchEnabled; }, "the balloon to take a tap");
+        tapping.tap(aimAt(balloon));
+    }
+    std::vector<std::string> counts;
+    for (const Node* node : visibleNodes()) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->name() == "tap")
+            counts.push_back(label->text());
+    }
+    EXPECT_THAT(counts, ElementsAre("3"));
+}
+
 // Tapped as soon as it takes taps, while it still fades in: the end of the fade must not cut a
 // spring short, or the next tap would come before the balloon has grown back, and each such tap
 // would shrink it further. The first balloon has come in with the screen; the later ones fade in

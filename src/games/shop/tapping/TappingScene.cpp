@@ -189,7 +189,11 @@ void TappingBalloon::showTapLabel() {
                       touchRect.origin.y + dy + (dy > 0 ? touchRect.size.height : 0)};
     Node& field = *parent();
     const Vec2 at = field.toLocal(toWorld(corner));
+    // Only the latest count of a balloon stands beside it, so that fast taps read as one count
+    // going up rather than a heap of numbers.
+    if (Node* last = lastTag_.get()) last->removeFromParent();
     const Tag tag = addTag(field, "tap", tapCount, kTapLabelSize, kTapLabelColor, kTapPlate, at);
+    lastTag_ = tag.node;
     tag.node->setPosition(inView(at, tag.size, field, kRise));
     // Clear for most of its rise, and faded only at its end.
     tag.node->run(

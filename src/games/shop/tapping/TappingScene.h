@@ -64,6 +64,7 @@ private:
     Sprite* knotSprite = nullptr;
     SoundEffect blowing_;  // the blow-up sound that this balloon started last
     Listening listening_;
+    Weak<Node> lastTag_;  // the number of the last tap, while it is shown
     float restScale_ = 1;
 };
 
