@@ -344,7 +344,7 @@ void TappingScene::setLevel(int level) {
 // the window below the back button and the dots. While the best of them would lie on another
 // object, more points are tried.
 Vec2 TappingScene::freePlace(const Rect& area, const TappingBalloon& newcomer) const {
-    const Rect reach = newcomer.largestBox();
+    const Rect reach = newcomer.largestBox();  // about its place: it still stands at the origin
     const Rect room = placesWithin(area, reach, *gameNode_);
     const auto liesOnAnother = [&](Vec2 point) {
         const Rect box = Rect{point + reach.origin, reach.size}.grown(kBubbleMargin + kBobHeight);
