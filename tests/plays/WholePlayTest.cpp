@@ -75,6 +75,9 @@ constexpr Exception kInPlay[] = {
      "the insects fly under the tracing paper as well as about it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "the mangoes are packed in the crates that they lie on"},
+    {"Tapping", "Label tap", kFaint,
+     "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
+     "fresh over it: the child reads each as it appears, dark on its cream plate"},
     {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
      "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
     {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,
