@@ -34,7 +34,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
     {"SoundTrain", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
     {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kCutByAnEdge},

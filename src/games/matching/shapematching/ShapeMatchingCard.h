@@ -41,6 +41,10 @@ public:
     // How wide a name may be to stand on the paper, in the card's own measure.
     float nameRoom() const;
     void setShapeScale(float scale);
+    // Sets the name so that no line is wider than `room`: a word too long for it is broken on two
+    // lines, with a hyphen, where both halves fit; only a name that cannot be broken so is shown
+    // smaller.
+    void fitName(float room);
 
 private:
     Ref<Node> createFace(const std::string& face, const std::string& text, int rotation,
