@@ -83,4 +83,23 @@ Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles) {
     return nearest.value_or(kept);
 }
 
+Vec2 nearestFreePlace(Vec2 wanted, const std::vector<TakenPlace>& taken, const Rect& middles,
+                      float step) {
+    const auto isFree = [&](Vec2 place) {
+        return std::ranges::none_of(taken, [&](const TakenPlace& other) {
+            return overlaps(other.place, place, other.apart);
+        });
+    };
+    if (isFree(wanted)) return wanted;
+    std::optional<Vec2> nearest;
+    for (float y = middles.minY(); y <= middles.maxY(); y += step) {
+        for (float x = middles.minX(); x <= middles.maxX(); x += step) {
+            const Vec2 place{x, y};
+            if ((!nearest || place.distance(wanted) < nearest->distance(wanted)) && isFree(place))
+                nearest = place;
+        }
+    }
+    return nearest.value_or(wanted);
+}
+
 }  // namespace matching

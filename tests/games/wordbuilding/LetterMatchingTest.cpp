@@ -157,6 +157,21 @@ TEST(MatchingRules, APushedCardEndsClearOfTheDroppedOneAndWithinItsRoom) {
     EXPECT_EQ(matching::clearOf(dropped, {1000, 1500}, apart, narrow), Vec2(1000, 1000));
 }
 
+TEST(MatchingRules, APushedCardThatWouldLieOnAThirdOneGoesToTheNearestFreePlace) {
+    const Size apart{400, 500};
+    const Rect middles{200, 250, 2000, 1300};
+    const std::vector<matching::TakenPlace> taken{{{1000, 900}, apart}, {{1400, 900}, apart}};
+    EXPECT_EQ(matching::nearestFreePlace({1000, 1500}, taken, middles, 10), Vec2(1000, 1500));
+    // Between the two there is no room; the nearest is above them.
+    const Vec2 free = matching::nearestFreePlace({1200, 950}, taken, middles, 10);
+    for (const auto& [place, away] : taken) EXPECT_FALSE(matching::overlaps(place, free, away));
+    EXPECT_TRUE(middles.contains(free));
+    EXPECT_NEAR(free.y, 1400, 10);
+    // A board too full keeps the card where it was pushed.
+    const Rect full{900, 800, 200, 200};
+    EXPECT_EQ(matching::nearestFreePlace({1000, 900}, taken, full, 10), Vec2(1000, 900));
+}
+
 TEST(MatchingRules, ADroppedCardPushesTheNearOnesFurtherTheCloserTheyLay) {
     const auto never = []() -> float { throw std::logic_error("no angle is needed"); };
     const Vec2 dropped{1000, 900};
