@@ -5,7 +5,6 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
-    {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
     {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
     {"Counting", kEveryLevel, kEveryShape, "Label", kFaint},
     {"DoraVira", kEveryLevel, kEveryShape, "Label", kFaint},
@@ -15,14 +14,11 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kFaint},
     {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kSmall},
     {"EquationMaker", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
     {"LRComprehension", "3", "1280x900", "Label", kSmall},
     {"LRComprehension", "3", "1920x1080", "Label", kSmall},
     {"Labeling", kEveryLevel, kEveryShape, "Label", kFaint},
     {"LetterTracingCard", kEveryLevel, kEveryShape, "Label", kFaint},
     {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplicand", kFaint},
-    {"MultiplicationBoard", kEveryLevel, kEveryShape, "Label expMultiplier", kFaint},
     {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
     {"NumberTrain", kEveryLevel, kEveryShape, "Label", kFaint},
     {"NumberTrain", kEveryLevel, kEveryShape, "Label", kSmall},
@@ -42,7 +38,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kOverAnotherPiece},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
     {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
     {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
     {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
