@@ -43,7 +43,8 @@ struct TakenPlace {
 };
 
 // `wanted` when it lies clear of every taken place; else the nearest point of `middles`, on a grid
-// of `step`, that does; `wanted` when none does, as on a board too full to hold them apart.
+// of `step`, that does. On a board too full for any, the point that lies least over the one it
+// lies most over.
 Vec2 nearestFreePlace(Vec2 wanted, const std::vector<TakenPlace>& taken, const Rect& middles,
                       float step);
 

@@ -16,8 +16,9 @@ public:
     static constexpr float kNameSize = 100;
     static constexpr float kCountWordSize = 100;
     static constexpr char kNameLabel[] = "shape";
-    // Between the drawn edge of the card and a name: the coloured rim and some air.
-    static constexpr float kNameMargin = 30;
+    // Between the drawn edge of the card and a name: the coloured rim, some 25 wide, and as much
+    // air again, so that no name runs into the rim.
+    static constexpr float kNameMargin = 45;
 
     void init();
 
