@@ -33,7 +33,7 @@ constexpr float kLongestTail = 70;
 constexpr Seconds kTailTime = 0.1f;
 
 constexpr Color kMissTint{255, 0, 0, 64};
-constexpr Vec2 kShake{50, 0};
+constexpr Vec2 kShake{FireworksEffect::kMissSwing, 0};
 constexpr Seconds kShakeTime = 0.06f;
 constexpr float kShakeRate = 2;
 

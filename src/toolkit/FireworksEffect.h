@@ -10,6 +10,9 @@ public:
     static void fire();
     static void fire(Vec2 position);
     static void miss();
+    // How far the miss swings the screen either way, in the screen's own units: what a game draws
+    // to the window's sides must reach this far beyond them, or the swing bares the edge.
+    static constexpr float kMissSwing = 50;
 
     void init() { canvas_ = add(create<DrawNode>()); }
 

@@ -198,6 +198,51 @@ TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn)
     }
 }
 
+// For some seconds, no fish covers more than a fifth of another.
+void expectEachFishCountable(Game& game, const FishTankScene& scene, std::string_view where) {
+    const auto& fishes = scene.fishes();
+    for (int look = 0; look < 8; ++look) {
+        game.wait(1.5f);
+        for (const auto& fish : fishes) {
+            const Rect box = fishBox(*fish);
+            for (const auto& other : fishes) {
+                if (&fish == &other || fish->tank != other->tank) continue;
+                const Rect theirs = fishBox(*other);
+                const float across =
+                    std::min(box.maxX(), theirs.maxX()) - std::max(box.minX(), theirs.minX());
+                const float down =
+                    std::min(box.maxY(), theirs.maxY()) - std::max(box.minY(), theirs.minY());
+                const float shared = std::max(0.0f, across) * std::max(0.0f, down);
+                EXPECT_LT(shared, box.size.width * box.size.height / 5)
+                    << where << ", after " << 1.5f * float(look + 1) << " s: a fish hides another";
+            }
+        }
+    }
+}
+
+TEST(FishTank, TenFishInOneTankCanBeCountedWhileTheySwim) {
+    Game game(levelFile("Minus", {"X-6=4"}));
+    auto& scene = waitForFish(game);
+    ASSERT_EQ(scene.fishes().size(), 10u);
+    expectEachFishCountable(game, scene, "ten at the start");
+}
+
+TEST(FishTank, NineFishCarriedIntoOneTankCanBeCountedWhileTheySwim) {
+    Game game(levelFile("Join", {"5+4=9"}));
+    auto& scene = waitForFish(game);
+    const FishTankTankObject& bottom = *scene.tanks().front();
+    ASSERT_FALSE(bottom.isTop);
+    const auto& fishes = scene.fishes();
+    for (int moved = 0; moved < 8; ++moved) {
+        carry(game,
+              **std::find_if(fishes.begin(), fishes.end(),
+                             [](const auto& fish) { return fish->tank->isTop; }),
+              bottom);
+        waitForFish(game);
+    }
+    expectEachFishCountable(game, scene, "eight carried over");
+}
+
 TEST(FishTank, ATargetOfNoneIsReachedFromTheStartInEveryLayout) {
     {
         Game game(levelFile("Minus", {"7-0=7"}));

@@ -111,7 +111,8 @@ TEST(LineMatching, RightAndWrongLinesAreRecordedUnderTheBoard) {
     EXPECT_TRUE(scene.isTutorial());
     const auto lines = rightLines(scene);
     const auto& objects = scene.objects();
-    EXPECT_EQ(objects[0]->stone->position(), (Vec2{150, 243}));
+    // Inside the deck of a pond as wide as the window.
+    EXPECT_EQ(objects[0]->stone->position(), (Vec2{280, 243}));
     EXPECT_EQ(objects[7]->stone->position(), (Vec2{1280, 1254}));
 
     draw(game, {objects[1]->dots.front(), objects[9]->dots.front()});  // left to right: too far

@@ -66,6 +66,24 @@ TEST(MultiplicationBoardRules, StringsWaitOnTheFeltSideBySideSmallerWhenMany) {
     EXPECT_FALSE(placeStrings({118, 1400}, 1, felt)) << "a string longer than the felt";
 }
 
+TEST(MultiplicationBoardRules, TheStringBoardIsAsLargeAsItsStringsNeed) {
+    zavedorovu::Random::seed(5);
+    const Size least{272, 392}, most{720, 1272};
+    EXPECT_EQ(feltFor({118, 220}, 1, least, most), least) << "one short string: the least board";
+    EXPECT_EQ(feltFor({118, 1160}, 9, least, most), most) << "nine long ones: the largest";
+    const Size four = feltFor({118, 600}, 4, least, most);
+    EXPECT_GT(four.width, least.width);
+    EXPECT_LT(four.width, most.width);
+    EXPECT_GT(four.height, 600) << "room to hang at different heights";
+    for (const auto& [size, multiplier] : {std::pair{Size{118, 220}, 1}, {Size{118, 600}, 4},
+                                           {Size{118, 1160}, 9}, {Size{118, 1160}, 2}}) {
+        const Rect felt{{0, 0}, feltFor(size, multiplier, least, most)};
+        const float scale = waitingScale(size, multiplier, felt);
+        EXPECT_TRUE(placeStrings(size * scale, multiplier, felt))
+            << multiplier << " strings do not fit the board made for them";
+    }
+}
+
 TEST(MultiplicationBoardRules, TheSumLeavesLessRoomBetweenTermsTheMoreThereAre) {
     EXPECT_EQ(termGap(1), 80);
     EXPECT_EQ(termGap(9), 0);

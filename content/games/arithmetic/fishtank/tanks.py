@@ -24,15 +24,16 @@ SUBTRACTION_RISE = 47
 # number and the badge of the fish it holds stand side by side, either side of its middle.
 ABOVE = TANK[1] / 2 + 80
 LABEL_BESIDE = 95
-LOW_IN_WATER = -140
+# The count of an upper tank stands in its water, over the middle of where its fish swam: the room
+# shrinks as it slides up, so that the whole tank stays on screen.
+IN_WATER = -10
 
 
 def _labels(x: float, y: float, count_label: bool) -> list:
     texts = [label("text", "", 180, at=(x, y), font=FONT, text_color=INK)]
     if count_label:
-        # Shown once the fish have left and the room has slid up, which leaves only the lower part
-        # of an upper tank on screen.
-        texts.append(label("textPhase2", "", 180, at=(x, LOW_IN_WATER), font=FONT, text_color=INK))
+        # Shown once the fish have left and the room has slid up.
+        texts.append(label("textPhase2", "", 180, at=(x, IN_WATER), font=FONT, text_color=INK))
     return texts
 
 

@@ -21,7 +21,9 @@ constexpr Size kTextRoom{250, 300};    // on a card: two digits shrink to fit it
 constexpr float kFishSignSize = 100;
 constexpr float kFishSignX = -100;  // into the gap between the numbers on either side
 constexpr float kOneNudge = -20;    // a narrow 1 looks centred a little to the left
-constexpr Color kCardText{165, 96, 83};
+// Darker than the cards' first terracotta, so that a number still stands at 4.5:1 while the
+// red flash of a wrong drop lies over the screen.
+constexpr Color kCardText{110, 50, 40};
 constexpr float kFishScale = 0.8f;
 
 enum Z { kShadowZ, kEdgeZ, kFaceZ, kFrontZ };

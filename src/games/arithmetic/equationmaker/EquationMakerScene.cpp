@@ -87,7 +87,11 @@ std::string EquationMakerScene::getSoundName(int kind) {
 }
 
 void EquationMakerScene::init() {
-    add(createBackgroundSprite(kSky));
+    // The sky and the panel reach past the window's sides by the swing of a miss, so that the
+    // swing bares no edge.
+    Sprite* sky = add(createBackgroundSprite(kSky));
+    sky->setScale(sky->contentSize().scaleToCover(
+        {frameWidth() + 2 * FireworksEffect::kMissSwing, visibleArea(*this).size.height}));
     board_ = add(
         create<Node>(),
         {.at = {visibleArea(*this).midX(), 0}, .anchor = Anchor::MiddleBottom, .size = kBoardSize});
@@ -139,10 +143,11 @@ void EquationMakerScene::setProblemInit() {
     const Ref<Sprite> panel = Sprite::create(kPanel);
     if (!panel) throw ContentError("The equation maker's panel {} is missing", kPanel);
     // Across the window and down to its lower edge, also where the window is narrow.
-    board_->add(panel,
-                {.at = {kBoardSize.width / 2, panelHeight_},
-                 .anchor = Anchor::MiddleTop,
-                 .scale = std::max(frameWidth() / panel->width(), panelHeight_ / panel->height())});
+    board_->add(
+        panel, {.at = {kBoardSize.width / 2, panelHeight_},
+                .anchor = Anchor::MiddleTop,
+                .scale = std::max((frameWidth() + 2 * FireworksEffect::kMissSwing) / panel->width(),
+                                  panelHeight_ / panel->height())});
     problemIndex_ = answerCardCount_ = filledCount_ = 0;
     problemCount_ = int(answers_.size());
     touchState_ = kBlocked;

@@ -1,6 +1,7 @@
 #include "games/arithmetic/fishtank/FishTankObjects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kLabelSize = 180;
 constexpr float kCircleTextDrop = 5;
+constexpr float kBesideCircle = 24;  // between a tank's number and the circle of its count
 constexpr Seconds kFadeTime = 0.3f;
 constexpr Seconds kBlinkTime = 3;
 constexpr int kBlinks = 3;
@@ -114,7 +116,11 @@ void FishTankTankObject::showCircle(bool isShown) {
     if (!countCircle) return;
     countCircle->setVisible(isShown);
     const Sprite* picture = sprite();
-    targetLabel->setX(isShown || !picture ? targetBesideCircleX_ : picture->position().x);
+    if (!isShown && picture) return targetLabel->setX(picture->position().x);
+    // A number of two digits stands further out, so that it never runs into the circle.
+    const float clear = countCircle->boundingBox().minX() - kBesideCircle -
+                        targetLabel->boundingBox().size.width / 2;
+    targetLabel->setX(std::min(targetBesideCircleX_, clear));
 }
 
 void FishTankTankObject::drawZeroAnimation() {
@@ -166,9 +172,10 @@ void FishTankFishObject::swim() {
     --speedCountdown;
     --turnCountdown;
     float x = fishSprite->position().x;
+    const Span sides = reach.value_or(Span{float(tank->swimLeft), float(tank->swimRight)});
     if (isMovingLeft) {
         x -= speed;
-        if (x < float(tank->swimLeft)) {
+        if (x < sides.from) {
             x += speed;
             isMovingLeft = false;
             setDirection();
@@ -176,7 +183,7 @@ void FishTankFishObject::swim() {
         }
     } else {
         x += speed;
-        if (x > float(tank->swimRight)) {
+        if (x > sides.to) {
             x -= speed;
             isMovingLeft = true;
             setDirection();
@@ -238,9 +245,47 @@ std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
 
 }  // namespace
 
-std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
+std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish) {
+    const std::vector<float> wide = lanes(tank, fish, 1);
+    // The lanes may be a little closer than a fish is high, as its fins leave its corners empty.
+    const int lanesForTwo = int(wide.size()) + 1;
+    const int halves = 2;
+    if (count <= int(wide.size()) || count > halves * lanesForTwo ||
+        columns(tank, fish).size() < 3) {
+        return {};
+    }
+    const float left = float(tank.swimLeft), right = float(tank.swimRight);
+    const float middle = (left + right) / 2;
+    const float gap = fish.width * (kFishRoom - 1) / 2;
+    const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
+                                           Span{middle + gap + fish.width / 2, right}};
+    const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
+                                           float(tank.swimBottom), (count + 1) / halves);
+    std::vector<FishPlace> places;
+    for (int index = 0; index < count; ++index) {
+        const Span half = reaches[std::size_t(index % halves)];
+        const int row = index / halves;
+        // Neighbours start apart in their halves.
+        const float share = row % 2 == 0 ? 0.25f : 0.75f;
+        places.push_back(
+            {{half.from + (half.to - half.from) * share, rows[std::size_t(row)]}, half});
+    }
+    return places;
+}
+
+std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish) {
     const std::vector<float> ys = lanes(tank, fish, count);
     const std::vector<float> xs = columns(tank, fish);
+    const auto placed = [](const std::vector<Vec2>& points) {
+        std::vector<FishPlace> places;
+        for (const Vec2 point : points) places.push_back({point, std::nullopt});
+        return places;
+    };
+    std::vector<FishPlace> paired = pairedPlaces(count, tank, fish);
+    if (!paired.empty()) {
+        for (FishPlace& place : paired) place.at = jittered(place.at, tank, fish, {1, 0});
+        return shuffled(paired);
+    }
     std::vector<Vec2> cells;
     if (int(ys.size()) == count && count > 1) {
         // A lane a fish: neighbours start in different columns.
@@ -248,21 +293,21 @@ std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fis
         for (int lane = 0; lane < count; ++lane) {
             cells.push_back({xs[(lane * step) % xs.size()], ys[lane]});
         }
-        std::vector<Vec2> places;
-        for (const Vec2 cell : cells) places.push_back(jittered(cell, tank, fish, {1, 0}));
-        return shuffled(places);
+        std::vector<Vec2> points;
+        for (const Vec2 cell : cells) points.push_back(jittered(cell, tank, fish, {1, 0}));
+        return placed(shuffled(points));
     }
     for (const float y : ys) {
         for (const float x : xs) cells.push_back({x, y});
     }
-    std::vector<Vec2> places;
-    while (int(places.size()) < count) {
+    std::vector<Vec2> points;
+    while (int(points.size()) < count) {
         for (const Vec2 cell : shuffled(cells)) {
-            if (int(places.size()) == count) break;
-            places.push_back(jittered(cell, tank, fish, {1, 1}));
+            if (int(points.size()) == count) break;
+            points.push_back(jittered(cell, tank, fish, {1, 1}));
         }
     }
-    return places;
+    return placed(points);
 }
 
 float freeLane(const FishTankTankObject& tank, const std::vector<Vec2>& others, Size fish,

@@ -3,6 +3,7 @@
 // left and right in its tank at a speed that changes now and then.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ private:
     float targetBesideCircleX_ = 0;  // where the node file puts the target
 };
 
+struct Span {
+    float from = 0, to = 0;
+};
+
 class FishTankFishObject {
 public:
     static constexpr int kReturnTag = 333;
@@ -75,12 +80,23 @@ public:
     float speed = 0;
     int speedCountdown = 0;
     int turnCountdown = 0;
+    // Where it turns, when not at the sides of its tank: in a crowded tank each half of the water
+    // has its own lanes, so that fish that swim past each other never hide one another.
+    std::optional<Span> reach;
 };
 
 // Where the fish of a tank rest, so that none hides another: the water is cut into lanes one fish
 // high and columns one fish wide, and `count` fish take cells at random, each a little off its
-// middle. Beyond one fish a cell, the cells are dealt again.
-std::vector<Vec2> spreadFish(int count, const FishTankTankObject& tank, Size fish);
+// middle. Where there are more fish than lanes, each half of the water takes a fish a lane, and
+// each fish swims within its half. Beyond that, the cells are dealt again.
+struct FishPlace {
+    Vec2 at;
+    std::optional<Span> reach;
+};
+std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish);
+// The places of `count` fish of a crowded tank, two a lane, one in each half, from the surface
+// down and alternately left and right. Empty while the tank has a lane for each fish.
+std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish);
 
 // The lane of the tank where a dropped fish comes to rest: the one that holds the fewest of
 // `others`, the nearest to `near` among equals.

@@ -58,6 +58,7 @@ constexpr Seconds kBubbleInterval = 3.0f;
 constexpr Seconds kFishReturnTime = 0.1f;
 constexpr Seconds kDiveTime = 0.4f;
 constexpr float kDiveEase = 2;
+constexpr int kDiveTag = 334;
 constexpr float kLiftedFishScale = 1.5f;
 constexpr int kEdgeMargin = 10;
 constexpr char kBubbleTimer[] = "drawFishBubble";
@@ -307,14 +308,15 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         kind = randomInt(0, FishTankFishObject::kKinds - 1);
     } while (usedFishKinds_[kind]);
     usedFishKinds_[kind] = true;
-    std::vector<Vec2> places;
+    std::vector<FishPlace> places;
     for (int index = 0; index < count; ++index) {
         auto fish = std::make_unique<FishTankFishObject>();
         const Ref<Sprite> sprite = Sprite::create(FishTankFishObject::strFishFileNames[kind]);
         if (!sprite) throw ContentError("A fish of the fish tank is missing");
         // Spread over the water rather than anywhere in it, so that no fish hides another.
         if (places.empty()) places = spreadFish(count, tank, sprite->contentSize());
-        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index], .opacity = 0});
+        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index].at, .opacity = 0});
+        fish->reach = places[index].reach;
         if (const Ref<Node> bubbles = loadNodeFile(kBubbles)) {
             fish->fishSprite->add(bubbles, {.at = {0, sprite->height() / 2}, .name = kBubbleName});
         }
@@ -448,17 +450,59 @@ void FishTankScene::fixFishPosition(FishTankFishObject& fish, const FishTankTank
                   : at.y < float(tank.swimBottom) ? tank.swimBottom + kEdgeMargin
                                                   : int(at.y);
     fish.fishSprite->run(moveTo(kFishReturnTime, {float(x), float(y)}));
+    fish.reach.reset();  // in its new tank it swims from side to side
+    std::vector<FishTankFishObject*> shoal;
+    for (const auto& other : fishes_) {
+        if (other.get() != &fish && other->tank == &tank) shoal.push_back(other.get());
+    }
+    const Size size = fish.fishSprite->contentSize();
+    const std::vector<FishPlace> paired = pairedPlaces(int(shoal.size()) + 1, tank, size);
+    if (!paired.empty()) return pairUp(shoal, fish, {float(x), float(y)}, paired);
     // Fish let go above the water would rest at its surface, in one row: each glides on to the
     // lane that the fewest fish swim in, the nearest to where it was let go among equals.
     std::vector<Vec2> others;
-    for (const auto& other : fishes_) {
-        if (other.get() != &fish && other->tank == &tank) {
-            others.push_back(other->fishSprite->position());
-        }
-    }
-    const float lane = freeLane(tank, others, fish.fishSprite->contentSize(), float(y));
+    for (const FishTankFishObject* other : shoal) others.push_back(other->fishSprite->position());
+    const float lane = freeLane(tank, others, size, float(y));
     fish.fishSprite->run(sequence(wait(kFishReturnTime),
-                                  easeOut(moveBy(kDiveTime, {0, lane - float(y)}), kDiveEase)));
+                                  easeOut(moveBy(kDiveTime, {0, lane - float(y)}), kDiveEase)),
+                         kDiveTag);
+}
+
+// A tank that has come to hold more fish than lanes has them swim two a lane, one in each half:
+// each fish takes the free place of its own half nearest to its depth, the one let go last.
+void FishTankScene::pairUp(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
+                           Vec2 landing, const std::vector<FishPlace>& places) {
+    std::vector<bool> taken(places.size(), false);
+    const float width = fish.fishSprite->contentSize().width;
+    const auto take = [&](Vec2 from) -> const FishPlace& {
+        std::size_t best = places.size();
+        float bestCost = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (taken[i]) continue;
+            const Span half = *places[i].reach;
+            const bool inHalf = half.from - width <= from.x && from.x <= half.to + width;
+            const float cost = std::abs(places[i].at.y - from.y) + (inHalf ? 0 : 1e6f);
+            if (best == places.size() || cost < bestCost) {
+                best = i;
+                bestCost = cost;
+            }
+        }
+        taken[best] = true;
+        return places[best];
+    };
+    const auto glide = [](FishTankFishObject& each, const FishPlace& place, float fromY,
+                          Seconds after) {
+        each.reach = place.reach;
+        each.fishSprite->stopActions(kDiveTag);
+        each.fishSprite->run(
+            sequence(wait(after), easeOut(moveBy(kDiveTime, {0, place.at.y - fromY}), kDiveEase)),
+            kDiveTag);
+    };
+    for (FishTankFishObject* other : shoal) {
+        const Vec2 at = other->fishSprite->position();
+        glide(*other, take(at), at.y, 0);
+    }
+    glide(fish, take(landing), landing.y, kFishReturnTime);
 }
 
 bool FishTankScene::checkClearPhase1() const {

@@ -61,6 +61,8 @@ private:
     void onTouchCancelled(const Touch& touch);
     void dropFish(FishTankFishObject& fish, bool isCancelled);
     void fixFishPosition(FishTankFishObject& fish, const FishTankTankObject& tank);
+    void pairUp(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
+                Vec2 landing, const std::vector<FishPlace>& places);
     bool checkClearPhase1() const;
 
     // The equation phase.

@@ -3,6 +3,7 @@
 #include "base/ContentError.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "engine/NineSlice.h"
 #include "engine/NodeFile.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
@@ -26,6 +27,8 @@ constexpr float kBottomRowY = 272;
 constexpr float kRowRise = 916;
 constexpr float kColumnScale = 0.75f;
 constexpr float kDeckWidth = 130;  // of the background picture, either side of the water
+// The part of the background picture that stretches: inside the deck and the pond's round corners.
+constexpr Rect kPondWater{250, 230, 3200 - 2 * 250, 1800 - 2 * 230};
 constexpr float kSlotPitch = 337;
 constexpr float kLowestSlot = 243;  // the lowest stones and their shadows clear of the frame
 constexpr float kRowDotReach = 270;
@@ -67,7 +70,13 @@ void GameObject::effectPlay(Node& node, bool withSound) {
 }
 
 void LineMatchingScene::init() {
-    background_ = add(Sprite::create(kBackground), {.at = visibleArea(*this).middle()});
+    // The pond is as wide as the window, its wooden frame whole at every shape: only its water
+    // stretches or narrows. At its own width a narrow window cut the frame off at the sides.
+    const Rect window = visibleArea(*this);
+    if (Ref<NineSlice> pond = NineSlice::create(kBackground, {.centre = kPondWater})) {
+        pond->setContentSize({window.size.width, pond->height()});
+        background_ = add(pond, {.at = window.middle()});
+    }
     hintAction_ = sequence(scaleBy(kHintTime, kHintPulse), scaleBy(kHintTime, 1 / kHintPulse));
 }
 

@@ -83,8 +83,12 @@ void NumberTrainScene::initUI() {
         add(create<Node>(), {.at = {0, kGroundHeight}, .size = {w, kHeight - kGroundHeight}});
     const Ref<Sprite> sky = Sprite::create(kSkyPicture);
     if (!sky) throw ContentError("The number train's sky {} is missing", kSkyPicture);
-    topArea_->add(sky, {.at = topArea_->middle(),
-                        .scale = sky->contentSize().scaleToCover(topArea_->contentSize())});
+    // The sky, the ground and the rail reach past the window's sides by the swing of a miss, so
+    // that the swing bares no edge.
+    const float reach = w + 2 * FireworksEffect::kMissSwing;
+    topArea_->add(
+        sky, {.at = topArea_->middle(),
+              .scale = sky->contentSize().scaleToCover({reach, topArea_->contentSize().height})});
 
     const Ref<Sprite> left = Sprite::create(kBlocker);
     const float blockerHeight = left ? left->height() : 0;
@@ -99,13 +103,13 @@ void NumberTrainScene::initUI() {
     bottomArea_ = add(create<Node>(), {.size = {w, kGroundHeight}});
     const Ref<Sprite> ground = Sprite::create(kGroundPicture);
     if (!ground) throw ContentError("The number train's ground {} is missing", kGroundPicture);
-    bottomArea_->add(ground,
-                     {.at = {w / 2, kGroundHeight},
-                      .anchor = Anchor::MiddleTop,
-                      .scale = std::max(w / ground->width(), kGroundHeight / ground->height())});
+    bottomArea_->add(
+        ground, {.at = {w / 2, kGroundHeight},
+                 .anchor = Anchor::MiddleTop,
+                 .scale = std::max(reach / ground->width(), kGroundHeight / ground->height())});
     if (const Ref<Sprite> rail = Sprite::create(kRail)) {
-        add(rail, {.at = {0, kRailTop}, .anchor = Anchor::TopLeft});
-        rail->setScale(w / rail->width(), 1);
+        add(rail, {.at = {-FireworksEffect::kMissSwing, kRailTop}, .anchor = Anchor::TopLeft});
+        rail->setScale(reach / rail->width(), 1);
     }
     addBackButton(*this);
     progress_ = addProgressIndicator(*this);

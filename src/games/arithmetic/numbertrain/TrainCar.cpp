@@ -82,9 +82,11 @@ constexpr Prompt kPrompts[] = {
     {"NumberTrain/Sounds/arrange_from_smallest_to_largest.m4a", 6.5f, 5.5f},
 };
 
+// The bubble pops up whole after a while and swells once: grown from a speck, its words were
+// too small to read for half a second, and the speck stood on the sky for three.
 constexpr Seconds kBubbleDelay = 3;
-constexpr Seconds kBubbleGrowTime = 0.5f;
-constexpr float kBubbleStartScale = 0.01f;
+constexpr Seconds kBubbleSwellTime = 0.25f;
+constexpr float kBubbleSwell = 1.08f;
 constexpr Seconds kBubbleShrinkTime = 0.3f;
 constexpr float kShrinkEase = 2;
 
@@ -182,9 +184,11 @@ void TrainCar::soundButtonSpeech() {
 
 void TrainCar::showBubble() {
     if (!bubble_) return;
-    bubble_->setVisible(true);
-    bubble_->setScale(kBubbleStartScale);
-    bubble_->run(sequence(wait(kBubbleDelay), ease(scaleTo(kBubbleGrowTime, 1), curve::bounceOut)));
+    bubble_->setVisible(false);
+    bubble_->setScale(1);
+    bubble_->run(sequence(wait(kBubbleDelay), show(),
+                          easeOut(scaleTo(kBubbleSwellTime, kBubbleSwell), 2),
+                          ease(scaleTo(kBubbleSwellTime, 1), curve::bounceOut)));
 }
 
 void TrainCar::hideBubble() {

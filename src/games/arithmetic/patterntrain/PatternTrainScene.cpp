@@ -108,7 +108,9 @@ void PatternTrainScene::initUI() {
     if (!background)
         throw ContentError("The pattern train's background {} is missing", kBackground);
     gameNode_->add(background, {.at = gameSize_.middle()});
-    background->setScale(gameSize_.width / background->width(),
+    // Past the window's sides by the swing of a miss, so that the swing bares no edge.
+    const float swing = FireworksEffect::kMissSwing / gameNode_->scale();
+    background->setScale((gameSize_.width + 2 * swing) / background->width(),
                          gameSize_.height / background->height());
     ZaveDorovuBackButton* back = addBackButton(*gameNode_);
     back->onBack = [this] { onBack(); };

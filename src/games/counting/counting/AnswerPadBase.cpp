@@ -16,7 +16,8 @@ constexpr float kQuestionLeft = 150;
 constexpr float kQuestionSize = 100;
 
 constexpr float kKeyTitleSize = 160;
-constexpr Color kKeyGreen{59, 140, 56};
+// A shade darker than the pad's first green, which stood at 4.2:1 on the white keys.
+constexpr Color kKeyGreen{48, 124, 46};
 
 }  // namespace
 

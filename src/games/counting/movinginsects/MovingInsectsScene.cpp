@@ -5,6 +5,7 @@
 #include "locale/GameSoundManager.h"
 #include "toolkit/AnswerLog.h"
 #include "toolkit/FireworksEffect.h"
+#include "toolkit/GameFrame.h"
 
 namespace zavedorovu::movinginsects {
 namespace {
@@ -16,7 +17,9 @@ constexpr float kMiddle = kGameSize.width / 2;
 constexpr float kCardsBottom = 36;
 constexpr float kBoardBottom = kCardsBottom + Card::defaultSize().height + 50;
 constexpr float kFieldBottom = kBoardBottom + GameBoard::defaultSize().height;
-constexpr Size kFieldSize{kGameSize.width, kGameSize.height - kFieldBottom};
+// The field stands behind the board and the cards, so that insects on their way in pass behind
+// them, and it reaches no higher than the band of the back arrow and the dots.
+constexpr int kFieldZ = -1;
 constexpr Vec2 kDeckPosition{kGameSize.width * 1.1f, 77};
 
 constexpr Seconds kSuspense = 0.9f;
@@ -86,10 +89,18 @@ void MovingInsectsScene::refreshChildNodes() {
     ThePlayerBase = nullptr;
     TheCountField = nullptr;
     addBoard();
-    TheDeckBase = game.add(create<DeckBase>(), {.at = kDeckPosition});
+    // Beyond the window's right edge whatever its shape: at 16:9 the first place showed the cards'
+    // backs cut by the edge.
+    const float offScreen = visibleArea(game).maxX() + Card::defaultSize().width;
+    TheDeckBase = game.add(create<DeckBase>(),
+                           {.at = {std::max(kDeckPosition.x, offScreen), kDeckPosition.y}});
     ThePlayerBase = game.add(create<PlayerBase>(), {.at = {0, kCardsBottom}});
     ThePlayerBase->SlotCount.update(kCardCount);
-    TheCountField = game.add(create<CountField>(), {.at = {0, kFieldBottom}, .size = kFieldSize});
+    const float fieldTop = std::min(kGameSize.height, freeArea(game).maxY());
+    TheCountField =
+        game.add(create<CountField>(), {.at = {0, kFieldBottom},
+                                        .size = {kGameSize.width, fieldTop - kFieldBottom},
+                                        .z = kFieldZ});
 
     for (int number = 0; number < kCardCount; ++number) {
         TheCards.push_back(addCard(number));

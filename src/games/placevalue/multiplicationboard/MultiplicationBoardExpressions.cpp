@@ -4,6 +4,7 @@
 #include "base/Palette.h"
 #include "engine/Actions.h"
 #include "engine/CharMapLabel.h"
+#include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "games/placevalue/multiplicationboard/MultiplicationBoardScene.h"
 #include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
@@ -45,6 +46,29 @@ constexpr int kParticlesZ = 5000;
 
 // Outlined, so that the yellow and the green read on the light shelf.
 constexpr TextOutline kOutline{.color = palette::kInk, .width = 6};
+
+// The sums are written on a slate of the window's night, on which their yellow and green stand
+// out: on the sand of the floor they were too pale to read.
+constexpr Color kSlate{20, 28, 66};
+constexpr float kSlateRadius = 80;   // half its height
+constexpr float kSlatePadding = 40;  // beyond the first and the last sign
+
+void addSlate(Node& row) {
+    float left = 0;
+    float right = 0;
+    bool any = false;
+    for (const Ref<Node>& label : row.children()) {
+        const Rect box = label->boundingBox();
+        left = any ? std::min(left, box.minX()) : box.minX();
+        right = any ? std::max(right, box.maxX()) : box.maxX();
+        any = true;
+    }
+    if (!any) return;
+    const float from = left - kSlatePadding + kSlateRadius;
+    const float to = std::max(from, right + kSlatePadding - kSlateRadius);
+    row.add(create<DrawNode>(), {.z = -1, .name = "slate"})
+        ->drawSegment({from, 0}, {to, 0}, kSlateRadius, kSlate);
+}
 
 TextStyle style(Color colour, float size = kExpressionSize) {
     return {.font = arialFont, .size = size, .color = colour, .outline = kOutline};
@@ -88,6 +112,7 @@ void MultiplicationBoardScene::makeExpression(bool showPicked, bool showSum) {
         put("=", greenColor, kOpaque);
         put(std::to_string(a * _snappedCount), yellowColor, kOpaque);
     }
+    addSlate(*_expressionNode);
     _expressionNode->setAnchor(Anchor::Middle);
     _expressionNode->setPosition({_gameNode->width() / 2, kRowY});
 }
@@ -117,6 +142,7 @@ void MultiplicationBoardScene::makeCompleteExpression() {
             {.at = {x, 0}, .anchor = Anchor::MiddleLeft, .visible = false, .name = name});
         x = std::trunc(x + 2 * label->width());
     }
+    addSlate(*_expressionNode);
     _expressionNode->setAnchor(Anchor::Middle);
     _expressionNode->setPosition({_gameNode->width() / 2, kRowY});
 }

@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
+#include "engine/NineSlice.h"
 #include "games/placevalue/multiplicationboard/MultiplicationBoardSpace.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
 #include "locale/CommonSound.h"
@@ -18,7 +19,8 @@ namespace {
 
 constexpr Vec2 kWindowCorner{0, 1634};
 constexpr float kStringDrop = 186;  // the window's string hangs this far under its top
-constexpr int kStarZ = 10000;
+// The stars are of the night behind the window: added before the strings, they twinkle under them.
+constexpr int kStarZ = 0;
 constexpr int kLightBandZ = 1000;
 constexpr int kNumbersZ = 1100;
 
@@ -51,10 +53,16 @@ constexpr int kDimGuide = 102;
 // The board is drawn a little smaller than the screen and centred on it, so that the window's
 // corner stays clear of the back button and its right side of the screen's edge.
 constexpr float kBoardShrink = 0.92f;
-// The board where the strings wait: it takes every hook, wherever a string is put.
+// The board where the strings wait, right of the window: it is as large as its strings need,
+// within the largest, which takes nine strings of nine lamps, and it stands in that board's
+// middle, under the same top. It takes every hook, wherever a string is put.
 constexpr Vec2 kStringBoardCorner{1661, 1604};
 constexpr Size kStringBoardSize{808, 1360};  // of its frame, without its shadow
-constexpr float kStringBoardFrame = 44;      // its frame and a margin: strings hang on the felt
+constexpr Size kSmallestStringBoard{360, 480};
+constexpr float kStringBoardFrame = 44;  // its frame and a margin: strings hang on the felt
+// The picture's frame, shadow and all, keeps its size; only the felt stretches.
+constexpr Size kStringBoardShadow{30, 40};
+constexpr float kStringBoardCaps = 100;
 
 constexpr float kCarryMargin = 30;  // how far past the board a string may be carried
 
@@ -130,8 +138,6 @@ void MultiplicationBoardScene::addWindow() {
                                     {.at = kWindowCorner, .anchor = Anchor::TopLeft});
     window->add(Sprite::create(picture("string.png")),
                 {.at = {window->width() / 2, window->height() - kStringDrop}});
-    _gameNode->add(Sprite::create(picture("string_board.png")),
-                   {.at = kStringBoardCorner, .anchor = Anchor::TopLeft});
     for (const Star& star : kStars) {
         _gameNode->add(Sprite::create(picture("star.png")),
                        {.at = star.at, .scale = star.scale, .opacity = star.opacity, .z = kStarZ});
@@ -204,12 +210,10 @@ void MultiplicationBoardScene::placeBulbs() {
     // The hook stands half above a string's head, and hangs on the felt too.
     const Ref<Sprite> hook = Sprite::create(picture("hook.png"));
     const float hookReach = hook ? hook->height() / 2 : 0;
-    const Rect felt{
-        kStringBoardCorner + Vec2(kStringBoardFrame, kStringBoardFrame - kStringBoardSize.height),
-        Size{kStringBoardSize.width - 2 * kStringBoardFrame,
-             kStringBoardSize.height - 2 * kStringBoardFrame - hookReach}};
-    const float waiting = waitingScale(size, _multiplier, felt);
-    const auto homes = placeStrings(size * waiting, _multiplier, felt);
+    const Rect felt = addStringBoard(Size{size.width, size.height + hookReach});
+    const Rect room{felt.origin, Size{felt.size.width, felt.size.height - hookReach}};
+    const float waiting = waitingScale(size, _multiplier, room);
+    const auto homes = placeStrings(size * waiting, _multiplier, room);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
     const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
@@ -229,6 +233,24 @@ void MultiplicationBoardScene::placeBulbs() {
         bulb->onCancelled = [this] { onCancelled(); };
         _bulbs.push_back(bulb);
     }
+}
+
+// The felt of a board made to fit strings of `string`, hooks included.
+Rect MultiplicationBoardScene::addStringBoard(Size string) {
+    const Size margins{2 * kStringBoardFrame, 2 * kStringBoardFrame};
+    const Size most = kStringBoardSize - margins;
+    const Size felt = feltFor(string, _multiplier, kSmallestStringBoard - margins, most);
+    const Size frame = felt + margins;
+    const Vec2 corner{kStringBoardCorner.x + (kStringBoardSize.width - frame.width) / 2,
+                      kStringBoardCorner.y};
+    const Size whole = kStringBoardSize + kStringBoardShadow;
+    const Rect caps{kStringBoardCaps, kStringBoardCaps, whole.width - 2 * kStringBoardCaps,
+                    whole.height - 2 * kStringBoardCaps};
+    if (Ref<NineSlice> board = NineSlice::create(picture("string_board.png"), {.centre = caps})) {
+        board->setContentSize(frame + kStringBoardShadow);
+        _gameNode->add(board, {.at = corner, .anchor = Anchor::TopLeft, .name = "stringBoard"});
+    }
+    return {corner + Vec2(kStringBoardFrame, kStringBoardFrame - frame.height), felt};
 }
 
 bool MultiplicationBoardScene::isCurGuideShown() const {

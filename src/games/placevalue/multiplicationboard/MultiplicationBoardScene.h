@@ -45,6 +45,7 @@ private:
     void addBoardNumbers();
     void addGuides();
     void placeBulbs();
+    Rect addStringBoard(Size string);
     void onSkip();
 
     void onPicked(MultiplicationBoardPiece& bulb);

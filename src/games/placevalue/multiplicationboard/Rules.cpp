@@ -1,5 +1,6 @@
 #include "games/placevalue/multiplicationboard/Rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,9 @@ constexpr float kSideBySide = 2.5f;
 constexpr float kLeastShown = 0.25f;
 // Strings that wait smaller stand at least this far apart, so that none covers another.
 constexpr float kApart = 1.1f;
+
+// A board that fits its strings leaves them this much more room than they take, each way.
+constexpr float kRoomToSpare = 1.4f;
 
 constexpr int kLargestMultiplier = 9;
 constexpr float kGapPerMissingTerm = 10;
@@ -56,6 +60,12 @@ std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect ro
         homes.push_back({left + gap * float(column), y});
     }
     return homes;
+}
+
+Size feltFor(Size size, int multiplier, Size least, Size most) {
+    const float across = size.width * (kApart * float(std::max(multiplier, 1) - 1) + 1);
+    return {std::clamp(across * kRoomToSpare, least.width, most.width),
+            std::clamp(size.height * kRoomToSpare, least.height, most.height)};
 }
 
 float termGap(int multiplier) {

@@ -23,6 +23,11 @@ std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect ro
 // over another. A string grows to its own size when it is picked up.
 float waitingScale(Size size, int multiplier, Rect room);
 
+// The felt that `multiplier` strings of `size` need to wait on side by side, with room to hang at
+// different heights, within `most` and never smaller than `least`: a board as large as the
+// largest sum left one string lost on an empty board.
+Size feltFor(Size size, int multiplier, Size least, Size most);
+
 // The gap between the terms of the running sum: 80 for one string, none for nine.
 float termGap(int multiplier);
 

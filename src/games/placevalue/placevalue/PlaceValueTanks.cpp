@@ -16,7 +16,6 @@ constexpr Seconds kCloseUpStep = 0.05f;
 constexpr Seconds kCloseUpTime = 0.5f;
 constexpr float kRoll = 30;
 constexpr Seconds kRollTime = 0.2f;
-constexpr int kRollingZ = 10;
 constexpr float kSignAboveDrop = 150;
 constexpr Seconds kBeforeJump = 0.5f;
 constexpr Seconds kJumpTime = 0.5f;
@@ -53,22 +52,16 @@ void PlaceValueScene::setTankCount(Kind kind, int count) {
     if (kind == Kind::Tens && count >= kCarried) return;
 
     Node* plate = _gameNode->child("tank" + numberOf(kind) + "Text");
-    auto* old = plate ? plate->child<Label>("text") : nullptr;
-    if (!old) return;
+    auto* number = plate ? plate->child<Label>("text") : nullptr;
+    if (!number) return;
     plate->setVisible(true);
-    const float roll = up ? kRoll : -kRoll;
-    Label* coming = plate->add(
-        Label::create(
-            MavoUtil::itos(count),
-            {.font = vorvinNumbersFont, .size = kPlateDigitSize, .color = colourOf(kind)}),
-        {.at = old->position() - Vec2(0, roll), .opacity = 0, .z = kRollingZ});
-    old->stopAllActions();
-    old->run(sequence(
-        together(moveBy(kRollTime, {0, roll}), fadeOut(kRollTime)), wait(kRollTime),
-        [this, old, kind] { old->setText(MavoUtil::itos(counts_.of(kind))); },
-        moveBy(0, {0, -roll}), fadeIn(0)));
-    coming->run(sequence(together(moveBy(kRollTime, {0, roll}), fadeIn(kRollTime)), wait(kRollTime),
-                         removeSelf()));
+    // The new number rolls in whole rather than crossing a fading old one, so that the count can
+    // be read at every moment, also when the child takes drops quicker than the roll.
+    const Vec2 home{number->position().x, plate->height() / 2};
+    number->stopAllActions();
+    number->setText(MavoUtil::itos(count));
+    number->setPosition(home - Vec2(0, up ? kRoll : -kRoll));
+    number->run(easeOut(moveTo(kRollTime, home), 2));
 }
 
 // Ten drops of a tank become one drop of the next, which jumps into its place there. The carry

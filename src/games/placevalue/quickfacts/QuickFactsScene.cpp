@@ -29,6 +29,9 @@ constexpr Seconds kUsualDelay = 0.5f;  // before the time runs, and before a fac
 constexpr Seconds kShakeThenBreak = 0.5f;
 constexpr Seconds kMusicFade = 1;
 constexpr Seconds kPopupDelay = 1.5f;
+// The first gems wait until the facts have risen into the column and the first has come onto the
+// gauge, as later gems do: taken at once, the child's first tap fell while the facts were faint.
+constexpr Seconds kFactsSettle = 0.75f;
 constexpr int kStartTimerTag = 1;
 
 constexpr float kDebugTextSize = 50;
@@ -152,7 +155,7 @@ void QuickFactsScene::onStart() {
     frame_.progress->setMax(int(quizLabels.size()), false);
     showQuiz();
     showComboGauge();
-    onNextQuiz();
+    run(sequence(wait(kFactsSettle), [this] { onNextQuiz(); }));
 }
 
 // The facts of the level in the order of their rows, and the worksheets in the order in which the

@@ -13,6 +13,8 @@ public:
                      const std::string& answer);
     // The answer takes the place of "?".
     void actionAnswer(const std::string& answer);
+    // Sets the parts side by side by their widths, the line centred.
+    void layOut();
 
     std::string firstNumber() const { return firstNumberLabel->text(); }
     std::string operatorSign() const { return operatorLabel->text(); }
