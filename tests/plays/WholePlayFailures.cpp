@@ -5,18 +5,6 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
-    {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"EggQuizLiteracy", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"EggQuizLiteracy", "0 posttest_9", kEveryShape, "Label multiline", kSmall},
-    {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"EggQuizMath", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"LRComprehension", "3", "1280x900", "Label", kSmall},
-    {"LRComprehension", "3", "1920x1080", "Label", kSmall},
-    {"Labeling", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"LetterTracingCard", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"NumberTracingExt", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
     {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
@@ -30,8 +18,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kOverAnotherPiece},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
     {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"VuzuZarira", kEveryLevel, kEveryShape, "Label problem", kFaint},
-    {"WhatIsThis", kEveryLevel, kEveryShape, "Label label", kFaint},
-    {"WordKicker", kEveryLevel, kEveryShape, "Label problem", kFaint},
-    {"WordNote", "8", kEveryShape, "Label", kFaint},
 };
