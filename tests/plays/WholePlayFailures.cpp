@@ -5,10 +5,4 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
-    {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
-    {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
-    {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
-    {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
 };
