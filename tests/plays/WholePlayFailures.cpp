@@ -5,23 +5,4 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
-    {"AnimalPuzzle", kEveryLevel, kEveryShape, "AnimalPiece", kOverAnotherPiece},
-    {"HundredPuzzle", kEveryLevel, kEveryShape, "HundredPiece", kOverAnotherPiece},
-    {"LetterMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"NumberMatching", kEveryLevel, kEveryShape, "matching::MatchingCard", kOverAnotherPiece},
-    {"SentenceBridge", kEveryLevel, kEveryShape, "SentenceBridge::NodeBlock", kOverAnotherPiece},
-    {"SentenceBridge", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"SentenceMaker", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"ShapeMatching", "8", kEveryShape, "Label shape", kSmall},
-    {"SoundTrain", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"Tapping", "2", kEveryShape, "TappingBalloon", kWhollyOutside},
-    {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kCutByAnEdge},
-    {"Tapping", kEveryLevel, "1280x900", "TappingBalloon", kUnderTheBackArrow},
-    {"Tapping", kEveryLevel, "1024x768", "TappingBalloon", kUnderTheBackArrow},
-    {"Tapping", "2", "1920x1080", "TappingBalloon", kUnderTheBackArrow},
-    {"Tapping", "2", kEveryShape, "TappingBalloon", kUnderTheDots},
-    {"Tapping", kEveryLevel, kEveryShape, "TappingBalloon", kOverAnotherPiece},
-    {"Tapping", kEveryLevel, kEveryShape, "Label", kFaint},
-    {"Tapping", kEveryLevel, kEveryShape, "Label", kSmall},
-    {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kOverAnotherPiece},
 };
