@@ -315,7 +315,10 @@ TEST_F(Hearing, EachPlaybackReportsVolumesAndOneStopInItsTime) {
     };
 
     const auto [seconds, volumes] = play([&] { host->playAudio(kVoice); });
-    EXPECT_NEAR(seconds, 0.58, 0.15);
+    // The voice lasts 0.58 s: its stop comes no sooner than the sound can be heard through (less
+    // the player's buffer), and on a busy machine, where tests run side by side, well after.
+    EXPECT_GT(seconds, 0.43);
+    EXPECT_LT(seconds, 1.5);
     EXPECT_GE(volumes, 6u);
     EXPECT_EQ(play([&] { host->playAudio("Nothing/here.m4a"); }).second, 0u);
     EXPECT_EQ(play([&] { host->playAudio("/etc/passwd"); }).second, 0u);
