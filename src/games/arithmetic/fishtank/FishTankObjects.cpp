@@ -259,8 +259,8 @@ std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, S
     const float gap = fish.width * (kFishRoom - 1) / 2;
     const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
                                            Span{middle + gap + fish.width / 2, right}};
-    const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
-                                           float(tank.swimBottom), (count + 1) / halves);
+    const std::vector<float> rows =
+        evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom), (count + 1) / halves);
     std::vector<FishPlace> places;
     for (int index = 0; index < count; ++index) {
         const Span half = reaches[std::size_t(index % halves)];
