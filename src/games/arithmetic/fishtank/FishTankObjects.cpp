@@ -204,6 +204,16 @@ void FishTankFishObject::swim() {
     }
 }
 
+void FishTankFishObject::burstBubblesAtSurface(const char* bubbles) const {
+    const Node* blown = fishSprite ? fishSprite->child(bubbles) : nullptr;
+    if (!blown || !tank || !fishSprite->parent()) return;
+    const float surface = float(tank->swimTop) + fishSprite->height() / 2;
+    for (const Ref<Node>& bubble : blown->children()) {
+        const Vec2 at = fishSprite->parent()->toLocal(blown->toWorld(bubble->position()));
+        bubble->setVisible(at.y <= surface);
+    }
+}
+
 namespace {
 
 // `count` points from `from` to `to`, evenly apart; one lies between them.
