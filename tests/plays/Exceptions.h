@@ -10,6 +10,8 @@ inline constexpr std::string_view kTracingSurface =
     "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
 inline constexpr std::string_view kNextTanks =
     "the next problem's tanks wait beyond the right edge";
+inline constexpr std::string_view kFallingBubbles =
+    "the word bubbles fall from above the upper edge through the whole sky, past the back arrow";
 inline constexpr Faults kAnywhere =
     kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
 
@@ -19,8 +21,9 @@ inline constexpr Exception kFromTheStart[] = {
     {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
-    {"DoraVira", "Label word", kAnywhere,
-     "the word bubbles fall from above the upper edge through the whole sky, past the back arrow"},
+    // At 4:3 no bubble has come under the arrow or the edge by the start: in play it has.
+    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1280x900"},
+    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},

@@ -87,6 +87,7 @@ constexpr Exception kInPlay[] = {
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
     {"Comprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
     {"LRComprehension", "quiz::TextBlock", kOverAnotherPiece, kPiledSentences},
+    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1024x768"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},

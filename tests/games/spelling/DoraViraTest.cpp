@@ -177,4 +177,20 @@ TEST(DoraVira, WordsComeAfterThePreludeAndNoneFallsTwiceAtOnce) {
     EXPECT_THAT(scene.fallingWords(), testing::UnorderedElementsAre("a", "b"));
 }
 
+TEST(DoraVira, ABubbleIsNotBornOverOneThatCameJustBefore) {
+    // Bubbles come faster than they fall their own height, so that a new one may land on the last.
+    Game game(R"("words": ["a", "b", "c", "d", "e"], "prelude_duration": 0,
+                  "word_regen_cooltime": 0.5, "target_falling_duration": 30)");
+    waitForWords(game, 5);
+    const std::vector<TargetTextNode*> bubbles = findAll<TargetTextNode>();
+    ASSERT_EQ(bubbles.size(), 5u);
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        for (std::size_t j = i + 1; j < bubbles.size(); ++j) {
+            const Rect a = bubbles[i]->worldBox(), b = bubbles[j]->worldBox();
+            EXPECT_LT(a.overlapArea(b), 0.05f * a.size.width * a.size.height)
+                << bubbles[i]->TitleText.value << " and " << bubbles[j]->TitleText.value;
+        }
+    }
+}
+
 }  // namespace

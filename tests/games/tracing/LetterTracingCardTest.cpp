@@ -35,7 +35,7 @@ TEST(LetterTracingCard, AStartedCardLocksTheOthersUntilItHasTurned) {
     EXPECT_THAT(rig.journal().answerLines(),
                 ElementsAre(record("middle"), record("middle"), record("end")));
     const auto& word = dynamic_cast<const Label&>(*findText("otter"));
-    EXPECT_EQ(word.textColor(), Color(255, 0, 0, 229));
+    EXPECT_EQ(word.textColor(), Color(200, 0, 0, 229));  // flashing red
 
     gesture::traceAll(rig, first);
     rig.wait(1.4f);

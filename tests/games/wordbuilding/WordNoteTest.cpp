@@ -168,6 +168,24 @@ TEST(WordNote, APieceSaidAtEitherEndOfTheNoteGrowsInwardsAndComesBack) {
     }
 }
 
+TEST(WordNote, ThePiecesOfARunThatIsSaidGrowClearOfEachOther) {
+    Game game(7, {"lizard|li,zar,d"});
+    game.put("li", 2, 0);
+    game.put("zar", 4, 0);
+    EXPECT_EQ(game.journal().spoken().back(), "lizar");
+    const auto bodyOf = [&](const char* letters) {
+        return findIf<Piece>([&](const Piece& piece) {
+                   return piece.getLetter() == letters && piece.noteSlot();
+               })
+            ->body()
+            .worldBox();
+    };
+    const Rect li = bodyOf("li"), zar = bodyOf("zar");
+    EXPECT_GT(li.size.width, game.game().getNoteSlot(2, 0)->worldBox().size.width * 2)
+        << "the run is being said";
+    EXPECT_LE(li.maxX(), zar.minX()) << "the i of li is not under zar";
+}
+
 TEST(WordNote, APieceStillHeldWhenTheWordStandsGoesBackToThePlateUnjudged) {
     Game game(7, {"at|a,t,o", "it|i,t"});
     Piece& spare = pieceOnPlate(game.game(), "o");

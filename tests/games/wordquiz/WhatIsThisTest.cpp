@@ -252,6 +252,29 @@ TEST(WhatIsThis, TapsWhileCardsMoveAreIgnored) {
     EXPECT_EQ(game.journal().answerLines().size(), 2u);
 }
 
+TEST(WhatIsThis, ASentenceIsNeverSeenOnACardThatIsStillFadingIn) {
+    Game game(row(3, {"cat", "dog"}, "ChooseSentense") + row(3, {"hen", "fox"}, "ChooseSentense"));
+    WhatIsThisLayer& layer = waitForCards(game);
+    tapSlot(game, layer.correctSlot());
+    game.waitUntil([&] { return layer.problemNumber() == 2; }, "the next problem");
+    const auto shownSentence = [](STDownCard* card) {
+        return findIf<Label>([](const Label&) { return true; }, card);  // only a visible one
+    };
+    int faintFrames = 0;
+    const auto countFaint = [&] {
+        for (int slot = 0; slot < 2; ++slot) {
+            STDownCard* card = layer.answerCard(slot);
+            if (card->opacity() < kOpaque && shownSentence(card)) ++faintFrames;
+        }
+    };
+    game.waitUntil([&] { return countFaint(), layer.takesTaps(); }, "the deal");
+    EXPECT_EQ(faintFrames, 0);
+    for (int slot = 0; slot < 2; ++slot) {
+        EXPECT_EQ(layer.answerCard(slot)->opacity(), kOpaque) << "taps wait for the last card";
+        EXPECT_TRUE(shownSentence(layer.answerCard(slot)));
+    }
+}
+
 TEST(WhatIsThis, SkipEndsEachProblemOnce) {
     Game game(row(3, {"cat", "dog"}) + row(3, {"hen", "fox"}) + row(3, {"pig", "bat"}), 3, true);
     WhatIsThisLayer& layer = waitForCards(game);

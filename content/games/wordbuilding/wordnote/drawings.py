@@ -11,14 +11,15 @@ NOTE_CORNER_FOLD = 400  # along each edge of the sheet
 ANSWER_CARD = (1640, 400)
 ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
 #: Paper colours for each number of letters; the dark ones carry white letters, and are dark
-#: enough for them to stand at 4.5 to 1.
-SINGLE = [CREAM, SAND, "#ffe9a8", "#d9f0c0", "#cfe8f7", INDIGO, "#ffd9cf", "#e8dcf5", "#fff1c9",
+#: enough for them to stand at 4.5 to 1. None is the note's own cream, so that a piece laid on the
+#: note still shows as a piece.
+SINGLE = ["#f9d5b5", SAND, "#ffe9a8", "#d9f0c0", "#cfe8f7", INDIGO, "#ffd9cf", "#e8dcf5", "#fff1c9",
           "#d7f1ec", "#fde2ee", "#f2f2f2", "#ffe0b2", "#e3f2d0", darker(TEAL, 0.35),
           darker(PLUM, 0.15), "#fff6da", "#dfe9ff", "#ffe4d6", "#eef7df", "#f6e6ff", "#fff0e0",
           darker(CORAL, 0.2), "#e6f4f7", darker(WATER, 0.35)]  # fmt: skip
-DOUBLE = [CREAM, "#d9f0c0", INDIGO, "#cfe8f7", "#ffd9cf", "#fff1c9", "#e8dcf5"]
-TRIPLE = [CREAM, "#d7f1ec", "#fde2ee", darker(PLUM, 0.15)]
-QUAD = [CREAM, "#dfe9ff", "#ffe9a8"]
+DOUBLE = ["#ffe0b2", "#d9f0c0", INDIGO, "#cfe8f7", "#ffd9cf", "#fff1c9", "#e8dcf5"]
+TRIPLE = ["#ffe9a8", "#d7f1ec", "#fde2ee", darker(PLUM, 0.15)]
+QUAD = ["#fde2ee", "#dfe9ff", "#ffe9a8"]
 #: The papers, counted from 1, on which the game sets white letters; on the others, dark grey.
 WHITE_LETTERED = {1: (6, 15, 16, 23, 25), 2: (3,), 3: (4,), 4: ()}
 LETTER_GREY = "#41403e"

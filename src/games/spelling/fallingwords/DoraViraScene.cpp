@@ -1,9 +1,11 @@
 #include "games/spelling/fallingwords/DoraViraScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 
 namespace zavedorovu::doravira {
@@ -14,8 +16,8 @@ constexpr char kNoWord[] = "None";  // the correct answer in the record of a mis
 constexpr int kRocketZ = -1;
 constexpr Vec2 kClockCorner = kGameSize.at(Anchor::TopRight) - Vec2{300, 50};
 constexpr Vec2 kCounterCorner = kGameSize.at(Anchor::TopRight) - Vec2{100, 50};
-constexpr float kClockFontSize = 30;
-constexpr float kCounterFontSize = 40;
+constexpr float kClockFontSize = 30;  // the clock keeps time unseen
+constexpr float kCounterFontSize = kSmallestTextSize;
 
 constexpr Size kBubbleSize = WordBubble::defaultSize();
 constexpr float kBirthY = kGameSize.height - kBubbleSize.height / 4;
@@ -24,6 +26,8 @@ constexpr float kUprightPhase =
 constexpr int kMostSways = 3;
 constexpr float kLeastSwayRatio = 0.02f;
 constexpr float kMostSwayRatio = 0.06f;
+constexpr int kBirthTries = 8;
+constexpr float kBubbleRoom = 1.2f * kBubbleSize.width;  // apart, with room for both to sway
 
 constexpr Seconds kHitWordTime = 0.3f;  // for which a word stays on the line after its hit
 constexpr int kHitWordTag = 1;
@@ -139,9 +143,8 @@ void DoraViraScene::appendNewTargetTextNode() {
     const std::string word = drawWord(Words.value, fallingWords());
     if (word.empty()) return;
 
+    const float x = birthX();
     TargetTextNode* target = TargetTextNodes.emplace_back(GameNode->add(create<TargetTextNode>()));
-    const float margin = kBubbleSize.width / 2;
-    const float x = randomFloat(margin, kGameSize.width - margin);
     target->apply({.at = {x, kBirthY}, .anchor = Anchor::MiddleBottom});
 
     target->Running.follow(Running);
@@ -155,6 +158,26 @@ void DoraViraScene::appendNewTargetTextNode() {
     target->FallingDuration.follow(TargetFallingDuration);
     target->OnTextMatch = [this](TargetTextNode& hit) { handleTextMatch(hit); };
     target->OnTimeOver = [this](TargetTextNode& landed) { handleTimeOver(landed); };
+}
+
+// A random place across the sky, tried again a few times while it would lay the new bubble over
+// one that has not yet fallen its own height: of those tried, the one with the most room.
+float DoraViraScene::birthX() const {
+    const float margin = kBubbleSize.width / 2;
+    float best = 0, bestRoom = -1;
+    for (int tries = 0; tries < kBirthTries; ++tries) {
+        const float x = randomFloat(margin, kGameSize.width - margin);
+        float room = kGameSize.width;
+        for (const TargetTextNode* other : TargetTextNodes) {
+            if (kBirthY - other->position().y >= kBubbleSize.height) continue;
+            room = std::min(room, std::abs(other->position().x - x));
+        }
+        if (room >= kBubbleRoom) return x;
+        if (room <= bestRoom) continue;
+        best = x;
+        bestRoom = room;
+    }
+    return best;
 }
 
 void DoraViraScene::appendNewTargetDummyNode(Vec2 position, const std::string& text) {
@@ -235,6 +258,7 @@ void DoraViraScene::handleMiss() {
 
 void DoraViraScene::handleSuccess() {
     Running.update(false);
+    Keyboard->releaseKeys();  // the last key pressed is not lifted before the popup
     completeGameAfter(kPraiseDelay, OnSuccess);
 }
 

@@ -55,6 +55,7 @@ private:
     void handleWordRegenClockValueUpdated();
 
     void appendNewTargetTextNode();
+    float birthX() const;
     void appendNewTargetDummyNode(Vec2 position, const std::string& text);
     void removeTarget(TargetTextNode& target);
 

@@ -6,9 +6,11 @@ namespace zavedorovu::doravira {
 namespace {
 
 constexpr float kFontSize = 88;
-constexpr Color kVowelColor{222, 74, 0};
+// Darker than the first orange and tan, so that every title stands at 4.5:1 on its key: the tan of
+// a key that the level does not use still shows it as out of play.
+constexpr Color kVowelColor{190, 60, 0};
 constexpr Color kPlainColor{74, 70, 67};
-constexpr Color kDisabledColor{148, 100, 63};
+constexpr Color kDisabledColor{96, 64, 40};
 
 std::string picture(std::string_view state) {
     return DoraViraDepot().asset(fmt::format("/KeyNode/keyboard_{}.png", state));
@@ -42,6 +44,10 @@ void KeyNode::refreshChildNodes() {
 bool KeyNode::special() const {
     const std::string& title = TitleText.value;
     return title.size() == 1 && title.find_first_of("aeiou") == 0;
+}
+
+void KeyNode::release() {
+    button_->setHighlighted(false);
 }
 
 void KeyNode::updateTitleColor() {

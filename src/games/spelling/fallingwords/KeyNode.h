@@ -17,6 +17,8 @@ public:
 
     // Vowels stand out in another colour.
     bool special() const;
+    // Shows the key up, as when the play ends under a finger that is never lifted on it.
+    void release();
 
     Chain<std::string> TitleText;
     Chain<bool> Enabled{true};

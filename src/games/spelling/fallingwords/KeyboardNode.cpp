@@ -16,6 +16,10 @@ void KeyboardNode::init() {
     refreshChildNodes();
 }
 
+void KeyboardNode::releaseKeys() {
+    for (const auto& [symbol, key] : KeyNodes) key->release();
+}
+
 void KeyboardNode::clearInternals() {
     setContentSize(kSize);
     SymbolLayout.callback = [this](const SymbolRows&) { refreshChildNodes(); };

@@ -14,6 +14,7 @@ namespace zavedorovu::doravira {
 class KeyboardNode : public Node {
 public:
     void init();
+    void releaseKeys();
 
     // The first key of each symbol.
     std::map<std::string, KeyNode*> KeyNodes;

@@ -36,7 +36,8 @@ constexpr float kWordMargins = 100;
 
 constexpr Color kInk{81, 53, 24};
 constexpr Color kWordBrown = kInk.withAlpha(229);
-constexpr Color kWordRed = Color::Red.withAlpha(229);
+// A deep red, so that the flashing word still stands at 4.5:1 on the card's cream.
+constexpr Color kWordRed = Color{200, 0, 0}.withAlpha(229);
 
 constexpr Seconds kPauseBeforeTurn = 0.3f;
 constexpr Seconds kTurnTime = 0.6f;

@@ -58,7 +58,9 @@ struct NumberLook {
     Color color;
 };
 constexpr NumberLook kCurrentNumberLook{93, {227, 214, 191}};
-constexpr NumberLook kOtherNumberLook{78, {207, 190, 158, 127}};
+// The other numbers are dimmer than the current one, but not so see-through that they stand below
+// 4.5:1 on the dark bar.
+constexpr NumberLook kOtherNumberLook{78, {207, 190, 158, 180}};
 
 constexpr Seconds kHundredSpokenTime = 0.85f;
 constexpr Seconds kPauseBetweenNumbers = 0.9f;

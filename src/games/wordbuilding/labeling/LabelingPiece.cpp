@@ -53,11 +53,12 @@ void LabelingPiece::setText(const std::string& text) {
                     .align = Align::Center,
                     .verticalAlign = VerticalAlign::Center,
                     .shrinkToFit = true};
-    wordLabel_ =
-        add(Label::create(text, style), {.at = kCardSize.middle(), .anchor = Anchor::Middle});
+    // The flash lights the card under its word, so that the word stays readable while it fades.
     flashHead_ = add(Sprite::create(picture("ui_card_head.png")), {.anchor = corner, .opacity = 0});
     flashBody_ = add(Sprite::create(picture("ui_card_body.png")),
                      {.at = kCardBodyOffset, .anchor = corner, .opacity = 0});
+    wordLabel_ =
+        add(Label::create(text, style), {.at = kCardSize.middle(), .anchor = Anchor::Middle});
 }
 
 void LabelingPiece::setPicked(bool picked) {

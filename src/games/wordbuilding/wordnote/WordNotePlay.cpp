@@ -334,25 +334,34 @@ std::vector<NoteSlot*> WordNoteScene::getHaveToSpeechSlots(const NoteSlot& slot)
 
 Seconds WordNoteScene::speechSlots(const std::vector<NoteSlot*>& slots) {
     std::string text;
-    for (NoteSlot* slot : slots) {
-        Piece* piece = slot->piece();
-        text += piece->getLetter();
-        pulse(*piece);
-    }
+    for (NoteSlot* slot : slots) text += slot->piece()->getLetter();
+    pulse(slots);
     return speech(text);
 }
 
-// A piece grows for a moment as it is said. One at the note's end grows inwards, so that its
-// letters are not cut by the window's edge.
-void WordNoteScene::pulse(Piece& piece) {
-    const Rect box = piece.boundingBox();
+// The pieces of a run grow for a moment as they are said, as one word: each about its own middle,
+// and all apart from the run's middle by as much, so that none covers its neighbour's letters. A
+// run at the note's end grows inwards, so that its letters are not cut by the window's edge. Where
+// each piece lies is read from its slot, as a piece just dropped is still on its way there.
+void WordNoteScene::pulse(const std::vector<NoteSlot*>& run) {
+    if (run.empty()) return;
+    const auto placeOf = [](const NoteSlot* slot) {
+        return Rect::around(slot->position(), slot->piece()->contentSize());
+    };
+    Rect box = placeOf(run.front());
+    for (const NoteSlot* slot : run) box = box.united(placeOf(slot));
     const float growth = box.size.width * (kPulseScale - 1) / 2;
     const float inwards = std::max(0.0f, growth - box.minX()) -
                           std::max(0.0f, box.maxX() + growth - problemLayer_->width());
-    const Vec2 rest = piece.contentSize().middle();
-    piece.body().run(sequence(
-        together(scaleTo(kPulseTime, kPulseScale), moveTo(kPulseTime, rest + Vec2{inwards, 0})),
-        wait(kPulseHold), together(scaleTo(kPulseTime, 1), moveTo(kPulseTime, rest))));
+    for (const NoteSlot* slot : run) {
+        const float apart = (slot->position().x - box.midX()) * (kPulseScale - 1);
+        Piece& piece = *slot->piece();
+        const Vec2 rest = piece.contentSize().middle();
+        const Vec2 grown = rest + Vec2{apart + inwards, 0};
+        piece.body().run(
+            sequence(together(scaleTo(kPulseTime, kPulseScale), moveTo(kPulseTime, grown)),
+                     wait(kPulseHold), together(scaleTo(kPulseTime, 1), moveTo(kPulseTime, rest))));
+    }
 }
 
 std::string WordNoteScene::makeWorkPath() const {

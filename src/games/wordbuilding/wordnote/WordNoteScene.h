@@ -70,7 +70,7 @@ private:
     void lineUpAnswer();
     float letterX(float letters) const;
     std::vector<NoteSlot*> getHaveToSpeechSlots(const NoteSlot& slot);
-    void pulse(Piece& piece);
+    void pulse(const std::vector<NoteSlot*>& run);
     Seconds speechSlots(const std::vector<NoteSlot*>& slots);
     std::string makeWorkPath() const;
     void record(const std::string& given);

@@ -56,7 +56,6 @@ constexpr float kAnswerFontSize = 100;
 constexpr Size kAnswerTextBox{2080, 170};
 
 constexpr Seconds kThrowTime = 0.35f;
-constexpr Seconds kFadeTime = 0.1f;
 
 constexpr Seconds kGrowTime = 0.35f;
 constexpr float kGrowRate = 1.5f;
@@ -220,15 +219,27 @@ void STDownCard::SetCard(const WhatIsThisCardData& data, const CardType& type) {
     touchNode_->apply({.at = {0, 0}, .size = background ? background->contentSize() : Size()});
 }
 
+// A sentence is shown only while its card is whole, so that it is never seen faint.
 void STDownCard::ThrowIn() {
     Settle();
     apply({.at = homePosition_, .scale = 1, .opacity = 0, .visible = true});
     setRotation3D({});
-    run(fadeIn(kFadeTime));
+    showSentence(false);
+    run(sequence(fadeIn(kFadeTime), [this] { showSentence(true); }));
+}
+
+void STDownCard::finishThrowIn() {
+    setOpacity(kOpaque);
+    showSentence(true);
 }
 
 void STDownCard::ThrowOut() {
+    showSentence(false);
     run(sequence(fadeOut(kFadeTime), hide()));
+}
+
+void STDownCard::showSentence(bool shown) {
+    if (Node* label = face("textNode")->child("label")) label->setVisible(shown);
 }
 
 void STDownCard::say() const {
@@ -285,6 +296,7 @@ void STDownCard::Fail(const bool& chosen, Callback callback) {
 
 void STDownCard::Settle() {
     stopAllActions();
+    showSentence(true);
     for (const char* name : {"ImageNode", "textNode"}) {
         Node* front = face(name);
         if (Node* background = front->child("BG")) {

@@ -55,6 +55,7 @@ public:
 class STDownCard : public WhatIsThisCard {
 public:
     using Callback = std::function<void()>;
+    static constexpr Seconds kFadeTime = 0.1f;  // of a card that comes or goes
 
     void init();
 
@@ -62,6 +63,8 @@ public:
 
     // Fades in at home, upright and at its usual size.
     void ThrowIn() override;
+    // Ends the fade at once, its sentence shown.
+    void finishThrowIn();
     void ThrowOut() override;
 
     // A right answer was given. The chosen card grows and speaks, the others turn over; the
@@ -87,6 +90,7 @@ private:
     Seconds sayingTime() const { return std::max(duration_, kShortestSaying); }
     void say() const;
     void turnTo(float degrees);
+    void showSentence(bool shown);
 
     DurationSheet durations_{"WhatIsThis/Sounds/Durations.tsv"};
     Seconds duration_ = 0;

@@ -146,7 +146,12 @@ void WhatIsThisLayer::StartGame() {
         card->onTap = isAnswer ? std::function([this, slot, count] { onCorrect(slot, count); })
                                : [this, index, slot, count] { onWrong(index, slot, count); };
     }
-    deal.push_back([this] { locks_.erase("StartGame"); });
+    // Taps wait until the last card has faded in, so that none is chosen while it is still faint.
+    deal.push_back(wait(STDownCard::kFadeTime));
+    deal.push_back([this, count] {
+        for (int slot = 0; slot < count; ++slot) answerCards_[slot]->finishThrowIn();
+        locks_.erase("StartGame");
+    });
     run(sequence(deal), kDealTag);
 }
 

@@ -14,8 +14,9 @@ namespace WordKicker {
 
 const char* const fontName = "fonts/mukta-bold.ttf";
 const Color textColor{49, 38, 38, 255};
-const Color timeoverAnswerColor{242, 5, 0, 255};
-const Color correctAnswerColor{0, 138, 230, 255};
+// A deeper red and blue than the first ones, so that the answer stands at 4.5:1 on its balloon.
+const Color timeoverAnswerColor{200, 0, 0, 255};
+const Color correctAnswerColor{0, 100, 180, 255};
 
 namespace {
 

@@ -17,8 +17,10 @@ namespace {
 
 constexpr Vec2 kBoardAt{1280, 1070};
 constexpr Vec2 kSpeakerAt{503, 1069};
-constexpr Vec2 kQuestionAt{1461, 1069};
-constexpr Size kQuestionBox{1424, 800};
+// Reaching left to just beyond the speaker, so that a line such as "How many balls are there now?"
+// is not broken before its last word.
+constexpr Vec2 kQuestionAt{1423, 1069};
+constexpr Size kQuestionBox{1500, 800};
 // The story of the sum is what the child reads, so it stands above the least size of the games'
 // text; a question taller than its box is set smaller.
 constexpr float kQuestionSize = 100;
