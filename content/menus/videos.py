@@ -10,6 +10,10 @@ BORDER = 64
 #: The frame's picture is this much larger than its opening on every side, so that both are centred.
 SURROUND = (330, 270)
 MOVIE_SIZE = (1920, 1080)
+#: Wide enough for a 16:9 window; the frame covers the middle, so only the sides need things in them.
+BACKDROP_SIZE = (3200, 1800)
+#: What a 1280 x 900 window crops off each side of the backdrop.
+SIDE_STRIP = 320
 
 
 def _frame() -> Art:
@@ -33,6 +37,26 @@ def _frame() -> Art:
         standing(portrait(creature_of("L", 0), 280), 160, ground),
         standing(portrait(creature_of("M", 0), 300).flipped(), width - 175, ground),
     ).without(rect(*OPENING, WHITE))
+
+
+def _backdrop() -> Art:
+    """The school's meadow, quiet behind the frame.
+
+    Only a 16:9 window shows its sides, and narrower ones crop them away, so what stands there is
+    no wider than the strip that those windows lose, and none of it is cut at any shape.
+    """
+    width, height = BACKDROP_SIZE
+    side = canvas(
+        SIDE_STRIP,
+        height,
+        scenery.tree(330, 160, 1150),
+        scenery.bush(250).at(150, 1290),
+        standing(emoji("tulip", 110), 110, 1560),
+        standing(emoji("sunflower", 150), 230, 1640),
+    )
+    return scenery.meadow(width, height, horizon=0.6, seed=2).holding(
+        side.at(0, 0, TOP_LEFT), side.flipped().at(width, 0, TOP_RIGHT)
+    )
 
 
 def _opening_movie() -> Film:
@@ -62,6 +86,7 @@ def _opening_movie() -> Film:
 
 def recipe(pack: Pack) -> None:
     pack = pack.folder("TutorialVideo")
+    pack["tutorial_video_image_backdrop.png"] = _backdrop()
     pack["Fenlow_tutorial-video_image_frame.png"] = _frame()
     pack["Fenlow_tutorial-video_button_close.png"] = button(300, "cross", CORAL)
     pack["vdo_phase3_opening_movie.mp4"] = _opening_movie()

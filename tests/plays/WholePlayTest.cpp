@@ -52,6 +52,12 @@ constexpr Exception kInPlay[] = {
      "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
     {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
      "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
+    {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
+     "a piece let go away from its place stays where it was let go, kept inside the window, over "
+     "others too"},
+    {"ThirtyPuzzle", "ThirtyPuzzle::Piece", kOverAnotherPiece,
+     "a button let go away from its hole stays where it was let go, pulled in from the edges "
+     "only, over others too"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},
@@ -75,6 +81,9 @@ constexpr Exception kInPlay[] = {
      "the insects fly under the tracing paper as well as about it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "the mangoes are packed in the crates that they lie on"},
+    {"Tapping", "Label tap", kFaint,
+     "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
+     "fresh over it: the child reads each as it appears, dark on its cream plate"},
     {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
      "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
     {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,

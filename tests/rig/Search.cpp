@@ -49,7 +49,10 @@ bool takesTouches(const Node& node) {
     if (const auto* widget = dynamic_cast<const ui::Widget*>(&node)) {
         return widget->isTouchEnabled() && widget->isEnabled();
     }
-    return node.listensToTouches() || node.component(Draggable::kName);
+    // A piece's drag keeps its listener for the piece's life; a snapped or switched-off piece
+    // takes no touch all the same.
+    if (const auto* drag = node.component<Draggable>(Draggable::kName)) return drag->canBePicked();
+    return node.listensToTouches();
 }
 
 std::string textOf(const Node& node) {

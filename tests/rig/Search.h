@@ -41,8 +41,9 @@ Node* findPicture(std::string_view part, Node* root = nullptr);
 Node* findClass(std::string_view name, Node* root = nullptr);
 Node* findNamed(std::string_view name, Node* root = nullptr);
 
-// What a child's touch can act on: an enabled widget, or a node that listens to touches or can be
-// dragged. A listener on a whole screen that tests places itself is among them.
+// What a child's touch can act on: an enabled widget, a node that listens to touches, or a piece
+// that a finger can still drag. A listener on a whole screen that tests places itself is among
+// them.
 bool takesTouches(const Node& node);
 
 // Empty for a node that is not a label, or not a sprite.

@@ -153,10 +153,10 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             listen_and_choose(
                 GARDEN,
                 "What came up first?",
-                "green leaves that grew in the garden after many days",
-                "long beans that they cooked for supper in the evening",
-                "big red flowers that Grandma had planted near the door",
-                "a tall tree that gave them shade in the hot sun",
+                "green leaves",
+                "long beans",
+                "big red flowers",
+                "a tall tree",
             ),
             listen(GARDEN),
             order(

@@ -10,6 +10,20 @@ constexpr float kMultilineRise = 0.4f;  // of the font size
 constexpr float kWrapShare = 0.95f;     // of a box's width
 constexpr float kShrinkMargin = 0.8f;
 
+// No word of the quiz is set smaller than the least size of the games' text: a text that the
+// layout would make smaller wraps instead, and a longer one takes more of its box.
+float readable(float fontSize) {
+    return std::max(fontSize, kSmallestTextSize);
+}
+
+Ref<Label> keptReadable(Ref<Label> label) {
+    if (label->fontSize() < kSmallestTextSize) {
+        label->setFontSize(kSmallestTextSize);
+        label->setLineHeight(0);
+    }
+    return label;
+}
+
 }  // namespace
 
 Ref<Sprite> partSprite(const std::string& name) {
@@ -34,27 +48,28 @@ void addFittedPicture(Node& holder, const std::string& name, float share, Vec2 a
 }
 
 Ref<Label> quizLabel(const std::string& text, float fontSize) {
-    return MavoUtil::createLabel(text, fontSize, {}, kBoldFont, kTextColor, Align::Left,
+    return MavoUtil::createLabel(text, readable(fontSize), {}, kBoldFont, kTextColor, Align::Left,
                                  VerticalAlign::Center);
 }
 
 Ref<Label> rightAlignedLabel(const std::string& text, float fontSize, Size box) {
-    return MavoUtil::createLabel(text, fontSize, box, kBoldFont, kTextColor, Align::Right,
+    return MavoUtil::createLabel(text, readable(fontSize), box, kBoldFont, kTextColor, Align::Right,
                                  VerticalAlign::Center);
 }
 
 Ref<Label> questionLabel(const std::string& text, float fontSize) {
-    return Label::create(text, {.font = kSystemFont, .size = fontSize, .color = kTextColor});
+    return Label::create(text,
+                         {.font = kSystemFont, .size = readable(fontSize), .color = kTextColor});
 }
 
 Ref<Label> wrappedLabel(const std::string& text, float fontSize, Size box, Align align) {
-    return MavoUtil::createLabelMultilineToFitWidth(text, fontSize, box, kSystemFont, kTextColor,
-                                                    align, VerticalAlign::Center);
+    return keptReadable(MavoUtil::createLabelMultilineToFitWidth(
+        text, readable(fontSize), box, kSystemFont, kTextColor, align, VerticalAlign::Center));
 }
 
 Ref<Label> passageLabel(const std::string& text, float fontSize, Size box) {
-    return MavoUtil::createLabelMultilineToFit(text, fontSize, box, kBoldFont, kTextColor,
-                                               Align::Left, VerticalAlign::Center);
+    return keptReadable(MavoUtil::createLabelMultilineToFit(
+        text, readable(fontSize), box, kBoldFont, kTextColor, Align::Left, VerticalAlign::Center));
 }
 
 Label* addCardLabel(Node& card, const std::string& text, float fontSize, float rise) {
@@ -73,7 +88,7 @@ float getMinFontSize(const std::vector<std::string>& texts, float fontSize, Size
             smallest = std::min(smallest, fontSize * needed.scaleToFit(box) * kShrinkMargin);
         }
     }
-    return smallest;
+    return readable(smallest);
 }
 
 }  // namespace EggQuiz

@@ -152,16 +152,16 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
                  {.at = box->middle(), .anchor = Anchor::Middle});
     }
 
-    // Four answers take the room of three.
+    // Four answers take the room of three: their boxes are lower, their words as large.
     const int count = int(answers.size());
-    const float height =
-        std::max(kColumnHeight, count * kAnswerBox.height + (count - 1) * kAnswerSpacing);
+    const float spacings = float(std::max(count - 1, 0)) * kAnswerSpacing;
+    const Size answerBox{kAnswerBox.width,
+                         std::min(kAnswerBox.height, (kColumnHeight - spacings) / float(count))};
     const Vec2 columnLeft = centre + kColumnLeft;
     Node* column = add(create<Node>(), {.at = columnLeft,
                                         .anchor = Anchor::MiddleLeft,
-                                        .size = {kAnswerBox.width, height},
-                                        .scale = kColumnHeight / height});
-    addBoxes(*column, answers, kAnswerBox, kAnswerSpacing);
+                                        .size = {kAnswerBox.width, kColumnHeight}});
+    addBoxes(*column, answers, answerBox, kAnswerSpacing);
 
     const Vec2 columnTop = columnLeft + Vec2{0, kColumnHeight / 2};
     Node* speaker = add(LRSoundButton::createSmall(questionSound),

@@ -11,10 +11,18 @@
 
 namespace {
 
+constexpr std::string_view kBackdrop = "TutorialVideo/tutorial_video_image_backdrop.png";
+constexpr std::string_view kFrame = "TutorialVideo/Fenlow_tutorial-video_image_frame.png";
 constexpr Vec2 kVideoOffset{0, -50};
 constexpr Vec2 kCloseInset{150, 150};
 constexpr float kCloseScale = 0.6f;
 constexpr Seconds kFadeTime = 0.5f;
+
+// The frame stands below the middle: whole in the window, it takes twice that much more height.
+Size framedSize(const Sprite& frame) {
+    const Size size = frame.contentSize();
+    return {size.width, size.height - 2 * kVideoOffset.y};
+}
 
 }  // namespace
 
@@ -48,10 +56,21 @@ void TutorialVideoScene::init(std::string file, SceneCreator creator, bool closa
     file_ = std::move(file);
     creator_ = std::move(creator);
 
-    add(ColorLayer::create(Color::White));
-    videoHolder_ = add(create<Layer>(), {.at = kVideoOffset});
-    addIfAny(Sprite::create("TutorialVideo/Fenlow_tutorial-video_image_frame.png"),
-             {.at = middle() + kVideoOffset});
+    // The school's own outdoors rather than a bare white field, and the frame with its video as
+    // large as the window's shape lets the whole frame be.
+    if (const Ref<Sprite> backdrop = Sprite::create(kBackdrop)) {
+        add(backdrop,
+            {.at = middle(), .scale = backdrop->contentSize().scaleToCover(contentSize())});
+        backdrop->setBlend(Blend::Opaque);
+    } else {
+        add(ColorLayer::create(Color::White));
+    }
+    const Ref<Sprite> frame = Sprite::create(kFrame);
+    const float scale = frame ? framedSize(*frame).scaleToFit(contentSize()) : 1;
+    const Vec2 centre = middle() + kVideoOffset * scale;
+    // A layer is placed by its lower-left corner, and grows about its middle.
+    videoHolder_ = add(create<Layer>(), {.at = centre - middle(), .scale = scale});
+    addIfAny(frame, {.at = centre, .scale = scale});
     if (closable) {
         add(ui::Button::create("TutorialVideo/Fenlow_tutorial-video_button_close.png"),
             {.at = contentSize().at(Anchor::TopRight) - kCloseInset, .scale = kCloseScale})

@@ -83,4 +83,34 @@ Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles) {
     return nearest.value_or(kept);
 }
 
+Vec2 nearestFreePlace(Vec2 wanted, const std::vector<TakenPlace>& taken, const Rect& middles,
+                      float step) {
+    // How much of the room that must stay clear about a taken place a card at `place` takes: of
+    // the one it takes most of.
+    const auto crowding = [&](Vec2 place) {
+        float most = 0;
+        for (const auto& [other, apart] : taken) {
+            const float across = std::max(0.0f, apart.width - std::abs(other.x - place.x));
+            const float upward = std::max(0.0f, apart.height - std::abs(other.y - place.y));
+            most = std::max(most, across * upward);
+        }
+        return most;
+    };
+    float least = crowding(wanted);
+    if (least == 0) return wanted;
+    Vec2 best = wanted;
+    for (float y = middles.minY(); y <= middles.maxY(); y += step) {
+        for (float x = middles.minX(); x <= middles.maxX(); x += step) {
+            const Vec2 place{x, y};
+            const float crowded = crowding(place);
+            if (crowded < least ||
+                (crowded == least && place.distance(wanted) < best.distance(wanted))) {
+                least = crowded;
+                best = place;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace matching

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Geometry.h"
 
@@ -34,5 +35,17 @@ bool overlaps(Vec2 one, Vec2 other, Size apart);
 // where it is clear of that card; else the nearest such place beside, above or below it; `wanted`
 // kept within `middles` when there is none.
 Vec2 clearOf(Vec2 dropped, Vec2 wanted, Size apart, const Rect& middles);
+
+// A card that lies at `middle` and must keep `apart` from the card that is to rest at `place`.
+struct TakenPlace {
+    Vec2 place;
+    Size apart;
+};
+
+// `wanted` when it lies clear of every taken place; else the nearest point of `middles`, on a grid
+// of `step`, that does. On a board too full for any, the point that lies least over the one it
+// lies most over.
+Vec2 nearestFreePlace(Vec2 wanted, const std::vector<TakenPlace>& taken, const Rect& middles,
+                      float step);
 
 }  // namespace matching

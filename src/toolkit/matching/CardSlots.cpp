@@ -1,5 +1,6 @@
 #include "toolkit/matching/CardSlots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -104,12 +105,31 @@ std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary,
     const auto fitting = [gap](float room, float card) {
         return std::size_t(std::max(0.0f, std::floor((room + gap) / (card + gap))));
     };
-    const std::size_t columns = fitting(boundary.size.width, shownSize.width);
-    const std::size_t rows = fitting(boundary.size.height, shownSize.height);
-    if (columns * rows < count) return pointsInBoundary(count, boundary, shownSize);
+    const std::size_t mostColumns = fitting(boundary.size.width, shownSize.width);
+    const std::size_t mostRows = fitting(boundary.size.height, shownSize.height);
+    if (mostColumns * mostRows < count) return pointsInBoundary(count, boundary, shownSize);
+    // Of the grids that hold them, the one whose cells leave most room about a card, and then the
+    // one with fewest empty cells: the cards spread over the whole area, not packed edge to edge.
+    std::size_t columns = mostColumns;
+    std::size_t rows = mostRows;
+    float mostRoom = -1;
+    for (std::size_t across = 1; across <= mostColumns; ++across) {
+        for (std::size_t upward = 1; upward <= mostRows; ++upward) {
+            if (across * upward < count) continue;
+            const float room = std::min(boundary.size.width / float(across) - shownSize.width,
+                                        boundary.size.height / float(upward) - shownSize.height);
+            if (room > mostRoom || (room == mostRoom && across * upward < columns * rows)) {
+                mostRoom = room;
+                columns = across;
+                rows = upward;
+            }
+        }
+    }
     const Size cell{boundary.size.width / float(columns), boundary.size.height / float(rows)};
-    const Vec2 room{std::max(0.0f, (cell.width - shownSize.width - gap) / 2),
-                    std::max(0.0f, (cell.height - shownSize.height - gap) / 2)};
+    // Each card moves within half its cell's spare room, so that two neighbours keep half of it
+    // between them as well as the gap.
+    const Vec2 room{std::max(0.0f, (cell.width - shownSize.width - gap) / 4),
+                    std::max(0.0f, (cell.height - shownSize.height - gap) / 4)};
     std::vector<Vec2> candidates;
     for (std::size_t column = 0; column < columns; ++column) {
         for (std::size_t row = 0; row < rows; ++row) {

@@ -19,8 +19,9 @@ std::vector<Vec2> candidatePointsInBoundary(std::size_t count, const Rect& bound
 std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size cardSize);
 
 // Points for cards shown at `shownSize` that neither cover each other nor reach out of the
-// rectangle, `gap` apart at least: the middles of the cells of the largest grid of such cards,
-// each moved at random within its cell's room, chosen as `pointsInBoundary` chooses. Where not
+// rectangle, `gap` apart at least: the middles of the cells of the grid of such cards that leaves
+// most room about each, each moved at random within half its cell's room, chosen as
+// `pointsInBoundary` chooses. Where not
 // even `count` such cards fit, as `pointsInBoundary` lays them for cards of `shownSize`.
 std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary, Size shownSize,
                                         float gap);

@@ -27,6 +27,7 @@ constexpr Seconds kDropSlideTime = 0.5f;
 constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
 constexpr float kStarScale = 6;
+constexpr float kFreeStep = 10;  // of the grid on which a pushed card looks for room
 
 // A made card lies far off the board for the rest of the play, and is not drawn.
 void putAway(MatchingCard& card) {
@@ -105,11 +106,12 @@ MatchingCard& MatchingBoard::addCard(Ref<MatchingCard> card, Vec2 position) {
 }
 
 void MatchingBoard::bindingEvents(MatchingCard& card) {
-    card.listen({.began = [this, &card](const Touch& touch) { return touchBegan(card, touch); },
-                 .moved = [this, &card](const Touch& touch) { touchMoved(card, touch); },
-                 .ended = [this, &card](const Touch&) { touchEnded(card); },
-                 .cancelled = [this, &card](const Touch&) { touchCancelled(card); },
-                 .oneFinger = true});
+    card.setTouches(
+        card.listen({.began = [this, &card](const Touch& touch) { return touchBegan(card, touch); },
+                     .moved = [this, &card](const Touch& touch) { touchMoved(card, touch); },
+                     .ended = [this, &card](const Touch&) { touchEnded(card); },
+                     .cancelled = [this, &card](const Touch&) { touchCancelled(card); },
+                     .oneFinger = true}));
 }
 
 bool MatchingBoard::touchBegan(MatchingCard& card, const Touch& touch) {
@@ -227,22 +229,39 @@ Size MatchingBoard::restingSize(const MatchingCard& card) const {
 
 // The cards near the dropped one are pushed away, and so far that none is left lying under it
 // where it comes to rest: that one is not its partner. `resting` is where the dropped card goes.
+// Nor is a pushed card left on a third one: then it goes to the nearest place clear of them all.
 void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
     const auto drawAngle = [] { return randomFloat(0, kFullTurn); };
     const Size dropped = restingSize(node);
+    const auto apartFrom = [](Size one, Size other) {
+        return (one + other) / 2 + Size(kDealingGap, kDealingGap);
+    };
+    std::vector<MatchingCard*> others;
     for (MatchingCard* card : cards_) {
-        if (card == &node || card->isMatched()) continue;
-        const Size size = restingSize(*card);
-        const Size apart = (dropped + size) / 2 + Size(kDealingGap, kDealingGap);
+        if (card != &node && !card->isMatched()) others.push_back(card);
+    }
+    std::vector<Vec2> places;  // where each of the others is to rest
+    for (const MatchingCard* card : others) places.push_back(card->position());
+
+    for (std::size_t index = 0; index < others.size(); ++index) {
+        MatchingCard& card = *others[index];
+        const Size size = restingSize(card);
+        const Size apart = apartFrom(dropped, size);
         const auto pushed =
-            pushedPlace(node.position(), card->position(), MatchingCard::defaultSize(), drawAngle);
-        if (!pushed && !overlaps(resting, card->position(), apart)) continue;
-        const Vec2 wanted = pushed ? restingPlace(*card, *pushed) : card->position();
+            pushedPlace(node.position(), card.position(), MatchingCard::defaultSize(), drawAngle);
+        if (!pushed && !overlaps(resting, card.position(), apart)) continue;
+        const Vec2 wanted = pushed ? restingPlace(card, *pushed) : card.position();
         const Rect middles =
             Rect(playArea_.origin + Vec2(size.width, size.height) / 2, playArea_.size - size);
-        card->stop(card->pushMove());
-        card->pushMove() = card->run(
-            ease(moveTo(kPushTime, clearOf(resting, wanted, apart, middles)), style_.pushCurve));
+        std::vector<TakenPlace> taken{{resting, apart}};
+        for (std::size_t other = 0; other < others.size(); ++other) {
+            if (other != index)
+                taken.push_back({places[other], apartFrom(restingSize(*others[other]), size)});
+        }
+        places[index] =
+            nearestFreePlace(clearOf(resting, wanted, apart, middles), taken, middles, kFreeStep);
+        card.stop(card.pushMove());
+        card.pushMove() = card.run(ease(moveTo(kPushTime, places[index]), style_.pushCurve));
     }
 }
 

@@ -24,6 +24,16 @@ void MatchingCard::init(std::string pictureFolder) {
     setCascadeOpacity(true);
 }
 
+void MatchingCard::setMatched() {
+    matched_ = true;
+    if (!touched_) touches_.setEnabled(false);
+}
+
+void MatchingCard::setTouched(bool touched) {
+    touched_ = touched;
+    if (matched_ && !touched_) touches_.setEnabled(false);
+}
+
 void MatchingCard::setImage(int /*problemNumber*/, int side, int pairNumber,
                             const std::string& imageName) {
     Ref<Node> picture = Sprite::create(pictureFolder_ + imageName);

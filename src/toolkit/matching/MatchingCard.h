@@ -33,10 +33,13 @@ public:
     const SoundEffect& sound() const { return sound_; }
     void setSound(SoundEffect sound) { sound_ = std::move(sound); }
 
+    // The board's handling of the card's touches, which a made card no longer takes once no
+    // finger holds it.
+    void setTouches(Listening touches) { touches_ = std::move(touches); }
     bool isMatched() const { return matched_; }
-    void setMatched() { matched_ = true; }
+    void setMatched();
     bool isTouched() const { return touched_; }
-    void setTouched(bool touched) { touched_ = touched; }
+    void setTouched(bool touched);
     bool isLinked() const { return linked_; }
     MatchingCard* partner() const { return partner_; }
     // Joins the card to `partner`, or with null parts it, and shrinks it back unless it is held.
@@ -64,6 +67,7 @@ private:
     std::string pictureFolder_;
     int pairNumber_ = 0;
     int side_ = 0;
+    Listening touches_;
     bool matched_ = false;
     SoundEffect sound_;
     bool linked_ = false;

@@ -11,13 +11,12 @@ constexpr char kPickEffectSound[] = "Common/Sounds/Effect/SFX_Wood_SlideOut.m4a"
 constexpr float kCatchRadius = 100;
 constexpr Rect kTray{230, 0, 2100, 400};
 
-// The cards' top-left corners lie about the points of a grid.
-// Raised from a bottom of 150, so that the lowest card lies inside the rim of a tray that ends
-// above the screen's edge.
-constexpr Rect kCardArea{580, 210, 1400, 400};
+// The cards' top-left corners lie about the points of a grid, in rows: the highest keeps its cards
+// below the tray's upper rim, the lowest above its lower one where a page frames the tray.
+constexpr Rect kCardArea{580, 196, 1400, 351};
 constexpr int kCardColumns = 4;
 constexpr int kCardRows = GapSentence::kMaxCards / kCardColumns;
-constexpr Vec2 kCardScatter{30, 10};
+constexpr Vec2 kCardScatter{30, 0};
 constexpr float kCardPadding = 100;
 constexpr float kCardGap = 20;  // at the least, between two cards side by side
 
@@ -48,13 +47,21 @@ CardColumns cardColumns(float cardWidth, int cards) {
     return {kTray.midX() - width / 2, squeezed, count};
 }
 
+// The grid's rows: as few as the cards need, spread over the room of all three, so that cards
+// of two rows lie clear of each other. Three rows lie a little over each other.
+float rowHeight(int row, int rows) {
+    const float span = kCardArea.size.height * float(kCardRows - 1) / kCardRows;
+    const float share = rows > 1 ? float(row) / float(rows - 1) : 0.5f;
+    return kCardArea.minY() + span * share;
+}
+
 std::vector<Vec2> createRandomAreas(float cardWidth, int cards) {
     const CardColumns columns = cardColumns(cardWidth, cards);
+    const int rows = std::clamp((cards + columns.count - 1) / columns.count, 1, kCardRows);
     std::vector<Vec2> places;
     for (int column = 0; column < columns.count; ++column) {
-        for (int row = 0; row < kCardRows; ++row) {
-            const Vec2 point{columns.left + columns.step * float(column),
-                             kCardArea.at({0, float(row) / kCardRows}).y};
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 point{columns.left + columns.step * float(column), rowHeight(row, rows)};
             places.push_back(point + Vec2{randomFloat(-kCardScatter.x, kCardScatter.x),
                                           randomFloat(-kCardScatter.y, kCardScatter.y)});
         }

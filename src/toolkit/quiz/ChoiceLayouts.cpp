@@ -23,7 +23,8 @@ constexpr float kShortBoxSpacing = 18;
 constexpr float kRevisedX = -100;
 constexpr float kRevisedY = -200;
 constexpr int kMaxNumbersPerLine = 2;
-constexpr Vec2 kGridPlace{1180, 800};
+// Two rows of picture cards keep below the title's strip, which they reached over from 800.
+constexpr Vec2 kGridPlace{1180, 740};
 
 constexpr float lengthOfUsualCount(float item, float spacing) {
     return kUsualCount * item + (kUsualCount - 1) * spacing;

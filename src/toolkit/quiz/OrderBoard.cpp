@@ -34,6 +34,11 @@ constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
 
+// A sentence's card or slot, lower where more sentences share the room.
+Size textBlockSize(float scale) {
+    return {TextBlock::wordBlockSize.width, TextBlock::wordBlockSize.height * scale};
+}
+
 }  // namespace
 
 OrderBoard::OrderBoard(Assets assets, std::vector<std::string> items, bool isTextType)
@@ -75,6 +80,8 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
     return shuffled(middles);
 }
 
+// More sentences than four share the room of four: their cards and slots are lower, their words
+// as large.
 void OrderBoard::drawTextBlocks() {
     const bool isCrowded = count() > kSentencesAtFullSize;
     const float scale = isCrowded ? float(kSentencesAtFullSize) / count() : 1;
@@ -100,23 +107,23 @@ void OrderBoard::createImageSlots() {
 }
 
 void OrderBoard::createTextSlots(float topOffset, float scale) {
-    constexpr Size kBlock = TextBlock::wordBlockSize;
-    constexpr float kStep = kBlock.height + kTextSpacing;
+    const Size block = textBlockSize(scale);
+    const float step = block.height + kTextSpacing * scale;
     Node* column = add(create<Node>(), {.at = {width() / 2, height() + topOffset},
                                         .anchor = Anchor::MiddleTop,
-                                        .size = {kBlock.width, kStep * count()},
-                                        .scale = scale});
+                                        .size = {block.width, step * float(count())}});
     for (int index = 0; index < count(); ++index) {
-        Block* slot = column->add(create<TextBlock>(),
-                                  {.at = {kBlock.width / 2, column->height() - kStep * index}});
+        Block* slot =
+            column->add(create<TextBlock>(),
+                        {.at = {block.width / 2, column->height() - step * index}, .size = block});
         slot->initAsSlot(items_[index]);
         slots_.push_back(slot);
         slot->add(MavoUtil::createLabel(std::to_string(index + 1), kNumberFontSize, {}, kBoldFont,
                                         kCardInk),
-                  {.at = {kNumberShift, kBlock.height / 2}, .anchor = Anchor::MiddleLeft});
+                  {.at = {kNumberShift, block.height / 2}, .anchor = Anchor::MiddleLeft});
         if (index + 1 == count()) continue;
         slot->add(Sprite::create(assets_.orderFolder + "comprehensive_arrow_down.png"),
-                  {.at = {kArrowShift, 0}, .anchor = Anchor::MiddleLeft});
+                  {.at = {kArrowShift, 0}, .anchor = Anchor::MiddleLeft, .scale = scale});
     }
 }
 
@@ -128,10 +135,11 @@ void OrderBoard::createImageBlock(const std::string& name, float middle) {
 
 void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {
     const Ref<TextBlock> card = create<TextBlock>();
+    card->setContentSize(textBlockSize(scale));
     card->initAsBlock(assets_, text);
     const Vec2 place{kTextArea.midX(), kLowestTextBlock + kTextArea.size.height / count() * index};
     const Vec2 shift{randomFloat(-kTextScatter.x, kTextScatter.x), randomFloat(0, kTextScatter.y)};
-    addCard(card, {.at = place + shift, .scale = scale});
+    addCard(card, {.at = place + shift});
 }
 
 }  // namespace quiz

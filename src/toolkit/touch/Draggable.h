@@ -49,6 +49,8 @@ public:
 
     bool isHeld() const { return isHeld_; }
     bool isSnapped() const { return isSnapped_; }
+    // Whether a finger can still take the piece: it is switched on and not yet snapped.
+    bool canBePicked() const { return isEnabled_ && !isSnapped_; }
     // Switching it off cancels a drag that is under way.
     void setEnabled(bool enabled);
 

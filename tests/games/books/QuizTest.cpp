@@ -183,8 +183,10 @@ TEST(QuizCards, ATallSentenceShrinksWithItsCards) {
     EXPECT_EQ(quiz.card(0).scale(), page.scale());
 }
 
-// Side by side they keep apart; one above another they may touch by the scatter of their rows.
+// Side by side they keep apart; one above another they may touch where three rows share the tray.
+// None lies across the tray's upper rim.
 TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
+    constexpr float kTrayRim = 20;  // in the tray's picture
     const char* const problems[] = {
         "reordering\nscene_1_order.png,scene_3_order.png,scene_4_order.png,scene_6_order.png",
         "fill the blanks\npage_1.jpg\nThe children waited and [sang songs].\nran,slept",
@@ -196,9 +198,15 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
             SCOPED_TRACE(fmt::format("{}, seed {}", problem, seed));
             Quiz quiz(problem, {.seed = seed});
             const std::vector<Block*>& cards = find<quiz::SlotBoard>()->cards();
+            const Node* tray = findIf<Sprite>([](const Sprite& sprite) {
+                return sprite.picture().ends_with("filltheblank_tray.png");
+            });
+            ASSERT_TRUE(tray);
+            const float rim = tray->toWorld({0, tray->contentSize().height - kTrayRim}).y;
             for (std::size_t upper = 0; upper < cards.size(); ++upper) {
                 const Rect box = cards[upper]->worldBox();
                 EXPECT_TRUE(box.overlap(Rect({}, winSize())) == box) << cards[upper]->getValue();
+                EXPECT_LE(box.maxY(), rim) << cards[upper]->getValue() << " across the rim";
                 for (std::size_t lower = 0; lower < upper; ++lower) {
                     const Rect common = box.overlap(cards[lower]->worldBox());
                     EXPECT_TRUE(common.size.width < 1 || common.size.height < 16)

@@ -12,7 +12,9 @@ using namespace EggQuiz;
 
 namespace {
 
-constexpr Seconds kTrayRefillTime = 0.4f;
+// A child takes the next card once the tray shows it again: the copy left at home waits 0.3 s
+// and fades in over 0.5 s.
+constexpr Seconds kTrayRefillTime = 0.8f;
 constexpr std::size_t kProblemsThatAllowAMistake = 5;
 
 char otherDigit(char digit) {

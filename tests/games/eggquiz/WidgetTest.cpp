@@ -4,6 +4,7 @@
 #include "games/eggquiz/QuizFixture.h"
 #include "games/eggquiz/views/PlayArea.h"
 #include "games/eggquiz/widgets/NumberPad.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -181,6 +182,27 @@ TEST(EggQuizViews, ShowAsManyThingsAsTheAnswerNeeds) {
         const OneProblem quiz(row);
         const auto shows = [&](const Node* node) { return pictureOf(*node).ends_with(picture); };
         EXPECT_EQ(std::ranges::count_if(visibleNodes(), shows), count) << row;
+    }
+}
+
+// A long text takes more lines of its card or box rather than letters smaller than the least size.
+TEST(EggQuizViews, LongTextsWrapAtTheLeastSize) {
+    const std::string sentence = "The little rooster has a very sore throat this morning.";
+    const std::string story =
+        "There are 43 eggs in a basket on the table. Tom sells 18 of them at the market in the "
+        "town. How many eggs are left in the basket?";
+    const std::string rows[] = {
+        "ordering_sentence|Put the sentences in order.|||||" + sentence + "^b^c|" + sentence +
+            "^b^c",
+        "word_problem|" + story + "|" + story + "||||25",
+    };
+    for (const std::string& row : rows) {
+        const OneProblem quiz(row);
+        for (Node* node : visibleNodes(find<PlayArea>())) {
+            if (const auto* label = dynamic_cast<const Label*>(node)) {
+                EXPECT_GE(label->fontSize(), kSmallestTextSize) << label->text();
+            }
+        }
     }
 }
 

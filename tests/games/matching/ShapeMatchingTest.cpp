@@ -237,8 +237,8 @@ TEST(ShapeMatching, ALongNameIsScaledAndTheCountsShowTheirNumbers) {
     EXPECT_NE(findText("right\ntriangle"), nullptr);
 }
 
-// The pack's names, "parallelogram" the longest, stand on the paper clear of its coloured rim, and
-// only one too long for it is drawn smaller than the least size of text.
+// The pack's names stand on the paper clear of its coloured rim, all at their full size:
+// "parallelogram", too long for one line, is broken on two.
 TEST(ShapeMatching, EveryNameFitsOnItsCard) {
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
         Rig game({.seed = seed});
@@ -253,11 +253,13 @@ TEST(ShapeMatching, EveryNameFitsOnItsCard) {
             EXPECT_TRUE(inside.contains(name->worldBox().origin) &&
                         inside.contains(name->worldBox().at(Anchor::TopRight)))
                 << seed << ": " << name->worldBox().size.width << " on " << inside.size.width;
-            if (name->scale() < 1) {
-                EXPECT_GT(name->contentSize().width, card->nameRoom() * 0.99f) << seed;
-            }
+            EXPECT_EQ(name->scale(), 1) << seed << ": " << textOf(*name);
         }
         EXPECT_GT(names, 0);
+        const Node* broken = findIf<Node>([](const Node& node) {
+            return textOf(node).starts_with("par") && textOf(node).find("-\n") != std::string::npos;
+        });
+        EXPECT_NE(broken, nullptr) << seed;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "games/sentences/SoundTrainPlayer.h"
+#include "toolkit/FireworksEffect.h"
 
 namespace {
 
@@ -103,6 +104,10 @@ struct Game : Rig {
 TEST(SoundTrain, EveryDropIsRecordedAndWrongCardsGoHome) {
     Game game("2\t2\t\t\tc\ta\tt\n2\t2\t\t\td\to\tg\n");
     waitForCards(game, 0);
+    // A miss shakes the scene; the landscape reaches far enough that no edge of it shows.
+    const Rect land = findPicture("_train_sound_bg")->worldBox();
+    EXPECT_LE(land.minX(), -FireworksEffect::kMissSwing + 1);
+    EXPECT_GE(land.maxX(), winSize().width + FireworksEffect::kMissSwing - 1);
     const std::string word = find<SoundTrainScene>()->word();
     const std::string first(1, word[0]);
     const std::string second(1, word[1]);

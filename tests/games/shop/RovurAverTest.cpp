@@ -163,6 +163,23 @@ TEST(RovurAver, TenMangoesCloseABoxAndAFullTrayLeaves) {
     EXPECT_GT(game.tray()->position().x, trayX + 1000);
 }
 
+// A window wider than the game shows more on the right: the tray that has left is out of it all
+// the same, and no edge of its plate stays behind.
+TEST(RovurAver, AFullTrayLeavesAWideWindowWhole) {
+    Rig shop({.width = 1920, .height = 1080, .files = {{kTablePath, row(3, 1, "SUB", "6-2")}}});
+    shop.startAfresh("RovurAver", 3);
+    RovurAverScene& game = waitForCards(shop);
+    for (int taken = 0; taken < 2; ++taken) {
+        waitForCards(shop);
+        Box& tray =
+            **std::ranges::find_if(game.boxes(), [](const Box* box) { return box->isOnTray; });
+        carry(shop, *game.mangoes()[taken], tray);
+    }
+    shop.wait(1.5f);
+    ASSERT_NE(game.tray(), nullptr);
+    EXPECT_GE(game.tray()->worldBox().minX(), winSize().width);
+}
+
 TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     Shop shop(row(3, 1, "ADD", "1+1") + row(3, 1, "ADD", "2+1"), 3, /*debug=*/true);
     RovurAverScene& game = shop.game();

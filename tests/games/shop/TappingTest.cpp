@@ -8,6 +8,7 @@
 namespace {
 
 using namespace tapping_player;
+using TappingSceneSpace::kBalloonTaps;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -107,6 +108,93 @@ TEST(Tapping, EveryNumberShownStandsWholeBelowTheBackButtonAndTheDots) {
         for (const std::string& number : numbersOutOfView(field)) out.push_back(number);
     }
     EXPECT_THAT(out, ElementsAre());
+}
+
+// Fast taps read as one count going up beside the balloon, not as a heap of numbers.
+TEST(Tapping, OnlyTheLatestCountOfABalloonStandsBesideIt) {
+    Tapping tapping(1);
+    TappingScene& game = tapping.game();
+    TappingBalloon& balloon = *game.balloons().front();
+    for (int tap = 1; tap <= 3; ++tap) {
+        tapping.waitUntil([&] { return balloon.touchEnabled; }, "the balloon to take a tap");
+        tapping.tap(aimAt(balloon));
+    }
+    std::vector<std::string> counts;
+    for (const Node* node : visibleNodes()) {
+        if (const auto* label = dynamic_cast<const Label*>(node); label && label->name() == "tap")
+            counts.push_back(label->text());
+    }
+    EXPECT_THAT(counts, ElementsAre("3"));
+}
+
+// Tapped as soon as it takes taps, while it still fades in: the end of the fade must not cut a
+// spring short, or the next tap would come before the balloon has grown back, and each such tap
+// would shrink it further. The first balloon has come in with the screen; the later ones fade in
+// during play.
+TEST(Tapping, TheEndOfAFadeInLeavesASpringToEndByItself) {
+    Tapping tapping(1);
+    TappingScene& game = tapping.game();
+    int springsCut = 0;
+    while (!game.hasEnded()) {
+        tapping.waitUntil([&] { return game.hasEnded() || tappable(game) != nullptr; },
+                          "a balloon");
+        if (game.hasEnded()) break;
+        TappingBalloon& balloon = *tappable(game);
+        tapping.tap(aimAt(balloon));
+        if (balloon.touchEnabled && balloon.isSpringing()) ++springsCut;
+        for (int frame = 0; frame < 3 && !game.balloons().empty(); ++frame) {
+            tapping.wait(1.0f / 60);
+            if (balloon.touchEnabled && balloon.isSpringing()) ++springsCut;
+        }
+    }
+    EXPECT_EQ(springsCut, 0);
+}
+
+// The box of what is drawn of a balloon: its body and string, in the field's space.
+Rect drawnBox(const TappingBalloon& balloon, const Node& field) {
+    std::optional<Rect> box;
+    for (const Ref<Node>& part : balloon.children()) {
+        if (!part->isVisible() || part->contentSize().width <= 0) continue;
+        const Rect world = part->worldBox();
+        const Rect local = Rect::around(field.toLocal(world.origin), {})
+                               .united(Rect::around(field.toLocal(world.at({1, 1})), {}));
+        box = box ? box->united(local) : local;
+    }
+    return box.value_or(Rect());
+}
+
+float areaOf(const Rect& box) {
+    return box.size.width <= 0 || box.size.height <= 0 ? 0 : box.size.width * box.size.height;
+}
+
+// Grown as far as they go before their tenth tap, the five balloons of level 2 still lie whole
+// below the back button and the dots, and none covers more than a fifth of another.
+TEST(Tapping, FiveBalloonsAtTheirLargestLieApartWithinTheFreeArea) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Rig rig(RigOptions{.width = width, .height = height});
+        rig.startAfresh("Tapping", 2);
+        TappingScene& game = rig.waitFor<TappingScene>();
+        ASSERT_THAT(game.balloons(), SizeIs(5));
+        for (TappingBalloon* balloon : game.balloons()) balloon->inflateBalloon(kBalloonTaps - 1);
+        rig.wait(0.5f);
+        const Node& field = *game.balloons().front()->parent();
+        const Rect free = freeArea(field);
+        std::vector<Rect> boxes;
+        for (const TappingBalloon* balloon : game.balloons()) {
+            boxes.push_back(drawnBox(*balloon, field));
+            const Rect& box = boxes.back();
+            EXPECT_TRUE(free.contains(box.origin) && free.contains(box.at({1, 1})))
+                << "balloon " << balloon->balloonId << " from (" << box.minX() << ", " << box.minY()
+                << ") to (" << box.maxX() << ", " << box.maxY() << ")";
+        }
+        for (std::size_t one = 0; one < boxes.size(); ++one) {
+            for (std::size_t other = 0; other < one; ++other) {
+                EXPECT_LE(areaOf(boxes[one].overlap(boxes[other])), areaOf(boxes[one]) / 5)
+                    << "balloons " << one << " and " << other;
+            }
+        }
+    }
 }
 
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {

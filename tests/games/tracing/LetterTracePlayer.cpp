@@ -16,6 +16,11 @@ void goOnToNextLetter(Rig& rig, const LetterTraceScene& scene) {
     if (auto* trailer = find<TrailerNode>()) rig.tap(find<ui::Button>(trailer));
 }
 
+// A child starts once the letter has faded in, not while it is still too faint to see.
+bool isShown(const TraceField& field) {
+    return gesture::isTraceable(field) && field.opacity() == kOpaque;
+}
+
 // Wherever the play stands: a hand may have traced a letter and left its button to be tapped.
 void play(Rig& rig, Manner manner) {
     const auto& scene = rig.waitFor<LetterTraceScene>();
@@ -23,8 +28,7 @@ void play(Rig& rig, Manner manner) {
         rig.waitUntil(
             [] {
                 const auto* field = find<TraceField>();
-                return find<TrailerNode>() || (field && gesture::isTraceable(*field)) ||
-                       CompletePopup::isUp();
+                return find<TrailerNode>() || (field && isShown(*field)) || CompletePopup::isUp();
             },
             "a letter to trace, its button or the end");
         if (CompletePopup::isUp()) return;

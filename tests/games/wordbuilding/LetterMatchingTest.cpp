@@ -111,6 +111,30 @@ TEST(MatchingRules, CardsDealtApartNeitherCoverEachOtherNorLeaveTheirArea) {
         << "where they cannot lie apart, they are laid out as before";
 }
 
+// Room for three rows of three: six cards take three rows of two, four two of two, so that each
+// has the room of a larger cell, and each keeps half of its cell's spare room from its neighbours.
+TEST(MatchingRules, CardsDealtApartSpreadOverTheWholeArea) {
+    const Rect area{30, 30, 1250, 1560};
+    const Size shown = kCard * 0.8f;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        zavedorovu::Random::seed(seed);
+        for (const auto& [count, least] : {std::pair<std::size_t, float>{4, 140}, {6, 40}}) {
+            const std::vector<Vec2> points =
+                matching::pointsApartInBoundary(count, area, shown, 30);
+            float nearest = area.size.height;
+            for (std::size_t i = 0; i < count; ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Vec2 between = points[i] - points[j];
+                    const float gap = std::max(std::abs(between.x) - shown.width,
+                                               std::abs(between.y) - shown.height);
+                    nearest = std::min(nearest, gap);
+                }
+            }
+            EXPECT_GT(nearest, least) << seed << ": " << count << " cards";
+        }
+    }
+}
+
 TEST(MatchingRules, ACardLetGoOutsideTheSafeAreaComesBackAlongTheLineToItsCentre) {
     const Rect smaller({0, 0}, kBoard.size * 0.95f);  // as number matching has it
     const std::tuple<Rect, Vec2, Vec2> cases[] = {
@@ -155,6 +179,22 @@ TEST(MatchingRules, APushedCardEndsClearOfTheDroppedOneAndWithinItsRoom) {
     // Where no place is clear, it keeps to its room.
     const Rect narrow{900, 800, 200, 200};
     EXPECT_EQ(matching::clearOf(dropped, {1000, 1500}, apart, narrow), Vec2(1000, 1000));
+}
+
+TEST(MatchingRules, APushedCardThatWouldLieOnAThirdOneGoesToTheNearestFreePlace) {
+    const Size apart{400, 500};
+    const Rect middles{200, 250, 2000, 1300};
+    const std::vector<matching::TakenPlace> taken{{{1000, 900}, apart}, {{1400, 900}, apart}};
+    EXPECT_EQ(matching::nearestFreePlace({1000, 1500}, taken, middles, 10), Vec2(1000, 1500));
+    // Between the two there is no room; the nearest is above them.
+    const Vec2 free = matching::nearestFreePlace({1200, 950}, taken, middles, 10);
+    for (const auto& [place, away] : taken) EXPECT_FALSE(matching::overlaps(place, free, away));
+    EXPECT_TRUE(middles.contains(free));
+    EXPECT_NEAR(free.y, 1400, 10);
+    // On a board too full for a free place, it lies least over the others: midway.
+    const Rect full{900, 800, 600, 200};
+    const Vec2 least = matching::nearestFreePlace({1000, 900}, taken, full, 10);
+    EXPECT_NEAR(least.x, 1200, 10);
 }
 
 TEST(MatchingRules, ADroppedCardPushesTheNearOnesFurtherTheCloserTheyLay) {

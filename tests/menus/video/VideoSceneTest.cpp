@@ -26,6 +26,19 @@ protected:
         EXPECT_EQ(rig.sceneName(), "MainScene");
     }
 
+    // The frame stands below the middle of the window, so its lower edge is the first to meet one.
+    static void expectFilmInWholeFrameAsLargeAsFits() {
+        const Rect frame = findPicture("image_frame")->worldBox();
+        const Rect film = find<VideoView>()->worldBox();
+        EXPECT_NEAR(film.midX(), frame.midX(), 0.5);
+        EXPECT_NEAR(film.midY(), frame.midY(), 0.5);
+        EXPECT_LT(frame.midY(), winSize().height / 2);
+        EXPECT_NEAR(frame.minY(), 0, 0.5);
+        EXPECT_LE(frame.maxY(), winSize().height);
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LE(frame.maxX(), winSize().width);
+    }
+
     MenuRig rig{{.files = {{"localized/curriculumdata_en.tsv",
                             "level\ten-US\tMath\tM\t0\t1\nday\t1\t1\ngame\tCounting\t1\t-\n"}}}};
 };
@@ -36,7 +49,7 @@ TEST_F(Tutorial, AFirstLessonMustBeWatchedToItsEnd) {
     waitForTutorial();
     EXPECT_FALSE(findPicture("button_close"));
     EXPECT_EQ(find<VideoView>()->source(), "TutorialVideo/fEnlow Tutorial - Counting.m4v");
-    EXPECT_EQ(find<VideoView>()->worldBox().middle(), Vec2(1280, 850));
+    expectFilmInWholeFrameAsLargeAsFits();
     expectGameThenTitle();
     EXPECT_THAT(rig.journal().records("gameTutorialVideo_Begin"), SizeIs(1));
     EXPECT_THAT(rig.journal().records("gameTutorialVideo_End"), SizeIs(1));

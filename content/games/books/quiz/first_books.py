@@ -108,8 +108,8 @@ def mangoes(book: Story) -> list[list[Problem]]:
         ),
         choice(
             "Why is the basket empty?",
-            "Monkey gave the mangoes away.",
-            ["Monkey ate the mangoes.", "The mangoes fell out.", "Grandma took the mangoes."],
+            "Monkey gave them away.",
+            ["Monkey ate the mangoes.", "The mangoes fell out.", "Grandma took them."],
             picture=scene(book, 6, 1),
         ),
         order(

@@ -32,11 +32,11 @@ def turtle(book: Story) -> list[list[Problem]]:
         blanks(scene(book, 5), "On land Turtle is [slow]. In the water he is [fast].", ["cold"]),
         choice(
             "Why does nobody run ahead the next day?",
-            "They want to stay together with their good friend Turtle.",
+            "They want to stay with Turtle.",
             [
-                "They are all too tired to run after playing on the hill.",
-                "The river is still too wide for them to get across.",
-                "Turtle tells them that they are not allowed to run.",
+                "They are too tired to run.",
+                "The river is too wide to cross.",
+                "Turtle tells them not to run.",
             ],
         ),
         spoken_tracing(scene(book, 3), "river", "What does the stream grow into?"),
@@ -125,7 +125,7 @@ def crab(book: Story) -> list[list[Problem]]:
         choice(
             "How did Crab feel about his claws in the end?",
             "He was proud of them.",
-            ["He wished they were fins.", "He was afraid of them.", "He wanted to hide them."],
+            ["He wished for fins.", "He was afraid of them.", "He wanted to hide them."],
             picture=scene(book, 7),
         ),
         tracing(whale, "whale"),
@@ -160,7 +160,7 @@ def kite(book: Story) -> list[list[Problem]]:
     first = [
         choice(
             "Why did Neema make her own kite?",
-            "She had no money to buy one.",
+            "She had no money.",
             ["Her old kite was broken.", "Grandma told her to.", "It was a gift for a boy."],
             picture=scene(book, 1, 0.2),
         ),
@@ -192,18 +192,16 @@ def kite(book: Story) -> list[list[Problem]]:
     second = [
         choice(
             "Grandma said, “It is not good yet.” What did she mean?",
-            "The kite could still be made to fly if Neema kept on trying.",
+            "The kite could fly if Neema kept trying.",
             [
-                "The kite would never fly, so Neema should throw it away.",
-                "It was too early in the day for anyone to fly a kite.",
-                "Neema should wait until she had money for a better one.",
+                "The kite would never fly.",
+                "It was too early to fly a kite.",
+                "Neema should buy a better kite.",
             ],
         ),
         blanks(
             scene(book, 5),
-            "Grandma tore an old [purple] cloth into strips. Neema knotted them together and tied "
-            "them to the [bottom] of the kite. This time the kite did not [spin]. It climbed over "
-            "the huts and over the palm tree, until it was the [highest] kite of all.",
+            "Neema tied [purple] strips to the [bottom] of the kite. It flew [highest] of all.",
             ["yellow", "top", "lowest"],
         ),
         order(
@@ -217,8 +215,8 @@ def kite(book: Story) -> list[list[Problem]]:
         ),
         choice(
             "Why did Neema ask the boy to find two sticks?",
-            "To help him make his own kite.",
-            ["To light a fire with them.", "To mend her broken kite.", "To make him go away."],
+            "To help him make a kite.",
+            ["To light a fire.", "To mend her broken kite.", "To make him go away."],
             picture=scene(book, 7, 0.3),
         ),
         spoken_tracing(
@@ -284,11 +282,11 @@ def bees(book: Story) -> list[list[Problem]]:
         ),
         choice(
             "Why do bees make honey?",
-            "To have food#when there are no flowers.",
+            "To eat later.",
             [
-                "To stick the rooms#of their hive together.",
-                "To give the flowers#a sweet drink.",
-                "To have something#to sell in the town.",
+                "To glue the hive.",
+                "To feed the flowers.",
+                "To sell in the town.",
             ],
             picture=scene(book, 6),
         ),

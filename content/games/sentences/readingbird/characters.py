@@ -11,7 +11,10 @@ FRAME = (400, 330)  # the bird's, centred where it is shown
 WIDE_FRAME = (500, 330)  # for the frames that are shown further right
 PROMPTER_FRAME = (160, 200)
 PROMPTER_SIZE = 120
-PROMPTER_CORNER_SIZE = 88
+PROMPTER_CORNER_SIZE = 76
+# From the frame's right edge, which the scene sets at the window's, to the prompter's wing: as
+# much room as lies between its other wing and the long card's end at 4:3.
+PROMPTER_CORNER_MARGIN = 13
 BIRD_AT = (200, 100)
 CARD_A = (197, 224, 170, 96)  # middle and size, where the short texts are written
 CARD_B = (200, 280, 390, 70)
@@ -90,6 +93,12 @@ def _figure(pose: Pose, body: str, belly: str, size: float) -> str:
         f'<g transform="rotate({wing_angle} {-r * 0.75} {-r * 0.05})">'
         f'<ellipse cx="{-r * 0.75}" cy="{r * 0.25}" rx="{r * 0.28}" ry="{r * 0.48}" fill="{darker(body, 0.12)}"/></g>'
     )
+    # The eyes are drawn for the birds of full size: a smaller bird has them smaller, in its head.
+    eye_scale = min(1.0, size / PROMPTER_SIZE)
+    eyes = (
+        f'<g transform="translate(0 {-r * 0.3}) scale({eye_scale:g}) translate(0 {r * 0.3})">'
+        f"{_eyes(pose.eyes, 0, -r * 0.3)}</g>"
+    )
     other = f'<ellipse cx="{r * 0.8}" cy="{r * 0.25}" rx="{r * 0.24}" ry="{r * 0.44}" fill="{darker(body, 0.12)}"/>'
     return (
         f'<g transform="rotate({pose.tilt}) scale({sx} {sy})">'
@@ -97,7 +106,7 @@ def _figure(pose: Pose, body: str, belly: str, size: float) -> str:
         f'<rect x="{r * 0.2}" y="{r * 0.85}" width="8" height="{r * 0.35}" rx="3" fill="#f08a2e"/>'
         f'<path d="M-10 {-r * 0.95}Q0 {-r * 1.35} 10 {-r * 0.95}Z" fill="{darker(body, 0.1)}"/>'
         f'{other}<circle r="{r}" fill="{body}"/><ellipse cy="{r * 0.3}" rx="{r * 0.62}" ry="{r * 0.58}" fill="{belly}"/>'
-        f"{wing}{_eyes(pose.eyes, 0, -r * 0.3)}{_beak(0, -r * 0.08, pose.beak)}</g>"
+        f"{wing}{eyes}{_beak(0, -r * 0.08, pose.beak)}</g>"
     )
 
 
@@ -128,11 +137,12 @@ def bird(pose: Pose, frame: tuple[int, int] = FRAME) -> Art:
 
 def prompter(pose: Pose, corner: bool = True) -> Art:
     """In the corner it stands a little above the frame's bottom, so that its feet stay in sight
-    on every shape of window, and small and far right enough to stay clear of the long card at
-    4:3. Dancing in the middle, it is as large as the bird."""
+    on every shape of window, and small enough to stand clear of both the long card and the
+    window's edge at 4:3. Dancing in the middle, it is as large as the bird."""
     width, height = PROMPTER_FRAME
     size = PROMPTER_CORNER_SIZE if corner else PROMPTER_SIZE
-    across = width - size * 0.55 if corner else width * 0.5
+    # The wings reach a little more than the body's half width to each side.
+    across = width - PROMPTER_CORNER_MARGIN - size * 0.52 if corner else width * 0.5
     x, y = across + pose.dx, height * 0.55 + pose.dy
     return svg(
         width,

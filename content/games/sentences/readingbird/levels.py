@@ -1,5 +1,6 @@
 """The reading bird's levels: short words, longer words, little phrases and then sentences, two
-worksheets of three a level. "_" joins words that are read as one."""
+worksheets of three a level. "_" joins words that are read as one; a sentence ends in a full
+stop, which is written on the card but neither heard nor part of its file's name."""
 
 from content.core.lessons import LITERACY, game
 
@@ -10,22 +11,22 @@ LEVELS = [
     (("rabbit", "garden", "basket"), ("yellow", "button", "kitten")),
     (("elephant", "umbrella", "dinosaur"), ("tomatoes", "sandwich", "mushroom")),
     (("a_red_hat", "big_dog", "my_cat"), ("the_sun", "a_bee", "hot_tea")),
-    (("I see a cat", "I can run", "We like jam"), ("I am big", "It is hot", "We can hop")),
+    (("I see a cat.", "I can run.", "We like jam."), ("I am big.", "It is hot.", "We can hop.")),
     (
-        ("The dog can run", "The cat is fat", "A fish can swim"),
-        ("The sun is up", "A bee can fly", "The bus is red"),
+        ("The dog can run.", "The cat is fat.", "A fish can swim."),
+        ("The sun is up.", "A bee can fly.", "The bus is red."),
     ),
     (
-        ("I like my red hat", "We play in the sun", "The frog can jump"),
-        ("My mum can bake", "The duck is wet", "I see a big ship"),
+        ("I like my red hat.", "We play in the sun.", "The frog can jump."),
+        ("My mum can bake.", "The duck is wet.", "I see a big ship."),
     ),
     (
-        ("The bird is in the tree", "We go to the park", "The pig sits in mud"),
-        ("My dog likes to run", "The hen has six eggs", "I read a good book"),
+        ("The bird is in the tree.", "We go to the park.", "The pig sits in mud."),
+        ("My dog likes to run.", "The hen has six eggs.", "I read a good book."),
     ),
     (
-        ("The little cat naps in the sun", "We can see the moon at night"),
-        ("The big bus stops at the school", "My friend and I like to sing"),
+        ("The little cat naps in the sun.", "We can see the moon at night."),
+        ("The big bus stops at the school.", "My friend and I like to sing."),
     ),
 ]
 
@@ -35,11 +36,11 @@ HEADER = ("#language", "level", "worksheet", "problem", "text", "sound")
 
 
 def sound_file(text: str) -> str:
-    return text.lower().replace(" ", "_") + ".m4a"
+    return text.rstrip(".").lower().replace(" ", "_") + ".m4a"
 
 
 def spoken(text: str) -> str:
-    return text.replace("_", " ")
+    return text.rstrip(".").replace("_", " ")
 
 
 def rows() -> list[tuple[object, ...]]:

@@ -85,6 +85,17 @@ def block(kind: str) -> Art:
     return slab(width, height, LETTER_WOOD if kind == "general" else MARK_TEAL)
 
 
+def space_mark() -> Art:
+    """The mark of the space key, which has no letter of its own: the open bracket of a gap
+    between two words, in the cream of the keys' letters."""
+    return svg(
+        100,
+        60,
+        '<path d="M10 12V46H90V12" fill="none" stroke="#f5f6d3" stroke-width="10" '
+        'stroke-linecap="round" stroke-linejoin="round"/>',
+    )
+
+
 def block_shadow() -> Art:
     width, height = BLOCK_SIZE
     return rect(width, height, INK, radius=24)

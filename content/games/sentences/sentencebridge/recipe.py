@@ -63,6 +63,7 @@ def recipe(pack: Pack) -> None:
     art["button-speaker-playing.png"] = drawings.speaker(playing=True)
     art["block-general.png"] = drawings.block("general")
     art["blocks-etc.png"] = drawings.block("etc")
+    art["block-space-mark.png"] = drawings.space_mark()
     art["block-general-shadow.png"] = drawings.block_shadow()
     art["blocks-etc-shadow.png"] = drawings.block_shadow()
 

@@ -48,7 +48,9 @@ def word_tray() -> Art:
 
 
 def answer_choice() -> Art:
-    return rect(128, CARD_HEIGHT, vertical(lighter(CARD, 0.15), CARD), radius=34)
+    # Darkening downwards from the indigo, not lightening upwards from it, so that the white word
+    # stands at 4.5:1 over the whole face.
+    return rect(128, CARD_HEIGHT, vertical(CARD, darker(CARD, 0.15)), radius=34)
 
 
 def answer_choice_shadow() -> Art:

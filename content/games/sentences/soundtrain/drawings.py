@@ -15,6 +15,10 @@ SHORT_CARD, LONG_CARD = 210, 320
 PAINT = darker(CORAL, 0.24)  # the word on the boiler stands white on it above 4.5:1
 TRIM = SUN
 WHEEL = "#4a3d55"
+# The word's nameplate, where the scene writes it: dark enough that the white word stands at
+# 4.5:1 on it even under the red of a miss.
+WORD_AT = (360, 270)  # from the locomotive's bottom left corner, as the scene places it
+NAMEPLATE = (330, 150)
 
 
 def backdrop() -> Art:
@@ -58,6 +62,10 @@ def locomotive() -> Art:
     roof = rect(276, 46, darker(PAINT, 0.3), radius=20).at(535, 26)
     window = rect(190, 196, "#fff3d6", radius=26).at(LION_AT[0] + 6, height - LION_AT[1])
     cow = polygon([(0, height - 150), (60, height - 150), (60, height - 60)], TRIM)
+    plate_width, plate_height = NAMEPLATE
+    nameplate = rect(plate_width, plate_height, INK, radius=28, stroke=TRIM, thickness=8).at(
+        WORD_AT[0], height - WORD_AT[1]
+    )
     base = rect(width - 20, 60, darker(PAINT, 0.35), radius=20).at(width / 2, height - 110)
     return canvas(
         width,
@@ -70,6 +78,7 @@ def locomotive() -> Art:
         window,
         base,
         cow,
+        nameplate,
         _wheels(width, height, 3),
     )
 

@@ -13,6 +13,7 @@ GLYPH = (196, 288)
 GLYPHS = ("×", "+", "÷", "−", "", "", *"0123456789")
 GLYPH_INK = "#7a4a22"
 GLYPH_SIZE = 300
+GLYPH_LIFT = 20
 
 FRUITS = (
     "red-apple",
@@ -85,10 +86,13 @@ def fruit(kind: int, pose: int) -> Art:
 
 def glyph_strip() -> Art:
     """The game sets the cells side by side, so the signs fill them: the digits of a number must
-    read as one."""
+    read as one. They stand a little above the cells' middle: a single number, drawn larger, stands
+    with the cells' lower edge below the plank's top, and its shadow went behind the plank."""
     width, height = GLYPH
     cells = (
-        text(symbol, GLYPH_SIZE, GLYPH_INK).shadowed(6, 0.2).at(width * (index + 0.5), height / 2)
+        text(symbol, GLYPH_SIZE, GLYPH_INK)
+        .shadowed(6, 0.2)
+        .at(width * (index + 0.5), height / 2 - GLYPH_LIFT)
         for index, symbol in enumerate(GLYPHS)
         if symbol
     )

@@ -3,7 +3,10 @@ painted on the eggs, and the cards with their slots."""
 
 from content.kit import *
 
-EGG = (300, 390)
+EGG = (300, 390)  # as drawn below, before it is made larger
+#: The egg is drawn wider and taller than its outline, so that the slots of a missing number lie
+#: on it rather than over its edges.
+EGG_GROWTH = (1.28, 1.12)
 EGG_COLOURS = ("#fdf3dc", "#dbeefc", "#fde0e6", "#e4f5d4", "#f1e4fb")
 EGG_MARKS = (AMBER, SKY, PINK, GRASS, PLUM)
 NEST_WIDTH = 480
@@ -27,8 +30,9 @@ DIGIT_MARGIN = 6  # on each side of a digit in its cell
 CARD_INK = "#553734"  # the colour the game writes a card's number in
 SINGLE_CARD = (220, 290)
 TRIPLE_CARD = (400, 290)
-SLOT = (200, 266)
-TRIPLE_SLOT = (370, 266)
+SLOT = (180, 236)
+TRIPLE_SLOT = (330, 236)
+SLOT_RADIUS = 70  # round enough for the corners to stay within the egg
 LAMP_LIGHT = (760, 760)
 STRAW = (900, 140)
 
@@ -56,6 +60,10 @@ def _egg_shape(colour: str) -> Art:
 
 
 def egg(design: int) -> Art:
+    return _egg(design).scaled(*EGG_GROWTH)
+
+
+def _egg(design: int) -> Art:
     colour, mark = EGG_COLOURS[design], EGG_MARKS[design]
     spots = [
         [
@@ -96,11 +104,13 @@ _CRACK = [
 
 
 def egg_top(design: int) -> Art:
-    return egg(design).inside(polygon([(0, 0), (300, 0), *reversed(_CRACK)], WHITE))
+    top = _egg(design).inside(polygon([(0, 0), (300, 0), *reversed(_CRACK)], WHITE))
+    return top.scaled(*EGG_GROWTH)
 
 
 def egg_bottom(design: int) -> Art:
-    return egg(design).inside(polygon([*_CRACK, (300, 390), (0, 390)], WHITE))
+    bottom = _egg(design).inside(polygon([*_CRACK, (300, 390), (0, 390)], WHITE))
+    return bottom.scaled(*EGG_GROWTH)
 
 
 def nest_shadow() -> Art:
@@ -168,7 +178,12 @@ def card(size: tuple[float, float]) -> Art:
 def slot(size: tuple[float, float], selected: bool) -> Art:
     colour = SUN if selected else clear(WHITE, 0.55)
     return rect(
-        *size, colour, 30, stroke=AMBER if selected else darker(SAND, 0.2), thickness=8, dash=18
+        *size,
+        colour,
+        SLOT_RADIUS,
+        stroke=AMBER if selected else darker(SAND, 0.2),
+        thickness=8,
+        dash=18,
     )
 
 

@@ -13,7 +13,9 @@ CRATE = "#c98b4e"
 LID = "#e0b271"
 CARD = (240, 300)
 BLANK = (200, 250)
-PLATE = (1000, 900)
+#: The tray's plate, which the game lays by its left edge 600 left of its boxes' middle: as wide as
+#: puts them in its middle. It stops above the counter.
+PLATE = (1200, 900)
 MANGO_TURNS = (-12, 8, -4, 14, 0, -16, 10, 4, -8, 18)
 
 

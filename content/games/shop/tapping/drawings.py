@@ -4,7 +4,8 @@ highlights and knot, soap bubbles, a sky by day and one by night, and the pictur
 from content.kit import *
 
 #: The hit area of each size, as the game takes it: centred across, from 100 below the node's
-#: middle upwards. The pictures are drawn centred on the node, so each is padded below.
+#: middle upwards. Each picture is the balloon alone, with no margin, and the game lays it on the
+#: hit area, so that what is drawn and what takes taps are one.
 TOUCH_SIZES = (
     (180, 210),
     (210, 210),
@@ -19,12 +20,15 @@ TOUCH_SIZES = (
 )
 BELOW_CENTRE = 100
 PALE = "#f4f1ee"
-KNOT_HEIGHT = 600
+#: The knot and the string below it, hung from the balloon's lower tip.
+KNOT_WIDTH = 60
+KNOT_HEIGHT = 200
+TIE_HEIGHT = 16
 
 
 def _canvas(index: int, *layers: Layers) -> Art:
     width, height = TOUCH_SIZES[index - 1]
-    return canvas(width, 2 * (height - BELOW_CENTRE), layers)
+    return canvas(width, height, layers)
 
 
 def _body(width: float, height: float, colour: str) -> Art:
@@ -53,22 +57,13 @@ def balloon_shading(index: int) -> Art:
 
 
 def knot() -> Art:
-    centre = KNOT_HEIGHT / 2
-    tie = polygon(
-        [
-            (22, centre + BELOW_CENTRE),
-            (38, centre + BELOW_CENTRE),
-            (44, centre + 116),
-            (16, centre + 116),
-        ],
-        clear(INK, 0.7),
-    )
+    tie = polygon([(22, 0), (38, 0), (44, TIE_HEIGHT), (16, TIE_HEIGHT)], clear(INK, 0.7))
     string = curve(
-        [(30, centre + 116), (42, centre + 180), (20, centre + 240), (34, KNOT_HEIGHT)],
+        [(30, TIE_HEIGHT), (42, 80), (20, 140), (34, KNOT_HEIGHT)],
         clear(INK, 0.6),
         4,
     )
-    return canvas(60, KNOT_HEIGHT, tie, string)
+    return canvas(KNOT_WIDTH, KNOT_HEIGHT, tie, string)
 
 
 def bubble(kind: int) -> Art:

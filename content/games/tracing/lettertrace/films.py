@@ -14,6 +14,9 @@ OUTER_LINES = (399.5, 1400.5)
 MIDDLE_LINE = 734.5
 STROKE_WIDTH = 80
 PALE = lighter(drawings.WET_SAND, 0.6)
+#: As in the game, each pale band lies in a thin brown edge, or it would hardly show on the sand.
+EDGE = rgb(135, 88, 40)
+EDGE_WIDTH = 8
 CURSOR = cursor(206)
 
 BONUS_GROUND = 900
@@ -30,16 +33,23 @@ def _lined_sand() -> Art:
     return drawings.beach().holding(lines, drawings.middle_line().at(WIDTH / 2, MIDDLE_LINE))
 
 
+def _outlined(strokes: list[list[Point]]) -> list[Art]:
+    return [
+        *inked(strokes, EDGE, STROKE_WIDTH + 2 * EDGE_WIDTH),
+        *inked(strokes, PALE, STROKE_WIDTH),
+    ]
+
+
 def work_under_way() -> Art:
     strokes = strokes_of("A", FIELD_HEIGHT, FIELD_CENTRE)
     return _lined_sand().holding(
-        half_traced(strokes, (PALE, drawings.FURROW), STROKE_WIDTH, CURSOR)
+        _outlined(strokes), half_traced(strokes, (PALE, drawings.FURROW), STROKE_WIDTH, CURSOR)
     )
 
 
 def tutorial() -> Film:
     down, across = strokes = strokes_of("T", FIELD_HEIGHT, FIELD_CENTRE)
-    film = Film(_lined_sand().holding(inked(strokes, PALE, STROKE_WIDTH)))
+    film = Film(_lined_sand().holding(_outlined(strokes)))
     lessons = (
         (down, 90, "Put your finger on the arrow, and follow the line."),
         (across, 0, "Lift your finger. Trace the next line."),

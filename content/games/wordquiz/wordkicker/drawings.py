@@ -141,7 +141,9 @@ def trail(kind: str, frame: int) -> Art:
     return canvas(width, height, bands).blurred(3)
 
 
-NEAR_POST, BACK_POST, BAR_END = 250, 700, 600  # across the goal's picture
+# Across the goal's picture: the back post stands far enough out that a straight shot, which
+# rests at the top of the net, lies wholly inside it.
+NEAR_POST, BACK_POST, BAR_END = 250, 745, 600
 
 
 def goal_back() -> Art:

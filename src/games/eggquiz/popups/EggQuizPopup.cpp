@@ -74,7 +74,6 @@ Ref<Sprite> createBirdFailed(char course, int level, Size size, bool special) {
 void EggQuizPopup::setPostCompleted(char course, int level) {
     constexpr float kCreatureDepth = 900;
     constexpr float kHeadlineDepth = 1140;
-    constexpr float kHeadlineFontSize = 60;
 
     if (!isSpecialTest) storePretestProgress(course, level, PretestProgressType::Passed);
     add(createGlow(), {.at = belowTop(*this, kCreatureDepth)});
@@ -94,7 +93,6 @@ void EggQuizPopup::setPostFailed(char course, int level) {
 
 void EggQuizPopup::setPreCompleted(char course, int level) {
     constexpr float kHeadlineDepth = 965;  // on the ribbon
-    constexpr float kHeadlineFontSize = 70;
 
     setCommon(course, level + 1);
     add(createPicture("popup_window_ribbon_back.png", contentSize()));

@@ -118,7 +118,6 @@ void FishQuizPopup::addSuccessScenery() {
     constexpr Vec2 kBowlRise{0, 70};
     constexpr float kRewardDepth = 368;  // in the picture
     constexpr Vec2 kTextDrop{0, -320};
-    constexpr float kLongTextFontSize = 45;  // for three lines and more
 
     const Vec2 place = middle() + kBowlRise;
     const Ref<Sprite> bowl = partSprite("pretest_image_fishbowl_result_01.png");
@@ -127,7 +126,6 @@ void FishQuizPopup::addSuccessScenery() {
     congratulation_ = add(createPhrase("Congratulations!\nSee you at your sea world!",
                                        kMessageFontSize, kSoftCream, kFont),
                           {.at = place + kTextDrop});
-    if (congratulation_->lineCount() > 2) congratulation_->setFontSize(kLongTextFontSize);
     button_ = addDismissButton(*this, kCheckButton, kCelebrationButtonDepth);
 }
 

@@ -61,7 +61,7 @@ Ref<Node> createGlow() {
 }
 
 Ref<ui::Button> createButton(const std::string& image, const std::string& text) {
-    constexpr float kFontSize = 60;
+    constexpr float kFontSize = kMessageFontSize;
     constexpr Vec2 kRise{0, 10};  // the face sinks by this while it is pressed
 
     const std::string base = kPartsFolder + image;
@@ -84,7 +84,7 @@ ui::Button* addDismissButton(PopupBase& popup, const std::string& image, float d
 
 Node* addTitledWindow(PopupBase& popup, char course, int level, const std::string& font) {
     constexpr float kTitleDepth = 320;
-    constexpr float kTitleFontSize = 70;
+    constexpr float kTitleFontSize = kMessageFontSize;
 
     popup.fromTop = true;
     Node* window = popup.add(partSprite("popup_window_bg.png"),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/PopupBase.h"
 #include "toolkit/Sounds.h"
 
@@ -17,7 +18,9 @@ inline constexpr Seconds kCheerDelay = 1;  // after the success sound
 inline constexpr Color kCream{255, 252, 236};
 inline constexpr Color kSoftCream = kCream.withAlpha(225);
 inline constexpr Color kBrown{115, 61, 19, 225};
-inline constexpr float kMessageFontSize = 50;
+// The popups' words are as large as the least text of the games; a headline is larger.
+inline constexpr float kMessageFontSize = kSmallestTextSize;
+inline constexpr float kHeadlineFontSize = 96;
 
 // Without "_normal.png" and "_active.png".
 inline const std::string kCheckButton = "popup_window_check";

@@ -90,14 +90,19 @@ float termBoxWidth(const Texts& terms, bool isGap) {
 
 void createCompareNumberMagnitudesView(PlayArea& area, const Problem& problem) {
     constexpr Vec2 kSpeakerPlace{240, 1421};  // whole at 4:3, where the sides are cut
-    constexpr Vec2 kQuestionPlace{kMiddleX, 1360};
+    // The question wraps beside the speaker, over the slots, at the least size of the text.
+    constexpr Vec2 kQuestionPlace{kMiddleX + 100, 1360};
+    constexpr float kQuestionWidth = 2000;
     constexpr Vec2 kFirstSlot{477, 1000};
     constexpr float kSlotGap = 51;
     constexpr CardRow kCards{{472, 503}, {{477, 358}, {536, 0}}};
 
     area.addQuestionBox(kWideBox);
     area.addSpeaker(area, SpeakerSize::Small, problem.param3, {.at = kSpeakerPlace});
-    area.add(questionLabel(problem.param2, kSmallFontSize), {.at = kQuestionPlace});
+    const Ref<Label> question = questionLabel(problem.param2, kSmallFontSize);
+    question->setBox({kQuestionWidth, 0});
+    question->setAlignment(Align::Center, VerticalAlign::Center);
+    area.add(question, {.at = kQuestionPlace});
     Vec2 place = kFirstSlot;
     for (const std::string& number : MavoUtil::split(problem.answer, kListSeparator)) {
         place.x += area.addSlot(SlotSize::Math, number, place)->width() + kSlotGap;

@@ -89,7 +89,7 @@ void createListeningcompSentenceView(PlayArea& area, const Problem& problem) {
 void createOrderingSentenceView(PlayArea& area, const Problem& problem) {
     constexpr Rect kBox{100, 670, 2360, 810};
     constexpr Vec2 kQuestionPlace{kMiddleX, 1394};
-    constexpr Vec2 kSpeakerCorner{268, 1311};
+    constexpr Vec2 kSpeakerCorner{380, 1290};  // inside the board, where the other views keep it
     constexpr Row kSlots{{kMiddleX, 1224}, {0, -212}};
     constexpr CardRow kCards{{2001, 160}, {{kMiddleX, 536}, {0, -188}}};
     constexpr float kCardFontSize = 40;

@@ -49,6 +49,12 @@ void AnimalPiece::init() {
                        },
                    .onCancel = [this] { waiting_.restore(*this); },
                });
+    drag_->setEnabled(false);
+}
+
+void AnimalPiece::setMovable(bool movable) {
+    movable_ = movable;
+    drag_->setEnabled(movable_ && !snapped_);
 }
 
 void AnimalPiece::setTexture(std::string face, std::string depth, std::string shadow) {

@@ -41,7 +41,8 @@ public:
     void setTarget(Vec2 target);
     bool isSnapped() const { return snapped_; }
     bool isMovable() const { return movable_; }
-    void setMovable(bool movable) { movable_ = movable; }
+    // Until then a finger cannot take the piece: it lies whole in the picture or slides out.
+    void setMovable(bool movable);
     // The size it waits at, smaller when the pieces would not fit beside the board at their own;
     // picked up, it takes the size of its place.
     void setWaitingScale(float scale) { waiting_.waitAt(scale); }

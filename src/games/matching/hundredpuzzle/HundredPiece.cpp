@@ -127,6 +127,7 @@ void HundredPiece::setSnapped(bool snapped) {
     snapped_ = snapped;
     shadowLayer_->setVisible(!snapped);
     depthLayer_->setVisible(!snapped);
+    drag_->setEnabled(!snapped);  // also for the fixed cells, which are snapped without a drag
     if (!snapped) return;
     setPosition(targetPosition_);
     setZOrder(kLyingZOrder);

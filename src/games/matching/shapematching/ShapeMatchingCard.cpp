@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/Files.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "games/matching/shapematching/Faces.h"
 #include "locale/LanguageManager.h"
@@ -15,12 +18,38 @@ constexpr float kCountWordTop = 165;  // clear of the card's rim, for a word at 
 constexpr float kCountWordHeight = 120;
 constexpr float kCountWordInset = 10;
 
+constexpr std::size_t kShortestPart = 3;  // letters on either side of a broken word's hyphen
+
 // One word a line: "right_triangle" stands as "right" over "triangle".
 std::string namedLines(std::string text) {
     for (char& c : text) {
         if (c == '_' || c == ' ') c = '\n';
     }
     return text;
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+float widthOf(Label& label, const std::string& text) {
+    label.setText(text);
+    return label.contentSize().width;
+}
+
+// The word broken on two lines as a line is broken at its end: with the longest head that fits,
+// so that most of the word reads at once. Nothing where no break leaves both lines within `room`.
+// Only between two Latin letters: a break inside a cluster of another script would change what
+// it reads.
+std::optional<std::string> brokenWord(Label& label, const std::string& word, float room) {
+    if (word.size() < 2 * kShortestPart) return std::nullopt;
+    for (std::size_t at = word.size() - kShortestPart; at >= kShortestPart; --at) {
+        if (!isLetter(word[at - 1]) || !isLetter(word[at])) continue;
+        const std::string head = word.substr(0, at) + "-";
+        const std::string tail = word.substr(at);
+        if (widthOf(label, head) <= room && widthOf(label, tail) <= room) return head + "\n" + tail;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -83,4 +112,21 @@ float ShapeMatchingCard::nameRoom() const {
 
 void ShapeMatchingCard::setShapeScale(float scale) {
     if (Node* label = nameLabel()) label->setScale(scale);
+}
+
+void ShapeMatchingCard::fitName(float room) {
+    auto* label = dynamic_cast<Label*>(nameLabel());
+    if (!label) return;
+    const std::string name = label->text();
+    std::string fitted;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find('\n', start), name.size());
+        const std::string line = name.substr(start, end - start);
+        const std::optional<std::string> broken =
+            widthOf(*label, line) > room ? brokenWord(*label, line, room) : std::nullopt;
+        fitted += (fitted.empty() ? "" : "\n") + broken.value_or(line);
+        start = end + 1;
+    }
+    label->setText(fitted);
+    setShapeScale(std::min(1.0f, room / label->contentSize().width));
 }

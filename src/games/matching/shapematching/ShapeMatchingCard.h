@@ -16,8 +16,9 @@ public:
     static constexpr float kNameSize = 100;
     static constexpr float kCountWordSize = 100;
     static constexpr char kNameLabel[] = "shape";
-    // Between the drawn edge of the card and a name: the coloured rim and some air.
-    static constexpr float kNameMargin = 30;
+    // Between the drawn edge of the card and a name: the coloured rim, some 25 wide, and as much
+    // air again, so that no name runs into the rim.
+    static constexpr float kNameMargin = 45;
 
     void init();
 
@@ -41,6 +42,10 @@ public:
     // How wide a name may be to stand on the paper, in the card's own measure.
     float nameRoom() const;
     void setShapeScale(float scale);
+    // Sets the name so that no line is wider than `room`: a word too long for it is broken on two
+    // lines, with a hyphen, where both halves fit; only a name that cannot be broken so is shown
+    // smaller.
+    void fitName(float room);
 
 private:
     Ref<Node> createFace(const std::string& face, const std::string& text, int rotation,

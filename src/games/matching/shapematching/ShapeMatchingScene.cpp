@@ -136,10 +136,7 @@ ShapeMatchingCard* ShapeMatchingScene::createMatchingCard(Vec2 position, int pai
 // of text for the sake of one long one.
 void ShapeMatchingScene::fitNames() {
     for (ShapeMatchingCard* card : cards_) {
-        if (const Node* name = card->nameLabel()) {
-            const float room = std::min(kWidestName, card->nameRoom());
-            card->setShapeScale(std::min(1.0f, room / name->contentSize().width));
-        }
+        card->fitName(std::min(kWidestName, card->nameRoom()));
     }
 }
 

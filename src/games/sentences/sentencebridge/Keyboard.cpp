@@ -1,5 +1,6 @@
 #include "games/sentences/sentencebridge/Keyboard.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/Actions.h"
@@ -16,6 +17,7 @@ constexpr char kLetterBlock[] = "SentenceBridge/block-general.png";
 constexpr char kLetterShadow[] = "SentenceBridge/block-general-shadow.png";
 constexpr char kMarkBlock[] = "SentenceBridge/blocks-etc.png";
 constexpr char kMarkShadow[] = "SentenceBridge/blocks-etc-shadow.png";
+constexpr char kSpaceMark[] = "SentenceBridge/block-space-mark.png";
 constexpr char kSmallButton[] = "SentenceBridge/button-small.png";
 constexpr char kCapitalButton[] = "SentenceBridge/button-capital.png";
 constexpr char kClickSound[] = "Common/Sounds/Effect/matrix_clickblock.m4a";
@@ -27,6 +29,12 @@ constexpr Color kSmallColor{245, 246, 211};
 constexpr Color kCapitalColor{255, 204, 23};
 constexpr float kCapitalWidth = 0.8f;
 constexpr float kLongWidth = 0.75f;
+constexpr float kLetterMargin = 18;  // of wood at either side of the widest letter
+// A key that cannot be taken lies in the shade, its wood duller and its letter greyer, rather than
+// faded away: at 15 % opacity its letter stood at 1.2:1 on the grass and could not be read.
+constexpr Color kShadedWood{150, 145, 140};
+constexpr Color kShadedSmallColor{168, 162, 148};
+constexpr Color kShadedCapitalColor{180, 162, 104};
 constexpr int kShadowOpacity = 51;
 constexpr Vec2 kLifted{-10, 10};
 constexpr Seconds kReturnTime = 0.1f;
@@ -61,6 +69,10 @@ void NodeBlock::createBlock(std::string letter) {
                                {.at = blockSprite_->middle() + Vec2{0, kLabelRise}});
     changeLetter(letter_);
     if (letter_.size() > 1 && letterKey) label_->setScale(kLongWidth, 1);
+    // A space writes nothing on its key: a mark shows the gap that it fills.
+    if (letter_ == " ") {
+        spaceMark_ = blockSprite_->add(Sprite::create(kSpaceMark), {.at = blockSprite_->middle()});
+    }
 
     listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
             .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -72,16 +84,25 @@ void NodeBlock::changeLetter(std::string letter) {
     letter_ = std::move(letter);
     label_->setText(letter_);
     const bool capital = isCapital(letter_);
-    label_->setTextColor(capital ? kCapitalColor : kSmallColor);
-    label_->setScale(capital ? kCapitalWidth : 1, 1);
+    // A wide capital, such as W or M, is narrowed further, so that it keeps a margin of wood.
+    const float widest = blockSprite_->width() - 2 * kLetterMargin;
+    const float width = capital ? kCapitalWidth : 1;
+    label_->setScale(std::min(width, widest / std::max(label_->width(), 1.0f)), 1);
+    paint();
 }
 
 void NodeBlock::showAlphabet(bool show) {
     if (!isLetter(letter_)) return;
     alpha_ = show ? 1 : kDimmed;
-    const int opacity = int(alpha_ * 255);
-    blockSprite_->setOpacity(opacity);
-    label_->setOpacity(opacity);
+    paint();
+}
+
+void NodeBlock::paint() {
+    const bool shaded = alpha_ < 1;
+    const bool capital = isCapital(letter_);
+    blockSprite_->setColor(shaded ? kShadedWood : Color::White);
+    label_->setTextColor(capital ? (shaded ? kShadedCapitalColor : kCapitalColor)
+                                 : (shaded ? kShadedSmallColor : kSmallColor));
 }
 
 void NodeBlock::playLetterSound() const {
@@ -95,8 +116,7 @@ void NodeBlock::blockMoveToWorldPosition(Seconds duration, Vec2 world) {
 void NodeBlock::blockResetPosition() {
     blockSprite_->stopAllActions();
     blockSprite_->setPosition({0, 0});
-    blockSprite_->setGlobalZOrder(0);
-    label_->setGlobalZOrder(0);
+    liftBlock(false);
 }
 
 Vec2 NodeBlock::getBlockWorldPosition() const {
@@ -109,7 +129,7 @@ void NodeBlock::removeObjects() {
     onBlockDropped = nullptr;
     onBlockReturned = nullptr;
     removeAllChildren();
-    blockSprite_ = shadowSprite_ = nullptr;
+    blockSprite_ = shadowSprite_ = spaceMark_ = nullptr;
     label_ = nullptr;
 }
 
@@ -119,8 +139,7 @@ bool NodeBlock::onTouchBegan(const Touch& touch) {
     if (!canTouchBlock || !canTouchBlock()) return false;
     held_ = true;
     blockSprite_->stopAllActions();
-    blockSprite_->setGlobalZOrder(kHeldZ);
-    label_->setGlobalZOrder(kHeldZ + 1);
+    liftBlock(true);
     blockSprite_->setPosition(kLifted);
     playLetterSound();
     return true;
@@ -153,10 +172,14 @@ void NodeBlock::onTouchCancelled() {
 }
 
 void NodeBlock::returnBlock() {
-    blockSprite_->run(sequence(moveTo(kReturnTime, {0, 0}), [this] {
-        blockSprite_->setGlobalZOrder(0);
-        label_->setGlobalZOrder(0);
-    }));
+    blockSprite_->run(sequence(moveTo(kReturnTime, {0, 0}), [this] { liftBlock(false); }));
+}
+
+// While it is held, the block and its letter or mark are drawn over the other keys.
+void NodeBlock::liftBlock(bool held) {
+    blockSprite_->setGlobalZOrder(held ? kHeldZ : 0);
+    label_->setGlobalZOrder(held ? kHeldZ + 1 : 0);
+    if (spaceMark_) spaceMark_->setGlobalZOrder(held ? kHeldZ + 1 : 0);
 }
 
 void NodeBlockMain::createBlockList() {
@@ -188,7 +211,11 @@ std::string NodeBlockMain::getKeyboardLayout() const {
 
 void NodeBlockMain::makeCapslockButton() {
     capslockOn_ = false;
-    capslockButton_ = add(Sprite::create(kSmallButton), {.at = kCapslockPlace});
+    // Held by the middle of its lower edge, so that its blinking grows upwards, over the bridge's
+    // beam, and not over the keys below it.
+    const Ref<Sprite> button = Sprite::create(kSmallButton);
+    const Vec2 lowerEdge = kCapslockPlace - Vec2{0, button->height() / 2};
+    capslockButton_ = add(button, {.at = lowerEdge, .anchor = Anchor::MiddleBottom});
     capslockButton_->listen({.began = [this](const Touch& touch) {
         if (!capslockButton_ || !capslockButton_->isVisible()) return false;
         if (!capslockButton_->boundingBox().contains(toLocal(touch.location))) return false;

@@ -42,11 +42,14 @@ private:
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled();
     void returnBlock();
+    void paint();
+    void liftBlock(bool held);
 
     std::string letter_;
     float alpha_ = 1;
     Sprite* shadowSprite_ = nullptr;
     Sprite* blockSprite_ = nullptr;
+    Sprite* spaceMark_ = nullptr;
     Label* label_ = nullptr;
     bool held_ = false;
 };

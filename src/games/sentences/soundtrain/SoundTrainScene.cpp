@@ -108,8 +108,10 @@ void SoundTrainScene::initUI() {
                                      .anchor = Anchor::Middle,
                                      .size = gameSize_,
                                      .scale = visibleSize_.height / kDesignHeight});
+    // Wider than the window by the shake of a miss, so that the shake never bares its edge.
+    const float shake = FireworksEffect::kMissSwing / gameNode_->scale();
     Sprite* background = gameNode_->add(Sprite::create(kBackground), {.at = gameSize_.middle()});
-    background->setScale(gameSize_.width / background->width(),
+    background->setScale((gameSize_.width + 2 * shake) / background->width(),
                          gameSize_.height / background->height());
     addBackButton(*gameNode_);
     progressIndicator_ = addProgressIndicator(*gameNode_);

@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "games/shop/rovuraver/RovurAverScene.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/GameFrame.h"
 
 namespace RovurAver {
 namespace {
@@ -174,8 +175,14 @@ bool RovurAverScene::trayIsFull() const {
 
 void RovurAverScene::moveTray() {
     run(sequence(wait(kTrayDelay), [] { sounds().playEffectSound(kTraySound); }));
-    const auto leave = [](Node& node) {
-        node.run(sequence(wait(kTrayDelay), easeInOut(moveBy(kTrayTime, {kTrayTravel, 0}), 3)));
+    // A window wider than the game would still show the plate's left edge after the usual
+    // travel: there it goes as far as leaves it out of sight.
+    float travel = kTrayTravel;
+    if (tray_) {
+        travel = std::max(travel, visibleArea(*boxLayer_).maxX() - tray_->boundingBox().minX());
+    }
+    const auto leave = [travel](Node& node) {
+        node.run(sequence(wait(kTrayDelay), easeInOut(moveBy(kTrayTime, {travel, 0}), 3)));
     };
     if (tray_) leave(*tray_);
     for (Box* box : boxes_) {

@@ -8,6 +8,7 @@
 #include "base/Palette.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
+#include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "locale/GameSoundManager.h"
@@ -25,12 +26,25 @@ constexpr Color kBalloonColors[] = {{240, 58, 58},  {240, 95, 165}, {240, 200, 5
 constexpr Color kNumberColors[] = {
     {247, 233, 133}, {140, 255, 250}, {255, 200, 230}, {100, 252, 154}};
 constexpr Color kTapLabelColor{102, 47, 21};
-constexpr TextOutline kTapLabelOutline{palette::kCream, 6};  // for a label over a balloon
+// Each number stands on a plate of its own, so that it reads on a balloon of any colour, on the sky
+// and on the night: the taps' dark numbers on cream, the bubbles' pale counts on ink.
+constexpr Color kTapPlate = palette::kCream;
+constexpr Color kCountPlate = palette::kInk;
+constexpr Color kPlateRim{0, 0, 0, 40};
+constexpr float kPlatePadding = 18;
+constexpr float kPlateRimWidth = 5;
 constexpr float kTapFadeEase = 3;
+constexpr int kNumberZ = 1;        // numbers and counts stand above every balloon and bubble
 constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
 constexpr float kRectBelowCentre = 100;
+// Level 2's five balloons stand a little smaller, so that at their largest they still lie side by
+// side within the window, high and low by turns, none over another's middle.
+constexpr float kCrowdScale = 0.9f;
+constexpr float kCrowdJitter = 15;
+constexpr float kBubbleMargin = 20;  // between two bubbles' pictures
+constexpr int kMoreCandidates = 90;  // tried while the best of the first lies on another
 
 constexpr char kKnot[] = "Tapping/tg_balloon_string_knot.png";
 constexpr char kStarParticle[] = "common/effects/particle/star_particle.plist";
@@ -46,6 +60,7 @@ constexpr float kBobRate = 1.2f;
 constexpr float kSpringScale = 0.85f;
 constexpr Seconds kSpringTime = 0.1f;
 constexpr float kSpringRate = 5;
+constexpr int kSpringTag = 1;
 constexpr float kRise = 50;
 constexpr Seconds kRiseTime = 0.7f;
 constexpr Seconds kFlightTime = 2;
@@ -70,10 +85,51 @@ Vec2 inView(Vec2 point, Size size, const Node& gameNode, float rise = 0) {
             keep(point.y, size.height / 2, free.minY(), free.maxY())};
 }
 
-Label* addLabel(Node& parent, int number, float size, Color color, Vec2 at) {
-    return parent.add(
-        Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color}),
-        {.at = at, .anchor = Anchor::Middle});
+// A number on a rounded plate, the two together in one node that rises and fades. Its size is the
+// plate's.
+struct Tag {
+    Node* node;
+    Size size;
+};
+
+Tag addTag(Node& parent, std::string_view name, int number, float size, Color color, Color plate,
+           Vec2 at) {
+    Node* tag = parent.add(create<Node>(), {.at = at, .z = kNumberZ});
+    tag->setCascadeOpacity(true);
+    auto drawing = create<DrawNode>();
+    const Ref<Label> label =
+        Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color});
+    const float radius = size / 2 + kPlatePadding;
+    const float half = std::max(0.0f, label->width() / 2 + kPlatePadding - radius);
+    drawing->drawSegment({-half, 0}, {half, 0}, radius + kPlateRimWidth, kPlateRim);
+    drawing->drawSegment({-half, 0}, {half, 0}, radius, plate);
+    tag->add(drawing);
+    tag->add(label, {.at = {0, 0}, .anchor = Anchor::Middle, .name = std::string(name)});
+    const float rim = radius + kPlateRimWidth;
+    return {tag, {2 * (half + rim), 2 * rim}};
+}
+
+// Where in `area` an object that takes `reach` about its place, bobbing, lies whole in the window
+// below the back button and the dots; the middle of that room where the object is too large for it.
+Rect placesWithin(const Rect& area, const Rect& reach, const Node& gameNode) {
+    const Rect free = freeArea(gameNode).grown(-kEdgeMargin);
+    const auto within = [](float from, float to, float low, float high) {
+        if (low > high) return std::pair{(low + high) / 2, (low + high) / 2};
+        return std::pair{std::clamp(from, low, high), std::clamp(to, low, high)};
+    };
+    const auto [left, right] =
+        within(area.minX(), area.maxX(), free.minX() - reach.minX(), free.maxX() - reach.maxX());
+    const auto [bottom, top] =
+        within(area.minY(), area.maxY(), free.minY() - reach.minY() + kBobHeight,
+               free.maxY() - reach.maxY() - kBobHeight);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// What a balloon of the largest size takes about its place at `scale`, string included.
+Rect largestBalloonBox(float scale, float stringLength) {
+    const Size size = balloonTouchSize(kBalloonSizes);
+    return {-scale * size.width / 2, -scale * (kRectBelowCentre + stringLength), scale * size.width,
+            scale * (size.height + stringLength)};
 }
 
 }  // namespace
@@ -108,7 +164,7 @@ void TappingBalloon::setupBalloon(int target, Color color) {
     tapTarget = target;
     tapCount = 0;
     inflateBalloon(0);
-    listen({.began = [this](const Touch& touch) { return onBalloonTap(touch); }});
+    listening_ = listen({.began = [this](const Touch& touch) { return onBalloonTap(touch); }});
 }
 
 void TappingBalloon::setupBubble() {
@@ -119,23 +175,28 @@ void TappingBalloon::setupBubble() {
     touchRect = {-size.width / 2, -size.height / 2, size.width, size.height};
     tapTarget = 1;
     tapCount = 0;
-    listen({.began = [this](const Touch& touch) { return onBubbleTap(touch); }});
+    listening_ = listen({.began = [this](const Touch& touch) { return onBubbleTap(touch); }});
 }
 
 // Beside a corner of the balloon, drifting up as it fades. A corner of a large balloon can lie
-// beyond the screen's edge or under the dots: the label then stands just inside.
+// beyond the screen's edge or under the dots: the label then stands just inside. It is laid on the
+// field rather than on the balloon, so that no other balloon hides it and a spring does not shrink
+// it.
 void TappingBalloon::showTapLabel() {
     const float dx = 100 * randomFloat() - 50;
     const float dy = 100 * randomFloat() - 50;
     const Vec2 corner{touchRect.origin.x + dx + (dx > 0 ? touchRect.size.width : 0),
                       touchRect.origin.y + dy + (dy > 0 ? touchRect.size.height : 0)};
-    Label* label = addLabel(*this, tapCount, kTapLabelSize, kTapLabelColor, corner);
-    label->setOutline(kTapLabelOutline);
-    // Measured at the balloon's own size, to which a spring brings it back.
-    label->setPosition(inView(position() + corner, label->contentSize(), *parent(), kRise) -
-                       position());
-    // Dark on the sky for most of its rise, and faded only at its end.
-    label->run(
+    Node& field = *parent();
+    const Vec2 at = field.toLocal(toWorld(corner));
+    // Only the latest count of a balloon stands beside it, so that fast taps read as one count
+    // going up rather than a heap of numbers.
+    if (Node* last = lastTag_.get()) last->removeFromParent();
+    const Tag tag = addTag(field, "tap", tapCount, kTapLabelSize, kTapLabelColor, kTapPlate, at);
+    lastTag_ = tag.node;
+    tag.node->setPosition(inView(at, tag.size, field, kRise));
+    // Clear for most of its rise, and faded only at its end.
+    tag.node->run(
         sequence(together(moveBy(kRiseTime, {0, kRise}), easeIn(fadeOut(kRiseTime), kTapFadeEase)),
                  removeSelf()));
 }
@@ -172,13 +233,37 @@ void TappingBalloon::inflateBalloon(int taps) {
     shadingSprite->setPicture(fmt::format("Tapping/tg_balloon{}_shading.png", index));
     const Size size = balloonTouchSize(index);
     touchRect = {-size.width / 2, -kRectBelowCentre, size.width, size.height};
+    hangPictures();
     touchEnabled = false;
-    setScale(scale() * kSpringScale);
-    run(sequence(easeIn(scaleTo(kSpringTime, 1), kSpringRate), [this] { touchEnabled = true; }));
+    // A spring starts from the balloon's size at rest, so that springs never shrink it for good.
+    stopActions(kSpringTag);
+    setScale(restScale_ * kSpringScale);
+    run(sequence(easeIn(scaleTo(kSpringTime, restScale_), kSpringRate),
+                 [this] { touchEnabled = true; }),
+        kSpringTag);
+}
+
+bool TappingBalloon::isSpringing() const {
+    return hasAction(kSpringTag);
+}
+
+// The body and its highlight hang from the top of the hit area, which they fill, and the knot from
+// the body's lower tip.
+void TappingBalloon::hangPictures() {
+    const Vec2 top{0, touchRect.maxY()};
+    bodySprite->setAnchor(Anchor::MiddleTop);
+    bodySprite->setPosition(top);
+    shadingSprite->setAnchor(Anchor::MiddleTop);
+    shadingSprite->setPosition(top);
+    if (knotSprite) {
+        knotSprite->setAnchor(Anchor::MiddleTop);
+        knotSprite->setPosition({0, -kRectBelowCentre});
+    }
 }
 
 void TappingBalloon::runFlyAnimation() {
     touchEnabled = false;
+    listening_.setEnabled(false);  // it leaves, and is no longer there to be touched
     const std::string flight = fmt::format("Tapping/Cards_{}.m4a", randomInt(1, kFlightSounds));
     sounds().preloadEffect(flight);
     if (!isBalloon) {
@@ -192,8 +277,8 @@ void TappingBalloon::runFlyAnimation() {
     blowing_.stop();
     if (knotSprite) knotSprite->setVisible(false);
     shadingSprite->setVisible(false);
-    bodySprite->run(
-        sequence(moveTo(kFlightTime, {0, winSize().height}), [this] { removeFromParent(); }));
+    bodySprite->run(sequence(moveTo(kFlightTime, {0, winSize().height + touchRect.maxY()}),
+                             [this] { removeFromParent(); }));
     sounds().playEffectSound(flight);
     balloonFlyingEffect().play();
 }
@@ -201,6 +286,16 @@ void TappingBalloon::runFlyAnimation() {
 Vec2 TappingBalloon::getCenter() const {
     const Vec2 world = toWorld(touchRect.middle());
     return parent() ? parent()->toLocal(world) : world;
+}
+
+Rect TappingBalloon::largestBox() const {
+    if (!isBalloon) {
+        const Size size = bodySprite ? bodySprite->contentSize() : Size();
+        return {position().x - size.width / 2, position().y - size.height / 2, size.width,
+                size.height};
+    }
+    const Rect box = largestBalloonBox(restScale_, knotSprite ? knotSprite->height() : 0);
+    return {position() + box.origin, box.size};
 }
 
 Ref<Scene> TappingScene::createScene(int level) {
@@ -235,6 +330,7 @@ void TappingScene::setLevel(int level) {
     if (level == 1 || level == 2) {
         progressIndicator_->setMax(kLevelGoals[level - 1]);
         progressIndicator_->setCurrent(flownCount_ + 1);
+        if (level == 2) layOutCrowd();
         const int count = level == 1 ? 1 : kBalloonsAtOnce;
         for (int i = 0; i < count; ++i) placeBalloon(kBalloonTaps, kAreas[level - 1], false, 0);
     } else if (hasBubbles) {
@@ -244,13 +340,59 @@ void TappingScene::setLevel(int level) {
     }
 }
 
-// The farthest of ten random points from what is already there.
-Vec2 TappingScene::freePlace(const Rect& area) const {
+// The farthest of ten random points from what is already there, where the newcomer lies whole in
+// the window below the back button and the dots. While the best of them would lie on another
+// object, more points are tried.
+Vec2 TappingScene::freePlace(const Rect& area, const TappingBalloon& newcomer) const {
+    const Rect reach = newcomer.largestBox();  // about its place: it still stands at the origin
+    const Rect room = placesWithin(area, reach, *gameNode_);
+    const auto liesOnAnother = [&](Vec2 point) {
+        const Rect box = Rect{point + reach.origin, reach.size}.grown(kBubbleMargin + kBobHeight);
+        return std::ranges::any_of(balloons_, [&](const TappingBalloon* other) {
+            return box.intersects(other->largestBox());
+        });
+    };
+    const auto anywhere = [&] {
+        return Vec2{room.origin.x + room.size.width * randomFloat(),
+                    room.origin.y + room.size.height * randomFloat()};
+    };
+    std::vector<Vec2> candidates(kCandidates);
+    std::ranges::generate(candidates, anywhere);
+    const Vec2 best = farthestFromTheOthers(candidates);
+    for (int i = 0; i < kMoreCandidates && liesOnAnother(best); ++i) {
+        if (const Vec2 point = anywhere(); !liesOnAnother(point)) return point;
+    }
+    return best;
+}
+
+// Five places across the room, high and low by turns, where five balloons at their largest lie
+// side by side; a balloon that flies leaves its place to the next.
+void TappingScene::layOutCrowd() {
+    const Ref<Sprite> knot = Sprite::create(kKnot);
+    const Rect largest = largestBalloonBox(kCrowdScale, knot ? knot->height() : 0);
+    const Rect reach{largest.minX() - kCrowdJitter, largest.minY(),
+                     largest.size.width + 2 * kCrowdJitter, largest.size.height};
+    const Rect room = placesWithin(kAreas[1], reach, *gameNode_);
+    crowdPlaces_.clear();
+    for (int i = 0; i < kBalloonsAtOnce; ++i) {
+        const float across = float(i) / float(kBalloonsAtOnce - 1);
+        crowdPlaces_.push_back(
+            {room.minX() + across * room.size.width, i % 2 == 0 ? room.maxY() : room.minY()});
+    }
+}
+
+// Of the five places, the one farthest from the balloons there, a little aside at random.
+Vec2 TappingScene::freeCrowdPlace() const {
+    return farthestFromTheOthers(crowdPlaces_) + Vec2{kCrowdJitter * (2 * randomFloat() - 1), 0};
+}
+
+// Of the points, the first of those whose nearest object already there lies farthest; the last
+// point while there is none.
+Vec2 TappingScene::farthestFromTheOthers(std::span<const Vec2> points) const {
+    if (balloons_.empty()) return points.back();
     Vec2 best;
     float bestDistance = -1;
-    for (int i = 0; i < kCandidates; ++i) {
-        const Vec2 point{area.origin.x + area.size.width * randomFloat(),
-                         area.origin.y + area.size.height * randomFloat()};
+    for (const Vec2 point : points) {
         float nearest = std::numeric_limits<float>::max();
         for (const TappingBalloon* other : balloons_) {
             nearest = std::min(nearest, point.distance(other->position()));
@@ -264,13 +406,14 @@ Vec2 TappingScene::freePlace(const Rect& area) const {
 }
 
 void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float delay) {
-    const Vec2 place = freePlace(area);
     const Ref<TappingBalloon> balloon = create<TappingBalloon>();
     if (level_ == 3) {
         balloon->setupBubble();
     } else {
+        if (level_ == 2) balloon->setRestScale(kCrowdScale);
         balloon->setupBalloon(tapTarget, randomElement(kBalloonColors));
     }
+    const Vec2 place = level_ == 2 ? freeCrowdPlace() : freePlace(area, *balloon);
     balloon->setPosition(place);
     balloon->balloonId = nextBalloonId_;
     const Seconds bob = 0.55f + 0.4f * randomFloat();
@@ -287,8 +430,11 @@ void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float del
             [added] { added->touchEnabled = true; }, wait(lifetime), fadeOut(0.2f),
             [this, added] { balloonFlown(added, false); }));
     } else {
-        added->run(
-            sequence(fadeIn(0.3f + 0.5f * randomFloat()), [added] { added->touchEnabled = true; }));
+        // A balloon already takes taps while it fades in; the end of the fade leaves a spring to
+        // end by itself, which would otherwise take the next tap before the balloon has grown.
+        added->run(sequence(fadeIn(0.3f + 0.5f * randomFloat()), [added] {
+            if (!added->isSpringing()) added->touchEnabled = true;
+        }));
     }
     added->onTap = [this, added] {
         AnswerLog{.game = "Tapping", .level = level_}.record(added->balloonId, added->tapCount,
@@ -305,7 +451,8 @@ void TappingScene::riseAndGo(Node& node) const {
 void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
-        gameNode_->add(picture, {.at = inView(place, picture->contentSize(), *gameNode_, kRise)});
+        gameNode_->add(picture, {.at = inView(place, picture->contentSize(), *gameNode_, kRise),
+                                 .z = kNumberZ});
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
             gameNode_->add(stars, {.at = picture->position(),
                                    .anchor = Anchor::Middle,
@@ -315,10 +462,10 @@ void TappingScene::showNumber(int number, Vec2 place) {
         riseAndGo(*picture);
         return;
     }
-    Label* label =
-        addLabel(*gameNode_, number, kNumberLabelSize, randomElement(kNumberColors), place);
-    label->setPosition(inView(place, label->contentSize(), *gameNode_, kRise));
-    riseAndGo(*label);
+    const Tag tag = addTag(*gameNode_, "count", number, kNumberLabelSize,
+                           randomElement(kNumberColors), kCountPlate, place);
+    tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
+    riseAndGo(*tag.node);
 }
 
 void TappingScene::placeNextAfterAWhile(Rect area, bool bubble) {
@@ -345,8 +492,10 @@ void TappingScene::balloonFlown(TappingBalloon* balloon, bool popped) {
     progressIndicator_->setCurrent(flownCount_ + 1, /*done=*/true);
     ++flownCount_;
     if (level_ == 3 && flownCount_ % 10 != 0) {
-        riseAndGo(
-            *addLabel(*gameNode_, flownCount_, kTapLabelSize, randomElement(kNumberColors), place));
+        const Tag tag = addTag(*gameNode_, "count", flownCount_, kTapLabelSize,
+                               randomElement(kNumberColors), kCountPlate, place);
+        tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
+        riseAndGo(*tag.node);
     } else {
         showNumber(level_ == 3 ? flownCount_ : kBalloonTaps * flownCount_, balloon->getCenter());
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -29,12 +30,19 @@ Size balloonTouchSize(int index);
 class TappingBalloon : public Node {
 public:
     void init();
+    // The size of the balloon between springs; set before `setupBalloon`.
+    void setRestScale(float scale) { restScale_ = scale; }
     void setupBalloon(int tapTarget, Color color);
     void setupBubble();
     void inflateBalloon(int taps);
     void runFlyAnimation();
     // The middle of the hit area, in the space of the balloon's parent.
     Vec2 getCenter() const;
+    // What the object takes about its place at its largest, in the space of its parent: a
+    // balloon's box before its tenth tap, string included, or a bubble's picture.
+    Rect largestBox() const;
+    // Between a counted tap and the end of the spring that follows it.
+    bool isSpringing() const;
 
     std::function<void()> onTap;
     std::function<void()> onComplete;
@@ -49,11 +57,15 @@ private:
     bool onBalloonTap(const Touch& touch);
     bool onBubbleTap(const Touch& touch);
     void showTapLabel();
+    void hangPictures();
 
     Sprite* bodySprite = nullptr;
     Sprite* shadingSprite = nullptr;
     Sprite* knotSprite = nullptr;
     SoundEffect blowing_;  // the blow-up sound that this balloon started last
+    Listening listening_;
+    Weak<Node> lastTag_;  // the number of the last tap, while it is shown
+    float restScale_ = 1;
 };
 
 class TappingScene : public Layer {
@@ -75,7 +87,10 @@ protected:
     void onEntranceFinished() override {}
 
 private:
-    Vec2 freePlace(const Rect& area) const;
+    Vec2 freePlace(const Rect& area, const TappingBalloon& newcomer) const;
+    Vec2 freeCrowdPlace() const;
+    Vec2 farthestFromTheOthers(std::span<const Vec2> points) const;
+    void layOutCrowd();
     void showNumber(int number, Vec2 place);
     void riseAndGo(Node& node) const;
     void placeNextAfterAWhile(Rect area, bool bubble);
@@ -86,6 +101,7 @@ private:
     int level_ = 0;
     ProgressIndicator* progressIndicator_ = nullptr;
     std::vector<TappingBalloon*> balloons_;
+    std::vector<Vec2> crowdPlaces_;  // level 2's, one for each balloon at once
     int flownCount_ = 0;
     int nextBalloonId_ = 0;
     int particleZOrder_ = 10;

@@ -40,19 +40,33 @@ constexpr BonusCue kLetterCue{"playBonusVideo_Delay_1", 1.2f};
 constexpr BonusCue kJoiningCue{"playBonusVideo_Delay_2", 2.4f};
 constexpr BonusCue kWordCue{"playBonusVideo_Delay_3", 3.6f};
 
-// A pale band; what is traced is a furrow in two browns within a wider pale rim.
+// A pale band; what is traced is a furrow in two browns within a wider pale rim. Pale on pale
+// sand, the bands alone hardly stand out, so each lies in a thin brown edge, filled with the
+// beach's own sand, that outlines the letter to follow.
 tracefield::TraceFieldStyle letterStyle() {
     using enum tracefield::TraceLineStyle::Type;
     constexpr Color kPale{255, 255, 255, 153};
     constexpr Color kFurrow{86, 57, 29};
     constexpr Color kGuide{135, 88, 40};
+    constexpr Color kSand{227, 189, 124};  // of the beach's picture
+    constexpr float kBand = 80;
+    constexpr float kRim = 110;
+    constexpr float kEdges = 2 * 8;
     return {.padding = tracefield::TraceFieldStyle::kUsualPadding,
-            .lineStyles = {{FutureStrokes, 80, kPale},
-                           {PastStrokes, 110, kPale},
-                           {CurrentRemainder, 80, kPale},
-                           {CurrentTraced, 110, kPale},
-                           {PastStrokes, 80, kFurrow},
-                           {CurrentTraced, 80, kFurrow},
+            .lineStyles = {{FutureStrokes, kBand + kEdges, kGuide},
+                           {PastStrokes, kRim + kEdges, kGuide},
+                           {CurrentRemainder, kBand + kEdges, kGuide},
+                           {CurrentTraced, kRim + kEdges, kGuide},
+                           {FutureStrokes, kBand, kSand},
+                           {PastStrokes, kRim, kSand},
+                           {CurrentRemainder, kBand, kSand},
+                           {CurrentTraced, kRim, kSand},
+                           {FutureStrokes, kBand, kPale},
+                           {PastStrokes, kRim, kPale},
+                           {CurrentRemainder, kBand, kPale},
+                           {CurrentTraced, kRim, kPale},
+                           {PastStrokes, kBand, kFurrow},
+                           {CurrentTraced, kBand, kFurrow},
                            {PastStrokes, 50, kDarkBrown},
                            {CurrentTraced, 50, kDarkBrown},
                            {CurrentRemainder, 10, kGuide}}};

@@ -49,7 +49,8 @@ constexpr Seconds kPulseHoldTime = 0.2f;
 constexpr Seconds kPulseShrinkTime = 0.1f;
 
 tracefield::TraceFieldStyle cardStyle() {
-    constexpr Color kFaint = kInk.withAlpha(50);
+    // Faint beside what is traced, but at 3:1 on the card, so that the letter to trace is seen.
+    constexpr Color kFaint = kInk.withAlpha(145);
     return tracefield::TraceFieldStyle::guided({.width = 100,
                                                 .coming = kFaint,
                                                 .current = kFaint,

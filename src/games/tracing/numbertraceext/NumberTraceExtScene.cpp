@@ -73,9 +73,10 @@ const Level& levelRow(int level) {
 }
 
 tracefield::TraceFieldStyle paperStyle() {
+    // The strokes still to trace stand at 3:1 on the paper, so that the number to trace is seen.
     return tracefield::TraceFieldStyle::guided({.width = 100,
-                                                .coming = {217, 203, 162},
-                                                .current = {224, 167, 108},
+                                                .coming = {165, 145, 105},
+                                                .current = {205, 120, 40},
                                                 .ink = {81, 53, 24},
                                                 .guideWidth = 12,
                                                 .guide = {250, 243, 218}});

@@ -30,7 +30,7 @@ constexpr char kBonusWordKey[] = "WordTraceScene::beginBonusWork::soundForWord";
 // Cream chalk for what is to come, green for what is done, and a thin blue line to follow.
 tracefield::TraceFieldStyle chalkStyle() {
     using enum tracefield::TraceLineStyle::Type;
-    constexpr Color kGuide{107, 185, 232};
+    constexpr Color kGuide{45, 130, 205};  // deep enough to stand at 3:1 on the chalk
     return {.scrollable = true,
             .padding = tracefield::TraceFieldStyle::kUsualPadding,
             .lineStyles = {{FutureStrokes, 80, kChalk},

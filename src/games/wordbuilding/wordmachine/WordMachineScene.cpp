@@ -42,8 +42,10 @@ constexpr float kPanelRim = 60;
 constexpr float kPanelHeight = 860;
 constexpr float kConsoleInset = 120;  // of the console from the body's sides, in all
 constexpr float kConsoleHeight = 660;
-constexpr float kConsoleRise = 410;   // of its middle above the machine's foot
-constexpr float kMachineRoom = 2500;  // of the game's 2560
+constexpr float kConsoleRise = 410;  // of its middle above the machine's foot
+// Of the game's 2560: as wide as the least body, so that a long row keeps the same margin at the
+// window's sides as a short one.
+constexpr float kMachineRoom = kBodyWidth;
 constexpr float kBackButtonClearance = 20;
 // The pictures of the three are as tall as shown, and stretch across only, between their ends.
 constexpr float kStretchedEnd = 160;

@@ -26,6 +26,7 @@ constexpr Size kQuestionBox{1500, 800};
 constexpr float kQuestionSize = 100;
 constexpr float kCardX = 407, kCardPitch = 582, kCardY = 285;
 constexpr Vec2 kCardText{290, 288.5f}, kCardCaption{290, 154};
+constexpr Vec2 kCardMiddle{290, 210};  // of a number that has no caption under it
 constexpr float kCardTextSize = 188;
 // The caption starts above the least size of the games' text, so that a long one set smaller to fit
 // its box stays near it.
@@ -152,7 +153,7 @@ void WordWindowScene::createExamples() {
         exampleLabels[k] = button->add(
             Label::create(currentProblem.exampleTexts[k],
                           {.font = arialFont, .size = kCardTextSize, .color = cardTextColour}),
-            {.at = kCardText});
+            {.at = currentProblem.exampleSubTexts[k].empty() ? kCardMiddle : kCardText});
         exampleSubLabels[k] = button->add(Label::create(currentProblem.exampleSubTexts[k],
                                                         {.font = arialFont,
                                                          .size = kCaptionSize,
