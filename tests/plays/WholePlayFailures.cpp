@@ -4,5 +4,4 @@
 // A line that turns out to be meant moves to the test's exceptions, with its reason.
 #include "plays/WholePlayFailures.h"
 
-const std::vector<KnownFailure> kWholePlayKnownFailures{
-};
+const std::vector<KnownFailure> kWholePlayKnownFailures{};

@@ -75,8 +75,10 @@ TEST(MultiplicationBoardRules, TheStringBoardIsAsLargeAsItsStringsNeed) {
     EXPECT_GT(four.width, least.width);
     EXPECT_LT(four.width, most.width);
     EXPECT_GT(four.height, 600) << "room to hang at different heights";
-    for (const auto& [size, multiplier] : {std::pair{Size{118, 220}, 1}, {Size{118, 600}, 4},
-                                           {Size{118, 1160}, 9}, {Size{118, 1160}, 2}}) {
+    for (const auto& [size, multiplier] : {std::pair{Size{118, 220}, 1},
+                                           {Size{118, 600}, 4},
+                                           {Size{118, 1160}, 9},
+                                           {Size{118, 1160}, 2}}) {
         const Rect felt{{0, 0}, feltFor(size, multiplier, least, most)};
         const float scale = waitingScale(size, multiplier, felt);
         EXPECT_TRUE(placeStrings(size * scale, multiplier, felt))

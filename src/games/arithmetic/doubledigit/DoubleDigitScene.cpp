@@ -86,8 +86,10 @@ void DoubleDigitScene::init() {
     const Size window = visibleArea(*this).size;
     scale_ = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height);
     add(createBackgroundSprite(kBackground));
-    initAnswerPad();
+    // The pad lies over the notebook: a turning page passes behind the pad, whose keys already
+    // take the next answer, rather than over them.
     initNotePad();
+    initAnswerPad();
     addBackButton(*this);
     progress_ = addProgressIndicator(*this);
     for (const char* effect : {touchEffect, missEffect, solveEffect, kPageTurnEffect}) {

@@ -204,6 +204,16 @@ void FishTankFishObject::swim() {
     }
 }
 
+void FishTankFishObject::burstBubblesAtSurface(const char* bubbles) const {
+    const Node* blown = fishSprite ? fishSprite->child(bubbles) : nullptr;
+    if (!blown || !tank || !fishSprite->parent()) return;
+    const float surface = float(tank->swimTop) + fishSprite->height() / 2;
+    for (const Ref<Node>& bubble : blown->children()) {
+        const Vec2 at = fishSprite->parent()->toLocal(blown->toWorld(bubble->position()));
+        bubble->setVisible(at.y <= surface);
+    }
+}
+
 namespace {
 
 // `count` points from `from` to `to`, evenly apart; one lies between them.
@@ -259,8 +269,8 @@ std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, S
     const float gap = fish.width * (kFishRoom - 1) / 2;
     const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
                                            Span{middle + gap + fish.width / 2, right}};
-    const std::vector<float> rows = evenly(float(tank.swimTop - kSurfaceDepth),
-                                           float(tank.swimBottom), (count + 1) / halves);
+    const std::vector<float> rows =
+        evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom), (count + 1) / halves);
     std::vector<FishPlace> places;
     for (int index = 0; index < count; ++index) {
         const Span half = reaches[std::size_t(index % halves)];

@@ -71,6 +71,10 @@ public:
     void setForceDirectionCount();
     // One frame of swimming, left and right within the tank.
     void swim();
+    // Hides the bubbles of the node named `bubbles` that have risen above the water of its tank,
+    // whose top lies where the back of a fish at the top of the water is: they burst there rather
+    // than rise through the lid.
+    void burstBubblesAtSurface(const char* bubbles) const;
 
     Sprite* fishSprite = nullptr;
     FishTankTankObject* tank = nullptr;

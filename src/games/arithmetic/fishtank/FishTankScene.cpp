@@ -368,6 +368,7 @@ void FishTankScene::update() {
     if (isFishFrozen_) return;
     for (const auto& fish : fishes_) {
         if (fish->isSwimming) fish->swim();
+        fish->burstBubblesAtSurface(kBubbleName);
     }
 }
 
