@@ -42,9 +42,10 @@ void setTaggedText(Label& label, const std::string& text) {
 
 }  // namespace
 
+// A stage is built when it is given its problem, as the scene does at once: building it for no
+// problem first cost a third of the frame that brings the next problem on.
 void Stage::init() {
     clearInternals();
-    refreshChildNodes();
 }
 
 void Stage::clearInternals() {
