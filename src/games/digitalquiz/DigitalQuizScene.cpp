@@ -73,7 +73,10 @@ void DigitalQuizScene::refreshChildNodes() {
                                     .scale = depot.scaleToBeContainedInWindow(depot.gameSize())});
     stageNode = gameNode->add(createStageNode(), {.opacity = 0});
     erasePopup = nullptr;
-    if (savedState.value.hasContext && !savedState.value.empty()) addErasePopup();
+    // The popup is only shown as the scene comes in: once the clock runs, building it again with
+    // every problem would cost that problem's first frame for nothing.
+    const bool hasBegun = clockRunning.value;
+    if (!hasBegun && savedState.value.hasContext && !savedState.value.empty()) addErasePopup();
 }
 
 Ref<Stage> DigitalQuizScene::createStageNode() {
