@@ -91,7 +91,9 @@ TEST(MissingNumber, AnAnswerCardLiesWithinItsSlot) {
             }
         }
         ASSERT_THAT(cards, SizeIs(egg.hasQuestion2() ? 2 : 1));
-        if (cards.size() == 2) EXPECT_LE(cards[0].overlapArea(cards[1]), 0);
+        if (cards.size() == 2) {
+            EXPECT_LE(cards[0].overlapArea(cards[1]), 0);
+        }
     }
 }
 
