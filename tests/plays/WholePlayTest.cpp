@@ -91,7 +91,6 @@ constexpr Exception kInPlay[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
-    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1024x768"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
