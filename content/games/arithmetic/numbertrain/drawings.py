@@ -1,14 +1,15 @@
 """The number train's setting: a railway across a green valley, a red engine with wagons that
 each carry a number block, a mouse and an elephant who ask the questions."""
 
-from dataclasses import dataclass
 
 from content.kit import *
 
 WIDE = 3200  # covers a 16:9 window; the game scales it to any other
 SKY_HEIGHT, GROUND_HEIGHT = 1354, 446
 RAIL_HEIGHT = 44
-FRONT, BACK, SINGLE = (360, 330), (312, 260), (350, 270)
+FRONT, BACK = (360, 330), (312, 260)
+#: Tall enough that the block rides inside it, under the elephant's feet.
+SINGLE = (350, 360)
 PIECE = 222
 FACE = 170
 BLOCKER = (84, 140)
@@ -53,68 +54,46 @@ def _wheels(width: float, height: float, count: int) -> list[Art]:
     return [wheel.at(step * (index + 0.5), height - 36) for index in range(count)]
 
 
-@dataclass(frozen=True)
-class Engine:
-    """The parts of an engine: each a size, and where it stands (y down, from the top left)."""
-
-    size: tuple[float, float]
-    boiler: tuple[float, float]
-    cab: tuple[float, float]
-    roof: tuple[float, float, float]  #: width, height, top
-    window: tuple[float, float, float, float]  #: width, height, and its middle from the right, down
-    chimney: tuple[float, float, float, float]  #: width, height, and its foot across, down
-    lamp: tuple[float, float]  #: its size, and how far above the bottom it stands
-
-
-def _engine(shape: Engine) -> Art:
-    width, height = shape.size
-    bottom = height - 60
-    boiler = rect(*shape.boiler, ENGINE, 30).at(20, bottom, BOTTOM_LEFT)
-    cab = rect(*shape.cab, darker(ENGINE, 0.15), 20).at(width - 20, bottom, BOTTOM_RIGHT)
-    roof_width, roof_height, roof_top = shape.roof
-    roof = rect(roof_width, roof_height, darker(ENGINE, 0.35), 12).at(
-        width - 5, roof_top, TOP_RIGHT
-    )
-    window_width, window_height, window_in, window_down = shape.window
-    window = rect(window_width, window_height, "#d8f0fb", 12).at(width - window_in, window_down)
-    chimney_width, chimney_height, chimney_x, chimney_foot = shape.chimney
-    chimney = rect(chimney_width, chimney_height, INK, 8).at(chimney_x, chimney_foot, BOTTOM)
-    lamp_size, lamp_up = shape.lamp
-    lamp = circle(lamp_size, SUN).at(lamp_size * 0.7, height - lamp_up)
-    return canvas(
-        width, height, chimney, boiler, cab, roof, window, lamp, _wheels(width, height, 3)
-    )
-
-
 def engine() -> Art:
-    return _engine(
-        Engine(
-            FRONT,
-            (230, 150),
-            (140, 270),
-            (170, 30, 0),
-            (80, 80, 90, 110),
-            (50, 80, 70, 130),
-            (34, 150),
-        )
-    )
+    """The engine of the ordering train: its cab in the middle, between the boiler in front and a
+    tender of coal behind, so that the mouse, who stands on the middle of the engine, stands on
+    the cab's roof rather than in the air over the boiler."""
+    width, height = FRONT
+    bottom = height - 60
+    tender = rect(90, 110, darker(ENGINE, 0.25), 16).at(width - 10, bottom, BOTTOM_RIGHT)
+    coal = rect(76, 26, INK, 12).at(width - 17, bottom - 104, BOTTOM_RIGHT)
+    boiler = rect(200, 150, ENGINE, 30).at(20, bottom, BOTTOM_LEFT)
+    cab = rect(170, 250, darker(ENGINE, 0.15), 20).at(95, bottom, BOTTOM_LEFT)
+    roof = rect(200, 30, darker(ENGINE, 0.35), 12).at(80, 0, TOP_LEFT)
+    window = rect(80, 80, "#d8f0fb", 12).at(180, 110)
+    chimney = rect(50, 80, INK, 8).at(55, 130, BOTTOM)
+    lamp = circle(34, SUN).at(24, height - 150)
+    parts = (coal, tender, chimney, boiler, cab, roof, window, lamp)
+    return canvas(width, height, *parts, _wheels(width, height, 3))
+
+
+#: Where the single car carries its block: the middle of the block, from the car's top left. The
+#: game puts the block at (175, 239) from the car's bottom left.
+SINGLE_SEAT = (175, SINGLE[1] - 239)
 
 
 def little_engine() -> Art:
-    """The one-car train of the largest number: an engine whose block rides between its chimney
-    and its cab, in the middle of its top."""
-    width, _ = SINGLE
-    return _engine(
-        Engine(
-            SINGLE,
-            (width - 40, 130),
-            (96, 190),
-            (120, 26, 6),
-            (40, 64, 48, 84),
-            (46, 74, 42, 84),
-            (30, 110),
-        )
-    )
+    """The one-car train of the largest number: a little engine with an open cab in which the
+    block rides, its pale back wall marking where the block goes until it comes; the elephant
+    stands on the cab's roof, over the block."""
+    width, height = SINGLE
+    bottom = height - 60
+    seat_x, seat_y = SINGLE_SEAT
+    body = rect(width - 20, 70, ENGINE, 22).at(10, bottom, BOTTOM_LEFT)
+    seat = rect(PIECE - 12, PIECE - 32, lighter(ENGINE, 0.6), 36).at(seat_x, seat_y)
+    post = rect(16, bottom - 60, darker(ENGINE, 0.15), 6)
+    posts = [
+        post.at(x, bottom - 60, BOTTOM) for x in (seat_x - PIECE / 2 - 6, seat_x + PIECE / 2 + 6)
+    ]
+    roof = rect(PIECE + 50, 20, darker(ENGINE, 0.35), 10).at(seat_x, 0, TOP)
+    chimney = rect(34, 70, INK, 8).at(31, bottom - 60, BOTTOM)
+    lamp = circle(30, SUN).at(22, height - 95)
+    return canvas(width, height, seat, posts, roof, chimney, body, lamp, _wheels(width, height, 3))
 
 
 def wagon(width: float, height: float) -> Art:
@@ -140,13 +119,18 @@ def _glad(figure: Art, size: float) -> Art:
     return figure.holding(sparkle(size * 0.26, SUN).at(size * 0.82, size * 0.16))
 
 
+def _on_its_feet(figure: Art, size: float) -> Art:
+    """In a square picture, standing on its lower edge, as the game stands it on its car."""
+    return canvas(size, size, figure.trimmed().at(size / 2, size, BOTTOM))
+
+
 def mouse(happy: bool) -> Art:
-    figure = emoji("mouse", MOUSE).flipped()
+    figure = _on_its_feet(emoji("mouse", MOUSE).flipped(), MOUSE)
     return _glad(figure.leaning(-8), MOUSE) if happy else figure
 
 
 def elephant(happy: bool) -> Art:
-    figure = emoji("elephant", ELEPHANT)
+    figure = _on_its_feet(emoji("elephant", ELEPHANT), ELEPHANT)
     return _glad(figure, ELEPHANT) if happy else figure
 
 
