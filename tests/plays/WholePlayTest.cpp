@@ -52,6 +52,9 @@ constexpr Exception kInPlay[] = {
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
      "others too"},
+    {"ThirtyPuzzle", "ThirtyPuzzle::Piece", kOverAnotherPiece,
+     "a button let go away from its hole stays where it was let go, pulled in from the edges "
+     "only, over others too"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},
