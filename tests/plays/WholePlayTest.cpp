@@ -188,7 +188,9 @@ protected:
         add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
-        if (!isPopupUp) add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
+        if (isPopupUp) return findings;
+        add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
+        add(contrast.faintCurrentDots(*rig, pixelsPerUnit));
         return findings;
     }
 

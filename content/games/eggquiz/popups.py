@@ -54,9 +54,14 @@ def bowl(size: float) -> Art:
 
 
 def winning_bowl() -> Art:
-    """The reward is shown 368 from the top, and the cream text 770."""
-    plaque = plank(1140, 200, darker(BARK, 0.35))
-    return canvas(1140, 900, bowl(690).at(570, 690, BOTTOM), plaque.at(570, 775))
+    """The reward is shown 368 from the top. The plaque of the cream text, 775 from the top, is a
+    picture of its own, as it comes with the text: while a perfect score spins, it would wait empty.
+    """
+    return canvas(1140, 900, bowl(690).at(570, 690, BOTTOM))
+
+
+def winning_plaque() -> Art:
+    return plank(1140, 200, darker(BARK, 0.35))
 
 
 def waiting_bowl() -> Art:
@@ -100,6 +105,7 @@ def drawings() -> dict[str, Art]:
         "popup_window_ribbon_back": ribbon_part(ribbon(900, 170, DARK_RED).nudged(0, 17)),
         "popup_window_ribbon_front": ribbon_part(rect(700, 136, DARK_RED, 11)),
         "pretest_image_fishbowl_result_01": winning_bowl(),
+        "pretest_image_fishbowl_result_plaque": winning_plaque(),
         "pretest_image_fishbowl_result_02_colour": waiting_bowl(),
         "pretest_image_fishbowl_result_02": waiting_bowl().greyed(0.15),
         **{f"popup_effect_confetti_{number}": confetti(number) for number in range(1, 9)},

@@ -90,11 +90,15 @@ TEST(FishTest, APerfectScoreSpinsAndAwardsWhatIsLeftShowing) {
         rig.start("EggQuizLiteracy", 0, "fishtest_1_1");
         takeTest(rig, 0);
         const auto& button = *find<ui::Button>(find<FishQuizPopup>());
+        // The plaque of the text comes with it, not empty while the reward spins.
+        const auto plaque = [] { return findPicture("result_plaque", find<FishQuizPopup>()); };
         rig.wait(8.8f);
         EXPECT_FALSE(button.isEnabled());
+        EXPECT_FALSE(plaque());
         EXPECT_TRUE(rig.host().fishes.empty());
         rig.wait(0.4f);
         EXPECT_TRUE(button.isEnabled());
+        EXPECT_TRUE(plaque());
         ASSERT_THAT(findAll<Fish>(), SizeIs(1));
         ASSERT_EQ(rig.host().fishes.size(), 1u);
         EXPECT_EQ(rig.host().fishes[0]["_fishID"].asString(), find<Fish>()->fishID());

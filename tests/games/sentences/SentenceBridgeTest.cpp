@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "core/UserManager.h"
 #include "games/sentences/SentenceBridgePlayer.h"
+#include "toolkit/GameFrame.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ struct Game : Rig {
 
     SentenceBridgeScene& scene() { return *find<SentenceBridgeScene>(); }
 };
+
+// Made smaller in a narrow window, the keyboard still keeps a margin from the window's edges.
+TEST(SentenceBridge, TheKeysKeepAMarginFromTheWindowsEdges) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Rig game({.width = width, .height = height, .files = {{kTable, row(2, 1, "a [c]at")}}});
+        game.startAfresh("SentenceBridge", 2);
+        waitForBridge(game, 0);
+        const Rect window = visibleArea(*find<SentenceBridgeScene>());
+        for (const char key : getKeyboardLayout("en-US", false)) {
+            const Rect box = keyFor(game, key).blockSprite()->worldBox();
+            EXPECT_GE(box.minX() - window.minX(), 40) << key;
+            EXPECT_GE(window.maxX() - box.maxX(), 40) << key;
+            EXPECT_GE(box.minY() - window.minY(), 40) << key;
+        }
+    }
+}
 
 // Only the seconds of a time code count, and a length of half a minute or more is a slip.
 TEST(SentenceBridge, ASpokenLengthIsReadAsEveryGameReadsIt) {

@@ -1,5 +1,7 @@
 #include "games/sentences/SentenceMakerPlayer.h"
 
+#include <algorithm>
+
 namespace sentencemaker_player {
 
 void waitForCards(Rig& rig, int n) {
@@ -12,8 +14,15 @@ void waitForCards(Rig& rig, int n) {
 }
 
 void place(Rig& rig, WordItem& card, const GreenDashedRect& blank) {
-    // The cards of the tray slide together when one leaves it.
-    rig.waitUntil([&] { return card.blank || card.position() == card.originPos(); }, "a card");
+    // The cards of the tray slide together when one leaves it: a hand waits until they lie still.
+    rig.waitUntil(
+        [] {
+            const std::vector<WordItem*> cards = findAll<WordItem>();
+            return std::all_of(cards.begin(), cards.end(), [](const WordItem* card) {
+                return card->blank || card->position() == card->originPos();
+            });
+        },
+        "the cards of the tray");
     const Vec2 from = card.worldBox().middle();
     const Vec2 below = blank.worldBox().middle() - Vec2{0, 250};
     constexpr int kSteps = 8;

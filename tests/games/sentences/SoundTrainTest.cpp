@@ -70,16 +70,25 @@ TEST(SoundTrainRules, GeneratedProblemsAreFiveWordsOfTheLevel) {
 
 TEST(SoundTrainRules, TheTrainIsCentredWhenItHasArrived) {
     const TrainLayout one{2560, {"cat"}};
-    EXPECT_FLOAT_EQ(one.cardX(0), 1280);
+    EXPECT_FLOAT_EQ(cardX({"cat"}, 0, 2560), 1280);
     EXPECT_FLOAT_EQ(one.length(), 677 + 50 + 450);
     const float front = one.getLocomotiveArriveX() - 677 / 2.0f;
     const float back = one.getTrainArriveX(0) + 450 / 2.0f;
     EXPECT_NEAR(front + back, 2560, 1);
 
     const TrainLayout three{2560, {"c", "a", "t"}};
-    EXPECT_FLOAT_EQ(three.cardX(0), 1280 - 330);
+    EXPECT_FLOAT_EQ(cardX({"c", "a", "t"}, 0, 2560), 1280 - 330);
     EXPECT_FLOAT_EQ(three.getTrainArriveX(1) - three.getTrainArriveX(0), 372 + 50);
     EXPECT_FLOAT_EQ(wordFontSize("hello"), 95);
+}
+
+TEST(SoundTrainRules, LongCardsKeepTheGapOfShortOnes) {
+    // A card of two letters is wider: at the pitch of short cards, "tr" and "ee" read as one card.
+    const std::vector<std::string> row = {"tr", "ee", "s"};
+    EXPECT_FLOAT_EQ(cardX(row, 1, 2560) - cardX(row, 0, 2560), 320 + 120);
+    EXPECT_FLOAT_EQ(cardX(row, 2, 2560) - cardX(row, 1, 2560), 320 / 2.0f + 120 + 210 / 2.0f);
+    const float left = cardX(row, 0, 2560) - 320 / 2.0f, right = cardX(row, 2, 2560) + 210 / 2.0f;
+    EXPECT_FLOAT_EQ(left + right, 2560);
 }
 
 TEST(SoundTrainRules, AJudgementNamesEmptyAndWrongCars) {

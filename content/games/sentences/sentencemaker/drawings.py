@@ -8,6 +8,7 @@ WIDTH, HEIGHT = 2560, 1800
 # down past the sentence line, and low enough at the top to clear the back button.
 SKETCHBOOK = (2200, 1000)
 CARD_HEIGHT = 128
+CARD_DEPTH = 10  # the darker lower edge of a card
 CAP_WIDTH = 34
 TILE_WIDTH = 32
 GUIDE = "#2f7d3a"  # 5:1 on the page
@@ -48,9 +49,12 @@ def word_tray() -> Art:
 
 
 def answer_choice() -> Art:
-    # Darkening downwards from the indigo, not lightening upwards from it, so that the white word
-    # stands at 4.5:1 over the whole face.
-    return rect(128, CARD_HEIGHT, vertical(CARD, darker(CARD, 0.15)), radius=34)
+    """A slab with a darker lower edge, as everything that a child picks up. Its face darkens
+    downwards from the indigo, not lightening upwards from it, so that the white word stands at
+    4.5:1 over the whole face; the word stands a little above the card's middle, on the face."""
+    edge = rect(128, CARD_HEIGHT, darker(CARD, 0.32), radius=34)
+    face = rect(128, CARD_HEIGHT - CARD_DEPTH, vertical(CARD, darker(CARD, 0.12)), radius=34)
+    return canvas(128, CARD_HEIGHT, edge.at(0, 0, TOP_LEFT), face.at(0, 0, TOP_LEFT))
 
 
 def answer_choice_shadow() -> Art:

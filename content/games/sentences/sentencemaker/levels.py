@@ -61,13 +61,10 @@ LEVELS = [
         _p("We/ride/the/bus", "sit", _one("bus")),
     ],
     [
-        _p("I/see/a/cat/and/a/dog", "", ("cat", 300, 330, 330), ("dog", 300, 670, 330)),
-        _p(
-            "A/hen/and/a/chick/run",
-            "",
-            ("hatching-chick", 260, 360, 360),
-            ("baby-chick", 260, 640, 360),
-        ),
+        # The two things of a sentence cannot change places: "a cat and a dog" could as well be
+        # "a dog and a cat", which the blanks would not take.
+        _p("I/see/a/frog/on/a/rock", "", ("rock", 460, 500, 450), ("frog", 240, 500, 250)),
+        _p("I/see/a/bird/on/a/nest", "", ("empty-nest", 420, 500, 430), ("bird", 250, 500, 250)),
         _p("The/bug/is/on/the/leaf", "", _one("bug")),
     ],
     [

@@ -118,11 +118,15 @@ void FishQuizPopup::addSuccessScenery() {
     constexpr Vec2 kBowlRise{0, 70};
     constexpr float kRewardDepth = 368;  // in the picture
     constexpr Vec2 kTextDrop{0, -320};
+    constexpr Vec2 kPlaqueDrop{0, -325};
 
     const Vec2 place = middle() + kBowlRise;
     const Ref<Sprite> bowl = partSprite("pretest_image_fishbowl_result_01.png");
     glow_ = add(createGlow(), {.at = place + Vec2{0, bowl->height() / 2 - kRewardDepth}});
     add(bowl, {.at = place});
+    // The text's plaque comes with the text, rather than waiting empty while the reward spins.
+    plaque_ =
+        add(partSprite("pretest_image_fishbowl_result_plaque.png"), {.at = place + kPlaqueDrop});
     congratulation_ = add(createPhrase("Congratulations!\nSee you at your sea world!",
                                        kMessageFontSize, kSoftCream, kFont),
                           {.at = place + kTextDrop});
@@ -155,6 +159,7 @@ void FishQuizPopup::spinBetween(Fish* usual, Fish* rare) {
 
 void FishQuizPopup::setCelebrating(bool celebrating) {
     glow_->setVisible(celebrating);
+    plaque_->setVisible(celebrating);
     congratulation_->setVisible(celebrating);
     button_->setEnabled(celebrating);
 }

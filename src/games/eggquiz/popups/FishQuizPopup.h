@@ -32,6 +32,7 @@ private:
     EggQuiz::FishCollection collection_;
     const Fish* owedReward_ = nullptr;  // while the spin runs
     Node* glow_ = nullptr;              // marks the reward's place
+    Sprite* plaque_ = nullptr;
     Label* congratulation_ = nullptr;
     ui::Button* button_ = nullptr;
 };

@@ -47,7 +47,9 @@ constexpr Seconds kSpeakAgain = 0.5f;
 constexpr Seconds kBlinkAfterSpeech = 0.5f;
 constexpr Seconds kDriveTime = 5;
 constexpr float kParticleZ = 100;
-constexpr float kKeyboardWidth = 2500;  // sixteen keys and a margin
+constexpr float kKeysWidth = 2450;     // sixteen keys of 140 at a pitch of 154
+constexpr float kKeysFoot = 25;        // from the keyboard's foot to the lower keys' edge
+constexpr float kKeyboardMargin = 60;  // of the window about the keys
 
 }  // namespace
 
@@ -69,11 +71,14 @@ void SentenceBridgeScene::init() {
     gameNode_ =
         add(create<Node>(), {.at = size.middle(), .anchor = Anchor::Middle, .scale = scale});
     bridgeMain_ = gameNode_->add(create<NodeBridgeMain>());
-    // On a narrow window the keyboard is made smaller, so that its end keys stay on screen.
-    blockMain_ = gameNode_->add(create<NodeBlockMain>(),
-                                {.at = {0, -size.height / 2},
-                                 .anchor = Anchor::MiddleBottom,
-                                 .scale = std::min(1.0f, size.width / scale / kKeyboardWidth)});
+    // On a narrow window the keyboard is made smaller, so that its end keys keep a margin from
+    // the window's sides; its lower keys keep the same margin from the bottom.
+    const float keysScale = std::min(1.0f, (size.width / scale - 2 * kKeyboardMargin) / kKeysWidth);
+    blockMain_ =
+        gameNode_->add(create<NodeBlockMain>(),
+                       {.at = {0, -size.height / 2 + kKeyboardMargin - kKeysFoot * keysScale},
+                        .anchor = Anchor::MiddleBottom,
+                        .scale = keysScale});
     blockMain_->createBlockList();
     makeSpeakerButton(size);
     addBackButton(*this);

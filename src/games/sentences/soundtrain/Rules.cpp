@@ -49,8 +49,15 @@ float TrainLayout::getTrainArriveX(int car) const {
     return getLocomotiveArriveX() + kCarCoupling + getTrainSeq(car) + kCarGap * float(car + 1);
 }
 
-float TrainLayout::cardX(int index) const {
-    return width / 2 + (float(index) - float(pieces.size() - 1) / 2) * kCardPitch;
+float cardX(const std::vector<std::string>& cards, int index, float width) {
+    const auto cardWidth = [](const std::string& piece) {
+        return isShortPiece(piece) ? kShortCardWidth : kLongCardWidth;
+    };
+    float row = kCardGap * float(cards.size() - 1);
+    for (const std::string& card : cards) row += cardWidth(card);
+    float x = width / 2 - row / 2;
+    for (int before = 0; before < index; ++before) x += cardWidth(cards.at(before)) + kCardGap;
+    return x + cardWidth(cards.at(index)) / 2;
 }
 
 float getMoveTime(float distance) {

@@ -13,7 +13,9 @@ inline constexpr float kShortCarWidth = 372;
 inline constexpr float kLongCarWidth = 450;
 inline constexpr float kCarGap = 50;
 inline constexpr float kTrainSpeed = 2500;  // design units a second, before easing
-inline constexpr float kCardPitch = 330;    // a slot of 210 and a gap of 120
+inline constexpr float kShortCardWidth = 210;
+inline constexpr float kLongCardWidth = 320;
+inline constexpr float kCardGap = 120;  // between the pictures of two cards of the row
 
 // The train of a word's pieces on a game area `width` wide. Cars count from 0, front to back.
 struct TrainLayout {
@@ -27,9 +29,12 @@ struct TrainLayout {
     float getTrainSeq(int car) const;
     float getTrainStartX(int car) const;
     float getTrainArriveX(int car) const;
-    // The x of card `index` of `count` in the row.
-    float cardX(int index) const;
 };
+
+// The x of card `index` of the row that shows `cards`, centred on a game area `width` wide. The
+// cards stand side by side by their widths, so that a row of one-letter cards is 330 apart and a
+// long card keeps the same gap from its neighbours.
+float cardX(const std::vector<std::string>& cards, int index, float width);
 
 float getMoveTime(float distance);
 

@@ -222,11 +222,10 @@ void SoundTrainScene::trainCome() {
 }
 
 void SoundTrainScene::cardCome() {
-    const TrainLayout train = layout();
     for (int index = 0; index < int(cardSounds_.size()); ++index) {
         const Ref<SoundCard> card = create<SoundCard>();
         card->setType(cardSounds_[index]);
-        const float x = train.cardX(index);
+        const float x = cardX(cardSounds_, index, gameSize_.width);
         card->homePosition = {x, kCardY};
         SoundCard& it = *card;
         card->onPickUp = [this, &it] {
