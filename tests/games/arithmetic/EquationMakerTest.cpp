@@ -45,6 +45,29 @@ TEST(EquationMakerLayout, APictureCardShowsItsNumberAndNothingForNone) {
     EXPECT_EQ(pictureCardPlaces(10, picture).size(), 10u);
 }
 
+// Given without a card, a few pictures grow beside the large bare numbers, and many spread wider
+// than on a card without leaving a card's room.
+TEST(EquationMakerLayout, PicturesWithoutACardGrowAndSpreadWithinACardsRoom) {
+    const Size picture{80, 80};
+    EXPECT_FLOAT_EQ(barePictureScale(1, picture), 1.6f);
+    EXPECT_THAT(barePicturePlaces(1, picture, 1.6f), ElementsAre(Vec2{0, 16}));
+    for (const int count : {2, 3, 4, 5, 6, 7, 8, 9}) {
+        const float scale = barePictureScale(count, picture);
+        EXPECT_GE(scale, 1);
+        const auto places = barePicturePlaces(count, picture, scale);
+        ASSERT_EQ(places.size(), size_t(count));
+        const Size drawn = picture * scale;
+        Rect reach = Rect::around(places.front(), drawn);
+        for (const Vec2 place : places) reach = reach.united(Rect::around(place, drawn));
+        EXPECT_LE(reach.size.width, 300.5f) << count;
+        EXPECT_LE(reach.size.height, 340.5f) << count;
+    }
+    const auto card = pictureCardPlaces(8, picture), bare = barePicturePlaces(8, picture, 1);
+    EXPECT_GT(bare[1].x - bare[0].x, card[1].x - card[0].x + 10);
+    EXPECT_EQ(barePicturePlaces(10, picture, 1), pictureCardPlaces(10, picture))
+        << "four rows of ten only fit as close as on a card";
+}
+
 TEST(EquationMakerLayout, AFishCardShowsABowlAboveTen) {
     EXPECT_THAT(fishCardPlaces(12, {96, 52}, 383), ElementsAre(Vec2{0, 0.2f * 383}));
     const auto ten = fishCardPlaces(10, {100, 50}, 383);

@@ -87,9 +87,18 @@ def window() -> Art:
     )
 
 
+#: How far the wire's ends stay inside the glass.
+WIRE_INSET = 20
+
+
 def wire() -> Art:
-    width = WINDOW_SIZE[0] - LEFT_STRIP - 40
-    return canvas(width, 20, rect(width, 8, "#5b4636", 4).at(width / 2, 10))
+    """The wire across the glass. The game centres it on the whole window, whose glass lies to the
+    right of the strip of row numbers, so the wire lies off the middle of its picture."""
+    width = WINDOW_SIZE[0]
+    left, right = LEFT_STRIP + WIRE_INSET, width - 24 - WIRE_INSET
+    reach = 2 * max(width / 2 - left, right - width / 2)
+    start = left - (width - reach) / 2
+    return canvas(reach, 20, rect(right - left, 8, "#5b4636", 4).at(start, 10, LEFT))
 
 
 def star_picture() -> Art:

@@ -8,9 +8,14 @@ namespace {
 
 constexpr float kCardPictureY = 10;
 constexpr float kNarrowCell = 1.1f;
+// Pictures without a card have room about them: at 1.1, eight of them all but touched.
+constexpr float kBareNarrowCell = 1.3f;
 constexpr float kPairCell = 1.6f;  // counts of 2 and 4
 constexpr float kFiveCell = 2.1f;  // four about the one in the middle
 constexpr int kPicturesInARowOfThree = 3;
+
+constexpr Size kBareRoom{300, 340};  // about a card's paper
+constexpr float kBareMostScale = 1.6f;
 
 constexpr float kFishShrink = 0.8f;
 constexpr float kFishCellWidth = 1.2f;
@@ -82,6 +87,13 @@ void addGroup(std::vector<PicturePlace>& places, Rows rows, float baseX, float d
     }
 }
 
+// How much larger the pictures at these places could be drawn and still lie within a card's room.
+float roomToGrow(const std::vector<Vec2>& places, Size picture) {
+    Rect reach = Rect::around(places.front(), picture);
+    for (const Vec2 place : places) reach = reach.united(Rect::around(place, picture));
+    return std::min(kBareRoom.width / reach.size.width, kBareRoom.height / reach.size.height);
+}
+
 }  // namespace
 
 float getStartPoint(int count, float centre, float pitch, bool up) {
@@ -89,7 +101,7 @@ float getStartPoint(int count, float centre, float pitch, bool up) {
     return up ? centre + reach : centre - reach;
 }
 
-std::vector<Vec2> pictureCardPlaces(int count, Size picture) {
+std::vector<Vec2> pictureCardPlaces(int count, Size picture, bool bare) {
     std::vector<Vec2> places;
     if (count <= 0) return places;
     if (count == 1 || count == 5) places.push_back({0, kCardPictureY});
@@ -97,6 +109,7 @@ std::vector<Vec2> pictureCardPlaces(int count, Size picture) {
 
     const float factor = count == 2 || count == 4 ? kPairCell
                          : count == 5             ? kFiveCell
+                         : bare                   ? kBareNarrowCell
                                                   : kNarrowCell;
     const Size cell = picture * factor;
     int rows = 0, perRow = 0;
@@ -114,6 +127,22 @@ std::vector<Vec2> pictureCardPlaces(int count, Size picture) {
     for (const Vec2 place : rowsOf(rowsOfAtMost(left, rows, perRow), cell, kCardPictureY)) {
         places.push_back(place);
     }
+    return places;
+}
+
+float barePictureScale(int count, Size picture) {
+    const std::vector<Vec2> places = pictureCardPlaces(count, picture, /*bare=*/true);
+    if (places.empty()) return kBareMostScale;
+    return std::clamp(roomToGrow(places, picture), 1.0f, kBareMostScale);
+}
+
+std::vector<Vec2> barePicturePlaces(int count, Size picture, float scale) {
+    std::vector<Vec2> places = pictureCardPlaces(count, picture, /*bare=*/true);
+    // Ten pictures, four rows of them, only fit as close as on a card.
+    if (!places.empty() && roomToGrow(places, picture) < 1) {
+        places = pictureCardPlaces(count, picture);
+    }
+    for (Vec2& place : places) place *= scale;
     return places;
 }
 

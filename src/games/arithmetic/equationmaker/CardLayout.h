@@ -11,8 +11,17 @@ namespace equationmaker {
 // The first of `count` items with this pitch, centred on `centre`; the last when `up` is set.
 float getStartPoint(int count, float centre, float pitch, bool up = false);
 
-// The places of the counting pictures of a picture card of `count`, about its middle.
-std::vector<Vec2> pictureCardPlaces(int count, Size picture);
+// The places of the counting pictures of a picture card of `count`, about its middle; `bare`
+// pictures, drawn without their card, have no paper to keep within and stand further apart.
+std::vector<Vec2> pictureCardPlaces(int count, Size picture, bool bare = false);
+// Counting pictures given in an equation without their card stand further apart than a card's,
+// and larger: as large as lets `count` of them keep within a card's room, up to 1.6. So that one
+// or two are not lost beside the numbers written large; the pictures of one equation share the
+// scale of its largest count, so that more never look less.
+float barePictureScale(int count, Size picture);
+// Their places about the middle, for pictures drawn at `scale`.
+std::vector<Vec2> barePicturePlaces(int count, Size picture, float scale);
+
 // The places of the fish of a fish card of `count` (up to 10), about its middle.
 std::vector<Vec2> fishCardPlaces(int count, Size fish, float faceHeight);
 

@@ -17,7 +17,10 @@ constexpr float kBareTextSize = 220;
 constexpr float kCardTextSize = 200;
 constexpr float kFishNumberSize = 160;
 constexpr float kFishNumberY = -0.2f;  // of the face's height, under the fish
-constexpr Size kTextRoom{250, 300};    // on a card: two digits shrink to fit its face
+// On a card two digits shrink to fit well inside its paper, 269 wide, even when a 1 among them
+// moves them left; under the fish they shrink further, clear of the fish above them.
+constexpr Size kTextRoom{180, 300};
+constexpr Size kFishTextRoom{155, 300};
 constexpr float kFishSignSize = 100;
 constexpr float kFishSignX = -100;  // into the gap between the numbers on either side
 constexpr float kOneNudge = -20;    // a narrow 1 looks centred a little to the left
@@ -85,9 +88,11 @@ void EquationMakerObject::createObject(int type, int rowType, int levelType,
 void EquationMakerObject::addLabel(float levelType) {
     const std::string text = textOf(type_);
     float size = lineHide_ ? kBareTextSize : kCardTextSize;
+    Size room = lineHide_ ? Size{} : kTextRoom;
     Vec2 at{text.find('1') != std::string::npos && isNumber(type_) ? kOneNudge : 0, 0};
     if (isNumber(type_) && rowType_ == Bank::kFishRow) {
         size = kFishNumberSize;
+        room = kFishTextRoom;
         at.y = kFishNumberY * block_->height();
     } else if (!isNumber(type_) && levelType == Bank::kRepeatedAddition) {
         size = kFishSignSize;
@@ -97,7 +102,7 @@ void EquationMakerObject::addLabel(float levelType) {
     label_ = add(Label::create(text, {.font = kFont,
                                       .size = size,
                                       .color = color,
-                                      .box = lineHide_ ? Size{} : kTextRoom,
+                                      .box = room,
                                       .align = Align::Center,
                                       .verticalAlign = VerticalAlign::Center,
                                       .shrinkToFit = !lineHide_}),
@@ -109,6 +114,13 @@ void EquationMakerObject::setObjectCard(int count, int levelType, const std::str
     const std::string file = getFileName(levelType, name, 0);
     const Ref<Sprite> probe = Sprite::create(file);
     if (!probe) return;
+    if (lineHide_) {
+        for (const Vec2 place :
+             equationmaker::barePicturePlaces(count, probe->contentSize(), barePictureScale_)) {
+            add(Sprite::create(file), {.at = place, .scale = barePictureScale_, .z = kFrontZ});
+        }
+        return;
+    }
     for (const Vec2 place : equationmaker::pictureCardPlaces(count, probe->contentSize())) {
         add(Sprite::create(file), {.at = place, .z = kFrontZ});
     }

@@ -25,6 +25,8 @@ public:
     bool isSlotIn() const { return slotIn_; }
     void setSlotIn(bool slotIn) { slotIn_ = slotIn; }
     void setShadowVisible(bool visible);
+    // Of the pictures of a card drawn without its block; set before `createObject`.
+    void setBarePictureScale(float scale) { barePictureScale_ = scale; }
     // Whether the point, in the parent's space, lies on the card at its home on the panel.
     bool isTouchedIn(Vec2 point) const;
     // The text that the card shows, or empty for a picture card.
@@ -45,4 +47,5 @@ private:
     int levelType_ = 0;
     bool slotIn_ = false;
     bool lineHide_ = false;
+    float barePictureScale_ = 1;
 };

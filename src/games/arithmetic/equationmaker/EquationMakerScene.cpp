@@ -199,6 +199,7 @@ void EquationMakerScene::setProblem() {
         y = createNoneSlotObject(pictureValues, file, fileOther, yTop, objectSize_.height);
     }
     firstAnswerSlot_ = rowCounts.size() == kMostRows ? rowCounts[0] : 0;
+    barePictureScale_ = barePictureScale(file);
 
     const bool isFishRow = levelType_ == Bank::kRepeatedAddition;
     int numberSlots = 0;
@@ -221,6 +222,21 @@ void EquationMakerScene::setProblem() {
     answerCardCount_ = int(panelCards_.size());
     createPanelObject(problem);
     after(kStartDelay, [this] { setGameStart(); });
+}
+
+// The one scale of the pictures that the equation gives without their cards.
+float EquationMakerScene::barePictureScale(const std::string& file) const {
+    const Ref<Sprite> probe = Sprite::create(EquationMakerObject::getFileName(levelType_, file, 0));
+    float scale = 1;
+    bool first = true;
+    for (const sSlot& slot : slots_) {
+        if (!probe || !slot.lineHide || slot.rowType != Bank::kPictureCardRow) continue;
+        if (!isNumber(slot.value)) continue;
+        const float fits = equationmaker::barePictureScale(slot.value, probe->contentSize());
+        scale = first ? fits : std::min(scale, fits);
+        first = false;
+    }
+    return scale;
 }
 
 // The signs between the fish cards are narrower than the cards: the row, laid out from `x` as
@@ -248,6 +264,7 @@ void EquationMakerScene::createSlotCards(int index, Vec2 at, int tagIndex,
         slot.background = board_->add(Sprite::create(outline), {.at = at});
     }
     const Ref<EquationMakerObject> card = create<EquationMakerObject>();
+    card->setBarePictureScale(barePictureScale_);
     card->createObject(slot.value, slot.rowType, levelType_, file, slot.filled, slot.lineHide);
     board_->add(card, {.at = at, .z = kCardZ});
     if (!slot.filled && !slot.lineHide) {

@@ -62,6 +62,7 @@ private:
     void setProblemInit();
     void setProblem();
     float fishRowShift(float x) const;
+    float barePictureScale(const std::string& file) const;
     float frameWidth() const;  // of the window
     void createSlotCards(int index, Vec2 at, int tagIndex, const std::string& file);
     void createPanelObject(const Json::Value& problem);
@@ -107,6 +108,7 @@ private:
     int answerCardCount_ = 0;
     int problemCount_ = 0;
     int firstAnswerSlot_ = 0;
+    float barePictureScale_ = 1;
     float panelHeight_ = 486;
     bool missFlag_ = false;
     Size objectSize_;

@@ -15,8 +15,9 @@ constexpr char kMinus[] = "FishTank/fishgame_minus.png";
 constexpr float kLargeMinusScale = 1.4f;
 constexpr float kLabelSize = 116;
 constexpr Color kLabelColor{69, 69, 69};
-constexpr float kLabelWidth = 0.84f;  // of the card
-constexpr float kLabelDrop = 10;      // digits sit a little low; signs in the middle
+// Of the card: two digits shrink to it and keep some air at its rims, as one digit has.
+constexpr float kLabelWidth = 0.76f;
+constexpr float kLabelDrop = 10;  // digits sit a little low; signs in the middle
 constexpr Seconds kPickTime = 0.1f;
 
 Ref<Sprite> required(const char* picture) {
@@ -27,7 +28,6 @@ Ref<Sprite> required(const char* picture) {
 
 Label* addLabel(Sprite& card, const std::string& value) {
     const float drop = value == "+" || value == "=" ? 0 : kLabelDrop;
-    // Two digits shrink to the card's width, short of its edges.
     return card.add(Label::create(value, {.font = kFishTankFont,
                                           .size = kLabelSize,
                                           .color = kLabelColor,

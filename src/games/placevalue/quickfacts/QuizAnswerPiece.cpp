@@ -14,6 +14,9 @@ constexpr Vec2 kShadowOffset{10, -15};
 constexpr int kShadowOpacity = 140;
 constexpr float kPressedScale = 0.85f;
 constexpr float kNumberSize = 110;
+// Above the gem's middle, nearer its widest cut: in the middle a number of two digits reached the
+// slanting lower facets on both sides.
+constexpr float kNumberRise = 18;
 constexpr Color kNumberColour{0, 0, 0, 204};
 constexpr int kGemZ = 10;
 constexpr float kShake = 5;
@@ -95,7 +98,7 @@ void QuizAnswerPiece::setNumber(const std::string& text) {
     numberText = text;
     numberLabel =
         add(Label::create(text, {.font = numberFont, .size = kNumberSize, .color = kNumberColour}),
-            {.at = gemSprite->middle(), .z = kGemZ});
+            {.at = gemSprite->middle() + Vec2{0, kNumberRise}, .z = kGemZ});
 }
 
 void QuizAnswerPiece::PlayActionBreak() {
