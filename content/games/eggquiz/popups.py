@@ -6,7 +6,7 @@ from content.menus.creatures import CHEERING, Pose, creature_of, egg, portrait
 from content.menus.creatures.fish_bowl import FishBowl
 
 LEVELS = range(11)
-WINDOW_SIZE = (1240, 1540)
+WINDOW_SIZE = (1600, 1540)  # wide enough for the longest message at the least size of text
 BOARD_TOP = 300
 GLOW_SIZE = 1200
 DARK_RED, DARK_GREEN = "#b23a30", "#2f7a3a"  # dark enough for cream lettering
