@@ -60,6 +60,7 @@ void FireworksEffect::miss() {
     Scene* scene = stage().runningScene();
     const Size cover = winSize() + Size{kShake.x, kShake.y} * 2;
     Node* tint = scene->add(ColorLayer::create(kMissTint, cover), {.at = -kShake});
+    tint->setName(kMissTintName);
     const Action swing = easeOut(moveBy(kShakeTime, kShake), kShakeRate);
     scene->run(sequence(swing, easeInOut(moveBy(2 * kShakeTime, -2 * kShake), kShakeRate), swing,
                         [tint = Ref(tint)] { tint->removeFromParent(); }));

@@ -13,6 +13,8 @@ public:
     // How far the miss swings the screen either way, in the screen's own units: what a game draws
     // to the window's sides must reach this far beyond them, or the swing bares the edge.
     static constexpr float kMissSwing = 50;
+    // The name of the red wash that a miss lays over the whole screen while it shakes.
+    static constexpr auto kMissTintName = "missTint";
 
     void init() { canvas_ = add(create<DrawNode>()); }
 

@@ -11,7 +11,7 @@ inline constexpr std::string_view kTracingSurface =
 inline constexpr std::string_view kNextTanks =
     "the next problem's tanks wait beyond the right edge";
 inline constexpr std::string_view kFallingBubbles =
-    "the word bubbles fall from above the upper edge through the whole sky, past the back arrow";
+    "the word bubbles come into the sky from above its upper edge";
 inline constexpr Faults kAnywhere =
     kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
 
@@ -21,9 +21,9 @@ inline constexpr Exception kFromTheStart[] = {
     {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
-    // At 4:3 no bubble has come under the arrow or the edge by the start: in play it has.
-    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1280x900"},
-    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1920x1080"},
+    // At 4:3 the game's upper edge lies below the window's, and a new bubble's word above both.
+    {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
+    {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},

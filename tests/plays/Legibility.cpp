@@ -6,6 +6,9 @@
 #include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/Window.h"
+#include "rig/Search.h"
+#include "toolkit/FireworksEffect.h"
+#include "toolkit/ProgressIndicator.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ constexpr std::size_t kFewestPixels = 8;  // fewer, and the text is hidden by wh
 
 constexpr ContrastRule kTextRule{.least = kLeastTextContrast, .leastShown = 0, .coreShare = 0.5f};
 constexpr ContrastRule kShapeRule{.least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0};
+// A mark is what changes between the marked and the unmarked look; its soft edges do not count.
+constexpr ContrastRule kMarkRule{.least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f};
+constexpr char kCurrentDot = 'c';
+constexpr char kDotToCome = '-';
 // Design units beyond a text's box that its outline, shadow or overhanging letters may reach.
 constexpr float kInkMargin = 8;
 constexpr float kRounding = 0.5f;  // of a pixel
@@ -207,6 +214,40 @@ std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
         }
     }
     return faint(rig, pixelsPerUnit, shapes, kShapeRule);
+}
+
+std::vector<Finding> ContrastMeter::faintCurrentDots(Rig& rig, float pixelsPerUnit) {
+    static const bool isTold = std::getenv("TARSA_CONTRAST") != nullptr;
+    const Rect window({}, winSize());
+    std::vector<Finding> findings;
+    // A miss washes the whole screen red for a moment, the marks with it.
+    if (findNamed(FireworksEffect::kMissTintName)) return findings;
+    for (Node* node : visibleNodes()) {
+        auto* dots = dynamic_cast<ProgressIndicator*>(node);
+        if (!dots || !isShown(*dots)) continue;
+        const std::string status = dots->status();
+        const std::size_t current = status.find(kCurrentDot);
+        if (current == std::string::npos || current >= dots->children().size()) continue;
+        Node& dot = *dots->children()[current];
+        const PixelBox box = pixelsOf(visiblePartOf(dot).overlap(window), pixelsPerUnit, winSize());
+        if (box.isEmpty() || !measured_.insert("dot " + lookOf(dot)).second) continue;
+
+        const Screenshot marked = rig.screenshot(areaOf(box));
+        std::string unmarked = status;
+        unmarked[current] = kDotToCome;
+        dots->setStatus(unmarked);
+        const Screenshot plain = rig.screenshot(areaOf(box));
+        dots->setStatus(status);
+
+        const std::optional<float> contrast = contrastIn(marked, plain, kMarkRule);
+        if (contrast && isTold) fmt::print("current dot {}: {:.2f}:1\n", current + 1, *contrast);
+        if (!contrast || *contrast >= kMarkRule.least) continue;
+        findings.push_back({classAndName(dot), describe(dot), kFaint,
+                            fmt::format(": the current dot stands {:.1f}:1 against a dot to come, "
+                                        "short of {}:1",
+                                        *contrast, kMarkRule.least)});
+    }
+    return findings;
 }
 
 std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,

@@ -45,6 +45,9 @@ public:
     // The nodes on screen of these classes and names, below 3:1.
     std::vector<Finding> faintShapes(Rig& rig, float pixelsPerUnit,
                                      std::span<const std::string_view> names);
+    // The marks of the current problem in the rows of dots on screen that stand below 3:1 against
+    // the same dot unmarked, as the dots still to come are drawn.
+    std::vector<Finding> faintCurrentDots(Rig& rig, float pixelsPerUnit);
     void forget() { measured_.clear(); }
 
 private:

@@ -91,7 +91,6 @@ constexpr Exception kInPlay[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
-    {"DoraVira", "Label word", kAnywhere, kFallingBubbles, "1024x768"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
@@ -189,7 +188,9 @@ protected:
         add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
-        if (!isPopupUp) add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
+        if (isPopupUp) return findings;
+        add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
+        add(contrast.faintCurrentDots(*rig, pixelsPerUnit));
         return findings;
     }
 

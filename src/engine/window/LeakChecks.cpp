@@ -9,9 +9,11 @@
 #include <vector>
 
 // Fontconfig links its data by offsets, which the sanitizer cannot follow, Mesa leaves a little
-// behind with every context, and D-Bus with SDL's connection to the desktop.
+// behind with every context, and D-Bus with SDL's connection to the desktop. The streaming
+// library that the media libraries bring in, loaded on a thread of its own, now and then keeps
+// what its start-up makes where the check does not look: a short test then fails at its end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:_dri.so\nleak:_mesa.so\nleak:libdbus\n";
+    return "leak:libfontconfig\nleak:_dri.so\nleak:_mesa.so\nleak:libdbus\nleak:libsrt\n";
 }
 
 void keepDriverLoadedForLeakChecks() {

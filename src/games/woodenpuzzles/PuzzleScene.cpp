@@ -1,5 +1,7 @@
 #include "games/woodenpuzzles/PuzzleScene.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "games/woodenpuzzles/WoodenPuzzleDepot.h"
 #include "toolkit/NodeScopeGuard.h"
@@ -23,6 +25,11 @@ bool covers(const AARect& overlap, const AARect& box) {
 Vec2 placeClearOf(const Rect& piece, const Rect& area) {
     if (!piece.intersects(area)) return piece.middle();
     return {area.maxX() + kClearance + piece.size.width / 2, piece.midY()};
+}
+
+float lowerClearOf(const Rect& board, const Rect& area, float lowest) {
+    if (!board.grown(kClearance).intersects(area)) return 0;
+    return std::clamp(board.maxY() - (area.minY() - kClearance), 0.0f, board.minY() - lowest);
 }
 
 void PuzzleScene::init(const std::string& gameName) {
@@ -171,6 +178,11 @@ void OrderedPuzzleScene::buildPuzzle() {
     gameBoard = gameNode->add(
         puzzleStore->createGameBoard(),
         {.at = {kEdgeInset, game.height / 2}, .anchor = Anchor::MiddleLeft, .z = kBoardZ});
+    // Where the window's shape brings the back arrow onto the board's corner, the board stands
+    // lower, clear of it, as far as the window's lower edge lets it.
+    const float lowering = lowerClearOf(gameBoard->boundingBox(), underBackButton,
+                                        visibleArea(*gameNode).minY() + kClearance);
+    gameBoard->setPosition(gameBoard->position() - Vec2(0, lowering));
     const Ref<DeckBase> newDeck = create<DeckBase>();
     newDeck->gameName.update(gameName());
     newDeck->apply(

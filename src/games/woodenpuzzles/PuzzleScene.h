@@ -18,6 +18,9 @@ namespace zavedorovu::woodenpuzzles {
 // Where a piece of this box lies clear of the area: where it is, or just to the right of the area
 // when the two overlap. A piece dealt under the back arrow could not be taken without leaving.
 Vec2 placeClearOf(const Rect& piece, const Rect& area);
+// How much lower a board of this box must stand to keep clear of the area above it, its lower
+// edge no lower than `lowest`: 0 where the two lie apart.
+float lowerClearOf(const Rect& board, const Rect& area, float lowest);
 
 class PuzzleScene : public Layer {
 public:

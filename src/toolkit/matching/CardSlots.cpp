@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_set>
 
@@ -126,17 +127,32 @@ std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary,
         }
     }
     const Size cell{boundary.size.width / float(columns), boundary.size.height / float(rows)};
+    const Size spare{cell.width - shownSize.width - gap, cell.height - shownSize.height - gap};
     // Each card moves within half its cell's spare room, so that two neighbours keep half of it
     // between them as well as the gap.
-    const Vec2 room{std::max(0.0f, (cell.width - shownSize.width - gap) / 4),
-                    std::max(0.0f, (cell.height - shownSize.height - gap) / 4)};
+    const Vec2 room{std::max(0.0f, spare.width / 4), std::max(0.0f, spare.height / 4)};
+    // Where the cards stand closer side by side than one above another, every other column stands
+    // higher by that room, and the others lower, so that the cards do not line up in rows of
+    // cards all but touching, with the room above and below them empty; likewise every other row
+    // stands aside where they stand closer one above another. A whole column or row moves, so that
+    // its own cards keep their room between them, and its neighbours keep the gap. Columns and rows
+    // are counted from the origin of the space in whole cells, so that the two halves of a board,
+    // dealt one after the other, go on alternating across the middle.
+    const bool staggersColumns = spare.width < spare.height;
+    const Vec2 stagger = staggersColumns ? Vec2(0, std::max(0.0f, spare.height / 2))
+                                         : Vec2(std::max(0.0f, spare.width / 2), 0);
+    const bool staggers = (staggersColumns ? columns : rows) > 1;
     std::vector<Vec2> candidates;
     for (std::size_t column = 0; column < columns; ++column) {
         for (std::size_t row = 0; row < rows; ++row) {
             const Vec2 middle{boundary.minX() + cell.width * (float(column) + 0.5f),
                               boundary.minY() + cell.height * (float(row) + 0.5f)};
-            candidates.push_back(middle +
-                                 Vec2(randomFloat(-room.x, room.x), randomFloat(-room.y, room.y)));
+            const float along = staggersColumns ? middle.x / cell.width : middle.y / cell.height;
+            const auto line = std::int64_t(std::floor(along));
+            const Vec2 aside = staggers ? stagger * (line % 2 == 0 ? 1.0f : -1.0f) : Vec2();
+            const Vec2 jitter = staggersColumns ? Vec2(randomFloat(-room.x, room.x), 0)
+                                                : Vec2(0, randomFloat(-room.y, room.y));
+            candidates.push_back(middle + aside + jitter);
         }
     }
     return spreadOut(candidates, count);

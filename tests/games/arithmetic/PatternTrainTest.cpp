@@ -98,6 +98,22 @@ TEST(PatternTrain, ARightDropBringsASpareAndACancelJudgesNothing) {
     EXPECT_EQ(atHome, 1) << "a spare of the letter took the box's place";
 }
 
+// The blank's dashed outline would peek out around the rounder corners of a box in it.
+TEST(PatternTrain, ABoxInABlankHidesItsOutlineUntilItIsSentBack) {
+    Game game(4);
+    auto& scene = waitForTrain(game);
+    Slot& blank = *openBlanks(scene).front();
+    ASSERT_TRUE(blank.spot && blank.spot->isVisible());
+    put(game, *boxFor(scene, blank.expectedLetter, /*fits=*/false), blank);
+    waitForTrain(game);
+    EXPECT_EQ(blank.box, nullptr);
+    EXPECT_TRUE(blank.spot->isVisible()) << "a wrong box went home and left the blank bare";
+
+    put(game, *boxFor(scene, blank.expectedLetter), blank);
+    game.waitUntil([&] { return blank.box && blank.box->parent() == &blank; }, "the box in place");
+    EXPECT_FALSE(blank.spot->isVisible());
+}
+
 // Under the closing popup the back key is the popup's, which ends the play as completed.
 TEST(PatternTrain, TheBackKeyDoesNotQuitAFinishedPlay) {
     Game game(2);

@@ -62,6 +62,41 @@ TEST(MissingNumber, TheChooserListsLevelsInTheOrderOfTheTable) {
     EXPECT_EQ(MissingNumberScene::levelIDsFor(), (std::vector<int>{3, 1, 2}));
 }
 
+// The answer cards that each slot holds, to show once the child has set the right card there.
+std::vector<const NumberCard*> answerCardsIn(const Node& frame) {
+    std::vector<const NumberCard*> cards;
+    for (const Ref<Node>& child : frame.children()) {
+        if (const auto* card = dynamic_cast<const NumberCard*>(child.get())) cards.push_back(card);
+    }
+    return cards;
+}
+
+// A card set into its slot lies within the slot's frame, and the two digits of an answer of two
+// stand side by side rather than one over the other's slot.
+TEST(MissingNumber, AnAnswerCardLiesWithinItsSlot) {
+    for (const std::string row :
+         {"en-US\t2\t1\t1\t12,13,?,15\tNA\t14\n", "en-US\t2\t1\t1\t3,4,?,6\tNA\t5\n",
+          "en-US\t2\t1\t1\t100,?,120\t105,110,130\t110\n"}) {
+        SCOPED_TRACE(row);
+        Eggs eggs(row);
+        const Egg& egg = *eggs.game().questionEgg();
+        std::vector<Rect> cards;
+        for (int slot = 0; slot < (egg.hasQuestion2() ? 2 : 1); ++slot) {
+            const Rect frame = egg.slotFrame(slot)->worldBox();
+            for (const NumberCard* card : answerCardsIn(*egg.slotFrame(slot))) {
+                const Rect box = card->worldBox();
+                const bool isWithin = frame.contains(box.origin) && frame.contains(box.at({1, 1}));
+                EXPECT_TRUE(isWithin) << "slot " << slot;
+                cards.push_back(box);
+            }
+        }
+        ASSERT_THAT(cards, SizeIs(egg.hasQuestion2() ? 2 : 1));
+        if (cards.size() == 2) {
+            EXPECT_LE(cards[0].overlapArea(cards[1]), 0);
+        }
+    }
+}
+
 TEST(MissingNumber, EachDropFarFromHomeIsRecordedAsTheEggsWouldShowIt) {
     Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\nen-US\t2\t1\t2\t1,2,?\tNA\t3\n");
     MissingNumberScene& game = eggs.game();

@@ -197,6 +197,47 @@ TEST(Tapping, FiveBalloonsAtTheirLargestLieApartWithinTheFreeArea) {
     }
 }
 
+// The plates of the tap numbers on the field, in its space.
+std::vector<Rect> tapPlates(const Node& field) {
+    std::vector<Rect> plates;
+    for (const Ref<Node>& child : field.children()) {
+        const bool isTap = std::ranges::any_of(child->children(), [](const Ref<Node>& part) {
+            return dynamic_cast<const Label*>(part.get()) && part->name() == "tap";
+        });
+        if (isTap && child->isVisible()) plates.push_back(child->boundingBox());
+    }
+    return plates;
+}
+
+// Taps on the five balloons by turns leave each one's count beside it while the next comes: the
+// counts of two balloons never lie on each other, where neither could be told to its balloon.
+TEST(Tapping, TheCountsOfTwoBalloonsNeverLieOnEachOther) {
+    Tapping tapping(2);
+    TappingScene& game = tapping.game();
+    tapping.waitUntil(
+        [&] {
+            return std::ranges::all_of(game.balloons(),
+                                       [](auto* balloon) { return balloon->touchEnabled; });
+        },
+        "the balloons");
+    const std::vector<TappingBalloon*> balloons = game.balloons();
+    const Node& field = *balloons.front()->parent();
+    int overlaps = 0;
+    for (int round = 0; round < kBalloonTaps - 1; ++round) {
+        for (TappingBalloon* balloon : balloons) {
+            tapping.waitUntil([&] { return balloon->touchEnabled; }, "the spring to end");
+            tapping.tap(aimAt(*balloon));
+            const std::vector<Rect> plates = tapPlates(field);
+            for (std::size_t one = 0; one < plates.size(); ++one) {
+                for (std::size_t other = 0; other < one; ++other) {
+                    if (plates[one].intersects(plates[other])) ++overlaps;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
+}
+
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {
     Tapping tapping(4);
     tapping.wait(2);

@@ -2,6 +2,7 @@
 
 #include "games/spelling/DoraViraPlayer.h"
 #include "games/spelling/fallingwords/DoraVira.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 namespace {
 
@@ -189,6 +190,30 @@ TEST(DoraVira, ABubbleIsNotBornOverOneThatCameJustBefore) {
             const Rect a = bubbles[i]->worldBox(), b = bubbles[j]->worldBox();
             EXPECT_LT(a.overlapArea(b), 0.05f * a.size.width * a.size.height)
                 << bubbles[i]->TitleText.value << " and " << bubbles[j]->TitleText.value;
+        }
+    }
+}
+
+TEST(DoraVira, BubblesFallWhollyInTheWindowBesideTheBackArrowAndTheCounter) {
+    // Far more bubbles than the sky holds apart, so that many are born where there is least room.
+    const std::string level = R"({"levels": [{"level_number": 3, "prelude_duration": 0,
+        "word_regen_cooltime": 0.2, "target_falling_duration": 30,
+        "words": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"]}]})";
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        RigOptions options = withLevelFile(level);
+        options.width = width;
+        options.height = height;
+        Rig rig(options);
+        rig.start("DoraVira", 3);
+        waitForWords(rig, 10);
+        const Rect arrow = find<ZaveDorovuBackButton>()->worldBox();
+        const Rect counter = findText("0 / 10")->worldBox();
+        for (const TargetTextNode* bubble : findAll<TargetTextNode>()) {
+            const Rect box = bubble->worldBox();
+            EXPECT_GE(box.minX(), std::max(0.0f, arrow.maxX())) << bubble->TitleText.value;
+            EXPECT_LE(box.maxX(), std::min(winSize().width, counter.minX()))
+                << bubble->TitleText.value;
         }
     }
 }

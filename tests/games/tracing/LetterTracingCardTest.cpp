@@ -71,7 +71,9 @@ TEST(LetterTracingCard, ALongWordShrinksAndReadsForwardAndAMissingPictureIsRepla
     rig.wait(2.2f);
 
     const Node& word = *findText("watermelons");
-    EXPECT_NEAR(word.toWorld({word.width(), 0}).x - word.toWorld({}).x, card.width() - 100, 0.5);
+    // Grown by a tenth as it pulses, it still keeps 50 from the card's sides.
+    EXPECT_NEAR(word.toWorld({word.width(), 0}).x - word.toWorld({}).x, (card.width() - 100) / 1.1f,
+                0.5);
     EXPECT_TRUE(findPicture("emptyImage.png"));
 }
 

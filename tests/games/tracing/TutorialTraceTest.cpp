@@ -1,10 +1,12 @@
 #include "engine/Stage.h"
 #include "games/tracing/Plays.h"
 #include "games/tracing/tutorialtrace/LevelData.h"
+#include "games/tracing/tutorialtrace/MainDepot.h"
 #include "games/tracing/tutorialtrace/Problems.h"
 #include "games/tracing/tutorialtrace/ScratchField.h"
 #include "games/tracing/tutorialtrace/ScratchStroke.h"
 #include "games/tracing/tutorialtrace/TutorialTraceScene.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/ProgressIndicator.h"
 
 namespace {
@@ -34,9 +36,9 @@ TEST(TutorialTraceProblems, EachLevelPlaysItsOwnProblems) {
     for (const StrokePictures& stroke : strokesOfProblem(5)) {
         five.push_back(fmt::format("{},{} {}", stroke.corner.x, stroke.corner.y, stroke.top));
     }
-    EXPECT_THAT(five, ElementsAre("446,1006 line1top", "446,1006 line2top", "1514,1006 line1top",
-                                  "1514,1006 line2top", "446,192 line1top", "446,192 line2top",
-                                  "1514,192 line1top", "1514,192 line2top"));
+    EXPECT_THAT(five, ElementsAre("366,831 line1top", "366,831 line2top", "1434,831 line1top",
+                                  "1434,831 line2top", "366,104 line1top", "366,104 line2top",
+                                  "1434,104 line1top", "1434,104 line2top"));
     ASSERT_EQ(strokesOfProblem(15).size(), 3u);
     EXPECT_STREQ(strokesOfProblem(15)[0].top, "linetop_rectangle.pelgrov");
     EXPECT_THAT(strokesOfProblem(0), IsEmpty());
@@ -44,6 +46,64 @@ TEST(TutorialTraceProblems, EachLevelPlaysItsOwnProblems) {
     EXPECT_EQ(pictureOfProblem(10, "line1top"),
               "TutorialTrace/Images/10/tutorialtracing10_line1top.png");
     EXPECT_EQ(strokesFileOfProblem(10), "TutorialTrace/Strokes/Custom.TutorialTracing.10.json");
+}
+
+// Each problem's path on a field laid as the scene lays it, in the game node's coordinates.
+struct LaidProblem {
+    Ref<Node> gameNode = createGameNode();
+    Ref<ScratchField> field = ScratchField::create();
+
+    explicit LaidProblem(int problem) {
+        field->setContentSize(MainDepot::gameSize());
+        field->UseDefaultBackground.update(false);
+        field->ClippingEnabled.update(false);
+        setupFieldForProblem(field.get(), problem);
+        gameNode->add(field, {.at = gameNode->middle(), .anchor = Anchor::Middle});
+    }
+
+    // The points of stroke `k`.
+    std::vector<Vec2> points(std::size_t k) const {
+        using zavedorovu::tracefield::TraceIndex;
+        const auto& samples = field->TheTraceString.value.at(0).strokes().at(k).samplePoints();
+        std::vector<Vec2> points;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            points.push_back(gameNode->toLocal(field->worldPointAt(TraceIndex(0, k, i))));
+        }
+        return points;
+    }
+
+    Rect boxOf(std::size_t k) const {
+        const Rect box = field->scratchStrokes().at(k)->worldBox();
+        return {gameNode->toLocal(box.origin), box.size / gameNode->scale()};
+    }
+};
+
+TEST(TutorialTraceProblems, EachPathRunsOverItsPicturesAndSpreadsOverTheFreeArea) {
+    constexpr float kBandHalfWidth = 92;  // of the bands drawn along the path
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        Rig rig({.width = width, .height = height});
+        for (int problem = 1; problem <= kProblemCount; ++problem) {
+            SCOPED_TRACE(fmt::format("problem {} at {}x{}", problem, width, height));
+            const LaidProblem laid(problem);
+            const Rect screen = visibleArea(*laid.gameNode);
+            const Rect free = freeArea(*laid.gameNode);
+            const Rect bands = screen.grown(-kBandHalfWidth);
+            float lowest = free.maxY(), highest = free.minY();
+            ASSERT_EQ(laid.field->scratchStrokes().size(), strokesOfProblem(problem).size());
+            for (std::size_t k = 0; k < strokesOfProblem(problem).size(); ++k) {
+                const Rect box = laid.boxOf(k);
+                for (const Vec2 point : laid.points(k)) {
+                    ASSERT_TRUE(box.contains(point)) << "stroke " << k << " leaves its pictures";
+                    ASSERT_TRUE(bands.contains(point)) << "stroke " << k << " leaves the screen";
+                    lowest = std::min(lowest, point.y);
+                    highest = std::max(highest, point.y);
+                }
+            }
+            // No third of the free area is left bare above or below the paths.
+            EXPECT_LT(lowest, free.minY() + free.size.height / 3);
+            EXPECT_GT(highest, free.maxY() - free.size.height / 3);
+        }
+    }
 }
 
 TEST(TutorialTraceProblems, ANumberOutsideTheCourseLeavesTheFieldAsItWas) {

@@ -231,6 +231,21 @@ TEST(WoodenPuzzle, FreePlayLeavesNoPieceUnderTheBackArrow) {
     }
 }
 
+// The back arrow lies on the ordered board's corner where the window is not wider than the game:
+// the board then stands lower, and still whole in the window.
+TEST(WoodenPuzzle, TheOrderedBoardStandsClearOfTheBackArrow) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Rig game(RigOptions{.width = width, .height = height});
+        game.startAfresh("AlphabetPuzzle", 5);
+        waitForPiece(game);
+        const Rect board = find<PuzzleScene>()->board()->worldBox();
+        const Rect arrow = find<ZaveDorovuBackButton>()->worldBox();
+        EXPECT_FALSE(board.intersects(arrow));
+        EXPECT_GE(board.minY(), 0);
+    }
+}
+
 TEST(WoodenPuzzle, APieceDropsInOnlyWhenItCoversMostOfItsOwnSlot) {
     Puzzle game(sheet("en-US 4 1", "FreePuzzle", {"A", "B"}));
     WoodPiece& a =

@@ -135,6 +135,28 @@ TEST(MatchingRules, CardsDealtApartSpreadOverTheWholeArea) {
     }
 }
 
+// Five cards of a half below the back button take three columns of two, where they stand closer
+// side by side than one above another: neighbours side by side stand half a card apart in height,
+// rather than in rows of cards all but touching.
+TEST(MatchingRules, CardsDealtCloseSideBySideDoNotLineUpInRows) {
+    const Rect area{30, 30, 1200, 1450};
+    const Size shown = kCard * 0.8f;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        zavedorovu::Random::seed(seed);
+        const std::vector<Vec2> points = matching::pointsApartInBoundary(5, area, shown, 30);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Rect card = Rect::around(points[i], shown);
+            EXPECT_TRUE(area.contains(card.origin) && area.contains(card.at(Anchor::TopRight)));
+            for (std::size_t j = 0; j < i; ++j) {
+                const Vec2 between = points[i] - points[j];
+                if (std::abs(between.x) > 1.5f * shown.width) continue;  // not neighbours
+                if (std::abs(between.y) > shown.height) continue;        // one above another
+                EXPECT_GT(std::abs(between.y), shown.height / 2) << seed;
+            }
+        }
+    }
+}
+
 TEST(MatchingRules, ACardLetGoOutsideTheSafeAreaComesBackAlongTheLineToItsCentre) {
     const Rect smaller({0, 0}, kBoard.size * 0.95f);  // as number matching has it
     const std::tuple<Rect, Vec2, Vec2> cases[] = {

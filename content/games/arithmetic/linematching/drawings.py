@@ -77,15 +77,21 @@ def dots(number: int) -> Art:
 
 
 def apples(number: int) -> Art:
-    size = 96 if number > 4 else 110
-    columns = 3 if number > 4 else 2
+    """Apples side by side in rows, the last row centred, each whole and clear of the others, so
+    that a child can count them; one apple alone stands larger."""
+    columns = 1 if number == 1 else 2 if number <= 4 else 3
+    size = {1: 150, 2: 100}.get(columns, 70)
+    pitch = size * 1.05
     rows_ = -(-number // columns)
     apple = emoji("red-apple", size)
-    placed = [
-        apple.at(
-            PICTURE / 2 + (index % columns - (columns - 1) / 2) * size * 0.7,
-            PICTURE / 2 + (index // columns - (rows_ - 1) / 2) * size * 0.75,
+    placed = []
+    for index in range(number):
+        row, column = divmod(index, columns)
+        in_row = min(columns, number - row * columns)
+        placed.append(
+            apple.at(
+                PICTURE / 2 + (column - (in_row - 1) / 2) * pitch,
+                PICTURE / 2 + (row - (rows_ - 1) / 2) * pitch,
+            )
         )
-        for index in range(number)
-    ]
     return canvas(PICTURE, PICTURE, placed)

@@ -28,8 +28,10 @@ DIGIT_INK = INK
 DIGIT_INK_HEIGHT = 104  # of a cell's 112
 DIGIT_MARGIN = 6  # on each side of a digit in its cell
 CARD_INK = "#553734"  # the colour the game writes a card's number in
-SINGLE_CARD = (220, 290)
-TRIPLE_CARD = (400, 290)
+#: A card as the row shows it; set into a slot the game draws it at 0.85, which these sizes keep
+#: within the slot, and the two of an answer of two side by side in their overlapping slots.
+SINGLE_CARD = (190, 250)
+TRIPLE_CARD = (370, 250)
 SLOT = (180, 236)
 TRIPLE_SLOT = (330, 236)
 SLOT_RADIUS = 70  # round enough for the corners to stay within the egg

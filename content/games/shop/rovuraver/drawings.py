@@ -16,6 +16,11 @@ BLANK = (200, 250)
 #: The tray's plate, which the game lays by its left edge 600 left of its boxes' middle: as wide as
 #: puts them in its middle. It stops above the counter.
 PLATE = (1200, 900)
+#: How much higher the plate reaches than its middle alone would let it, so that the place for a
+#: ten, which stands above the tray's box, lies on it; the picture is as much taller below, clear.
+PLATE_RISE = 60
+#: The outline and the ten of the place for a ten, dark enough on the plate to be seen at once.
+TEN_GUIDE = darker(SAND, 0.62)
 MANGO_TURNS = (-12, 8, -4, 14, 0, -16, 10, 4, -8, 18)
 
 
@@ -58,9 +63,9 @@ def crate(horizontal: bool) -> Art:
 def ten_guide(horizontal: bool) -> Art:
     width, height = crate_size(horizontal)
     outline = rect(
-        width - 12, height - 12, clear(WHITE, 0.25), 28, stroke=CREAM, thickness=8, dash=26
+        width - 12, height - 12, clear(TEN_GUIDE, 0.12), 28, stroke=TEN_GUIDE, thickness=8, dash=26
     )
-    return canvas(width, height, outline, text("10", 140, clear(CREAM, 0.8)))
+    return canvas(width, height, outline, text("10", 140, TEN_GUIDE))
 
 
 def lid(horizontal: bool) -> Art:
@@ -115,11 +120,13 @@ def card() -> Art:
 
 def plate() -> Art:
     width, height = PLATE
+    reach = height + PLATE_RISE
     weave = (
         rect(width - 80, 18, darker(SAND, 0.18), 9).at(width / 2, y)
-        for y in range(90, height - 40, 70)
+        for y in range(90, reach - 40, 70)
     )
-    return canvas(width, height, slab(width, height, SAND, radius=120), weave).shadowed(12, 0.25)
+    woven = canvas(width, reach, slab(width, reach, SAND, radius=120), weave).shadowed(12, 0.25)
+    return canvas(width, height + 2 * PLATE_RISE, woven.at(width / 2, 0, TOP))
 
 
 def pressing_hand() -> Art:

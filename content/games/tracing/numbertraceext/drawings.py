@@ -22,11 +22,12 @@ ONES, TENS, HUNDREDS = CORAL, INDIGO, LEAF
 
 
 def desk() -> Art:
+    """The crayons and the pencil lie within the part that a window of 4:3 shows."""
     crayons = (emoji("crayon", 230).hue_turned(turn) for turn in (0, 130, 230))
     return scenery.boards(colour=DESK).holding(
         slab(WIDTH + 200, 868, FELT, radius=0, depth=14).at(WIDTH / 2, -40, TOP),
-        emoji("pencil", 300).rotated(30).at(2430, 1300),
-        column(crayons, -110).at(135, 1330),
+        emoji("pencil", 300).rotated(30).at(2320, 1300),
+        column(crayons, -110).at(250, 1330),
     )
 
 

@@ -233,36 +233,36 @@ _TALL = (540, 1150)
 _LEANING = (560, 1300)
 
 PROBLEMS: dict[int, tuple[Stroke, ...]] = {
-    1: _two(((195, 1106), (195, 633)), (2170, 300), across(2170, 300)),
+    1: _two(((195, 931), (195, 344)), (2170, 300), across(2170, 300)),
     2: _problem(
         *(
             (corner, _ROW, across(*_ROW), "line1-4top", f"line{i}bottom")
-            for i, corner in enumerate(((195, 1106), (1396, 1106), (195, 633), (1396, 633)), 1)
+            for i, corner in enumerate(((195, 931), (1396, 931), (195, 344), (1396, 344)), 1)
         )
     ),
     3: _problem(
         *(
-            ((x, 387), _TALL, down(*_TALL), "line1-3top", f"line{i}bottom")
-            for i, x in enumerate((560, 1251, 1942), 1)
+            ((x, 212), _TALL, down(*_TALL), "line1-3top", f"line{i}bottom")
+            for i, x in enumerate((319, 1010, 1701), 1)
         )
     ),
-    4: _problem(((424, 518), (1712, 900), arch(1712, 900), "linetop", "linebottom")),
+    4: _problem(((424, 338), (1712, 900), arch(1712, 900), "linetop", "linebottom")),
     5: _problem(
-        *(s for c in ((446, 1006), (1514, 1006), (446, 192), (1514, 192)) for s in _figure(c))
+        *(s for c in ((366, 831), (1434, 831), (366, 104), (1434, 104)) for s in _figure(c))
     ),
     6: _problem(
         *(
-            ((x, 242), _LEANING, down(*_LEANING, lean=120), "line1-3top", f"line{i}bottom")
-            for i, x in enumerate((441, 1090, 1739), 1)
+            ((x, 138), _LEANING, down(*_LEANING, lean=120), "line1-3top", f"line{i}bottom")
+            for i, x in enumerate((351, 1000, 1649), 1)
         )
     ),
-    7: _two(((341, 1030), (341, 458)), (1880, 460), wave(1880, 460, 2)),
-    8: _two(((256, 995), (256, 375)), (2050, 520), wave(2050, 520, 3, sharp=True)),
-    9: _two(((193, 998), (193, 515)), (2170, 430), bumps(2170, 430, 4)),
-    10: _two(((200, 1056), (200, 500)), (2160, 480), wave(2160, 480, 3)),
-    11: _two(((195, 1054), (195, 420)), (2170, 520), wave(2170, 520, 6, sharp=True)),
-    12: _two(((228, 996), (228, 356)), (2100, 560), bumps(2100, 560, 4, cups=True)),
-    13: _two(((157, 968), (157, 276)), (2250, 620), loops(2250, 620, 4)),
+    7: _two(((341, 891), (341, 225)), (1880, 460), wave(1880, 460, 2)),
+    8: _two(((256, 871), (256, 185)), (2050, 520), wave(2050, 520, 3, sharp=True)),
+    9: _two(((193, 901), (193, 244)), (2170, 430), bumps(2170, 430, 4)),
+    10: _two(((200, 884), (200, 211)), (2160, 480), wave(2160, 480, 3)),
+    11: _two(((195, 871), (195, 185)), (2170, 520), wave(2170, 520, 6, sharp=True)),
+    12: _two(((228, 857), (228, 158)), (2100, 560), bumps(2100, 560, 4, cups=True)),
+    13: _two(((157, 837), (157, 118)), (2250, 620), loops(2250, 620, 4)),
     14: _problem(
         (
             (200, 305),

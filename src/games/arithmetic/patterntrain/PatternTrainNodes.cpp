@@ -51,7 +51,7 @@ void Slot::init() {
 void Slot::setBlank(const std::string& letter) {
     blank = true;
     expectedLetter = letter;
-    addIfAny(Sprite::create(kEmptySpot), {.at = spotPosition});
+    spot = addIfAny(Sprite::create(kEmptySpot), {.at = spotPosition});
 }
 
 void FreightCar::setType(int slotCount) {
@@ -162,11 +162,13 @@ void Box::loadOnSlot(Slot& target) {
         const Ref<Box> keep(this);
         removeFromParent(Cleanup::No);
         target.add(keep, {.at = target.spotPosition});
+        if (target.spot) target.spot->setVisible(false);
     }));
 }
 
 void Box::unload(Node& newParent) {
     if (loaded && slot && slot->box == this) slot->box = nullptr;
+    if (slot && slot->spot) slot->spot->setVisible(true);
     loaded = false;
     touchable = true;
     const Vec2 centre = newParent.toLocal(toWorld(middle()));

@@ -28,6 +28,9 @@ public:
     bool blank = false;
     Box* box = nullptr;
     Vec2 spotPosition;  // where boxes are centred, in the slot's own space
+    // The dashed outline of a blank, hidden while a box fills it: its corners, rounder than the
+    // box's, would peek out around the box.
+    Sprite* spot = nullptr;
     std::string expectedLetter;
 };
 

@@ -86,27 +86,47 @@ Vec2 inView(Vec2 point, Size size, const Node& gameNode, float rise = 0) {
 }
 
 // A number on a rounded plate, the two together in one node that rises and fades. Its size is the
-// plate's.
+// plate's, and its place the plate's middle.
 struct Tag {
     Node* node;
     Size size;
 };
 
+constexpr char kNumberName[] = "number";  // every number on the field, a tap's, a count's
+
 Tag addTag(Node& parent, std::string_view name, int number, float size, Color color, Color plate,
            Vec2 at) {
-    Node* tag = parent.add(create<Node>(), {.at = at, .z = kNumberZ});
-    tag->setCascadeOpacity(true);
-    auto drawing = create<DrawNode>();
     const Ref<Label> label =
         Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color});
     const float radius = size / 2 + kPlatePadding;
     const float half = std::max(0.0f, label->width() / 2 + kPlatePadding - radius);
-    drawing->drawSegment({-half, 0}, {half, 0}, radius + kPlateRimWidth, kPlateRim);
-    drawing->drawSegment({-half, 0}, {half, 0}, radius, plate);
-    tag->add(drawing);
-    tag->add(label, {.at = {0, 0}, .anchor = Anchor::Middle, .name = std::string(name)});
     const float rim = radius + kPlateRimWidth;
-    return {tag, {2 * (half + rim), 2 * rim}};
+    const Size plateSize{2 * (half + rim), 2 * rim};
+    Node* tag = parent.add(create<Node>(), {.at = at,
+                                            .anchor = Anchor::Middle,
+                                            .size = plateSize,
+                                            .z = kNumberZ,
+                                            .name = kNumberName});
+    tag->setCascadeOpacity(true);
+    const Vec2 middle = plateSize.middle();
+    auto drawing = create<DrawNode>();
+    drawing->drawSegment(middle - Vec2(half, 0), middle + Vec2(half, 0), rim, kPlateRim);
+    drawing->drawSegment(middle - Vec2(half, 0), middle + Vec2(half, 0), radius, plate);
+    tag->add(drawing);
+    tag->add(label, {.at = middle, .anchor = Anchor::Middle, .name = std::string(name)});
+    return {tag, plateSize};
+}
+
+// What the numbers on the field other than `except` take, each up to where it rises.
+std::vector<Rect> numbersOn(const Node& field, const Node* except) {
+    std::vector<Rect> boxes;
+    for (const Ref<Node>& child : field.children()) {
+        if (child.get() == except || child->name() != kNumberName) continue;
+        Rect box = child->boundingBox();
+        box.size.height += kRise;
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 // Where in `area` an object that takes `reach` about its place, bobbing, lies whole in the window
@@ -185,20 +205,44 @@ void TappingBalloon::setupBubble() {
 void TappingBalloon::showTapLabel() {
     const float dx = 100 * randomFloat() - 50;
     const float dy = 100 * randomFloat() - 50;
-    const Vec2 corner{touchRect.origin.x + dx + (dx > 0 ? touchRect.size.width : 0),
-                      touchRect.origin.y + dy + (dy > 0 ? touchRect.size.height : 0)};
     Node& field = *parent();
-    const Vec2 at = field.toLocal(toWorld(corner));
     // Only the latest count of a balloon stands beside it, so that fast taps read as one count
     // going up rather than a heap of numbers.
     if (Node* last = lastTag_.get()) last->removeFromParent();
-    const Tag tag = addTag(field, "tap", tapCount, kTapLabelSize, kTapLabelColor, kTapPlate, at);
+    const Tag tag = addTag(field, "tap", tapCount, kTapLabelSize, kTapLabelColor, kTapPlate, {});
     lastTag_ = tag.node;
-    tag.node->setPosition(inView(at, tag.size, field, kRise));
+    tag.node->setPosition(clearCorner(dx, dy, tag.size, numbersOn(field, tag.node)));
     // Clear for most of its rise, and faded only at its end.
     tag.node->run(
         sequence(together(moveBy(kRiseTime, {0, kRise}), easeIn(fadeOut(kRiseTime), kTapFadeEase)),
                  removeSelf()));
+}
+
+// Where a number of `size` stands beside the corner that `dx` and `dy` pick, in view; where it
+// would lie on one of the `others` there, beside the corner of the four, mirrored, where it lies
+// least on them, so that two balloons' counts never cover each other.
+Vec2 TappingBalloon::clearCorner(float dx, float dy, Size size,
+                                 const std::vector<Rect>& others) const {
+    const Node& field = *parent();
+    Vec2 best;
+    float leastOver = std::numeric_limits<float>::max();
+    for (const auto& [across, up] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+        const float x = float(across) * dx;
+        const float y = float(up) * dy;
+        const Vec2 corner{touchRect.origin.x + x + (x > 0 ? touchRect.size.width : 0),
+                          touchRect.origin.y + y + (y > 0 ? touchRect.size.height : 0)};
+        const Vec2 at = inView(field.toLocal(toWorld(corner)), size, field, kRise);
+        Rect reach = Rect::around(at, size);
+        reach.size.height += kRise;
+        float over = 0;
+        for (const Rect& other : others) over += reach.overlapArea(other);
+        if (over < leastOver) {
+            leastOver = over;
+            best = at;
+        }
+        if (over == 0) break;
+    }
+    return best;
 }
 
 bool TappingBalloon::onBalloonTap(const Touch& touch) {
@@ -452,7 +496,8 @@ void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
         gameNode_->add(picture, {.at = inView(place, picture->contentSize(), *gameNode_, kRise),
-                                 .z = kNumberZ});
+                                 .z = kNumberZ,
+                                 .name = kNumberName});
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
             gameNode_->add(stars, {.at = picture->position(),
                                    .anchor = Anchor::Middle,

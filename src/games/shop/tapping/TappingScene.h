@@ -57,6 +57,7 @@ private:
     bool onBalloonTap(const Touch& touch);
     bool onBubbleTap(const Touch& touch);
     void showTapLabel();
+    Vec2 clearCorner(float dx, float dy, Size size, const std::vector<Rect>& others) const;
     void hangPictures();
 
     Sprite* bodySprite = nullptr;

@@ -26,7 +26,6 @@ constexpr float kUprightPhase =
 constexpr int kMostSways = 3;
 constexpr float kLeastSwayRatio = 0.02f;
 constexpr float kMostSwayRatio = 0.06f;
-constexpr int kBirthTries = 8;
 constexpr float kBubbleRoom = 1.2f * kBubbleSize.width;  // apart, with room for both to sway
 
 constexpr Seconds kHitWordTime = 0.3f;  // for which a word stays on the line after its hit
@@ -66,7 +65,8 @@ void DoraViraScene::refreshChildNodes() {
 
     add(DoraViraDepot().createBackgroundNode());
     GameNode = add(DoraViraDepot::createGameNode());
-    addBackButton(*this)->setOnClick([this] { handleFail(); });
+    BackButton = addBackButton(*this);
+    BackButton->setOnClick([this] { handleFail(); });
     addTypingDesk();
     addLabels();
 }
@@ -160,24 +160,68 @@ void DoraViraScene::appendNewTargetTextNode() {
     target->OnTimeOver = [this](TargetTextNode& landed) { handleTimeOver(landed); };
 }
 
-// A random place across the sky, tried again a few times while it would lay the new bubble over
-// one that has not yet fallen its own height: of those tried, the one with the most room.
+// A random place across the sky, of those that keep the new bubble clear of the ones that have
+// not yet fallen their own height; where none does, the one with the most room.
 float DoraViraScene::birthX() const {
-    const float margin = kBubbleSize.width / 2;
-    float best = 0, bestRoom = -1;
-    for (int tries = 0; tries < kBirthTries; ++tries) {
-        const float x = randomFloat(margin, kGameSize.width - margin);
-        float room = kGameSize.width;
-        for (const TargetTextNode* other : TargetTextNodes) {
-            if (kBirthY - other->position().y >= kBubbleSize.height) continue;
-            room = std::min(room, std::abs(other->position().x - x));
-        }
-        if (room >= kBubbleRoom) return x;
-        if (room <= bestRoom) continue;
-        best = x;
-        bestRoom = room;
+    const auto [low, high] = birthSpan();
+    std::vector<float> near;
+    for (const TargetTextNode* other : TargetTextNodes) {
+        if (kBirthY - other->position().y < kBubbleSize.height) near.push_back(other->position().x);
     }
+    std::ranges::sort(near);
+
+    // The stretches of the span that lie far enough from every near bubble, end to end.
+    std::vector<std::pair<float, float>> clear;
+    float from = low, length = 0;
+    for (const float x : near) {
+        const float to = std::min(x - kBubbleRoom, high);
+        if (to > from) clear.emplace_back(from, to);
+        from = std::max(from, x + kBubbleRoom);
+    }
+    if (high > from) clear.emplace_back(from, high);
+    for (const auto& [start, end] : clear) length += end - start;
+    if (length <= 0) return roomiestX(near, low, high);
+    float along = randomFloat(0, length);
+    for (const auto& [start, end] : clear) {
+        if (along <= end - start) return start + along;
+        along -= end - start;
+    }
+    return clear.back().second;
+}
+
+// Of the span's ends and the middles between neighbours, the one farthest from them all.
+float DoraViraScene::roomiestX(const std::vector<float>& near, float low, float high) {
+    const auto room = [&](float x) {
+        float least = kGameSize.width;
+        for (const float other : near) least = std::min(least, std::abs(other - x));
+        return least;
+    };
+    float best = low;
+    const auto consider = [&](float x) {
+        if (room(x) > room(best)) best = x;
+    };
+    consider(high);
+    for (std::size_t i = 1; i < near.size(); ++i) consider((near[i - 1] + near[i]) / 2);
     return best;
+}
+
+// The middles that keep a swaying bubble whole in the window and beside, not under, the back
+// arrow and the counter, past which it comes in at the top of the sky.
+std::pair<float, float> DoraViraScene::birthSpan() const {
+    const float reach = kBubbleSize.width / 2 +
+                        kMostSwayRatio * Vec2(kBubbleSize.width, kBubbleSize.height).length();
+    const Rect window = visibleArea(*GameNode);
+    const float low = std::max({window.minX(), 0.0f, boxInGame(*BackButton).maxX()}) + reach;
+    const float high =
+        std::min({window.maxX(), kGameSize.width, boxInGame(*CounterLabel).minX()}) - reach;
+    return {low, std::max(low, high)};
+}
+
+Rect DoraViraScene::boxInGame(const Node& node) const {
+    const Rect box = node.worldBox();
+    const Vec2 low = GameNode->toLocal(box.origin);
+    const Vec2 high = GameNode->toLocal(box.at(Anchor::TopRight));
+    return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 void DoraViraScene::appendNewTargetDummyNode(Vec2 position, const std::string& text) {

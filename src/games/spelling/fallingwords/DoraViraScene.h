@@ -11,6 +11,7 @@
 #include "games/spelling/fallingwords/TargetTextNode.h"
 #include "games/spelling/fallingwords/Worksheet.h"
 #include "toolkit/AnswerLog.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 namespace zavedorovu::doravira {
 
@@ -56,6 +57,9 @@ private:
 
     void appendNewTargetTextNode();
     float birthX() const;
+    static float roomiestX(const std::vector<float>& near, float low, float high);
+    std::pair<float, float> birthSpan() const;
+    Rect boxInGame(const Node& node) const;
     void appendNewTargetDummyNode(Vec2 position, const std::string& text);
     void removeTarget(TargetTextNode& target);
 
@@ -76,6 +80,7 @@ private:
     AnswerLog answerLog_;
 
     Node* GameNode = nullptr;
+    ZaveDorovuBackButton* BackButton = nullptr;
     KeyboardNode* Keyboard = nullptr;
     ActiveTextNode* TextLine = nullptr;
     RocketNode* Rocket = nullptr;

@@ -130,7 +130,8 @@ void Card::addBack(const Format& format, const std::string& imageName) {
 
 void Card::addWord(const std::string& wordText) {
     const auto word = MavoUtil::createLabel(wordText, kWordSize, {}, kSystemFont, kWordBrown);
-    const float room = backImage->width() - kWordMargins;
+    // Narrow enough to keep clear of the rim also at the height of its pulse.
+    const float room = (backImage->width() - kWordMargins) / kPulseScale;
     const float scale = word->width() > room ? room / word->width() : 1;
     word->setScale(-scale, scale);
     wordLabel =

@@ -8,6 +8,7 @@
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/AnswerLog.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/Sounds.h"
 
 using namespace LabelingSceneSpace;
@@ -20,7 +21,11 @@ constexpr char kGame[] = "Labeling";
 constexpr Vec2 kSheetCorner{110, 1560};
 constexpr Vec2 kPictureCorner{250, 1450};
 constexpr Vec2 kSpiralCorner{10, 1460};
-constexpr float kCardsX = 1956;
+// The cards' column stands in the middle of the room between the sheet's right edge and the
+// window's, but no further left than where a dragged card shrinks: at 1956 it stood 12 from the
+// edge of a window no wider than the game.
+constexpr float kSheetRight = 1900;
+constexpr float kLeastCardsX = 1940;
 constexpr float kFirstCardY = 1306;
 constexpr float kCardStep = 195;
 constexpr float kFlyInDistance = 2000;
@@ -181,9 +186,11 @@ void LabelingScene::addCards(const LabelingLevelStruct& puzzle, Seconds delay) {
         std::swap(pieces_[p], pieces_[randomIndex(p + 1)]);
     }
     delay += kCardsDelay;
+    const float roomRight = visibleArea(*boardNode_).maxX();
+    const float cardsX = std::max(kLeastCardsX, (kSheetRight + roomRight - kCardSize.width) / 2);
     for (std::size_t j = 0; j < pieces_.size(); ++j) {
         LabelingPiece& card = *pieces_[j];
-        const Vec2 place{kCardsX, kFirstCardY - kCardStep * float(j)};
+        const Vec2 place{cardsX, kFirstCardY - kCardStep * float(j)};
         card.homePosition = place;
         // Unseen while it waits beyond the right edge for its turn to fly in.
         card.apply({.at = place + Vec2(kFlyInDistance, 0),
