@@ -4,6 +4,7 @@
 
 #include "base/Random.h"
 #include "core/NativeAlert.h"
+#include "toolkit/DottedRect.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
@@ -40,9 +41,11 @@ constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
 
-// A sentence's card or slot, lower where more sentences share the room.
+// A sentence's card or slot, lower where more sentences share the room, and as high as its dotted
+// outline is without growing: grown to whole dots, the outline reached up to the slot above.
 Size textBlockSize(float scale) {
-    return {TextBlock::wordBlockSize.width, TextBlock::wordBlockSize.height * scale};
+    const Size full = TextBlock::wordBlockSize;
+    return {full.width, DottedRect::evenLengthWithin(full.height * scale)};
 }
 
 }  // namespace
