@@ -65,7 +65,8 @@ def winning_plaque() -> Art:
 
 
 def waiting_bowl() -> Art:
-    return canvas(640, 600, bowl(590).at(320, 590, BOTTOM))
+    """Its sand ends 35 above the picture's foot, clear of the message below it."""
+    return canvas(640, 600, bowl(560).at(320, 565, BOTTOM))
 
 
 def buttons() -> dict[str, Art]:
