@@ -122,20 +122,6 @@ TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
     EXPECT_NEAR(seventeen.position().distance(beside - Vec2(0, 320)), 0, 0.5f);
 }
 
-// Let go on 5, 17 slides just clear of it, so that neither hides the other's number.
-TEST(ThirtyPuzzle, AButtonLetGoOnAnotherLooseOneComesToRestClearOfIt) {
-    Game game(2);
-    Piece& five = game.button(5);
-    Piece& seventeen = game.button(17);
-    game.trace({seventeen.worldBox().middle(), five.worldBox().middle() + Vec2(10, 5)});
-    game.wait(0.4f);
-    EXPECT_FALSE(seventeen.isPlaced());
-    EXPECT_TRUE(liesInWindow(seventeen));
-    const float apart = seventeen.position().distance(five.position());
-    EXPECT_GE(apart, seventeen.width());
-    EXPECT_LT(apart, 1.5f * seventeen.width()) << "as near as it can";
-}
-
 // A window wider than the game, and ten loose buttons in a band that they can fill: each button
 // starts in the window and clear of the others.
 TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {

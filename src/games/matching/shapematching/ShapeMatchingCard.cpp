@@ -18,9 +18,8 @@ constexpr float kCountWordTop = 165;  // clear of the card's rim, for a word at 
 constexpr float kCountWordHeight = 120;
 constexpr float kCountWordInset = 10;
 
-constexpr std::size_t kShortestPart = 3;
-constexpr float kCloseLines = 1.1f;  // of the name's size, from one line to the next  // letters on
-                                     // either side of a broken word's hyphen
+constexpr std::size_t kShortestPart = 3;  // letters on either side of a broken word's hyphen
+constexpr float kCloseLines = 1.1f;       // of the name's size, from one line to the next
 
 // One word a line: "right_triangle" stands as "right" over "triangle".
 std::string namedLines(std::string text) {

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "base/Notify.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
@@ -25,9 +22,6 @@ constexpr float kSideMargin = 120;
 constexpr float kTopMargin = 300;  // the dots and the back button stand there
 constexpr Seconds kPullTime = 0.3f;
 constexpr float kPullRate = 3;
-constexpr float kClearStep = 20;    // between the rings of places tried about a button let go
-constexpr float kClearReach = 800;  // the farthest ring
-constexpr int kClearDirections = 16;
 
 }  // namespace
 
@@ -67,7 +61,6 @@ void Piece::setAttribute(int number, float fontSize, bool fixed, bool inLastLine
                                      .onLift = [this](bool lifted) { setPicked(lifted); },
                                      .onPick =
                                          [this] {
-                                             restingPlace_.reset();
                                              setZOrder(_maxZIndex++);
                                              sounds().playEffectSound(kPickSound);
                                          },
@@ -136,43 +129,9 @@ void Piece::pullIntoPlayArea() {
         const Rect box = worldBox();
         const Vec2 pulled = area->toWorld(at + by) - area->toWorld(at);
         const Vec2 rest = moveIntoView({box.origin + pulled, box.size}, {{}, winSize()}, covers);
-        const Vec2 last = rest != Vec2() ? area->toLocal(area->toWorld(at) + rest) - at : Vec2();
-        if (last != Vec2()) pull(last);
-        restAt(at + by + last);
+        if (rest != Vec2()) pull(area->toLocal(area->toWorld(at) + rest) - at);
     }
     notify(onRelease);
-}
-
-// Once the pulls have ended, where it lies is where it rests.
-void Piece::restAt(Vec2 place) {
-    restingPlace_ = place;
-    run(sequence(wait(kPullTime), [this] { restingPlace_.reset(); }));
-}
-
-void Piece::slideClearOf(const std::vector<Vec2>& others, float apart) {
-    Node* area = parent();
-    if (!area || placed_) return;
-    const Vec2 rest = restingPlace();
-    const Size size = worldBox().size;
-    const auto isClear = [&](Vec2 at) {
-        if (at.distance(answerPos_) < kPlaceReach) return false;  // it would seem to be in
-        for (const Vec2 other : others) {
-            if (other.distance(at) < apart) return false;
-        }
-        const Rect box = Rect::around(area->toWorld(at), size);
-        return moveIntoView(box, {{}, winSize()}, covers).length() < 1;
-    };
-    if (isClear(rest)) return;
-    for (float radius = kClearStep; radius <= kClearReach; radius += kClearStep) {
-        for (int turn = 0; turn < kClearDirections; ++turn) {
-            const float angle = 2 * std::numbers::pi_v<float> * float(turn) / kClearDirections;
-            const Vec2 at = rest + Vec2(std::cos(angle), std::sin(angle)) * radius;
-            if (!isClear(at)) continue;
-            run(easeOut(moveBy(kPullTime, at - rest), kPullRate));
-            restAt(at);
-            return;
-        }
-    }
 }
 
 }  // namespace ThirtyPuzzle

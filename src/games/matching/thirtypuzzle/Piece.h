@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/Sprite.h"
@@ -39,12 +38,6 @@ public:
     // The last line of the board has no hole below it to show.
     void checkInLastLine();
 
-    // Where it comes to rest once the pulls of its last let-go have ended.
-    Vec2 restingPlace() const { return restingPlace_.value_or(position()); }
-    // Where it comes to rest with its middle nearer than `apart` to one of `others`, it slides with
-    // its pulls to the nearest place in view that keeps that far from them all.
-    void slideClearOf(const std::vector<Vec2>& others, float apart);
-
     std::function<void()> onPlaced;
     // At the end of each drag, once it has been judged.
     std::function<void()> onRelease;
@@ -54,7 +47,6 @@ public:
 private:
     void placeInHole();
     void pullIntoPlayArea();
-    void restAt(Vec2 place);
 
     bool placed_ = false;
     bool inLastLine_ = false;
@@ -64,7 +56,6 @@ private:
     Sprite* topSprite_ = nullptr;
     Node* label_ = nullptr;
     Vec2 answerPos_;
-    std::optional<Vec2> restingPlace_;
 };
 
 }  // namespace ThirtyPuzzle

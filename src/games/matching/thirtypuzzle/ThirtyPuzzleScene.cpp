@@ -33,7 +33,6 @@ constexpr float kRoomSearchStep = 20;
 constexpr float kRoomSearchShare = 0.01f;
 
 constexpr float kCrowdRadius = 200;
-constexpr float kLooseGap = 10;  // between two loose buttons, one let go by the other
 constexpr Vec2 kCrowdPush{0, -320};
 constexpr Seconds kCrowdPushTime = 0.1f;
 constexpr float kCrowdPushRate = 3;
@@ -125,10 +124,7 @@ void ThirtyPuzzleScene::setProblem() {
             checkAnswer(false);
             cleanUpOverlappedPieces(*added);
         };
-        added->onRelease = [this, added, index] {
-            writeActionLog(*added, index);
-            keepApartFromTheOthers(*added);
-        };
+        added->onRelease = [this, added, index] { writeActionLog(*added, index); };
         added->covers = {backButton_->worldBox(), progressIndicator_->worldBox()};
         pieces_.push_back(added);
         releaseColoredPiece(*added);
@@ -187,17 +183,6 @@ std::vector<Piece*> ThirtyPuzzleScene::getOverlappedPieces(const Piece& piece, f
         }
     }
     return near;
-}
-
-// A button let go on another loose one slides just clear of it, so that neither hides the
-// other's number.
-void ThirtyPuzzleScene::keepApartFromTheOthers(Piece& piece) {
-    if (piece.isPlaced()) return;
-    std::vector<Vec2> others;
-    for (const Piece* other : pieces_) {
-        if (other != &piece && !other->isPlaced()) others.push_back(other->restingPlace());
-    }
-    piece.slideClearOf(others, piece.width() + kLooseGap);
 }
 
 void ThirtyPuzzleScene::cleanUpOverlappedPieces(const Piece& piece) {

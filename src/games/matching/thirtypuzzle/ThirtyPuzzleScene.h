@@ -52,7 +52,6 @@ private:
     void placeWhereMostRoom(Piece& piece);
     void releaseColoredPiece(Piece& piece);
     std::vector<Piece*> getOverlappedPieces(const Piece& piece, float radius) const;
-    void keepApartFromTheOthers(Piece& piece);
     void cleanUpOverlappedPieces(const Piece& piece);
     void goNextProblem();
     void writeActionLog(const Piece& piece, int problemIndex);

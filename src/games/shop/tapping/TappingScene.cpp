@@ -227,7 +227,7 @@ void TappingBalloon::showTapLabel() {
 
 // Where a number of `size` stands beside the corner that `dx` and `dy` pick, in view; where it
 // would lie on one of the `others` there, beside the corner of the four, mirrored, where it lies
-// least on them, so that two balloons' counts never cover each other.
+// least on them, so that the numbers of two balloons never cover each other.
 Vec2 TappingBalloon::clearCorner(float dx, float dy, Size size,
                                  const std::vector<Rect>& others) const {
     const Node& field = *parent();
