@@ -19,6 +19,11 @@ float inWholeDots(float length) {
 
 }  // namespace
 
+float DottedRect::evenLengthWithin(float length) {
+    const float dots = std::max(std::floor((length - kBothCorners.width) / kDotPeriod), 0.0f);
+    return dots * kDotPeriod + kBothCorners.width;
+}
+
 void DottedRect::init(Size size, std::string_view folder) {
     folder_ = folder;
     const Size wanted = size - kBothCorners;

@@ -10,6 +10,8 @@ class DottedRect : public Node {
 public:
     static constexpr char kFolder[] = "Common/Controls/";
     static Ref<DottedRect> create(Size size) { return ::create<DottedRect>(size); }
+    // The longest side, no longer than `length`, at which the outline does not grow.
+    static float evenLengthWithin(float length);
 
     // Its three pictures are in `folder`.
     void init(Size size, std::string_view folder = kFolder);

@@ -307,6 +307,9 @@ TEST_F(Widgets, LabelsFitAsTheirFactoriesPromise) {
 TEST_F(Widgets, DottedOutlinesGrowToWholeDots) {
     EXPECT_EQ(DottedRect::create({100, 60})->contentSize(), Size(102, 70));
     EXPECT_EQ(DottedRect::create({54, 3})->contentSize(), Size(54, 22));
+    EXPECT_EQ(DottedRect::evenLengthWithin(123), 118);
+    EXPECT_EQ(DottedRect::evenLengthWithin(118), 118);
+    EXPECT_EQ(DottedRect::create({118, 118})->contentSize(), Size(118, 118));
 }
 
 TEST_F(Widgets, AStrokeDropsRepeatsAndSurvivesTurningRightBack) {

@@ -25,12 +25,18 @@ POPUP_PAPER = (1640, 1380)
 CHOICE_SIZES = {"choice": (1240, 130), "cancel": (560, 112)}
 
 
+#: Where the floor meets the wall, from the top: above the tops of the answer buttons, the largest
+#: of which reach 541 above the screen's foot, so that they stand whole on the floor, clear of the
+#: skirting board, and the plants behind them stand clear of them too.
+HORIZON = 0.66
+
+
 def room() -> Art:
     """A quiet classroom, a papered wall above a wooden floor, with a plant in the corners that
     no stage uses."""
-    return scenery.room(WIDTH, HEIGHT, horizon=0.74, wall=WALL).holding(
-        emoji("potted-plant", 220).at(WIDTH * 0.06, HEIGHT * 0.75, BOTTOM),
-        emoji("potted-plant", 220).at(WIDTH * 0.94, HEIGHT * 0.75, BOTTOM),
+    return scenery.room(WIDTH, HEIGHT, horizon=HORIZON, wall=WALL).holding(
+        emoji("potted-plant", 220).at(WIDTH * 0.06, HEIGHT * (HORIZON + 0.01), BOTTOM),
+        emoji("potted-plant", 220).at(WIDTH * 0.94, HEIGHT * (HORIZON + 0.01), BOTTOM),
     )
 
 

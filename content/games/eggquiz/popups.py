@@ -6,7 +6,7 @@ from content.menus.creatures import CHEERING, Pose, creature_of, egg, portrait
 from content.menus.creatures.fish_bowl import FishBowl
 
 LEVELS = range(11)
-WINDOW_SIZE = (1240, 1540)
+WINDOW_SIZE = (1600, 1540)  # wide enough for the longest message at the least size of text
 BOARD_TOP = 300
 GLOW_SIZE = 1200
 DARK_RED, DARK_GREEN = "#b23a30", "#2f7a3a"  # dark enough for cream lettering
@@ -65,7 +65,8 @@ def winning_plaque() -> Art:
 
 
 def waiting_bowl() -> Art:
-    return canvas(640, 600, bowl(590).at(320, 590, BOTTOM))
+    """Its sand ends 35 above the picture's foot, clear of the message below it."""
+    return canvas(640, 600, bowl(560).at(320, 565, BOTTOM))
 
 
 def buttons() -> dict[str, Art]:

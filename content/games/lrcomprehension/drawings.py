@@ -17,7 +17,8 @@ RIGHT_GROUND = "#2c7a33"
 WRONG_GROUND = "#f4f2ee"
 WRONG_RIM = "#dcdad6"
 
-PANEL = (2272, 1308)
+# Up to just under the title bar, so that nothing of the page beneath shows above it.
+PANEL = (2272, 1388)
 STORY_BOX = (874, 1218)
 ANSWER_HEIGHT = 180
 WORD_CARD = (192, 128)

@@ -1,5 +1,8 @@
 #include "games/eggquiz/Style.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/MavoUtil.h"
 #include "toolkit/Labels.h"
 
@@ -22,6 +25,17 @@ Ref<Label> keptReadable(Ref<Label> label) {
         label->setLineHeight(0);
     }
     return label;
+}
+
+bool isNumeral(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+Ref<Label> wrappedLabelIn(const std::string& font, const std::string& text, float fontSize,
+                          Size box, Align align) {
+    return keptReadable(MavoUtil::createLabelMultilineToFitWidth(
+        text, readable(fontSize), box, font, kTextColor, align, VerticalAlign::Center));
 }
 
 }  // namespace
@@ -63,8 +77,7 @@ Ref<Label> questionLabel(const std::string& text, float fontSize) {
 }
 
 Ref<Label> wrappedLabel(const std::string& text, float fontSize, Size box, Align align) {
-    return keptReadable(MavoUtil::createLabelMultilineToFitWidth(
-        text, readable(fontSize), box, kSystemFont, kTextColor, align, VerticalAlign::Center));
+    return wrappedLabelIn(kSystemFont, text, fontSize, box, align);
 }
 
 Ref<Label> passageLabel(const std::string& text, float fontSize, Size box) {
@@ -73,7 +86,10 @@ Ref<Label> passageLabel(const std::string& text, float fontSize, Size box) {
 }
 
 Label* addCardLabel(Node& card, const std::string& text, float fontSize, float rise) {
-    const Ref<Label> label = wrappedLabel(text, fontSize, card.contentSize());
+    // A number is written in the quiz's bold face, as every other number of the page is.
+    const std::string font = isNumeral(text) ? kBoldFont : kSystemFont;
+    const Ref<Label> label =
+        wrappedLabelIn(font, text, fontSize, card.contentSize(), Align::Center);
     if (label->name() == "multiline") rise += kMultilineRise * fontSize;
     return card.add(label, {.at = card.middle() + Vec2{0, rise}});
 }

@@ -132,12 +132,12 @@ std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary,
     // between them as well as the gap.
     const Vec2 room{std::max(0.0f, spare.width / 4), std::max(0.0f, spare.height / 4)};
     // Where the cards stand closer side by side than one above another, every other column stands
-    // higher by that room, and the others lower, so that the cards do not line up in rows of
-    // cards all but touching, with the room above and below them empty; likewise every other row
-    // stands aside where they stand closer one above another. A whole column or row moves, so that
-    // its own cards keep their room between them, and its neighbours keep the gap. Columns and rows
-    // are counted from the origin of the space in whole cells, so that the two halves of a board,
-    // dealt one after the other, go on alternating across the middle.
+    // higher by half the cells' spare room, and the others lower, so that the cards do not line up
+    // in rows of cards all but touching, with the room above and below them empty; likewise every
+    // other row stands aside where they stand closer one above another. A whole column or row
+    // moves, so that its own cards keep their room between them, and its neighbours keep the gap.
+    // Columns and rows are counted from the origin of the space in whole cells, so that the two
+    // halves of a board, dealt one after the other, go on alternating across the middle.
     const bool staggersColumns = spare.width < spare.height;
     const Vec2 stagger = staggersColumns ? Vec2(0, std::max(0.0f, spare.height / 2))
                                          : Vec2(std::max(0.0f, spare.width / 2), 0);

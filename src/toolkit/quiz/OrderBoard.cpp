@@ -1,9 +1,11 @@
 #include "toolkit/quiz/OrderBoard.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "base/Random.h"
 #include "core/NativeAlert.h"
+#include "toolkit/DottedRect.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
@@ -28,10 +30,11 @@ constexpr Rect kTextArea{280, 0, 2000, 500};
 // The sentences lie one above the other from just above the screen's edge, and the rim of the
 // tray that a page frames, up to just under the tray's upper rim, as far apart as that room lets
 // them.
-constexpr float kLowestTextBottom = 60;
+constexpr float kLowestTextBottom = 76;  // where a story panel slid over it hides it whole
 constexpr float kHighestTextTop = 624;
 constexpr float kTextScatter = 200;  // to either side
 constexpr float kTextSpacing = 20;
+constexpr float kTextGapInTray = 10;  // at the least, between two sentences waiting in the tray
 constexpr int kSentencesAtFullSize = 4;
 // The first slot keeps a little below the instruction's band.
 constexpr float kTopOffset = -530;
@@ -40,9 +43,16 @@ constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
 
-// A sentence's card or slot, lower where more sentences share the room.
-Size textBlockSize(float scale) {
-    return {TextBlock::wordBlockSize.width, TextBlock::wordBlockSize.height * scale};
+// A sentence's card or slot. More than four share the room of four in lower cards, and four are
+// as low as lets them lie apart in the tray, where they lay on each other's lower edge. Each is
+// as high as its dotted outline is without growing: grown to whole dots, an outline reached up to
+// the slot above.
+Size textBlockSize(float scale, int count) {
+    const Size full = TextBlock::wordBlockSize;
+    const float apart = (kHighestTextTop - kLowestTextBottom) / float(count) - kTextGapInTray;
+    const float height =
+        count > kSentencesAtFullSize ? full.height * scale : std::min(full.height, apart);
+    return {full.width, DottedRect::evenLengthWithin(height)};
 }
 
 }  // namespace
@@ -114,7 +124,7 @@ void OrderBoard::createImageSlots() {
 }
 
 void OrderBoard::createTextSlots(float topOffset, float scale) {
-    const Size block = textBlockSize(scale);
+    const Size block = textBlockSize(scale, count());
     const float step = block.height + kTextSpacing * scale;
     Node* column = add(create<Node>(), {.at = {width() / 2, height() + topOffset},
                                         .anchor = Anchor::MiddleTop,
@@ -142,7 +152,7 @@ void OrderBoard::createImageBlock(const std::string& name, float middle) {
 
 void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {
     const Ref<TextBlock> card = create<TextBlock>();
-    card->setContentSize(textBlockSize(scale));
+    card->setContentSize(textBlockSize(scale, count()));
     card->initAsBlock(assets_, text);
     const float lowest = kLowestTextBottom + card->height() / 2;
     const float highest = kHighestTextTop - card->height() / 2;

@@ -7,6 +7,7 @@
 #include "games/books/quiz/CompTrace.h"
 #include "toolkit/CardGesture.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/DottedRect.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
@@ -213,6 +214,29 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
                         << cards[upper]->getValue() << " over " << cards[lower]->getValue();
                 }
             }
+        }
+    }
+}
+
+// The slots' outlines keep apart, also where five sentences share the room of four in lower
+// slots: grown to whole dots, an outline reached up to the slot above. Cards lie in the tray
+// from the bottom up in their order.
+TEST(QuizCards, SlotsToOrderKeepTheirOutlinesApart) {
+    for (const std::string sentences : {"One.,Two.,Three.,Four.", "One.,Two.,Three.,Four.,Five."}) {
+        SCOPED_TRACE(sentences);
+        Quiz quiz("reordering\n" + sentences);
+        const auto& board = quiz.waitFor<quiz::SlotBoard>();
+        for (std::size_t index = 1; index < board.slots().size(); ++index) {
+            const Rect upper = find<DottedRect>(board.slots()[index - 1])->worldBox();
+            const Rect lower = find<DottedRect>(board.slots()[index])->worldBox();
+            EXPECT_GE(upper.minY() - lower.maxY(), 0.08f * lower.size.height) << index;
+        }
+        if (board.cards().size() > 4) continue;
+        // Four cards waiting in the tray lie apart, not on each other's lower edge.
+        for (std::size_t index = 1; index < board.cards().size(); ++index) {
+            EXPECT_GT(board.cards()[index]->worldBox().minY(),
+                      board.cards()[index - 1]->worldBox().maxY())
+                << index;
         }
     }
 }

@@ -263,4 +263,26 @@ TEST(ShapeMatching, EveryNameFitsOnItsCard) {
     }
 }
 
+// A name of three lines, such as "triangu-" "lar" "prism", keeps as much air from the paper's
+// upper and lower rim as a name keeps from its sides, its lines closer together.
+TEST(ShapeMatching, ANameOfThreeLinesKeepsClearOfThePapersRim) {
+    int threeLines = 0;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        Rig game({.seed = seed});
+        game.startAfresh("ShapeMatching", 12);
+        for (ShapeMatchingCard* card : looseCards(waitForCards(game))) {
+            const auto* name = dynamic_cast<const Label*>(card->nameLabel());
+            if (!name || name->lineCount() < 3) continue;
+            ++threeLines;
+            const Rect paper = findPicture(ShapeMatchingCard::kBackground, card)->worldBox();
+            const float air = ShapeMatchingCard::kNameMargin * paper.size.width /
+                              (card->contentSize().width * ShapeMatchingCard::kBackgroundScale);
+            const Rect text = name->worldBox();
+            EXPECT_GE(text.minY() - paper.minY(), air) << seed << ": " << name->text();
+            EXPECT_GE(paper.maxY() - text.maxY(), air) << seed << ": " << name->text();
+        }
+    }
+    EXPECT_GT(threeLines, 0);
+}
+
 }  // namespace

@@ -197,21 +197,31 @@ TEST(Tapping, FiveBalloonsAtTheirLargestLieApartWithinTheFreeArea) {
     }
 }
 
-// The plates of the tap numbers on the field, in its space.
-std::vector<Rect> tapPlates(const Node& field) {
-    std::vector<Rect> plates;
+// The boxes of the numbers on the field, in its space: the tap numbers' plates, or the counts'.
+std::vector<Rect> numberBoxes(const Node& field, bool taps) {
+    std::vector<Rect> boxes;
     for (const Ref<Node>& child : field.children()) {
+        if (child->name() != "number" || !child->isVisible()) continue;
         const bool isTap = std::ranges::any_of(child->children(), [](const Ref<Node>& part) {
             return dynamic_cast<const Label*>(part.get()) && part->name() == "tap";
         });
-        if (isTap && child->isVisible()) plates.push_back(child->boundingBox());
+        if (isTap == taps) boxes.push_back(child->boundingBox());
     }
-    return plates;
+    return boxes;
 }
 
-// Taps on the five balloons by turns leave each one's count beside it while the next comes: the
-// counts of two balloons never lie on each other, where neither could be told to its balloon.
-TEST(Tapping, TheCountsOfTwoBalloonsNeverLieOnEachOther) {
+int overlapsBetween(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+    int overlaps = 0;
+    for (const Rect& one : some) {
+        for (const Rect& other : others) overlaps += &one != &other && one.intersects(other);
+    }
+    return overlaps;
+}
+
+// Taps on the five balloons by turns leave each one's number beside it while the next comes: the
+// numbers of two balloons never lie on each other, where neither could be told to its balloon,
+// and a count that comes where a balloon flew leaves no other's number half under it.
+TEST(Tapping, TheNumbersOfTwoBalloonsNeverLieOnEachOtherNorUnderACount) {
     Tapping tapping(2);
     TappingScene& game = tapping.game();
     tapping.waitUntil(
@@ -222,20 +232,54 @@ TEST(Tapping, TheCountsOfTwoBalloonsNeverLieOnEachOther) {
         "the balloons");
     const std::vector<TappingBalloon*> balloons = game.balloons();
     const Node& field = *balloons.front()->parent();
-    int overlaps = 0;
-    for (int round = 0; round < kBalloonTaps - 1; ++round) {
+    int overTaps = 0;
+    int underCounts = 0;
+    for (int round = 0; round < kBalloonTaps; ++round) {
         for (TappingBalloon* balloon : balloons) {
             tapping.waitUntil([&] { return balloon->touchEnabled; }, "the spring to end");
             tapping.tap(aimAt(*balloon));
-            const std::vector<Rect> plates = tapPlates(field);
-            for (std::size_t one = 0; one < plates.size(); ++one) {
-                for (std::size_t other = 0; other < one; ++other) {
-                    if (plates[one].intersects(plates[other])) ++overlaps;
-                }
+            const std::vector<Rect> taps = numberBoxes(field, true);
+            overTaps += overlapsBetween(taps, taps) / 2;
+            if (round == kBalloonTaps - 1) {
+                tapping.wait(0.2f);
+                underCounts += overlapsBetween(numberBoxes(field, true), numberBoxes(field, false));
             }
         }
     }
-    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(overTaps, 0);
+    EXPECT_EQ(underCounts, 0);
+}
+
+// One balloon's tap number stands where another one flies from: the count that comes there takes
+// its place, rather than leaving it half under the count.
+TEST(Tapping, ACountTakesThePlaceOfATapNumberUnderIt) {
+    Tapping tapping(2);
+    TappingScene& game = tapping.game();
+    tapping.waitUntil(
+        [&] {
+            return std::ranges::all_of(game.balloons(),
+                                       [](auto* balloon) { return balloon->touchEnabled; });
+        },
+        "the balloons");
+    TappingBalloon& flying = *game.balloons()[0];
+    TappingBalloon& other = *game.balloons()[1];
+    const Node& field = *flying.parent();
+    for (int tap = 1; tap < kBalloonTaps; ++tap) {
+        tapping.waitUntil([&] { return flying.touchEnabled; }, "the spring to end");
+        tapping.tap(aimAt(flying));
+    }
+    tapping.waitUntil([&] { return flying.touchEnabled; }, "the spring to end");
+    tapping.tap(aimAt(other));
+    const std::vector<Rect> before = numberBoxes(field, true);
+    ASSERT_THAT(before, SizeIs(2));
+    const Rect& otherTap = before[0].middle().distance(other.getCenter()) <
+                                   before[1].middle().distance(other.getCenter())
+                               ? before[0]
+                               : before[1];
+    flying.setPosition(flying.position() + otherTap.middle() - flying.getCenter());
+    tapping.tap(aimAt(flying));
+    tapping.wait(0.2f);
+    EXPECT_EQ(overlapsBetween(numberBoxes(field, true), numberBoxes(field, false)), 0);
 }
 
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {

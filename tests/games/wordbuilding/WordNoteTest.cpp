@@ -158,9 +158,10 @@ TEST(WordNote, APieceSaidAtEitherEndOfTheNoteGrowsInwardsAndComesBack) {
         const Piece& piece = *findIf<Piece>(
             [&](const Piece& piece) { return piece.getLetter() == letters && piece.noteSlot(); });
         EXPECT_GT(piece.body().scale(), 1) << letters << " is being said";
+        // Clear of the window's edge, not touching it.
         const Rect box = piece.body().worldBox();
-        EXPECT_GE(box.minX(), 0) << letters;
-        EXPECT_LE(box.maxX(), winSize().width) << letters;
+        EXPECT_GE(box.minX(), 20) << letters;
+        EXPECT_LE(box.maxX(), winSize().width - 20) << letters;
     }
     game.wait(1.5f);
     for (const Piece* piece : findAll<Piece>()) {

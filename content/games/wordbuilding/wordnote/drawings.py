@@ -5,9 +5,12 @@ from content.kit.widgets import paper as sheet_of_paper
 
 LETTER = (160, 180)
 NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
-NOTE_SIZE = (2560, 1140)
+#: Wider than the game's area, so that the sheet reaches beyond its first and last cells, which
+#: touch the area's edges.
+NOTE_SPILL = 40
+NOTE_SIZE = (2560 + 2 * NOTE_SPILL, 1140)
 PLATE_SIZE = (2560, 680)
-NOTE_CORNER_FOLD = 400  # along each edge of the sheet
+NOTE_CORNER_FOLD = 440  # along each edge of the sheet, which begins 20 left of the game's area
 ANSWER_CARD = (1640, 400)
 ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
 #: Paper colours for each number of letters; the dark ones carry white letters, and are dark
@@ -53,15 +56,17 @@ def word_card() -> Art:
 
 
 def note() -> Art:
-    """A ruled sheet: the question on its upper part, and three rows of sixteen cells below."""
+    """A ruled sheet: the question on its upper part, and three rows of sixteen cells below, its
+    margin left of the first column."""
     width, height = NOTE_SIZE
     top_of_cells = 1800 - NOTE_BOTTOM  # from the sheet's top, which lies on the screen's
-    inset = 20  # of the sheet from the sides and the bottom
+    inset = 20  # of the sheet from the picture's sides and bottom
     corner = 30
     ends = (inset + corner, width - inset - corner)  # of the rules, clear of the round corners
+    margin = NOTE_SPILL - inset - 8  # in the sheet, just left of the first column
     sheet = (
         rect(width - 2 * inset, height - inset, CREAM, corner)
-        .holding(line([(150, 0), (150, height - inset)], lighter(CORAL, 0.3), 5))
+        .holding(line([(margin, 0), (margin, height - inset)], lighter(CORAL, 0.3), 5))
         .without(_folded_corner())
     )
     rules = [
@@ -78,8 +83,8 @@ def note() -> Art:
     ticks = [
         line(
             [
-                (column * LETTER[0], top_of_cells),
-                (column * LETTER[0], top_of_cells + 3 * LETTER[1]),
+                (NOTE_SPILL + column * LETTER[0], top_of_cells),
+                (NOTE_SPILL + column * LETTER[0], top_of_cells + 3 * LETTER[1]),
             ],
             lighter(INDIGO, 0.7),
             3,

@@ -136,7 +136,7 @@ LEVELS = [
     Level(PICTURE_MODE, _words(_dealt(words(grade=1), 2, seed=3))),
     Level(PICTURE_MODE, _words(_alike(words(grade=1), 2, seed=4))),
     Level(PICTURE_MODE, _words(_dealt(words(grade=2, pattern="...."), 2, seed=5))),
-    Level(SENTENCE_MODE, _sentences("This is {a} {noun}.", _dealt(_ANIMALS, 0, seed=6))),
+    Level(SENTENCE_MODE, _sentences("This is {a} {noun}.", _dealt(_ANIMALS, 1, seed=6))),
     Level(
         SENTENCE_MODE, _sentences("It is {a} {noun}.", _dealt(_counted(words(grade=1)), 1, seed=7))
     ),

@@ -19,9 +19,11 @@ constexpr HostPhrase kTitle{.en = "Trace the word.",
 
 constexpr Size kImageSize{800, 600};
 constexpr Vec2 kImageCentre{1280, 1080};
-constexpr Vec2 kLinesCorner{160, 164};
+// The lines and the word stand 40 higher than they first did, so that the tail of a letter such
+// as "g" keeps clear of the screen's lower edge; the picture above leaves room for it.
+constexpr Vec2 kLinesCorner{160, 204};
 constexpr Size kFieldSize{2048, 684};
-constexpr Vec2 kTraceFieldOffset{0, -560};
+constexpr Vec2 kTraceFieldOffset{0, -520};
 
 constexpr Color kPaleGrey{196, 193, 186, 230};
 constexpr GuidedPen kPencil{.width = 60,

@@ -89,11 +89,13 @@ float termBoxWidth(const Texts& terms, bool isGap) {
 }  // namespace
 
 void createCompareNumberMagnitudesView(PlayArea& area, const Problem& problem) {
-    constexpr Vec2 kSpeakerPlace{240, 1421};  // whole at 4:3, where the sides are cut
-    // The question wraps beside the speaker, over the slots, at the least size of the text.
-    constexpr Vec2 kQuestionPlace{kMiddleX + 100, 1360};
+    // Whole at 4:3, where the sides are cut, and inside the box's rim, ring and all.
+    constexpr Vec2 kSpeakerPlace{240, 1372};
+    // The question wraps beside the speaker at the least size of the text, on two lines, which
+    // the slots make room for, a little lower than the rules put them.
+    constexpr Vec2 kQuestionPlace{kMiddleX + 100, 1368};
     constexpr float kQuestionWidth = 2000;
-    constexpr Vec2 kFirstSlot{477, 1000};
+    constexpr Vec2 kFirstSlot{477, 985};
     constexpr float kSlotGap = 51;
     constexpr CardRow kCards{{472, 503}, {{477, 358}, {536, 0}}};
 

@@ -19,6 +19,7 @@ constexpr float kCountWordHeight = 120;
 constexpr float kCountWordInset = 10;
 
 constexpr std::size_t kShortestPart = 3;  // letters on either side of a broken word's hyphen
+constexpr float kCloseLines = 1.1f;       // of the name's size, from one line to the next
 
 // One word a line: "right_triangle" stands as "right" over "triangle".
 std::string namedLines(std::string text) {
@@ -128,5 +129,9 @@ void ShapeMatchingCard::fitName(float room) {
         start = end + 1;
     }
     label->setText(fitted);
+    // The font's own lines stand far apart: three of them reach from the paper's upper rim to its
+    // lower, with none of the air that a name keeps from the sides. They stand closer, as close as
+    // keeps one line's lower strokes clear of the next one's upper.
+    if (label->lineCount() > 2) label->setLineHeight(kCloseLines * kNameSize);
     setShapeScale(std::min(1.0f, room / label->contentSize().width));
 }

@@ -63,6 +63,7 @@ constexpr float kSpringRate = 5;
 constexpr int kSpringTag = 1;
 constexpr float kRise = 50;
 constexpr Seconds kRiseTime = 0.7f;
+constexpr Seconds kMakeWayTime = 0.15f;  // a tap's number under a count fades
 constexpr Seconds kFlightTime = 2;
 constexpr Seconds kPopTime = 0.3f;
 constexpr Seconds kNextAfter = 0.7f;
@@ -115,6 +116,12 @@ Tag addTag(Node& parent, std::string_view name, int number, float size, Color co
     tag->add(drawing);
     tag->add(label, {.at = middle, .anchor = Anchor::Middle, .name = std::string(name)});
     return {tag, plateSize};
+}
+
+bool isTapNumber(const Node& node) {
+    return node.name() == kNumberName &&
+           std::ranges::any_of(node.children(),
+                               [](const Ref<Node>& part) { return part->name() == "tap"; });
 }
 
 // What the numbers on the field other than `except` take, each up to where it rises.
@@ -220,7 +227,7 @@ void TappingBalloon::showTapLabel() {
 
 // Where a number of `size` stands beside the corner that `dx` and `dy` pick, in view; where it
 // would lie on one of the `others` there, beside the corner of the four, mirrored, where it lies
-// least on them, so that two balloons' counts never cover each other.
+// least on them, so that the numbers of two balloons never cover each other.
 Vec2 TappingBalloon::clearCorner(float dx, float dy, Size size,
                                  const std::vector<Rect>& others) const {
     const Node& field = *parent();
@@ -505,12 +512,26 @@ void TappingScene::showNumber(int number, Vec2 place) {
                                    .z = ++particleZOrder_});
         }
         riseAndGo(*picture);
+        clearTapsUnder(*picture);
         return;
     }
     const Tag tag = addTag(*gameNode_, "count", number, kNumberLabelSize,
                            randomElement(kNumberColors), kCountPlate, place);
     tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
     riseAndGo(*tag.node);
+    clearTapsUnder(*tag.node);
+}
+
+// A count comes where its balloon was, over the tap numbers of other balloons that stood there:
+// those go at once, rather than stand half hidden under it.
+void TappingScene::clearTapsUnder(const Node& count) {
+    const Rect box = count.boundingBox();
+    for (const Ref<Node>& child : gameNode_->children()) {
+        if (child.get() == &count || !isTapNumber(*child)) continue;
+        if (!child->boundingBox().intersects(box)) continue;
+        child->stopAllActions();
+        child->run(sequence(fadeOut(kMakeWayTime), removeSelf()));
+    }
 }
 
 void TappingScene::placeNextAfterAWhile(Rect area, bool bubble) {

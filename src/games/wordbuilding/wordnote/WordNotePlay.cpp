@@ -8,6 +8,7 @@
 #include "games/wordbuilding/wordnote/WordNoteScene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/AnswerLog.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
 
 namespace WordNote {
@@ -21,6 +22,7 @@ constexpr float kHomeRate = 3;
 constexpr Seconds kPulseTime = 0.1f;
 constexpr Seconds kPulseHold = 1;
 constexpr float kPulseScale = 1.2f;
+constexpr float kPulseMargin = 24;  // of a grown run from the window's sides
 
 constexpr Seconds kCoverFadeTime = 0.7f;
 constexpr Seconds kLineUpAt = 0.3f;
@@ -341,7 +343,7 @@ Seconds WordNoteScene::speechSlots(const std::vector<NoteSlot*>& slots) {
 
 // The pieces of a run grow for a moment as they are said, as one word: each about its own middle,
 // and all apart from the run's middle by as much, so that none covers its neighbour's letters. A
-// run at the note's end grows inwards, so that its letters are not cut by the window's edge. Where
+// run at the note's end grows inwards, so that it keeps clear of the window's edge. Where
 // each piece lies is read from its slot, as a piece just dropped is still on its way there.
 void WordNoteScene::pulse(const std::vector<NoteSlot*>& run) {
     if (run.empty()) return;
@@ -351,8 +353,11 @@ void WordNoteScene::pulse(const std::vector<NoteSlot*>& run) {
     Rect box = placeOf(run.front());
     for (const NoteSlot* slot : run) box = box.united(placeOf(slot));
     const float growth = box.size.width * (kPulseScale - 1) / 2;
-    const float inwards = std::max(0.0f, growth - box.minX()) -
-                          std::max(0.0f, box.maxX() + growth - problemLayer_->width());
+    const Rect window = visibleArea(*problemLayer_);
+    const float left = std::max(window.minX(), 0.0f) + kPulseMargin;
+    const float right = std::min(window.maxX(), problemLayer_->width()) - kPulseMargin;
+    const float inwards =
+        std::max(0.0f, left - (box.minX() - growth)) - std::max(0.0f, box.maxX() + growth - right);
     for (const NoteSlot* slot : run) {
         const float apart = (slot->position().x - box.midX()) * (kPulseScale - 1);
         Piece& piece = *slot->piece();
