@@ -135,6 +135,7 @@ TEST(SentenceBridge, EveryJudgedDropIsRecordedUnderItsBridge) {
     EXPECT_EQ(lines.size(), 4u + 3 + 1);
 }
 
+// A slot lights up while a block is held over it, and goes dark however the block leaves.
 TEST(SentenceBridge, WithoutLetterBlanksTheLettersAreDimmedAndACancelledBlockGoesHome) {
     Game game(row(2, 1, "Yes[,] it is[!]"));
     EXPECT_LT(keyFor(game, 'a').alpha(), 0.2f);
@@ -144,9 +145,14 @@ TEST(SentenceBridge, WithoutLetterBlanksTheLettersAreDimmedAndACancelledBlockGoe
     NodeBlock& comma = keyFor(game, ',');
     game.down(0, comma.getBlockWorldPosition());
     game.move(0, slotPlace(*openSlots()[0]));
-    game.cancel(0);
+    const Node* light = findPicture("selected-effect", openSlots()[0]);
+    ASSERT_NE(light, nullptr);
     game.wait(0.2f);
+    EXPECT_GT(light->opacity(), 0) << "lit under the block";
+    game.cancel(0);
+    game.wait(0.3f);
     EXPECT_EQ(comma.blockSprite()->position(), Vec2(0, 0));
+    EXPECT_EQ(light->opacity(), 0) << "lit after the block went home";
     EXPECT_THAT(game.journal().answerLines(), ElementsAre());
     drop(game, ',', slotPlace(*openSlots()[0]));
     EXPECT_EQ(game.journal().answerLines().size(), 1u);

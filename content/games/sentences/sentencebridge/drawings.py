@@ -69,7 +69,8 @@ def slot(kind: str, selected: bool = False) -> Art:
     """A letter's slot is dashed in amber; a space's or a mark's is rounder and teal."""
     width, height = SLOT_SIZE
     if selected:
-        return rect(width + 20, height + 20, clear(SUN, 0.55), radius=34).blurred(6)
+        # A light about the slot's rim, which leaves its face clear to be seen as the slot.
+        return rect(width + 20, height + 20, None, radius=34, stroke=SUN, thickness=16).blurred(6)
     edge, radius = (AMBER, 26) if kind == "general" else (TEAL, 60)
     return rect(width, height, "#fff8e7", radius=radius, stroke=edge, thickness=6, dash=14)
 

@@ -79,7 +79,8 @@ void NodeSentence::createSentence(int blankIndex, std::string text, int row) {
     if (!isEtc_ && std::isupper(static_cast<unsigned char>(text_[0]))) {
         add(Sprite::create(kCapitalMark), {.at = slotPlace})->setGlobalZOrder(1);
     }
-    slotSprite_ = add(Sprite::create(isEtc_ ? kMarkSlot : kLetterSlot), {.at = slotPlace});
+    slotSprite_ =
+        add(Sprite::create(isEtc_ ? kMarkSlot : kLetterSlot), {.at = slotPlace, .name = "slot"});
     slotSprite_->setGlobalZOrder(1);
     selectedEffectSprite_ =
         add(Sprite::create(isEtc_ ? kMarkEffect : kLetterEffect), {.at = slotPlace, .opacity = 0});
@@ -187,12 +188,16 @@ void NodeBridge::blockTouchMoved(const std::string& letter, const Touch& touch) 
     }
 }
 
+void NodeBridge::hideSelectedEffects() {
+    for (NodeSentence* sentence : sentences_) sentence->hideSelectedEffect();
+}
+
 int NodeBridge::blockTouchEnded(const std::string& letter, const Touch& touch,
                                 const std::string& workPath) {
     const int index = findTouchedProblemSentenceIdx(letter, touch);
     const std::string correct = index >= 0 ? sentences_[index]->text() : "None";
     StrictLogManager::shared().game_Peek_Answer("SentenceBridge", workPath, letter, correct);
-    for (NodeSentence* sentence : sentences_) sentence->hideSelectedEffect();
+    hideSelectedEffects();
     if (index >= 0 && sentences_[index]->text() == letter) {
         sounds().playEffectSound(kRightSound);
         return index;
@@ -326,6 +331,10 @@ void NodeBridgeMain::createBridgeList(const std::vector<SentenceBridgeProblemStr
     }
     // Only now are the bridges held by the row, which may be left at once if the car fails.
     for (const Ref<NodeBridge>& bridge : bridges) bridges_.push_back(add(bridge));
+}
+
+void NodeBridgeMain::hideSelectedEffects() {
+    currentBridge().hideSelectedEffects();
 }
 
 void NodeBridgeMain::blockTouchMoved(const std::string& letter, const Touch& touch) {

@@ -52,6 +52,8 @@ public:
     void blockTouchMoved(const std::string& letter, const Touch& touch);
     // Records the drop and sounds it; answers the slot that takes the block, or -1.
     int blockTouchEnded(const std::string& letter, const Touch& touch, const std::string& workPath);
+    // Puts out the light of every slot, as when the block goes back home without a drop.
+    void hideSelectedEffects();
     void showAnswer(NodeBlock& block, int index, std::function<void()> callback);
     bool areAllProblemsSolved() const { return problem_.blankPositions.empty(); }
     void debugSolveAll();
@@ -91,6 +93,7 @@ public:
     void createBridgeList(const std::vector<SentenceBridgeProblemStruct>& problems, Size size);
     void blockTouchMoved(const std::string& letter, const Touch& touch);
     int blockTouchEnded(const std::string& letter, const Touch& touch, const std::string& workPath);
+    void hideSelectedEffects();
     void showAnswer(NodeBlock& block, int index, std::function<void()> callback);
     bool areAllProblemsSolved() const;
     void moveCarToNext(int index, Seconds duration, bool gone);

@@ -157,6 +157,7 @@ void SentenceBridgeScene::processBlockTouch() {
     };
     blockMain_->onBlockReturned = [this](NodeBlock*, const Touch*) {
         blockDragging_ = false;
+        bridgeMain_->hideSelectedEffects();  // a slot it passed over lit up
         return true;
     };
 }
