@@ -9,16 +9,21 @@ PAPER_CURSOR_SIZE = 150
 FIELD_SIZE = (1280, 1800)
 BOARD_SIZE = (1264, 1460)
 BOARD_COLOUR = "#dfa867"
+#: The cursor marks where the stroke to trace starts, so it stands at 3:1 against what lies under
+#: it: its deep coral disc on the paper, the sand and the light strokes, its white rim on a dark
+#: board or a traced stroke. On the cards' grey-brown strokes the disc is a deep teal.
+CURSOR_COLOUR = darker(CORAL, 0.6)
+PAPER_CURSOR_COLOUR = blend(TEAL, BLACK, 0.65)
 
 
-def cursor(size: float, colour: str = CORAL) -> Art:
+def cursor(size: float, colour: str = CURSOR_COLOUR) -> Art:
     """An arrow to the right on a disc. It is turned along the stroke, so it has no lower edge."""
     disc = circle(size * 0.94, colour, stroke=WHITE, thickness=size * 0.06)
     return circle(size, clear(INK, 0.2)).holding(disc, symbol("right", size * 0.52))
 
 
 def paper_cursor() -> Art:
-    return cursor(PAPER_CURSOR_SIZE, TEAL)
+    return cursor(PAPER_CURSOR_SIZE, PAPER_CURSOR_COLOUR)
 
 
 def _board_placement() -> dict[str, str]:

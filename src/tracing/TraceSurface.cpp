@@ -104,6 +104,7 @@ void TraceSurface::refreshGlyphNodes() {
 void TraceSurface::refreshCursor() {
     cursor_ = TraceCursor::createWithFilename(cursorFile_);
     if (!cursor_) return;
+    cursor_->setName("cursor");
     cursor_->setZOrder(baseZOrder() + 2);
     cursor_->Visible.follow(Enabled);
     cursor_->Position.follow(CursorPoint);

@@ -8,7 +8,6 @@
 #include "engine/Window.h"
 #include "rig/Search.h"
 #include "toolkit/FireworksEffect.h"
-#include "toolkit/ProgressIndicator.h"
 
 namespace {
 
@@ -22,11 +21,16 @@ constexpr ContrastRule kTextRule{.least = kLeastTextContrast, .leastShown = 0, .
 constexpr ContrastRule kShapeRule{.least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0};
 // A mark is what changes between the marked and the unmarked look; its soft edges do not count.
 constexpr ContrastRule kMarkRule{.least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f};
-constexpr char kCurrentDot = 'c';
-constexpr char kDotToCome = '-';
+// A mark of its own against what lies behind it, as a shape, or by its core.
+constexpr ContrastRule kMarkShapeRule{
+    .least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0, .hidesWhole = true};
+constexpr ContrastRule kMarkCoreRule{
+    .least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f, .hidesWhole = true};
 // Design units beyond a text's box that its outline, shadow or overhanging letters may reach.
 constexpr float kInkMargin = 8;
 constexpr float kRounding = 0.5f;  // of a pixel
+// Of a marked node's box: less in the window, and it is sliding in or out, and is passed over.
+constexpr float kLeastInWindow = 0.5f;
 
 float linear(std::uint8_t channel) {
     const float value = channel / 255.0f;
@@ -157,6 +161,30 @@ std::string sceneAround(Node& node, const std::vector<Node*>& visible) {
     return scene;
 }
 
+// The nodes on screen of these classes and names.
+std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
+    const Rect window({}, winSize());
+    std::vector<Node*> nodes;
+    for (Node* node : visibleNodes()) {
+        if (isShown(*node) && std::ranges::find(names, classAndName(*node)) != names.end() &&
+            !isEmpty(visiblePartOf(*node).overlap(window))) {
+            nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+// A mark that fades in or out with what holds it, as the next letter does, is measured once it
+// stands whole.
+bool isFading(const Node& mark) {
+    return mark.displayedColor().a < mark.opacity();
+}
+
+// A miss washes the whole screen red for a moment, the marks with it.
+bool isWashedRed() {
+    return findNamed(FireworksEffect::kMissTintName) != nullptr;
+}
+
 }  // namespace
 
 float contrastRatio(Color a, Color b) {
@@ -205,47 +233,48 @@ std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, No
 
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
                                                 std::span<const std::string_view> names) {
-    const Rect window({}, winSize());
-    std::vector<Node*> shapes;
-    for (Node* node : visibleNodes()) {
-        if (isShown(*node) && std::ranges::find(names, classAndName(*node)) != names.end() &&
-            !isEmpty(visiblePartOf(*node).overlap(window))) {
-            shapes.push_back(node);
-        }
-    }
-    return faint(rig, pixelsPerUnit, shapes, kShapeRule);
+    return faint(rig, pixelsPerUnit, namedOnScreen(names), kShapeRule);
 }
 
-std::vector<Finding> ContrastMeter::faintCurrentDots(Rig& rig, float pixelsPerUnit) {
+std::vector<Finding> ContrastMeter::faintMarks(Rig& rig, float pixelsPerUnit,
+                                               std::span<const std::string_view> names,
+                                               MarkWeight weight) {
+    if (isWashedRed()) return {};
+    std::vector<Node*> marks = namedOnScreen(names);
+    std::erase_if(marks, [](Node* mark) { return isFading(*mark); });
+    for (Node* mark : marks) marksMeasured_.insert(classAndName(*mark));
+    return faint(rig, pixelsPerUnit, marks,
+                 weight == MarkWeight::AsAShape ? kMarkShapeRule : kMarkCoreRule);
+}
+
+std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
+                                               const std::vector<MarkedLook>& looks) {
     static const bool isTold = std::getenv("TARSA_CONTRAST") != nullptr;
-    const Rect window({}, winSize());
     std::vector<Finding> findings;
-    // A miss washes the whole screen red for a moment, the marks with it.
-    if (findNamed(FireworksEffect::kMissTintName)) return findings;
-    for (Node* node : visibleNodes()) {
-        auto* dots = dynamic_cast<ProgressIndicator*>(node);
-        if (!dots || !isShown(*dots)) continue;
-        const std::string status = dots->status();
-        const std::size_t current = status.find(kCurrentDot);
-        if (current == std::string::npos || current >= dots->children().size()) continue;
-        Node& dot = *dots->children()[current];
-        const PixelBox box = pixelsOf(visiblePartOf(dot).overlap(window), pixelsPerUnit, winSize());
-        if (box.isEmpty() || !measured_.insert("dot " + lookOf(dot)).second) continue;
+    if (isWashedRed()) return findings;
+    const Rect window({}, winSize());
+    for (const MarkedLook& look : looks) {
+        Node& node = *look.node;
+        const Rect visible = visiblePartOf(node);
+        const float shown = visible.overlapArea(window);
+        if (shown < kLeastInWindow * visible.size.width * visible.size.height) continue;
+        const PixelBox box = pixelsOf(visible.overlap(window), pixelsPerUnit, winSize());
+        if (box.isEmpty() || isFading(node) ||
+            !measured_.insert(look.mark + " " + lookOf(node)).second) {
+            continue;
+        }
 
         const Screenshot marked = rig.screenshot(areaOf(box));
-        std::string unmarked = status;
-        unmarked[current] = kDotToCome;
-        dots->setStatus(unmarked);
+        look.unmark();
         const Screenshot plain = rig.screenshot(areaOf(box));
-        dots->setStatus(status);
+        look.remark();
 
         const std::optional<float> contrast = contrastIn(marked, plain, kMarkRule);
-        if (contrast && isTold) fmt::print("current dot {}: {:.2f}:1\n", current + 1, *contrast);
+        if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", look.mark, *contrast);
         if (!contrast || *contrast >= kMarkRule.least) continue;
-        findings.push_back({classAndName(dot), describe(dot), kFaint,
-                            fmt::format(": the current dot stands {:.1f}:1 against a dot to come, "
-                                        "short of {}:1",
-                                        *contrast, kMarkRule.least)});
+        findings.push_back({classAndName(node), describe(node), kFaint,
+                            fmt::format(": {} stands {:.1f}:1 against {}, short of {}:1", look.mark,
+                                        *contrast, look.unmarked, kMarkRule.least)});
     }
     return findings;
 }
@@ -267,7 +296,11 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
         std::vector<int> opacities;
         for (const Placed& placed : set) {
             opacities.push_back(placed.node->opacity());
-            placed.node->setOpacity(0);
+            if (rule.hidesWhole) {
+                placed.node->setVisible(false);
+            } else {
+                placed.node->setOpacity(0);
+            }
         }
         for (std::size_t index = 0; index < set.size(); ++index) {
             const Screenshot behind = rig.screenshot(areaOf(set[index].box));
@@ -279,8 +312,10 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
                                 fmt::format(": {:.1f}:1 against what lies behind it, short of {}:1",
                                             *contrast, rule.least)});
         }
-        for (std::size_t index = 0; index < set.size(); ++index)
+        for (std::size_t index = 0; index < set.size(); ++index) {
             set[index].node->setOpacity(opacities[index]);
+            set[index].node->setVisible(true);
+        }
     }
     return findings;
 }

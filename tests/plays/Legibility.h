@@ -2,6 +2,7 @@
 // against what lies behind them, and the height at which their letters are drawn.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <span>
 
@@ -36,6 +37,24 @@ struct ContrastRule {
     // A glyph's core changes at least this share of its clearest change, its soft edges less; all
     // of a shape is its own.
     float coreShare;
+    // Left out of the frame by its visibility, with all that it holds, and not by its opacity,
+    // which a node that draws nothing itself need not pass on.
+    bool hidesWhole = false;
+};
+
+// How a mark of what is current or chosen that is a node of its own is weighed against what lies
+// behind it: as a shape, all its pixels, or by its core, where its soft edges, a glow's halo, do
+// not count.
+enum class MarkWeight { AsAShape, ByItsCore };
+
+// A mark of what is current or chosen that is a change of a node's look: how to show the node
+// unmarked and marked again, through its own operations, with nothing heard or recorded.
+struct MarkedLook {
+    Node* node;
+    std::string mark;      // what it marks, as "the current dot"
+    std::string unmarked;  // what it stands against, as "a dot to come"
+    std::function<void()> unmark;
+    std::function<void()> remark;
 };
 
 class ContrastMeter {
@@ -45,14 +64,22 @@ public:
     // The nodes on screen of these classes and names, below 3:1.
     std::vector<Finding> faintShapes(Rig& rig, float pixelsPerUnit,
                                      std::span<const std::string_view> names);
-    // The marks of the current problem in the rows of dots on screen that stand below 3:1 against
-    // the same dot unmarked, as the dots still to come are drawn.
-    std::vector<Finding> faintCurrentDots(Rig& rig, float pixelsPerUnit);
+    // The marks of what is current or chosen of these classes and names on screen, below 3:1
+    // against what lies behind them.
+    std::vector<Finding> faintMarks(Rig& rig, float pixelsPerUnit,
+                                    std::span<const std::string_view> names, MarkWeight weight);
+    // The marked looks that stand below 3:1 against the same nodes unmarked: the frame is drawn as
+    // it is and once more with each unmarked, and the pixels that changed are weighed as a text's.
+    std::vector<Finding> faintLooks(Rig& rig, float pixelsPerUnit,
+                                    const std::vector<MarkedLook>& looks);
     void forget() { measured_.clear(); }
+    // Whether a mark of this class and name was ever measured.
+    bool hasMeasured(std::string_view mark) const { return marksMeasured_.contains(mark); }
 
 private:
     std::vector<Finding> faint(Rig& rig, float pixelsPerUnit, const std::vector<Node*>& nodes,
                                const ContrastRule& rule);
 
     std::set<std::string> measured_;
+    std::set<std::string, std::less<>> marksMeasured_;
 };

@@ -85,6 +85,50 @@ TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
     EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
 }
 
+// A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
+// nothing itself, as a glow or a guide is, and one in a dark grey.
+TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    Node* holder = screen->add(create<Node>());
+    Node* faint = holder->add(create<Node>(), {.at = {600, 900}, .size = kCard, .name = "faint"});
+    faint->add(ColorLayer::create({225, 225, 225}, kCard));
+    screen->add(ColorLayer::create({90, 90, 90}, kCard), {.at = {1800, 900}, .name = "clear"});
+    const std::string_view marks[] = {"Node faint", "ColorLayer clear"};
+
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintMarks(rig, kPixelsPerUnit, marks, MarkWeight::AsAShape)),
+                ElementsAre("Node faint faint"));
+    EXPECT_TRUE(meter.hasMeasured("ColorLayer clear"));
+    holder->setOpacity(100);  // fading in with what holds it: not yet measured
+    holder->setCascadeOpacity(true);
+    screen->child("clear")->setPosition({1800, 300});
+    faint->setPosition({600, 300});
+    EXPECT_THAT(meter.faintMarks(rig, kPixelsPerUnit, marks, MarkWeight::ByItsCore), IsEmpty());
+}
+
+// A card that is chosen turns from cream to a darker amber, and one that is current only a shade.
+TEST_F(ScreenChecks, AMarkedLookIsFaintAgainstTheSameNodeUnmarked) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    constexpr Color kCream{255, 248, 231};
+    Node* current = screen->add(ColorLayer::create({246, 232, 200}, kCard), {.at = {600, 900}});
+    Node* chosen = screen->add(ColorLayer::create({160, 100, 20}, kCard), {.at = {1800, 900}});
+    const auto look = [&](Node* card, std::string mark) {
+        const Color marked = card->color();
+        return MarkedLook{.node = card,
+                          .mark = std::move(mark),
+                          .unmarked = "a card to come",
+                          .unmark = [card, kCream] { card->setColor(kCream); },
+                          .remark = [card, marked] { card->setColor(marked); }};
+    };
+
+    ContrastMeter meter;
+    const std::vector<Finding> findings = meter.faintLooks(
+        rig, kPixelsPerUnit, {look(current, "the current card"), look(chosen, "the chosen card")});
+    ASSERT_THAT(faultsIn(findings), ElementsAre("ColorLayer faint"));
+    EXPECT_THAT(findings[0].detail, HasSubstr("the current card stands 1.1:1 against a card"));
+    EXPECT_EQ(current->color(), Color(246, 232, 200)) << "left unmarked";
+}
+
 TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
     screen->add(Label::create("small", {.size = 60}), {.at = {600, 900}, .name = "small"});
     screen->add(Label::create("big", {.size = 60}), {.at = {1800, 900}, .scale = 2, .name = "big"});

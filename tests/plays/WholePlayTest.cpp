@@ -7,6 +7,7 @@
 #include "plays/Exceptions.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
+#include "plays/Marks.h"
 #include "plays/Rests.h"
 #include "plays/WholePlayFailures.h"
 
@@ -91,6 +92,11 @@ constexpr Exception kInPlay[] = {
      "the story panel lies over the page while it is open, and its edge buttons lie on it"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
+    {"Comprehension", "quiz::ImageAnswerItem", kFaint,
+     "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
+     "bright "
+     "picture faded changes little in lightness, and what shows the child which card was chosen is "
+     "its dark grey rim, at 4:1 against the amber rim that it had"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
@@ -118,6 +124,54 @@ std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
     std::vector<std::string_view> names;
     for (const auto& [inGame, node] : kShapesToTellApart) {
         if (inGame == game) names.push_back(node);
+    }
+    return names;
+}
+
+// The marks of what is current or chosen that are nodes of their own (a glow, a frame, a ring), at
+// 3:1 against what lies behind them. The marks that are a change of a node's look are found in
+// plays/Marks.cpp.
+struct MarkToTellApart {
+    std::string_view game;
+    std::string_view node;  // its class, and its name after a blank
+    MarkWeight weight;
+};
+
+// The pen's marker sits at the start of the stroke to trace now, and moves with the pen. Its
+// coral disc is the mark: the white rim and arrow that part it from a dark stroke change the cream
+// paper little, so only its core counts.
+constexpr std::string_view kCursor = "zavedorovu::tracefield::TraceCursor cursor";
+
+constexpr MarkToTellApart kMarks[] = {
+    {"LetterTrace", kCursor, MarkWeight::ByItsCore},
+    {"LetterTracingCard", kCursor, MarkWeight::ByItsCore},
+    {"NumberTracing", kCursor, MarkWeight::ByItsCore},
+    {"NumberTracingExt", kCursor, MarkWeight::ByItsCore},
+    {"WordTracing", kCursor, MarkWeight::ByItsCore},
+    {"TutorialTrace", kCursor, MarkWeight::ByItsCore},
+    // A traced number's insects glow to be tapped: the glow's halo fades into the grass, so only
+    // its core counts.
+    {"NumberTracing", "Sprite glow", MarkWeight::ByItsCore},
+    // The lamp that shines on the egg to fill: its shade and the brightest of its light, not the
+    // soft edge of the beam.
+    {"MissingNumber", "Node lamp", MarkWeight::ByItsCore},
+    // The spot in the car that the pattern's next box is to fill.
+    {"PatternTrain", "Sprite emptySpot", MarkWeight::AsAShape},
+    // The box of the sum that the number card is to fill.
+    {"RovurAver", "Sprite blank", MarkWeight::AsAShape},
+    // The gap in the sentence that the letter or mark is to fill.
+    {"SentenceBridge", "Sprite slot", MarkWeight::AsAShape},
+    // The empty hole of the word that a letter ball is to fill; a filled one is hidden by its ball.
+    {"Spelling", "Sprite hole", MarkWeight::AsAShape},
+    // The dim lamps of the column that the next string hangs in: their box is mostly the night
+    // sky between them, so only what they draw counts.
+    {"MultiplicationBoard", "Node guide", MarkWeight::ByItsCore},
+};
+
+std::vector<std::string_view> marksIn(std::string_view game, MarkWeight weight) {
+    std::vector<std::string_view> names;
+    for (const MarkToTellApart& mark : kMarks) {
+        if (mark.game == game && mark.weight == weight) names.push_back(mark.node);
     }
     return names;
 }
@@ -190,7 +244,9 @@ protected:
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
         if (isPopupUp) return findings;
         add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
-        add(contrast.faintCurrentDots(*rig, pixelsPerUnit));
+        for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
+            add(contrast.faintMarks(*rig, pixelsPerUnit, marksIn(game(), weight), weight));
+        add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
         return findings;
     }
 
@@ -220,6 +276,12 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
         for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);
     }
     ledger->expectEachUsed();
+    if (!kDraws) return;
+    for (const MarkToTellApart& mark : kMarks) {
+        EXPECT_TRUE(mark.game != game() || contrast.hasMeasured(mark.node))
+            << game() << " at " << shapeName(shape()) << ": the mark " << mark.node
+            << " was never measured";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,

@@ -12,10 +12,11 @@ FELT = "#3f7d6e"
 HIGHLIGHT = "#d9f0e6"
 RIM = "#e0a45a"
 #: Grounds for the code's text colours: ink on the normal one, white on the right, grey on the
-#: wrong, which is a quiet light grey, as a card that can no longer be chosen is.
+#: wrong, which is a quiet light grey, as a card that can no longer be chosen is. Its rim stands
+#: at 3:1 against the normal rim, so that the child sees which answer was chosen.
 RIGHT_GROUND = "#2c7a33"
 WRONG_GROUND = "#f4f2ee"
-WRONG_RIM = "#dcdad6"
+WRONG_RIM = "#555555"
 
 # Up to just under the title bar, so that nothing of the page beneath shows above it.
 PANEL = (2272, 1388)

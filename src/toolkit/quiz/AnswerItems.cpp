@@ -44,8 +44,13 @@ void AnswerItem::setState(AnswerState state) {
     const bool isWrong = state == AnswerState::Wrong;
     if (isWrong) sounds().playEffectSound(assets_.missSound);
     state_ = state;
-    if (letterLabel_) letterLabel_->setTextColor(isWrong ? kWrongGrey : kLetterGreen);
-    refreshLook();
+    showLook(state);
+}
+
+void AnswerItem::showLook(AnswerState look) {
+    if (letterLabel_)
+        letterLabel_->setTextColor(look == AnswerState::Wrong ? kWrongGrey : kLetterGreen);
+    refreshLook(look);
 }
 
 void AnswerItem::addLetter(const Placement& placement) {
@@ -61,8 +66,8 @@ void AnswerItem::listenForTaps() {
         {.began = [this](const Touch& touch) { return contains(touch.location); }, .ended = click});
 }
 
-void AnswerItem::showCurrent(const std::array<Node*, 3>& looks) const {
-    for (Node* look : looks) look->setVisible(look == looks[int(state_)]);
+void AnswerItem::showOnly(const std::array<Node*, 3>& looks, AnswerState look) {
+    for (Node* node : looks) node->setVisible(node == looks[int(look)]);
 }
 
 void TextAnswerItem::initText(const std::string& text, bool isLong) {
@@ -103,10 +108,10 @@ Node* TextAnswerItem::addBox(const std::string& picture, Color textColor,
     return box;
 }
 
-void TextAnswerItem::refreshLook() {
-    showCurrent(boxes_);
-    checkMark_->setVisible(state() == AnswerState::Right);
-    letterLabel_->setVisible(state() != AnswerState::Right);
+void TextAnswerItem::refreshLook(AnswerState look) {
+    showOnly(boxes_, look);
+    checkMark_->setVisible(look == AnswerState::Right);
+    letterLabel_->setVisible(look != AnswerState::Right);
 }
 
 bool ImageAnswerItem::initImage(const std::string& image) {
@@ -131,11 +136,11 @@ bool ImageAnswerItem::initImage(const std::string& image) {
     return picture_;
 }
 
-void ImageAnswerItem::refreshLook() {
-    showCurrent(backgrounds_);
+void ImageAnswerItem::refreshLook(AnswerState look) {
+    showOnly(backgrounds_, look);
     if (!picture_) return;
-    picture_->setOpacity(state() == AnswerState::Wrong ? kWrongOpacity : kOpaque);
-    correctFrame_->setVisible(state() == AnswerState::Right);
+    picture_->setOpacity(look == AnswerState::Wrong ? kWrongOpacity : kOpaque);
+    correctFrame_->setVisible(look == AnswerState::Right);
 }
 
 }  // namespace quiz

@@ -28,6 +28,8 @@ public:
     AnswerState state() const { return state_; }
     // The wrong look comes with its sound.
     void setState(AnswerState state);
+    // Shows the look of a state, without its sound, and keeps the state.
+    void showLook(AnswerState look);
     void setNormal() { setState(AnswerState::Normal); }
     void setRight() { setState(AnswerState::Right); }
     void setWrong() { setState(AnswerState::Wrong); }
@@ -39,9 +41,9 @@ protected:
 
     void addLetter(const Placement& placement);
     void listenForTaps();
-    virtual void refreshLook() = 0;
-    // Shows of one node for each state only the current state's.
-    void showCurrent(const std::array<Node*, 3>& looks) const;
+    virtual void refreshLook(AnswerState look) = 0;
+    // Shows of one node for each state only that of `look`.
+    static void showOnly(const std::array<Node*, 3>& looks, AnswerState look);
 
     Assets assets_;
     std::string id_;
@@ -65,7 +67,7 @@ public:
 private:
     void build(const std::string& text, const std::string& box, std::optional<Size> stretch);
     Node* addBox(const std::string& picture, Color textColor, std::optional<Size> stretch);
-    void refreshLook() override;
+    void refreshLook(AnswerState look) override;
 
     std::array<Node*, 3> boxes_{};
     Node* checkMark_ = nullptr;
@@ -81,7 +83,7 @@ public:
     bool initImage(const std::string& image);
 
 private:
-    void refreshLook() override;
+    void refreshLook(AnswerState look) override;
 
     std::array<Node*, 3> backgrounds_{};
     Node* picture_ = nullptr;

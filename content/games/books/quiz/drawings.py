@@ -5,11 +5,14 @@ from content.kit import *
 PAPER, PAPER_SIZE = "#fffdf6", (2390, 1660)
 HIGHLIGHT = "#ffe9a3"
 RIGHT_GREEN = "#2c7a33"
+#: A chosen wrong answer greys; its rim stands at 3:1 against the amber rim that it had, so that
+#: the child sees which one it was.
+WRONG_RIM = "#555555"
 #: An answer's face and rim.
 ANSWER_COLOURS = {
     "normal": (CREAM, AMBER),
     "right": ("#e6f6d8", RIGHT_GREEN),
-    "wrong": ("#f4f2ee", "#dcdad6"),
+    "wrong": ("#f4f2ee", WRONG_RIM),
 }
 
 QUESTION_FRAME = (852, 876)

@@ -5,6 +5,9 @@ from content.games.counting.countfield.kinds import KINDS, PLAIN, PRIME
 from content.kit import *
 
 GLOW_SIZE = 320
+#: The glow marks the insects to tap now: its white ring stands out on an insect, the deep amber
+#: one around it on the grass and the leaf, at 3:1 on both.
+GLOW_RIM = darker(AMBER, 0.6)
 LITTLE_BUTTERFLY_SIZE = 256
 
 
@@ -12,8 +15,9 @@ def _glow() -> Art:
     """It lies over an insect, so its middle is clear."""
     opacities = (0, 0, 0.05, 0.25, 0.8, 0)
     halo = circle(GLOW_SIZE, radial(*(clear(SUN, opacity) for opacity in opacities)))
-    ring = circle(GLOW_SIZE * 0.82, None, stroke=WHITE, thickness=8)
-    return halo.holding(ring)
+    rim = circle(GLOW_SIZE - 4, None, stroke=GLOW_RIM, thickness=8)
+    ring = circle(GLOW_SIZE - 20, None, stroke=WHITE, thickness=8)
+    return halo.holding(rim, ring)
 
 
 def _little_butterfly(phase: float) -> Art:

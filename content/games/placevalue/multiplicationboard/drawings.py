@@ -155,8 +155,10 @@ def guide_lamp() -> Art:
     return canvas(
         width,
         height,
-        glow(width, "#fff3b0", height).faded(0.8),
-        ellipse(58, 70, None, WHITE, 5).at(width / 2, 22, TOP),
+        glow(width, "#fff3b0", height).faded(0.25),
+        # The guide is drawn at two fifths of its light, as a place still to fill: a broad white
+        # outline and only a hint of glow, so that it stands at 3:1 on most of the night sky.
+        ellipse(58, 70, None, WHITE, 20).at(width / 2, 22, TOP),
     )
 
 

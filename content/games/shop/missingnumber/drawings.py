@@ -195,7 +195,8 @@ def question_mark(selected: bool) -> Art:
 
 
 def lamp() -> Art:
-    shade = path("M50 120L210 120L250 230L10 230Z", CORAL)
+    # It hangs over the egg to fill: a deep coral, to stand at 3:1 on the pale wall.
+    shade = path("M50 120L210 120L250 230L10 230Z", darker(CORAL, 0.35))
     return canvas(
         260, 300, rect(8, 130, INK).at(130, 0, TOP), shade, ellipse(120, 40, SUN).at(130, 235)
     )

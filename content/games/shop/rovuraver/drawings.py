@@ -106,7 +106,9 @@ def blank(selected: bool) -> Art:
     colour = SUN if selected else CREAM
     return rect(
         *BLANK,
-        clear(colour, 0.25 if not selected else 0.45),
+        # The empty box stands at 3:1 on the dark counter, so that the child sees where the
+        # number goes.
+        clear(colour, 0.6 if not selected else 0.45),
         30,
         stroke=colour,
         thickness=10,

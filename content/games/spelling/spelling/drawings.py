@@ -93,7 +93,8 @@ def crystal_ball(size: float, colour: str, *face: Layers) -> Art:
 
 
 def slot_hole(size: float) -> Art:
-    return slot(size, size, WOOD, size / 2)
+    """Deep enough that an empty one, where a letter is still to go, stands at 3:1 on the board."""
+    return slot(size, size, darker(WOOD, 0.5), size / 2)
 
 
 def platform() -> Art:

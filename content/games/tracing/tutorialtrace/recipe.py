@@ -88,7 +88,7 @@ def _icon() -> Art:
 
 def recipe(pack: Pack) -> None:
     game = pack.folder("TutorialTrace")
-    game["ScratchField/ScratchField_Cursor.png"] = cursor(CURSOR_SIZE, CORAL)
+    game["ScratchField/ScratchField_Cursor.png"] = cursor(CURSOR_SIZE)
     for problem in PROBLEMS:
         folder = game.folder(f"Images/{problem}")
         folder[f"tutorialtracing{problem}_background.png"] = background(problem)

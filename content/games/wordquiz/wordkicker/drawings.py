@@ -21,6 +21,7 @@ GOAL = (760, 560)
 #: Each mode's colours: the word kicker plays by day, the math kicker at dusk.
 SKIES = {"word": (SKY, HAZE), "math": ("#f7a072", "#ffe2b8")}
 CARD_FACES = {"word": CREAM, "math": "#eef6ff"}
+OFF_RIM = "#555555"
 
 
 def field(mode: str) -> Art:
@@ -94,7 +95,10 @@ def answer_card(mode: str, state: str) -> Art:
     """`state` is "on", "down" (pressed, and the answer when it is shown) or "off"."""
     width, height = CARD
     if state == "off":
-        return slab(width, height, "#d9d4cc", radius=50, depth=14)
+        # A card turned off, or the wrong one that was chosen, is rimmed in a dark grey that
+        # stands at 3:1 against the faces of the cards still on and of the answer's card.
+        rim = rect(width, height, None, 50, OFF_RIM, 16)
+        return canvas(width, height, slab(width, height, "#d9d4cc", radius=50, depth=14), rim)
     face = CARD_FACES[mode] if state == "on" else blend(CARD_FACES[mode], SUN, 0.55)
     return slab(width, height, face, radius=50, depth=14, pressed=state == "down")
 

@@ -51,7 +51,7 @@ void Slot::init() {
 void Slot::setBlank(const std::string& letter) {
     blank = true;
     expectedLetter = letter;
-    spot = addIfAny(Sprite::create(kEmptySpot), {.at = spotPosition});
+    spot = addIfAny(Sprite::create(kEmptySpot), {.at = spotPosition, .name = "emptySpot"});
 }
 
 void FreightCar::setType(int slotCount) {

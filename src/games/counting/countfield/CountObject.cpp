@@ -128,8 +128,9 @@ void CountObject::glow(bool on) {
     if (on == isGlowing() || !walkSprite_) return;
     if (!on) return std::exchange(glowSprite_, nullptr)->removeFromParent();
 
-    glowSprite_ = addIfAny(Sprite::create(kGlowPicture),
-                           {.at = ThePose.value.position, .scale = 0, .opacity = kGlowOpacity});
+    glowSprite_ = addIfAny(
+        Sprite::create(kGlowPicture),
+        {.at = ThePose.value.position, .scale = 0, .opacity = kGlowOpacity, .name = "glow"});
     if (!glowSprite_) return;
     glowSprite_->run(pulsingTo(kGlowWidth * walkSprite_->width() / glowSprite_->width()));
 }

@@ -184,7 +184,8 @@ void MultiplicationBoardScene::addGuides() {
     for (int column = 0; column < _multiplier; ++column) {
         Node* guide = _gameNode->add(
             create<Node>(), {.at = kFirstGuideTop + Vec2(kColumnSpacing * float(column), 0),
-                             .visible = column == 0});
+                             .visible = column == 0,
+                             .name = "guide"});
         for (int row = 0; row < _multiplicand; ++row) {
             Sprite* lamp = guide->add(Sprite::create(picture("bulb_guide.png")),
                                       {.anchor = Anchor::MiddleTop, .opacity = kDimGuide});

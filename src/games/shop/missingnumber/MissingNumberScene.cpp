@@ -81,7 +81,8 @@ void MissingNumberScene::init() {
                                          .anchor = Anchor::MiddleTop,
                                          .size = lampSize,
                                          .visible = false,
-                                         .z = kLampZ});
+                                         .z = kLampZ,
+                                         .name = "lamp"});
     const Placement hanging{.at = {lampSize.width / 2, lampSize.height},
                             .anchor = Anchor::MiddleTop};
     lamp_->add(Sprite::create(picture("/lamp_light_02.png")), hanging);

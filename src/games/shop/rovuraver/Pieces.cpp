@@ -298,6 +298,7 @@ void NumberCard::initWithNumberString(const std::string& text, float scale) {
 
 void BlankSlot::init() {
     slotSprite = addPicture(*this, kBlank);
+    slotSprite->setName("blank");
 }
 
 void BlankSlot::setSelectEffect(bool selected) {

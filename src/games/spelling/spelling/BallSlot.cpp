@@ -32,7 +32,7 @@ void BallSlot::clearInternals() {
 void BallSlot::refreshChildNodes() {
     removeAllChildren();
     const char* hole = size_ == BallSize::Small ? kSmallHole : kLargeHole;
-    add(Sprite::create(MainDepot().asset(hole)), {.at = middle()});
+    add(Sprite::create(MainDepot().asset(hole)), {.at = middle(), .name = "hole"});
     ball_ = add(create<CorrectBall>(size_), {.at = middle(), .anchor = Anchor::Middle});
     ball_->Letter.follow(Letter);
 }
