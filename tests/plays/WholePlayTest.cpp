@@ -94,9 +94,12 @@ constexpr Exception kInPlay[] = {
      "the speaker of a story to listen to lies on its panel, over the page while it is open"},
     {"Comprehension", "quiz::ImageAnswerItem", kFaint,
      "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
-     "bright "
-     "picture faded changes little in lightness, and what shows the child which card was chosen is "
-     "its dark grey rim, at 4:1 against the amber rim that it had"},
+     "bright picture faded changes little in lightness, and what shows the child which card was "
+     "chosen is its dark grey rim, at 4:1 against the amber rim that it had"},
+    {"NumberTracing", "Sprite glow", kFaint,
+     "the glow that marks the insects to tap blinks, as the game means it to: every few seconds it "
+     "grows from nothing over its insect to nine tenths of the insect's width and shrinks back to "
+     "nothing, and caught on its way its thin rims lie on the insect's own colours"},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},

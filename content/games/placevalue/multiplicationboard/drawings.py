@@ -10,7 +10,7 @@ LEFT_STRIP = 168  # and the one that holds the row numbers
 FRAME = "#fdf1d6"
 FRAME_EDGE = "#d7b98a"
 NIGHT_TOP = "#1d2a5c"
-NIGHT_BOTTOM = "#3b4f93"
+NIGHT_BOTTOM = "#33457f"
 #: The wire through the hooks, this far under the window's top.
 WIRE_Y = 186
 
@@ -157,7 +157,7 @@ def guide_lamp() -> Art:
         height,
         glow(width, "#fff3b0", height).faded(0.25),
         # The guide is drawn at two fifths of its light, as a place still to fill: a broad white
-        # outline and only a hint of glow, so that it stands at 3:1 on most of the night sky.
+        # outline and only a hint of glow, so that it stands at 3:1 on the night sky down to the hills.
         ellipse(58, 70, None, WHITE, 20).at(width / 2, 22, TOP),
     )
 
