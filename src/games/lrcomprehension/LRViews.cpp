@@ -42,7 +42,8 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
     const Ref<ui::Button> background = ui::Button::create(panel, panel);
     background->setPressZoom(0);
     setContentSize(background->contentSize());
-    Node* body = add(background, {.at = middle()});  // takes the taps that land on the panel
+    // It takes the taps that land on the panel.
+    Node* body = add(background, {.at = middle(), .name = "storyPanel"});
     if (isSound) {
         speakerButton = body->add(LRSoundButton::createLarge(soundText),
                                   {.at = body->middle(), .anchor = Anchor::Middle});
@@ -55,15 +56,17 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
                         {.at = middle(), .anchor = Anchor::Middle});
     }
 
-    openButton = add(ui::Button::create(picture("comprehension-textbody-prevbutton.png")),
-                     {.at = {kEdgeButtonInset, height() / 2}, .anchor = Anchor::MiddleLeft});
+    openButton = add(
+        ui::Button::create(picture("comprehension-textbody-prevbutton.png")),
+        {.at = {kEdgeButtonInset, height() / 2}, .anchor = Anchor::MiddleLeft, .name = "openTab"});
     openButton->setOnClick([this] {
         showPanel(true);
         if (const auto open = onOpen) open();
     });
-    closeButton =
-        add(ui::Button::create(picture("comprehension-textbody-nextbutton.png")),
-            {.at = {width() - kEdgeButtonInset, height() / 2}, .anchor = Anchor::MiddleRight});
+    closeButton = add(ui::Button::create(picture("comprehension-textbody-nextbutton.png")),
+                      {.at = {width() - kEdgeButtonInset, height() / 2},
+                       .anchor = Anchor::MiddleRight,
+                       .name = "closeTab"});
     closeButton->setOnClick([this] {
         showPanel(false);
         if (const auto close = onClose) close();

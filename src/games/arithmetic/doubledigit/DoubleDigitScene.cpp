@@ -144,7 +144,7 @@ void DoubleDigitScene::initNotePad() {
     trash->setOnClick([this] {
         if (currentPad_) currentPad_->clear();
     });
-    binding_->add(trash, {.at = kTrashCorner, .anchor = Anchor::TopRight});
+    binding_->add(trash, {.at = kTrashCorner, .anchor = Anchor::TopRight, .name = "trash"});
     createNotePage();
 }
 
