@@ -7,15 +7,34 @@ namespace {
 
 constexpr Seconds kStillTime = 0.5f;  // longer than the pauses between the steps of a move
 constexpr Seconds kLongestMove = 4;   // after which what still moves is taken where it is
+// A screen that changed by itself is looked at once its layout has held this long, though
+// something on it may go on moving in place, as a bird that bobs.
+constexpr Seconds kSettleTime = 1;
+// Bounds the looks at screens that keep changing between two moves, as a clock's hands do.
+constexpr int kMostNewScreensBetweenMoves = 4;
 constexpr int kFramesBetweenChecks = 6;
 
 bool isPopupUp() {
     return findClass("CompletePopup") != nullptr;
 }
 
+// A layout as the set of layouts can order it.
+std::vector<float> flatten(const std::vector<Rect>& boxes) {
+    std::vector<float> numbers;
+    for (const Rect& box : boxes) {
+        numbers.insert(numbers.end(), {box.minX(), box.minY(), box.size.width, box.size.height});
+    }
+    return numbers;
+}
+
 }  // namespace
 
-Rests::Rests(Rig& rig, Look look) : rig_(rig), look_(std::move(look)), dueSince_(rig.now()) {
+Rests::Rests(Rig& rig, Look look)
+    : rig_(rig),
+      look_(std::move(look)),
+      dueSince_(rig.now()),
+      stillSince_(rig.now()),
+      sameSince_(rig.now()) {
     rig_.setWatcher([this](Moment moment) { note(moment); });
 }
 
@@ -34,39 +53,65 @@ void Rests::note(Moment moment) {
         case Moment::Lifted:
             ++moves_;
             isDue_ = true;
-            dueSince_ = stillSince_ = rig_.now();
+            newScreensSinceMove_ = 0;
+            dueSince_ = stillSince_ = sameSince_ = rig_.now();
             return;
         case Moment::Touching:
-            if (isDue_) lookNow();
+            if (isDue_) lookNow(false);
             return;
         case Moment::Frame:
-            if (isDue_ && hasComeToRest()) lookNow();
+            if (std::lround(rig_.now() * 60) % kFramesBetweenChecks != 0) return;
+            sample();
+            if (isDue_ && hasComeToRest()) {
+                lookNow(false);
+            } else if (!isDue_ && showsANewScreen()) {
+                ++newScreensSinceMove_;
+                lookNow(true);
+            }
             return;
         case Moment::Popup:
             return;
     }
 }
 
-void Rests::lookNow() {
+void Rests::lookNow(bool isNewScreen) {
     isDue_ = false;
+    seen_.insert(flatten(lastBoxes_));
     if (takesTouchesNow()) ++looksWithTouches_;
-    look_(moves_ == 0 ? "at the start" : fmt::format("after move {}", moves_), false);
+    std::string moment = moves_ == 0 ? "at the start" : fmt::format("after move {}", moves_);
+    if (isNewScreen) moment += ", a new screen";
+    look_(moment, false);
 }
 
-bool Rests::hasComeToRest() {
-    if (std::lround(rig_.now() * 60) % kFramesBetweenChecks != 0) return false;
+void Rests::sample() {
+    const Rect window({}, winSize());
     std::vector<Rect> boxes;
     bool isBusy = false;
+    bool isComingIn = false;  // something busy waits outside the window, as cards about to rise
     bool isTouchable = false;
     for (Node* node : nodesToReach()) {
-        boxes.push_back(extentOf(*node));
+        const Rect box = extentOf(*node);
+        boxes.push_back(box);
         isTouchable = isTouchable || takesTouches(*node);
-        for (const Node* up = node; up && !isBusy; up = up->parent()) {
-            isBusy = up->actionCount() > 0;
+        bool isNodeBusy = false;
+        for (const Node* up = node; up && !isNodeBusy; up = up->parent()) {
+            isNodeBusy = up->actionCount() > 0;
         }
+        isBusy = isBusy || isNodeBusy;
+        isComingIn = isComingIn || (isNodeBusy && isEmpty(window.overlap(box)));
     }
-    if (isBusy || boxes != std::exchange(lastBoxes_, boxes)) stillSince_ = rig_.now();
-    const bool isWaiting = input().isEnabled() && isTouchable;
-    return isWaiting &&
+    const bool hasMoved = boxes != std::exchange(lastBoxes_, boxes);
+    if (hasMoved || isComingIn) sameSince_ = rig_.now();
+    if (hasMoved || isBusy) stillSince_ = rig_.now();
+    isWaiting_ = input().isEnabled() && isTouchable;
+}
+
+bool Rests::hasComeToRest() const {
+    return isWaiting_ &&
            (rig_.now() - stillSince_ >= kStillTime || rig_.now() - dueSince_ >= kLongestMove);
+}
+
+bool Rests::showsANewScreen() const {
+    return isWaiting_ && newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
+           rig_.now() - sameSince_ >= kSettleTime && !seen_.contains(flatten(lastBoxes_));
 }

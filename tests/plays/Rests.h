@@ -1,14 +1,18 @@
 // Finds the rests of a play while its player plays it, without changing the play's pace, and
 // looks at each: once what the play shows has stood still for a moment after a move, with input
 // on; failing that, just before the next move, when the play waits for it; and with the closing
-// popup up. A play with pieces that move for ever is looked at a while after each move.
+// popup up. A play with pieces that move for ever is looked at a while after each move. A screen
+// that changes by itself while the play waits, as a story that turns its own pages, is looked at
+// again each time it settles into a layout not seen before.
 #pragma once
+
+#include <set>
 
 #include "rig/Rig.h"
 
 class Rests {
 public:
-    // Says when: "at the start", "after move 3", "with the popup up".
+    // Says when: "at the start", "after move 3", "after move 3, a new screen", "with the popup up".
     using Look = std::function<void(const std::string& moment, bool isPopupUp)>;
 
     // From the launch of a play; the rig is told to stop watching when this ends.
@@ -20,15 +24,21 @@ public:
 
 private:
     void note(Moment moment);
-    void lookNow();
-    bool hasComeToRest();
+    void lookNow(bool isNewScreen);
+    void sample();
+    bool hasComeToRest() const;
+    bool showsANewScreen() const;
 
     Rig& rig_;
     Look look_;
     int moves_ = 0;
     bool isDue_ = true;  // the rest after the last move, or the start, has not been looked at
     double dueSince_ = 0;
-    double stillSince_ = 0;
+    double stillSince_ = 0;  // since when nothing has moved and nothing has been busy
+    double sameSince_ = 0;   // since when nothing has moved, busy or not, nor waits to come in
+    bool isWaiting_ = false;
     std::vector<Rect> lastBoxes_;
+    std::set<std::vector<float>> seen_;  // the layouts already looked at in this play
+    int newScreensSinceMove_ = 0;
     int looksWithTouches_ = 0;
 };
