@@ -57,7 +57,14 @@ void Rests::note(Moment moment) {
             dueSince_ = stillSince_ = sameSince_ = rig_.now();
             return;
         case Moment::Touching:
-            if (isDue_) lookNow(false);
+            // The player may act on a new screen at once, as a child may, before it has settled.
+            sample();
+            if (isDue_) {
+                lookNow(false);
+            } else if (isUnseen()) {
+                ++newScreensSinceMove_;
+                lookNow(true);
+            }
             return;
         case Moment::Frame:
             if (std::lround(rig_.now() * 60) % kFramesBetweenChecks != 0) return;
@@ -111,7 +118,11 @@ bool Rests::hasComeToRest() const {
            (rig_.now() - stillSince_ >= kStillTime || rig_.now() - dueSince_ >= kLongestMove);
 }
 
-bool Rests::showsANewScreen() const {
+bool Rests::isUnseen() const {
     return isWaiting_ && newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
-           rig_.now() - sameSince_ >= kSettleTime && !seen_.contains(flatten(lastBoxes_));
+           !seen_.contains(flatten(lastBoxes_));
+}
+
+bool Rests::showsANewScreen() const {
+    return isUnseen() && rig_.now() - sameSince_ >= kSettleTime;
 }

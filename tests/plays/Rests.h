@@ -2,8 +2,9 @@
 // looks at each: once what the play shows has stood still for a moment after a move, with input
 // on; failing that, just before the next move, when the play waits for it; and with the closing
 // popup up. A play with pieces that move for ever is looked at a while after each move. A screen
-// that changes by itself while the play waits, as a story that turns its own pages, is looked at
-// again each time it settles into a layout not seen before.
+// that changes by itself while the play waits, as a story that comes in over the page, is looked
+// at again each time it shows a layout not seen before: once that has settled, or at the next
+// touch if the player acts on it sooner.
 #pragma once
 
 #include <set>
@@ -27,6 +28,7 @@ private:
     void lookNow(bool isNewScreen);
     void sample();
     bool hasComeToRest() const;
+    bool isUnseen() const;
     bool showsANewScreen() const;
 
     Rig& rig_;
