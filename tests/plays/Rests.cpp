@@ -44,7 +44,7 @@ Rests::~Rests() {
 
 void Rests::note(Moment moment) {
     if (moment == Moment::Popup) {
-        if (takesTouchesNow()) ++looksWithTouches_;
+        // The popup's own button is not the play's: a play that took touches only there took none.
         look_("with the popup up", true);
         return;
     }

@@ -20,7 +20,7 @@ public:
     Rests(Rig& rig, Look look);
     ~Rests();
 
-    // How many of the looks found the play taking touches.
+    // How many of the looks before the closing popup found the play taking touches.
     int looksWithTouches() const { return looksWithTouches_; }
 
 private:
