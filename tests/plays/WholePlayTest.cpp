@@ -4,6 +4,7 @@
 // the dots, no piece lies over another, and nothing of the game is drawn above the popup's dimming.
 #include <gmock/gmock.h>
 
+#include "engine/Store.h"
 #include "plays/Exceptions.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
@@ -220,10 +221,15 @@ protected:
         return smallest;
     }
 
-    void playLevel(const PlayableLevel& level, Manner manner) {
+    // `isComingBack`: the answers of the play before are kept, so that a game which saves them
+    // shows what it offers a child who comes back to it.
+    void playLevel(const PlayableLevel& level, Manner manner, bool isComingBack = false) {
         const std::string name = levelName(level);
-        const std::string_view play = manner == Manner::Right ? "played right" : "erring first";
-        if (manner == Manner::Right) contrast.forget();
+        const std::string_view play = isComingBack              ? "coming back"
+                                      : manner == Manner::Right ? "played right"
+                                                                : "erring first";
+        if (manner == Manner::Right && !isComingBack) contrast.forget();
+        if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
         const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp) {
             const std::string when = fmt::format("{}, {}", play, moment);
@@ -237,6 +243,20 @@ protected:
         EXPECT_GT(rests.looksWithTouches(), 0)
             << game() << " level " << name << " at " << shapeName(shape()) << ", " << play
             << ": the play never takes touches";
+    }
+
+    bool savesAnswers() const { return !Player::all().at(game()).savesAnswersUnder.empty(); }
+
+    // A play that saves its answers as it goes, as the timed test does, would offer the play
+    // after it only to cancel what the first had finished: each play begins afresh instead.
+    void forgetSavedAnswers() {
+        if (!savesAnswers()) return;
+        const std::string& prefix = Player::all().at(game()).savesAnswersUnder;
+        std::vector<std::string> saved;
+        for (const auto& [key, value] : store::all()) {
+            if (key.starts_with(prefix)) saved.push_back(key);
+        }
+        for (const std::string& key : saved) store::remove(key);
     }
 
     std::vector<Finding> lookAt(bool isPopupUp) {
@@ -281,6 +301,7 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
     for (const PlayableLevel& level : levels) {
         for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);
+        if (savesAnswers()) playLevel(level, Manner::Right, /*isComingBack=*/true);
     }
     ledger->expectEachUsed();
     if (!kDraws) return;
