@@ -29,9 +29,10 @@ std::vector<float> flatten(const std::vector<Rect>& boxes) {
 
 }  // namespace
 
-Rests::Rests(Rig& rig, Look look)
+Rests::Rests(Rig& rig, Look look, bool waitsWithoutTouches)
     : rig_(rig),
       look_(std::move(look)),
+      waitsWithoutTouches_(waitsWithoutTouches),
       dueSince_(rig.now()),
       stillSince_(rig.now()),
       sameSince_(rig.now()) {
@@ -110,7 +111,7 @@ void Rests::sample() {
     const bool hasMoved = boxes != std::exchange(lastBoxes_, boxes);
     if (hasMoved || isComingIn) sameSince_ = rig_.now();
     if (hasMoved || isBusy) stillSince_ = rig_.now();
-    isWaiting_ = input().isEnabled() && isTouchable;
+    isWaiting_ = input().isEnabled() && (isTouchable || waitsWithoutTouches_);
 }
 
 bool Rests::hasComeToRest() const {

@@ -16,8 +16,10 @@ public:
     // Says when: "at the start", "after move 3", "after move 3, a new screen", "with the popup up".
     using Look = std::function<void(const std::string& moment, bool isPopupUp)>;
 
-    // From the launch of a play; the rig is told to stop watching when this ends.
-    Rests(Rig& rig, Look look);
+    // From the launch of a play; the rig is told to stop watching when this ends. A play that
+    // `waitsWithoutTouches`, as one that listens to the child reading, waits whenever input is on,
+    // though nothing in it takes a touch.
+    Rests(Rig& rig, Look look, bool waitsWithoutTouches = false);
     ~Rests();
 
     // How many of the looks before the closing popup found the play taking touches.
@@ -33,6 +35,7 @@ private:
 
     Rig& rig_;
     Look look_;
+    bool waitsWithoutTouches_;
     int moves_ = 0;
     bool isDue_ = true;  // the rest after the last move, or the start, has not been looked at
     double dueSince_ = 0;

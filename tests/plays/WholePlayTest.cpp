@@ -231,13 +231,14 @@ protected:
         if (manner == Manner::Right && !isComingBack) contrast.forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
-        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp) {
+        const auto look = [&](const std::string& moment, bool isPopupUp) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
             for (const Finding& finding : lookAt(isPopupUp))
                 failed |= ledger->judge(name, when, finding);
             if (failed || kKeepsEveryRest) keepTheScreen(name, when);
-        });
+        };
+        const Rests rests(*rig, look, isPlayedWithoutTouches(game()));
         EXPECT_NO_THROW(rig->play(manner)) << game() << " level " << name << ", " << play;
         if (isPlayedWithoutTouches(game())) return;
         EXPECT_GT(rests.looksWithTouches(), 0)
