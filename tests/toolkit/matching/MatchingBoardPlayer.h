@@ -1,5 +1,6 @@
 // How a player wins a game on the shared matching board: it drags the card drawn last onto its
-// partner until no card is left loose, first letting one go alone when it is to err. Each game's
+// partner until no card is left loose, first dropping one on a card that is not its partner when
+// it is to err, which pushes that card aside. Each game's
 // player names its scene:
 //
 //     const Player player({.name = "LetterMatching", .play = play<LetterMatchingScene>});
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "rig/Player.h"
@@ -48,6 +50,21 @@ inline void join(Rig& rig, const MatchingCard& card, const MatchingCard& partner
     rig.trace({card.worldBox().middle(), partner.worldBox().middle()});
 }
 
+// Drops the card drawn last on the middle of a card that is not its partner, or, where every
+// card left is its partner, lets it go alone.
+template <class Scene>
+void err(Rig& rig, const Scene& game) {
+    const std::vector<MatchingCard*> cards = looseCards(game);
+    const MatchingCard& card = *cards.back();
+    const auto wrong = std::ranges::find_if(
+        cards, [&](const MatchingCard* other) { return other->pairNumber() != card.pairNumber(); });
+    if (wrong == cards.end()) {
+        rig.tap(card.worldBox().middle());
+        return;
+    }
+    rig.trace({card.worldBox().middle(), (*wrong)->worldBox().middle()});
+}
+
 // Until the cards of the current problem lie on the board.
 template <class Scene>
 Scene& waitForCards(Rig& rig) {
@@ -63,7 +80,7 @@ void play(Rig& rig, Manner manner) {
         const int problemID = game.currentProblemID();
         wasLast = game.isLastProblem();
         if (manner == Manner::ErrFirst) {
-            rig.tap(looseCards(game).back()->worldBox().middle());  // let go alone
+            err(rig, game);
             rig.wait(kPushTime);
         }
         // The card drawn last lies on top of all that it covers.
