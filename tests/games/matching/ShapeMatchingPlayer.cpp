@@ -1,5 +1,7 @@
 #include "games/matching/ShapeMatchingPlayer.h"
 
+#include <algorithm>
+
 #include "rig/Search.h"
 
 namespace shapematching_player {
@@ -7,13 +9,28 @@ namespace {
 
 constexpr Seconds kPushTime = 0.6f;
 
+// Drops the card drawn last on the middle of a card that is not its partner, which pushes that
+// one aside, or, where every card left is its partner, lets it go alone.
+void err(Rig& rig, const ShapeMatchingScene& game) {
+    const std::vector<ShapeMatchingCard*> cards = looseCards(game);
+    const ShapeMatchingCard& card = *cards.back();
+    const auto wrong = std::ranges::find_if(cards, [&](const ShapeMatchingCard* other) {
+        return other->pairIndex() != card.pairIndex();
+    });
+    if (wrong == cards.end()) {
+        rig.tap(card.worldBox().middle());
+        return;
+    }
+    rig.trace({card.worldBox().middle(), (*wrong)->worldBox().middle()});
+}
+
 void play(Rig& rig, Manner manner) {
     for (bool wasLast = false; !wasLast;) {
         ShapeMatchingScene& game = waitForCards(rig);
         const int problemID = game.currentProblemID();
         wasLast = game.isLastProblem();
         if (manner == Manner::ErrFirst) {
-            rig.tap(looseCards(game).back()->worldBox().middle());  // let go alone
+            err(rig, game);
             rig.wait(kPushTime);
         }
         // The card drawn last lies on top of all that it covers.
