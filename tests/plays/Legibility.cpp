@@ -227,8 +227,13 @@ std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* wi
     return findings;
 }
 
-std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within) {
-    return faint(rig, pixelsPerUnit, textsToRead(within), kTextRule);
+std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within,
+                                               bool measuresSeeThrough) {
+    std::vector<Node*> texts = textsToRead(within);
+    if (!measuresSeeThrough) {
+        std::erase_if(texts, [](Node* text) { return text->displayedColor().a < kOpaque; });
+    }
+    return faint(rig, pixelsPerUnit, texts, kTextRule);
 }
 
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,

@@ -59,8 +59,10 @@ struct MarkedLook {
 
 class ContrastMeter {
 public:
-    // The texts to be seen on screen, below 4.5:1. With `within`, only those below that node.
-    std::vector<Finding> faintTexts(Rig& rig, float pixelsPerUnit, Node* within = nullptr);
+    // The texts to be seen on screen, below 4.5:1. With `within`, only those below that node;
+    // without `measuresSeeThrough`, only those drawn wholly opaque.
+    std::vector<Finding> faintTexts(Rig& rig, float pixelsPerUnit, Node* within = nullptr,
+                                    bool measuresSeeThrough = true);
     // The nodes on screen of these classes and names, below 3:1.
     std::vector<Finding> faintShapes(Rig& rig, float pixelsPerUnit,
                                      std::span<const std::string_view> names);

@@ -46,7 +46,7 @@ Rests::~Rests() {
 void Rests::note(Moment moment) {
     if (moment == Moment::Popup) {
         // The popup's own button is not the play's: a play that took touches only there took none.
-        look_("with the popup up", true);
+        look_("with the popup up", true, true);
         return;
     }
     if (!rig_.isPlaying() || isPopupUp()) return;
@@ -72,7 +72,7 @@ void Rests::note(Moment moment) {
             sample();
             if (isDue_ && hasComeToRest()) {
                 lookNow(false);
-            } else if (!isDue_ && showsANewScreen()) {
+            } else if ((!isDue_ || !isWaiting_) && showsANewScreen()) {
                 ++newScreensSinceMove_;
                 lookNow(true);
             }
@@ -83,12 +83,14 @@ void Rests::note(Moment moment) {
 }
 
 void Rests::lookNow(bool isNewScreen) {
-    isDue_ = false;
+    // What a play shows on its way to its next rest leaves that rest to be looked at.
+    if (!isNewScreen || isWaiting_) isDue_ = false;
     seen_.insert(flatten(lastBoxes_));
     if (takesTouchesNow()) ++looksWithTouches_;
     std::string moment = moves_ == 0 ? "at the start" : fmt::format("after move {}", moves_);
     if (isNewScreen) moment += ", a new screen";
-    look_(moment, false);
+    if (isNewScreen && !isWaiting_) moment += " while it shows";
+    look_(moment, false, isWaiting_);
 }
 
 void Rests::sample() {
@@ -125,5 +127,8 @@ bool Rests::isUnseen() const {
 }
 
 bool Rests::showsANewScreen() const {
-    return isUnseen() && rig_.now() - sameSince_ >= kSettleTime;
+    // What the play shows without waiting, as a worked example, moves on in shorter steps.
+    const Seconds settle = isWaiting_ ? kSettleTime : kStillTime;
+    return newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
+           !seen_.contains(flatten(lastBoxes_)) && rig_.now() - sameSince_ >= settle;
 }

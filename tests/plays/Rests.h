@@ -4,7 +4,8 @@
 // popup up. A play with pieces that move for ever is looked at a while after each move. A screen
 // that changes by itself while the play waits, as a story that comes in over the page, is looked
 // at again each time it shows a layout not seen before: once that has settled, or at the next
-// touch if the player acts on it sooner.
+// touch if the player acts on it sooner. So is a screen that the play shows for a while without
+// taking touches, as a worked example, once it has settled.
 #pragma once
 
 #include <set>
@@ -13,8 +14,10 @@
 
 class Rests {
 public:
-    // Says when: "at the start", "after move 3", "after move 3, a new screen", "with the popup up".
-    using Look = std::function<void(const std::string& moment, bool isPopupUp)>;
+    // Says when: "at the start", "after move 3", "after move 3, a new screen", "after move 3, a
+    // new screen while it shows", "with the popup up". `isWaiting` is false for a screen that the
+    // play shows while it takes no touch, as a worked example after a right answer.
+    using Look = std::function<void(const std::string& moment, bool isPopupUp, bool isWaiting)>;
 
     // From the launch of a play; the rig is told to stop watching when this ends. A play that
     // `waitsWithoutTouches`, as one that listens to the child reading, waits whenever input is on,

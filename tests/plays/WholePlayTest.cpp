@@ -24,6 +24,9 @@ constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
+constexpr std::string_view kFormulaShadow =
+    "the light copy of the right formula 8 below it is its shadow, not a text to read: the dark "
+    "formula over it stands at 4.5:1";
 
 // What lies there on purpose later in a play, beside what does from its start.
 constexpr Exception kInPlay[] = {
@@ -105,6 +108,11 @@ constexpr Exception kInPlay[] = {
      "the glow that marks the insects to tap blinks, as the game means it to: every few seconds it "
      "grows from nothing over its insect to nine tenths of the insect's width and shrinks back to "
      "nothing, and caught on its way its thin rims lie on the insect's own colours"},
+    {"LetterTrace", "Label letter", kFaint,
+     "the traced letter is drawn again in a darker brown over the first letter of its word, so "
+     "that it stands out within the word: it lies on that letter, and the word stands at 4.5:1"},
+    {"WordWindow", "RichText shadow", kFaint, kFormulaShadow},
+    {"WordWindow", "Label shadow", kFaint, kFormulaShadow},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
@@ -209,12 +217,14 @@ protected:
     const WindowShape& shape() const { return std::get<1>(GetParam()); }
 
     // The smallest label of the counting game in its first level, in window pixels: the smallest
-    // of the texts at its rests, the closing popup's left out.
+    // of the texts at its rests after its moves, the closing popup and the screens between them
+    // left out.
     float countingLabelHeight() {
         float smallest = 0;
         rig->launch("Counting", 1);
-        const Rests rests(*rig, [&](const std::string& /*moment*/, bool isPopupUp) {
-            const float height = isPopupUp ? 0 : smallestTextHeight(pixelsPerUnit);
+        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp, bool) {
+            const bool isBetween = moment.find("a new screen") != std::string::npos;
+            const float height = isPopupUp || isBetween ? 0 : smallestTextHeight(pixelsPerUnit);
             if (height > 0) smallest = smallest > 0 ? std::min(smallest, height) : height;
         });
         rig->play();
@@ -231,10 +241,10 @@ protected:
         if (manner == Manner::Right && !isComingBack) contrast.forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
-        const auto look = [&](const std::string& moment, bool isPopupUp) {
+        const auto look = [&](const std::string& moment, bool isPopupUp, bool isWaiting) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
-            for (const Finding& finding : lookAt(isPopupUp))
+            for (const Finding& finding : lookAt(isPopupUp, isWaiting))
                 failed |= ledger->judge(name, when, finding);
             if (failed || kKeepsEveryRest) keepTheScreen(name, when);
         };
@@ -260,7 +270,9 @@ protected:
         for (const std::string& key : saved) store::remove(key);
     }
 
-    std::vector<Finding> lookAt(bool isPopupUp) {
+    // While the play shows something without waiting for a touch, what is drawn see-through is
+    // on its way in or out, and is not measured, nor are the marks of what is chosen.
+    std::vector<Finding> lookAt(bool isPopupUp, bool isWaiting) {
         std::vector<Finding> findings = outOfReach();
         Node* popup = isPopupUp ? findClass("CompletePopup") : nullptr;
         const auto add = [&](std::vector<Finding> more) {
@@ -269,8 +281,9 @@ protected:
         add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers());
         add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
         if (!kDraws) return findings;
-        add(contrast.faintTexts(*rig, pixelsPerUnit, popup));
-        if (isPopupUp) return findings;
+        add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
+        // The marks of what is chosen are measured once the play waits again, not in the change.
+        if (isPopupUp || !isWaiting) return findings;
         add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
             add(contrast.faintMarks(*rig, pixelsPerUnit, marksIn(game(), weight), weight));

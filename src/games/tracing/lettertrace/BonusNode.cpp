@@ -30,8 +30,10 @@ void BonusNode::updateTextNodes() {
     wordLabel = add(createCaption(WordText.value, kTextBrown),
                     {.at = kCaptionFoot, .anchor = Anchor::MiddleBottom, .z = 1});
     letterLabel =
-        add(createCaption(LetterText.value, kDarkBrown),
-            {.at = wordLabel->boundingBox().origin, .anchor = Anchor::BottomLeft, .z = 2});
+        add(createCaption(LetterText.value, kDarkBrown), {.at = wordLabel->boundingBox().origin,
+                                                          .anchor = Anchor::BottomLeft,
+                                                          .z = 2,
+                                                          .name = "letter"});
 }
 
 }  // namespace zavedorovu::lettertrace

@@ -261,7 +261,7 @@ void WordWindowScene::createRightFormula() {
         const float scale = front->width() > kFormulaWidest ? kFormulaWidest / front->width() : 1;
         rightFormulaNode->add(front, {.at = kFormulaFront, .scale = scale, .z = 10});
         rightFormulaNode->add(RichText::createWithMarkup(markup("#d8bfa3")),
-                              {.at = kFormulaBack, .scale = scale, .z = 5});
+                              {.at = kFormulaBack, .scale = scale, .z = 5, .name = "shadow"});
         return;
     }
 
@@ -297,7 +297,7 @@ void WordWindowScene::createRightFormula() {
             rightFormulaNode->add(
                 Label::create(text,
                               {.font = arialFont, .size = kFormulaSize, .color = formulaBack}),
-                {.at = {x, kFormulaBack.y}, .z = 5});
+                {.at = {x, kFormulaBack.y}, .z = 5, .name = "shadow"});
         }
         x += kEquationPitch;
     }
