@@ -2,7 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ColorLayer.h"
 #include "engine/Label.h"
+#include "engine/NineSlice.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/Window.h"
@@ -17,7 +20,8 @@ constexpr int kLeastChange = 6;  // of 255 in a channel: less is the rounding of
 constexpr float kClearest = 0.98f;
 constexpr std::size_t kFewestPixels = 8;  // fewer, and the text is hidden by what lies over it
 
-constexpr ContrastRule kTextRule{.least = kLeastTextContrast, .leastShown = 0, .coreShare = 0.5f};
+constexpr ContrastRule kTextRule{
+    .least = kLeastTextContrast, .leastShown = 0, .coreShare = 0.5f, .readsInk = true};
 constexpr ContrastRule kShapeRule{.least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0};
 // A mark is what changes between the marked and the unmarked look; its soft edges do not count.
 constexpr ContrastRule kMarkRule{.least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f};
@@ -101,6 +105,234 @@ std::optional<float> contrastIn(const Screenshot& drawn, const Screenshot& behin
     std::ranges::nth_element(core, middle);
     return *middle;
 }
+
+// A letter's pixel is hidden where what lies over it takes away more than this share of the change
+// that the letter makes when it is drawn above everything: a see-through glow or wash does not.
+constexpr float kHiddenBelow = 0.5f;
+// Of a text's letters: more hidden, and a child cannot read it whole; at least this, and the text
+// is not seen at all.
+constexpr float kMostHidden = 0.05f;
+constexpr float kWhollyHidden = 0.98f;
+// Of a text's box that a copy of it covers, to be read in its place.
+constexpr float kCopyShare = 0.8f;
+constexpr float kSpillTolerance = 4;  // design units: a letter's soft edge
+
+// What a text's letters are, read from three frames of the same area: as drawn, with the text
+// drawn above everything, and without it. Its letters are the pixels that it changes when drawn
+// above everything at least `coreShare` of its clearest change, within `within`, the part of the
+// area that the clips above it let show.
+struct Ink {
+    std::size_t letters = 0;
+    std::size_t hidden = 0;
+    PixelBox reach;  // of its letters, in the area's rows
+};
+
+Ink inkIn(const Screenshot& drawn, const Screenshot& onTop, const Screenshot& behind,
+          const PixelBox& within, float coreShare) {
+    std::vector<int> changes;
+    for (std::size_t index = 0; index < onTop.pixels.size(); ++index) {
+        const int change = changeBetween(onTop.pixels[index], behind.pixels.at(index));
+        if (change >= kLeastChange) changes.push_back(change);
+    }
+    Ink ink;
+    if (changes.size() < kFewestPixels) return ink;
+    std::ranges::sort(changes);
+    const int clearest = changes[std::size_t(float(changes.size() - 1) * kClearest)];
+    const int core = std::max(kLeastChange, int(coreShare * float(clearest)));
+    ink.reach = {onTop.width, onTop.height, 0, 0};
+    for (int y = within.top; y < within.bottom; ++y) {
+        for (int x = within.left; x < within.right; ++x) {
+            const int own = changeBetween(onTop.at(x, y), behind.at(x, y));
+            if (own < core) continue;
+            ++ink.letters;
+            if (float(changeBetween(drawn.at(x, y), behind.at(x, y))) < kHiddenBelow * float(own))
+                ++ink.hidden;
+            ink.reach = {std::min(ink.reach.left, x), std::min(ink.reach.top, y),
+                         std::max(ink.reach.right, x + 1), std::max(ink.reach.bottom, y + 1)};
+        }
+    }
+    return ink;
+}
+
+// Raises the nodes, with all that they hold, above everything else drawn, and back.
+class Raised {
+public:
+    explicit Raised(const std::vector<Node*>& nodes) {
+        for (Node* node : nodes) {
+            for (Node* part : visibleNodes(node)) {
+                was_.emplace_back(part, part->globalZOrder());
+                part->setGlobalZOrder(std::numeric_limits<float>::max());
+            }
+        }
+    }
+    ~Raised() {
+        for (const auto& [node, z] : was_) node->setGlobalZOrder(z);
+    }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    std::vector<std::pair<Node*, float>> was_;
+};
+
+PixelBox relativeTo(const PixelBox& box, const PixelBox& area) {
+    return {std::clamp(box.left - area.left, 0, area.right - area.left),
+            std::clamp(box.top - area.top, 0, area.bottom - area.top),
+            std::clamp(box.right - area.left, 0, area.right - area.left),
+            std::clamp(box.bottom - area.top, 0, area.bottom - area.top)};
+}
+
+// The piece that takes touches that the node is or lies in: a key, a card, a button.
+Node* pieceOf(Node& node) {
+    for (Node* up = &node; up; up = up->parent()) {
+        if (takesTouches(*up)) return isScreenWide(*up) || isEmpty(up->worldBox()) ? nullptr : up;
+    }
+    return nullptr;
+}
+
+// What a piece draws about its texts: its own box where it is a picture, and those of the
+// pictures that it holds.
+std::optional<Rect> drawnAreaOf(Node& piece) {
+    std::optional<Rect> area;
+    for (Node* part : visibleNodes(&piece)) {
+        const bool draws = !pictureOf(*part).empty() || dynamic_cast<NineSlice*>(part) ||
+                           dynamic_cast<ColorLayer*>(part);
+        if (!draws || !isShown(*part) || isEmpty(part->worldBox())) continue;
+        const Rect box = visiblePartOf(*part);
+        area = area ? area->united(box) : box;
+    }
+    return area;
+}
+
+// The key or card that a text is written on: the piece that it lies in, where the text stands
+// within what the piece draws (a caption beside a piece is not written on it).
+std::optional<Rect> cardUnder(Node& text) {
+    Node* const piece = text.parent() ? pieceOf(*text.parent()) : nullptr;
+    if (!piece) return std::nullopt;
+    const std::optional<Rect> area = drawnAreaOf(*piece);
+    if (!area || !area->contains(visiblePartOf(text).middle())) return std::nullopt;
+    return area;
+}
+
+// An effect that passes over a text: what moves or fades, a burst of rays or particles, itself or
+// with what holds it.
+bool isPassing(const Node& node) {
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up->actionCount() > 0 || dynamic_cast<const ParticleSystem*>(up) ||
+            dynamic_cast<const FireworksEffect*>(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is painted after the text, over it, and is no part of it: topmost first.
+std::vector<Node*> paintedOver(Node& text) {
+    const std::vector<Node*> order = inPaintingOrder();
+    const auto own = std::ranges::find(order, &text);
+    std::vector<Node*> over;
+    if (own == order.end()) return over;
+    const Rect box = visiblePartOf(text);
+    for (auto later = order.end(); std::next(own) != later;) {
+        Node& other = **--later;
+        // What has no box of its own, as particles or lines, may draw anywhere.
+        const Rect otherBox = other.worldBox();
+        const bool meets = isEmpty(otherBox) || !isEmpty(visiblePartOf(other).overlap(box));
+        if (!isWithin(other, text) && !isWithin(text, other) && isShown(other) && meets)
+            over.push_back(&other);
+    }
+    return over;
+}
+
+// A text drawn again over itself, as a darker copy that rises onto a gauge or a card's word over
+// the slot's: the copy is what is read.
+bool isUnderItsCopy(Node& text, const std::vector<Node*>& over) {
+    const Rect box = visiblePartOf(text);
+    return std::ranges::any_of(over, [&](Node* other) {
+        return isText(*other) && textShownBy(*other) == textShownBy(text) &&
+               visiblePartOf(*other).overlapArea(box) >=
+                   kCopyShare * box.size.width * box.size.height;
+    });
+}
+
+std::string describeAll(const std::vector<Node*>& nodes) {
+    std::vector<std::string> names;
+    for (Node* node : nodes) {
+        if (names.size() < 2) names.push_back(describe(*node));
+    }
+    return names.empty() ? "what is drawn over it" : fmt::format("{}", fmt::join(names, ", "));
+}
+
+// Reads a text's letters from the frame drawn with the text above everything, to find what hides
+// them and where they reach.
+class InkReader {
+public:
+    InkReader(Rig& rig, float pixelsPerUnit, float coreShare)
+        : rig_(rig), pixelsPerUnit_(pixelsPerUnit), coreShare_(coreShare) {}
+
+    std::vector<Finding> faultsOf(Node& text, const PixelBox& area, const Screenshot& drawn,
+                                  const Screenshot& onTop, const Screenshot& behind) const {
+        const std::optional<Rect> clip = clipAbove(text);
+        const PixelBox within =
+            relativeTo(clip ? pixelsOf(*clip, pixelsPerUnit_, winSize()) : area, area);
+        const Ink ink = inkIn(drawn, onTop, behind, within, coreShare_);
+        std::vector<Finding> findings;
+        if (ink.letters < kFewestPixels) return findings;
+        if (std::optional<std::string> hidden = hiddenPart(text, area, ink, onTop, behind, within))
+            findings.push_back({classAndName(text), describe(text), kHiddenInPart, *hidden});
+        if (std::optional<std::string> spill = spillOf(text, area, ink))
+            findings.push_back({classAndName(text), describe(text), kSpillingOut, *spill});
+        return findings;
+    }
+
+private:
+    // Letters that what stands over them hides in part. A text hidden whole, under a page or a
+    // panel, is not seen, as one that is not shown; one under its own copy is read from the copy;
+    // an effect passing over it does not hide it; and a piece over a piece is the pieces' rule.
+    std::optional<std::string> hiddenPart(Node& text, const PixelBox& area, const Ink& ink,
+                                          const Screenshot& onTop, const Screenshot& behind,
+                                          const PixelBox& within) const {
+        float share = float(ink.hidden) / float(ink.letters);
+        if (share <= kMostHidden || share >= kWhollyHidden) return std::nullopt;
+        std::vector<Node*> over = paintedOver(text);
+        if (isUnderItsCopy(text, over)) return std::nullopt;
+        std::vector<Node*> passing;
+        for (Node* node : over) {
+            if (isPassing(*node)) passing.push_back(node);
+        }
+        std::erase_if(over, [](Node* node) { return isPassing(*node); });
+        if (!passing.empty()) {
+            for (Node* node : passing) node->setVisible(false);
+            const Screenshot still = rig_.screenshot(areaOf(area));
+            for (Node* node : passing) node->setVisible(true);
+            const Ink stillInk = inkIn(still, onTop, behind, within, coreShare_);
+            share = float(stillInk.hidden) / float(std::max<std::size_t>(stillInk.letters, 1));
+            if (share <= kMostHidden) return std::nullopt;
+        }
+        const bool isPieceOverPiece =
+            pieceOf(text) && !over.empty() &&
+            std::ranges::all_of(over, [](Node* node) { return pieceOf(*node) != nullptr; });
+        if (isPieceOverPiece) return std::nullopt;
+        return fmt::format(": {:.0f} % of its letters lie under {}", share * 100,
+                           describeAll(over));
+    }
+
+    std::optional<std::string> spillOf(Node& text, const PixelBox& area, const Ink& ink) const {
+        const std::optional<Rect> card = cardUnder(text);
+        if (!card) return std::nullopt;
+        const PixelBox inside =
+            relativeTo(pixelsOf(card->grown(kSpillTolerance), pixelsPerUnit_, winSize()), area);
+        const int beyond = std::max({inside.left - ink.reach.left, ink.reach.right - inside.right,
+                                     inside.top - ink.reach.top, ink.reach.bottom - inside.bottom});
+        if (beyond <= 0) return std::nullopt;
+        return fmt::format(": its letters reach {} pixels out of the {} that it is written on",
+                           beyond, describe(*pieceOf(*text.parent())));
+    }
+
+    Rig& rig_;
+    float pixelsPerUnit_;
+    float coreShare_;
+};
 
 float verticalScaleOf(const Node& node) {
     const glm::mat4& toWorld = node.worldTransform();
@@ -295,31 +527,49 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
     // With TARSA_CONTRAST set, each figure is printed, also where it is enough.
     static const bool isTold = std::getenv("TARSA_CONTRAST") != nullptr;
     std::vector<Finding> findings;
+    const InkReader ink(rig, pixelsPerUnit, rule.coreShare);
     for (const std::vector<Placed>& set : apart(unmeasured, pixelsPerUnit)) {
-        std::vector<Screenshot> drawn;
-        for (const Placed& placed : set) drawn.push_back(rig.screenshot(areaOf(placed.box)));
+        std::vector<Node*> nodesOfSet;
+        for (const Placed& placed : set) nodesOfSet.push_back(placed.node);
+        const auto shoot = [&] {
+            std::vector<Screenshot> shots;
+            for (const Placed& placed : set) shots.push_back(rig.screenshot(areaOf(placed.box)));
+            return shots;
+        };
+        const std::vector<Screenshot> drawn = shoot();
+        std::vector<Screenshot> onTop;
+        if (rule.readsInk) {
+            const Raised raised(nodesOfSet);
+            onTop = shoot();
+        }
         std::vector<int> opacities;
-        for (const Placed& placed : set) {
-            opacities.push_back(placed.node->opacity());
+        for (Node* node : nodesOfSet) {
+            opacities.push_back(node->opacity());
             if (rule.hidesWhole) {
-                placed.node->setVisible(false);
+                node->setVisible(false);
             } else {
-                placed.node->setOpacity(0);
+                node->setOpacity(0);
             }
         }
+        const std::vector<Screenshot> behind = shoot();
         for (std::size_t index = 0; index < set.size(); ++index) {
-            const Screenshot behind = rig.screenshot(areaOf(set[index].box));
-            const std::optional<float> contrast = contrastIn(drawn[index], behind, rule);
+            nodesOfSet[index]->setOpacity(opacities[index]);
+            nodesOfSet[index]->setVisible(true);
+        }
+        for (std::size_t index = 0; index < set.size(); ++index) {
             Node& node = *set[index].node;
+            if (rule.readsInk) {
+                for (Finding& finding : ink.faultsOf(node, set[index].box, drawn[index],
+                                                     onTop[index], behind[index])) {
+                    findings.push_back(std::move(finding));
+                }
+            }
+            const std::optional<float> contrast = contrastIn(drawn[index], behind[index], rule);
             if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", describe(node), *contrast);
             if (!contrast || *contrast >= rule.least) continue;
             findings.push_back({classAndName(node), describe(node), kFaint,
                                 fmt::format(": {:.1f}:1 against what lies behind it, short of {}:1",
                                             *contrast, rule.least)});
-        }
-        for (std::size_t index = 0; index < set.size(); ++index) {
-            set[index].node->setOpacity(opacities[index]);
-            set[index].node->setVisible(true);
         }
     }
     return findings;

@@ -40,6 +40,8 @@ struct ContrastRule {
     // Left out of the frame by its visibility, with all that it holds, and not by its opacity,
     // which a node that draws nothing itself need not pass on.
     bool hidesWhole = false;
+    // Drawn once more above everything, to find what hides its letters and where they reach.
+    bool readsInk = false;
 };
 
 // How a mark of what is current or chosen that is a node of its own is weighed against what lies
@@ -59,8 +61,9 @@ struct MarkedLook {
 
 class ContrastMeter {
 public:
-    // The texts to be seen on screen, below 4.5:1. With `within`, only those below that node;
-    // without `measuresSeeThrough`, only those drawn wholly opaque.
+    // The texts to be seen on screen, below 4.5:1, and those whose letters what is drawn over them
+    // hides in part, or that reach out of the key or card that holds them. With `within`, only
+    // those below that node; without `measuresSeeThrough`, only those drawn wholly opaque.
     std::vector<Finding> faintTexts(Rig& rig, float pixelsPerUnit, Node* within = nullptr,
                                     bool measuresSeeThrough = true);
     // The nodes on screen of these classes and names, below 3:1.

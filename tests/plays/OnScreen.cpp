@@ -154,6 +154,10 @@ std::string_view describe(Fault fault) {
             return "faint";
         case kSmall:
             return "small";
+        case kHiddenInPart:
+            return "hidden in part by what lies over it";
+        case kSpillingOut:
+            return "spilling out of what holds it";
     }
     return "at fault";
 }
@@ -308,6 +312,15 @@ std::vector<Finding> piecesOverOthers() {
         }
     }
     return findings;
+}
+
+std::vector<Node*> inPaintingOrder() {
+    std::vector<Node*> nodes;
+    for (const Mark& mark : marksOf(*stage().runningScene())) {
+        std::erase(nodes, mark.node);
+        nodes.push_back(mark.node);
+    }
+    return nodes;
 }
 
 std::vector<Finding> drawnAboveThePopup() {

@@ -28,6 +28,8 @@ enum Fault : unsigned {
     kAboveThePopup = 1 << 5,  // drawn above the closing popup's dimming
     kFaint = 1 << 6,          // too little contrast against what is behind it
     kSmall = 1 << 7,          // smaller than the counting game's smallest label
+    kHiddenInPart = 1 << 8,   // some of its letters under what is drawn over them
+    kSpillingOut = 1 << 9,    // its letters reach out of the key or card that holds them
 };
 using Faults = unsigned;
 
@@ -69,6 +71,9 @@ bool isScreenWide(Node& node);
 std::vector<Finding> outOfReach();
 // Pieces that take touches and cover much of one another.
 std::vector<Finding> piecesOverOthers();
+// The nodes of the running scene that leave a mark in the window, each where its last mark is
+// painted: the later lies over the earlier.
+std::vector<Node*> inPaintingOrder();
 // What the running scene draws above the closing popup's dimming, outside the popup.
 std::vector<Finding> drawnAboveThePopup();
 

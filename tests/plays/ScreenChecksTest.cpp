@@ -85,6 +85,38 @@ TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
     EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
 }
 
+// A helper over the end of a sentence hides its letters; a see-through glow over a word does not,
+// nor does a card that passes over one, nor a copy of a word drawn over it. A key's letter that
+// reaches above the key spills out of it.
+TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    addGreyText(*screen, {300, 1300}, 0, "sentence");
+    screen->add(ColorLayer::create(Color::Green, {150, 200}), {.at = {420, 1250}});
+    addGreyText(*screen, {300, 800}, 0, "glowing");
+    screen->add(ColorLayer::create({255, 255, 0, 90}, {500, 200}), {.at = {250, 750}});
+    addGreyText(*screen, {300, 300}, 0, "passedOver");
+    Node* passing = screen->add(ColorLayer::create(Color::Green, {150, 200}), {.at = {420, 250}});
+    passing->run(moveBy(10, {1000, 0}));
+    // On a grey at 4.5:1 against both white and black, a white word and its black copy.
+    screen->add(ColorLayer::create({118, 118, 118}, {800, 300}), {.at = {1100, 1150}});
+    addGreyText(*screen, {1500, 1300}, 255, "copied");
+    addGreyText(*screen, {1510, 1300}, 0, "copy");
+    Node* key = addCard(*screen, {1500, 400}, "key");
+    key->setContentSize({300, 60});
+    key->setColor({250, 230, 120});
+    key->add(Label::create("kl", {.size = 120, .color = Color::Black}),
+             {.at = {150, 30}, .anchor = Anchor::Middle, .name = "letters"});
+
+    ContrastMeter meter;
+    const std::vector<Finding> findings = meter.faintTexts(rig, kPixelsPerUnit);
+    EXPECT_THAT(faultsIn(findings),
+                ElementsAre("Label sentence hidden in part by what lies over it",
+                            "Label letters spilling out of what holds it"));
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_THAT(findings[0].detail, HasSubstr("of its letters lie under ColorLayer"));
+    EXPECT_THAT(findings[1].detail, HasSubstr("out of the ColorLayer key 'kl'"));
+}
+
 // A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
 // nothing itself, as a glow or a guide is, and one in a dark grey.
 TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {

@@ -1,7 +1,8 @@
 // Every level of every game, played right and played with a wrong answer first, at the three
 // window shapes, is looked at whenever it has come to rest: after each move, and with the closing
 // popup up. No text and nothing to be touched lies outside the window or under the back arrow or
-// the dots, no piece lies over another, and nothing of the game is drawn above the popup's dimming.
+// the dots, no piece lies over another, no text's letters lie under what is drawn over them or
+// reach out of their key or card, and nothing of the game is drawn above the popup's dimming.
 #include <gmock/gmock.h>
 
 #include "engine/Store.h"
@@ -113,7 +114,10 @@ constexpr Exception kInPlay[] = {
      "that it stands out within the word: it lies on that letter, and the word stands at 4.5:1"},
     {"WordWindow", "RichText shadow", kFaint, kFormulaShadow},
     {"WordWindow", "Label shadow", kFaint, kFormulaShadow},
-    {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"WordMachine", "Label wheelLetter", kHiddenInPart,
+     "the wheel's letters above and below the one that it shows roll in and out of its window, "
+     "where the window's frame lies over their ends"},
+    {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge | kHiddenInPart, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
@@ -197,7 +201,7 @@ constexpr bool kDraws = false;  // drawing every rest would take too long there
 #else
 constexpr bool kDraws = true;
 #endif
-constexpr Faults kLooksFor = kDraws ? ~Faults() : ~Faults(kFaint);
+constexpr Faults kLooksFor = kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut);
 
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:

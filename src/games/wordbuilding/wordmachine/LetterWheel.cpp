@@ -47,6 +47,7 @@ void LetterWheel::setup(std::string letters, Size size, float visibleCount, floa
         Label* label = strip_->add(Label::create(std::string(1, letters_[k]), style),
                                    {.at = {halfWidth_, (i - c) * spacing_ + halfHeight_},
                                     .anchor = Anchor::Middle,
+                                    .name = "wheelLetter",
                                     .tag = k});
         labels_.push_back(label);
     }
