@@ -23,6 +23,9 @@ SCRIPTS = (
     ("\u0980", "\u09ff", "NotoSansBengali"),
 )
 
+#: Of a text's size: how far an outline reaches beyond its letters.
+OUTLINE_RIM = 0.09
+
 
 def text(
     words: object,
@@ -31,13 +34,22 @@ def text(
     bold: bool = True,
     max_width: float | None = None,
     outline: str | None = None,
+    rim: float = OUTLINE_RIM,
 ) -> Art:
-    """Centred lines, with capitals and digits in the middle of the box; shrunk to `max_width`."""
-    art = column(_line(line, size, colour, bold, outline) for line in str(words).split("\n"))
-    return art.scaled(max_width / art.width) if max_width and art.width > max_width else art
+    """Centred lines, with capitals and digits in the middle of the box; shrunk to `max_width`.
+    An outline reaches `rim` of the size beyond the letters."""
+    lines = str(words).split("\n")
+    art = column(_line(line, size, colour, bold, outline, rim) for line in lines)
+    return (
+        art.scaled(max_width / art.width)
+        if max_width and art.width > max_width
+        else art
+    )
 
 
-def taught_letter(letter: str, size: float, colour: str = INK, bold: bool = True) -> Art:
+def taught_letter(
+    letter: str, size: float, colour: str = INK, bold: bool = True
+) -> Art:
     """One letter as `text` would draw it, in the form that children learn to read."""
     if letter not in TAUGHT_FORMS:
         return text(letter, size, colour, bold)
@@ -63,10 +75,15 @@ def _outline(glyph: str, bold: bool) -> tuple[str, float, int]:
     return pen.getCommands(), glyphs[glyph].width, font["head"].unitsPerEm
 
 
-def _line(words: str, size: float, colour: str, bold: bool, outline: str | None) -> Art:
+def _line(
+    words: str, size: float, colour: str, bold: bool, outline: str | None, rim: float
+) -> Art:
     font = _font(_family(words), bold)
-    rim = size * 0.09 if outline else 0
-    width, height = font.getlength(words) * size / MEASURING_SIZE + 2 * rim, size * LINE_HEIGHT
+    rim = size * rim if outline else 0
+    width, height = (
+        font.getlength(words) * size / MEASURING_SIZE + 2 * rim,
+        size * LINE_HEIGHT,
+    )
     style = (
         f'x="{width / 2:g}" y="{(height + size * CAPITAL_HEIGHT) / 2:g}" font-size="{size:g}" '
         f'font-family="{font.getname()[0]}, Andika" font-weight="{700 if bold else 400}" '
@@ -74,8 +91,12 @@ def _line(words: str, size: float, colour: str, bold: bool, outline: str | None)
     )
     paints = [f'fill="{colour}"']
     if outline:
-        paints.insert(0, f'stroke="{outline}" stroke-width="{2 * rim:g}" stroke-linejoin="round"')
-    elements = "".join(f"<text {style} {paint}>{escape(words)}</text>" for paint in paints)
+        paints.insert(
+            0, f'stroke="{outline}" stroke-width="{2 * rim:g}" stroke-linejoin="round"'
+        )
+    elements = "".join(
+        f"<text {style} {paint}>{escape(words)}</text>" for paint in paints
+    )
     return Art(elements, max(width, 1), height)
 
 
@@ -90,4 +111,6 @@ def _family(words: str) -> str:
 def _font(family: str, bold: bool) -> ImageFont.FreeTypeFont:
     stem = f"{family}-{'Bold' if bold else 'Regular'}"
     files = (typefaces.REGULAR, typefaces.BOLD, *typefaces.FALLBACKS)
-    return ImageFont.truetype(str(next(f for f in files if f.stem == stem)), MEASURING_SIZE)
+    return ImageFont.truetype(
+        str(next(f for f in files if f.stem == stem)), MEASURING_SIZE
+    )

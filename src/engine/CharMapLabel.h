@@ -31,6 +31,7 @@ public:
     // Where the cell of a character lies in the picture, from its top-left corner; nothing when
     // the picture has none.
     std::optional<Rect> cellOf(char character) const;
+    Size cell() const { return cell_; }
 
     void paint(Painter& painter) const override;
 

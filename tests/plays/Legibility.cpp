@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/CharMapLabel.h"
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -428,6 +429,9 @@ float contrastRatio(Color a, Color b) {
 float drawnHeight(const Node& text, float pixelsPerUnit) {
     float size = 0;
     if (const auto* label = dynamic_cast<const Label*>(&text)) size = label->fontSize();
+    // A text of pictures: a character's cell is its em.
+    if (const auto* pictured = dynamic_cast<const CharMapLabel*>(&text))
+        size = pictured->cell().height;
     if (const auto* rich = dynamic_cast<const RichText*>(&text)) {
         for (const TextRun& run : rich->runs()) {
             const bool isBlank = run.text.find_first_not_of(" \n\t") == std::string::npos;

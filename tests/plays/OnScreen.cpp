@@ -1,5 +1,6 @@
 #include "plays/OnScreen.h"
 
+#include "engine/CharMapLabel.h"
 #include "engine/ClippingNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/Input.h"
@@ -168,6 +169,7 @@ bool isShown(const Node& node) {
 
 std::string textShownBy(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->text();
+    if (const auto* pictured = dynamic_cast<const CharMapLabel*>(&node)) return pictured->text();
     if (const auto* rich = dynamic_cast<const RichText*>(&node)) {
         std::string text;
         for (const TextRun& run : rich->runs()) text += run.text;
