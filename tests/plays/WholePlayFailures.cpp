@@ -9,6 +9,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // letters, which reach out at the top and the bottom.
     {"Comprehension", "2 en_kite", kEveryShape, "Label", kSpillingOut},
     {"Comprehension", "2 en_mangoes", kEveryShape, "Label", kSpillingOut},
-    // The goal's front post comes down over the upper right answer card.
-    {"VuzuZarira", "5", kEveryShape, "Label answer", kHiddenInPart},
 };

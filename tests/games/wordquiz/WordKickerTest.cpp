@@ -1,6 +1,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "base/Angles.h"
 #include "base/ContentError.h"
 #include "games/wordquiz/WordKickerPlayer.h"
@@ -234,6 +237,44 @@ TEST(WordKicker, TheLastShotFliesTheGoalkeeperOffAndThePopupFollows) {
     EXPECT_GT(scene.goalkeeper()->bird()->position().x, 2000);
     EXPECT_THAT(game.journal().sounds(),
                 testing::Not(testing::Contains("Common/Sounds/Effect/success.m4a")));
+}
+
+// What is painted after a card and meets it, other than the card's own text: what hides a card or
+// its text from the child.
+std::set<std::string> overTheCards(const WordKickerScene& scene) {
+    std::vector<Node*> painting = visibleNodes();
+    std::ranges::stable_sort(painting, {}, &Node::globalZOrder);
+    const Node* panel = scene.card(0)->parent();
+    const auto onPanel = [panel](const Node* node) {
+        for (; node; node = node->parent()) {
+            if (node == panel) return true;
+        }
+        return false;
+    };
+    std::set<std::string> found;
+    for (auto card = painting.begin(); card != painting.end(); ++card) {
+        if ((*card)->parent() != panel || (*card)->name() != "card") continue;
+        for (auto over = card + 1; over != painting.end(); ++over) {
+            const bool meets = (*card)->worldBox().overlapArea((*over)->worldBox()) > 0;
+            if (meets && !onPanel(*over)) found.insert(pictureOf(**over) + textOf(**over));
+        }
+    }
+    return found;
+}
+
+// The cards rise a little past their place as they come in, up to the goal's foot, and the
+// goalkeeper flies off over the field at the last shot.
+TEST(WordKicker, NothingIsDrawnOverTheCardsAtAnyFrame) {
+    Game game(row("I see a [cat].", "I see a cat.") + row("A [dog].", "A dog.") +
+                  row("A [hen].", "A hen."),
+              "VuzuZarira");
+    std::set<std::string> found;
+    game.setWatcher([&](Moment moment) {
+        const auto* scene = find<WordKickerScene>();
+        if (moment == Moment::Frame && scene) found.merge(overTheCards(*scene));
+    });
+    game.play(Manner::ErrFirst);
+    EXPECT_THAT(found, IsEmpty());
 }
 
 TEST(WordKicker, TheSpeakerSpeaksAgainButNotWhileItSpeaks) {

@@ -20,9 +20,6 @@ constexpr Seconds kFlightTime = 2;
 constexpr Vec2 kFlight{2560, 0};
 constexpr float kFlightHeight = 1200;
 constexpr float kFlightTurns = 1440;
-constexpr float kFlyingZ = 3;
-constexpr float kNetZ = 1;
-constexpr float kFrontZ = 2;
 constexpr float kEyesReach = 15;
 
 std::string picture(std::string_view name) {

@@ -7,6 +7,12 @@
 
 namespace WordKicker {
 
+// What the field draws out of its turn, in the global z-order: the net and then the front posts
+// stand before the ball that flies into the goal, and the goalkeeper flies off before the posts.
+inline constexpr float kNetZ = 1;
+inline constexpr float kFrontZ = 2;
+inline constexpr float kFlyingZ = 3;
+
 class WordKicker_NodeBirdGoalkeeper : public Node {
 public:
     enum State { kNone = -1, kIdle = 5, kSpeaking = 6, kGoal = 71 };

@@ -42,6 +42,9 @@ constexpr float kCardGap = 72;       // between the columns
 constexpr float kCardRow = 100;
 constexpr float kCardLabelRise = 25;
 constexpr float kCardFontSize = 120;
+// The cards and their texts stand in front of the whole field: as they come in, they rise a moment
+// past their place, over the goal's foot, whose front posts are drawn out of turn.
+constexpr float kCardsZ = kFlyingZ + 1;
 
 constexpr Rect kGapInsets{20, 0, 164, 18};
 constexpr float kGapDepth = 60;  // of the line below the text
@@ -166,6 +169,8 @@ void WordKickerScene::makeExampleButtons() {
             _answerPanel->add(MavoUtil::createLabel("", kCardFontSize, {}, fontName, textColor,
                                                     Align::Center, VerticalAlign::Center),
                               {.name = "answer"});
+        _cards[index]->setGlobalZOrder(kCardsZ);
+        _cardLabels[index]->setGlobalZOrder(kCardsZ);
     }
     const float x = (_maxCardLabelWidth + kCardPadding) / 2 + kCardGap / 2;
     const Vec2 places[] = {{-x, kCardRow}, {x, kCardRow}, {-x, -kCardRow}, {x, -kCardRow}};
