@@ -154,9 +154,10 @@ def answer_card(state: str) -> Art:
 
 def right_frame() -> Art:
     """Stretched around a card; the tick in its corner covers the letter, which the code sets with
-    its middle 70 from the card's corner."""
+    its middle 74 from the card's corner. The tick lies within the corner that the game keeps whole
+    when it stretches the frame (126 across, 131 down), so that no edge of it is smeared."""
     outline = rect(168, 168, None, 32, RIGHT_GROUND, 12)
-    tick = rect(112, 112, RIGHT_GROUND, 32).holding(symbol("tick", 70)).at(70, 70)
+    tick = rect(112, 112, RIGHT_GROUND, 32).holding(symbol("tick", 70)).at(68, 68)
     return canvas(180, 180, outline, tick)
 
 

@@ -18,8 +18,9 @@ constexpr Color kLetterGreen{44, 122, 51};
 constexpr Color kWrongGrey{105, 105, 105};
 constexpr Color kTextInk{56, 56, 56};
 
-// In a text box. The letter stands in the middle of the badge that a box may have drawn there.
-constexpr float kLetterMiddle = 90;
+// In a text box. The letter stands in the middle of the badge that a box may have drawn there, with
+// as much room on its left as between it and the text.
+constexpr float kLetterMiddle = 80;
 constexpr float kTextLeft = 160;
 constexpr float kTextRise = 10;
 // The text reaches to a little inside the box's right rim, so that a short sentence stays on one
@@ -29,7 +30,8 @@ constexpr float kTextHeight = 220;  // two lines of the largest size
 
 // On a picture card.
 constexpr Size kPictureMargins{70, 74};
-constexpr Vec2 kLetterMiddleInset{70, -70};  // under the tick of the right frame's corner
+// Clear of the card's rim, and under the tick in the right frame's corner.
+constexpr Vec2 kLetterMiddleInset{74, -74};
 constexpr Rect kFrameRect{0, 0, 180, 180};
 constexpr Rect kFrameCentre{126, 131, 14, 9};
 constexpr int kWrongOpacity = 51;

@@ -107,9 +107,15 @@ def matching_frame() -> Art:
 
 
 #: Where the code sets an answer's letter, from the box's or the card's top-left corner, and the
-#: badge round it, which is larger than the letter's capital so that the letter stands within.
-BOX_BADGE, BOX_BADGE_SIZE = (90, 80), 116
-CARD_BADGE, CARD_BADGE_SIZE = (70, 70), 120
+#: badge round it, which is larger than the letter's capital so that the letter stands within. A
+#: box's badge has about as much room on its left as before the text on its right; a card's keeps
+#: clear of the card's rim, which a larger one at 70 touched, and reaches no further into the
+#: picture, which is drawn over it.
+BADGE_SIZE = 104
+BOX_BADGE, CARD_BADGE = (80, 80), (74, 74)
+#: The right frame's tick, which covers the letter, lies within the corner that the game keeps
+#: whole when it stretches the frame (126 across, 131 down), so that no edge of it is smeared.
+TICK, TICK_SIZE = (68, 68), 112
 
 
 def _badge(state: str, size: float) -> Art:
@@ -120,20 +126,22 @@ def _badge(state: str, size: float) -> Art:
 def answer_box(width: float, state: str) -> Art:
     if state == "right":
         return _tile(width, 180, RIGHT_GREEN, darker(RIGHT_GREEN))
-    badge = _badge(state, BOX_BADGE_SIZE).at(*BOX_BADGE)
+    badge = _badge(state, BADGE_SIZE).at(*BOX_BADGE)
     return _tile(width, 180, *ANSWER_COLOURS[state]).holding(badge)
 
 
 def answer_card(state: str) -> Art:
+    """A right card has no badge: the right frame's tick, smaller than a badge, covers its letter."""
     width, height = ANSWER_CARD
     face = _tile(width - 12, height - 12, *ANSWER_COLOURS[state])
-    return canvas(width, height, face, _badge(state, CARD_BADGE_SIZE).at(*CARD_BADGE))
+    badge = None if state == "right" else _badge(state, BADGE_SIZE).at(*CARD_BADGE)
+    return canvas(width, height, face, badge)
 
 
 def right_frame() -> Art:
     """Stretched around a card; the tick in its corner covers the letter."""
     outline = rect(168, 168, None, 32, RIGHT_GREEN, 12)
-    tick = rect(112, 112, RIGHT_GREEN, 32).holding(symbol("tick", 70)).at(*CARD_BADGE)
+    tick = rect(TICK_SIZE, TICK_SIZE, RIGHT_GREEN, 32).holding(symbol("tick", 70)).at(*TICK)
     return canvas(180, 180, outline, tick)
 
 
