@@ -5,6 +5,9 @@ from content.kit import *
 
 BUTTON = 220
 HOLE_STEP = 234
+#: Round a button's top and the side below it, with a thin ring to spare: holes as wide as a whole
+#: button all but touched each other and the board's rim.
+HOLE = 214
 FIRST_HOLE = 188  # from the board's upper edge to the middle of the first row
 BOARD_WIDTH = 2350
 FIXED_NUMBER = rgb(247, 212, 141)
@@ -41,9 +44,7 @@ def board(rows: int) -> Art:
     height = FIRST_HOLE * 2 + HOLE_STEP * (rows - 1)
     left = (BOARD_WIDTH - HOLE_STEP * 9) / 2
     holes = [
-        circle(BUTTON + 10, darker(WOOD, 0.6)).at(
-            left + HOLE_STEP * column, FIRST_HOLE + HOLE_STEP * row
-        )
+        circle(HOLE, darker(WOOD, 0.6)).at(left + HOLE_STEP * column, FIRST_HOLE + HOLE_STEP * row)
         for row in range(rows)
         for column in range(10)
     ]
