@@ -80,7 +80,7 @@ TEST(EquationMakerLayout, AFishCardShowsABowlAboveTen) {
 TEST(EquationMakerLayout, PicturesOfTenFormABlockLeftOfTheirGroup) {
     const Size picture{80, 80};
     const float w = 80 * 1.65f;
-    const auto places = additionPlaces(12, 3, picture, picture, 600);
+    const auto places = additionPlaces(12, 3, picture, picture, 1.5f, 600);
     ASSERT_EQ(places.size(), 15u);
     EXPECT_NEAR(places[0].at.x, 1024 - 5.5f * w, 0.01f);
     EXPECT_NEAR(places[4].at.x, 1024 - 1.5f * w, 0.01f);
@@ -89,7 +89,7 @@ TEST(EquationMakerLayout, PicturesOfTenFormABlockLeftOfTheirGroup) {
     EXPECT_NEAR(places[12].at.x, 1024 + 2 * w, 0.01f);
     EXPECT_TRUE(places[12].isOther && !places[11].isOther);
 
-    const auto other = additionPlaces(4, 13, picture, picture, 600);
+    const auto other = additionPlaces(4, 13, picture, picture, 1.5f, 600);
     EXPECT_NEAR(other[0].at.x, 1024 - w, 0.01f);  // the second group's block comes first
     EXPECT_NEAR(other[14].at.x, 1024 + 4.5f * w, 0.01f);
     EXPECT_NEAR(other[10].at.x, 1024 - 3 * w, 0.01f);
@@ -101,6 +101,35 @@ TEST(EquationMakerLayout, TheTakenAwayPicturesAreTheLastDrawn) {
     for (int index = 0; index < 14; ++index) EXPECT_EQ(places[index].isOther, index >= 9) << index;
     const auto seven = subtractionPlaces(7, 3, {80, 80}, 600);
     EXPECT_EQ(std::count_if(seven.begin(), seven.end(), [](auto& p) { return p.at.y > 600; }), 3);
+}
+
+// The counting pictures above a sum grow where the room across allows, never past it once they
+// are larger than the rules' 1.5.
+TEST(EquationMakerLayout, PicturesAboveASumGrowAsFarAsTheRoomAcrossAllows) {
+    const Size picture{80, 80}, ball{100, 100};
+    const float left = -116, right = 2164;  // what a 4:3 window shows, less a margin
+    const PictureSum few{.first = 3, .isMinus = true, .second = 1, .picture = picture};
+    EXPECT_FLOAT_EQ(pictureSumScale({few}, left, right), 2);
+    EXPECT_FLOAT_EQ(pictureSumScale({}, left, right), 2);
+
+    const PictureSum many{.first = 15, .isMinus = true, .second = 6, .picture = picture};
+    const PictureSum wide{.first = 1, .second = 14, .picture = picture, .other = ball};
+    for (const PictureSum& sum : {many, wide}) {
+        const float scale = pictureSumScale({few, sum}, left, right);
+        EXPECT_GT(scale, 1.5f);
+        EXPECT_LT(scale, 2);
+        const auto places = sum.isMinus
+                                ? subtractionPlaces(sum.first, sum.second, picture * scale, 0)
+                                : additionPlaces(sum.first, sum.second, picture, ball, scale, 0);
+        float from = 1024, to = 1024;
+        for (const auto& [at, isOther] : places) {
+            const float half = (isOther && !sum.isMinus ? ball : picture).width * scale / 2;
+            from = std::min(from, at.x - half);
+            to = std::max(to, at.x + half);
+        }
+        EXPECT_NEAR(std::max(left - from, to - right), 0, 0.01f) << sum.first;
+    }
+    EXPECT_FLOAT_EQ(pictureSumScale({many}, 400, 1600), 1.5f) << "never below the rules' size";
 }
 
 TEST(EquationMakerBank, TheLastRowOfALevelWinsAndBadRowsAreLeftOut) {

@@ -23,7 +23,8 @@ constexpr float kFishCellHeight = 1.1f;
 constexpr float kFishBaseY = 0.2f;  // of the face's height, clear of the number
 constexpr int kMostFishInColumn = 5;
 
-constexpr float kRowPictureScale = 1.5f;
+constexpr float kLeastSumScale = 1.5f;
+constexpr float kMostSumScale = 2.0f;
 constexpr float kRowCell = 1.1f;
 constexpr float kBoardMiddle = 1024;
 constexpr int kTen = 10;
@@ -160,9 +161,10 @@ std::vector<Vec2> fishCardPlaces(int count, Size fish, float faceHeight) {
     return rowsOf(rowsOfAtMost(count, rows, perRow), cell, baseY);
 }
 
-std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float y) {
-    const Size cell = picture * (kRowPictureScale * kRowCell);
-    const Size otherCell = otherPicture * (kRowPictureScale * kRowCell);
+std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float scale,
+                                         float y) {
+    const Size cell = picture * (scale * kRowCell);
+    const Size otherCell = otherPicture * (scale * kRowCell);
     Rows first = halves(a), second = halves(b);
     float middle = kBoardMiddle;
     float factor = kGroupGap;
@@ -207,6 +209,28 @@ std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y)
     const int kept = a - b;
     for (int index = kept; index < int(places.size()); ++index) places[index].isOther = true;
     return places;
+}
+
+float pictureSumScale(const std::vector<PictureSum>& sums, float left, float right) {
+    // The places grow about the board's middle with the scale, and the pictures with them: their
+    // reach at a scale of 1 tells how far each sum may grow.
+    float scale = kMostSumScale;
+    for (const PictureSum& sum : sums) {
+        const std::vector<PicturePlace> places =
+            sum.isMinus ? subtractionPlaces(sum.first, sum.second, sum.picture, 0)
+                        : additionPlaces(sum.first, sum.second, sum.picture, sum.other, 1, 0);
+        for (const auto& [at, isOther] : places) {
+            // In a subtraction the others are the crossed-out pictures, as large as the rest.
+            const float half = (isOther && !sum.isMinus ? sum.other : sum.picture).width / 2;
+            if (at.x - half < kBoardMiddle) {
+                scale = std::min(scale, (kBoardMiddle - left) / (kBoardMiddle - at.x + half));
+            }
+            if (at.x + half > kBoardMiddle) {
+                scale = std::min(scale, (right - kBoardMiddle) / (at.x + half - kBoardMiddle));
+            }
+        }
+    }
+    return std::max(scale, kLeastSumScale);
 }
 
 }  // namespace equationmaker

@@ -30,9 +30,25 @@ struct PicturePlace {
     bool isOther = false;  // the second group's picture, or a crossed-out one in a subtraction
 };
 
-// An addition `a` + `b` drawn as two groups about the middle of the board at height `y`.
-std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float y);
-// A subtraction `a` - `b`: one group of `a`, of which the last `b` are crossed out.
+// An addition `a` + `b` drawn as two groups about the middle of the board at height `y`, with
+// pictures of these sizes drawn at `scale`.
+std::vector<PicturePlace> additionPlaces(int a, int b, Size picture, Size otherPicture, float scale,
+                                         float y);
+// A subtraction `a` - `b`: one group of `a` pictures of the size drawn, of which the last `b` are
+// crossed out.
 std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y);
+
+// The counting pictures above a sum are drawn at 1.5, or larger where the room across allows: as
+// large as lets the pictures of every sum given keep within `left` to `right` on the board, up to
+// 2, so that a few of them are not small under an empty sky. `sums` are the first number, the sign
+// and the second; `pictures` and `others` the sizes of each sum's two kinds of picture.
+struct PictureSum {
+    int first = 0;
+    bool isMinus = false;
+    int second = 0;
+    Size picture;
+    Size other;
+};
+float pictureSumScale(const std::vector<PictureSum>& sums, float left, float right);
 
 }  // namespace equationmaker

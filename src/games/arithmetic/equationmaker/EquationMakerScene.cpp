@@ -150,6 +150,7 @@ void EquationMakerScene::setProblemInit() {
                                   panelHeight_ / panel->height())});
     problemIndex_ = answerCardCount_ = filledCount_ = 0;
     problemCount_ = int(answers_.size());
+    pictureScale_ = pictureSumScale();
     touchState_ = kBlocked;
     for (const int kind : {0, 1, 2}) sounds().preloadEffect(getSoundName(kind));
     setProblem();
@@ -162,14 +163,12 @@ void EquationMakerScene::setProblem() {
     const std::string fileOther = problem["fileOther"].asString();
     objectSize_ = {getObjectWidth(levelType_), getObjectHeight(levelType_)};
 
-    std::vector<int> pictureValues, rowCounts;
+    const std::vector<int> pictureValues = pictureValuesOf(problem);
+    std::vector<int> rowCounts;
     int lastRowType = 0;
     for (const Json::Value& entry : problem["objectList"]) {
         const int rowType = entry["rowType"].asInt();
-        if (rowType == Bank::kPictureRow) {
-            pictureValues.push_back(entry["type"].asInt());
-            continue;
-        }
+        if (rowType == Bank::kPictureRow) continue;
         if (rowCounts.empty() || rowType != lastRowType) {
             if (int(rowCounts.size()) == kMostRows) break;
             rowCounts.push_back(0);

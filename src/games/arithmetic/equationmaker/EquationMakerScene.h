@@ -70,6 +70,8 @@ private:
     void removeAllObject();
 
     // The counting pictures of a picture sum, centred at height `y`; answers the y below them.
+    static std::vector<int> pictureValuesOf(const Json::Value& problem);
+    float pictureSumScale() const;
     float createNoneSlotObject(const std::vector<int>& values, const std::string& file,
                                const std::string& fileOther, float y, float height);
     void createNoneSlotPlus(int a, int b, const std::string& file, const std::string& fileOther,
@@ -109,6 +111,7 @@ private:
     int problemCount_ = 0;
     int firstAnswerSlot_ = 0;
     float barePictureScale_ = 1;
+    float pictureScale_ = 1;  // of the counting pictures above a picture sum
     float panelHeight_ = 486;
     bool missFlag_ = false;
     Size objectSize_;
