@@ -19,6 +19,14 @@ constexpr float kWordBlockWidthStep = 16;  // the period of the outline's dots
 
 constexpr float kSentenceFontSize = kSmallestTextSize;
 constexpr float kSentenceMargin = 80;
+// The word card's face lies between a thin rim above and its thicker lower edge.
+constexpr float kCardTopRim = 4;
+constexpr float kCardLowerEdge = TextBlock::kLowerEdge;
+// A line of the sentence's letters, from the tops of the tall ones to the tails of g and y, and
+// how far their middle lies below the label's: the line leaves room above for marks over letters.
+constexpr float kSentenceLetters = 84;
+constexpr float kSentenceLettersDrop = 10;
+constexpr float kLeastLetterMargin = 4;
 
 constexpr Size kImageSize{460, 330};
 
@@ -26,7 +34,11 @@ constexpr Size kImageSize{460, 330};
 
 void Block::initAsSlot(std::string solution) {
     solutionValue_ = std::move(solution);
-    add(DottedRect::create(contentSize()));
+    add(createOutline());
+}
+
+Ref<Node> Block::createOutline() const {
+    return DottedRect::create(contentSize());
 }
 
 Node* Block::initAsCard(std::string value, const Ref<Sprite>& shadow, const Ref<Sprite>& body) {
@@ -76,15 +88,29 @@ void WordBlock::initWord(const Assets& assets, const std::string& word) {
     makeDraggable();
 }
 
+float TextBlock::leastHeight() {
+    return kCardTopRim + kCardLowerEdge + kSentenceLetters + 2 * kLeastLetterMargin;
+}
+
 void TextBlock::initAsBlock(const Assets& assets, const std::string& text) {
     const Ref<Label> label =
         MavoUtil::createLabel(text, kSentenceFontSize, {}, kBoldFont, kCardInk);
     const float room = width() - 2 * kSentenceMargin;
+    const float scale = room / std::max(room, label->width());
+    const float faceMiddle = kCardLowerEdge + (height() - kCardLowerEdge - kCardTopRim) / 2;
     initAsWordCard(text, assets)
-        ->add(label, {.at = {kSentenceMargin, height() / 2},
+        ->add(label, {.at = {kSentenceMargin, faceMiddle + kSentenceLettersDrop * scale},
                       .anchor = Anchor::MiddleLeft,
-                      .scale = room / std::max(room, label->width())});
+                      .scale = scale});
     makeDraggable();
+}
+
+Ref<Node> TextBlock::createOutline() const {
+    const Size within{DottedRect::evenLengthWithin(width()),
+                      DottedRect::evenLengthWithin(height())};
+    const Ref<DottedRect> outline = DottedRect::create(within);
+    outline->apply({.at = middle(), .anchor = Anchor::Middle});
+    return outline;
 }
 
 void ImageBlock::initAsBlock(const Assets& assets, const std::string& name) {

@@ -37,6 +37,10 @@ public:
 protected:
     Block(Size size, Vec2 anchor) { apply({.anchor = anchor, .size = size}); }
 
+    // A slot's dotted outline, added at its lower left corner: as large as the slot, grown to
+    // whole dots.
+    virtual Ref<Node> createOutline() const;
+
     // Makes the block a card, and answers its face.
     Node* initAsCard(std::string value, const Ref<Sprite>& shadow, const Ref<Sprite>& body);
     // The same with the word card, stretched to the block's size.
@@ -64,14 +68,22 @@ public:
     void initWord(const Assets& assets, const std::string& word);
 };
 
-// A sentence to put in order, or its place.
+// A sentence to put in order, or its place. Its letters stand in the middle of the card's face.
 class TextBlock : public Block {
 public:
     static constexpr Size wordBlockSize{1500, 154};
+    // The card's darker rim below its face.
+    static constexpr float kLowerEdge = 12;
+    // A card no lower keeps its sentence's letters a little apart from the rims of its face.
+    static float leastHeight();
 
     TextBlock() : Block(wordBlockSize, Anchor::Middle) {}
 
     void initAsBlock(const Assets& assets, const std::string& text);
+
+private:
+    // Within the slot, so that a slot of any height keeps apart from the next.
+    Ref<Node> createOutline() const override;
 };
 
 // A picture to put in order, or its place.
