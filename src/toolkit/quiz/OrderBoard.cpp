@@ -10,6 +10,17 @@
 #include "toolkit/Labels.h"
 
 namespace quiz {
+
+// Where the sentences lie: the column of slots and the cards waiting in the tray.
+struct SentenceRows {
+    Size card;
+    float firstSlotMiddle = 0;
+    float slotStep = 0;
+    float lowestCardMiddle = 0;
+    float cardPitch = 0;   // between a waiting card and the next above it
+    float arrowScale = 1;  // of the arrows between the slots
+};
+
 namespace {
 
 constexpr Rect kTray{186, 0, 2188, 612};
@@ -27,32 +38,71 @@ constexpr float kSeparatorShift = -45;  // from the left edge of the slot that f
 
 constexpr float kTextCatchRadius = 100;
 constexpr Rect kTextArea{280, 0, 2000, 500};
-// The sentences lie one above the other from just above the screen's edge, and the rim of the
-// tray that a page frames, up to just under the tray's upper rim, as far apart as that room lets
-// them.
-constexpr float kLowestTextBottom = 76;  // where a story panel slid over it hides it whole
-constexpr float kHighestTextTop = 624;
 constexpr float kTextScatter = 200;  // to either side
-constexpr float kTextSpacing = 20;
-constexpr float kTextGapInTray = 10;  // at the least, between two sentences waiting in the tray
-constexpr int kSentencesAtFullSize = 4;
-// The first slot keeps a little below the instruction's band.
-constexpr float kTopOffset = -530;
-constexpr float kCrowdedTopOffset = -500;
 constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr float kNumberShift = -80;
 constexpr float kArrowShift = -90;
 
-// A sentence's card or slot. More than four share the room of four in lower cards, and four are
-// as low as lets them lie apart in the tray, where they lay on each other's lower edge. Each is
-// as high as its dotted outline is without growing: grown to whole dots, an outline reached up to
-// the slot above.
-Size textBlockSize(float scale, int count) {
+// Up to four sentences lie one above the other from just above the screen's edge, and the rim of
+// the tray that a page frames, up to just under the tray's upper rim, as far apart as that room
+// lets them, in cards as low as lets them lie apart. Their slots hang from a little below the
+// instruction's band.
+constexpr int kSentencesAtFullSize = 4;
+constexpr float kLowestTextBottom = 76;  // where a story panel slid over it hides it whole
+constexpr float kHighestTextTop = 624;
+constexpr float kTextGapInTray = 10;  // at the least, between two sentences waiting in the tray
+constexpr float kFirstSlotMiddle = 1270;
+constexpr float kTextSpacing = 20;
+
+// More share the room below the band with their slots: the slots hang from just under it, and the
+// cards lie in the tray from just above the screen's edge up to a little under the slots.
+constexpr float kCrowdedSlotsTop = 1385;
+constexpr float kCrowdedSlotGap = 8;
+constexpr float kCrowdedLowestBottom = 8;
+constexpr float kCrowdedPileBelowSlots = 12;
+
+SentenceRows spreadRows(int count) {
     const Size full = TextBlock::wordBlockSize;
     const float apart = (kHighestTextTop - kLowestTextBottom) / float(count) - kTextGapInTray;
-    const float height =
-        count > kSentencesAtFullSize ? full.height * scale : std::min(full.height, apart);
-    return {full.width, DottedRect::evenLengthWithin(height)};
+    // In whole dots, so that the slots' outlines fill them.
+    const float height = DottedRect::evenLengthWithin(std::min(full.height, apart));
+    const float pitch =
+        count > 1 ? (kHighestTextTop - kLowestTextBottom - height) / float(count - 1) : 0;
+    return {.card = {full.width, height},
+            .firstSlotMiddle = kFirstSlotMiddle,
+            .slotStep = height + kTextSpacing,
+            .lowestCardMiddle = kLowestTextBottom + height / 2,
+            .cardPitch = pitch};
+}
+
+SentenceRows crowdedRows(int count) {
+    const Size full = TextBlock::wordBlockSize;
+    const float gaps = float(count - 1);
+    const auto rowsOf = [&](float height) {
+        const float slotStep = height + kCrowdedSlotGap;
+        const float slotsBottom = kCrowdedSlotsTop - slotStep * float(count) + kCrowdedSlotGap;
+        const float pile = slotsBottom - kCrowdedPileBelowSlots - kCrowdedLowestBottom;
+        return SentenceRows{.card = {full.width, height},
+                            .firstSlotMiddle = kCrowdedSlotsTop - height / 2,
+                            .slotStep = slotStep,
+                            .lowestCardMiddle = kCrowdedLowestBottom + height / 2,
+                            .cardPitch = (pile - height) / gaps,
+                            .arrowScale = height / full.height};
+    };
+    // The cards and slots are as high as lets each waiting card cover no more than the lower edge
+    // of the one above it, which keeps as much room below that one's letters as its face keeps
+    // above them. Too many for that, they are as low as shows their letters whole, and lie further
+    // over each other.
+    float height = full.height;
+    while (height > TextBlock::leastHeight() &&
+           height - rowsOf(height).cardPitch > TextBlock::kLowerEdge) {
+        --height;
+    }
+    return rowsOf(height);
+}
+
+SentenceRows sentenceRows(int count) {
+    return count > kSentencesAtFullSize ? crowdedRows(count) : spreadRows(count);
 }
 
 }  // namespace
@@ -97,13 +147,12 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
     return shuffled(middles);
 }
 
-// More sentences than four share the room of four: their cards and slots are lower, their words
-// as large.
 void OrderBoard::drawTextBlocks() {
-    const bool isCrowded = count() > kSentencesAtFullSize;
-    const float scale = isCrowded ? float(kSentencesAtFullSize) / count() : 1;
-    createTextSlots(isCrowded ? kCrowdedTopOffset : kTopOffset, scale);
-    for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], scale);
+    const SentenceRows rows = sentenceRows(count());
+    createTextSlots(rows);
+    for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], rows);
+    // Each waiting card lies over the one above it, whose lower edge it may cover.
+    for (auto card = cards().rbegin(); card != cards().rend(); ++card) (*card)->bringToFront();
 }
 
 void OrderBoard::createImageSlots() {
@@ -123,16 +172,15 @@ void OrderBoard::createImageSlots() {
     }
 }
 
-void OrderBoard::createTextSlots(float topOffset, float scale) {
-    const Size block = textBlockSize(scale, count());
-    const float step = block.height + kTextSpacing * scale;
-    Node* column = add(create<Node>(), {.at = {width() / 2, height() + topOffset},
+void OrderBoard::createTextSlots(const SentenceRows& rows) {
+    const Size block = rows.card;
+    Node* column = add(create<Node>(), {.at = {width() / 2, rows.firstSlotMiddle},
                                         .anchor = Anchor::MiddleTop,
-                                        .size = {block.width, step * float(count())}});
+                                        .size = {block.width, rows.slotStep * float(count())}});
     for (int index = 0; index < count(); ++index) {
-        Block* slot =
-            column->add(create<TextBlock>(),
-                        {.at = {block.width / 2, column->height() - step * index}, .size = block});
+        Block* slot = column->add(
+            create<TextBlock>(),
+            {.at = {block.width / 2, column->height() - rows.slotStep * index}, .size = block});
         slot->initAsSlot(items_[index]);
         slots_.push_back(slot);
         slot->add(MavoUtil::createLabel(std::to_string(index + 1), kNumberFontSize, {}, kBoldFont,
@@ -140,7 +188,7 @@ void OrderBoard::createTextSlots(float topOffset, float scale) {
                   {.at = {kNumberShift, block.height / 2}, .anchor = Anchor::MiddleLeft});
         if (index + 1 == count()) continue;
         slot->add(Sprite::create(assets_.orderFolder + "comprehensive_arrow_down.png"),
-                  {.at = {kArrowShift, 0}, .anchor = Anchor::MiddleLeft, .scale = scale});
+                  {.at = {kArrowShift, 0}, .anchor = Anchor::MiddleLeft, .scale = rows.arrowScale});
     }
 }
 
@@ -150,15 +198,12 @@ void OrderBoard::createImageBlock(const std::string& name, float middle) {
     addCard(card, {.at = {middle, randomFloat(kImageLowestMiddle, kImageArea.maxY())}});
 }
 
-void OrderBoard::createTextBlock(int index, const std::string& text, float scale) {
+void OrderBoard::createTextBlock(int index, const std::string& text, const SentenceRows& rows) {
     const Ref<TextBlock> card = create<TextBlock>();
-    card->setContentSize(textBlockSize(scale, count()));
+    card->setContentSize(rows.card);
     card->initAsBlock(assets_, text);
-    const float lowest = kLowestTextBottom + card->height() / 2;
-    const float highest = kHighestTextTop - card->height() / 2;
-    const float pitch = count() > 1 ? (highest - lowest) / float(count() - 1) : 0;
     const Vec2 place{kTextArea.midX() + randomFloat(-kTextScatter, kTextScatter),
-                     lowest + pitch * float(index)};
+                     rows.lowestCardMiddle + rows.cardPitch * float(index)};
     addCard(card, {.at = place});
 }
 

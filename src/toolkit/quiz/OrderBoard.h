@@ -5,6 +5,8 @@
 
 namespace quiz {
 
+struct SentenceRows;
+
 class OrderBoard : public SlotBoard {
 public:
     static constexpr int kMaxSentences = 7;
@@ -19,10 +21,10 @@ private:
     void drawImageBlocks();
     void drawTextBlocks();
     void createImageSlots();
-    void createTextSlots(float topOffset, float scale);
+    void createTextSlots(const SentenceRows& rows);
     std::vector<float> spreadImageBlocks() const;
     void createImageBlock(const std::string& name, float middle);
-    void createTextBlock(int index, const std::string& text, float scale);
+    void createTextBlock(int index, const std::string& text, const SentenceRows& rows);
     int count() const { return int(items_.size()); }
 
     std::vector<std::string> items_;

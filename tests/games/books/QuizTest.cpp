@@ -1,8 +1,12 @@
 // The quiz on screen: its pages, the five kinds of problem, and bad content.
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <set>
+
 #include "core/CCAppController.h"
 #include "engine/Stage.h"
+#include "engine/Window.h"
 #include "games/books/QuizPlayer.h"
 #include "games/books/quiz/CompTrace.h"
 #include "toolkit/CardGesture.h"
@@ -218,11 +222,13 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
     }
 }
 
-// The slots' outlines keep apart, also where five sentences share the room of four in lower
-// slots: grown to whole dots, an outline reached up to the slot above. Cards lie in the tray
-// from the bottom up in their order.
+// The slots' outlines keep apart, also where more sentences than four share the room in lower
+// slots: grown to whole dots, an outline reached up to the slot above. Cards lie in the tray from
+// the bottom up in their order, all on the screen and below the slots, also the most that a
+// problem holds.
 TEST(QuizCards, SlotsToOrderKeepTheirOutlinesApart) {
-    for (const std::string sentences : {"One.,Two.,Three.,Four.", "One.,Two.,Three.,Four.,Five."}) {
+    for (const std::string sentences : {"One.,Two.,Three.,Four.", "One.,Two.,Three.,Four.,Five.",
+                                        "One.,Two.,Three.,Four.,Five.,Six.,Seven."}) {
         SCOPED_TRACE(sentences);
         Quiz quiz("reordering\n" + sentences);
         const auto& board = quiz.waitFor<quiz::SlotBoard>();
@@ -231,12 +237,84 @@ TEST(QuizCards, SlotsToOrderKeepTheirOutlinesApart) {
             const Rect lower = find<DottedRect>(board.slots()[index])->worldBox();
             EXPECT_GE(upper.minY() - lower.maxY(), 0.08f * lower.size.height) << index;
         }
-        if (board.cards().size() > 4) continue;
-        // Four cards waiting in the tray lie apart, not on each other's lower edge.
-        for (std::size_t index = 1; index < board.cards().size(); ++index) {
-            EXPECT_GT(board.cards()[index]->worldBox().minY(),
-                      board.cards()[index - 1]->worldBox().maxY())
-                << index;
+        const float lowestSlot = board.slots().back()->worldBox().minY();
+        for (std::size_t index = 0; index < board.cards().size(); ++index) {
+            const Rect box = board.cards()[index]->worldBox();
+            EXPECT_EQ(box.overlap(Rect({}, winSize())), box) << index;
+            EXPECT_LT(box.maxY(), lowestSlot) << index;
+            if (index == 0) continue;
+            const Rect below = board.cards()[index - 1]->worldBox();
+            EXPECT_GT(box.minY(), below.minY()) << index;
+            // Four cards waiting in the tray lie apart, not on each other's lower edge.
+            if (board.cards().size() <= 4) {
+                EXPECT_GT(box.minY(), below.maxY()) << index;
+            }
+        }
+    }
+}
+
+bool isInk(Color color) {
+    return color.r < 110 && std::abs(color.r - color.b) < 12;
+}
+
+// The letters that a card alone draws over the page without its cards, in window pixels from the
+// top left, under its sentence and near it.
+std::set<std::pair<int, int>> lettersOf(Rig& rig, Block& card, const Screenshot& page) {
+    const auto& cards = find<quiz::SlotBoard>()->cards();
+    for (Block* other : cards) other->setVisible(other == &card);
+    const Screenshot alone = rig.screenshot();
+    for (Block* other : cards) other->setVisible(true);
+    const float perUnit = float(alone.width) / winSize().width;
+    const Rect text = find<Label>(&card)->worldBox();
+    const Rect near = card.worldBox().grown(100);
+    std::set<std::pair<int, int>> letters;
+    for (int y = 0; y < alone.height; ++y) {
+        for (int x = int(text.minX() * perUnit); x < int(text.maxX() * perUnit); ++x) {
+            const Vec2 point{float(x) / perUnit, winSize().height - float(y) / perUnit};
+            if (near.contains(point) && isInk(alone.at(x, y)) && !isInk(page.at(x, y)))
+                letters.insert({x, y});
+        }
+    }
+    return letters;
+}
+
+// In the smallest window, where letters have the fewest pixels, and with as many long sentences as
+// share the room below the instruction: the letters of each card waiting in the tray stand on its
+// face, above its lower edge, with a margin of a few pixels, and no card lies over them.
+TEST(QuizCards, SentencesToOrderShowTheirLettersWholeOnTheirCards) {
+    constexpr int kMargin = 2;  // pixels
+    const Texts sentences{"Neema found sticks\\, a bag and string.",
+                          "The kite came down again and again.",
+                          "“A tail!” she shouted.",
+                          "Grandma tore a cloth into strips.",
+                          "The kite climbed over the huts.",
+                          "Neema let a boy hold the string."};
+    for (const std::size_t count : {4u, 5u, 6u}) {
+        SCOPED_TRACE(count);
+        const Texts some(sentences.begin(), sentences.begin() + count);
+        Quiz quiz(fmt::format("reordering\n{}", fmt::join(some, ",")),
+                  {.width = 1024, .height = 768});
+        const auto& board = quiz.waitFor<quiz::SlotBoard>();
+        for (Block* card : board.cards()) card->setVisible(false);
+        const Screenshot page = quiz.screenshot();
+        for (Block* card : board.cards()) card->setVisible(true);
+        const Screenshot drawn = quiz.screenshot();
+
+        const float perUnit = float(drawn.width) / winSize().width;
+        for (Block* card : board.cards()) {
+            const Rect box = card->worldBox();
+            const float top = (winSize().height - box.maxY()) * perUnit + kMargin;
+            const float face = box.minY() + quiz::TextBlock::kLowerEdge;
+            const float bottom = (winSize().height - face) * perUnit - kMargin;
+            const auto letters = lettersOf(quiz, *card, page);
+            ASSERT_FALSE(letters.empty()) << card->getValue();
+            const auto [highest, lowest] = std::ranges::minmax(letters | std::views::values);
+            EXPECT_GE(highest, top) << card->getValue();
+            EXPECT_LE(lowest, bottom) << card->getValue();
+            const auto covered = std::ranges::count_if(letters, [&](const auto& pixel) {
+                return !isInk(drawn.at(pixel.first, pixel.second));
+            });
+            EXPECT_EQ(covered, 0) << card->getValue();
         }
     }
 }
