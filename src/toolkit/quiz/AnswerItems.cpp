@@ -1,5 +1,8 @@
 #include "toolkit/quiz/AnswerItems.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/NineSlice.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/Fonts.h"
@@ -11,7 +14,7 @@ namespace {
 constexpr std::array kLetterArray = {"A", "B", "C", "D", "E", "F", "G"};
 
 // The largest size of an answer and its letter, a little above the least size of the games' text,
-// so that a long answer made smaller to fit its box stays near it.
+// so that a long answer made smaller to fit its box's width stays near it.
 constexpr float kFontSize = 88;
 // Dark enough to stand at 4.5:1 on an answer's light face, as text must.
 constexpr Color kLetterGreen{44, 122, 51};
@@ -24,9 +27,8 @@ constexpr float kLetterMiddle = 80;
 constexpr float kTextLeft = 160;
 constexpr float kTextRise = 10;
 // The text reaches to a little inside the box's right rim, so that a short sentence stays on one
-// line.
+// line: two lines are higher than the box.
 constexpr float kTextMargins = 190;
-constexpr float kTextHeight = 220;  // two lines of the largest size
 
 // On a picture card.
 constexpr Size kPictureMargins{70, 74};
@@ -35,6 +37,17 @@ constexpr Vec2 kLetterMiddleInset{74, -74};
 constexpr Rect kFrameRect{0, 0, 180, 180};
 constexpr Rect kFrameCentre{126, 131, 14, 9};
 constexpr int kWrongOpacity = 51;
+
+// On one line, in letters as much smaller than the largest size as the width needs, but no smaller
+// than the least size: only a text too long for the line even then wraps.
+Ref<Label> createAnswerLabel(const std::string& text, float width, Color color) {
+    const Ref<Label> label = MavoUtil::createLabel(text, kFontSize, {}, kSystemFont, color);
+    if (label->width() <= width) return label;
+    // Whole units, as letters do not narrow quite in step with their size.
+    label->setFontSize(std::max(kSmallestTextSize, std::floor(kFontSize * width / label->width())));
+    if (label->width() > width) label->setBox({width, 0});
+    return label;
+}
 
 }  // namespace
 
@@ -104,8 +117,7 @@ Node* TextAnswerItem::addBox(const std::string& picture, Color textColor,
     const Placement place{.at = {0, height() / 2}, .anchor = Anchor::MiddleLeft};
     Node* box = stretch ? add(NineSlice::create(picture, {.size = *stretch}), place)
                         : add(Sprite::create(picture), place);
-    const Size room{box->width() - kTextMargins, kTextHeight};
-    box->add(MavoUtil::createLabelMultilineToFit(id_, kFontSize, room, kSystemFont, textColor),
+    box->add(createAnswerLabel(id_, box->width() - kTextMargins, textColor),
              {.at = {kTextLeft, box->height() / 2 + kTextRise}, .anchor = Anchor::MiddleLeft});
     return box;
 }
