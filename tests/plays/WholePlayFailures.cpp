@@ -4,9 +4,4 @@
 // A line that turns out to be meant moves to the test's exceptions, with its reason.
 #include "plays/WholePlayFailures.h"
 
-const std::vector<KnownFailure> kWholePlayKnownFailures{
-    // Seven sentences to put in order share the height of four: their cards are lower than their
-    // letters, which reach out at the top and the bottom.
-    {"Comprehension", "2 en_kite", kEveryShape, "Label", kSpillingOut},
-    {"Comprehension", "2 en_mangoes", kEveryShape, "Label", kSpillingOut},
-};
+const std::vector<KnownFailure> kWholePlayKnownFailures{};

@@ -206,7 +206,6 @@ def kite(book: Story) -> list[list[Problem]]:
         ),
         order(
             "Neema found sticks, a bag and string.",
-            "She stuck the paper on the cross.",
             "The kite came down again and again.",
             "“A tail!” she shouted.",
             "Grandma tore a cloth into strips.",
