@@ -40,16 +40,10 @@ def text(
     An outline reaches `rim` of the size beyond the letters."""
     lines = str(words).split("\n")
     art = column(_line(line, size, colour, bold, outline, rim) for line in lines)
-    return (
-        art.scaled(max_width / art.width)
-        if max_width and art.width > max_width
-        else art
-    )
+    return art.scaled(max_width / art.width) if max_width and art.width > max_width else art
 
 
-def taught_letter(
-    letter: str, size: float, colour: str = INK, bold: bool = True
-) -> Art:
+def taught_letter(letter: str, size: float, colour: str = INK, bold: bool = True) -> Art:
     """One letter as `text` would draw it, in the form that children learn to read."""
     if letter not in TAUGHT_FORMS:
         return text(letter, size, colour, bold)
@@ -75,9 +69,7 @@ def _outline(glyph: str, bold: bool) -> tuple[str, float, int]:
     return pen.getCommands(), glyphs[glyph].width, font["head"].unitsPerEm
 
 
-def _line(
-    words: str, size: float, colour: str, bold: bool, outline: str | None, rim: float
-) -> Art:
+def _line(words: str, size: float, colour: str, bold: bool, outline: str | None, rim: float) -> Art:
     font = _font(_family(words), bold)
     rim = size * rim if outline else 0
     width, height = (
@@ -91,12 +83,8 @@ def _line(
     )
     paints = [f'fill="{colour}"']
     if outline:
-        paints.insert(
-            0, f'stroke="{outline}" stroke-width="{2 * rim:g}" stroke-linejoin="round"'
-        )
-    elements = "".join(
-        f"<text {style} {paint}>{escape(words)}</text>" for paint in paints
-    )
+        paints.insert(0, f'stroke="{outline}" stroke-width="{2 * rim:g}" stroke-linejoin="round"')
+    elements = "".join(f"<text {style} {paint}>{escape(words)}</text>" for paint in paints)
     return Art(elements, max(width, 1), height)
 
 
@@ -111,6 +99,4 @@ def _family(words: str) -> str:
 def _font(family: str, bold: bool) -> ImageFont.FreeTypeFont:
     stem = f"{family}-{'Bold' if bold else 'Regular'}"
     files = (typefaces.REGULAR, typefaces.BOLD, *typefaces.FALLBACKS)
-    return ImageFont.truetype(
-        str(next(f for f in files if f.stem == stem)), MEASURING_SIZE
-    )
+    return ImageFont.truetype(str(next(f for f in files if f.stem == stem)), MEASURING_SIZE)
