@@ -310,10 +310,14 @@ private:
             share = float(stillInk.hidden) / float(std::max<std::size_t>(stillInk.letters, 1));
             if (share <= kMostHidden) return std::nullopt;
         }
-        const bool isPieceOverPiece =
-            pieceOf(text) && !over.empty() &&
-            std::ranges::all_of(over, [](Node* node) { return pieceOf(*node) != nullptr; });
-        if (isPieceOverPiece) return std::nullopt;
+        // What the text's own piece draws over it, as a badge or a sticker on its card, is no
+        // piece over a piece: the pieces' rule weighs only pieces apart from each other.
+        Node* const own = pieceOf(text);
+        const auto isAnotherPiece = [own](Node* node) {
+            Node* const piece = pieceOf(*node);
+            return piece && !isWithin(*piece, *own) && !isWithin(*own, *piece);
+        };
+        if (own && !over.empty() && std::ranges::all_of(over, isAnotherPiece)) return std::nullopt;
         return fmt::format(": {:.0f} % of its letters lie under {}", share * 100,
                            describeAll(over));
     }

@@ -87,7 +87,7 @@ TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
 
 // A helper over the end of a sentence hides its letters; a see-through glow over a word does not,
 // nor does a card that passes over one, nor a copy of a word drawn over it. A key's letter that
-// reaches above the key spills out of it.
+// reaches above the key spills out of it, and a card's own sticker hides the word under it.
 TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) {
     screen->add(ColorLayer::create(Color::White, winSize()));
     addGreyText(*screen, {300, 1300}, 0, "sentence");
@@ -106,13 +106,20 @@ TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) 
     key->setColor({250, 230, 120});
     key->add(Label::create("kl", {.size = 120, .color = Color::Black}),
              {.at = {150, 30}, .anchor = Anchor::Middle, .name = "letters"});
+    // A card's own sticker over the end of its word hides it as well as another node would.
+    Node* card = addCard(*screen, {1000, 700}, "card");
+    card->setContentSize({500, 200});
+    card->setColor(Color::White);
+    addGreyText(*card, {250, 100}, 0, "stickered");
+    card->add(ColorLayer::create(Color::Green, {60, 200}), {.at = {340, 0}});
 
     ContrastMeter meter;
     const std::vector<Finding> findings = meter.faintTexts(rig, kPixelsPerUnit);
     EXPECT_THAT(faultsIn(findings),
                 ElementsAre("Label sentence hidden in part by what lies over it",
-                            "Label letters spilling out of what holds it"));
-    ASSERT_EQ(findings.size(), 2u);
+                            "Label letters spilling out of what holds it",
+                            "Label stickered hidden in part by what lies over it"));
+    ASSERT_EQ(findings.size(), 3u);
     EXPECT_THAT(findings[0].detail, HasSubstr("of its letters lie under ColorLayer"));
     EXPECT_THAT(findings[1].detail, HasSubstr("out of the ColorLayer key 'kl'"));
 }
