@@ -436,6 +436,9 @@ float drawnHeight(const Node& text, float pixelsPerUnit) {
     // A text of pictures: a character's cell is its em.
     if (const auto* pictured = dynamic_cast<const CharMapLabel*>(&text))
         size = pictured->cell().height;
+    // A picture that reads: its letters take a known share of its height.
+    if (const PictureText* reads = pictureTextOf(text))
+        size = reads->emShare * text.contentSize().height;
     if (const auto* rich = dynamic_cast<const RichText*>(&text)) {
         for (const TextRun& run : rich->runs()) {
             const bool isBlank = run.text.find_first_not_of(" \n\t") == std::string::npos;

@@ -126,7 +126,53 @@ std::vector<Mark> marksOf(Node& root) {
     return marks;
 }
 
+struct AlsoLookedFor {
+    std::vector<std::string> piecesToSee;
+    std::vector<PictureText> picturesThatRead;
+};
+
+AlsoLookedFor& alsoLookedFor() {
+    static AlsoLookedFor named;
+    return named;
+}
+
+// The nodes to be seen or touched, in the order of the tree, with the frame's own parts left out.
+std::vector<Node*> nodesOnScreen(bool withPiecesToSee) {
+    std::vector<Node*> frame;
+    for (Node* node : visibleNodes()) {
+        if (isFrame(*node)) {
+            for (Node* part : visibleNodes(node)) frame.push_back(part);
+        }
+    }
+    std::vector<Node*> nodes;
+    for (Node* node : visibleNodes()) {
+        const bool isToSee =
+            isText(*node) || takesTouches(*node) || (withPiecesToSee && isPieceToSee(*node));
+        if (isShown(*node) && isToSee && std::ranges::find(frame, node) == frame.end())
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
 }  // namespace
+
+void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead) {
+    alsoLookedFor() = {std::move(piecesToSee), std::move(picturesThatRead)};
+}
+
+const PictureText* pictureTextOf(const Node& node) {
+    const std::vector<PictureText>& named = alsoLookedFor().picturesThatRead;
+    if (named.empty()) return nullptr;
+    const std::string picture = pictureOf(node);
+    const auto reads = std::ranges::find_if(
+        named, [&](const PictureText& text) { return picture.starts_with(text.prefix); });
+    return reads == named.end() ? nullptr : &*reads;
+}
+
+bool isPieceToSee(const Node& node) {
+    const std::vector<std::string>& named = alsoLookedFor().piecesToSee;
+    return !named.empty() && std::ranges::find(named, classAndName(node)) != named.end();
+}
 
 std::string shapeName(const WindowShape& shape) {
     return fmt::format("{}x{}", shape.width, shape.height);
@@ -174,6 +220,10 @@ std::string textShownBy(const Node& node) {
         std::string text;
         for (const TextRun& run : rich->runs()) text += run.text;
         return text;
+    }
+    if (const PictureText* reads = pictureTextOf(node)) {
+        const std::string picture = pictureOf(node);
+        return picture.substr(reads->prefix.size(), picture.rfind('.') - reads->prefix.size());
     }
     return {};
 }
@@ -250,20 +300,11 @@ bool isScreenWide(Node& node) {
 }
 
 std::vector<Node*> nodesToReach() {
-    std::vector<Node*> frame;
-    for (Node* node : visibleNodes()) {
-        if (isFrame(*node)) {
-            for (Node* part : visibleNodes(node)) frame.push_back(part);
-        }
-    }
-    std::vector<Node*> nodes;
-    for (Node* node : visibleNodes()) {
-        if (isShown(*node) && (isText(*node) || takesTouches(*node)) &&
-            std::ranges::find(frame, node) == frame.end()) {
-            nodes.push_back(node);
-        }
-    }
-    return nodes;
+    return nodesOnScreen(/*withPiecesToSee=*/false);
+}
+
+std::vector<Node*> nodesToSee() {
+    return nodesOnScreen(/*withPiecesToSee=*/true);
 }
 
 bool takesTouchesNow() {
@@ -276,7 +317,7 @@ std::vector<Finding> outOfReach() {
     const Covers covers = frameCovers();
     std::vector<Finding> findings;
     std::set<const Node*> faulty;  // a piece's own text is not found at fault again
-    for (Node* node : nodesToReach()) {
+    for (Node* node : nodesToSee()) {
         const auto isInFaultyPiece = [&] {
             for (const Node* up = node->parent(); up; up = up->parent()) {
                 if (faulty.contains(up)) return true;
@@ -293,8 +334,9 @@ std::vector<Finding> outOfReach() {
 
 std::vector<Finding> piecesOverOthers() {
     std::vector<Node*> pieces;
-    for (Node* node : nodesToReach()) {
-        if (takesTouches(*node) && !isScreenWide(*node) && !isEmpty(visiblePartOf(*node)))
+    for (Node* node : nodesToSee()) {
+        const bool isPiece = takesTouches(*node) || isPieceToSee(*node);
+        if (isPiece && !isScreenWide(*node) && !isEmpty(visiblePartOf(*node)))
             pieces.push_back(node);
     }
     std::vector<Finding> findings;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rig/Player.h"
 #include "rig/Rig.h"
 
 struct WindowShape {
@@ -42,6 +43,14 @@ struct Finding {
     std::string detail;  // where it lies, or what was measured
 };
 
+// Beside texts and what takes touches, what the tests of the screen hold in the game looked at:
+// the pieces that a child must see, by class and name, and the pictures that read as texts. Both
+// stay until they are named again; empty, for the scenes of the checks.
+void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead);
+// The picture text that the node shows, of those named; null for any other node.
+const PictureText* pictureTextOf(const Node& node);
+bool isPieceToSee(const Node& node);
+
 bool isShown(const Node& node);
 bool isText(const Node& node);
 std::string textShownBy(const Node& node);
@@ -62,14 +71,17 @@ Rect visiblePartOf(Node& node);
 
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();
+// The same, and the pieces that a child must see.
+std::vector<Node*> nodesToSee();
 // Whether input is on and something of the play takes touches.
 bool takesTouchesNow();
 // Whether the node takes a touch over most of the window, as a listener that tests places itself.
 bool isScreenWide(Node& node);
 
-// Texts and what takes touches outside the window, or under the back arrow or the dots.
+// Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
+// the dots.
 std::vector<Finding> outOfReach();
-// Pieces that take touches and cover much of one another.
+// Pieces that take touches or are to be seen, that cover much of one another.
 std::vector<Finding> piecesOverOthers();
 // The nodes of the running scene that leave a mark in the window, each where its last mark is
 // painted: the later lies over the earlier.

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
 #include "toolkit/CompletePopup.h"
@@ -57,6 +58,15 @@ Node* addGreyText(Node& screen, Vec2 at, int grey, std::string name) {
 }
 
 using ScreenChecks = EmptyScreen;
+
+// Names what the checks hold beyond texts and what takes touches, for one scene.
+struct LookingAlsoFor {
+    LookingAlsoFor(std::vector<std::string> piecesToSee,
+                   std::vector<PictureText> picturesThatRead) {
+        lookAlsoFor(std::move(piecesToSee), std::move(picturesThatRead));
+    }
+    ~LookingAlsoFor() { lookAlsoFor({}, {}); }
+};
 
 TEST(Contrast, IsTheRatioOfRelativeLuminances) {
     EXPECT_FLOAT_EQ(contrastRatio(Color::Black, Color::White), 21);
@@ -193,6 +203,44 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     addCard(*screen, {1600, 900}, "left");
     addCard(*screen, {1880, 900}, "right");  // a fifteenth
     EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer high over another piece"));
+}
+
+// What a child must see or count takes no touch of its own, and is held as a piece that does.
+TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
+    std::optional<LookingAlsoFor> looking(
+        std::in_place, std::vector<std::string>{"ColorLayer fish"}, std::vector<PictureText>{});
+    const auto addFish = [&](Vec2 at) {
+        screen->add(ColorLayer::create(Color::Red, kCard), {.at = at, .name = "fish"});
+    };
+    addFish({600, 900});
+    addFish({700, 900});  // over the first
+    addFish({1800, -200});
+    screen->add(ColorLayer::create(Color::Blue, kCard), {.at = {1800, 900}, .name = "water"});
+    screen->add(ColorLayer::create(Color::Blue, kCard), {.at = {1880, 1700}, .name = "water"});
+    EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer fish cut by the window's edge"));
+    EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer fish over another piece"));
+    looking.reset();
+    EXPECT_THAT(outOfReach(), IsEmpty());
+}
+
+// A number drawn as a picture is a text, read by the share of its height that its letters take.
+TEST_F(ScreenChecks, APictureThatReadsIsHeldAsAText) {
+    constexpr std::string_view kNumbers = "Tapping/tapping_image_number_";
+    const LookingAlsoFor looking({}, {{std::string(kNumbers), 0.5f}});
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    Node* seventy = screen->add(Sprite::create(fmt::format("{}70.png", kNumbers)),
+                                {.at = {1280, 900}, .name = "seventy"});
+    ASSERT_NE(seventy, nullptr);
+    EXPECT_EQ(textShownBy(*seventy), "70");
+    EXPECT_FLOAT_EQ(drawnHeight(*seventy, kPixelsPerUnit),
+                    0.5f * seventy->contentSize().height * kPixelsPerUnit);
+    EXPECT_THAT(faultsIn(smallTexts(drawnHeight(*seventy, kPixelsPerUnit) + 2, kPixelsPerUnit)),
+                ElementsAre("Sprite seventy small"));
+    ContrastMeter contrast;
+    EXPECT_THAT(contrast.faintTexts(rig, kPixelsPerUnit), IsEmpty());
+    seventy->setOpacity(40);  // washed out on the white
+    EXPECT_THAT(faultsIn(contrast.faintTexts(rig, kPixelsPerUnit)),
+                ElementsAre("Sprite seventy faint"));
 }
 
 TEST_F(ScreenChecks, WhatTheGameDrawsAfterThePopupsDimmingIsAboveThePopup) {

@@ -210,9 +210,12 @@ protected:
         rig->waitForTitle();
         pixelsPerUnit = float(shape().height) / winSize().height;
         leastTextHeight = countingLabelHeight();
+        const Player::Description& player = Player::all().at(game());
+        lookAlsoFor(player.piecesToSee, player.picturesThatRead);
     }
 
     void TearDown() override {
+        lookAlsoFor({}, {});
         rig.reset();
         EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
     }

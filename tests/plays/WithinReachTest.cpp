@@ -1,6 +1,6 @@
 // At the start of every level of every game, at the three window shapes that the school is looked
 // at in, no text and nothing to be touched lies outside the window, or under the back arrow or the
-// progress dots.
+// progress dots: nor any of the pieces that its player says a child must see.
 #include <gmock/gmock.h>
 
 #include "plays/Exceptions.h"
@@ -20,9 +20,12 @@ protected:
     void SetUp() override {
         rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
         rig->waitForTitle();
+        const Player::Description& player = Player::all().at(game());
+        lookAlsoFor(player.piecesToSee, player.picturesThatRead);
     }
 
     void TearDown() override {
+        lookAlsoFor({}, {});
         rig.reset();
         EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
     }

@@ -17,6 +17,14 @@ class Rig;
 // With `ErrFirst` the player gives a wrong answer first wherever a retry is allowed.
 enum class Manner { Right, ErrFirst };
 
+// Pictures that show a number or a word, drawn in the pack rather than set as a text, as a
+// tile's number: the start of their names, and the share of a picture's height that the em of
+// its letters takes. What follows the start, up to the extension, is what the picture reads.
+struct PictureText {
+    std::string prefix;
+    float emShare;
+};
+
 using PlayableLevel = GameLevel;
 
 class Player {
@@ -36,6 +44,12 @@ public:
         std::string savesAnswersUnder;
         // Whether a finished play ends the app, which the rig then starts again.
         bool endsTheApp = false;
+        // The pictures that a child must see or count and that take no touch, as the fish shown
+        // in a tank, by class and name: the tests of the screen keep them in the window and clear
+        // of the frame, and keep them from lying over one another, as what takes touches.
+        std::vector<std::string> piecesToSee;
+        // The pictures that read as texts, held to every rule of a text.
+        std::vector<PictureText> picturesThatRead;
     };
 
     explicit Player(Description description);
