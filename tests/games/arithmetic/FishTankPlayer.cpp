@@ -145,7 +145,7 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "FishTank", .play = play});
+const Player player({.name = "FishTank", .play = play, .piecesToSee = {"Sprite fish"}});
 
 }  // namespace
 }  // namespace fishtank_player

@@ -297,11 +297,14 @@ std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Siz
         return shuffled(paired);
     }
     std::vector<Vec2> cells;
-    if (int(ys.size()) == count && count > 1) {
-        // A lane a fish: neighbours start in different columns.
+    if (count <= int(ys.size()) && count > 1) {
+        // A lane a fish, spread over the water: two fish in one lane would swim into each other.
+        // Neighbours start in different columns.
         const int step = int(xs.size()) > 2 ? 2 : 1;
-        for (int lane = 0; lane < count; ++lane) {
-            cells.push_back({xs[(lane * step) % xs.size()], ys[lane]});
+        const int spare = int(ys.size()) - 1;
+        for (int fish = 0; fish < count; ++fish) {
+            const int lane = (fish * spare + (count - 1) / 2) / (count - 1);
+            cells.push_back({xs[std::size_t(fish * step) % xs.size()], ys[std::size_t(lane)]});
         }
         std::vector<Vec2> points;
         for (const Vec2 cell : cells) points.push_back(jittered(cell, tank, fish, {1, 0}));

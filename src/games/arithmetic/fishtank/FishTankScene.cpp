@@ -1,5 +1,7 @@
 #include "games/arithmetic/fishtank/FishTankScene.h"
 
+#include <algorithm>
+
 #include "base/ContentError.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
@@ -315,7 +317,8 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         if (!sprite) throw ContentError("A fish of the fish tank is missing");
         // Spread over the water rather than anywhere in it, so that no fish hides another.
         if (places.empty()) places = spreadFish(count, tank, sprite->contentSize());
-        fish->fishSprite = tankLayer_->add(sprite, {.at = places[index].at, .opacity = 0});
+        fish->fishSprite =
+            tankLayer_->add(sprite, {.at = places[index].at, .opacity = 0, .name = "fish"});
         fish->reach = places[index].reach;
         if (const Ref<Node> bubbles = loadNodeFile(kBubbles)) {
             fish->fishSprite->add(bubbles, {.at = {0, sprite->height() / 2}, .name = kBubbleName});
@@ -491,19 +494,23 @@ void FishTankScene::pairUp(const std::vector<FishTankFishObject*>& shoal, FishTa
         taken[best] = true;
         return places[best];
     };
-    const auto glide = [](FishTankFishObject& each, const FishPlace& place, float fromY,
+    // A fish whose own half is full crosses into the other one, rather than swimming over a fish
+    // of its new lane until it gets there.
+    const auto glide = [](FishTankFishObject& each, const FishPlace& place, Vec2 from,
                           Seconds after) {
         each.reach = place.reach;
+        const float x = std::clamp(from.x, place.reach->from, place.reach->to);
         each.fishSprite->stopActions(kDiveTag);
         each.fishSprite->run(
-            sequence(wait(after), easeOut(moveBy(kDiveTime, {0, place.at.y - fromY}), kDiveEase)),
+            sequence(wait(after),
+                     easeOut(moveBy(kDiveTime, {x - from.x, place.at.y - from.y}), kDiveEase)),
             kDiveTag);
     };
     for (FishTankFishObject* other : shoal) {
         const Vec2 at = other->fishSprite->position();
-        glide(*other, take(at), at.y, 0);
+        glide(*other, take(at), at, 0);
     }
-    glide(fish, take(landing), landing.y, kFishReturnTime);
+    glide(fish, take(landing), landing, kFishReturnTime);
 }
 
 bool FishTankScene::checkClearPhase1() const {
