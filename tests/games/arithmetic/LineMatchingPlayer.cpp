@@ -57,7 +57,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "LineMatching", .play = play});
+// A numeral's picture is 220 high, its number 160.
+const Player player({.name = "LineMatching",
+                     .play = play,
+                     .piecesToSee = {"Sprite picture", "Sprite dot"},
+                     .picturesThatRead = {{"LineMatching/Numbers/numeral_", 160.0f / 220}}});
 
 }  // namespace
 }  // namespace linematching_player

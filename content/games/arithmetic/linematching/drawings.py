@@ -57,8 +57,13 @@ def animal(name: str) -> Art:
     return emoji(name, PICTURE)
 
 
+#: A numeral is painted on its stone in ink, with no disc of its own, so that it stands at 4.5:1
+#: against the stone: indigo on a cream disc left the disc itself at 1.7:1 on the grey.
+NUMERAL_SIZE = 160
+
+
 def numeral(number: int) -> Art:
-    return canvas(PICTURE, PICTURE, circle(PICTURE - 20, CREAM).holding(text(number, 150, INDIGO)))
+    return canvas(PICTURE, PICTURE, text(number, NUMERAL_SIZE, INK))
 
 
 def dots(number: int) -> Art:

@@ -216,9 +216,11 @@ void LineMatchingScene::createDot() {
             if (side == Side::Bottom) offset = {0, -kRowDotReach};
             if (side == Side::Right) offset = {kColumnDotReach, 0};
             if (side == Side::Left) offset = {-kColumnDotReach, 0};
-            Sprite* dot =
-                add(Sprite::create(isRed ? kRedDot : kYellowDot),
-                    {.at = object->stone->position() + offset, .z = kDotZ, .tag = kFreeDot});
+            Sprite* dot = add(Sprite::create(isRed ? kRedDot : kYellowDot),
+                              {.at = object->stone->position() + offset,
+                               .z = kDotZ,
+                               .name = "dot",
+                               .tag = kFreeDot});
             object->dots.push_back(dot);
             problemNodes_.push_back(dot);
         }
@@ -246,7 +248,8 @@ void LineMatchingScene::drawObject() {
             throw ContentError("A line-matching picture {} is missing", object->imageName);
         object->picture = add(picture, {.at = object->stone->position() + kPictureOffset,
                                         .scale = pictureScale_,
-                                        .z = kBoardZ});
+                                        .z = kBoardZ,
+                                        .name = "picture"});
         problemNodes_.push_back(object->picture);
     }
 }
