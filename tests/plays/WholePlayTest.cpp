@@ -36,6 +36,9 @@ constexpr Exception kInPlay[] = {
      "longer to come than a move is waited for"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
+    {"PatternTrain", "zavedorovu::patterntrain::Box fixedBox", kWhollyOutside | kCutByAnEdge,
+     "the blocks that stand in the cars come in with their train from beyond the right edge, and "
+     "leave with it beyond the left"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
      "a page that is turned over lies on the next one, which it uncovers"},
     {"DoubleDigit", "ui::Button trash", kOverAnotherPiece,

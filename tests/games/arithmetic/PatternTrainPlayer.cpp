@@ -71,7 +71,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "PatternTrain", .play = play});
+// The blocks that stand in the cars take no touch, but are the pattern to go on with.
+const Player player({.name = "PatternTrain",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::patterntrain::Box fixedBox"}});
 
 }  // namespace
 }  // namespace patterntrain_player

@@ -194,6 +194,7 @@ void PatternTrainScene::trainCome() {
                  blankMode_ == PatternTrainProblemBank::EverySlot);
             if (!isBlank) {
                 const Ref<Box> fixed = create<Box>();
+                fixed->setName("fixedBox");
                 fixed->setType(letter, letterPictures_[letter], shapeKind_, /*draggable=*/false);
                 freight->loadBox(*fixed, index);
                 continue;
