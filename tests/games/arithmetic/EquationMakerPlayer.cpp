@@ -67,7 +67,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "EquationMaker", .play = play});
+const Player player({.name = "EquationMaker",
+                     .play = play,
+                     .piecesToSee = {"Sprite countingPicture", "Sprite cardPicture",
+                                     "Sprite fish"}});
 
 }  // namespace
 }  // namespace equationmaker_player

@@ -5,8 +5,10 @@ from content.kit import *
 
 CARD = (297, 383)
 PICTURE = 80  # a counting picture: a card of ten holds four rows of three
-FISH = (90, 36)
+#: As large as five rows of fish of a card of ten leave room for above its number.
+FISH = (110, 44)
 BOWL = (190, 170)
+BOWL_FISH = 32  # high, five in a bowl
 BALLOON = (300, 1100)
 BALLOON_TEXT_Y = 180  # from the top: the game writes at 920 and 900 from the bottom
 PANEL = (2560, 700)
@@ -104,7 +106,7 @@ def slot_outline() -> Art:
 def fish(colour: str) -> Art:
     body = ellipse(FISH[0] * 0.72, FISH[1], colour)
     tail = polygon([(0, 4), (FISH[0] * 0.32, FISH[1] / 2), (0, FISH[1] - 4)], darker(colour, 0.2))
-    eye = circle(7, INK).at(FISH[0] * 0.82, FISH[1] * 0.4)
+    eye = circle(FISH[1] / 5, INK).at(FISH[0] * 0.82, FISH[1] * 0.4)
     return canvas(*FISH, tail, body.at(FISH[0] * 0.62, FISH[1] / 2), eye)
 
 
@@ -114,7 +116,7 @@ def bowl(colour: str) -> Art:
     water = ellipse(width * 0.92, height * 0.8, clear(WATER, 0.7)).at(width / 2, height * 0.55)
     rim = ellipse(width * 0.6, height * 0.12, clear(WHITE, 0.8)).at(width / 2, height * 0.16)
     school = [
-        fish(colour).scaled(0.9).at(width * x, height * y)
+        fish(colour).scaled(BOWL_FISH / FISH[1]).at(width * x, height * y)
         for x, y in ((0.32, 0.45), (0.66, 0.5), (0.44, 0.7), (0.7, 0.75), (0.3, 0.82))
     ]
     outline = ellipse(width * 0.96, height * 0.84, None, stroke=clear(WHITE, 0.9), thickness=6)

@@ -117,12 +117,13 @@ void EquationMakerObject::setObjectCard(int count, int levelType, const std::str
     if (lineHide_) {
         for (const Vec2 place :
              equationmaker::barePicturePlaces(count, probe->contentSize(), barePictureScale_)) {
-            add(Sprite::create(file), {.at = place, .scale = barePictureScale_, .z = kFrontZ});
+            add(Sprite::create(file),
+                {.at = place, .scale = barePictureScale_, .z = kFrontZ, .name = "cardPicture"});
         }
         return;
     }
     for (const Vec2 place : equationmaker::pictureCardPlaces(count, probe->contentSize())) {
-        add(Sprite::create(file), {.at = place, .z = kFrontZ});
+        add(Sprite::create(file), {.at = place, .z = kFrontZ, .name = "cardPicture"});
     }
 }
 
@@ -133,7 +134,7 @@ void EquationMakerObject::setObjectAndNumberCard(int count, int levelType,
     if (!probe || !block_) return;
     for (const Vec2 place :
          equationmaker::fishCardPlaces(count, probe->contentSize(), block_->height())) {
-        add(Sprite::create(file), {.at = place, .scale = kFishScale, .z = kFrontZ});
+        add(Sprite::create(file), {.at = place, .scale = kFishScale, .z = kFrontZ, .name = "fish"});
     }
 }
 

@@ -76,8 +76,9 @@ void EquationMakerScene::createNoneSlotPlus(int a, int b, const std::string& fil
     const std::string picture = countingPicture(file), other = countingPicture(fileOther);
     for (const auto& [at, isOther] :
          equationmaker::additionPlaces(a, b, sizeOf(picture), sizeOf(other), pictureScale_, y)) {
-        placedNodes_.push_back(board_->add(Sprite::create(isOther ? other : picture),
-                                           {.at = at, .scale = pictureScale_}));
+        placedNodes_.push_back(
+            board_->add(Sprite::create(isOther ? other : picture),
+                        {.at = at, .scale = pictureScale_, .name = "countingPicture"}));
     }
 }
 
@@ -86,7 +87,8 @@ void EquationMakerScene::createNoneSlotMinus(int a, int b, const std::string& fi
     const std::string crossed = file.starts_with("cup") ? kCupMinus : kIceCreamMinus;
     const Size size = sizeOf(picture) * pictureScale_;
     for (const auto& [at, isTaken] : equationmaker::subtractionPlaces(a, b, size, y)) {
-        placedNodes_.push_back(board_->add(Sprite::create(isTaken ? crossed : picture),
-                                           {.at = at, .scale = pictureScale_}));
+        placedNodes_.push_back(
+            board_->add(Sprite::create(isTaken ? crossed : picture),
+                        {.at = at, .scale = pictureScale_, .name = "countingPicture"}));
     }
 }
