@@ -30,6 +30,25 @@ Painter::Warp rolled(float turn, Size window) {
     };
 }
 
+// The page is wound onto a roll that travels from its lower right corner to just beyond its left
+// edge, the whole page on the roll by the end.
+Painter::Warp rolledUp(float turn, Rect page) {
+    const float radius = page.size.height * kRollRadiusInHeights;
+    const float slant = kFirstSlant * (1 - turn);
+    const Vec2 outward{std::cos(slant), -std::sin(slant)};
+    const Vec2 crease{std::lerp(page.maxX(), page.minX() - radius * kOvershootInRadii, turn),
+                      page.minY()};
+
+    return [=](Vec2 point) {
+        const float beyond = (point - crease).dot(outward);
+        if (beyond <= 0) return Vec3(point.x, point.y, 0);
+
+        const float angle = beyond / radius;
+        const Vec2 moved = point + outward * (radius * std::sin(angle) - beyond);
+        return Vec3(moved.x, moved.y, radius * (1 - std::cos(angle)));
+    };
+}
+
 class PageTurn : public TimedStep<PageTurn> {
 public:
     using TimedStep::TimedStep;
@@ -47,7 +66,8 @@ void GridNode::beforePaint(Painter& painter) const {
 }
 
 void GridNode::afterPaint(Painter& painter) const {
-    if (turn_ > 0) painter.endSheet(rolled(turn_, winSize()));
+    if (turn_ <= 0) return;
+    painter.endSheet(rollsUpWithin_ ? rolledUp(turn_, worldBox()) : rolled(turn_, winSize()));
 }
 
 Action pageTurn(Seconds duration) {

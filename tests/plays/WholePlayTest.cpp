@@ -41,6 +41,11 @@ constexpr Exception kInPlay[] = {
      "leave with it beyond the left"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
      "a page that is turned over lies on the next one, which it uncovers"},
+    {"DoubleDigit", "Label turningAway", kHiddenInPart | kFaint,
+     "a solved page's numbers roll up with it as it turns away, onto the back of the roll and "
+     "under the binding's rings, while the next problem already stands on the page beneath"},
+    {"DoubleDigit", "Label beneath", kHiddenInPart,
+     "the next problem, written on the page beneath, is uncovered as the solved page rolls away"},
     {"DoubleDigit", "ui::Button trash", kOverAnotherPiece,
      "the trash sits on the notebook's binding, over the corner of the page that it wipes"},
     {"NumberTrain", "AnswerPiece", kWhollyOutside,

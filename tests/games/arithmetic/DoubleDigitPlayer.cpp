@@ -2,9 +2,11 @@
 
 namespace doubledigit_player {
 
+// The pad takes the next answer while the solved page still turns: a child reads the next
+// problem once that page has gone.
 DoubleDigitScene& waitForQuestion(Rig& rig) {
     auto& game = rig.waitFor<DoubleDigitScene>();
-    rig.waitUntil([&] { return game.isInputEnabled(); }, "the pad");
+    rig.waitUntil([&] { return game.isInputEnabled() && !game.outgoingPage(); }, "the next page");
     return game;
 }
 

@@ -66,6 +66,8 @@ constexpr Seconds kDotsDelay = 0.85f;
 constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;
 constexpr Seconds kPageFadeTime = 0.1f;
+constexpr char kTurningAway[] = "turningAway";  // the numbers of a solved page as it turns
+constexpr char kBeneath[] = "beneath";  // the numbers of the next page while it is uncovered
 
 // Column and row of a digit key, as on a calculator: 7 8 9 at the top.
 Vec2 cellOf(int tag) {
@@ -73,6 +75,12 @@ Vec2 cellOf(int tag) {
     if (tag == DoubleDigitScene::kEnterKey) return {2, 0};
     if (tag == 0) return {1, 0};
     return {float(2 - (9 - tag) % 3), float(3 - (9 - tag) / 3)};
+}
+
+void nameNumbers(Node& page, const std::string& name) {
+    for (const Ref<Node>& written : page.children()) {
+        if (dynamic_cast<Label*>(written.get())) written->setName(name);
+    }
 }
 
 }  // namespace
@@ -150,6 +158,9 @@ void DoubleDigitScene::initNotePad() {
 
 void DoubleDigitScene::createNotePage() {
     currentPage_ = pageHolder_->add(create<GridNode>(), {.size = kNotebookSize});
+    // A solved page rolls up off the pad towards its left edge, under the answer pad, rather
+    // than over the window's top left, where it passed under the back arrow.
+    currentPage_->setRollsUpWithin(true);
     currentPage_->setCascadeOpacity(true);
     currentContent_ = currentPage_->add(create<Node>(), {.size = kNotebookSize});
     currentContent_->setCascadeOpacity(true);
@@ -319,8 +330,12 @@ void DoubleDigitScene::turningPageAnimation() {
 
 void DoubleDigitScene::makeFakeView() {
     outgoingPage_ = currentPage_;
+    // The numbers of the solved page roll up with it, and those of the next problem are uncovered
+    // as it goes: each are told apart by their names until the turn is over.
+    nameNumbers(*currentContent_, kTurningAway);
     createNotePage();
     showProblem(*currentContent_, index_);
+    nameNumbers(*currentContent_, kBeneath);
     outgoingPage_->setZOrder(outgoingPage_->zOrder());
 }
 
@@ -328,6 +343,7 @@ void DoubleDigitScene::makeFakeView() {
 void DoubleDigitScene::gotoNextPage(GridNode* page) {
     if (outgoingPage_ == page) outgoingPage_ = nullptr;
     page->removeFromParent();
+    if (!outgoingPage_) nameNumbers(*currentContent_, "");
     if (!isSolved_) isInputEnabled_ = true;
 }
 
