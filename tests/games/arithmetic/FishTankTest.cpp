@@ -220,6 +220,22 @@ void expectEachFishCountable(Game& game, const FishTankScene& scene, std::string
     }
 }
 
+// Fewer fish than the water has lanes for: two in one lane would swim into each other.
+TEST(FishTank, FewFishEachSwimInALaneOfTheirOwn) {
+    for (const char* equation : {"2+3=5", "3+2=5", "4+1=5", "2+2=4"}) {
+        Game game(levelFile("Join", {equation}));
+        const auto& fishes = waitForFish(game).fishes();
+        for (const auto& fish : fishes) {
+            for (const auto& other : fishes) {
+                if (&fish == &other || fish->tank != other->tank) continue;
+                const float apart =
+                    std::abs(fish->fishSprite->position().y - other->fishSprite->position().y);
+                EXPECT_GE(apart, fish->fishSprite->height()) << equation << ": two share a lane";
+            }
+        }
+    }
+}
+
 TEST(FishTank, TenFishInOneTankCanBeCountedWhileTheySwim) {
     Game game(levelFile("Minus", {"X-6=4"}));
     auto& scene = waitForFish(game);
