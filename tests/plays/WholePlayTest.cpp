@@ -35,7 +35,8 @@ constexpr Exception kInPlay[] = {
      "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
      "longer to come than a move is waited for"},
     {"Labeling", "LabelingPiece", kOverAnotherPiece,
-     "a card put on its label lies on the picture that the label names"},
+     "a card put on its label lies on the picture that the label names", kEveryShape,
+     "Sprite picture"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
