@@ -85,6 +85,8 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
+    {"NumberTracingExt", "Sprite cube", kOverAnotherPiece,
+     "the unit cubes of a large number stand in one column, each on the top of the one below it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "the mangoes are packed in the crates that they lie on"},
     {"Tapping", "Label tap", kFaint,

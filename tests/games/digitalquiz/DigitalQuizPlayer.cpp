@@ -72,7 +72,9 @@ const Player player({.name = "DigitalQuiz",
                      .endsAsQuit = [](auto&&) { return true; },
                      .leave = leave,
                      .savesAnswersUnder = "DigitalQuiz_SavedState_",
-                     .endsTheApp = true});
+                     .endsTheApp = true,
+                     // The dots that a dots stage asks the child to count.
+                     .piecesToSee = {"Sprite dot"}});
 
 }  // namespace
 

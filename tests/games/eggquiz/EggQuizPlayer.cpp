@@ -69,7 +69,11 @@ bool isFishTest(const PlayableLevel& level) {
     return level.parameter.starts_with(kFishTestPrefix);
 }
 
-const Player math({.name = "EggQuizMath", .play = play, .endsAsQuit = isFishTest});
+// The acorns, dots and pictures that a problem asks the child to count.
+const Player math({.name = "EggQuizMath",
+                   .play = play,
+                   .endsAsQuit = isFishTest,
+                   .piecesToSee = {"Sprite thing"}});
 const Player literacy({.name = "EggQuizLiteracy", .play = play, .endsAsQuit = isFishTest});
 
 }  // namespace

@@ -48,7 +48,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "BirdPhonics", .play = play});
+// The birds take no touch: a bread is dragged onto the one whose sound it starts with.
+const Player player({.name = "BirdPhonics",
+                     .play = play,
+                     .piecesToSee = {"BirdPhonicsSceneSpace::Bird"}});
 
 }  // namespace
 }  // namespace birdphonics_player
