@@ -41,8 +41,10 @@ void play(Rig& rig, Manner manner) {
     while (!scene.isFinished()) solvePage(rig, manner);
 }
 
-// A story to listen to shows its picture on the panel.
-const Player player({.name = "LRComprehension", .play = play, .piecesToSee = {"Sprite listening"}});
+// A story to listen to shows its picture on the panel, and a question may come with a picture.
+const Player player({.name = "LRComprehension",
+                     .play = play,
+                     .piecesToSee = {"Sprite listening", "Sprite questionPicture"}});
 
 }  // namespace
 
