@@ -55,11 +55,11 @@ std::vector<PlayableLevel> everySet() {
     return levels;
 }
 
-// A question may come with a picture to look at.
+// A question may come with a picture to look at, and a sentence with gaps with its illustration.
 const Player player({.name = "Comprehension",
                      .play = play,
                      .levels = everySet,
-                     .piecesToSee = {"Sprite questionPicture"}});
+                     .piecesToSee = {"Sprite questionPicture", "Sprite illustration"}});
 
 }  // namespace
 

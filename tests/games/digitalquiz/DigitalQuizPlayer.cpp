@@ -73,8 +73,9 @@ const Player player({.name = "DigitalQuiz",
                      .leave = leave,
                      .savesAnswersUnder = "DigitalQuiz_SavedState_",
                      .endsTheApp = true,
-                     // The dots that a dots stage asks the child to count.
-                     .piecesToSee = {"Sprite dot"}});
+                     // The dots that a dots stage asks the child to count, and the picture
+                     // that closes a part of the test.
+                     .piecesToSee = {"Sprite dot", "Sprite picture"}});
 
 }  // namespace
 

@@ -74,7 +74,11 @@ const Player math({.name = "EggQuizMath",
                    .play = play,
                    .endsAsQuit = isFishTest,
                    .piecesToSee = {"Sprite thing"}});
-const Player literacy({.name = "EggQuizLiteracy", .play = play, .endsAsQuit = isFishTest});
+// The pictures that a problem asks about, or that a story's steps show.
+const Player literacy({.name = "EggQuizLiteracy",
+                       .play = play,
+                       .endsAsQuit = isFishTest,
+                       .piecesToSee = {"Sprite picture"}});
 
 }  // namespace
 

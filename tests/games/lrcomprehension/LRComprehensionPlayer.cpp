@@ -41,10 +41,8 @@ void play(Rig& rig, Manner manner) {
     while (!scene.isFinished()) solvePage(rig, manner);
 }
 
-// A story to listen to shows its picture on the panel, and a question may come with a picture.
-const Player player({.name = "LRComprehension",
-                     .play = play,
-                     .piecesToSee = {"Sprite listening", "Sprite questionPicture"}});
+// A story to listen to shows its picture on the panel.
+const Player player({.name = "LRComprehension", .play = play, .piecesToSee = {"Sprite listening"}});
 
 }  // namespace
 

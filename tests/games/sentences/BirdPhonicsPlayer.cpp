@@ -48,10 +48,7 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// The birds take no touch: a bread is dragged onto the one whose sound it starts with.
-const Player player({.name = "BirdPhonics",
-                     .play = play,
-                     .piecesToSee = {"BirdPhonicsSceneSpace::Bird"}});
+const Player player({.name = "BirdPhonics", .play = play});
 
 }  // namespace
 }  // namespace birdphonics_player
