@@ -34,6 +34,9 @@ constexpr Exception kInPlay[] = {
     {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
      "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
      "longer to come than a move is waited for"},
+    {"Labeling", "LabelingPiece", kOverAnotherPiece,
+     "a card put on its label lies on the picture that the label names", kEveryShape,
+     "Sprite picture"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"PatternTrain", "zavedorovu::patterntrain::Box fixedBox", kWhollyOutside | kCutByAnEdge,
@@ -90,6 +93,8 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
+    {"NumberTracingExt", "Sprite cube", kOverAnotherPiece,
+     "the unit cubes of a large number stand in one column, each on the top of the one below it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "the mangoes are packed in the crates that they lie on"},
     {"Tapping", "Label tap", kFaint,
