@@ -78,8 +78,9 @@ def lid(horizontal: bool) -> Art:
 
 
 def lid_number() -> Art:
-    """A deeper coral than the accent's own, so that the cream ten stands at 4.5:1 on it."""
-    return canvas(240, 160, pill(230, 150, darker(CORAL, 0.25)), text("10", 110, CREAM))
+    """The ten stamped on a closed crate, in ink straight on the lid's wood, where it stands at
+    5.9:1: on a plate of its own, the plate would be what the lid shows behind it."""
+    return canvas(240, 160, text("10", 110, INK))
 
 
 def mango_guide(horizontal: bool) -> Art:
