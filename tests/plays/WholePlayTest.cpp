@@ -83,7 +83,8 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
-     "the mangoes are packed in the crates that they lie on"},
+     "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
+     "closed and carried; the slots stand side by side, so no mango lies on another"},
     {"Tapping", "Label tap", kFaint,
      "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
      "fresh over it: the child reads each as it appears, dark on its cream plate"},
