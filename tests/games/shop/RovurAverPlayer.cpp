@@ -27,14 +27,14 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// The mangoes are what the child counts; a closed crate's lid says "10" on a plate whose 160
-// units hold letters of 110.
+// The mangoes are what the child counts; a closed crate's lid says "10" in a picture whose 160
+// units hold letters of 140.
 const Player player({.name = "RovurAver",
                      .play = play,
                      .piecesToSee = {"RovurAver::Mango"},
                      .picturesThatRead = {
-                         {"RovurAver/mango-shop_image_box_horizontal-cover-", 0.69f},
-                         {"RovurAver/mango-shop_image_box_vertical-cover-", 0.69f}}});
+                         {"RovurAver/mango-shop_image_box_horizontal-cover-", 0.875f},
+                         {"RovurAver/mango-shop_image_box_vertical-cover-", 0.875f}}});
 
 }  // namespace
 

@@ -11,6 +11,8 @@ SLOT = {True: (150, 160), False: (160, 150)}
 COUNTER = "#4a3428"  # the sentence is written on it in amber
 CRATE = "#c98b4e"
 LID = "#e0b271"
+#: The ten on a closed crate's lid, in a picture 160 high.
+LID_NUMBER_SIZE = 140
 CARD = (240, 300)
 BLANK = (200, 250)
 #: The tray's plate, which the game lays by its left edge 600 left of its boxes' middle: as wide as
@@ -80,7 +82,7 @@ def lid(horizontal: bool) -> Art:
 def lid_number() -> Art:
     """The ten stamped on a closed crate, in ink straight on the lid's wood, where it stands at
     5.9:1: on a plate of its own, the plate would be what the lid shows behind it."""
-    return canvas(240, 160, text("10", 110, INK))
+    return canvas(240, 160, text("10", LID_NUMBER_SIZE, INK))
 
 
 def mango_guide(horizontal: bool) -> Art:
