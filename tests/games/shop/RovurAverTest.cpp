@@ -5,6 +5,7 @@
 #include "games/shop/RovurAverPlayer.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ProgressIndicator.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ TEST(RovurAver, AFullTrayLeavesAWideWindowWhole) {
     EXPECT_GE(game.tray()->worldBox().minX(), winSize().width);
 }
 
+// The closing popup comes over the dots of every problem shown answered.
 TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     Shop shop(row(3, 1, "ADD", "1+1") + row(3, 1, "ADD", "2+1"), 3, /*debug=*/true);
     RovurAverScene& game = shop.game();
@@ -230,6 +232,8 @@ TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     EXPECT_EQ(game.problemIndex(), 1);
     shop.tap(findText("Skip"));
     shop.tap(findText("Skip"));
+    shop.waitUntil([] { return findClass("CompletePopup") != nullptr; }, "the closing popup");
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oo");
     shop.dismissCompletePopup();
     EXPECT_THAT(shop.journal().recordLines("game_End_Complete"), SizeIs(1));
 }
