@@ -131,8 +131,9 @@ def drop_shadow(kind: str, on_land: bool) -> Art:
 
 
 def indication() -> Art:
-    """The sign over a held drop, of the change that it would make; its text is 80 high."""
-    return rect(260, 120, clear(PLATE, 0.9), 60)
+    """The sign over a held drop, of the change that it would make; its text is 80 high. It is
+    narrower than the ones tank within its rims, where a carried ten shows it."""
+    return rect(230, 120, clear(PLATE, 0.9), 60)
 
 
 def splash(frame: int) -> Art:
