@@ -22,7 +22,7 @@ PLATE = (1200, 900)
 #: ten, which stands above the tray's box, lies on it; the picture is as much taller below, clear.
 PLATE_RISE = 60
 #: The outline and the ten of the place for a ten, dark enough on the plate to be seen at once.
-TEN_GUIDE = darker(SAND, 0.62)
+TEN_GUIDE = darker(SAND, 0.75)
 MANGO_TURNS = (-12, 8, -4, 14, 0, -16, 10, 4, -8, 18)
 
 
