@@ -17,8 +17,8 @@ constexpr Seconds kCloseUpTime = 0.5f;
 constexpr float kRoll = 30;
 constexpr Seconds kRollTime = 0.2f;
 constexpr float kSignAboveDrop = 150;
-constexpr float kSignUnderPlate =
-    20;  // a carried drop's sign stays this far below its tank's count
+// A carried drop's sign stays this far below the count of the tank that the drop comes from.
+constexpr float kSignUnderPlate = 20;
 constexpr Seconds kBeforeJump = 0.5f;
 constexpr Seconds kJumpTime = 0.5f;
 constexpr float kJumpHeight = 300;
