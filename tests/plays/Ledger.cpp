@@ -49,7 +49,9 @@ bool Ledger::judge(const std::string& level, std::string_view moment, const Find
 
 bool Ledger::isSpared(const Finding& finding) {
     for (const Exception* exception : exceptions_) {
-        if (exception->node == finding.node && (exception->spares & finding.fault) != 0) {
+        const bool isItsPartner = exception->over.empty() || exception->over == finding.over;
+        if (exception->node == finding.node && (exception->spares & finding.fault) != 0 &&
+            isItsPartner) {
             used_.insert(exception);
             return true;
         }

@@ -18,6 +18,8 @@ struct Exception {
     std::string_view reason;
     std::string_view shape =
         kEveryShape;  // where it spares something; at the others it is not used
+    // Of a piece over another, the class and name of the one that it may lie over; any, if empty.
+    std::string_view over = {};
 };
 
 struct KnownFailure {

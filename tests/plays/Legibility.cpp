@@ -1,6 +1,7 @@
 #include "plays/Legibility.h"
 
 #include <glm/geometric.hpp>
+#include <ranges>
 
 #include "engine/CharMapLabel.h"
 #include "engine/ColorLayer.h"
@@ -116,7 +117,8 @@ constexpr float kMostHidden = 0.05f;
 constexpr float kWhollyHidden = 0.98f;
 // Of a text's box that a copy of it covers, to be read in its place.
 constexpr float kCopyShare = 0.8f;
-constexpr float kSpillTolerance = 4;  // design units: a letter's soft edge
+constexpr float kSpillTolerance = 4;     // design units: a letter's soft edge
+constexpr std::size_t kFewestSpilt = 3;  // pixels of letters off a card: the odd stray one
 
 // What a text's letters are, read from three frames of the same area: as drawn, with the text
 // drawn above everything, and without it. Its letters are the pixels that it changes when drawn
@@ -126,6 +128,8 @@ struct Ink {
     std::size_t letters = 0;
     std::size_t hidden = 0;
     PixelBox reach;  // of its letters, in the area's rows
+    // The letters' pixels that the frame shows, in the area's columns and rows.
+    std::vector<std::pair<int, int>> shown;
 };
 
 Ink inkIn(const Screenshot& drawn, const Screenshot& onTop, const Screenshot& behind,
@@ -146,8 +150,11 @@ Ink inkIn(const Screenshot& drawn, const Screenshot& onTop, const Screenshot& be
             const int own = changeBetween(onTop.at(x, y), behind.at(x, y));
             if (own < core) continue;
             ++ink.letters;
-            if (float(changeBetween(drawn.at(x, y), behind.at(x, y))) < kHiddenBelow * float(own))
+            if (float(changeBetween(drawn.at(x, y), behind.at(x, y))) < kHiddenBelow * float(own)) {
                 ++ink.hidden;
+            } else {
+                ink.shown.emplace_back(x, y);
+            }
             ink.reach = {std::min(ink.reach.left, x), std::min(ink.reach.top, y),
                          std::max(ink.reach.right, x + 1), std::max(ink.reach.bottom, y + 1)};
         }
@@ -166,8 +173,9 @@ public:
             }
         }
     }
+    // Backwards, so that a node met twice ends as it was.
     ~Raised() {
-        for (const auto& [node, z] : was_) node->setGlobalZOrder(z);
+        for (auto [node, z] : std::views::reverse(was_)) node->setGlobalZOrder(z);
     }
     Raised(const Raised&) = delete;
     Raised& operator=(const Raised&) = delete;
@@ -207,12 +215,79 @@ std::optional<Rect> drawnAreaOf(Node& piece) {
 
 // The key or card that a text is written on: the piece that it lies in, where the text stands
 // within what the piece draws (a caption beside a piece is not written on it).
-std::optional<Rect> cardUnder(Node& text) {
+Node* cardUnder(Node& text) {
     Node* const piece = text.parent() ? pieceOf(*text.parent()) : nullptr;
-    if (!piece) return std::nullopt;
+    if (!piece) return nullptr;
     const std::optional<Rect> area = drawnAreaOf(*piece);
-    if (!area || !area->contains(visiblePartOf(text).middle())) return std::nullopt;
-    return area;
+    return area && area->contains(visiblePartOf(text).middle()) ? piece : nullptr;
+}
+
+// The frame of a text's area without the key or card that it is written on, and with the card
+// drawn in black: a pixel that changes in either is the card's, also where the card is of the
+// colour of what lies behind it, which leaving it out does not change.
+struct CardFrames {
+    const Screenshot& without;
+    const Screenshot& dark;
+};
+
+// Tints the nodes black, with all that they hold, and back.
+class Darkened {
+public:
+    explicit Darkened(const std::vector<Node*>& nodes) {
+        for (Node* node : nodes) {
+            for (Node* part : visibleNodes(node)) {
+                was_.emplace_back(part, part->color());
+                part->setColor(Color::Black);
+            }
+        }
+    }
+    // Backwards, so that a node met twice ends as it was.
+    ~Darkened() {
+        for (auto [node, color] : std::views::reverse(was_)) node->setColor(color);
+    }
+    Darkened(const Darkened&) = delete;
+    Darkened& operator=(const Darkened&) = delete;
+
+private:
+    std::vector<std::pair<Node*, Color>> was_;
+};
+
+// The letters of a text that lie off what its card draws: the pixels of the area that are the
+// card's, grown by a letter's soft edge. Those beyond the card's pictures are off it too, even
+// where nothing else is drawn.
+struct Spill {
+    std::size_t letters = 0;
+    int reach = 0;  // in pixels, beyond the card's drawn pixels
+};
+
+Spill spillIn(const Ink& ink, const Screenshot& withCard, const CardFrames& card, int softEdge) {
+    const auto isCard = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= withCard.width || y >= withCard.height) return false;
+        const Color drawn = withCard.at(x, y);
+        return changeBetween(drawn, card.without.at(x, y)) >= kLeastChange ||
+               changeBetween(drawn, card.dark.at(x, y)) >= kLeastChange;
+    };
+    // How far the pixel lies from the card, looked for up to `most` pixels away.
+    const auto distance = [&](int x, int y, int most) {
+        for (int step = 0; step <= most; ++step) {
+            for (int dy = -step; dy <= step; ++dy) {
+                for (int dx = -step; dx <= step; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) == step && isCard(x + dx, y + dy))
+                        return step;
+                }
+            }
+        }
+        return most + 1;
+    };
+    Spill spill;
+    const int most = softEdge * 4;
+    for (const auto& [x, y] : ink.shown) {
+        const int away = distance(x, y, most);
+        if (away <= softEdge) continue;
+        ++spill.letters;
+        spill.reach = std::max(spill.reach, away - softEdge);
+    }
+    return spill;
 }
 
 // An effect that passes over a text: what moves or fades, a burst of rays or particles, itself or
@@ -271,8 +346,11 @@ public:
     InkReader(Rig& rig, float pixelsPerUnit, float coreShare)
         : rig_(rig), pixelsPerUnit_(pixelsPerUnit), coreShare_(coreShare) {}
 
+    // `card`: the frame without the texts, and without the keys or cards that they are written
+    // on or with those drawn black.
     std::vector<Finding> faultsOf(Node& text, const PixelBox& area, const Screenshot& drawn,
-                                  const Screenshot& onTop, const Screenshot& behind) const {
+                                  const Screenshot& onTop, const Screenshot& behind,
+                                  const CardFrames& card) const {
         const std::optional<Rect> clip = clipAbove(text);
         const PixelBox within =
             relativeTo(clip ? pixelsOf(*clip, pixelsPerUnit_, winSize()) : area, area);
@@ -281,7 +359,7 @@ public:
         if (ink.letters < kFewestPixels) return findings;
         if (std::optional<std::string> hidden = hiddenPart(text, area, ink, onTop, behind, within))
             findings.push_back({classAndName(text), describe(text), kHiddenInPart, *hidden});
-        if (std::optional<std::string> spill = spillOf(text, area, ink))
+        if (std::optional<std::string> spill = spillOf(text, ink, behind, card))
             findings.push_back({classAndName(text), describe(text), kSpillingOut, *spill});
         return findings;
     }
@@ -322,16 +400,18 @@ private:
                            describeAll(over));
     }
 
-    std::optional<std::string> spillOf(Node& text, const PixelBox& area, const Ink& ink) const {
-        const std::optional<Rect> card = cardUnder(text);
+    // Against the card's own pixels.
+    std::optional<std::string> spillOf(Node& text, const Ink& ink, const Screenshot& behind,
+                                       const CardFrames& frames) const {
+        Node* const card = cardUnder(text);
         if (!card) return std::nullopt;
-        const PixelBox inside =
-            relativeTo(pixelsOf(card->grown(kSpillTolerance), pixelsPerUnit_, winSize()), area);
-        const int beyond = std::max({inside.left - ink.reach.left, ink.reach.right - inside.right,
-                                     inside.top - ink.reach.top, ink.reach.bottom - inside.bottom});
-        if (beyond <= 0) return std::nullopt;
-        return fmt::format(": its letters reach {} pixels out of the {} that it is written on",
-                           beyond, describe(*pieceOf(*text.parent())));
+        const int softEdge = int(std::ceil(kSpillTolerance * pixelsPerUnit_));
+        const Spill spill = spillIn(ink, behind, frames, softEdge);
+        if (spill.letters < kFewestSpilt) return std::nullopt;
+        return fmt::format(
+            ": {} of its letters' pixels lie off the {} that it is written on, "
+            "{} pixels away at most",
+            spill.letters, describe(*card), spill.reach);
     }
 
     Rig& rig_;
@@ -563,6 +643,21 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
             }
         }
         const std::vector<Screenshot> behind = shoot();
+        std::vector<Screenshot> withoutCards;
+        std::vector<Screenshot> darkCards;
+        if (rule.readsInk) {
+            std::vector<Node*> cards;
+            for (Node* node : nodesOfSet) {
+                if (Node* card = cardUnder(*node); card && card->isVisible()) cards.push_back(card);
+            }
+            for (Node* card : cards) card->setVisible(false);
+            withoutCards = cards.empty() ? behind : shoot();
+            for (Node* card : cards) card->setVisible(true);
+            if (!cards.empty()) {
+                const Darkened darkened(cards);
+                darkCards = shoot();
+            }
+        }
         for (std::size_t index = 0; index < set.size(); ++index) {
             nodesOfSet[index]->setOpacity(opacities[index]);
             nodesOfSet[index]->setVisible(true);
@@ -570,8 +665,10 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
         for (std::size_t index = 0; index < set.size(); ++index) {
             Node& node = *set[index].node;
             if (rule.readsInk) {
-                for (Finding& finding : ink.faultsOf(node, set[index].box, drawn[index],
-                                                     onTop[index], behind[index])) {
+                for (Finding& finding :
+                     ink.faultsOf(node, set[index].box, drawn[index], onTop[index], behind[index],
+                                  {withoutCards[index],
+                                   darkCards.empty() ? behind[index] : darkCards[index]})) {
                     findings.push_back(std::move(finding));
                 }
             }

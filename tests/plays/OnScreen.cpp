@@ -350,9 +350,11 @@ std::vector<Finding> piecesOverOthers() {
             const Rect b = visiblePartOf(bottom);
             const float share = areaOf(a.overlap(b)) / std::min(areaOf(a), areaOf(b));
             if (share <= kMostCover) continue;
-            findings.push_back(findingOf(top, kOverAnotherPiece,
-                                         fmt::format(": it covers {:.0f} % of {}{}", share * 100,
-                                                     describe(bottom), placeOf(a))));
+            Finding finding = findingOf(top, kOverAnotherPiece,
+                                        fmt::format(": it covers {:.0f} % of {}{}", share * 100,
+                                                    describe(bottom), placeOf(a)));
+            finding.over = classAndName(bottom);
+            findings.push_back(std::move(finding));
         }
     }
     return findings;

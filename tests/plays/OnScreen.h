@@ -41,6 +41,7 @@ struct Finding {
     std::string description;
     Fault fault;
     std::string detail;  // where it lies, or what was measured
+    std::string over;    // of a piece over another, the class and name of the one below
 };
 
 // Beside texts and what takes touches, what the tests of the screen hold in the game looked at:

@@ -97,7 +97,8 @@ TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
 
 // A helper over the end of a sentence hides its letters; a see-through glow over a word does not,
 // nor does a card that passes over one, nor a copy of a word drawn over it. A key's letter that
-// reaches above the key spills out of it, and a card's own sticker hides the word under it.
+// reaches above the key spills out of it, as a word on the see-through margin of a picture does,
+// and a card's own sticker hides the word under it.
 TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) {
     screen->add(ColorLayer::create(Color::White, winSize()));
     addGreyText(*screen, {300, 1300}, 0, "sentence");
@@ -123,15 +124,25 @@ TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) 
     addGreyText(*card, {250, 100}, 0, "stickered");
     card->add(ColorLayer::create(Color::Green, {60, 200}), {.at = {340, 0}});
 
+    // A word wider than its tag, within the tag's picture: on the picture's see-through margin.
+    Node* tag = addCard(*screen, {2000, 1100}, "tag");
+    tag->setContentSize({500, 200});
+    tag->setColor(Color::White);
+    tag->setOpacity(1);
+    tag->add(ColorLayer::create(Color::Yellow, {200, 200}), {.at = {150, 0}});
+    tag->add(Label::create("a long word", {.size = 60, .color = Color::Black}),
+             {.at = {250, 100}, .anchor = Anchor::Middle, .name = "margin"});
+
     ContrastMeter meter;
     const std::vector<Finding> findings = meter.faintTexts(rig, kPixelsPerUnit);
     EXPECT_THAT(faultsIn(findings),
                 ElementsAre("Label sentence hidden in part by what lies over it",
                             "Label letters spilling out of what holds it",
-                            "Label stickered hidden in part by what lies over it"));
-    ASSERT_EQ(findings.size(), 3u);
+                            "Label stickered hidden in part by what lies over it",
+                            "Label margin spilling out of what holds it"));
+    ASSERT_EQ(findings.size(), 4u);
     EXPECT_THAT(findings[0].detail, HasSubstr("of its letters lie under ColorLayer"));
-    EXPECT_THAT(findings[1].detail, HasSubstr("out of the ColorLayer key 'kl'"));
+    EXPECT_THAT(findings[1].detail, HasSubstr("lie off the ColorLayer key 'kl'"));
 }
 
 // A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
@@ -276,6 +287,19 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
     EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
                 ElementsAre(HasSubstr("the exception for Sprite spares nothing"),
                             HasSubstr("Label is no longer small")));
+}
+
+// An exception for a piece over another may name the one below: it spares nothing else.
+TEST(Ledger, SparesAPieceOverOnlyThePieceThatItNames) {
+    const Exception exceptions[] = {
+        {"Game", "Mango", kOverAnotherPiece, "packed in its crate", kEveryShape, "Crate"}};
+    const auto over = [](std::string below) {
+        return Finding{"Mango", "Mango 'mango.png'", kOverAnotherPiece, "", std::move(below)};
+    };
+    Ledger ledger("Game", {1280, 900}, exceptions, {});
+    EXPECT_FALSE(ledger.judge("1", "after move 1", over("Crate")));
+    EXPECT_THAT(failuresOf([&] { ledger.judge("1", "after move 2", over("Mango")); }),
+                ElementsAre(HasSubstr("Mango 'mango.png' is over another piece")));
 }
 
 }  // namespace

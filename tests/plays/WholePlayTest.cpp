@@ -34,6 +34,9 @@ constexpr Exception kInPlay[] = {
     {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
      "the cards fly in one by one from beyond the right edge, and a puzzle of many labels takes "
      "longer to come than a move is waited for"},
+    {"Labeling", "LabelingPiece", kOverAnotherPiece,
+     "a card put on its label lies on the picture that the label names", kEveryShape,
+     "Sprite picture"},
     {"PatternTrain", "zavedorovu::patterntrain::Box", kWhollyOutside,
      "the cards of a pattern wait below the lower edge to rise, and leave beyond the left edge"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
@@ -82,6 +85,8 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
+    {"NumberTracingExt", "Sprite cube", kOverAnotherPiece,
+     "the unit cubes of a large number stand in one column, each on the top of the one below it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried; the slots stand side by side, so no mango lies on another"},

@@ -232,7 +232,7 @@ void RedDot::refreshChildNodes() {
         Sprite::create(MainDepot().asset("/ChildNodes/Digital-Quiz_image_dot.png"));
     if (!dot) return;
     setContentSize(dot->contentSize());
-    add(dot, {.at = dot->contentSize().middle(), .anchor = Anchor::Middle});
+    add(dot, {.at = dot->contentSize().middle(), .anchor = Anchor::Middle, .name = "dot"});
 }
 
 }  // namespace zavedorovu::digitalquiz

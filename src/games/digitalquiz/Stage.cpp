@@ -173,7 +173,8 @@ void FunStage::refreshChildNodes() {
         if (const Ref<Sprite> sprite = Sprite::create(picture)) {
             add(sprite, {.at = {size.width / 2, size.height * kFunPictureHeight},
                          .anchor = Anchor::Middle,
-                         .scale = kFunPictureScale});
+                         .scale = kFunPictureScale,
+                         .name = "picture"});
         }
     }
     const auto goOn = create<AnswerTextButton>(AnswerSize::Large);

@@ -57,7 +57,7 @@ bool namesPicture(const std::string& text) {
 }
 
 void addFittedPicture(Node& holder, const std::string& name, float share, Vec2 at) {
-    Sprite* picture = holder.add(problemPicture(name), {.at = at});
+    Sprite* picture = holder.add(problemPicture(name), {.at = at, .name = "picture"});
     picture->setScale(share * picture->contentSize().scaleToFit(holder.contentSize()));
 }
 

@@ -49,7 +49,7 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
                                   {.at = body->middle(), .anchor = Anchor::Middle});
         listeningPicture =
             body->addIfAny(Sprite::create(picture("comprehension-textbody-listen.png")),
-                           {.at = body->middle() + Vec2{0, kListeningRise}});
+                           {.at = body->middle() + Vec2{0, kListeningRise}, .name = "listening"});
     } else {
         textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
                                                             "arial", quiz::kQuestionInk),

@@ -71,7 +71,7 @@ void ChoiceLayout::addItem(Node& holder, const Ref<AnswerItem>& item, Vec2 offse
 
 Node* ChoiceLayout::addFrame(Vec2 place) {
     return add(Sprite::create(assets_.choiceFolder + "comprehention_multiplechoice_img.png"),
-               {.at = place, .anchor = Anchor::MiddleRight});
+               {.at = place, .anchor = Anchor::MiddleRight, .name = "questionPicture"});
 }
 
 void ChoiceLayout::onTap(AnswerItem& item) {

@@ -55,7 +55,11 @@ std::vector<PlayableLevel> everySet() {
     return levels;
 }
 
-const Player player({.name = "Comprehension", .play = play, .levels = everySet});
+// A question may come with a picture to look at, and a sentence with gaps with its illustration.
+const Player player({.name = "Comprehension",
+                     .play = play,
+                     .levels = everySet,
+                     .piecesToSee = {"Sprite questionPicture", "Sprite illustration"}});
 
 }  // namespace
 

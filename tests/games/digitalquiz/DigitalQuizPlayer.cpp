@@ -72,7 +72,10 @@ const Player player({.name = "DigitalQuiz",
                      .endsAsQuit = [](auto&&) { return true; },
                      .leave = leave,
                      .savesAnswersUnder = "DigitalQuiz_SavedState_",
-                     .endsTheApp = true});
+                     .endsTheApp = true,
+                     // The dots that a dots stage asks the child to count, and the picture
+                     // that closes a part of the test.
+                     .piecesToSee = {"Sprite dot", "Sprite picture"}});
 
 }  // namespace
 

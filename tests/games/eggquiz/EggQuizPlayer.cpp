@@ -69,8 +69,16 @@ bool isFishTest(const PlayableLevel& level) {
     return level.parameter.starts_with(kFishTestPrefix);
 }
 
-const Player math({.name = "EggQuizMath", .play = play, .endsAsQuit = isFishTest});
-const Player literacy({.name = "EggQuizLiteracy", .play = play, .endsAsQuit = isFishTest});
+// The acorns, dots and pictures that a problem asks the child to count.
+const Player math({.name = "EggQuizMath",
+                   .play = play,
+                   .endsAsQuit = isFishTest,
+                   .piecesToSee = {"Sprite thing"}});
+// The pictures that a problem asks about, or that a story's steps show.
+const Player literacy({.name = "EggQuizLiteracy",
+                       .play = play,
+                       .endsAsQuit = isFishTest,
+                       .piecesToSee = {"Sprite picture"}});
 
 }  // namespace
 

@@ -41,7 +41,8 @@ void play(Rig& rig, Manner manner) {
     while (!scene.isFinished()) solvePage(rig, manner);
 }
 
-const Player player({.name = "LRComprehension", .play = play});
+// A story to listen to shows its picture on the panel.
+const Player player({.name = "LRComprehension", .play = play, .piecesToSee = {"Sprite listening"}});
 
 }  // namespace
 

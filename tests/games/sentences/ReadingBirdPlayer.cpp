@@ -24,7 +24,10 @@ void play(Rig& rig, Manner manner) {
     waitForState(rig, ReadingBird::MAIN_STATE_COMPLETE);
 }
 
-const Player player({.name = "ReadingBird", .play = play});
+// The bird holds the card to read, and its friend comes in to urge the child on.
+const Player player({.name = "ReadingBird",
+                     .play = play,
+                     .piecesToSee = {"Sprite bird", "Sprite helper"}});
 
 }  // namespace
 }  // namespace readingbird_player

@@ -62,7 +62,8 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "SentenceMaker", .play = play});
+// The picture shows what the sentence says.
+const Player player({.name = "SentenceMaker", .play = play, .piecesToSee = {"Sprite picture"}});
 
 }  // namespace
 }  // namespace sentencemaker_player

@@ -68,7 +68,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "SoundTrain", .play = play});
+// The locomotive shows the word, and its cars wait for the cards of its sounds.
+const Player player({.name = "SoundTrain",
+                     .play = play,
+                     .piecesToSee = {"Sprite locomotive", "zavedorovu::soundtrain::SoundTrain"}});
 
 }  // namespace
 }  // namespace soundtrain_player

@@ -31,7 +31,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "Spelling", .play = play});
+// The picture of the word to spell.
+const Player player({.name = "Spelling",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::spelling::WordImage"}});
 
 }  // namespace
 

@@ -43,6 +43,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "LetterTrace", .play = play});
+// The next button shows the next letter, drawn in the pack: its picture just holds the letter's
+// ink, which is never taller than the letter's em.
+const Player player({.name = "LetterTrace",
+                     .play = play,
+                     .picturesThatRead = {{"LetterTrace/Teasers/c_", 1.0f}}});
 
 }  // namespace

@@ -14,6 +14,7 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "LetterTracingCard", .play = play});
+// A card turned over shows the picture of its word.
+const Player player({.name = "LetterTracingCard", .play = play, .piecesToSee = {"Sprite picture"}});
 
 }  // namespace

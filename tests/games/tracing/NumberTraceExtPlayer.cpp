@@ -15,6 +15,9 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "NumberTracingExt", .play = play});
+// The sticks and blocks show the number to count.
+const Player player({.name = "NumberTracingExt",
+                     .play = play,
+                     .piecesToSee = {"Sprite sticks", "Sprite block", "Sprite cube"}});
 
 }  // namespace

@@ -27,7 +27,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "Labeling", .play = play, .levels = numberedLevels("Labeling")});
+// The picture that the labels go on.
+const Player player({.name = "Labeling",
+                     .play = play,
+                     .levels = numberedLevels("Labeling"),
+                     .piecesToSee = {"Sprite picture"}});
 
 }  // namespace
 

@@ -31,7 +31,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "WordMatrix", .play = play, .levels = numberedLevels("WordMatrix")});
+// The heads of the rows and columns, which the blocks are matched to.
+const Player player({.name = "WordMatrix",
+                     .play = play,
+                     .levels = numberedLevels("WordMatrix"),
+                     .piecesToSee = {"WordMatrixBlock"}});
 
 }  // namespace
 

@@ -93,7 +93,8 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "WordNote", .play = play});
+// The framed picture of the word to write.
+const Player player({.name = "WordNote", .play = play, .piecesToSee = {"Sprite photo"}});
 
 }  // namespace
 

@@ -31,7 +31,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "WhatIsThis", .play = play});
+// The question card, word or picture, and a chosen wrong answer's card that comes down over it.
+const Player player({.name = "WhatIsThis",
+                     .play = play,
+                     .piecesToSee = {"STTopCard question", "STTopCard wrong"}});
 
 }  // namespace
 }  // namespace whatisthis_player

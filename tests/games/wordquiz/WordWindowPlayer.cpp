@@ -45,7 +45,13 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "WordWindow", .play = play, .levels = levels});
+// The hints lay out the things of the sum to count, and an equation's cards; the signs on those
+// cards are lettering: a 200-point sign on a 220-point square.
+const Player player({.name = "WordWindow",
+                     .play = play,
+                     .levels = levels,
+                     .piecesToSee = {"Sprite stone", "Sprite equationCard"},
+                     .picturesThatRead = {{"wordwindow/wordwindow-sign-", 200.0f / 220}}});
 
 }  // namespace
 }  // namespace wordwindow_player

@@ -112,25 +112,47 @@ TEST(WordWindow, RowsThatTheStonesCannotShowAreSkipped) {
 
 // A 4:3 window shows a band above and below the game: what waits above or below the screen for
 // its turn in the hint waits past that band, not cut by the window's edge.
-TEST(WordWindow, WhatWaitsForItsTurnInTheHintWaitsOutOfTheWindow) {
-    for (const std::string& first : {row(1, {12, 5}, 2), row(6, {}, 2, "7\t2\t+\tC")}) {
+// The stones and cards of a hint, shown or not.
+void collectPieces(Node& node, std::vector<Node*>& pieces) {
+    if (node.name() == "stone" || node.name() == "equationCard") pieces.push_back(&node);
+    for (const Ref<Node>& child : node.children()) collectPieces(*child, pieces);
+}
+
+bool liesWhollyOutside(const Node& node) {
+    const Rect box = node.worldBox();
+    return box.minY() >= winSize().height || box.maxY() <= 0 || box.minX() >= winSize().width ||
+           box.maxX() <= 0;
+}
+
+TEST(WordWindow, WhatWaitsForItsTurnInTheHintOrHasBeenCarriedOffIsHidden) {
+    for (const std::string& first :
+         {row(1, {12, 5}, 2), row(2, {13, 12}, 2), row(6, {}, 2, "7\t2\t+\tC")}) {
         Rig game({.width = 1024, .height = 768, .files = {{kTablePath, first + row(1, {1, 1})}}});
         game.startAfresh("WordWindow", 2);
         WordWindowScene& scene = waitForCards(game);
         tapCard(game, scene.problem().rightAnswer);
-        const auto hint = [&] {
-            return scene.hintNode() ? findAll<Sprite>(scene.hintNode()) : std::vector<Sprite*>();
+        const auto pieces = [&] {
+            std::vector<Node*> all;
+            if (scene.hintNode()) collectPieces(*scene.hintNode(), all);
+            return all;
         };
-        game.waitUntil([&] { return !hint().empty(); }, "the hint");
-        int waiting = 0;
-        for (const Sprite* sprite : hint()) {
-            const Rect box = sprite->worldBox();
-            const bool outside = box.minY() >= winSize().height || box.maxY() <= 0;
-            waiting += outside;
-            EXPECT_TRUE(outside || liesInWindow(*sprite))
-                << first << sprite->picture() << " " << box.minY() << " to " << box.maxY();
+        game.waitUntil([&] { return !pieces().empty(); }, "the hint");
+        for (const Node* piece : pieces()) {
+            EXPECT_FALSE(piece->isVisibleWithAncestors()) << first << " waits in sight";
         }
-        EXPECT_GT(waiting, 0) << first;
+        // What shows beyond the window in the last frame of the hint was left there.
+        int leftOutside = 0;
+        game.waitUntil(
+            [&] {
+                const std::vector<Node*> now = pieces();
+                if (now.empty()) return true;
+                leftOutside = int(std::ranges::count_if(now, [](const Node* piece) {
+                    return piece->isVisibleWithAncestors() && liesWhollyOutside(*piece);
+                }));
+                return false;
+            },
+            "the board to turn back");
+        EXPECT_EQ(leftOutside, 0) << first;
     }
 }
 

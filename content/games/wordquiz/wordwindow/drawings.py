@@ -12,6 +12,10 @@ CARD = (580, 420)  # the card's place: one pitch of the row, so that the cards t
 CARD_FACE = (536, 400)  # what is drawn of it, leaving a gap between neighbours
 EQUATION_CARD = (366, 496)
 STONE = 170
+CASE = (300, 250)
+#: Clear above and below a case, so that the cases of rows laid 200 apart (a case stretched to
+#: 256 high) meet without their rims lying over each other.
+CASE_MARGIN = 30
 #: The four cats, the tiger and the bear: fur and the stripes of the tiger.
 PAWS = [
     ("#f0a04b", None),
@@ -114,7 +118,9 @@ def black_stone() -> Art:
 
 
 def stone_case() -> Art:
-    return rect(300, 250, clear(WOOD, 0.35), 60, darker(WOOD, 0.2), 14)
+    width, height = CASE
+    tray = rect(width, height - 2 * CASE_MARGIN, clear(WOOD, 0.35), 50, darker(WOOD, 0.2), 14)
+    return canvas(width, height, tray)
 
 
 def equation_box() -> Art:

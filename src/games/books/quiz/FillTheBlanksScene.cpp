@@ -40,9 +40,11 @@ void FillTheBlanksScene::drawSpeaker(const std::string& soundFile) {
 
 void FillTheBlanksScene::drawIllustration(const std::string& imageFile) {
     const std::string prefix = assets_.cardFolder + "comprehension_illustration_";
-    Node* shadow = contentNode_->add(
-        Sprite::create(prefix + "shadow.png"),
-        {.at = kIllustrationPlace, .anchor = Anchor::MiddleRight, .scale = kIllustrationScale});
+    Node* shadow =
+        contentNode_->add(Sprite::create(prefix + "shadow.png"), {.at = kIllustrationPlace,
+                                                                  .anchor = Anchor::MiddleRight,
+                                                                  .scale = kIllustrationScale,
+                                                                  .name = "illustration"});
     const Ref<Sprite> picture = assets_.picture(imageFile);
     if (!picture) return;
     const Rect room = Rect{{}, shadow->contentSize()}.grown(-kIllustrationMargin);

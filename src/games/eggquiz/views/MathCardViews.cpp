@@ -37,7 +37,8 @@ void scatterAcorns(Node& box, int count) {
     const Rect field{{acorn.width + kSpeakerRoom, acorn.height},
                      box.contentSize() - acorn * 2 - Size{kSpeakerRoom, 0}};
     for (const Vec2 place : scatterFarApart(count, field)) {
-        box.add(partSprite(kAcorn), {.at = place, .rotation = randomFloat(-kMostTilt, kMostTilt)});
+        box.add(partSprite(kAcorn),
+                {.at = place, .rotation = randomFloat(-kMostTilt, kMostTilt), .name = "thing"});
     }
 }
 
@@ -60,7 +61,7 @@ void addTenFrames(Node& box, int count) {
             frame = frames->add(partSprite("pretest_math_10set_outline.png"),
                                 {.at = {0, kFramePitch * rowsAboveMiddle}});
         }
-        frame->add(partSprite(kYellowDot), {.at = kDots.at(dot % kDotsInAFrame)});
+        frame->add(partSprite(kYellowDot), {.at = kDots.at(dot % kDotsInAFrame), .name = "thing"});
     }
 }
 
@@ -82,7 +83,8 @@ void fillWithObjects(PushButton& card, const std::string& picture, float scale, 
         places = scatterAtLeastApart(count, kScatterField, kScatterDistance);
     }
     card.hideLabel();
-    for (const Vec2 place : places) card.add(partSprite(picture), {.at = place, .scale = scale});
+    for (const Vec2 place : places)
+        card.add(partSprite(picture), {.at = place, .scale = scale, .name = "thing"});
 }
 
 // In the table "_" stands for a line break within a shape's name.

@@ -95,7 +95,8 @@ void addDotBlock(Node& box, const Texts& dots, Vec2 middle) {
     Node* block =
         box.add(create<Node>(), {.at = middle, .scale = kContentWidth / (columns * cell.width)});
     for (int i = 0; i < count; ++i) {
-        block->add(partSprite(dots[i]), {.at = firstDot + gridOffset(i, kDotsInARow, cell)});
+        block->add(partSprite(dots[i]),
+                   {.at = firstDot + gridOffset(i, kDotsInARow, cell), .name = "thing"});
     }
 }
 
@@ -112,7 +113,8 @@ void addHundredSquare(PlayArea& area, int count) {
         const Vec2 offset = i < kDotsInSquare
                                 ? gridOffset(i, kDotsInARow, cell)
                                 : kColumnOffset + gridOffset(i - kDotsInSquare, 1, cell);
-        area.add(partSprite(kBlueDot), {.at = kFirstDot + offset, .scale = kDotScale});
+        area.add(partSprite(kBlueDot),
+                 {.at = kFirstDot + offset, .scale = kDotScale, .name = "thing"});
     }
 }
 

@@ -87,8 +87,8 @@ void ReadingBirdScene::init() {
     _mainState = MAIN_STATE_NONE;
     _character1State = CHARACTER1_NONE;
     _character2State = CHARACTER2_NONE;
-    _character1 = add(create<Sprite>());
-    _character2 = add(create<Sprite>());
+    _character1 = add(create<Sprite>(), {.name = "bird"});
+    _character2 = add(create<Sprite>(), {.name = "helper"});
     _listeningCue = add(create<ListeningCue>(), {.at = size.middle() + kListeningCueOffset});
     _textQuestion = add(MavoUtil::createLabel("", kTextSize, {}, kSystemFont, kTextColor,
                                               Align::Center, VerticalAlign::Center),

@@ -201,8 +201,9 @@ void SentenceMakerScene::drawQuestionImage() {
     }
     picture->setScale(
         std::min(kImageBox.width / picture->width(), kImageBox.height / picture->height()));
-    sketchbook_->add(picture,
-                     {.at = sketchbook_->middle() + Vec2{0, kImageRise}, .anchor = Anchor::Middle});
+    sketchbook_->add(picture, {.at = sketchbook_->middle() + Vec2{0, kImageRise},
+                               .anchor = Anchor::Middle,
+                               .name = "picture"});
 }
 
 ui::Button* SentenceMakerScene::createSoundButton() {

@@ -171,7 +171,8 @@ void SoundTrainScene::addLocomotive() {
     locomotive_ =
         gameNode_->add(Sprite::create(kLocomotive), {.at = {train.getLocomotiveStartX(), kRailY},
                                                      .anchor = Anchor::MiddleBottom,
-                                                     .visible = false});
+                                                     .visible = false,
+                                                     .name = "locomotive"});
     locomotive_->add(MavoUtil::createLabel(word_, wordFontSize(word_), {}, kBoldFont, Color::White,
                                            Align::Center, VerticalAlign::Center),
                      {.at = kWordPlace, .anchor = Anchor::Middle});

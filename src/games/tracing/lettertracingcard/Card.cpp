@@ -124,7 +124,8 @@ void Card::addBack(const Format& format, const std::string& imageName) {
                        {.at = {backImage->width() / 2, backImage->height() - format.windowDrop}});
     window->setScale(-1, 1);
     if (const Ref<Sprite> picture = createPicture(imageName)) {
-        window->add(picture, {.scale = picture->contentSize().scaleToCover(covered)});
+        window->add(picture,
+                    {.scale = picture->contentSize().scaleToCover(covered), .name = "picture"});
     }
 }
 

@@ -33,8 +33,10 @@ Size sizeOf(std::string_view image) {
     return MainDepot().sprite(image)->contentSize();
 }
 
+// A unit cube is named apart, as the cubes of a column are stacked over one another.
 Size hang(Node& parent, std::string_view image, Vec2 topLeft) {
-    const Placement hanging{.at = topLeft, .anchor = Anchor::TopLeft};
+    const std::string name = image == kSmallBlock1Image ? "cube" : "block";
+    const Placement hanging{.at = topLeft, .anchor = Anchor::TopLeft, .name = name};
     return parent.add(MainDepot().sprite(image), hanging)->contentSize();
 }
 
@@ -44,7 +46,7 @@ Ref<Node> createSticks(int number) {
     float x = 0;
     for (int left = number; left > 0; left -= kSticksInBundle, x += step.width) {
         sticks->add(createBundle(std::min(left, kSticksInBundle)),
-                    {.at = {x, 0}, .anchor = Anchor::BottomLeft});
+                    {.at = {x, 0}, .anchor = Anchor::BottomLeft, .name = "sticks"});
     }
     sticks->setContentSize({x, step.height});
     if (number > kMostSticksAtFullSize) sticks->setScale(kManySticksScale);

@@ -120,7 +120,7 @@ void LabelingScene::createPuzzle(int index) {
 
     addCornered(*puzzleNode_, picture("image_empty.png"), kSheetCorner, -1);
     puzzleNode_->addIfAny(Sprite::create(picture("levels/" + puzzle.image)),
-                          {.at = kPictureCorner, .anchor = Anchor::TopLeft});
+                          {.at = kPictureCorner, .anchor = Anchor::TopLeft, .name = "picture"});
     Seconds delay = 0;
     if (index > 0) {
         tearOffSheet(puzzles_.at(std::size_t(index) - 1).image);

@@ -108,7 +108,8 @@ void WordNoteScene::drawQuestion(const WordNoteLevelStruct& problem) {
     if (!problem.picture.empty()) {
         const Vec2 place{game.width / 2 - kPhotoFrameInset.x, game.height - kPhotoFrameInset.y};
         Sprite* frame = problemLayer_->add(
-            Sprite::create(std::string(kImages) + "WordNote_image_photo_frame.png"), {.at = place});
+            Sprite::create(std::string(kImages) + "WordNote_image_photo_frame.png"),
+            {.at = place, .name = "photo"});
         frame->add(Sprite::create(kImages + problem.picture),
                    {.at = frame->middle() + Vec2(0, kPictureRise)});
         frame->setRotation(kPhotoTurn);

@@ -150,13 +150,15 @@ void STTopCard::SetFail(const bool& fail) {
 
 void STTopCard::ThrowIn() {
     stopAllActions();
-    apply({.at = homePosition_ - Vec2{winSize().width, 0}, .scale = 1});
+    apply({.at = homePosition_ - Vec2{winSize().width, 0}, .scale = 1, .visible = true});
     setRotation3D({});
     run(ease(moveTo(kThrowTime, homePosition_), curve::backOut));
 }
 
+// Once beyond the right edge it is put away until the next problem throws it in.
 void STTopCard::ThrowOut() {
-    run(ease(moveTo(kThrowTime, homePosition_ + Vec2{winSize().width, 0}), curve::backIn));
+    run(sequence(ease(moveTo(kThrowTime, homePosition_ + Vec2{winSize().width, 0}), curve::backIn),
+                 hide()));
 }
 
 // The answer card

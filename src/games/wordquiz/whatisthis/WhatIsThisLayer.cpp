@@ -63,9 +63,9 @@ void WhatIsThisLayer::initUI() {
 
     const Vec2 offScreen{2 * visible.width, 2 * visible.height};
     const Vec2 questionHome{visible.width / 2, visible.height - kQuestionBelowTop};
-    questionCard_ = add(create<STTopCard>(), {.at = offScreen});
+    questionCard_ = add(create<STTopCard>(), {.at = offScreen, .name = "question"});
     questionCard_->setHomePosition(questionHome);
-    wrongCard_ = add(create<STTopCard>(), {.at = offScreen, .visible = false});
+    wrongCard_ = add(create<STTopCard>(), {.at = offScreen, .visible = false, .name = "wrong"});
     wrongCard_->setHomePosition(questionHome);
     wrongCard_->SetFail(true);
     for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -36,8 +36,15 @@ SoundEffect takeTen() {
     return SoundEffect(sound("take_object_frame"));
 }
 
-Action comeDown(Seconds at, Vec2 to) {
-    return sequence(wait(at), easeOut(moveTo(stoneMoveTime, to), kEase));
+// What comes onto the board waits hidden beyond the window's edge until its time.
+Action comeDown(Node& node, Seconds at, Vec2 to) {
+    node.setVisible(false);
+    return sequence(wait(at), show(), easeOut(moveTo(stoneMoveTime, to), kEase));
+}
+
+// What is carried off the board is put away once it is out of sight.
+Action carryOff(Vec2 to) {
+    return sequence(moveTo(pawLeaveTime, to), hide());
 }
 
 Sprite* addPaw(Node& parent, const std::string& image, Vec2 at, bool flipX = false,
@@ -111,7 +118,7 @@ void WordWindowScene::playAddStone(const std::string& image) {
     const bool mirrored = s % kRow > 4;
     Sprite* paw = addPaw(*stone, picture(getCatFilename()),
                          mirrored ? kMirroredPawOnStone : kPawOnStone, mirrored);
-    stone->run(sequence(comeDown(sequenceTime, target), [paw, target, top] {
+    stone->run(sequence(comeDown(*stone, sequenceTime, target), [paw, target, top] {
         if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + (top - target.y)}));
         addOne().play();
     }));
@@ -133,7 +140,7 @@ void WordWindowScene::playAddStonePack(const std::string& image) {
                       {.at = {1283, y + 5}, .size = kCase});
     addPaw(*carrier, picture(getCatFilename()), {400, y + 480});
     addPaw(*carrier, picture(getCatFilename()), {2160, y + 480}, true);
-    pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, y, screen] {
+    pack->run(sequence(comeDown(*pack, sequenceTime, {0, 0}), [carrier, y, screen] {
         carrier->run(moveTo(pawLeaveTime, {0, screen - y + 340}));
         addTen().play();
     }));
@@ -152,16 +159,17 @@ void WordWindowScene::playSubStone(const std::string& image) {
     Sprite* carried = addStone(image, {0, 0}, hand);
     carried->setVisible(false);
     addPaw(*hand, picture(getCatFilename()), mirrored ? Vec2(-40, 480) : Vec2(60, 480), mirrored);
-    Sprite* outline = addStone(picture("wordwindow-stone-empty.png"), {x, y});
+    Sprite* outline = addPlace(picture("wordwindow-stone-empty.png"), {x, y});
     outline->setVisible(false);
     Node* taken = s < kMostStones ? stoneSprites[std::size_t(s)] : nullptr;
-    hand->run(sequence(comeDown(sequenceTime, {x, y}), [hand, carried, outline, taken, x, top] {
-        carried->setVisible(true);
-        hand->run(moveTo(pawLeaveTime, {x, top}));
-        outline->setVisible(true);
-        if (taken) taken->setVisible(false);
-        takeOne().play();
-    }));
+    hand->run(
+        sequence(comeDown(*hand, sequenceTime, {x, y}), [hand, carried, outline, taken, x, top] {
+            carried->setVisible(true);
+            hand->run(carryOff({x, top}));
+            outline->setVisible(true);
+            if (taken) taken->setVisible(false);
+            takeOne().play();
+        }));
     --accumulateCount;
     calculateCurLineSub();
     sequenceTime += stoneDelay;
@@ -181,21 +189,21 @@ void WordWindowScene::playSubStonePack(const std::string& image) {
     addPaw(*carrier, picture(getCatFilename()), {2160, y + 480}, true);
     Node* outlines = sequenceNode->add(create<Node>(), {.visible = false});
     for (int i = 0; i < kRow; ++i)
-        addStone(picture("wordwindow-stone-empty.png"), {slotX(i), y}, outlines);
+        addPlace(picture("wordwindow-stone-empty.png"), {slotX(i), y}, outlines);
     std::vector<Node*> hidden;
     for (int i = a - 1; i >= std::max(0, a - kRow); --i) {
         if (i < kMostStones) hidden.push_back(stoneSprites[std::size_t(i)]);
     }
-    pack->run(
-        sequence(comeDown(sequenceTime, {0, 0}), [pack, carried, outlines, hidden, y, screen] {
-            outlines->setVisible(true);
-            for (Node* stone : hidden) {
-                if (stone) stone->setVisible(false);
-            }
-            carried->setVisible(true);
-            pack->run(moveTo(pawLeaveTime, {0, screen - y + 150}));
-            takeTen().play();
-        }));
+    pack->run(sequence(comeDown(*pack, sequenceTime, {0, 0}),
+                       [pack, carried, outlines, hidden, y, screen] {
+                           outlines->setVisible(true);
+                           for (Node* stone : hidden) {
+                               if (stone) stone->setVisible(false);
+                           }
+                           carried->setVisible(true);
+                           pack->run(carryOff({0, screen - y + 150}));
+                           takeTen().play();
+                       }));
     sequenceTime += stoneMoveTime + pawLeaveTime + groupDelay;
     accumulateCount -= kRow;
     calculateCurLineSub();
@@ -259,7 +267,7 @@ void WordWindowScene::playAddStoneComparison(int part, bool topIsMore) {
         Sprite* stone = addStone(picture(currentProblem.objectImages[0]), {x, top});
         Sprite* paw = addPaw(*stone, picture(getCatFilename()),
                              mirrored ? kMirroredPawOnStone : kPawOnStone, mirrored);
-        stone->run(sequence(comeDown(sequenceTime, {x, ty}), [paw, ty, top] {
+        stone->run(sequence(comeDown(*stone, sequenceTime, {x, ty}), [paw, ty, top] {
             if (paw) paw->run(moveTo(pawLeaveTime, {kPawOnStone.x, kPawOnStone.y + top - ty}));
             addOne().play();
         }));
@@ -270,7 +278,7 @@ void WordWindowScene::playAddStoneComparison(int part, bool topIsMore) {
         Sprite* paw = addPaw(*stone, picture(getCatFilename2()),
                              mirrored ? Vec2(60, -405) : Vec2(160, -405), mirrored, true);
         const bool alone = !withTop;
-        stone->run(sequence(comeDown(sequenceTime, {x, by}), [paw, by, alone] {
+        stone->run(sequence(comeDown(*stone, sequenceTime, {x, by}), [paw, by, alone] {
             if (paw) paw->run(moveTo(pawLeaveTime, {160, -(by + 100 + 580)}));
             if (alone) addOne().play();
         }));
@@ -291,7 +299,7 @@ void WordWindowScene::playAddStonePackComparison(int part, bool topIsMore) {
                           {.at = {1283, kCompareTop + 5}, .size = kCase});
         addPaw(*carrier, picture(getCatFilename()), {400, 1840});
         addPaw(*carrier, picture(getCatFilename()), {2160, 1840}, true);
-        pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, screen] {
+        pack->run(sequence(comeDown(*pack, sequenceTime, {0, 0}), [carrier, screen] {
             carrier->run(moveTo(pawLeaveTime, {0, screen - kCompareTop + 340}));
             addTen().play();
         }));
@@ -305,7 +313,7 @@ void WordWindowScene::playAddStonePackComparison(int part, bool topIsMore) {
         addPaw(*carrier, picture(getCatFilename2()), {400, 555}, false, true);
         addPaw(*carrier, picture(getCatFilename2()), {2160, 555}, true, true);
         const bool alone = !withTop;
-        pack->run(sequence(comeDown(sequenceTime, {0, 0}), [carrier, alone] {
+        pack->run(sequence(comeDown(*pack, sequenceTime, {0, 0}), [carrier, alone] {
             carrier->run(moveTo(pawLeaveTime, {0, -1300}));
             if (alone) addTen().play();
         }));
@@ -343,8 +351,9 @@ void WordWindowScene::playHintSequenceMultiply() {
             addPaw(*paws, picture(getCatFilename()), {1280 + w / 2 - 80, y + 470}, true);
         }
         const Vec2 away = fromBelow ? Vec2(0, -(y + 340)) : Vec2(0, screen - y + 340);
+        row->setVisible(false);
         row->run(sequence(
-            wait(sequenceTime), [] { addTen().play(); },
+            wait(sequenceTime), show(), [] { addTen().play(); },
             easeOut(moveTo(stoneMoveTime, {0, 0}), kEase),
             [paws, away] { paws->run(moveTo(pawLeaveTime, away)); }));
         sequenceTime += stoneMoveTime + pawLeaveTime + groupDelay;
@@ -359,7 +368,7 @@ void WordWindowScene::playHintSequenceInclusion() {
     const auto yOf = [&](int i) { return top - kRowPitch * float(i / kRow); };
     Node* places = sequenceNode->add(create<Node>());
     for (int i = 0; i < total; ++i)
-        addStone(picture("wordwindow-stone-black.png"), {xOf(i), yOf(i)}, places);
+        addPlace(picture("wordwindow-stone-black.png"), {xOf(i), yOf(i)}, places);
     for (int k = 0; k < kGroups; ++k) {
         selectCatType();
         playSoundAnimal(k, sequenceTime - groupDelay);
@@ -429,7 +438,7 @@ void WordWindowScene::playHintSequenceEquation() {
         Node* card = addEquationCard(i, {x, kEquationCardY + kCardsAbove + shownAbove}, true);
         if (i == e.unknownSlot) question = card;
         Sprite* paw = addPaw(*card, picture(getCatFilename()), {250, 680});
-        card->run(sequence(comeDown(sequenceTime, {x, kEquationCardY}), [paw] {
+        card->run(sequence(comeDown(*card, sequenceTime, {x, kEquationCardY}), [paw] {
             if (paw) paw->run(moveTo(pawLeaveTime, {250, 1680}));
             addOne().play();
         }));
@@ -442,7 +451,7 @@ void WordWindowScene::playHintSequenceEquation() {
     Sprite* paw = sequenceNode->add(Sprite::create(picture(getCatFilename())),
                                     {.at = {u + 67, kEquationCardY + 1432}, .z = 10});
     const int value = e.unknownValue;
-    paw->run(sequence(comeDown(sequenceTime, {u + 67, kEquationCardY + 432}),
+    paw->run(sequence(comeDown(*paw, sequenceTime, {u + 67, kEquationCardY + 432}),
                       [this, paw, question, u, value] {
                           paw->run(moveTo(pawLeaveTime, {u + 67, kEquationCardY + 1432}));
                           turnQuestionCard(question, value);

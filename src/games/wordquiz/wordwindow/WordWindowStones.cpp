@@ -118,7 +118,13 @@ void WordWindowScene::playHintSequence() {
 }
 
 Sprite* WordWindowScene::addStone(const std::string& image, Vec2 at, Node* parent) {
-    return (parent ? parent : sequenceNode)->add(Sprite::create(image), {.at = at});
+    return (parent ? parent : sequenceNode)
+        ->add(Sprite::create(image), {.at = at, .name = "stone"});
+}
+
+Sprite* WordWindowScene::addPlace(const std::string& image, Vec2 at, Node* parent) {
+    return (parent ? parent : sequenceNode)
+        ->add(Sprite::create(image), {.at = at, .name = "place"});
 }
 
 // Ten stones on the slots of one row, in a node of their own.
@@ -217,7 +223,7 @@ void WordWindowScene::playHintSimpleSequenceSubtraction() {
     const auto takeRow = [&](int first) {
         Node* outlines = sequenceNode->add(create<Node>(), {.visible = false});
         for (int i = 0; i < kRow; ++i) {
-            addStone(picture("wordwindow-stone-empty.png"), {slotX(i), yOf(first)}, outlines);
+            addPlace(picture("wordwindow-stone-empty.png"), {slotX(i), yOf(first)}, outlines);
         }
         std::vector<Node*> hidden(stoneSprites.begin() + first,
                                   stoneSprites.begin() + first + kRow);
@@ -256,7 +262,7 @@ void WordWindowScene::playHintSimpleSequenceSubtraction() {
 
 void WordWindowScene::simpleTakeAway(int slot, float y) {
     if (slot < 0) return;
-    Sprite* outline = addStone(picture("wordwindow-stone-empty.png"), {slotX(slot), y});
+    Sprite* outline = addPlace(picture("wordwindow-stone-empty.png"), {slotX(slot), y});
     Node* stone = stoneSprites[std::size_t(slot)];
     outline->setVisible(false);
     outline->run(sequence(wait(sequenceTime), [outline, stone] {
@@ -344,7 +350,7 @@ void WordWindowScene::playHintSimpleSequenceInclusion() {
     Node* places = sequenceNode->add(create<Node>());
     const float top = total <= kRow ? kSimpleOneRow : kSimpleTopRow;
     for (int i = 0; i < total; ++i) {
-        addStone(picture("wordwindow-stone-black.png"),
+        addPlace(picture("wordwindow-stone-black.png"),
                  {slotX(i), top - kRowPitch * float(i / kRow)}, places);
     }
     sequenceTime += groupDelay;
@@ -359,7 +365,8 @@ Node* WordWindowScene::addEquationCard(int index, Vec2 at, bool withStones) {
                         : isNumber ? "wordwindow-equationcard-number.png"
                                    : "wordwindow-equationcard-symbol.png";
     Sprite* card =
-        sequenceNode->add(Sprite::create(picture(image)), {.at = at, .scale = kEquationCardScale});
+        sequenceNode->add(Sprite::create(picture(image)),
+                          {.at = at, .scale = kEquationCardScale, .name = "equationCard"});
     const std::string& op = currentProblem.equationOperator;
     const char* sign = op == "+"   ? "wordwindow-sign-plus.png"
                        : op == "-" ? "wordwindow-sign-substraction.png"
@@ -382,7 +389,7 @@ Node* WordWindowScene::addEquationCard(int index, Vec2 at, bool withStones) {
 void WordWindowScene::addStoneAtCard(Node* card, int count) {
     for (int j = 0; j < count; ++j) {
         card->add(Sprite::create(picture(getStoneName())),
-                  {.at = cardStonePlace(j, count), .scale = kCardStoneScale});
+                  {.at = cardStonePlace(j, count), .scale = kCardStoneScale, .name = "stone"});
     }
 }
 
