@@ -97,7 +97,9 @@ constexpr Exception kInPlay[] = {
      "the unit cubes of a large number stand in one column, each on the top of the one below it",
      kEveryShape, "Sprite cube"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
-     "the mangoes are packed in the crates that they lie on"},
+     "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
+     "closed and carried",
+     kEveryShape, "RovurAver::Box"},
     {"Tapping", "Label tap", kFaint,
      "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
      "fresh over it: the child reads each as it appears, dark on its cream plate"},

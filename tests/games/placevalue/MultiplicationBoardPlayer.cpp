@@ -58,9 +58,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
+// The strings of lamps are what the child counts, hung on the board as well as waiting beside it.
 const Player player({.name = "MultiplicationBoard",
                      .play = play,
-                     .levels = numberedLevels("MultiplicationBoard")});
+                     .levels = numberedLevels("MultiplicationBoard"),
+                     .piecesToSee = {"MultiplicationBoardPiece"}});
 
 }  // namespace
 }  // namespace multiplicationboard_player

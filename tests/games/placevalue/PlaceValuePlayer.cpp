@@ -68,7 +68,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "PlaceValue", .play = play, .levels = numberedLevels("PlaceValue")});
+// The drops in the tanks are the number that the child builds, also while one jumps up a tank.
+const Player player({.name = "PlaceValue",
+                     .play = play,
+                     .levels = numberedLevels("PlaceValue"),
+                     .piecesToSee = {"WaterDropTankPiece"}});
 
 }  // namespace
 }  // namespace placevalue_player

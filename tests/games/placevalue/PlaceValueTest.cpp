@@ -93,13 +93,22 @@ TEST(PlaceValue, NinetyNineAndOneMakeAHundredOnce) {
     EXPECT_FALSE(board.takesMoves());
     EXPECT_THAT(game.moves(), ElementsAre("work-0, 99, 100)")) << "logged with the old value";
 
-    // The ten that jumps to its tank, and its sign, pass in front of the plates.
-    EXPECT_GT(board.piecesOf(Kind::Tens).front()->zOrder(), findNamed("tank10Text")->zOrder());
+    // The ten that jumps to its tank, and its sign, pass in front of the plates; before it
+    // jumps, its sign lies below its tank's count rather than on its digits.
+    const auto signClearOfItsCount = [](const Node& drop, const std::string& plate) {
+        return !drop.child("indication")->worldBox().intersects(findNamed(plate)->worldBox());
+    };
+    WaterDropTankPiece& ten = *board.piecesOf(Kind::Tens).front();
+    EXPECT_GT(ten.zOrder(), findNamed("tank10Text")->zOrder());
+    EXPECT_TRUE(ten.child("indication")->isVisible());
+    EXPECT_TRUE(signClearOfItsCount(ten, "tank1Text"));
 
     // No drop can be picked while the carries run, not even the one that jumps.
     const Vec2 jumping = board.piecesOf(Kind::Tens).front()->worldBox().middle();
     game.trace({jumping, {200, 200}});
     pour(game, Kind::Tens, Kind::Tens);
+    game.waitUntil([&] { return !board.piecesOf(Kind::Hundreds).empty(); }, "the carried hundred");
+    EXPECT_TRUE(signClearOfItsCount(*board.piecesOf(Kind::Hundreds).front(), "tank10Text"));
     game.waitUntil([&] { return board.isCleared(); }, "the hundred");
     EXPECT_TRUE(findNamed("tank100Text")) << "the hundreds plate is shown, to pour";
     EXPECT_EQ(board.counts().value(), 100);

@@ -2,6 +2,7 @@
 
 #include "core/UserManager.h"
 #include "games/placevalue/QuickFactsPlayer.h"
+#include "toolkit/ProgressIndicator.h"
 
 namespace {
 
@@ -127,10 +128,16 @@ TEST(QuickFacts, FourChoicesLeaveTheFourthAloneInASecondRow) {
     EXPECT_LT(gems[3]->position().y, gems[0]->position().y);
 }
 
+// Under the closing popup, every fact's dot shows it answered.
 TEST(QuickFacts, SkipAnswersWithoutARecord) {
-    Game game(fact(0, "1 1 + 2", {"1", "2", "3"}), /*debug=*/true);
-    waitForGems(game);
-    game.tap(findText("Skip"));
+    Game game(fact(0, "1 1 + 2", {"1", "2", "3"}) + fact(0, "1 2 + 3", {"3", "4"}),
+              /*debug=*/true);
+    for (int fact = 0; fact < 2; ++fact) {
+        waitForGems(game);
+        game.tap(findText("Skip"));
+    }
+    game.waitUntil([] { return findClass("CompletePopup") != nullptr; }, "the closing popup");
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oo");
     game.dismissCompletePopup();
     EXPECT_TRUE(game.answers().empty());
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);

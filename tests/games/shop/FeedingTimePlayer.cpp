@@ -20,7 +20,12 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "FeedingTime", .play = play});
+// The fruits are counted and the animal is watched; a number is set from a strip of cells 288
+// high whose letters are 300.
+const Player player({.name = "FeedingTime",
+                     .play = play,
+                     .piecesToSee = {"Sprite fruit", "Armature armature"},
+                     .picturesThatRead = {{"FeedingTime/Objects/obj_", 1.04f}}});
 
 }  // namespace
 

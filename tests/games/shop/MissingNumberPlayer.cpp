@@ -29,7 +29,12 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "MissingNumber", .play = play});
+// The eggs carry the sequence, their numbers cut from a strip of digits whose ink is 104 of a
+// cell's 112: a digit's ink is 0.725 of its em.
+const Player player({.name = "MissingNumber",
+                     .play = play,
+                     .piecesToSee = {"MissingNumber::Egg"},
+                     .picturesThatRead = {{"Games/MissingNumber/egg_number_", 1.28f}}});
 
 }  // namespace
 

@@ -27,7 +27,15 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "RovurAver", .play = play});
+// The mangoes are what the child counts; a closed crate's lid says "10" in a picture whose 160
+// units hold letters of 140. (The ten in the place for a ten is part of that place's outline, a
+// picture of the whole crate, and is not read as a text of its own.)
+const Player player({.name = "RovurAver",
+                     .play = play,
+                     .piecesToSee = {"RovurAver::Mango"},
+                     .picturesThatRead = {
+                         {"RovurAver/mango-shop_image_box_horizontal-cover-", 0.875f},
+                         {"RovurAver/mango-shop_image_box_vertical-cover-", 0.875f}}});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "games/shop/RovurAverPlayer.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ProgressIndicator.h"
 
 namespace {
 
@@ -163,6 +164,47 @@ TEST(RovurAver, TenMangoesCloseABoxAndAFullTrayLeaves) {
     EXPECT_GT(game.tray()->position().x, trayX + 1000);
 }
 
+// The whole play lets a mango lie on the crate that holds it; on another mango it never lies, in a
+// crate or carried into the tray, whichever way the crates stand.
+TEST(RovurAver, NoMangoLiesOnAnother) {
+    const auto overlapping = [](const RovurAverScene& game) {
+        std::vector<std::string> found;
+        const std::vector<Mango*> mangoes = game.mangoes();
+        for (std::size_t a = 0; a < mangoes.size(); ++a) {
+            for (std::size_t b = 0; b < a; ++b) {
+                const Rect one = mangoes[a]->worldBox(), other = mangoes[b]->worldBox();
+                const Rect both = one.overlap(other);
+                const float least = std::min(one.size.width * one.size.height,
+                                             other.size.width * other.size.height);
+                if (both.size.width > 0 && both.size.height > 0 &&
+                    both.size.width * both.size.height > 0.05f * least)
+                    found.push_back(fmt::format("{} on {}", a, b));
+            }
+        }
+        return found;
+    };
+    for (const std::string type : {"ADD", "SUB"}) {
+        Shop shop(row(3, 1, type, type == "ADD" ? "9+8" : "17-6"));
+        RovurAverScene& game = shop.game();
+        EXPECT_THAT(overlapping(game), testing::IsEmpty()) << type;
+        if (type == "SUB") {
+            for (int taken = 0; taken < 5; ++taken) {
+                shop.game();
+                Box& tray = **std::ranges::find_if(game.boxes(),
+                                                   [](const Box* box) { return box->isOnTray; });
+                carry(shop, *game.mangoes()[std::size_t(taken)], tray);
+            }
+            shop.wait(0.5f);
+            const Box& tray =
+                **std::ranges::find_if(game.boxes(), [](const Box* box) { return box->isOnTray; });
+            EXPECT_EQ(std::ranges::count_if(
+                          tray.slots, [](const MangoSlot* slot) { return slot->mango != nullptr; }),
+                      5);
+            EXPECT_THAT(overlapping(game), testing::IsEmpty()) << "in the tray";
+        }
+    }
+}
+
 // A window wider than the game shows more on the right: the tray that has left is out of it all
 // the same, and no edge of its plate stays behind.
 TEST(RovurAver, AFullTrayLeavesAWideWindowWhole) {
@@ -180,6 +222,7 @@ TEST(RovurAver, AFullTrayLeavesAWideWindowWhole) {
     EXPECT_GE(game.tray()->worldBox().minX(), winSize().width);
 }
 
+// The closing popup comes over the dots of every problem shown answered.
 TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     Shop shop(row(3, 1, "ADD", "1+1") + row(3, 1, "ADD", "2+1"), 3, /*debug=*/true);
     RovurAverScene& game = shop.game();
@@ -189,6 +232,8 @@ TEST(RovurAver, ASecondSkipIsIgnoredUntilTheNextProblem) {
     EXPECT_EQ(game.problemIndex(), 1);
     shop.tap(findText("Skip"));
     shop.tap(findText("Skip"));
+    shop.waitUntil([] { return findClass("CompletePopup") != nullptr; }, "the closing popup");
+    EXPECT_EQ(find<ProgressIndicator>()->status(), "oo");
     shop.dismissCompletePopup();
     EXPECT_THAT(shop.journal().recordLines("game_End_Complete"), SizeIs(1));
 }

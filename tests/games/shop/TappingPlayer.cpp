@@ -16,7 +16,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "Tapping", .play = play});
+// A count is drawn in the pack as letters of 260 in a line of 325.
+const Player player({.name = "Tapping",
+                     .play = play,
+                     .picturesThatRead = {{"Tapping/tapping_image_number_", 0.8f}}});
 
 }  // namespace
 

@@ -25,6 +25,8 @@ DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
 LAND_DROPS = DROPS | {"one": (110, 86)}
 ANSWER_BOX = (330, 170)  # three digits of 160 at 90 apart, clear of the frame
 PIPE_HEIGHT = 90
+#: From the tank picture's top: below the band of the tank's title.
+GLEAM_TOP = 300
 
 
 def sky() -> Art:
@@ -60,7 +62,8 @@ def tank(name: str) -> Art:
     width, height = TANK_WIDTHS[name], TANK_HEIGHT
     glass = rect(width, height - 60, clear(GLASS, 0.55), 36, RIM, 12).at(0, 60, TOP_LEFT)
     base = rect(width + 0, 40, darker(RIM, 0.2), 16).at(width / 2, height, BOTTOM)
-    gleam = rect(18, height - 260, clear(WHITE, 0.6), 9).at(40, 140, TOP_LEFT)
+    # The gleam starts below the tank's title, which in the narrow ones tank lay on it.
+    gleam = rect(18, height - GLEAM_TOP - 120, clear(WHITE, 0.6), 9).at(40, GLEAM_TOP, TOP_LEFT)
     marks = (rect(40, 8, clear(RIM, 0.8), 4).at(width - 30, y, RIGHT) for y in range(300, 960, 110))
     return canvas(width, height, glass, base, gleam, marks)
 
@@ -128,8 +131,9 @@ def drop_shadow(kind: str, on_land: bool) -> Art:
 
 
 def indication() -> Art:
-    """The sign over a held drop, of the change that it would make; its text is 80 high."""
-    return rect(260, 120, clear(PLATE, 0.9), 60)
+    """The sign over a held drop, of the change that it would make; its text is 80 high. It is
+    narrower than the ones tank within its rims, where a carried ten shows it."""
+    return rect(230, 120, clear(PLATE, 0.9), 60)
 
 
 def splash(frame: int) -> Art:

@@ -11,7 +11,8 @@ HEDGE = "#2f6b2a"
 GLYPH = (196, 288)
 #: The cells of the digit strip: times, plus, divided by, minus, two unused, then 0 to 9.
 GLYPHS = ("×", "+", "÷", "−", "", "", *"0123456789")
-GLYPH_INK = "#7a4a22"
+#: Deep enough to stand at 4.5:1 on the pale bank behind the planks, shadow and all.
+GLYPH_INK = "#633a1b"
 GLYPH_SIZE = 300
 GLYPH_LIFT = 20
 

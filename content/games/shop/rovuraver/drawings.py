@@ -11,6 +11,8 @@ SLOT = {True: (150, 160), False: (160, 150)}
 COUNTER = "#4a3428"  # the sentence is written on it in amber
 CRATE = "#c98b4e"
 LID = "#e0b271"
+#: The ten on a closed crate's lid, in a picture 160 high.
+LID_NUMBER_SIZE = 140
 CARD = (240, 300)
 BLANK = (200, 250)
 #: The tray's plate, which the game lays by its left edge 600 left of its boxes' middle: as wide as
@@ -20,7 +22,7 @@ PLATE = (1200, 900)
 #: ten, which stands above the tray's box, lies on it; the picture is as much taller below, clear.
 PLATE_RISE = 60
 #: The outline and the ten of the place for a ten, dark enough on the plate to be seen at once.
-TEN_GUIDE = darker(SAND, 0.62)
+TEN_GUIDE = darker(SAND, 0.75)
 MANGO_TURNS = (-12, 8, -4, 14, 0, -16, 10, 4, -8, 18)
 
 
@@ -78,8 +80,9 @@ def lid(horizontal: bool) -> Art:
 
 
 def lid_number() -> Art:
-    """A deeper coral than the accent's own, so that the cream ten stands at 4.5:1 on it."""
-    return canvas(240, 160, pill(230, 150, darker(CORAL, 0.25)), text("10", 110, CREAM))
+    """The ten stamped on a closed crate, in ink straight on the lid's wood, where it stands at
+    5.9:1: on a plate of its own, the plate would be what the lid shows behind it."""
+    return canvas(240, 160, text("10", LID_NUMBER_SIZE, INK))
 
 
 def mango_guide(horizontal: bool) -> Art:

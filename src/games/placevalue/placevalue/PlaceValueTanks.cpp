@@ -17,6 +17,8 @@ constexpr Seconds kCloseUpTime = 0.5f;
 constexpr float kRoll = 30;
 constexpr Seconds kRollTime = 0.2f;
 constexpr float kSignAboveDrop = 150;
+// A carried drop's sign stays this far below the count of the tank that the drop comes from.
+constexpr float kSignUnderPlate = 20;
 constexpr Seconds kBeforeJump = 0.5f;
 constexpr Seconds kJumpTime = 0.5f;
 constexpr float kJumpHeight = 300;
@@ -74,8 +76,12 @@ void PlaceValueScene::upgradeTankPiece(Kind from) {
 
     WaterDropTankPiece* carried = createWaterDropTankPiece(to);
     const Node* area = tankArea(from);
+    // In the middle of the tank, or lower where the sign above it would lie on the tank's count.
+    const float plateBottom =
+        _gameNode->child("tank" + numberOf(from) + "Text")->boundingBox().minY();
+    const float highest = plateBottom - kSignUnderPlate - kSignAboveDrop - carried->height() / 2;
     carried->setPosition({_gameNode->child("tank" + numberOf(from))->position().x,
-                          area->position().y - area->height() / 2});
+                          std::min(area->position().y - area->height() / 2, highest)});
     carried->setSign("+" + numberOf(to), colourOf(to));
     carried->showSign({carried->width() / 2, carried->height() + kSignAboveDrop});
     carried->setZOrder(kRaisedDropZ);

@@ -240,6 +240,7 @@ void QuickFactsScene::onCompleteLevel(float delay) {
     gaugeSprite = nullptr;
     timerState = 1;
     quizNode->removeAllChildren();
+    frame_.progress->setCurrent(quizIndex + 1, /*done=*/true);  // under the popup, all answered
     sounds().fadeOutBGM(kMusicFade);
     completeGameAfter(kPopupDelay);
 }

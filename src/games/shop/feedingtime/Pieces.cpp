@@ -200,7 +200,7 @@ void FTCellNode::showFruits(int count) {
         const Ref<Sprite> fruit =
             Sprite::create(fmt::format("FeedingTime/Objects/fruit_{}_{}.png", kind, pose));
         if (!fruit) continue;
-        appleNode_->add(fruit, {.at = places[i], .opacity = 0, .z = count - i})
+        appleNode_->add(fruit, {.at = places[i], .opacity = 0, .z = count - i, .name = "fruit"})
             ->run(sequence(wait(i * kFruitsAppearTime / count), fadeIn(kFruitFadeTime)));
     }
 }

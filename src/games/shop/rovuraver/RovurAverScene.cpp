@@ -267,6 +267,7 @@ void RovurAverScene::onSolve() {
     const Action praise = sequence(
         wait(kSolvedDelay), [] { sounds().playEffectSound(kSolvedSound); }, wait(kPraiseTime));
     if (isLastProblem()) {
+        progress_->setCurrent(index_ + 1, /*done=*/true);  // under the popup, all answered
         run(sequence(praise, [] { completeGameAfter(kPopupDelay); }));
         return;
     }

@@ -33,6 +33,9 @@ constexpr Color kCountPlate = palette::kInk;
 constexpr Color kPlateRim{0, 0, 0, 40};
 constexpr float kPlatePadding = 18;
 constexpr float kPlateRimWidth = 5;
+// A count's picture is a line of the pack's lettering: its em is this share of its height. It
+// stands on the taps' cream plate, since no one colour of letters reads on every balloon.
+constexpr float kPictureEm = 0.8f;
 constexpr float kTapFadeEase = 3;
 constexpr int kNumberZ = 1;        // numbers and counts stand above every balloon and bubble
 constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
@@ -95,12 +98,11 @@ struct Tag {
 
 constexpr char kNumberName[] = "number";  // every number on the field, a tap's, a count's
 
-Tag addTag(Node& parent, std::string_view name, int number, float size, Color color, Color plate,
-           Vec2 at) {
-    const Ref<Label> label =
-        Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color});
-    const float radius = size / 2 + kPlatePadding;
-    const float half = std::max(0.0f, label->width() / 2 + kPlatePadding - radius);
+// `content` on a plate around `letters`, the width of its letters and the height of their em.
+Tag addPlated(Node& parent, std::string_view name, Ref<Node> content, Size letters, Color plate,
+              Vec2 at) {
+    const float radius = letters.height / 2 + kPlatePadding;
+    const float half = std::max(0.0f, letters.width / 2 + kPlatePadding - radius);
     const float rim = radius + kPlateRimWidth;
     const Size plateSize{2 * (half + rim), 2 * rim};
     Node* tag = parent.add(create<Node>(), {.at = at,
@@ -114,8 +116,16 @@ Tag addTag(Node& parent, std::string_view name, int number, float size, Color co
     drawing->drawSegment(middle - Vec2(half, 0), middle + Vec2(half, 0), rim, kPlateRim);
     drawing->drawSegment(middle - Vec2(half, 0), middle + Vec2(half, 0), radius, plate);
     tag->add(drawing);
-    tag->add(label, {.at = middle, .anchor = Anchor::Middle, .name = std::string(name)});
+    tag->add(content, {.at = middle, .anchor = Anchor::Middle, .name = std::string(name)});
     return {tag, plateSize};
+}
+
+Tag addTag(Node& parent, std::string_view name, int number, float size, Color color, Color plate,
+           Vec2 at) {
+    const Ref<Label> label =
+        Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color});
+    const Size letters{label->width(), size};
+    return addPlated(parent, name, label, letters, plate, at);
 }
 
 bool isTapNumber(const Node& node) {
@@ -502,17 +512,17 @@ void TappingScene::riseAndGo(Node& node) const {
 void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
-        gameNode_->add(picture, {.at = inView(place, picture->contentSize(), *gameNode_, kRise),
-                                 .z = kNumberZ,
-                                 .name = kNumberName});
+        const Size letters{picture->width(), picture->height() * kPictureEm};
+        const Tag tag = addPlated(*gameNode_, "count", picture, letters, kTapPlate, place);
+        tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
-            gameNode_->add(stars, {.at = picture->position(),
+            gameNode_->add(stars, {.at = tag.node->position(),
                                    .anchor = Anchor::Middle,
                                    .scale = kNumberParticleScale,
                                    .z = ++particleZOrder_});
         }
-        riseAndGo(*picture);
-        clearTapsUnder(*picture);
+        riseAndGo(*tag.node);
+        clearTapsUnder(*tag.node);
         return;
     }
     const Tag tag = addTag(*gameNode_, "count", number, kNumberLabelSize,
