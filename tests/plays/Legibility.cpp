@@ -1,5 +1,6 @@
 #include "plays/Legibility.h"
 
+#include <functional>
 #include <glm/geometric.hpp>
 #include <ranges>
 
@@ -162,26 +163,41 @@ Ink inkIn(const Screenshot& drawn, const Screenshot& onTop, const Screenshot& be
     return ink;
 }
 
-// Raises the nodes, with all that they hold, above everything else drawn, and back.
-class Raised {
+// Gives the nodes, with all that they hold, one value of a property of their look for a while,
+// and then each its own back: a global z-order above everything, or black.
+template <auto Get, auto Set>
+class ForAWhile {
 public:
-    explicit Raised(const std::vector<Node*>& nodes) {
+    using Value = std::invoke_result_t<decltype(Get), const Node&>;
+
+    ForAWhile(const std::vector<Node*>& nodes, Value value) {
         for (Node* node : nodes) {
             for (Node* part : visibleNodes(node)) {
-                was_.emplace_back(part, part->globalZOrder());
-                part->setGlobalZOrder(std::numeric_limits<float>::max());
+                was_.emplace_back(part, std::invoke(Get, *part));
+                std::invoke(Set, *part, value);
             }
         }
     }
     // Backwards, so that a node met twice ends as it was.
-    ~Raised() {
-        for (auto [node, z] : std::views::reverse(was_)) node->setGlobalZOrder(z);
+    ~ForAWhile() {
+        for (auto [node, value] : std::views::reverse(was_)) std::invoke(Set, *node, value);
     }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
+    ForAWhile(const ForAWhile&) = delete;
+    ForAWhile& operator=(const ForAWhile&) = delete;
 
 private:
-    std::vector<std::pair<Node*, float>> was_;
+    std::vector<std::pair<Node*, Value>> was_;
+};
+
+// Above everything else drawn.
+struct Raised : ForAWhile<&Node::globalZOrder, &Node::setGlobalZOrder> {
+    explicit Raised(const std::vector<Node*>& nodes)
+        : ForAWhile(nodes, std::numeric_limits<float>::max()) {}
+};
+
+// Drawn in black.
+struct Darkened : ForAWhile<&Node::color, &Node::setColor> {
+    explicit Darkened(const std::vector<Node*>& nodes) : ForAWhile(nodes, Color::Black) {}
 };
 
 PixelBox relativeTo(const PixelBox& box, const PixelBox& area) {
@@ -228,28 +244,6 @@ Node* cardUnder(Node& text) {
 struct CardFrames {
     const Screenshot& without;
     const Screenshot& dark;
-};
-
-// Tints the nodes black, with all that they hold, and back.
-class Darkened {
-public:
-    explicit Darkened(const std::vector<Node*>& nodes) {
-        for (Node* node : nodes) {
-            for (Node* part : visibleNodes(node)) {
-                was_.emplace_back(part, part->color());
-                part->setColor(Color::Black);
-            }
-        }
-    }
-    // Backwards, so that a node met twice ends as it was.
-    ~Darkened() {
-        for (auto [node, color] : std::views::reverse(was_)) node->setColor(color);
-    }
-    Darkened(const Darkened&) = delete;
-    Darkened& operator=(const Darkened&) = delete;
-
-private:
-    std::vector<std::pair<Node*, Color>> was_;
 };
 
 // The letters of a text that lie off what its card draws: the pixels of the area that are the
