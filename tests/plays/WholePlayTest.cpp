@@ -58,6 +58,9 @@ constexpr Exception kInPlay[] = {
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
      "others too"},
+    {"HundredPuzzle", "Sprite number", kHiddenInPart | kFaint,
+     "a piece let go away from its place stays where it was let go, over the chart's numbers too, "
+     "and its shadow falls on those at its edge"},
     {"ThirtyPuzzle", "ThirtyPuzzle::Piece", kOverAnotherPiece,
      "a button let go away from its hole stays where it was let go, pulled in from the edges "
      "only, over others too"},

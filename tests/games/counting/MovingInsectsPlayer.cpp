@@ -31,7 +31,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "MovingInsects", .play = play});
+// The insects act out the sum, to be counted.
+const Player player({.name = "MovingInsects",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::countfield::Insect"}});
 
 }  // namespace
 }  // namespace moving_insects_player
