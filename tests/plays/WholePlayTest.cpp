@@ -141,6 +141,7 @@ struct ShapeToTellApart {
 constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
     {"NumberPuzzle", "Sprite hole"},
+    {"ThirtyPuzzle", "Sprite hole"},  // where a missing number goes
 };
 
 std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
