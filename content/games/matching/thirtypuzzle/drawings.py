@@ -9,11 +9,11 @@ HOLE_STEP = 234
 #: button all but touched each other and the board's rim.
 HOLE = 214
 #: Dark enough against the board to stand at 3:1, a shape that a child must find.
-HOLE_COLOUR = darker(WOOD, 0.7)
-#: The board is left as light as the wood, so that its holes stand out on it.
-PLATE = WOOD
-#: The table, darker than the board that lies on it.
-TABLE = darker(WOOD, 0.28)
+HOLE_COLOUR = darker(WOOD, 0.55)
+#: A board of pale wood, so that its holes stand out on it.
+PLATE = lighter(WOOD, 0.4)
+#: The table, darker than the board that lies on it and lighter than the buttons on it.
+TABLE = lighter(WOOD, 0.1)
 #: The upper wall of a hole, in shade, down to this far into it.
 HOLE_WALL = 8
 FIRST_HOLE = 188  # from the board's upper edge to the middle of the first row
@@ -51,7 +51,7 @@ def background() -> Art:
 def board(rows: int) -> Art:
     """The plate alone: the game sets a hole at each number's place."""
     height = FIRST_HOLE * 2 + HOLE_STEP * (rows - 1)
-    plate = slab(BOARD_WIDTH, height, PLATE, grain(BOARD_WIDTH, height), radius=60, depth=22)
+    plate = slab(BOARD_WIDTH, height, PLATE, grain(BOARD_WIDTH, height, PLATE), radius=60, depth=22)
     return canvas(BOARD_WIDTH, height + 30, plate.at(0, 0, TOP_LEFT))
 
 
