@@ -51,10 +51,6 @@ constexpr Exception kInPlay[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
     {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
-    {"AlphabetPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
-     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
-    {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
-     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
      "others too"},
