@@ -57,9 +57,6 @@ constexpr Exception kInPlay[] = {
     {"HundredPuzzle", "Sprite number", kHiddenInPart | kFaint,
      "a piece let go away from its place stays where it was let go, over the chart's numbers too, "
      "and its shadow falls on those at its edge"},
-    {"ThirtyPuzzle", "ThirtyPuzzle::Piece", kOverAnotherPiece,
-     "a button let go away from its hole stays where it was let go, pulled in from the edges "
-     "only, over others too"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "rig/Player.h"
+#include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
 
 namespace wooden_puzzle_player {
 namespace {
 
 constexpr int kGripSearchSteps = 40;  // points across the piece, and down it
-constexpr float kTableSearchStep = 20;
-constexpr float kRoomAround = 20;  // kept free round a piece let go on the table
+constexpr float kRoomAround = 20;     // kept free round a piece let go on the table
 
 // Whether another piece lies on the point, above this one, and would take the touch.
 bool isCovered(const WoodPiece& piece, Vec2 point) {
@@ -23,29 +23,15 @@ bool isCovered(const WoodPiece& piece, Vec2 point) {
 }
 
 // Far from every slot, on the table below the board, where no other piece lies: as near below
-// the board's middle as is free, and there when nothing is.
+// the board's middle as is free.
 Vec2 emptyTable(const PuzzleScene& game, const WoodPiece& piece) {
     const Rect board = game.board()->worldBox();
-    const Vec2 belowTheMiddle{board.midX(), board.minY() / 2};
-    const Size size = piece.worldBox().size;
     std::vector<Rect> taken;
     for (const WoodPiece* other : loosePieces()) {
         if (other != &piece) taken.push_back(other->worldBox().grown(kRoomAround));
     }
-    std::optional<Vec2> best;
-    for (float y = size.height / 2; y <= board.minY() - size.height / 2; y += kTableSearchStep) {
-        for (float x = size.width / 2; x <= winSize().width - size.width / 2;
-             x += kTableSearchStep) {
-            const Vec2 point{x, y};
-            const Rect box = Rect::around(point, size);
-            if (std::ranges::any_of(taken,
-                                    [&](const Rect& other) { return other.intersects(box); }))
-                continue;
-            if (!best || point.distance(belowTheMiddle) < best->distance(belowTheMiddle))
-                best = point;
-        }
-    }
-    return best.value_or(belowTheMiddle);
+    const Rect table{{0, 0}, {winSize().width, board.minY()}};
+    return freePlaceNear({board.midX(), board.minY() / 2}, piece.worldBox().size, table, taken);
 }
 
 void play(Rig& rig, Manner manner) {
