@@ -62,16 +62,12 @@ constexpr Exception kInPlay[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
     {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
-    {"AlphabetPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
-     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
-    {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece", kOverAnotherPiece,
-     "a free puzzle's piece let go off its hole stays where it was let go, over others too"},
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
      "others too"},
-    {"ThirtyPuzzle", "ThirtyPuzzle::Piece", kOverAnotherPiece,
-     "a button let go away from its hole stays where it was let go, pulled in from the edges "
-     "only, over others too"},
+    {"HundredPuzzle", "Sprite number", kHiddenInPart | kFaint,
+     "a piece let go away from its place stays where it was let go, over the chart's numbers too, "
+     "and its shadow falls on those at its edge"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},
@@ -154,6 +150,7 @@ struct ShapeToTellApart {
 constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
     {"NumberPuzzle", "Sprite hole"},
+    {"ThirtyPuzzle", "Sprite hole"},  // where a missing number goes
 };
 
 std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {

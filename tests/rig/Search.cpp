@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -91,4 +94,20 @@ std::vector<std::string> crowding(const std::vector<const Node*>& nodes,
         }
     }
     return faults;
+}
+
+Vec2 freePlaceNear(Vec2 wanted, Size size, const Rect& area, const std::vector<Rect>& taken) {
+    constexpr float kStep = 20;
+    std::optional<Vec2> best;
+    for (float y = area.minY() + size.height / 2; y <= area.maxY() - size.height / 2; y += kStep) {
+        for (float x = area.minX() + size.width / 2; x <= area.maxX() - size.width / 2;
+             x += kStep) {
+            const Vec2 point{x, y};
+            if (best && point.distance(wanted) >= best->distance(wanted)) continue;
+            const Rect box = Rect::around(point, size);
+            const auto meets = [&](const Rect& other) { return other.intersects(box); };
+            if (std::ranges::none_of(taken, meets)) best = point;
+        }
+    }
+    return best.value_or(wanted);
 }

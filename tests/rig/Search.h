@@ -56,3 +56,8 @@ bool liesInWindow(const Node& node);
 // `keepClear` (in window coordinates), a line that says so; none when all lie apart.
 std::vector<std::string> crowding(const std::vector<const Node*>& nodes,
                                   const std::vector<Rect>& keepClear = {});
+
+// Where a player lets a piece go on purpose away from its place, as a child does who has not yet
+// found it: the point nearest `wanted` at which a box of `size` lies within `area` (in window
+// coordinates) and meets none of `taken`; `wanted` itself when there is no such point.
+Vec2 freePlaceNear(Vec2 wanted, Size size, const Rect& area, const std::vector<Rect>& taken);

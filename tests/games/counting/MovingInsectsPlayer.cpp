@@ -31,7 +31,12 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "MovingInsects", .play = play});
+// The insects act out the sum, to be counted. The question mark that waits for the answer is
+// drawn: its "?", fitted to the picture's height, stands 1.25 em of the font in it.
+const Player player({.name = "MovingInsects",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::countfield::Insect"},
+                     .picturesThatRead = {{"MovingInsects/GameBoard/question", 1.25f}}});
 
 }  // namespace
 }  // namespace moving_insects_player

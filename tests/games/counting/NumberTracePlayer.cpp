@@ -46,7 +46,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "NumberTracing", .play = play});
+// The insects wait to be counted while the number is traced, and only then take taps.
+const Player player({.name = "NumberTracing",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::countfield::Insect"}});
 
 }  // namespace
 }  // namespace number_trace_player

@@ -17,7 +17,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "VaduVazEzado", .play = play});
+// The card on the board shows what to find, and takes no touch.
+const Player player({.name = "VaduVazEzado",
+                     .play = play,
+                     .piecesToSee = {"zavedorovu::findthematch::Card problem"}});
 
 }  // namespace
 

@@ -17,7 +17,10 @@ void play(Rig& rig, Manner manner) {
     while (!loosePieces(game).empty()) drag(rig, *loosePieces(game).back());
 }
 
-const Player player({.name = "HundredPuzzle", .play = play});
+// The numbers of the chart are drawn, 112 high on a line of 140 with 2 of room above and below.
+const Player player({.name = "HundredPuzzle",
+                     .play = play,
+                     .picturesThatRead = {{"HundredPuzzle/hundredpuzzle_number_", 0.78f}}});
 
 }  // namespace
 

@@ -45,7 +45,11 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "ShapeMatching", .play = play});
+// The counts of sides and faces are drawn numbers, a line 1.25 em high.
+const Player player({.name = "ShapeMatching",
+                     .play = play,
+                     .picturesThatRead = {
+                         {"ShapeMatching/Images/matchinggame_numbers_type1_", 0.8f}}});
 
 }  // namespace
 

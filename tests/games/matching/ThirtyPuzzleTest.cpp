@@ -145,6 +145,28 @@ TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
     }
 }
 
+// Every number, fixed or loose, has its hole at its place, drawn under the buttons.
+TEST(ThirtyPuzzle, EachNumberHasAHoleAtItsPlace) {
+    Game game(2);
+    ThirtyPuzzleScene& scene = game.scene();
+    const Node& board = scene.gameNode();
+    const std::vector<Node*> drawn = visibleNodes();
+    const auto drawnAt = [&](const Node* node) { return std::ranges::find(drawn, node); };
+    std::vector<Node*> holes;
+    for (Node* node : drawn) {
+        if (node->name() == "hole") holes.push_back(node);
+    }
+    ASSERT_EQ(holes.size(), scene.pieces().size());
+    for (const Piece* button : scene.pieces()) {
+        const Vec2 place = board.toWorld(button->answerPos());
+        const auto hole = std::ranges::find_if(holes, [&](const Node* hole) {
+            return hole->worldBox().middle().distance(place) < 0.5f;
+        });
+        ASSERT_NE(hole, holes.end()) << button->number();
+        EXPECT_LT(drawnAt(*hole), drawnAt(button)) << button->number();
+    }
+}
+
 TEST(ThirtyPuzzle, NumbersPastAHundredAreSetSmaller) {
     Game game(4);
     EXPECT_NEAR(findText("101")->contentSize().height, findText("102")->contentSize().height, 1);

@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "rig/Player.h"
+#include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
 
 namespace wooden_puzzle_player {
 namespace {
 
 constexpr int kGripSearchSteps = 40;  // points across the piece, and down it
+constexpr float kRoomAround = 20;     // kept free round a piece let go on the table
 
 // Whether another piece lies on the point, above this one, and would take the touch.
 bool isCovered(const WoodPiece& piece, Vec2 point) {
@@ -20,10 +22,16 @@ bool isCovered(const WoodPiece& piece, Vec2 point) {
                        });
 }
 
-// Far from every slot, in a corner of the table that no deck or board covers.
-Vec2 emptyTable(const PuzzleScene& game) {
+// Far from every slot, on the table below the board, where no other piece lies: as near below
+// the board's middle as is free.
+Vec2 emptyTable(const PuzzleScene& game, const WoodPiece& piece) {
     const Rect board = game.board()->worldBox();
-    return {board.midX(), board.minY() / 2};
+    std::vector<Rect> taken;
+    for (const WoodPiece* other : loosePieces()) {
+        if (other != &piece) taken.push_back(other->worldBox().grown(kRoomAround));
+    }
+    const Rect table{{0, 0}, {winSize().width, board.minY()}};
+    return freePlaceNear({board.midX(), board.minY() / 2}, piece.worldBox().size, table, taken);
 }
 
 void play(Rig& rig, Manner manner) {
@@ -32,7 +40,7 @@ void play(Rig& rig, Manner manner) {
     while (!CompletePopup::isUp() && game.correctCount() < game.board()->woodSlots.size()) {
         WoodPiece& piece = waitForPiece(rig);
         if (manner == Manner::ErrFirst && !hasMissed) {
-            carry(rig, piece, emptyTable(game));
+            carry(rig, piece, emptyTable(game, piece));
             rig.wait(0.5f);
             hasMissed = true;
             continue;

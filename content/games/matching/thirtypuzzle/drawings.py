@@ -8,6 +8,14 @@ HOLE_STEP = 234
 #: Round a button's top and the side below it, with a thin ring to spare: holes as wide as a whole
 #: button all but touched each other and the board's rim.
 HOLE = 214
+#: Dark enough against the board to stand at 3:1, a shape that a child must find.
+HOLE_COLOUR = darker(WOOD, 0.55)
+#: A board of pale wood, so that its holes stand out on it.
+PLATE = lighter(WOOD, 0.4)
+#: The table, darker than the board that lies on it and lighter than the buttons on it.
+TABLE = lighter(WOOD, 0.1)
+#: The upper wall of a hole, in shade, down to this far into it.
+HOLE_WALL = 8
 FIRST_HOLE = 188  # from the board's upper edge to the middle of the first row
 BOARD_WIDTH = 2350
 FIXED_NUMBER = rgb(247, 212, 141)
@@ -37,21 +45,32 @@ def fixed_number_contrast() -> float:
 
 
 def background() -> Art:
-    return scenery.boards(3420, HEIGHT, lighter(WOOD, 0.1), count=9)
+    return scenery.boards(3420, HEIGHT, TABLE, count=9)
 
 
 def board(rows: int) -> Art:
+    """The plate alone: the game sets a hole at each number's place."""
     height = FIRST_HOLE * 2 + HOLE_STEP * (rows - 1)
+    plate = slab(BOARD_WIDTH, height, PLATE, grain(BOARD_WIDTH, height, PLATE), radius=60, depth=22)
+    return canvas(BOARD_WIDTH, height + 30, plate.at(0, 0, TOP_LEFT))
+
+
+def hole() -> Art:
+    middle = HOLE / 2
+    wall = circle(HOLE, darker(HOLE_COLOUR, 0.35)).without(
+        circle(HOLE, INK).at(middle, middle + HOLE_WALL)
+    )
+    return canvas(HOLE, HOLE, circle(HOLE, HOLE_COLOUR).at(middle, middle), wall.at(middle, middle))
+
+
+def hole_places(rows: int) -> list[tuple[float, float]]:
+    """The middles of a board's holes, from its upper left corner."""
     left = (BOARD_WIDTH - HOLE_STEP * 9) / 2
-    holes = [
-        circle(HOLE, darker(WOOD, 0.6)).at(left + HOLE_STEP * column, FIRST_HOLE + HOLE_STEP * row)
+    return [
+        (left + HOLE_STEP * column, FIRST_HOLE + HOLE_STEP * row)
         for row in range(rows)
         for column in range(10)
     ]
-    plate = slab(
-        BOARD_WIDTH, height, darker(WOOD, 0.15), grain(BOARD_WIDTH, height), radius=60, depth=22
-    )
-    return canvas(BOARD_WIDTH, height + 30, plate.at(0, 0, TOP_LEFT), holes)
 
 
 #: The side of a button shows below its top; it and the shadow stay within the layer's picture,

@@ -7,7 +7,9 @@ from content.toolkit.menu_pictures import add_menu_pictures, icon
 
 def _still() -> Art:
     scene = drawings.background().cropped(430, 0, WIDTH, HEIGHT)
-    board = drawings.board(2).at(WIDTH / 2, 520)
+    plate = drawings.board(2)
+    holes = [drawings.hole().at(x, y) for x, y in drawings.hole_places(2)]
+    board = plate.holding(holes).at(WIDTH / 2, 520)
     left = (WIDTH - drawings.HOLE_STEP * 9) / 2
     fixed = [
         drawings.button_art(number, None).at(left + drawings.HOLE_STEP * ((number - 1) % 10),
@@ -37,6 +39,7 @@ def recipe(pack: Pack) -> None:
     game["boards_image_background.jpg"] = drawings.background()
     for rows in (1, 2, 3):
         game[f"boards_image_{rows}0board.png"] = drawings.board(rows)
+    game["boards_image_hole.png"] = drawings.hole()
     game["boards_button_shadow.png"] = drawings.shadow_layer()
     game["boards_button_middle.png"] = drawings.middle()
     game["boards_button_top_00.png"] = drawings.top(None)

@@ -80,7 +80,8 @@ void VaduVazEzadoScene::addProblemCard(const Problem& problem) {
     card->setTouchEventEnabled(false);
     card->setTitleName(problem.assetForProblemCard());
     card->setVisible(false);
-    Card* added = TheGameNode->add(card, {.at = TheGameNode->contentSize().middle()});
+    Card* added =
+        TheGameNode->add(card, {.at = TheGameNode->contentSize().middle(), .name = "problem"});
     TheGameBoard->catchCardToProblemSlot(added);
     added->setVisible(true);
 }

@@ -91,8 +91,9 @@ void HundredPiece::setPieces(const Cells& cells) {
                                              {shadowLayer_, kShadow}}) {
             layer->addIfAny(Sprite::createFromFrame(picture), tile);
         }
-        textureLayer_->addIfAny(Sprite::createFromFrame(numberFrame(cell + 1)),
-                                {.at = corner + kCellSize.middle(), .anchor = Anchor::Middle});
+        textureLayer_->addIfAny(
+            Sprite::createFromFrame(numberFrame(cell + 1)),
+            {.at = corner + kCellSize.middle(), .anchor = Anchor::Middle, .name = "number"});
     }
 }
 

@@ -106,6 +106,10 @@ void ThirtyPuzzleScene::setProblem() {
     const BoardLook look = boardFor(count);
     gameNode_->add(Sprite::create(look.picture),
                    {.at = {kGameSize.width / 2, look.top}, .anchor = Anchor::MiddleTop});
+    // Each number's hole, under the buttons, which are added after them.
+    for (int i = 0; i < count; ++i) {
+        gameNode_->add(Sprite::create(kHole), {.at = slotOf(i, look.top), .name = "hole"});
+    }
     const bool large = std::ranges::any_of(board, [](int n) { return n > kLargestTwoDigits; });
     const float fontSize = large ? kSmallFontSize : kFontSize;
 

@@ -25,6 +25,7 @@ class ThirtyPuzzleScene : public Layer {
 public:
     static constexpr Size kGameSize{2560, 1800};
     static constexpr char kBackground[] = "ThirtyPuzzle/boards_image_background.jpg";
+    static constexpr char kHole[] = "ThirtyPuzzle/boards_image_hole.png";
     static constexpr char kSolveSound[] = "Common/Sounds/Effect/SFX_Counting_Win.m4a";
 
     static Ref<Scene> createScene(int level);
