@@ -1,5 +1,7 @@
 #include "plays/OnScreen.h"
 
+#include <map>
+
 #include "engine/CharMapLabel.h"
 #include "engine/ClippingNode.h"
 #include "engine/ColorLayer.h"
@@ -339,12 +341,28 @@ std::vector<Finding> piecesOverOthers() {
         if (isPiece && !isScreenWide(*node) && !isEmpty(visiblePartOf(*node)))
             pieces.push_back(node);
     }
+    // Where the last mark of all that each piece holds lies among the frame's marks.
+    const std::vector<Node*> painted = inPaintingOrder();
+    std::map<const Node*, std::ptrdiff_t> rank;
+    for (std::size_t index = 0; index < painted.size(); ++index)
+        rank[painted[index]] = std::ptrdiff_t(index);
+    std::vector<std::ptrdiff_t> lastMarks;
+    for (Node* piece : pieces) {
+        std::ptrdiff_t last = -1;
+        for (Node* part : visibleNodes(piece)) {
+            if (const auto mark = rank.find(part); mark != rank.end())
+                last = std::max(last, mark->second);
+        }
+        lastMarks.push_back(last);
+    }
     std::vector<Finding> findings;
-    // In drawing order, so that the later of two lies over the earlier.
-    for (std::size_t upper = 0; upper < pieces.size(); ++upper) {
-        for (std::size_t lower = 0; lower < upper; ++lower) {
-            Node& top = *pieces[upper];
-            Node& bottom = *pieces[lower];
+    // In drawing order, so that the later of two lies over the earlier: in the tree's order, unless
+    // what one of them draws is raised above the other by its global z-order.
+    for (std::size_t later = 0; later < pieces.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const bool isRaised = lastMarks[later] >= 0 && lastMarks[earlier] > lastMarks[later];
+            Node& top = *pieces[isRaised ? earlier : later];
+            Node& bottom = *pieces[isRaised ? later : earlier];
             if (isWithin(top, bottom) || isWithin(bottom, top)) continue;
             const Rect a = visiblePartOf(top);
             const Rect b = visiblePartOf(bottom);

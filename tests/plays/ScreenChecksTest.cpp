@@ -213,7 +213,14 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     addCard(*screen, {700, 900}, "high");  // two thirds of the one below
     addCard(*screen, {1600, 900}, "left");
     addCard(*screen, {1880, 900}, "right");  // a fifteenth
-    EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer high over another piece"));
+    // Raised above the pieces after it in the tree, as a piece that is carried is.
+    addCard(*screen, {600, 200}, "raised")->setGlobalZOrder(1);
+    addCard(*screen, {700, 200}, "beneath");
+    const std::vector<Finding> findings = piecesOverOthers();
+    EXPECT_THAT(faultsIn(findings), ElementsAre("ColorLayer high over another piece",
+                                                "ColorLayer raised over another piece"));
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[1].over, "ColorLayer beneath");
 }
 
 // What a child must see or count takes no touch of its own, and is held as a piece that does.
