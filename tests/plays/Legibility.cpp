@@ -207,10 +207,11 @@ PixelBox relativeTo(const PixelBox& box, const PixelBox& area) {
             std::clamp(box.bottom - area.top, 0, area.bottom - area.top)};
 }
 
-// The piece that takes touches that the node is or lies in: a key, a card, a button.
+// The piece that the node is or lies in: a key, a card, a button, or a card that a child must see.
 Node* pieceOf(Node& node) {
     for (Node* up = &node; up; up = up->parent()) {
-        if (takesTouches(*up)) return isScreenWide(*up) || isEmpty(up->worldBox()) ? nullptr : up;
+        if (takesTouches(*up) || isPieceToSee(*up))
+            return isScreenWide(*up) || isEmpty(up->worldBox()) ? nullptr : up;
     }
     return nullptr;
 }

@@ -223,10 +223,12 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     EXPECT_EQ(findings[1].over, "ColorLayer beneath");
 }
 
-// What a child must see or count takes no touch of its own, and is held as a piece that does.
+// What a child must see or count takes no touch of its own, and is held as a piece that does: a
+// word written on a card to see stays within the card, as one on a key does.
 TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
     std::optional<LookingAlsoFor> looking(
-        std::in_place, std::vector<std::string>{"ColorLayer fish"}, std::vector<PictureText>{});
+        std::in_place, std::vector<std::string>{"ColorLayer fish", "ColorLayer plate"},
+        std::vector<PictureText>{});
     const auto addFish = [&](Vec2 at) {
         screen->add(ColorLayer::create(Color::Red, kCard), {.at = at, .name = "fish"});
     };
@@ -235,8 +237,16 @@ TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
     addFish({1800, -200});
     screen->add(ColorLayer::create(Color::Blue, kCard), {.at = {1800, 900}, .name = "water"});
     screen->add(ColorLayer::create(Color::Blue, kCard), {.at = {1880, 1700}, .name = "water"});
+    Node* plate = screen->add(ColorLayer::create({250, 230, 120}, {300, 60}),
+                              {.at = {200, 1500}, .name = "plate"});
+    plate->add(Label::create("kl", {.size = 120, .color = Color::Black}),
+               {.at = {150, 30}, .anchor = Anchor::Middle, .name = "letters"});
     EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer fish cut by the window's edge"));
     EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer fish over another piece"));
+    screen->add(ColorLayer::create(Color::White, winSize()), {.z = -1});
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)),
+                ElementsAre("Label letters spilling out of what holds it"));
     looking.reset();
     EXPECT_THAT(outOfReach(), IsEmpty());
 }
