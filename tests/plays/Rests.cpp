@@ -13,6 +13,12 @@ constexpr Seconds kSettleTime = 1;
 // Bounds the looks at screens that keep changing between two moves, as a clock's hands do.
 constexpr int kMostNewScreensBetweenMoves = 4;
 constexpr int kFramesBetweenChecks = 6;
+// How long a screen on the way to a rest is drawn alike to stand still, longer than a page that
+// has turned away waits to be taken off; and how many frames are drawn to find it.
+constexpr Seconds kStillFrameTime = 0.3f;
+constexpr int kMostFramesBetweenMoves = 12;
+// Stands in a layout for each piece to see that is shown, wherever it lies.
+const Rect kPieceToSee{{-1, -1}, {0, 0}};
 
 bool isPopupUp() {
     return findClass("CompletePopup") != nullptr;
@@ -56,6 +62,9 @@ void Rests::note(Moment moment) {
             isDue_ = true;
             newScreensSinceMove_ = 0;
             dueSince_ = stillSince_ = sameSince_ = rig_.now();
+            framesSinceMove_ = 0;
+            piecesAtMove_ = piecesShown_;
+            lastFrame_.clear();
             return;
         case Moment::Touching:
             // The player may act on a new screen at once, as a child may, before it has settled.
@@ -72,7 +81,7 @@ void Rests::note(Moment moment) {
             sample();
             if (isDue_ && hasComeToRest()) {
                 lookNow(false);
-            } else if ((!isDue_ || !isWaiting_) && showsANewScreen()) {
+            } else if (isDue_ && isWaiting_ ? standsStillOnItsWay() : showsANewScreen()) {
                 ++newScreensSinceMove_;
                 lookNow(true);
             }
@@ -83,14 +92,18 @@ void Rests::note(Moment moment) {
 }
 
 void Rests::lookNow(bool isNewScreen) {
-    // What a play shows on its way to its next rest leaves that rest to be looked at.
-    if (!isNewScreen || isWaiting_) isDue_ = false;
+    // What a play shows on its way to its next rest, as a wrong answer's card that stands for a
+    // while before it leaves, leaves that rest to be looked at, and is not yet waited at: what is
+    // see-through there is on its way in or out.
+    const bool isOnItsWay = isNewScreen && isDue_ && isWaiting_;
+    if (!isNewScreen) isDue_ = false;
     seen_.insert(flatten(lastBoxes_));
     if (takesTouchesNow()) ++looksWithTouches_;
     std::string moment = moves_ == 0 ? "at the start" : fmt::format("after move {}", moves_);
     if (isNewScreen) moment += ", a new screen";
     if (isNewScreen && !isWaiting_) moment += " while it shows";
-    look_(moment, false, isWaiting_);
+    if (isOnItsWay) moment += " on the way to its rest";
+    look_(moment, false, isWaiting_ && !isOnItsWay);
 }
 
 void Rests::sample() {
@@ -110,7 +123,17 @@ void Rests::sample() {
         isBusy = isBusy || isNodeBusy;
         isComingIn = isComingIn || (isNodeBusy && isEmpty(window.overlap(box)));
     }
+    // A piece to see that comes or goes changes the screen, as a wrong answer's card that comes
+    // down over the question does; one that only moves in place, as a fish that swims, does not.
+    piecesShown_ = 0;
+    for (Node* node : nodesToSee()) {
+        if (isPieceToSee(*node) && !takesTouches(*node)) {
+            boxes.push_back(kPieceToSee);
+            ++piecesShown_;
+        }
+    }
     const bool hasMoved = boxes != std::exchange(lastBoxes_, boxes);
+    if (hasMoved) lastFrame_.clear();
     if (hasMoved || isComingIn) sameSince_ = rig_.now();
     if (hasMoved || isBusy) stillSince_ = rig_.now();
     isWaiting_ = input().isEnabled() && (isTouchable || waitsWithoutTouches_);
@@ -124,6 +147,26 @@ bool Rests::hasComeToRest() const {
 bool Rests::isUnseen() const {
     return isWaiting_ && newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
            !seen_.contains(flatten(lastBoxes_));
+}
+
+// Whether a screen that a move shows on its way to its rest, with more pieces to see than before
+// the move and not looked at before, stands still though something of it is busy: drawn alike for
+// a while, as a wrong answer's card that waits before it leaves, and not as a page that turns over
+// in place.
+bool Rests::standsStillOnItsWay() {
+    const bool isCandidate =
+        piecesShown_ > piecesAtMove_ && newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
+        framesSinceMove_ < kMostFramesBetweenMoves && !seen_.contains(flatten(lastBoxes_)) &&
+        rig_.now() - sameSince_ >= kStillTime;
+    if (!isCandidate) return false;
+    ++framesSinceMove_;
+    std::vector<Color> frame = rig_.screenshot().pixels;
+    if (frame != lastFrame_) {
+        lastFrame_ = std::move(frame);
+        sameFrameSince_ = rig_.now();
+        return false;
+    }
+    return rig_.now() - sameFrameSince_ >= kStillFrameTime;
 }
 
 bool Rests::showsANewScreen() const {

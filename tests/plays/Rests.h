@@ -5,18 +5,24 @@
 // that changes by itself while the play waits, as a story that comes in over the page, is looked
 // at again each time it shows a layout not seen before: once that has settled, or at the next
 // touch if the player acts on it sooner. So is a screen that the play shows for a while without
-// taking touches, as a worked example, once it has settled.
+// taking touches, as a worked example, once it has settled, and one that a move shows on its way to
+// its rest with a piece to see that came, as a wrong answer's card that stands a while before it
+// leaves. A layout is where the
+// texts and what takes touches lie, and which pieces to see are shown, wherever they lie.
 #pragma once
 
 #include <set>
+
+#include "engine/Window.h"
 
 #include "rig/Rig.h"
 
 class Rests {
 public:
     // Says when: "at the start", "after move 3", "after move 3, a new screen", "after move 3, a
-    // new screen while it shows", "with the popup up". `isWaiting` is false for a screen that the
-    // play shows while it takes no touch, as a worked example after a right answer.
+    // new screen while it shows", "after move 3, a new screen on the way to its rest", "with the
+    // popup up". `isWaiting` is false for a screen that the play shows while it takes no touch, as
+    // a worked example after a right answer, and for one on the way to the rest after a move.
     using Look = std::function<void(const std::string& moment, bool isPopupUp, bool isWaiting)>;
 
     // From the launch of a play; the rig is told to stop watching when this ends. A play that
@@ -35,6 +41,7 @@ private:
     bool hasComeToRest() const;
     bool isUnseen() const;
     bool showsANewScreen() const;
+    bool standsStillOnItsWay();
 
     Rig& rig_;
     Look look_;
@@ -49,4 +56,11 @@ private:
     std::set<std::vector<float>> seen_;  // the layouts already looked at in this play
     int newScreensSinceMove_ = 0;
     int looksWithTouches_ = 0;
+    // The frame last drawn of a screen on the way to a rest, since when it has been drawn alike,
+    // and how many frames were drawn since the last move.
+    std::vector<Color> lastFrame_;
+    double sameFrameSince_ = 0;
+    int framesSinceMove_ = 0;
+    int piecesShown_ = 0;  // of the pieces to see, as the layout counts them
+    int piecesAtMove_ = 0;
 };

@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
+#include "plays/Rests.h"
+#include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/GameFrame.h"
@@ -279,6 +281,26 @@ TEST_F(ScreenChecks, WhatTheGameDrawsAfterThePopupsDimmingIsAboveThePopup) {
     screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
     EXPECT_THAT(faultsIn(drawnAboveThePopup()),
                 ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
+}
+
+// A chosen wrong answer's card comes down over the question and stands there a while, before it
+// leaves and the play waits again: the rests of the play look at it as it stands.
+TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
+    Rig rig;
+    rig.waitForTitle();
+    const LookingAlsoFor looking({"STTopCard wrong"}, {});
+    rig.launch("WhatIsThis", 1);
+    int looksAtTheWrongCard = 0;
+    const Rests rests(rig, [&](const std::string&, bool, bool) {
+        const Node* card =
+            findIf<Node>([](const Node& node) { return classAndName(node) == "STTopCard wrong"; });
+        if (card && isWithin(*card, *stage().runningScene()) && card->isVisibleWithAncestors() &&
+            liesInWindow(*card)) {
+            ++looksAtTheWrongCard;
+        }
+    });
+    rig.play(Manner::ErrFirst);
+    EXPECT_GT(looksAtTheWrongCard, 0);
 }
 
 TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
