@@ -29,6 +29,10 @@ constexpr std::string_view kFormulaShadow =
     "the light copy of the right formula 8 below it is its shadow, not a text to read: the dark "
     "formula over it stands at 4.5:1";
 
+constexpr std::string_view kHelperInTheCorner =
+    "the helper bird that urges the child to read comes up in the lower corner, within the "
+    "see-through box of the reading bird's frames but clear of the bird";
+
 // What lies there on purpose later in a play, beside what does from its start.
 constexpr Exception kInPlay[] = {
     {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
@@ -124,6 +128,18 @@ constexpr Exception kInPlay[] = {
     {"LetterTrace", "Label letter", kFaint,
      "the traced letter is drawn again in a darker brown over the first letter of its word, so "
      "that it stands out within the word: it lies on that letter, and the word stands at 4.5:1"},
+    {"WhatIsThis", "STTopCard wrong", kOverAnotherPiece,
+     "a chosen wrong answer's card comes down over the question's card, stands there a moment and "
+     "leaves",
+     kEveryShape, "STTopCard question"},
+    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1280x900",
+     "Sprite bird"},
+    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1024x768",
+     "Sprite bird"},
+    {"ReadingBird", "Sprite bird", kCutByAnEdge,
+     "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
+     "window while it shows the word to read; the bird itself stands in the middle",
+     "1024x768"},
     {"WordWindow", "RichText shadow", kFaint, kFormulaShadow},
     {"WordWindow", "Label shadow", kFaint, kFormulaShadow},
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
