@@ -131,6 +131,7 @@ std::vector<Mark> marksOf(Node& root) {
 struct AlsoLookedFor {
     std::vector<std::string> piecesToSee;
     std::vector<PictureText> picturesThatRead;
+    std::set<std::string> seen;  // the names and the starts of names met on screen
 };
 
 AlsoLookedFor& alsoLookedFor() {
@@ -150,8 +151,11 @@ std::vector<Node*> nodesOnScreen(bool withPiecesToSee) {
     for (Node* node : visibleNodes()) {
         const bool isToSee =
             isText(*node) || takesTouches(*node) || (withPiecesToSee && isPieceToSee(*node));
-        if (isShown(*node) && isToSee && std::ranges::find(frame, node) == frame.end())
-            nodes.push_back(node);
+        if (!isShown(*node) || !isToSee || std::ranges::find(frame, node) != frame.end()) continue;
+        nodes.push_back(node);
+        if (isPieceToSee(*node)) alsoLookedFor().seen.insert(classAndName(*node));
+        if (const PictureText* reads = pictureTextOf(*node))
+            alsoLookedFor().seen.insert(reads->prefix);
     }
     return nodes;
 }
@@ -159,7 +163,19 @@ std::vector<Node*> nodesOnScreen(bool withPiecesToSee) {
 }  // namespace
 
 void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead) {
-    alsoLookedFor() = {std::move(piecesToSee), std::move(picturesThatRead)};
+    alsoLookedFor() = {std::move(piecesToSee), std::move(picturesThatRead), {}};
+}
+
+std::vector<std::string> neverSeen() {
+    const AlsoLookedFor& named = alsoLookedFor();
+    std::vector<std::string> unseen;
+    for (const std::string& piece : named.piecesToSee) {
+        if (!named.seen.contains(piece)) unseen.push_back(piece);
+    }
+    for (const PictureText& picture : named.picturesThatRead) {
+        if (!named.seen.contains(picture.prefix)) unseen.push_back(picture.prefix + "...");
+    }
+    return unseen;
 }
 
 const PictureText* pictureTextOf(const Node& node) {

@@ -48,6 +48,9 @@ struct Finding {
 // the pieces that a child must see, by class and name, and the pictures that read as texts. Both
 // stay until they are named again; empty, for the scenes of the checks.
 void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead);
+// Of those named, the pieces and the starts of pictures' names that no node on screen has matched
+// since they were named: a name that matches nothing makes its rule see nothing.
+std::vector<std::string> neverSeen();
 // The picture text that the node shows, of those named; null for any other node.
 const PictureText* pictureTextOf(const Node& node);
 bool isPieceToSee(const Node& node);

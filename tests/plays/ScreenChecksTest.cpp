@@ -229,8 +229,9 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
 // word written on a card to see stays within the card, as one on a key does.
 TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
     std::optional<LookingAlsoFor> looking(
-        std::in_place, std::vector<std::string>{"ColorLayer fish", "ColorLayer plate"},
-        std::vector<PictureText>{});
+        std::in_place,
+        std::vector<std::string>{"ColorLayer fish", "ColorLayer plate", "ColorLayer shark"},
+        std::vector<PictureText>{{"Nowhere/", 0.8f}});
     const auto addFish = [&](Vec2 at) {
         screen->add(ColorLayer::create(Color::Red, kCard), {.at = at, .name = "fish"});
     };
@@ -245,6 +246,8 @@ TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
                {.at = {150, 30}, .anchor = Anchor::Middle, .name = "letters"});
     EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer fish cut by the window's edge"));
     EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("ColorLayer fish over another piece"));
+    // A name that nothing on screen matches is told, as its rule would see nothing.
+    EXPECT_THAT(neverSeen(), ElementsAre("ColorLayer shark", "Nowhere/..."));
     screen->add(ColorLayer::create(Color::White, winSize()), {.z = -1});
     ContrastMeter meter;
     EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)),

@@ -354,6 +354,10 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
         if (savesAnswers()) playLevel(level, Manner::Right, /*isComingBack=*/true);
     }
     ledger->expectEachUsed();
+    for (const std::string& name : neverSeen()) {
+        ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
+                      << " for a child to see, and nothing on screen ever matched it";
+    }
     if (!kDraws) return;
     for (const MarkToTellApart& mark : kMarks) {
         EXPECT_TRUE(mark.game != game() || contrast.hasMeasured(mark.node))

@@ -34,8 +34,7 @@ const Player player({.name = "RovurAver",
                      .play = play,
                      .piecesToSee = {"RovurAver::Mango"},
                      .picturesThatRead = {
-                         {"RovurAver/mango-shop_image_box_horizontal-cover-", 0.875f},
-                         {"RovurAver/mango-shop_image_box_vertical-cover-", 0.875f}}});
+                         {"RovurAver/mango-shop_image_box_horizontal-cover-", 0.875f}}});
 
 }  // namespace
 
