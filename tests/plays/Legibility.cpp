@@ -556,7 +556,9 @@ std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, No
 
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
                                                 std::span<const std::string_view> names) {
-    return faint(rig, pixelsPerUnit, namedOnScreen(names), kShapeRule);
+    const std::vector<Node*> shapes = namedOnScreen(names);
+    for (Node* shape : shapes) marksMeasured_.insert(classAndName(*shape));
+    return faint(rig, pixelsPerUnit, shapes, kShapeRule);
 }
 
 std::vector<Finding> ContrastMeter::faintMarks(Rig& rig, float pixelsPerUnit,

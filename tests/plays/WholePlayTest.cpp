@@ -364,6 +364,11 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
             << game() << " at " << shapeName(shape()) << ": the mark " << mark.node
             << " was never measured";
     }
+    for (const ShapeToTellApart& tellApart : kShapesToTellApart) {
+        EXPECT_TRUE(tellApart.game != game() || contrast.hasMeasured(tellApart.node))
+            << game() << " at " << shapeName(shape()) << ": the shape " << tellApart.node
+            << " was never measured";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,
