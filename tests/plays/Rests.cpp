@@ -52,7 +52,7 @@ Rests::~Rests() {
 void Rests::note(Moment moment) {
     if (moment == Moment::Popup) {
         // The popup's own button is not the play's: a play that took touches only there took none.
-        look_("with the popup up", true, true);
+        look_("with the popup up", true, Standing::Waiting);
         return;
     }
     if (!rig_.isPlaying() || isPopupUp()) return;
@@ -103,7 +103,10 @@ void Rests::lookNow(bool isNewScreen) {
     if (isNewScreen) moment += ", a new screen";
     if (isNewScreen && !isWaiting_) moment += " while it shows";
     if (isOnItsWay) moment += " on the way to its rest";
-    look_(moment, false, isWaiting_ && !isOnItsWay);
+    look_(moment, false,
+          isOnItsWay   ? Standing::OnItsWay
+          : isWaiting_ ? Standing::Waiting
+                       : Standing::Showing);
 }
 
 void Rests::sample() {

@@ -17,13 +17,19 @@
 
 #include "rig/Rig.h"
 
+// How the play stands at a look.
+enum class Standing {
+    Waiting,   // at a rest, or with the popup up: it waits for a touch
+    OnItsWay,  // a screen that a move shows on its way to its rest, standing still for a while
+    Showing,   // a screen shown while nothing of it takes a touch, as a worked example
+};
+
 class Rests {
 public:
     // Says when: "at the start", "after move 3", "after move 3, a new screen", "after move 3, a
     // new screen while it shows", "after move 3, a new screen on the way to its rest", "with the
-    // popup up". `isWaiting` is false for a screen that the play shows while it takes no touch, as
-    // a worked example after a right answer, and for one on the way to the rest after a move.
-    using Look = std::function<void(const std::string& moment, bool isPopupUp, bool isWaiting)>;
+    // popup up".
+    using Look = std::function<void(const std::string& moment, bool isPopupUp, Standing standing)>;
 
     // From the launch of a play; the rig is told to stop watching when this ends. A play that
     // `waitsWithoutTouches`, as one that listens to the child reading, waits whenever input is on,

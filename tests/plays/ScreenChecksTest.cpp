@@ -294,7 +294,7 @@ TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
     const LookingAlsoFor looking({"STTopCard wrong"}, {});
     rig.launch("WhatIsThis", 1);
     int looksAtTheWrongCard = 0;
-    const Rests rests(rig, [&](const std::string&, bool, bool) {
+    const Rests rests(rig, [&](const std::string&, bool, Standing) {
         const Node* card =
             findIf<Node>([](const Node& node) { return classAndName(node) == "STTopCard wrong"; });
         if (card && isWithin(*card, *stage().runningScene()) && card->isVisibleWithAncestors() &&

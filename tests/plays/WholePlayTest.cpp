@@ -258,7 +258,7 @@ protected:
     float countingLabelHeight() {
         float smallest = 0;
         rig->launch("Counting", 1);
-        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp, bool) {
+        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp, Standing) {
             const bool isBetween = moment.find("a new screen") != std::string::npos;
             const float height = isPopupUp || isBetween ? 0 : smallestTextHeight(pixelsPerUnit);
             if (height > 0) smallest = smallest > 0 ? std::min(smallest, height) : height;
@@ -277,10 +277,10 @@ protected:
         if (manner == Manner::Right && !isComingBack) contrast.forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
-        const auto look = [&](const std::string& moment, bool isPopupUp, bool isWaiting) {
+        const auto look = [&](const std::string& moment, bool isPopupUp, Standing standing) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
-            for (const Finding& finding : lookAt(isPopupUp, isWaiting))
+            for (const Finding& finding : lookAt(isPopupUp, standing))
                 failed |= ledger->judge(name, when, finding);
             if (failed || kKeepsEveryRest) keepTheScreen(name, when);
         };
@@ -308,7 +308,8 @@ protected:
 
     // While the play shows something without waiting for a touch, what is drawn see-through is
     // on its way in or out, and is not measured, nor are the marks of what is chosen.
-    std::vector<Finding> lookAt(bool isPopupUp, bool isWaiting) {
+    std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
+        const bool isWaiting = standing == Standing::Waiting;
         std::vector<Finding> findings = outOfReach();
         Node* popup = isPopupUp ? findClass("CompletePopup") : nullptr;
         const auto add = [&](std::vector<Finding> more) {
@@ -318,12 +319,16 @@ protected:
         add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
-        // The marks of what is chosen are measured once the play waits again, not in the change.
-        if (isPopupUp || !isWaiting) return findings;
+        if (isPopupUp) return findings;
+        // A chosen answer's look is measured also where a move shows it on its way to its rest
+        // and it stands a while, as a wrong answer's card before it leaves; the other marks once
+        // the play waits again, not in the change.
+        if (standing != Standing::Showing)
+            add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
+        if (!isWaiting) return findings;
         add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
             add(contrast.faintMarks(*rig, pixelsPerUnit, marksIn(game(), weight), weight));
-        add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
         return findings;
     }
 

@@ -18,7 +18,7 @@ ANSWER_PICTURE_CARD = (650, 560)
 ANSWER_TEXT_CARD = (2240, 190)  # 219 apart, and clear of the sides of a 4:3 window
 
 FRAME = TEAL
-WRONG = CORAL
+WRONG = "#8f201c"  # a deep brick red, at 3:1 against the wood of a card unchosen
 WRONG_PAPER = blend(CREAM, CORAL, 0.18)
 BACK = INDIGO
 
