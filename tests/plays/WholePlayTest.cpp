@@ -167,6 +167,8 @@ constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
     {"NumberPuzzle", "Sprite hole"},
     {"ThirtyPuzzle", "Sprite hole"},  // where a missing number goes
+    // A figure drawn at one of three sizes on a plain block, to tell the sizes of the pattern by.
+    {"PatternTrain", "Sprite figure"},
 };
 
 std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
