@@ -6,6 +6,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
 #include "plays/Rests.h"
@@ -145,6 +146,24 @@ TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) 
     ASSERT_EQ(findings.size(), 4u);
     EXPECT_THAT(findings[0].detail, HasSubstr("of its letters lie under ColorLayer"));
     EXPECT_THAT(findings[1].detail, HasSubstr("lie off the ColorLayer key 'kl'"));
+}
+
+// A word that a child taps, as in a book, is a button that draws nothing of its own until its light
+// comes on: its letters spill out of no card, and once lit they stand within the light.
+TEST_F(ScreenChecks, AWordOnAHolderThatDrawsNothingSpillsOutOfNoCard) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    const auto addWord = [&](Vec2 at, const char* picture, const std::string& name) {
+        const auto word =
+            ui::Button::createWithTitle("pollen", {.size = 80, .color = Color::Black});
+        word->setContentSize(word->contentSize());
+        ASSERT_TRUE(word->setNormalPicture(picture));
+        word->titleLabel().setName(name);
+        screen->add(word, {.at = at});
+    };
+    addWord({800, 900}, "Common/transparent.png", "unlit");
+    addWord({1800, 900}, "Common/lightblue.png", "lit");
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), IsEmpty());
 }
 
 // A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
