@@ -326,6 +326,12 @@ bool isUnderItsCopy(Node& text, const std::vector<Node*>& over) {
     });
 }
 
+// A text that lies under its own copy, as the shadow that a title is laid on, is no text of its
+// own: the copy is read, and measured against what lies behind it, the shadow with the rest.
+bool isReadFromItsCopy(Node* text) {
+    return isUnderItsCopy(*text, paintedOver(*text));
+}
+
 std::string describeAll(const std::vector<Node*>& nodes) {
     std::vector<std::string> names;
     for (Node* node : nodes) {
@@ -580,6 +586,7 @@ std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* wi
 std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within,
                                                bool measuresSeeThrough) {
     std::vector<Node*> texts = textsToRead(within);
+    std::erase_if(texts, isReadFromItsCopy);
     if (!measuresSeeThrough) {
         std::erase_if(texts, [](Node* text) { return text->displayedColor().a < kOpaque; });
     }

@@ -166,6 +166,23 @@ TEST_F(ScreenChecks, AWordOnAHolderThatDrawsNothingSpillsOutOfNoCard) {
     EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), IsEmpty());
 }
 
+// A title laid on its own shadow is read as a child sees it: its letters against what lies behind
+// them, the shadow with the rest. The shadow is no text of its own, but a pale title stays faint.
+TEST_F(ScreenChecks, AShadowedTitleIsReadByItsLettersAgainstTheShadowAndTheGround) {
+    screen->add(ColorLayer::create({85, 102, 184}, {1280, 1800}));
+    screen->add(ColorLayer::create(Color::White, {1280, 1800}), {.at = {1280, 0}});
+    const auto addTitle = [&](Vec2 at, Color letters, Color shadow, const std::string& name) {
+        screen->add(Label::create("Goat's Hat", {.size = 100, .color = shadow}),
+                    {.at = at + Vec2{5, -5}, .name = name + "Shadow"});
+        screen->add(Label::create("Goat's Hat", {.size = 100, .color = letters}),
+                    {.at = at, .name = name});
+    };
+    addTitle({640, 900}, {255, 248, 227}, {84, 37, 11}, "clear");
+    addTitle({1920, 900}, {215, 215, 215}, {180, 180, 180}, "pale");
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label pale faint"));
+}
+
 // A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
 // nothing itself, as a glow or a guide is, and one in a dark grey.
 TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {

@@ -25,9 +25,6 @@ constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
-constexpr std::string_view kFormulaShadow =
-    "the light copy of the right formula 8 below it is its shadow, not a text to read: the dark "
-    "formula over it stands at 4.5:1";
 
 constexpr std::string_view kHelperInTheCorner =
     "the helper bird that urges the child to read comes up in the lower corner, within the "
@@ -140,8 +137,6 @@ constexpr Exception kInPlay[] = {
      "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
      "window while it shows the word to read; the bird itself stands in the middle",
      "1024x768"},
-    {"WordWindow", "RichText shadow", kFaint, kFormulaShadow},
-    {"WordWindow", "Label shadow", kFaint, kFormulaShadow},
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
