@@ -241,9 +241,16 @@ TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
     addCard(*screen, {1280, -200}, "cut");
     addCard(*screen, {1280, -600}, "gone");
     screen->add(Label::create("under", {.size = 60}), {.at = {125, 1675}, .name = "under"});
+    // A label of fixed dimensions is where its letters are drawn: credits that hang from the top
+    // of a box that reaches below the window, and lines that overflow a low box beyond the edge.
+    screen->add(Label::create("Credits", {.size = 60, .box = {600, 1500}, .align = Align::Center}),
+                {.at = {1280, 1000}, .anchor = Anchor::MiddleTop, .name = "hanging"});
+    screen->add(Label::create("one two three four", {.size = 60, .box = {300, 80}}),
+                {.at = {1900, 60}, .name = "overflowing"});
     EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer cut cut by the window's edge",
                                                     "ColorLayer gone wholly outside the window",
-                                                    "Label under under the back arrow"));
+                                                    "Label under under the back arrow",
+                                                    "Label overflowing cut by the window's edge"));
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
