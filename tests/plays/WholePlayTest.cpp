@@ -30,6 +30,10 @@ constexpr std::string_view kHelperInTheCorner =
     "the helper bird that urges the child to read comes up in the lower corner, within the "
     "see-through box of the reading bird's frames but clear of the bird";
 
+constexpr std::string_view kArrowsOut =
+    "the page arrows slide out beyond the edges while a page turns, and stay out once the "
+    "credits, the last page, are reached: the book has ended and the closing popup comes up";
+
 // What lies there on purpose later in a play, beside what does from its start.
 constexpr Exception kInPlay[] = {
     {"Labeling", "LabelingPiece", kWhollyOutside | kCutByAnEdge,
@@ -144,6 +148,11 @@ constexpr Exception kInPlay[] = {
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
+    {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
+    {"Book", "Label pageNumber", kSmall,
+     "a page's number is printed small at its foot, as in a printed book: a child reads the "
+     "page, and turns it by the arrows"},
 };
 
 const std::vector<Exception> kExceptions = [] {
@@ -346,6 +355,15 @@ protected:
     ContrastMeter contrast;
 };
 
+// The games of the table, and the books and video lessons, which are played by the name of their
+// kind.
+std::vector<std::string> gamesBooksAndVideos() {
+    std::vector<std::string> names = gamesWithPlayers();
+    names.push_back("Book");
+    names.push_back("Video");
+    return names;
+}
+
 TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, kLooksFor);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
@@ -372,7 +390,7 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,
-                         testing::Combine(testing::ValuesIn(gamesWithPlayers()),
+                         testing::Combine(testing::ValuesIn(gamesBooksAndVideos()),
                                           testing::ValuesIn(kShapes)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" +
