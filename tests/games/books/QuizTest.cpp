@@ -159,20 +159,28 @@ TEST(QuizMatching, OnlyThePartnerKeepsALine) {
                             EndsWith("LineStart.m4a"), EndsWith("Boom.m4a")));
 }
 
+// A gap's outline shows only while it is empty: its dots peeked out round its card.
 TEST(QuizCards, ACardStaysOnlyInItsGapOrTheTray) {
     Quiz quiz("fill the blanks\npage_1.jpg\n[Goat] has a [hat].");
     const Block& goat = quiz.card(0);
     const Vec2 home = goat.position();
+    const auto showsOutline = [] {
+        return find<DottedRect>(find<quiz::SlotBoard>()->slots().at(0)) != nullptr;
+    };
     dragCard(quiz, goat, quiz.slot(1));
     dragCard(quiz, goat, quiz.slot(0), {0, 101});
     EXPECT_EQ(goat.position(), home);
+    EXPECT_TRUE(showsOutline());
 
     dragCard(quiz, goat, quiz.slot(0), {0, 99});
+    EXPECT_FALSE(showsOutline());
     quiz.dropAt(goat, kAboveTheTray);
     EXPECT_LT(goat.toWorld({}).distance(quiz.slot(0).toWorld({})), 0.1f);
+    EXPECT_FALSE(showsOutline());
 
     quiz.dropAt(goat, kInTheTray);
     EXPECT_LT(goat.worldBox().middle().distance(kInTheTray), 0.1f);
+    EXPECT_TRUE(showsOutline());
     const std::string empty = "[None, None, ] -> [{Goat}, {hat}, ]";
     const std::string half = "[{Goat}, None, ] -> [{Goat}, {hat}, ]";
     EXPECT_THAT(quiz.answers(), ElementsAre(empty, empty, half, half, empty));
