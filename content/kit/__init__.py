@@ -6,7 +6,7 @@ from content.kit.art import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, CENTRE, LEFT, RIG
 from content.kit.art import TOP_RIGHT, Art, Layers, Point, canvas, column, grid, group, row
 from content.kit.effects import ambience, effect, scale_note, tune
 from content.kit.film import Actor, Film
-from content.kit.lettering import taught_letter, text
+from content.kit.lettering import taught_letter, text, unlettered
 from content.kit.palette import *
 from content.kit.scenery import HEIGHT, WIDTH
 from content.kit.shapes import blob, circle, clear, curve, ellipse, emoji, glow, horizontal, line

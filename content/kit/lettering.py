@@ -1,5 +1,7 @@
 """Text in pictures, in the pack's own fonts and any of its five languages."""
 
+import re
+from dataclasses import replace
 from functools import cache
 from xml.sax.saxutils import escape
 
@@ -25,6 +27,10 @@ SCRIPTS = (
 
 #: Of a text's size: how far an outline reaches beyond its letters.
 OUTLINE_RIM = 0.09
+
+#: Marks the outline of a taught form as letters, as a text element is by its tag.
+LETTERS_MARK = 'data-letters="1"'
+_LETTERS = re.compile(rf"<text\b[^>]*>[^<]*</text>|<path {LETTERS_MARK}[^>]*/>")
 
 
 def text(
@@ -53,7 +59,13 @@ def taught_letter(letter: str, size: float, colour: str = INK, bold: bool = True
     baseline = (height + size * CAPITAL_HEIGHT) / 2
     shape = f'd="{outline}" fill="{colour}"'
     placing = f'transform="translate(0 {baseline:g}) scale({scale:g} {-scale:g})"'
-    return Art(f"<path {placing} {shape}/>", advance * scale, height)
+    return Art(f"<path {LETTERS_MARK} {placing} {shape}/>", advance * scale, height)
+
+
+def unlettered(art: Art) -> Art:
+    """The same drawing, box and all, with every letter that the kit set in it left out, outlines
+    included: what lies behind its letters."""
+    return replace(art, svg=_LETTERS.sub("", art.svg))
 
 
 @cache

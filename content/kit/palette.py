@@ -54,7 +54,15 @@ def contrast(colour: str, other: str) -> float:
     return (light + 0.05) / (dark + 0.05)
 
 
+#: Of red, green and blue, in a colour's relative luminance.
+LUMINANCE_WEIGHTS = (0.2126, 0.7152, 0.0722)
+
+
+def linear(channel: int) -> float:
+    """A channel's value, 0 to 255, as the share of light that it gives."""
+    share = channel / 255
+    return share / 12.92 if share <= 0.04045 else ((share + 0.055) / 1.055) ** 2.4
+
+
 def _luminance(colour: str) -> float:
-    shares = (channel / 255 for channel in channels(colour))
-    linear = (s / 12.92 if s <= 0.04045 else ((s + 0.055) / 1.055) ** 2.4 for s in shares)
-    return sum(weight * share for weight, share in zip((0.2126, 0.7152, 0.0722), linear))
+    return sum(w * linear(channel) for w, channel in zip(LUMINANCE_WEIGHTS, channels(colour)))

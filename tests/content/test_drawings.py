@@ -1,13 +1,19 @@
 """Pictures of games whose code relies on how they are drawn."""
 
+import re
 import unittest
+from collections.abc import Callable, Iterator
 
 import numpy as np
 
 from content.games.matching.animalpuzzle.jigsaw import Jigsaw
 from content.games.matching.animalpuzzle.levels import PICTURE
 from content.games.woodenpuzzles import drawings
-from content.kit import INK, canvas
+from content.kit import INK, Pack, canvas
+from content.kit.legibility import LEAST_SHAPE_CONTRAST, LEAST_TEXT_CONTRAST
+from content.kit.legibility import letters_contrast, shapes_contrast
+from content.kit.lettering import unlettered
+from content.kit.picture import Picture
 
 MOTIFS = ("G", "g", "8", "10", "80")
 SIZE = 190
@@ -35,10 +41,6 @@ class WoodenPieceTest(unittest.TestCase):
                     self.assertTrue(np.all(picture[outline == 255] == 255))
                 # The hit mask takes every touch on the face and on the side under it.
                 self.assertTrue(np.all(mask[(face > 32) | (side > 32)] > 0))
-
-
-if __name__ == "__main__":
-    unittest.main()
 
 
 def _area(points: list[tuple[float, float]]) -> float:
@@ -124,3 +126,67 @@ class WordGamesTest(unittest.TestCase):
                     for b in boxes[:i]:
                         apart = a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
                         self.assertTrue(apart, (a, b))
+
+
+def _recipes() -> dict[str, tuple[Callable[[Pack], None], str]]:
+    """The games whose pictures have letters set in them with their ground, and the folders of
+    those pictures, as patterns of their paths in the pack."""
+    from content.games.arithmetic.patterntrain.recipe import recipe as pattern_train
+    from content.games.books.quiz.recipe import recipe as book_quiz
+    from content.games.matching.numbermatching.recipe import recipe as number_matching
+    from content.games.wordbuilding.lettermatching.recipe import recipe as letter_matching
+
+    return {
+        "pattern train": (pattern_train, r"patterntrain/"),
+        "number matching": (number_matching, r"numbermatching/images/number/"),
+        "letter matching": (letter_matching, r"numbermatching/images/letter/"),
+        "book quiz": (book_quiz, r"books/bookdata/[^/]+/quiz/"),
+    }
+
+
+def _lettered(recipe: Callable[[Pack], None], folder: str) -> Iterator[tuple[str, Picture]]:
+    pack = Pack()
+    recipe(pack)
+    for path, claim in pack.claims.items():
+        picture = claim.asset
+        if re.match(folder, path) and isinstance(picture, Picture):
+            if unlettered(picture) != picture:
+                yield path, picture
+
+
+class BakedLettersTest(unittest.TestCase):
+    """Letters and shapes drawn into one picture with their ground, measured as the test of a
+    whole play measures what it sees: the picture drawn with them and without them."""
+
+    def test_the_letters_of_cards_blocks_and_questions_stand_at_4_5_to_1(self) -> None:
+        from content.games.books.quiz import drawings as quiz
+
+        # What the game lays a see-through picture on.
+        grounds = {"_question.png": quiz.question_frame().asset()}
+        for game, (recipe, folder) in _recipes().items():
+            seen = 0
+            for path, picture in _lettered(recipe, folder):
+                ground = next((g for end, g in grounds.items() if path.endswith(end)), None)
+                # None where a scene's view leaves out the words said in it.
+                measured = letters_contrast(picture, ground)
+                seen += measured is not None
+                with self.subTest(path):
+                    self.assertGreaterEqual(measured or LEAST_TEXT_CONTRAST, LEAST_TEXT_CONTRAST)
+            self.assertGreater(seen, 0, f"no letters are seen in the {game}'s pictures")
+
+    def test_the_shapes_of_blocks_and_cards_stand_at_3_to_1(self) -> None:
+        from content.games.arithmetic.patterntrain import drawings as train
+        from content.games.matching.numbermatching import drawings as numbers
+
+        cases = [
+            (f"figure {index + 1}", train.figure_block(index), train.plain_block())
+            for index in range(len(train.FIGURES))
+        ] + [
+            (f"{count} dots", numbers.dots_card(count), numbers.dots_card(count, counted=False))
+            for count in range(1, 21)
+        ]
+        for name, picture, bare in cases:
+            with self.subTest(name):
+                measured = shapes_contrast(picture.asset(), bare.asset())
+                self.assertIsNotNone(measured, "no shape is seen")
+                self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)

@@ -55,6 +55,20 @@ class DrawingTest(unittest.TestCase):
         self.assertAlmostEqual(tailed[3], small_i[3], delta=4)  # on the same baseline
         self.assertEqual(ink(taught_letter("i", 360)), small_i)
 
+    def test_letters_are_weighed_against_the_same_picture_without_them(self) -> None:
+        from content.kit.legibility import SeeThrough, letters_contrast
+        from content.kit.lettering import unlettered
+
+        card = rect(900, 300, CREAM)
+        for colour in (INK, STONE, SUN):
+            with self.subTest(colour):
+                words = card.holding(text("Ahoy", 120, colour), taught_letter("l", 120, colour))
+                measured = letters_contrast(words.asset())
+                self.assertAlmostEqual(measured, contrast(colour, CREAM), delta=0.05)
+                self.assertEqual(unlettered(words).asset().render(), card.asset().render())
+        with self.assertRaises(SeeThrough):
+            letters_contrast(text("Ahoy", 120).asset())
+
     def test_a_sprite_sheet_tells_where_each_frame_lies(self) -> None:
         pack, frames = Pack(), {"A.png": RED_SQUARE, "B.png": BLUE_SQUARE, "C.png": RED_SQUARE}
         add_sprite_sheet(pack, "Birds/Hen.plist", frames)

@@ -25,7 +25,9 @@ constexpr std::size_t kFewestPixels = 8;  // fewer, and the text is hidden by wh
 
 constexpr ContrastRule kTextRule{
     .least = kLeastTextContrast, .leastShown = 0, .coreShare = 0.5f, .readsInk = true};
-constexpr ContrastRule kShapeRule{.least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0};
+// A shape is left out whole, as a wooden piece that draws nothing itself but its pictures.
+constexpr ContrastRule kShapeRule{
+    .least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0, .hidesWhole = true};
 // A mark is what changes between the marked and the unmarked look; its soft edges do not count.
 constexpr ContrastRule kMarkRule{.least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f};
 // A mark of its own against what lies behind it, as a shape, or by its core.
@@ -556,6 +558,7 @@ std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, No
 
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
                                                 std::span<const std::string_view> names) {
+    if (isWashedRed()) return {};
     const std::vector<Node*> shapes = namedOnScreen(names);
     for (Node* shape : shapes) marksMeasured_.insert(classAndName(*shape));
     return faint(rig, pixelsPerUnit, shapes, kShapeRule);

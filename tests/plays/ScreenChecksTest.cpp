@@ -12,6 +12,7 @@
 #include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/EmptyScreen.h"
+#include "toolkit/FireworksEffect.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/touch/Listeners.h"
 
@@ -166,6 +167,26 @@ TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {
     screen->child("clear")->setPosition({1800, 300});
     faint->setPosition({600, 300});
     EXPECT_THAT(meter.faintMarks(rig, kPixelsPerUnit, marks, MarkWeight::ByItsCore), IsEmpty());
+}
+
+// A shape to tell apart that draws nothing itself but its pictures, as a wooden piece does, is
+// weighed whole: a pale one on white is faint, a dark one is not. While a miss washes the screen
+// red, no shape is weighed.
+TEST_F(ScreenChecks, AShapeOfPicturesIsFaintAgainstWhatLiesBehindIt) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    Node* pale = screen->add(create<Node>(), {.at = {600, 900}, .size = kCard, .name = "pale"});
+    pale->add(ColorLayer::create({225, 225, 225}, kCard));
+    Node* dark = screen->add(create<Node>(), {.at = {1800, 900}, .size = kCard, .name = "dark"});
+    dark->add(ColorLayer::create({90, 90, 90}, kCard));
+    const std::string_view shapes[] = {"Node pale", "Node dark"};
+
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintShapes(rig, kPixelsPerUnit, shapes)),
+                ElementsAre("Node pale faint"));
+    EXPECT_TRUE(meter.hasMeasured("Node dark"));
+    meter.forget();
+    FireworksEffect::miss();
+    EXPECT_THAT(meter.faintShapes(rig, kPixelsPerUnit, shapes), IsEmpty());
 }
 
 // A card that is chosen turns from cream to a darker amber, and one that is current only a shade.

@@ -166,7 +166,12 @@ struct ShapeToTellApart {
 constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
     {"NumberPuzzle", "Sprite hole"},
+    // A loose piece, against the table or the board that it lies on.
+    {"AlphabetPuzzle", "zavedorovu::woodenpuzzles::WoodPiece"},
+    {"NumberPuzzle", "zavedorovu::woodenpuzzles::WoodPiece"},
     {"ThirtyPuzzle", "Sprite hole"},  // where a missing number goes
+    // A figure drawn at one of three sizes on a plain block, to tell the sizes of the pattern by.
+    {"PatternTrain", "Sprite figure"},
 };
 
 std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {

@@ -3,8 +3,12 @@ a board, and the table that the board lies on."""
 
 from content.kit import *
 
-#: The paints of the pieces, in turn.
-PAINTS = (CORAL, AMBER, INDIGO, GRASS, TEAL, PLUM, SKY)
+#: A pale birch, on which the deep paints of the pieces stand out.
+TABLE = "#f3e2c0"
+#: The paints of the pieces, in turn: deep, so that a piece stands at 3:1 against the table, also
+#: where its own soft shadow darkens the table under it. A child tells the pieces apart by shape.
+PAINTS = ("#b71c1c", "#a8430a", "#3949ab", "#2a6e1f", "#00695c", "#6a2c91", "#ad1457")
+TABLE_SHADOW = 0.18  # the opacity of a loose piece's shadow on the table
 DEPTH = 14  # how far the side of a lifted piece shows under its face
 MARGIN = 26
 HOLE = darker(WOOD, 0.62)  # against the board at 3:1, a shape to tell apart
@@ -95,7 +99,7 @@ def table_shadow(motif: str, size: float) -> Art:
     """The soft shadow that a loose piece casts on the table, falling the same way as the one under
     it; it may reach past the face, since it is drawn centred on the piece at its own size."""
     width, height = piece_size(motif, size)
-    shade = _solid(motif, size, INK).faded(0.28).blurred(10)
+    shade = _solid(motif, size, INK).faded(TABLE_SHADOW).blurred(10)
     return canvas(width + 40, height + 40, shade.at(width / 2 + 28, height / 2 + 32))
 
 
@@ -104,4 +108,4 @@ def board(width: float, height: float) -> Art:
 
 
 def table() -> Art:
-    return scenery.boards(colour=darker(WOOD, 0.18), count=7)
+    return scenery.boards(colour=TABLE, count=7)

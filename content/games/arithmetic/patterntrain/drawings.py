@@ -12,14 +12,15 @@ SPOT = (232, 236)
 FIGURE = 220  # a large figure, drawn on the plain block at 1, 0.7 and 0.4 of its size
 LOCO_COLOUR, CAR_COLOUR = CORAL, WOOD
 
-#: Six figures, each its own shape and colour.
+#: Six figures, each its own shape and colour, deep enough to stand at 3:1 on the cream block: a
+#: child tells them apart. The star is old gold, as no yellow stands out on cream.
 FIGURES = [
     lambda size: circle(size, CORAL),
     lambda size: rect(size * 0.9, size * 0.9, INDIGO, size * 0.08),
-    lambda size: regular_polygon(size, 3, LEAF),
-    lambda size: star(size, SUN),
+    lambda size: regular_polygon(size, 3, darker(LEAF, 0.2)),
+    lambda size: star(size, "#a67c00"),
     lambda size: regular_polygon(size, 6, PLUM),
-    lambda size: rect(size * 0.7, size * 0.7, TEAL, size * 0.06).rotated(45),
+    lambda size: rect(size * 0.7, size * 0.7, darker(TEAL, 0.25), size * 0.06).rotated(45),
 ]
 #: The two styles of the letters and digits: the block and the ink.
 STYLES = [(SUN, INK), (INDIGO, WHITE)]

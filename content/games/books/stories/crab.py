@@ -77,7 +77,7 @@ def _tell() -> Iterator[Page]:
         _caught(pull, figure("octopus", 300).at(240, 1130), fish.rotated(-30).at(860, 230)),
     )
     gap = circle(330, WHITE).at(180, 680)
-    snip = text("Snip!", 90, WHITE)
+    snip = text("Snip!", 90, NIGHT)
     yield Page(
         "Crab looked at the ropes. Then he looked at his claws.\n"
         "Snip, snap, snip! He cut one rope, and another, and another, until the net fell open.",
@@ -87,7 +87,7 @@ def _tell() -> Iterator[Page]:
             _net(820).without(gap, gap.moved(200, 80)).at(500, 570),
             crab.rotated(15).at(360, 960),
             snip.rotated(-12).at(130, 770),
-            snip.rotated(10).at(690, 1050),
+            snip.rotated(10).at(690, 960),
         ),
     )
     swell = scenery.hills(1000, 930, 1350, clear(WATER, 0.88), 22, 4)

@@ -22,22 +22,22 @@ def numeral_card(number: int) -> Art:
     return card(*CARD_SIZE, NUMERAL_BORDER, text(str(number), size, INK))
 
 
-def _frame_of(count: int, colour: str) -> Art:
-    """Up to ten dots in two columns of five, filled from the top, left before right."""
-    cells = [
-        circle(DOT, colour) if index < count else circle(DOT, clear(colour, 0.12))
-        for index in range(10)
-    ]
+def _frame_of(count: int, colour: str, counted: bool) -> Art:
+    """Up to ten dots in two columns of five, filled from the top, left before right; without the
+    `counted` dots, the frame that they lie on."""
+    dot = circle(DOT, colour if counted else clear(colour))
+    place = circle(DOT, clear(colour, 0.12))
+    cells = [dot if index < count else place for index in range(10)]
     rows = [row(cells[start : start + 2], DOT_GAP) for start in range(0, 10, 2)]
     board = column(rows, DOT_GAP)
     return rect(board.width + 36, board.height + 36, lighter(SAND, 0.5), 22).holding(board)
 
 
-def dots_card(number: int) -> Art:
+def dots_card(number: int, counted: bool = True) -> Art:
     """One ten frame to ten, two beyond: tens are seen at a glance."""
-    frames = [_frame_of(min(number, 10), FIRST_TEN)]
+    frames = [_frame_of(min(number, 10), FIRST_TEN, counted)]
     if number > 10:
-        frames.append(_frame_of(number - 10, SECOND_TEN))
+        frames.append(_frame_of(number - 10, SECOND_TEN, counted))
     return card(*CARD_SIZE, DOTS_BORDER, row(frames, 30).fit(FACE_WIDTH, 470))
 
 

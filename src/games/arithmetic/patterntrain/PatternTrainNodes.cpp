@@ -96,7 +96,7 @@ void Box::setType(const std::string& letter_, const std::string& picture, int ki
         }
         block = requiredSprite(kPlainBlock);
         shapeSprite = block->add(requiredSprite("PatternTrain/" + figure + ".png"),
-                                 {.at = block->middle(), .scale = scale});
+                                 {.at = block->middle(), .scale = scale, .name = "figure"});
     } else {
         block = requiredSprite("PatternTrain/" + picture + ".png");
     }
