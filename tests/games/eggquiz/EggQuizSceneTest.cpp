@@ -43,10 +43,11 @@ struct EveryTemplate {
             const Rig pack;
             return files::read(path);
         }();
-        count = LevelFile::parse(path, table).templates.size();
-        const auto ids = LevelFile::parse(path, table).templates | std::views::keys;
+        const LevelFile file = LevelFile::parse(path, table);
+        count = file.templates.size();
         options.files[zavedorovu::toLower(path)] =
-            fmt::format("all_0\t1\t{}\n", fmt::join(ids, ",")) + table;
+            fmt::format("all_0\t1\t{}\n", fmt::join(file.templates | std::views::keys, ",")) +
+            table;
     }
 
     RigOptions options;
