@@ -5,7 +5,7 @@ from dataclasses import dataclass
 
 from content.builder.asset import Asset
 from content.builder.pack import Pack
-from content.kit.typefaces import BOLD, BOLD_ITALIC, FALLBACKS, REGULAR
+from content.kit.typefaces import BOLD, FALLBACKS, OTHER_BOLD, REGULAR
 
 # Andika leaves room for stacked accents, which makes its lines 1.6 em high. Screens that are laid
 # out for ordinary lines get a cut of 1.2 em, with capitals and digits in the middle of the line.
@@ -53,8 +53,10 @@ def _rename(names) -> None:
 def recipe(pack: Pack) -> None:
     fonts = pack.folder("fonts")
     fonts["mukta-bold.ttf"] = BOLD
-    # Set beside mukta-bold.ttf to stand out, as the highlighted part of a formula does.
-    fonts["AndikaNewBasic-B.ttf"] = BOLD_ITALIC
+    fonts["AndikaNewBasic-B.ttf"] = BOLD
+    # The word window's formula marks its highlighted part, set in Andika's bold, by a change of
+    # typeface: its plain parts are set in this one.
+    fonts["NotoSans-Bold.ttf"] = OTHER_BOLD
     for name in ("arial.ttf", "Aileron-Regular.otf", "Seshat.otf"):
         fonts[name] = CompactFont(REGULAR.read_bytes())
     for name in ("chanakya.ttf", "MavoMainCurly.ttf", "vorvinnumbers.ttf"):
@@ -62,4 +64,4 @@ def recipe(pack: Pack) -> None:
     for fallback in FALLBACKS:
         fonts[fallback.name] = fallback
     pack["main/fonts/mukta-bold.ttf"] = BOLD
-    pack["main/fonts/AndikaNewBasic-B.ttf"] = BOLD_ITALIC
+    pack["main/fonts/AndikaNewBasic-B.ttf"] = BOLD

@@ -6,8 +6,8 @@ _INSTALLED = Path("/usr/share/fonts/truetype")
 
 REGULAR = _INSTALLED / "andika/Andika-Regular.ttf"
 BOLD = _INSTALLED / "andika/Andika-Bold.ttf"
-#: A face of its own, for words and numbers that stand out among bold ones.
-BOLD_ITALIC = _INSTALLED / "andika/Andika-BoldItalic.ttf"
+#: A bold face of a typeface other than Andika, for a text whose parts differ by their typeface.
+OTHER_BOLD = _INSTALLED / "noto/NotoSans-Bold.ttf"
 
 #: For the scripts and signs that Andika lacks.
 FALLBACKS = tuple(

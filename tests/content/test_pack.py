@@ -47,5 +47,27 @@ class LicenceTest(unittest.TestCase):
                 self.assertTrue(family == OWN_FAMILY or family.split()[0] in self.readme)
 
 
+#: The fonts that the app asks for as bold faces, by the names of their files.
+BOLD_NAMES = re.compile(r"(-B|bold)\.(ttf|otf)$", re.IGNORECASE)
+MAC_STYLE_BOLD, MAC_STYLE_ITALIC = 1, 2
+FS_SELECTION_ITALIC, FS_SELECTION_BOLD = 1, 32
+
+
+class FontTest(unittest.TestCase):
+    def test_a_font_named_bold_is_an_upright_bold(self) -> None:
+        fonts = [path for path in PACK.rglob("*") if BOLD_NAMES.search(path.name)]
+        self.assertIn("andikanewbasic-b.ttf", {path.name.lower() for path in fonts})
+        for path in fonts:
+            font = TTFont(path)
+            style, selection = font["head"].macStyle, font["OS/2"].fsSelection
+            with self.subTest(str(path.relative_to(PACK))):
+                self.assertTrue(
+                    style & MAC_STYLE_BOLD and selection & FS_SELECTION_BOLD, "not bold"
+                )
+                self.assertFalse(
+                    style & MAC_STYLE_ITALIC or selection & FS_SELECTION_ITALIC, "italic"
+                )
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/Label.h"
+#include "engine/RichText.h"
 #include "games/wordquiz/WordWindowPlayer.h"
 #include "games/wordquiz/wordwindow/Rules.h"
 #include "rig/Search.h"
@@ -94,6 +96,24 @@ TEST(WordWindow, EveryJudgedAnswerIsRecordedAndAWrongCardCanBeChosenAgain) {
                             "game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-1, 3, 3)",
                             "game_Peek_Answer(workwindow, /wordwindow/level-2-1/work-2, 2, 2)"));
     EXPECT_THAT(game.journal().spoken(), testing::Contains("Say it"));
+}
+
+// The right formula marks its highlighted part by its typeface alone, the colour being the same:
+// set in one face, as it was once the pack gave both names Andika's bold, it showed no mark.
+TEST(WordWindow, TheRightFormulaSetsItsHighlightedPartInATypefaceOfItsOwn) {
+    Game game(row(1, {1, 1}));
+    waitForCards(game);
+    tapCard(game, 2);
+    const RichText* formula = nullptr;
+    game.waitUntil([&] { return (formula = find<RichText>()) != nullptr; }, "the right formula");
+    const std::vector<TextRun>& runs = formula->runs();
+    ASSERT_EQ(runs.size(), 3u) << "1 + <1> = 2";
+    EXPECT_EQ(runs[1].color, runs[0].color);
+    const auto widthIn = [](const std::string& font) {
+        return Label::create("1234567890 + =", {.font = font, .size = 288})->width();
+    };
+    const float plain = widthIn(runs[0].font);
+    EXPECT_GT(std::abs(widthIn(runs[1].font) - plain), plain / 50);
 }
 
 TEST(WordWindow, RowsThatTheStonesCannotShowAreSkipped) {

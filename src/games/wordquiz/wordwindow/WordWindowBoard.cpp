@@ -252,8 +252,10 @@ void WordWindowScene::createRightFormula() {
         const auto markup = [&](const char* colour) {
             std::string text;
             for (const auto& [highlighted, piece] : pieces) {
-                text += fmt::format("<font color='{}' face='main/{}' size='288'>{}</font>", colour,
-                                    highlighted ? highlightFont : "fonts/mukta-bold.ttf", piece);
+                const std::string face =
+                    highlighted ? "main/" + std::string(highlightFont) : formulaPlainFont;
+                text += fmt::format("<font color='{}' face='{}' size='288'>{}</font>", colour, face,
+                                    piece);
             }
             return text;
         };

@@ -11,6 +11,10 @@ namespace WordWindowSceneSpace {
 inline constexpr char folder[] = "wordwindow/";
 inline constexpr char arialFont[] = "arial";
 inline constexpr char highlightFont[] = "fonts/andikanewbasic-b.ttf";
+// The formula marks its highlighted part only by a change of typeface, the colour being the same.
+// Its plain parts are Mukta's bold, for which the pack stands in Andika's bold elsewhere, the face
+// of the highlighted part: here they are set in the bold of another typeface, so that it shows.
+inline constexpr char formulaPlainFont[] = "fonts/NotoSans-Bold.ttf";
 inline constexpr Color cardTextColour{64, 39, 22};
 inline constexpr Color formulaFront{20, 13, 7};
 inline constexpr Color formulaBack{216, 191, 163};
