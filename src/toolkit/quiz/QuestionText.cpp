@@ -18,10 +18,10 @@ constexpr int kMaxAttempts = 5;
 constexpr float kShrinkMargin = 0.9f;
 
 constexpr std::size_t kLongestShortQuestion = 20;
-// A question's italic runs small for its size, its letters two thirds as tall as upright ones, so
-// it is set above the least size of the games' text; one too long for its box is made smaller.
-constexpr float kShortQuestionFontSize = 100;
-constexpr float kLongQuestionFontSize = 96;
+// A long question is set smaller, but no smaller than the least size of the games' text; one too
+// long for its box is then made smaller to fit.
+constexpr float kShortQuestionFontSize = 80;
+constexpr float kLongQuestionFontSize = 65;
 constexpr Size kQuestionBox{1800, 500};
 constexpr Vec2 kQuestionCentre{1280, 1200};
 
@@ -82,7 +82,9 @@ Ref<Node> createMultiLine(const std::string& text, Size maxSize, QuestionStyle s
 }
 
 float questionFontSize(const std::string& question) {
-    return question.size() > kLongestShortQuestion ? kLongQuestionFontSize : kShortQuestionFontSize;
+    const float asked =
+        question.size() > kLongestShortQuestion ? kLongQuestionFontSize : kShortQuestionFontSize;
+    return std::max(asked, kSmallestTextSize);
 }
 
 void addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style) {

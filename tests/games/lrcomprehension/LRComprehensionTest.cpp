@@ -150,10 +150,11 @@ TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
         ElementsAre(record(2, "a dog, None"), record(2, "a hen, a hen"), record(3, "yes, yes")));
 }
 
-// A question that is long only with its marker is drawn as a long one, though without the marker.
-TEST(LRComprehension, TheQuestionsSizeIsChosenFromItsWholeText) {
-    const std::pair<std::string, float> cases[] = {{"Choose: The red cats.", 96},
-                                                   {"The red cats.", 100}};
+// A question long with its marker, which would be set at 65, stands at the least size of text as
+// a short one does, and without the marker.
+TEST(LRComprehension, AQuestionStandsAtTheLeastSizeOfTextWithoutItsMarker) {
+    const std::pair<std::string, float> cases[] = {{"Choose: The red cats.", kSmallestTextSize},
+                                                   {"The red cats.", kSmallestTextSize}};
     for (const auto& [question, size] : cases) {
         SCOPED_TRACE(question);
         Rig rig(withTable(
