@@ -130,6 +130,16 @@ TEST(Labeling, ALongWordWidensItsLabelAboutItsPlaceRatherThanShrinkBelowTheLeast
                             ->textRect()
                             .size.width;
     EXPECT_GE(word->textRect().size.width, least - 1);
+
+    // On its card it keeps clear of the eyelet in the card's head, which ends 31 from the card's
+    // left side, and is still no smaller than the least size.
+    LabelingPiece& card = cardOf(game.game(), 1);
+    const auto* onCard =
+        findIf<Label>([](const Label& label) { return label.text() == "watermelon"; }, &card);
+    ASSERT_NE(onCard, nullptr);
+    const float left = card.toLocal(onCard->toWorld(onCard->textRect().origin)).x;
+    EXPECT_GE(left, 31 + 25);
+    EXPECT_GE(onCard->textRect().size.width, least - 1);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ def picture(theme: str, words: list[str]) -> Art:
 def card_head() -> Art:
     width, height = CARD_HEAD
     tag = rect(width + 40, height - 2 * CARD_MARGIN, TAG, 40, stroke=TAG_EDGE, thickness=4)
-    hole = circle(22, darker(WOOD, 0.1)).at(28, height / 2)  # clear of a long word
+    # Small and near the end, clear of a long word, which the game keeps 60 from the card's end.
+    hole = circle(18, darker(WOOD, 0.1)).at(22, height / 2)
     return canvas(width, height, tag.at((width + 40) / 2, height / 2)).holding(hole)
 
 

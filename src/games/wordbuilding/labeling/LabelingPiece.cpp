@@ -9,7 +9,10 @@ using namespace LabelingSceneSpace;
 namespace {
 
 constexpr float kWordSize = 100;  // as the labels have it, so that a word keeps its size
-constexpr Size kWordInset{100, 40};
+// The word keeps clear of the eyelet in the card's head, which ends 31 from the card's left side:
+// the card less 100, as first asked, let a long word such as "watermelon" run up to it. The card
+// less 120 keeps it some 30 clear and still holds such a word at the least size of text.
+constexpr Size kWordInset{120, 40};
 constexpr Color kWordColor{70, 70, 70};
 constexpr float kLift = 5;
 constexpr Seconds kFlashTime = 0.3f;
