@@ -69,6 +69,27 @@ TEST(PlaceValueRules, TheAnswerIsReadAsItsHundredsAndTheRest) {
     }
 }
 
+// Each one stands on its step of the column as tall as the step lets it, and as wide as keeps
+// the column in the middle of its glass: drawn smaller, nine of them were hard to count in a small
+// window.
+TEST(PlaceValue, NineOnesFillTheirStepsInTheMiddleOfTheirGlass) {
+    Game game(row(0, 9));
+    PlaceValueScene& board = waitForBoard(game);
+    const Rect tank = findNamed("tank1")->boundingBox();
+    const std::vector<WaterDropTankPiece*>& ones = board.piecesOf(Kind::Ones);
+    ASSERT_EQ(ones.size(), 9u);
+    const float step = removalStep(Kind::Ones).y;
+    for (std::size_t index = 0; index < ones.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Rect drop = ones[index]->boundingBox();
+        EXPECT_NEAR(drop.size.height, step, 0.5f);
+        EXPECT_NEAR(drop.midX(), tank.midX(), 1);
+        if (index > 0) {
+            EXPECT_GE(drop.minY(), ones[index - 1]->boundingBox().maxY() - 0.01f);
+        }
+    }
+}
+
 TEST(PlaceValue, EveryMoveIsRecordedWithTheValueItMade) {
     Game game(row(21, 12) + row(0, 2, 2));
     PlaceValueScene& board = waitForBoard(game);

@@ -11,15 +11,17 @@ WATER_LIGHT = "#8fd8f5"
 WATER_DARK = "#2f8fd0"
 
 #: The tanks' widths, and the height that they stand from the pipe down to the land.
-TANK_WIDTHS = {"hundreds": 1230, "tens": 780, "ones": 260}
+TANK_WIDTHS = {"hundreds": 1230, "tens": 780, "ones": 280}
 TANK_HEIGHT = 1050
 #: The hit areas: each holds every slot of its tank, and ends above the drops on the land.
 AREAS = {"hundreds": (1130, 620), "tens": (720, 400), "ones": (220, 680)}
 #: The plates are a third larger than their digits' places first asked, as their digits are.
 PLATES = {"hundreds": 273, "tens": 200, "ones": 133}
 PLATE_HEIGHT = 146
-#: Drops: a hundred is a big drop, a ten a tall one, a one a small one.
-DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (70, 54)}
+#: Drops: a hundred is a big drop, a ten a tall one, a one a small one. The ones stand in a column
+#: 58 apart, as high as a one can be; it is as wide as keeps it in the middle of its glass, 90 from
+#: the glass's left side, where its column stands.
+DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (100, 58)}
 # A one waiting on the land is drawn larger than in its narrow tank, so that a child sees it and
 # can take it in any window.
 LAND_DROPS = DROPS | {"one": (110, 86)}
