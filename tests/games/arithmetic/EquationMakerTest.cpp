@@ -303,6 +303,33 @@ TEST(EquationMaker, TheSolvedEquationIsReadFromItsLowerRowAndTheLastEndsThePlay)
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+// The six cards of a sum built whole reached nearly to the sides of a 4:3 window: there they close
+// up, keeping more room at the ends of their row than between them. A wider window leaves them at
+// the panel's own pitch.
+TEST(EquationMaker, TheCardsOnThePanelKeepClearOfTheWindowsSides) {
+    constexpr float kCardWidth = 297, kLeastEnds = 120, kPanelPitch = 386.1f;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+        SCOPED_TRACE(width);
+        Rig game({.width = width, .height = height});
+        game.startAfresh("EquationMaker", 6);
+        auto& scene = waitForCards(game);
+        std::vector<float> homes;
+        for (const auto* card : scene.panelCards()) {
+            homes.push_back(worldOf(scene, card->getOriginPos()).x);
+        }
+        ASSERT_EQ(homes.size(), 6u);
+        std::ranges::sort(homes);
+        const float ends = std::min(homes.front(), winSize().width - homes.back()) - kCardWidth / 2;
+        const float gap = homes[1] - homes[0] - kCardWidth;
+        EXPECT_GE(ends, kLeastEnds);
+        EXPECT_GT(ends, gap);
+        EXPECT_GT(gap, 0);
+        if (width == 1280) {
+            EXPECT_NEAR(gap, kPanelPitch - kCardWidth, 0.01f);
+        }
+    }
+}
+
 TEST(EquationMaker, ALevelThatTheTableLacksIsAnError) {
     Game game(kTwoRowLevel, 2);
     game.waitForErrorScreen();

@@ -211,6 +211,12 @@ std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y)
     return places;
 }
 
+float trayPitch(int count, float pitch, float cardWidth, float room, float margin) {
+    if (count < 2) return pitch;
+    const float fits = (room - 2 * margin - cardWidth) / float(count - 1);
+    return std::min(pitch, std::max(fits, cardWidth));  // never over each other
+}
+
 float pictureSumScale(const std::vector<PictureSum>& sums, float left, float right) {
     // The places grow about the board's middle with the scale, and the pictures with them: their
     // reach at a scale of 1 tells how far each sum may grow.

@@ -36,6 +36,9 @@ constexpr float kPictureRowWidth = 1.3f;
 constexpr float kFishPitch = 1.4f;
 constexpr float kSignSlotWidth = 0.35f;
 constexpr float kPanelPitch = 1.35f;
+// Six cards on the panel reach nearly to the sides of a 4:3 window: there they close up, so that
+// the row keeps more room at its ends than between its cards.
+constexpr float kTrayMargin = 120;
 constexpr float kOffBoard = -2048;
 constexpr float kPanelEntry = -1440;
 constexpr int kMostRows = 2;
@@ -306,11 +309,13 @@ void EquationMakerScene::setGameStart() {
     touchState_ = kAccepting;
     selected_ = nullptr;
     zavedorovu::Random::shuffle(panelCards_);
-    const float first =
-        getStartPoint(int(panelCards_.size()), kBoardSize.width / 2, objectSize_.width);
-    for (int index = 0; index < int(panelCards_.size()); ++index) {
+    const int count = int(panelCards_.size());
+    const float pitch =
+        equationmaker::trayPitch(count, objectSize_.width, kCardWidth, frameWidth(), kTrayMargin);
+    const float first = getStartPoint(count, kBoardSize.width / 2, pitch);
+    for (int index = 0; index < count; ++index) {
         EquationMakerObject& card = *panelCards_[index];
-        const Vec2 home{first + float(index) * objectSize_.width, panelHeight_ / 2};
+        const Vec2 home{first + float(index) * pitch, panelHeight_ / 2};
         card.setOriginPos(home);
         card.setPosition({kPanelEntry, home.y});
         card.run(sequence(wait(float(index) * kFlyInGap), playing(kBlockMissSound),
