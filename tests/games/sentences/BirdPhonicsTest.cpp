@@ -48,6 +48,32 @@ TEST(BirdPhonicsRules, LevelsAreListedInTheOrderOfTheirFirstRows) {
                 ElementsAre(2, 1, 3));
 }
 
+TEST(BirdPhonics, EveryBreadOfThePackMarksTheLettersOfItsBirdsSound) {
+    Rig rig;
+    int breads = 0;
+    for (const auto& [key, sheets] : LevelData::defaultData()) {
+        for (const auto& [id, sheet] : sheets) {
+            for (const Problem& problem : sheet) {
+                for (std::size_t n = 0; n < problem.words.size(); ++n) {
+                    const auto& [birdKey, word] = problem.words[n];
+                    std::string marked;
+                    for (int place = 1; place <= int(word.size()); ++place) {
+                        if (isHighlighted(problem.highlights[n], place)) marked += word[place - 1];
+                    }
+                    const int bird = birdKey == kBirdKeys[0] ? 0 : 1;
+                    // The sound's file is named after its letters, as "phonic_sh.m4a".
+                    EXPECT_EQ("phonic_" + marked + ".m4a", problem.birdSounds[bird])
+                        << "level " << key.second << ", " << word << " marks "
+                        << problem.highlights[n];
+                    ++breads;
+                }
+            }
+        }
+    }
+    EXPECT_GT(breads, 0);
+    EXPECT_THAT(rig.complaints(), testing::IsEmpty()) << "a row was left out";
+}
+
 TEST(BirdPhonics, EveryDropIsRecordedAndOnlyItsOwnBirdEatsABread) {
     Game game(row(2, 1) + row(2, 1));
     game.starting();

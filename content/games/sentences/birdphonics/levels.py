@@ -1,5 +1,5 @@
 """Bird phonics' levels: two sounds a level, from single letters over digraphs to vowel teams,
-and at the end a level whose words show no marked letters."""
+and at the end two that mix sounds met before. Every word shows its sound's letters marked."""
 
 import random
 from collections.abc import Iterator
@@ -17,7 +17,6 @@ KEYS = ("blue", "red")
 class Level:
     sounds: tuple[str, str]  # the blue bird's and the red bird's
     words: tuple[tuple[str, ...], tuple[str, ...]]
-    marked: bool = True  # whether the sound's letters are drawn in the phonic colour
 
     def __post_init__(self) -> None:
         for own, other, words in ((0, 1, self.words[0]), (1, 0, self.words[1])):
@@ -26,8 +25,8 @@ class Level:
                     raise ValueError(f"{word} must hold {self.sounds[own]} alone")
 
 
-def _level(blue: str, red: str, blue_words: str, red_words: str, marked: bool = True) -> Level:
-    return Level((blue, red), (tuple(blue_words.split()), tuple(red_words.split())), marked)
+def _level(blue: str, red: str, blue_words: str, red_words: str) -> Level:
+    return Level((blue, red), (tuple(blue_words.split()), tuple(red_words.split())))
 
 
 LEVELS = [
@@ -76,14 +75,12 @@ LEVELS = [
         "th",
         "shop fish dish wish shed cash ship shell",
         "thin moth bath path thick with thud tenth",
-        marked=False,
     ),
     _level(
         "ee",
         "ai",
         "bee tree feet sheep green seed jeep see",
         "rain tail snail mail paint sail wait train",
-        marked=False,
     ),
 ]
 
@@ -104,10 +101,8 @@ def word_file(word: str) -> str:
     return f"word_{word}.m4a"
 
 
-def highlight(word: str, sound: str, marked: bool) -> str:
-    """The 1-based places of the sound's letters, as "1,2"; empty when the level marks none."""
-    if not marked:
-        return ""
+def highlight(word: str, sound: str) -> str:
+    """The 1-based places of the sound's letters, as "1,2"."""
     start = word.index(sound)
     return ",".join(str(place + 1) for place in range(start, start + len(sound)))
 
@@ -134,6 +129,6 @@ def rows() -> Iterator[tuple[object, ...]]:
                         word,
                         word_file(word),
                         KEYS[bird],
-                        highlight(word, sound, level.marked),
+                        highlight(word, sound),
                     ]
                 yield tuple(cells)
