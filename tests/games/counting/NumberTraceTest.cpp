@@ -108,6 +108,18 @@ TEST(NumberTracing, NoInsectRestsUnderTheBackButton) {
     }
 }
 
+// The field is the game's right half, which a window of 4:3 shows to the edge.
+TEST(NumberTracing, TheBoardKeepsAsFarFromTheWindowsEdgeAsTheBackArrow) {
+    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+        Rig rig({.width = width, .height = height});
+        rig.startAfresh("NumberTracing", 1);
+        rig.waitFor<TraceField>();
+        const Rect board = findPicture("TraceField_Background")->worldBox();
+        const float arrowGap = find<ZaveDorovuBackButton>()->worldBox().minX();
+        EXPECT_GE(winSize().width - board.maxX(), arrowGap) << width << " x " << height;
+    }
+}
+
 TEST(CountObject, OneThatHasWalkedOutLetsTouchesThroughToThoseBeneath) {
     Game game;
     const Pose spot{{600, 900}, kQuarterTurn};
