@@ -1,11 +1,14 @@
 #include "engine/Sprite.h"
 #include "games/tracing/Plays.h"
 #include "games/tracing/numbertraceext/NumberObjects.h"
+#include "toolkit/CompletePopup.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
+#include "tracing/TraceCursor.h"
 
 namespace {
 
 using namespace zavedorovu::numbertraceext;
+using zavedorovu::tracefield::TraceCursor;
 
 // What a child would count, and the room that it takes.
 struct Quantity {
@@ -33,7 +36,7 @@ struct Quantity {
 
 TEST(NumberTraceExt, EveryQuantityAddsUpAndKeepsToItsArea) {
     const Rig rig;
-    constexpr Size kArea{2400, 655};
+    constexpr Size kArea{2400, 635};  // at 4:3, between the bar and the paper
     for (const auto& [type, last] :
          {std::pair(NumberObjectType::Stick, 30), std::pair(NumberObjectType::Block, 110)}) {
         for (int number = 1; number <= last; ++number) {
@@ -76,7 +79,7 @@ TEST(NumberTraceExt, LogsWorksFromZeroAndSpeaksNumbersOverAHundredInTwoParts) {
     EXPECT_THAT(takeSounds(rig), ElementsAre("C_100.m4a", "C_002.m4a"));
 }
 
-TEST(NumberTraceExt, TheHundredGetsTheWidePaperAndNoClosingSound) {
+TEST(NumberTraceExt, TheHundredGetsTheWidePaperAndTheEndNeitherSoundNorCursor) {
     Rig rig;
     rig.start("NumberTracingExt", 13);
     const TraceField& field = rig.waitFor<TraceField>();
@@ -89,6 +92,8 @@ TEST(NumberTraceExt, TheHundredGetsTheWidePaperAndNoClosingSound) {
     rig.journal().clear();
     gesture::traceAll(rig, field);
     EXPECT_THAT(takeSounds(rig), IsEmpty());
+    rig.waitUntil([] { return CompletePopup::isUp(); }, "the popup");
+    EXPECT_FALSE(find<TraceCursor>());
     rig.dismissCompletePopup();
 }
 

@@ -6,7 +6,11 @@ from content.kit import *
 #: in a field a quarter larger, lie in its middle.
 PAPER_HEIGHT = 920
 NARROW_PAPER, WIDE_PAPER = 1500, 2040
-BAR_SIZE = (1900, 150)
+#: The bar hangs from 15 below the window's top. Its clear margin above and below puts what is
+#: drawn as far down as the back arrow stands, and it is narrow enough to keep well clear of the
+#: arrow at 4:3; its numbers keep their places within it.
+BAR_SIZE = (1820, 150)
+BAR_MARGIN = 10
 BUNDLE_SIZE = (480, 480)
 LARGE_BLOCK = 130
 CUBE = 48
@@ -21,13 +25,19 @@ BAR = "#22140a"
 ONES, TENS, HUNDREDS = CORAL, INDIGO, LEAF
 
 
+#: The crayons and the pencil lie in the strips of desk that a window of 4:3 shows beside the
+#: wide paper, so that no paper covers them.
+_BESIDE_THE_WIDE_PAPER = ((WIDTH - HEIGHT * 4 / 3) / 2 + (WIDTH - WIDE_PAPER) / 2) / 2
+CRAYON_SIZE = 150
+PENCIL_SIZE = 250
+
+
 def desk() -> Art:
-    """The crayons and the pencil lie within the part that a window of 4:3 shows."""
-    crayons = (emoji("crayon", 230).hue_turned(turn) for turn in (0, 130, 230))
+    crayons = (emoji("crayon", CRAYON_SIZE).hue_turned(turn) for turn in (0, 130, 230))
     return scenery.boards(colour=DESK).holding(
         slab(WIDTH + 200, 868, FELT, radius=0, depth=14).at(WIDTH / 2, -40, TOP),
-        emoji("pencil", 300).rotated(30).at(2320, 1300),
-        column(crayons, -110).at(250, 1330),
+        emoji("pencil", PENCIL_SIZE).rotated(30).at(WIDTH - _BESIDE_THE_WIDE_PAPER, 1300),
+        column(crayons, -CRAYON_SIZE * 0.48).at(_BESIDE_THE_WIDE_PAPER, 1330),
     )
 
 
@@ -40,7 +50,8 @@ def sheet(width: float) -> Art:
 
 
 def number_bar() -> Art:
-    return rect(*BAR_SIZE, BAR, 56, BARK, 8)
+    width, height = BAR_SIZE
+    return canvas(width, height + 2 * BAR_MARGIN, rect(width, height, BAR, 56, BARK, 8))
 
 
 def _stick(length: float, colour: str) -> Art:

@@ -119,6 +119,9 @@ void NumberTraceExtScene::addTraceField() {
     traceField->OnTouchEnded = [this](TraceField*) { recordWorkMiddle(answerLog, currentWork); };
     traceField->OnTraceWorkFinished = [this](TraceField*) {
         recordWorkEnd(answerLog, currentWork);
+        // Its cursor would stay on the end of the number, where nothing is left to trace, and
+        // on the last one under the closing popup. The next number's field shows it again.
+        traceField->Enabled.update(false);
         handleSuccess();
     };
 }
