@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "games/counting/MovingInsectsPlayer.h"
+#include "games/counting/countfield/Insect.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -12,6 +13,7 @@ using namespace zavedorovu::movinginsects;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+namespace countfield = zavedorovu::countfield;
 
 // Starts level 4 of a table of these rows.
 struct Game : Rig {
@@ -243,6 +245,49 @@ TEST(MovingInsects, ACardThatIsChosenInTheMiddleOfItsFlipEndsFaceUp) {
     ASSERT_EQ(game.answerCount(), 1);
     waitForCards(game);
     EXPECT_EQ(Game::card(5).rotation3D(), Vec3());
+}
+
+// Each kind in the field of the game at 16:10 and 4:3, with as many as the cards can count. Each
+// spot may lie up to 30 from its place on the zigzag, and neighbours may come that much nearer.
+TEST(MovingInsects, InsectsOfEveryKindLieApartFromTheirNeighboursAndAboveTheBoard) {
+    constexpr float kScatter = 30;
+    for (const auto [width, height] : {std::pair{1280, 900}, {1024, 768}}) {
+        Rig rig({.width = width,
+                 .height = height,
+                 .files = {{"games/movinginsects/movinginsects_levels.tsv", "4 1 1 PLUS 5 4"}}});
+        rig.startAfresh("MovingInsects", 4);
+        const CountField& played = rig.waitFor<CountField>();
+        std::set<countfield::InsectType> seen;
+        for (int field = 0; field < 200 && seen.size() < 10; ++field) {
+            CountField& ground = *played.parent()->add(
+                create<CountField>(), {.at = played.position(), .size = played.contentSize()});
+            if (!seen.insert(ground.type()).second) {
+                ground.removeFromParent();
+                continue;
+            }
+            ground.appendGroups(5, 4, 0.5f);
+            rig.wait(0.6f);
+            std::vector<Rect> boxes;
+            for (const auto* insect : findAll<countfield::Insect>(&ground)) {
+                const Sprite& shown = *insect->activeSprite();
+                boxes.push_back(
+                    Rect::around(shown.position(), shown.contentSize() * shown.scale()));
+            }
+            std::ranges::sort(boxes, {}, &Rect::midX);
+            const std::string kind = nameOf(ground.type());
+            for (const Rect& box : boxes) {
+                EXPECT_GE(box.minY(), 0) << kind << " behind the board at " << width;
+                EXPECT_LE(box.maxY(), ground.contentSize().height) << kind << " at " << width;
+            }
+            for (std::size_t next = 1; next < boxes.size(); ++next) {
+                const Rect a = boxes[next - 1].grown(-kScatter - 0.5f);
+                const Rect b = boxes[next].grown(-kScatter - 0.5f);
+                EXPECT_FALSE(a.intersects(b)) << kind << " over its neighbour at " << width;
+            }
+            ground.removeFromParent();
+        }
+        EXPECT_EQ(seen.size(), 10u);
+    }
 }
 
 // The insects change kind from sum to sum, and the cockroach has lost a frame: the play goes to the

@@ -101,7 +101,11 @@ void CountObject::moveOut(const Pose& target, Seconds duration, Seconds fadeDura
 }
 
 Walk CountObject::walkTo(const Pose& target, Seconds duration) const {
-    return {.duration = duration, .from = poseOf(*walkSprite_), .to = target, .scale = Scale.value};
+    return {.duration = duration,
+            .from = poseOf(*walkSprite_),
+            .to = target,
+            .scale = Scale.value,
+            .walkSpeed = walkSpeed};
 }
 
 // Answers what it runs, so that a later walk can stop that.

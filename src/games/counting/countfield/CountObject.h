@@ -40,6 +40,7 @@ public:
     Chain<bool> Enabled;
     Chain<bool> Moving;
     Chain<float> Scale;
+    float walkSpeed = kWalkSpeed;  // points a second at scale 1, which `Scale` multiplies
 
     Callback OnTouchBegan;
     Callback OnTouchEnded;

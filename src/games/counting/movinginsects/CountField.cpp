@@ -47,6 +47,7 @@ float roughlyUpwards() {
 
 void CountField::init() {
     type_ = randomElement(kTypes);
+    shownScale_ = kindOf(type_).spriteScale;
     samples_ = {create<Insect>(type_, groupA_.variant), create<Insect>(type_, groupB_.variant),
                 createShadow()};
     // The last field's many frames are in use until this frame ends.
@@ -80,12 +81,29 @@ void CountField::shakeGroups() const {
 // The way in is longer than the time allows, so an insect appears partway along it.
 void CountField::append(Group& group, int placeIndex, int placeCount, Seconds duration) {
     Insect* insect = add(create<Insect>(type_, group.variant), {.z = kInsectZ});
+    shownScale_ = kindOf(type_).spriteScale * fitFor(placeCount);
+    // Smaller, it walks as far in the same time.
+    insect->Scale.update(shownScale_);
+    insect->walkSpeed = countfield::kWalkSpeed / shownScale_;
     insect->Opacity.update(0);
     insect->jumpTo({contentSize().at(kEntrance), roughlyUpwards()});
     const Pose rest = restPose(placeIndex, placeCount);
     const float walkShare = 1 - kHeadStart * float(randomInt(0, kMostHeadStarts));
     insect->moveIn(rest, walkShare * duration, kFadeShare * duration);
     group.insects.push_back(insect);
+}
+
+// The spots of the zigzag depend on the count alone, and a large kind in a crowded field, or in
+// one lower than it is tall, would lie over its neighbours or reach behind the board. Such a field
+// draws its insects smaller: far enough apart across or up for their size, and whole within it
+// however far their spots are shifted.
+float CountField::fitFor(int placeCount) const {
+    const Size size = kindOf(type_).defaultSize();
+    const Size field = contentSize();
+    const float across = field.width / float(placeCount + 1) / size.width;
+    const float up = field.height * (kRowHeights[1] - kRowHeights[0]) / size.height;
+    const float within = (field.height * kRowHeights[0] - kScatter) / (size.height / 2);
+    return std::min({1.0f, std::max(across, up), within});
 }
 
 Pose CountField::restPose(int placeIndex, int placeCount) const {
@@ -115,7 +133,7 @@ Ref<Sprite> CountField::createShadow() const {
     const countfield::InsectKind& kind = kindOf(type_);
     const Ref<Sprite> shadow =
         Sprite::create(MainDepot().asset(fmt::format("/Shadows/{}_normal_0001.png", kind.stem)));
-    shadow->setScale(kind.spriteScale);
+    shadow->setScale(shownScale_);
     return shadow;
 }
 

@@ -27,6 +27,8 @@ public:
     void shakeGroupB() const { shake(groupB_); }
     void shakeGroups() const;
 
+    countfield::InsectType type() const { return type_; }
+
 private:
     struct Group {
         countfield::Variant variant;
@@ -34,12 +36,14 @@ private:
     };
 
     void append(Group& group, int placeIndex, int placeCount, Seconds duration);
+    float fitFor(int placeCount) const;
     countfield::Pose restPose(int placeIndex, int placeCount) const;
     void remove(const Group& group, Seconds duration);
     static void shake(const Group& group);
     Ref<Sprite> createShadow() const;
 
     countfield::InsectType type_{};
+    float shownScale_ = 1;  // of the insects and their shadows
     Group groupA_{countfield::Variant::Plain};
     Group groupB_{countfield::Variant::Prime};
     std::vector<Ref<Node>> samples_;  // never shown: they load the pictures ahead, and keep them
