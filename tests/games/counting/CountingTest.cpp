@@ -84,6 +84,26 @@ TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
                 ElementsAre(Step{4, 5}, Step{1, 6}, Step{3, 11}, Step{2, 12}, Step{0, 13}));
 }
 
+// A window of 4:3 or 16:10 has the field's side and bottom at its edges.
+TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsEdgesAsTheBackArrow) {
+    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            Rig rig({.width = width,
+                     .height = height,
+                     .seed = seed,
+                     .files = {{kTablePath, "en-US 2 1 1 17 7\n"}}});
+            rig.startAfresh("Counting", 2);
+            waitForQuestion(rig);
+            const float arrowGap = find<ZaveDorovuBackButton>()->worldBox().minX();
+            for (const CountingObject* object : findAll<CountingObject>()) {
+                const Rect box = object->worldBox();
+                EXPECT_GE(box.minX(), arrowGap) << width << " x " << height << ", seed " << seed;
+                EXPECT_GE(box.minY(), arrowGap) << width << " x " << height << ", seed " << seed;
+            }
+        }
+    }
+}
+
 TEST(Counting, EveryAnswerIsRecordedUnderItsWorkPath) {
     Game game("en-US 2 3 1 4 0\nen-US 2 3 2 5 5\n");
     waitForQuestion(game);

@@ -33,6 +33,9 @@ constexpr Seconds kShortestDropGap = 0.05f;
 constexpr Seconds kLongestDropGap = 0.2f;
 constexpr Seconds kDropTime = 0.3f;
 constexpr Vec2 kDropHeight{0, 300};
+// Where a window of 4:3 or 16:10 has the field's side and bottom at its edges, the stones and twigs
+// keep this far from them.
+constexpr float kEdgeMargin = 40;
 constexpr float kFarShadowScale = 0.5f;
 
 constexpr Seconds kStarDelay = 1;   // the number is spoken first
@@ -116,13 +119,14 @@ Seconds CountingScene::putObjects() {
     return delay;
 }
 
-// What of the field the window hides, or the back arrow and the dots cover.
+// What of the field the window hides or nearly reaches, or the back arrow and the dots cover.
 std::vector<Rect> CountingScene::outOfReach() const {
-    const Rect shown = frame_.visibleArea();
+    const Rect clear = frame_.visibleArea().grown(-kEdgeMargin);
     const Rect dots = frame_.progress->worldBox();
     return {frame_.areaUnderBackButton(),
             {frame_.gameNode->toLocal(dots.origin), dots.size / frame_.gameNode->scale()},
-            {0, 0, std::max(shown.minX(), 0.0f), kFieldSize.height}};
+            {0, 0, std::max(clear.minX(), 0.0f), kFieldSize.height},
+            {0, 0, kFieldSize.width, std::max(clear.minY(), 0.0f)}};
 }
 
 void CountingScene::drop(const Ref<CountingObject>& object, const std::string& shadowPicture,
