@@ -68,7 +68,9 @@ class Format:
         return self.picture(entry.picture(500), GROUNDS.get(entry.topic, AMBER))
 
 
-SMALL = Format("small", (840, 1160), (640, 600), 400, CORAL)
+#: A row of three small cards leaves as much of the game's width clear at each side as one of two
+#: large cards, some 50, so that at 4:3 neither runs to the window's edges.
+SMALL = Format("small", (826, 1160), (640, 600), 400, CORAL)
 LARGE = Format("large", (1240, 1320), (960, 740), 480, INDIGO)
 
 

@@ -12,14 +12,15 @@ UNTRACED = blend(CREAM, TRACED, 0.2)
 
 
 def _front_under_way(letter: str) -> Art:
-    strokes = strokes_of(letter, 928, (420, 645))
+    strokes = strokes_of(letter, 928, (SMALL.size[0] / 2, 645))
     return SMALL.front().holding(half_traced(strokes, (UNTRACED, TRACED), 100, paper_cursor()))
 
 
 def _turned(word: str) -> Art:
     picture = SMALL.word_picture(word).inside(SMALL.mask())
     return SMALL.back().holding(
-        picture.at(420, SMALL.window_drop), text(word, 160, TRACED, bold=False).at(420, 975)
+        picture.at(SMALL.size[0] / 2, SMALL.window_drop),
+        text(word, 160, TRACED, bold=False).at(SMALL.size[0] / 2, 975),
     )
 
 
