@@ -84,8 +84,8 @@ TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
                 ElementsAre(Step{4, 5}, Step{1, 6}, Step{3, 11}, Step{2, 12}, Step{0, 13}));
 }
 
-// A window of 4:3 or 16:10 has the field's side and bottom at its edges.
-TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsEdgesAsTheBackArrow) {
+// A window of 4:3 or 16:10 has the field's left side at its edge.
+TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsSideAsTheBackArrow) {
     for (const auto [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
         for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             Rig rig({.width = width,
@@ -98,7 +98,6 @@ TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsEdgesAsTheBackArrow) {
             for (const CountingObject* object : findAll<CountingObject>()) {
                 const Rect box = object->worldBox();
                 EXPECT_GE(box.minX(), arrowGap) << width << " x " << height << ", seed " << seed;
-                EXPECT_GE(box.minY(), arrowGap) << width << " x " << height << ", seed " << seed;
             }
         }
     }

@@ -33,8 +33,8 @@ constexpr Seconds kShortestDropGap = 0.05f;
 constexpr Seconds kLongestDropGap = 0.2f;
 constexpr Seconds kDropTime = 0.3f;
 constexpr Vec2 kDropHeight{0, 300};
-// Where a window of 4:3 or 16:10 has the field's side and bottom at its edges, the stones and twigs
-// keep this far from them.
+// Where a window of 4:3 or 16:10 has the field's left side at its edge, the stones and twigs keep
+// this far from it.
 constexpr float kEdgeMargin = 40;
 constexpr float kFarShadowScale = 0.5f;
 
@@ -119,14 +119,14 @@ Seconds CountingScene::putObjects() {
     return delay;
 }
 
-// What of the field the window hides or nearly reaches, or the back arrow and the dots cover.
+// What of the field the window hides or nearly reaches at the side, or the back arrow and the dots
+// cover.
 std::vector<Rect> CountingScene::outOfReach() const {
     const Rect clear = frame_.visibleArea().grown(-kEdgeMargin);
     const Rect dots = frame_.progress->worldBox();
     return {frame_.areaUnderBackButton(),
             {frame_.gameNode->toLocal(dots.origin), dots.size / frame_.gameNode->scale()},
-            {0, 0, std::max(clear.minX(), 0.0f), kFieldSize.height},
-            {0, 0, kFieldSize.width, std::max(clear.minY(), 0.0f)}};
+            {0, 0, std::max(clear.minX(), 0.0f), kFieldSize.height}};
 }
 
 void CountingScene::drop(const Ref<CountingObject>& object, const std::string& shadowPicture,
