@@ -6,10 +6,11 @@ from content.kit import *
 CURSOR_SIZE = 118
 PAPER_CURSOR_SIZE = 150
 #: Number tracing's field, in whose middle the board lies. The field is the game's right half, so
-#: the board keeps 40 from its sides, which a window of 4:3 leaves as the only room to its edge.
-#: The widest number, fitted to 1218 less the padding, still has wood around it.
+#: the board keeps 30 from its sides, which a window of 4:3 leaves as the only room to its edge;
+#: the widest number, "20", whose strokes reach 1220 across the field, keeps as much from the
+#: board's edges.
 FIELD_SIZE = (1280, 1800)
-BOARD_SIZE = (1200, 1460)
+BOARD_SIZE = (1220, 1460)
 BOARD_COLOUR = "#dfa867"
 #: The cursor marks where the stroke to trace starts, so it stands at 3:1 against what lies under
 #: it: its deep coral disc on the paper, the sand and the light strokes, its white rim on a dark
