@@ -86,7 +86,7 @@ TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
 
 // A window of 4:3 or 16:10 has the field's left side at its edge.
 TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsSideAsTheBackArrow) {
-    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
         for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             Rig rig({.width = width,
                      .height = height,

@@ -110,7 +110,7 @@ TEST(NumberTracing, NoInsectRestsUnderTheBackButton) {
 
 // The field is the game's right half, which a window of 4:3 shows to the edge.
 TEST(NumberTracing, TheBoardKeepsAsFarFromTheWindowsEdgeAsTheBackArrow) {
-    for (const auto [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
         Rig rig({.width = width, .height = height});
         rig.startAfresh("NumberTracing", 1);
         rig.waitFor<TraceField>();
