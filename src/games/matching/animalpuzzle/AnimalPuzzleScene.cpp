@@ -43,7 +43,8 @@ constexpr float kTrayGap = 30;
 constexpr float kBoardScaleStep = 0.05f;
 constexpr float kSmallestBoardScale = 0.6f;
 constexpr float kLeastWaitingScale = 0.6f;
-constexpr float kTrayMargin = 30;  // from the edges of the window and of the frame
+constexpr float kFrameMargin = 30;  // between the frame and the pieces, in the board's units
+constexpr float kEdgeMargin = 60;   // between the window's edges and the pieces, in window units
 
 }  // namespace
 
@@ -174,17 +175,18 @@ void AnimalPuzzleScene::placeBoard(float share) {
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const Rect shown = visibleArea(*board_);
     const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
-    const float top = freeArea(*board_).maxY() - kTrayMargin;
-    const float left = shown.minX() + kTrayMargin;
-    const float right = shown.maxX() - kTrayMargin;
-    const float bottom = shown.minY() + kTrayMargin;
+    const float edge = kEdgeMargin / board_->scale();
+    const float top = freeArea(*board_).maxY() - edge;
+    const float left = shown.minX() + edge;
+    const float right = shown.maxX() - edge;
+    const float bottom = shown.minY() + edge;
     const float besideBottom = frame.minY();
-    const Rect below{Vec2(left, bottom), Size(right - left, besideBottom - kTrayMargin - bottom)};
+    const Rect below{Vec2(left, bottom), Size(right - left, besideBottom - kFrameMargin - bottom)};
     const auto beside = [&](float from, float to) {
         return Rect{Vec2(from, besideBottom), Size(to - from, top - besideBottom)};
     };
     // The sides first, each filled in turn, so that both hold pieces when they hold any.
-    return {beside(left, frame.minX() - kTrayMargin), beside(frame.maxX() + kTrayMargin, right),
+    return {beside(left, frame.minX() - kFrameMargin), beside(frame.maxX() + kFrameMargin, right),
             below};
 }
 
