@@ -181,4 +181,26 @@ TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
     }
 }
 
+// The solved picture's word stays in sight under the closing popup, clear of its button, also
+// where the board was shown smaller to leave room for many pieces.
+TEST(AnimalPuzzle, TheLastWordStandsClearOfThePopupsButton) {
+    for (const auto& [width, height] : kWindows) {
+        for (const int level : {1, 17}) {
+            Rig game({.width = width, .height = height});
+            game.startAfresh("AnimalPuzzle", level);
+            bool looked = false;
+            game.setWatcher([&](Moment moment) {
+                if (moment != Moment::Popup) return;
+                const Rect word = findPicture("ap_wordplate.png")->worldBox();
+                const Rect button = findNamed("done")->worldBox();
+                EXPECT_FALSE(word.intersects(button)) << width << "x" << height << " " << level;
+                EXPECT_GE(word.minY(), kEdgeMargin);
+                looked = true;
+            });
+            game.play();
+            EXPECT_TRUE(looked);
+        }
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ constexpr char kBackground[] = "AnimalPuzzle/_ap_woodbackground.jpg";
 constexpr char kFrame[] = "AnimalPuzzle/ap_boardframe.png";
 constexpr char kWordPlate[] = "AnimalPuzzle/ap_wordplate.png";
 constexpr Size kWordPlateMargin{120, 30};  // around the word, on both sides together
+constexpr float kWordGap = 16;             // between the word and the closing popup's button
 constexpr float kBoardHeightShare = 0.55f;
 constexpr float kBoardScale = 0.9f;
 constexpr Color kStencilColor{255, 0, 0, 255};
@@ -170,6 +171,13 @@ void AnimalPuzzleScene::placeBoard(float share) {
     board_->setPosition({window.width / 2, top - frameTop * share * fit});
 }
 
+// The lower edge of the board as the init places it, at its full share of the window.
+float AnimalPuzzleScene::fullBoardBottom() const {
+    const Size window = winSize();
+    const float fit = kGameSize.scaleToFit(window);
+    return window.height * kBoardHeightShare - kGameSize.height / 2 * kBoardScale * fit;
+}
+
 // Beside the frame on both sides, and below it across the window, clear of the window's edges and
 // of the back button.
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
@@ -281,15 +289,21 @@ void AnimalPuzzleScene::onPuzzleComplete() {
     completeGameAfter(pause + kPopupExtra);
 }
 
-// On a cream plate: the grey of the word stands too faintly on the wood.
+// On a cream plate: the grey of the word stands too faintly on the wood. It stands at the board's
+// lower edge, as the board stands at its full share, but within the window's margin and below
+// the closing popup's button, so that the last word is still seen under the popup. A board shown
+// smaller to leave the pieces room keeps its top, and its own lower edge would bring the word up
+// under that button.
 Node* AnimalPuzzleScene::addWord(const std::string& text) {
     Ref<Label> label = MavoUtil::createLabel(text, kWordSize, {}, kWordFont, kWordColor,
                                              Align::Left, VerticalAlign::Center);
-    const Placement place{.at = {contentSize().width / 2, board_->boundingBox().minY()},
-                          .anchor = Anchor::Middle};
     Ref<NineSlice> plate = NineSlice::create(kWordPlate);
+    const Size size = plate ? label->contentSize() + kWordPlateMargin : label->contentSize();
+    const float lowest = kEdgeMargin + size.height / 2;
+    const float highest = CompletePopup::doneButtonArea().minY() - kWordGap - size.height / 2;
+    const float height = std::min(std::max(fullBoardBottom(), lowest), highest);
+    const Placement place{.at = {contentSize().width / 2, height}, .anchor = Anchor::Middle};
     if (!plate) return add(label, place);
-    const Size size = label->contentSize() + kWordPlateMargin;
     plate->add(label, {.at = size.middle(), .anchor = Anchor::Middle});
     return add(plate, {.at = place.at, .anchor = Anchor::Middle, .size = size});
 }
