@@ -19,5 +19,5 @@ from content.kit.symbols import symbol
 from content.kit.tables import LOCALES, csv, durations, json_text, tsv
 from content.kit.video import flip_book
 from content.kit.voices import letter_name, phonic, say, say_phones
-from content.kit.widgets import FINGERTIP, ball, bubble, button, card, grain, hand, panel, paper
-from content.kit.widgets import plank, ribbon, sign, slab, slot, speech_bubble
+from content.kit.widgets import FINGERTIP, ball, bubble, button, card, felt_tray, grain, hand, panel
+from content.kit.widgets import paper, plank, ribbon, sign, slab, slot, speech_bubble

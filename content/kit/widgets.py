@@ -64,6 +64,14 @@ def slot(width: float, height: float, colour: str = WOOD, radius: float | None =
     return rect(width, height, darker(colour, 0.38), radius).holding(floor)
 
 
+def felt_tray(width: float, height: float, felt: str, colour: str = WOOD) -> Art:
+    """A whole tray with a hollow of felt, for cards to lie in. It keeps its look when it is
+    stretched between corners of 100."""
+    rim = slab(width, height, colour, radius=56, depth=14)
+    hollow = slot(width - 36, height - 50, felt, 42).at(18, 18, TOP_LEFT)
+    return canvas(width, height, rim, hollow)
+
+
 def grain(width: float, height: float, colour: str = WOOD, seed: int = 0) -> Art:
     """The faint lines of wood, to lay on a surface of that colour."""
     dice, lines = random.Random(seed), []

@@ -5,6 +5,9 @@ from content.kit import *
 #: Wide enough for a 16:9 screen, on which the lesson leaves a strip free at each side.
 STAGE_WIDTH = 3200
 BAND = 180
+#: The front of the stage, beneath the lesson, where its captions stand: their white letters
+#: need a dark ground, which their black rims then barely part from.
+APRON = darker(BARK, 0.6)
 CURTAIN = darker(CORAL, 0.12)
 SIGN_CLIP_SIZE = (500, 668)
 BONUS_SIZE = (1788, 1000)
@@ -21,7 +24,7 @@ def _stage() -> Art:
     swags = (ellipse(340, 300, CORAL, SUN, 12).at(x, 10) for x in range(160, STAGE_WIDTH, 320))
     return _curtain(STAGE_WIDTH, HEIGHT).holding(
         rect(WIDTH + 48, HEIGHT - 2 * BAND + 48, INK, 24),
-        scenery.boards(STAGE_WIDTH, BAND, BARK, 2).at(0, HEIGHT, BOTTOM_LEFT),
+        scenery.boards(STAGE_WIDTH, BAND, APRON, 2).at(0, HEIGHT, BOTTOM_LEFT),
         swags,
     )
 

@@ -9,7 +9,7 @@ import numpy as np
 from content.games.matching.animalpuzzle.jigsaw import Jigsaw
 from content.games.matching.animalpuzzle.levels import PICTURE
 from content.games.woodenpuzzles import drawings
-from content.kit import INK, Pack, canvas
+from content.kit import INK, Pack, canvas, rect
 from content.kit.legibility import LEAST_SHAPE_CONTRAST, LEAST_TEXT_CONTRAST
 from content.kit.legibility import letters_contrast, shapes_contrast
 from content.kit.lettering import unlettered
@@ -69,12 +69,24 @@ class JigsawTest(unittest.TestCase):
 class NumberPuzzlesTest(unittest.TestCase):
     def test_the_thirty_puzzle_numbers_stand_out_on_every_top(self) -> None:
         from content.games.matching.thirtypuzzle import drawings as thirty
-        from content.kit.palette import contrast, lighter
+        from content.kit.palette import contrast
 
         self.assertGreaterEqual(thirty.fixed_number_contrast(), 4.5)
         for colour in thirty.TOP_COLOURS:
-            middle = lighter(thirty._readable(colour), thirty.LOOSE_GLOW)
-            self.assertGreaterEqual(contrast(thirty.LOOSE_NUMBER, middle), 4.5, colour)
+            top = thirty._readable(colour)
+            self.assertGreaterEqual(contrast(thirty.LOOSE_NUMBER, top), 4.5, colour)
+
+    def test_the_thirty_puzzle_coloured_tops_stand_out_among_the_fixed_ones(self) -> None:
+        from content.games.matching.thirtypuzzle import drawings as thirty
+
+        # A placed missing number lies where a fixed top would, on the board.
+        size = thirty.BUTTON
+        fixed = canvas(size, size, rect(size, size, thirty.PLATE), thirty.top(None)).asset()
+        for colour in thirty.TOP_COLOURS:
+            with self.subTest(colour=colour):
+                top = thirty.top(colour).asset()
+                measured = shapes_contrast(top, canvas(size, size).asset(), fixed)
+                self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
 
     def test_a_hundred_puzzle_number_keeps_its_height_and_stays_in_its_tile(self) -> None:
         from content.games.matching.hundredpuzzle import drawings as hundred

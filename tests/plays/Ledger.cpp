@@ -11,6 +11,7 @@ struct UntouchedGame {
 
 constexpr UntouchedGame kUntouchedGames[] = {
     {"ReadingBird", "the child reads each word aloud, and the bird listens"},
+    {"Video", "a video lesson is watched to its end, and its back arrow is all that it offers"},
 };
 
 }  // namespace

@@ -328,6 +328,12 @@ bool isUnderItsCopy(Node& text, const std::vector<Node*>& over) {
     });
 }
 
+// A text that lies under its own copy, as the shadow that a title is laid on, is no text of its
+// own: the copy is read, and measured against what lies behind it, the shadow with the rest.
+bool isReadFromItsCopy(Node* text) {
+    return isUnderItsCopy(*text, paintedOver(*text));
+}
+
 std::string describeAll(const std::vector<Node*>& nodes) {
     std::vector<std::string> names;
     for (Node* node : nodes) {
@@ -404,11 +410,43 @@ private:
         if (!card) return std::nullopt;
         const int softEdge = int(std::ceil(kSpillTolerance * pixelsPerUnit_));
         const Spill spill = spillIn(ink, behind, frames, softEdge);
-        if (spill.letters < kFewestSpilt) return std::nullopt;
+        if (spill.letters < kFewestSpilt || drawsNothing(*card)) return std::nullopt;
         return fmt::format(
             ": {} of its letters' pixels lie off the {} that it is written on, "
             "{} pixels away at most",
             spill.letters, describe(*card), spill.reach);
+    }
+
+    // A holder that draws nothing of its own, as a word's touch area while its light is off, is no
+    // card that letters can spill from: none of the pixels of its box change when it is left out of
+    // the frame or drawn black, its texts left out.
+    bool drawsNothing(Node& card) const {
+        const Rect window({}, winSize());
+        const PixelBox box =
+            pixelsOf(visiblePartOf(card).overlap(window), pixelsPerUnit_, winSize());
+        if (box.isEmpty()) return true;
+        std::vector<std::pair<Node*, int>> texts;
+        for (Node* part : visibleNodes(&card)) {
+            if (isText(*part)) texts.emplace_back(part, part->opacity());
+        }
+        for (auto [text, opacity] : texts) text->setOpacity(0);
+        const Screenshot drawn = rig_.screenshot(areaOf(box));
+        card.setVisible(false);
+        const Screenshot without = rig_.screenshot(areaOf(box));
+        card.setVisible(true);
+        const Screenshot dark = [&] {
+            const Darkened darkened({&card});
+            return rig_.screenshot(areaOf(box));
+        }();
+        for (auto [text, opacity] : texts) text->setOpacity(opacity);
+        for (std::size_t index = 0; index < drawn.pixels.size(); ++index) {
+            const Color own = drawn.pixels[index];
+            if (changeBetween(own, without.pixels[index]) >= kLeastChange ||
+                changeBetween(own, dark.pixels[index]) >= kLeastChange) {
+                return false;
+            }
+        }
+        return true;
     }
 
     Rig& rig_;
@@ -550,6 +588,7 @@ std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* wi
 std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within,
                                                bool measuresSeeThrough) {
     std::vector<Node*> texts = textsToRead(within);
+    std::erase_if(texts, isReadFromItsCopy);
     if (!measuresSeeThrough) {
         std::erase_if(texts, [](Node* text) { return text->displayedColor().a < kOpaque; });
     }

@@ -71,9 +71,19 @@ Covers frameCovers() {
     return covers;
 }
 
+// Where a child sees the node: a label where its letters are drawn, which a box of fixed
+// dimensions may hold with room to spare, or let reach beyond it.
+Rect seenPartOf(Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label) return visiblePartOf(node);
+    const Rect letters = worldBoxOf(*label, label->textRect());
+    const std::optional<Rect> clip = clipAbove(node);
+    return clip ? letters.overlap(*clip) : letters;
+}
+
 std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
     if (isScreenWide(node)) return {};
-    const Rect box = visiblePartOf(node);
+    const Rect box = seenPartOf(node);
     if (isEmpty(box)) return {};
     const Rect window({}, winSize());
     if (!holds(window.grown(kTolerance), box)) {

@@ -6,6 +6,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
 #include "plays/Rests.h"
@@ -148,6 +149,41 @@ TEST_F(ScreenChecks, ATextIsHiddenByWhatLiesOverItsLettersAndSpillsOutOfItsKey) 
     EXPECT_THAT(findings[1].detail, HasSubstr("lie off the ColorLayer key 'kl'"));
 }
 
+// A word that a child taps, as in a book, is a button that draws nothing of its own until its light
+// comes on: its letters spill out of no card, and once lit they stand within the light.
+TEST_F(ScreenChecks, AWordOnAHolderThatDrawsNothingSpillsOutOfNoCard) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    const auto addWord = [&](Vec2 at, const char* picture, const std::string& name) {
+        const auto word =
+            ui::Button::createWithTitle("pollen", {.size = 80, .color = Color::Black});
+        word->setContentSize(word->contentSize());
+        ASSERT_TRUE(word->setNormalPicture(picture));
+        word->titleLabel().setName(name);
+        screen->add(word, {.at = at});
+    };
+    addWord({800, 900}, "Common/transparent.png", "unlit");
+    addWord({1800, 900}, "Common/lightblue.png", "lit");
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), IsEmpty());
+}
+
+// A title laid on its own shadow is read as a child sees it: its letters against what lies behind
+// them, the shadow with the rest. The shadow is no text of its own, but a pale title stays faint.
+TEST_F(ScreenChecks, AShadowedTitleIsReadByItsLettersAgainstTheShadowAndTheGround) {
+    screen->add(ColorLayer::create({85, 102, 184}, {1280, 1800}));
+    screen->add(ColorLayer::create(Color::White, {1280, 1800}), {.at = {1280, 0}});
+    const auto addTitle = [&](Vec2 at, Color letters, Color shadow, const std::string& name) {
+        screen->add(Label::create("Goat's Hat", {.size = 100, .color = shadow}),
+                    {.at = at + Vec2{5, -5}, .name = name + "Shadow"});
+        screen->add(Label::create("Goat's Hat", {.size = 100, .color = letters}),
+                    {.at = at, .name = name});
+    };
+    addTitle({640, 900}, {255, 248, 227}, {84, 37, 11}, "clear");
+    addTitle({1920, 900}, {215, 215, 215}, {180, 180, 180}, "pale");
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label pale faint"));
+}
+
 // A ring that marks a card: one in a pale grey on white, drawn by a child of a node that draws
 // nothing itself, as a glow or a guide is, and one in a dark grey.
 TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {
@@ -226,9 +262,16 @@ TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
     addCard(*screen, {1280, -200}, "cut");
     addCard(*screen, {1280, -600}, "gone");
     screen->add(Label::create("under", {.size = 60}), {.at = {125, 1675}, .name = "under"});
+    // A label of fixed dimensions is where its letters are drawn: credits that hang from the top
+    // of a box that reaches below the window, and lines that overflow a low box beyond the edge.
+    screen->add(Label::create("Credits", {.size = 60, .box = {600, 1500}, .align = Align::Center}),
+                {.at = {1280, 1000}, .anchor = Anchor::MiddleTop, .name = "hanging"});
+    screen->add(Label::create("one two three four", {.size = 60, .box = {300, 80}}),
+                {.at = {1900, 60}, .name = "overflowing"});
     EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer cut cut by the window's edge",
                                                     "ColorLayer gone wholly outside the window",
-                                                    "Label under under the back arrow"));
+                                                    "Label under under the back arrow",
+                                                    "Label overflowing cut by the window's edge"));
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {

@@ -25,13 +25,14 @@ constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
-constexpr std::string_view kFormulaShadow =
-    "the light copy of the right formula 8 below it is its shadow, not a text to read: the dark "
-    "formula over it stands at 4.5:1";
 
 constexpr std::string_view kHelperInTheCorner =
     "the helper bird that urges the child to read comes up in the lower corner, within the "
     "see-through box of the reading bird's frames but clear of the bird";
+
+constexpr std::string_view kArrowsOut =
+    "the page arrows slide out beyond the edges while a page turns, and stay out once the "
+    "credits, the last page, are reached: the book has ended and the closing popup comes up";
 
 // What lies there on purpose later in a play, beside what does from its start.
 constexpr Exception kInPlay[] = {
@@ -140,8 +141,6 @@ constexpr Exception kInPlay[] = {
      "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
      "window while it shows the word to read; the bird itself stands in the middle",
      "1024x768"},
-    {"WordWindow", "RichText shadow", kFaint, kFormulaShadow},
-    {"WordWindow", "Label shadow", kFaint, kFormulaShadow},
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
@@ -149,6 +148,11 @@ constexpr Exception kInPlay[] = {
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
+    {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
+    {"Book", "Label pageNumber", kSmall,
+     "a page's number is printed small at its foot, as in a printed book: a child reads the "
+     "page, and turns it by the arrows"},
 };
 
 const std::vector<Exception> kExceptions = [] {
@@ -356,6 +360,15 @@ protected:
     ContrastMeter contrast;
 };
 
+// The games of the table, and the books and video lessons, which are played by the name of their
+// kind.
+std::vector<std::string> gamesBooksAndVideos() {
+    std::vector<std::string> names = gamesWithPlayers();
+    names.push_back("Book");
+    names.push_back("Video");
+    return names;
+}
+
 TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, kLooksFor);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
@@ -382,7 +395,7 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,
-                         testing::Combine(testing::ValuesIn(gamesWithPlayers()),
+                         testing::Combine(testing::ValuesIn(gamesBooksAndVideos()),
                                           testing::ValuesIn(kShapes)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" +

@@ -125,11 +125,8 @@ def answer_box(width: float, state: str) -> Art:
 
 
 def tray() -> Art:
-    """A whole tray, which the game stretches to the room that it has under the question."""
-    width, height = 2188, 760
-    rim = slab(width, height, WOOD, radius=56, depth=14)
-    hollow = slot(width - 36, height - 50, lighter(FELT, 0.35), 42).at(18, 18, TOP_LEFT)
-    return canvas(width, height, rim, hollow)
+    """The game stretches it to the room that it has under the question."""
+    return felt_tray(2188, 760, lighter(FELT, 0.35))
 
 
 def loose_card(width: float, height: float) -> Art:

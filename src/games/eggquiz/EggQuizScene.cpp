@@ -47,8 +47,11 @@ void EggQuizScene::init(const std::string& course, const std::string& level) {
 
     add(createBackgroundSprite(kPartsFolder + "pretest-layout-bg.png"));
     addBackButton(*this);
+    // The area is contained in the window, not only as high as it: in a window narrower than the
+    // area, as at 4:3, its rows of cards and its boxes, laid out 100 from the area's sides, came to
+    // 20 from the window's. Its words stay above the least size of the games' text there.
     gameNode_ = add(create<PlayArea>([this](const std::string& answer) { checkAnswer(answer); }),
-                    {.at = middle(), .scale = height() / kGameSize.height});
+                    {.at = middle(), .scale = kGameSize.scaleToFit(contentSize())});
     if (CCAppController::isDebug()) addDebugButtons();
     progressBar_ = addProgressIndicator(*this);
     progressBar_->setMax(int(problems_.size()), /*pretest=*/true);

@@ -28,21 +28,14 @@ bool asksForPicture(const std::string& question) {
     return MavoUtil::contains(question, "Choose:");
 }
 
-constexpr char kTray[] = "lrcomprehension/common/comprehention_filltheblank_tray.png";
-constexpr float kTrayFloor = 16;  // between the tray's lower rim and the screen's edge
-constexpr Rect kTrayCorners{100, 100, 1988, 560};
 constexpr float kTrayClearance = 24;  // between the tray's ends and the story panel's edge
 
-// The tray's top lies where it would if it sank `depth` below the screen's edge; rather than run
-// off the screen, it ends a little above its edge, so that it shows whole with its cards. Where
-// the window is narrow, it is as much narrower as keeps its right end clear of the story panel
-// that peeks in at the window's edge.
-void addTray(Node& layer, float depth) {
-    const Ref<NineSlice> tray = NineSlice::create(kTray, {.centre = kTrayCorners});
-    if (!tray) return;
+// Where the window is narrow, the tray is as much narrower as keeps its right end clear of the
+// story panel that peeks in at the window's edge.
+void addTray(Node& layer, float depth, bool runsOffTheEdge = false) {
     const float room = layer.width() - 2 * (LRComprehensionScene::kPanelPeek + kTrayClearance);
-    tray->setContentSize({std::min(tray->width(), room), tray->height() - depth - kTrayFloor});
-    layer.add(tray, {.at = {layer.width() / 2, kTrayFloor}, .anchor = Anchor::MiddleBottom});
+    LRComprehensionScene::assets().addTray(
+        layer, {.depth = depth, .runsOffTheEdge = runsOffTheEdge, .mostWidth = room});
 }
 
 }  // namespace
@@ -293,10 +286,10 @@ void LRDividedTypeReorderingScene::onEnter() {
     Layer::onEnter();
     if (!pageNode->children().empty()) return;
     const quiz::Assets assets = LRComprehensionScene::assets();
-    addTray(*this, quiz::OrderBoard::kTrayDepth);
-    pageNode->setZOrder(1);
     const Ref<quiz::OrderBoard> board =
         create<quiz::OrderBoard>(assets, orderingItemsOf(row()), gameType == GameType::TextOrder);
+    addTray(*this, quiz::OrderBoard::kTrayDepth, board->reachesTheEdge());
+    pageNode->setZOrder(1);
     board->logsLateDrops = true;
     board->onAnswer = [this](const std::string& given, const std::string& correct) {
         writePlayLog(given, correct);

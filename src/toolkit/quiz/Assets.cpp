@@ -2,8 +2,15 @@
 
 #include "core/NativeAlert.h"
 #include "engine/Files.h"
+#include "engine/NineSlice.h"
 
 namespace quiz {
+namespace {
+
+constexpr float kTrayFloor = 16;  // between the tray's lower rim and the screen's edge
+constexpr float kTrayCorner = 100;
+
+}  // namespace
 
 std::string Assets::find(const std::string& name) const {
     for (const std::string& folder : problemFolders) {
@@ -27,9 +34,17 @@ Ref<Sprite> Assets::picture(const std::string& name) const {
     return sprite;
 }
 
-void Assets::addTray(Node& layer, float depth) const {
-    layer.add(Sprite::create(cardFolder + "comprehention_filltheblank_tray.png"),
-              {.at = {layer.width() / 2, -depth}, .anchor = Anchor::MiddleBottom});
+// Shown whole, it is stretched between its corners to the height that is left.
+void Assets::addTray(Node& layer, const TrayPlace& place) const {
+    const Ref<NineSlice> tray =
+        NineSlice::create(cardFolder + "comprehention_filltheblank_tray.png");
+    if (!tray) return;
+    const Size picture = tray->contentSize();
+    tray->setCentre(Rect{{}, picture}.grown(-kTrayCorner));
+    const float top = picture.height - place.depth;
+    const float bottom = place.runsOffTheEdge ? -place.depth : kTrayFloor;
+    tray->setContentSize({std::min(picture.width, place.mostWidth), top - bottom});
+    layer.add(tray, {.at = {layer.width() / 2, bottom}, .anchor = Anchor::MiddleBottom});
 }
 
 }  // namespace quiz

@@ -2,12 +2,22 @@
 // names of those pictures, but each has folders of its own. Every folder ends in "/".
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/Sprite.h"
 
 namespace quiz {
+
+// The tray's top lies where it would if it sank `depth` below the screen's edge. Rather than run
+// off the screen like a drawer, it ends a little above its edge, so that it shows whole with its
+// cards, unless they wait down to that edge. It is no wider than `mostWidth`.
+struct TrayPlace {
+    float depth = 0;
+    bool runsOffTheEdge = false;
+    float mostWidth = std::numeric_limits<float>::infinity();
+};
 
 struct Assets {
     std::string cardFolder;    // the tray and the word card
@@ -23,8 +33,8 @@ struct Assets {
     Ref<Sprite> pictureIfAny(const std::string& name) const;
     // The same, with an alert when it is missing.
     Ref<Sprite> picture(const std::string& name) const;
-    // Adds the tray to a window-sized layer, `depth` below its lower edge.
-    void addTray(Node& layer, float depth) const;
+    // Adds the tray to a window-sized layer (`TrayPlace`).
+    void addTray(Node& layer, const TrayPlace& place) const;
 };
 
 }  // namespace quiz

@@ -34,7 +34,7 @@ constexpr Size kImageSize{460, 330};
 
 void Block::initAsSlot(std::string solution) {
     solutionValue_ = std::move(solution);
-    add(createOutline());
+    outline_ = add(createOutline());
 }
 
 Ref<Node> Block::createOutline() const {
@@ -77,6 +77,10 @@ void Block::setPicked(bool picked) {
 void Block::setSnapped(bool snapped) {
     snapped_ = snapped;
     shadow_->setVisible(!snapped);
+}
+
+void Block::setFilled(bool filled) {
+    if (outline_) outline_->setVisible(!filled);
 }
 
 Size WordBlock::wordBlockSize(float width) {

@@ -26,6 +26,9 @@ public:
     void setPicked(bool picked);
     // A card that has snapped lies flat, without its shadow.
     void setSnapped(bool snapped);
+    // A slot's outline is hidden while its card lies in it: the outline's dots, which grow to whole
+    // dots or lie on its edges, would peek out round the card as if it lay askew.
+    void setFilled(bool filled);
     // Back to where it was last picked up.
     void returnToOrigin() { setPosition(originPosition_); }
 
@@ -53,6 +56,7 @@ private:
     Vec2 originPosition_;
     Node* body_ = nullptr;
     Node* shadow_ = nullptr;
+    Node* outline_ = nullptr;
     bool snapped_ = false;
 };
 

@@ -13,12 +13,14 @@ namespace quiz {
 
 // Where the sentences lie: the column of slots and the cards waiting in the tray.
 struct SentenceRows {
-    Size card;
+    Size card;  // before `scale`
     float firstSlotMiddle = 0;
-    float slotStep = 0;
+    float slotStep = 0;  // in the column, before `scale`
     float lowestCardMiddle = 0;
-    float cardPitch = 0;   // between a waiting card and the next above it
-    float arrowScale = 1;  // of the arrows between the slots
+    float cardPitch = 0;          // between a waiting card and the next above it
+    float arrowScale = 1;         // of the arrows between the slots, in the column
+    float scale = 1;              // of the column of slots and of the cards
+    bool reachesTheEdge = false;  // the cards wait down to just above the screen's edge
 };
 
 namespace {
@@ -54,13 +56,6 @@ constexpr float kTextGapInTray = 10;  // at the least, between two sentences wai
 constexpr float kFirstSlotMiddle = 1270;
 constexpr float kTextSpacing = 20;
 
-// More share the room below the band with their slots: the slots hang from just under it, and the
-// cards lie in the tray from just above the screen's edge up to a little under the slots.
-constexpr float kCrowdedSlotsTop = 1385;
-constexpr float kCrowdedSlotGap = 8;
-constexpr float kCrowdedLowestBottom = 8;
-constexpr float kCrowdedPileBelowSlots = 12;
-
 SentenceRows spreadRows(int count) {
     const Size full = TextBlock::wordBlockSize;
     const float apart = (kHighestTextTop - kLowestTextBottom) / float(count) - kTextGapInTray;
@@ -75,30 +70,55 @@ SentenceRows spreadRows(int count) {
             .cardPitch = pitch};
 }
 
+// More share the room below the band with their slots: the slots hang from just under it, and the
+// cards wait in the tray's hollow, from a little above its lower rim up to just under its upper
+// one, each card over no more than the lower edge of the one above it.
+constexpr float kCrowdedSlotsTop = 1385;
+constexpr float kCrowdedSlotGap = 8;
+constexpr float kCrowdedLowestBottom = 56;
+constexpr float kCrowdedPileBelowSlots = 12;
+// Where that would make the cards smaller than this share of their size, they wait from just above
+// the screen's edge instead, and the tray runs below it.
+constexpr float kLeastCrowdedScale = 0.9f;
+constexpr float kLowestBottomAtTheEdge = 8;
+
+// As high as `height` in the board, no lower than a card that shows its letters whole, and smaller
+// than that card where that is too high. Made smaller, a card is as wide in the board as at its
+// size, so that its sentence, which takes that width less the margins, is no smaller than it must.
+SentenceRows crowdedRowsOf(int count, float height, float lowestBottom) {
+    const float scale = std::min(1.0f, height / TextBlock::leastHeight());
+    const Size card = Size{TextBlock::wordBlockSize.width, height} / scale;
+    const float slotStep = card.height + kCrowdedSlotGap;
+    const float slotsBottom =
+        kCrowdedSlotsTop - scale * (slotStep * float(count) - kCrowdedSlotGap);
+    const float pileTop = std::min(kHighestTextTop, slotsBottom - kCrowdedPileBelowSlots);
+    return {.card = card,
+            .firstSlotMiddle = kCrowdedSlotsTop - height / 2,
+            .slotStep = slotStep,
+            .lowestCardMiddle = lowestBottom + height / 2,
+            .cardPitch = (pileTop - lowestBottom - height) / float(count - 1),
+            .arrowScale = card.height / TextBlock::wordBlockSize.height,
+            .scale = scale,
+            .reachesTheEdge = lowestBottom < kCrowdedLowestBottom};
+}
+
+// The cards and slots are as high as lets each waiting card cover no more than the lower edge of
+// the one above it, which keeps as much room below that one's letters as its face keeps above
+// them. Lower than a card that shows its letters whole, they are that card made smaller, as
+// little as lets them fit: six to 0.96 in the tray's hollow, and seven, the most that a problem
+// holds, to 0.9 from the screen's edge. Their words stay above the counting game's smallest
+// label there, which the least size of the games' text exceeds by more.
 SentenceRows crowdedRows(int count) {
-    const Size full = TextBlock::wordBlockSize;
-    const float gaps = float(count - 1);
-    const auto rowsOf = [&](float height) {
-        const float slotStep = height + kCrowdedSlotGap;
-        const float slotsBottom = kCrowdedSlotsTop - slotStep * float(count) + kCrowdedSlotGap;
-        const float pile = slotsBottom - kCrowdedPileBelowSlots - kCrowdedLowestBottom;
-        return SentenceRows{.card = {full.width, height},
-                            .firstSlotMiddle = kCrowdedSlotsTop - height / 2,
-                            .slotStep = slotStep,
-                            .lowestCardMiddle = kCrowdedLowestBottom + height / 2,
-                            .cardPitch = (pile - height) / gaps,
-                            .arrowScale = height / full.height};
+    const auto fitting = [count](float lowestBottom) {
+        float height = TextBlock::wordBlockSize.height;
+        SentenceRows rows = crowdedRowsOf(count, height, lowestBottom);
+        while (height > 1 && height - rows.cardPitch > TextBlock::kLowerEdge * rows.scale) {
+            rows = crowdedRowsOf(count, --height, lowestBottom);
+        }
+        return rows;
     };
-    // The cards and slots are as high as lets each waiting card cover no more than the lower edge
-    // of the one above it, which keeps as much room below that one's letters as its face keeps
-    // above them. Too many for that, they are as low as shows their letters whole, and lie further
-    // over each other.
-    float height = full.height;
-    while (height > TextBlock::leastHeight() &&
-           height - rowsOf(height).cardPitch > TextBlock::kLowerEdge) {
-        --height;
-    }
-    return rowsOf(height);
+    const SentenceRows inTheTray = fitting(kCrowdedLowestBottom);
+    return inTheTray.scale >= kLeastCrowdedScale ? inTheTray : fitting(kLowestBottomAtTheEdge);
 }
 
 SentenceRows sentenceRows(int count) {
@@ -149,6 +169,7 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
 
 void OrderBoard::drawTextBlocks() {
     const SentenceRows rows = sentenceRows(count());
+    reachesTheEdge_ = rows.reachesTheEdge;
     createTextSlots(rows);
     for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], rows);
     // Each waiting card lies over the one above it, whose lower edge it may cover.
@@ -176,7 +197,8 @@ void OrderBoard::createTextSlots(const SentenceRows& rows) {
     const Size block = rows.card;
     Node* column = add(create<Node>(), {.at = {width() / 2, rows.firstSlotMiddle},
                                         .anchor = Anchor::MiddleTop,
-                                        .size = {block.width, rows.slotStep * float(count())}});
+                                        .size = {block.width, rows.slotStep * float(count())},
+                                        .scale = rows.scale});
     for (int index = 0; index < count(); ++index) {
         Block* slot = column->add(
             create<TextBlock>(),
@@ -204,7 +226,7 @@ void OrderBoard::createTextBlock(int index, const std::string& text, const Sente
     card->initAsBlock(assets_, text);
     const Vec2 place{kTextArea.midX() + randomFloat(-kTextScatter, kTextScatter),
                      rows.lowestCardMiddle + rows.cardPitch * float(index)};
-    addCard(card, {.at = place});
+    addCard(card, {.at = place, .scale = rows.scale});
 }
 
 }  // namespace quiz

@@ -17,6 +17,10 @@ public:
     // an alert.
     OrderBoard(Assets assets, std::vector<std::string> items, bool isTextType);
 
+    // The cards wait down to just above the screen's edge, so that the tray must run below it
+    // rather than show whole.
+    bool reachesTheEdge() const { return reachesTheEdge_; }
+
 private:
     void drawImageBlocks();
     void drawTextBlocks();
@@ -28,6 +32,7 @@ private:
     int count() const { return int(items_.size()); }
 
     std::vector<std::string> items_;
+    bool reachesTheEdge_ = false;
 };
 
 }  // namespace quiz

@@ -6,7 +6,9 @@ namespace quiz {
 namespace {
 
 void unpair(Block& card) {
-    if (card.partner) card.partner->partner = nullptr;
+    if (!card.partner) return;
+    card.partner->partner = nullptr;
+    card.partner->setFilled(false);
     card.partner = nullptr;
 }
 
@@ -43,6 +45,7 @@ void SlotBoard::settle(Block& card) {
         unpair(card);
         card.partner = slot;
         slot->partner = &card;
+        slot->setFilled(true);
         card.setPosition(toLocal(slot->parent()->toWorld(slot->position())));
         card.setSnapped(rule_.snapsFlat);
     } else if (rule_.tray.contains(card.boundingBox().middle())) {

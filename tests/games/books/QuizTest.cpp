@@ -159,20 +159,28 @@ TEST(QuizMatching, OnlyThePartnerKeepsALine) {
                             EndsWith("LineStart.m4a"), EndsWith("Boom.m4a")));
 }
 
+// A gap's outline shows only while it is empty: its dots peeked out round its card.
 TEST(QuizCards, ACardStaysOnlyInItsGapOrTheTray) {
     Quiz quiz("fill the blanks\npage_1.jpg\n[Goat] has a [hat].");
     const Block& goat = quiz.card(0);
     const Vec2 home = goat.position();
+    const auto showsOutline = [] {
+        return find<DottedRect>(find<quiz::SlotBoard>()->slots().at(0)) != nullptr;
+    };
     dragCard(quiz, goat, quiz.slot(1));
     dragCard(quiz, goat, quiz.slot(0), {0, 101});
     EXPECT_EQ(goat.position(), home);
+    EXPECT_TRUE(showsOutline());
 
     dragCard(quiz, goat, quiz.slot(0), {0, 99});
+    EXPECT_FALSE(showsOutline());
     quiz.dropAt(goat, kAboveTheTray);
     EXPECT_LT(goat.toWorld({}).distance(quiz.slot(0).toWorld({})), 0.1f);
+    EXPECT_FALSE(showsOutline());
 
     quiz.dropAt(goat, kInTheTray);
     EXPECT_LT(goat.worldBox().middle().distance(kInTheTray), 0.1f);
+    EXPECT_TRUE(showsOutline());
     const std::string empty = "[None, None, ] -> [{Goat}, {hat}, ]";
     const std::string half = "[{Goat}, None, ] -> [{Goat}, {hat}, ]";
     EXPECT_THAT(quiz.answers(), ElementsAre(empty, empty, half, half, empty));
@@ -217,6 +225,32 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
                     EXPECT_TRUE(common.size.width < 1 || common.size.height < 16)
                         << cards[upper]->getValue() << " over " << cards[lower]->getValue();
                 }
+            }
+        }
+    }
+}
+
+// The tray shows whole with its cards, a little above the screen's edge, at every shape, also where
+// six sentences wait in it: it ran off the bottom like a drawer.
+TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
+    const char* const problems[] = {
+        "fill the blanks\npage_1.jpg\nThe children waited and [sang songs].\nran,slept",
+        "reordering\nOne.,Two.,Three.,Four.",
+        "reordering\nOne.,Two.,Three.,Four.,Five.,Six.",
+    };
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        for (const char* problem : problems) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", problem, width, height));
+            Quiz quiz(problem, {.width = width, .height = height});
+            const Node* tray = findIf<Sprite>([](const Sprite& sprite) {
+                return sprite.picture().ends_with("filltheblank_tray.png");
+            });
+            ASSERT_TRUE(tray);
+            const Rect box = tray->worldBox();
+            EXPECT_EQ(box.overlap(Rect({}, winSize())), box);
+            EXPECT_GT(box.minY(), 0);
+            for (const Block* card : find<quiz::SlotBoard>()->cards()) {
+                EXPECT_EQ(card->worldBox().overlap(box), card->worldBox()) << card->getValue();
             }
         }
     }
@@ -279,8 +313,9 @@ std::set<std::pair<int, int>> lettersOf(Rig& rig, Block& card, const Screenshot&
 }
 
 // In the smallest window, where letters have the fewest pixels, and with as many long sentences as
-// share the room below the instruction: the letters of each card waiting in the tray stand on its
-// face, above its lower edge, with a margin of a few pixels, and no card lies over them.
+// share the room below the instruction, up to seven, the most that a problem holds: the letters of
+// each card waiting in the tray stand on its face, above its lower edge, with a margin of a few
+// pixels, and no card lies over them. Seven lay over part of each other's letters.
 TEST(QuizCards, SentencesToOrderShowTheirLettersWholeOnTheirCards) {
     constexpr int kMargin = 2;  // pixels
     const Texts sentences{"Neema found sticks\\, a bag and string.",
@@ -288,8 +323,9 @@ TEST(QuizCards, SentencesToOrderShowTheirLettersWholeOnTheirCards) {
                           "“A tail!” she shouted.",
                           "Grandma tore a cloth into strips.",
                           "The kite climbed over the huts.",
-                          "Neema let a boy hold the string."};
-    for (const std::size_t count : {4u, 5u, 6u}) {
+                          "Neema let a boy hold the string.",
+                          "Everybody clapped when it flew high."};
+    for (const std::size_t count : {4u, 5u, 6u, 7u}) {
         SCOPED_TRACE(count);
         const Texts some(sentences.begin(), sentences.begin() + count);
         Quiz quiz(fmt::format("reordering\n{}", fmt::join(some, ",")),
@@ -304,7 +340,7 @@ TEST(QuizCards, SentencesToOrderShowTheirLettersWholeOnTheirCards) {
         for (Block* card : board.cards()) {
             const Rect box = card->worldBox();
             const float top = (winSize().height - box.maxY()) * perUnit + kMargin;
-            const float face = box.minY() + quiz::TextBlock::kLowerEdge;
+            const float face = box.minY() + quiz::TextBlock::kLowerEdge * card->scale();
             const float bottom = (winSize().height - face) * perUnit - kMargin;
             const auto letters = lettersOf(quiz, *card, page);
             ASSERT_FALSE(letters.empty()) << card->getValue();

@@ -11,6 +11,7 @@
 #include "games/eggquiz/QuizFixture.h"
 #include "games/eggquiz/bank/LevelFile.h"
 #include "games/eggquiz/popups/EggQuizPopup.h"
+#include "games/eggquiz/views/PlayArea.h"
 #include "toolkit/ProgressIndicator.h"
 
 namespace {
@@ -33,22 +34,62 @@ std::string ending(Rig& rig) {
     return completed ? "Complete" : "Quit";
 }
 
-// One play of a level meets only some of its templates.
-TEST(EggQuizPack, EveryTemplateCanBeAnsweredByTouch) {
-    for (const std::string course : {"Math", "Literacy"}) {
+// The pack's table of a course with one more level, "all_0", that asks every template of it
+// once: one play of a level meets only some of them.
+struct EveryTemplate {
+    explicit EveryTemplate(const std::string& course) {
         const std::string path = fmt::format("eggquiz/eggquiz{}_levels_en.tsv", course);
         const std::string table = [&] {
             const Rig pack;
             return files::read(path);
         }();
         const LevelFile file = LevelFile::parse(path, table);
-        const std::string levelOfAll =
-            fmt::format("all_0\t1\t{}\n", fmt::join(file.templates | std::views::keys, ","));
+        count = file.templates.size();
+        options.files[zavedorovu::toLower(path)] =
+            fmt::format("all_0\t1\t{}\n", fmt::join(file.templates | std::views::keys, ",")) +
+            table;
+    }
 
-        Rig rig({.files = {{zavedorovu::toLower(path), levelOfAll + table}}});
+    RigOptions options;
+    std::size_t count = 0;
+};
+
+TEST(EggQuizPack, EveryTemplateCanBeAnsweredByTouch) {
+    for (const std::string course : {"Math", "Literacy"}) {
+        const EveryTemplate all(course);
+        Rig rig(all.options);
         rig.start("EggQuiz" + course, 0, "all_0");
         answerAll(rig);
-        EXPECT_THAT(rig.journal().records("eggQuiz_CorrectAnswer"), SizeIs(file.templates.size()));
+        EXPECT_THAT(rig.journal().records("eggQuiz_CorrectAnswer"), SizeIs(all.count));
+    }
+}
+
+// In a window narrower than the game's area, as at 4:3, every problem keeps clear of the window's
+// sides, as it does where the window is as wide as the area: its rows of cards and its boxes
+// reached to 8 pixels from them.
+TEST(EggQuizPack, EveryTemplateKeepsClearOfTheSidesOfANarrowWindow) {
+    constexpr float kMargin = 80;  // in design units: 34 pixels at 1024 x 768
+    for (const std::string course : {"Math", "Literacy"}) {
+        EveryTemplate all(course);
+        all.options.width = 1024;
+        all.options.height = 768;
+        Rig rig(all.options);
+        rig.start("EggQuiz" + course, 0, "all_0");
+        for (std::size_t asked = 0; asked < all.count; ++asked) {
+            const Problem& problem = waitForProblem(rig);
+            float nearest = winSize().width;
+            std::string what;
+            Node* area = find<PlayArea>();
+            for (const Node* node : visibleNodes(area)) {
+                const Rect box = node->worldBox();
+                const float margin = std::min(box.minX(), winSize().width - box.maxX());
+                if (node == area || box.size.width == 0 || margin >= nearest) continue;
+                nearest = margin;
+                what = textOf(*node) + pictureOf(*node);
+            }
+            EXPECT_GE(nearest, kMargin) << problem.type << ": " << what;
+            answer(rig, true);
+        }
     }
 }
 

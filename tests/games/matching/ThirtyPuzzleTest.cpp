@@ -95,16 +95,29 @@ TEST(ThirtyPuzzle, AButtonLetGoAtAnEdgeIsPulledBackFromBoth) {
     EXPECT_NEAR(three.position().y, 1400, 1);
 }
 
-// On a window narrower than the game, a button let go short of the game's edge, where the rules
-// leave it, goes on until the window shows all of it.
-TEST(ThirtyPuzzle, AButtonLetGoAtTheWindowsEdgeComesWhollyIntoView) {
-    Game game(1, {.width = 1024, .height = 768});
+// Where the rules leave a button let go, it can lie under the back arrow: it goes on until it is
+// clear of it.
+TEST(ThirtyPuzzle, AButtonLetGoUnderTheBackArrowComesOutFromUnderIt) {
+    Game game(1);
     Piece& three = game.button(3);
     const Node& area = *three.parent();
-    game.trace({three.worldBox().middle(), area.toWorld({2430, 900})});
+    const Rect arrow = findClass("ZaveDorovuBackButton")->worldBox();
+    game.trace({three.worldBox().middle(), area.toWorld({130, 1499})});
     game.wait(0.4f);
     EXPECT_TRUE(liesInWindow(three));
-    EXPECT_NEAR(three.worldBox().maxX(), winSize().width, 1);
+    EXPECT_EQ(three.worldBox().overlapArea(arrow), 0);
+}
+
+// The board keeps as much of the window beside it at every shape as at 1280 x 900.
+TEST(ThirtyPuzzle, TheBoardKeepsAMarginAtTheWindowsSides) {
+    constexpr float kLeastMargin = 0.04f;  // of the window's width
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        Game game(2, {.width = width, .height = height});
+        game.scene();
+        const Rect board = findPicture("boards_image_20board")->worldBox();
+        EXPECT_GE(board.minX(), kLeastMargin * winSize().width) << width << "x" << height;
+        EXPECT_LE(board.maxX(), (1 - kLeastMargin) * winSize().width) << width << "x" << height;
+    }
 }
 
 // 17 waits loose beside the hole of 5; when 5 drops in, it makes room by moving down.

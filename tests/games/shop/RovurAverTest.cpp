@@ -2,6 +2,7 @@
 
 #include "base/ContentError.h"
 #include "engine/Input.h"
+#include "engine/Window.h"
 #include "games/shop/RovurAverPlayer.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
@@ -220,6 +221,35 @@ TEST(RovurAver, AFullTrayLeavesAWideWindowWhole) {
     shop.wait(1.5f);
     ASSERT_NE(game.tray(), nullptr);
     EXPECT_GE(game.tray()->worldBox().minX(), winSize().width);
+}
+
+// The flags hung from the top corners end above the tray and the closed boxes on the top row, so
+// that none of them is cut flat by what stands in front.
+TEST(RovurAver, TheBuntingEndsAboveTheBoxes) {
+    constexpr float kClearance = 10;
+    for (const std::string problem : {"17-13", "14+15"}) {
+        Shop shop(row(3, 1, problem.find('-') != std::string::npos ? "SUB" : "ADD", problem));
+        const RovurAverScene& game = shop.game();
+        float highestBox = 0;
+        for (const Box* box : game.boxes())
+            highestBox = std::max(highestBox, box->worldBox().maxY());
+        if (game.tray()) highestBox = std::max(highestBox, game.tray()->worldBox().maxY());
+
+        Node* buntings[] = {findPicture("element_left"), findPicture("element_right")};
+        Node& gameNode = *game.boxes().front()->parent()->parent();
+        gameNode.setVisible(false);
+        const Screenshot drawn = shop.screenshot();
+        for (Node* bunting : buntings) bunting->setVisible(false);
+        const Screenshot bare = shop.screenshot();
+        int lowestRow = -1;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            if (drawn.pixels[i] != bare.pixels[i]) lowestRow = int(i) / drawn.width;
+        }
+        ASSERT_GE(lowestRow, 0) << problem;
+        const float perUnit = float(drawn.height) / winSize().height;
+        EXPECT_GE(winSize().height - float(lowestRow + 1) / perUnit, highestBox + kClearance)
+            << problem;
+    }
 }
 
 // The closing popup comes over the dots of every problem shown answered.

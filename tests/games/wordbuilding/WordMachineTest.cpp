@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Window.h"
 #include "games/wordbuilding/WordMachinePlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
@@ -137,6 +138,25 @@ TEST(WordMachine, TheWheelsStandInARowThatTheLengthOfTheWordSets) {
                                                                       : 0.8f);
         }
     }
+}
+
+// The right card, praised larger, once lifted only its own unscaled height and left its lower
+// edge in the slot, a white strip until the next press of the button.
+TEST(WordMachine, CardsThatHaveLeftShowNothingInTheirSlots) {
+    Game game({"LEGIT cat cat.png dog.png", "LEGIT hen hen.png pig.png"});
+    WordMachineScene& scene = waitForButton(game);
+    spin(game, scene);
+    Node* cards[] = {scene.wrongCard()->parent(), scene.rightCard()->parent()};
+    game.tap(scene.rightCard());
+    waitForButton(game);
+
+    const Screenshot drawn = game.screenshot();
+    for (Node* card : cards) card->setVisible(false);
+    const Screenshot without = game.screenshot();
+    const auto first = std::ranges::mismatch(drawn.pixels, without.pixels).in1;
+    const long at = first - drawn.pixels.begin();
+    EXPECT_TRUE(first == drawn.pixels.end())
+        << "a card shows at x " << at % drawn.width << ", y " << at / drawn.width;
 }
 
 // The button was pressed by hand: the player finishes the turn under way and plays on.

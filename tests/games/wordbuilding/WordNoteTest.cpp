@@ -263,6 +263,19 @@ TEST(WordNote, APieceThatWouldReachPastTheEdgeGoesBackToThePlate) {
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 
+// The photo, turned, reached with its corner to within a few pixels of the window's top.
+TEST(WordNote, TheTiltedPhotoKeepsTheBackArrowsMarginFromTheTop) {
+    constexpr float kMargin = 25;  // of the back arrow from the window's corner
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        Rig rig({.width = width, .height = height});
+        rig.startAfresh("WordNote", 1);
+        waitForPlate(rig);
+        const Node* photo = findNamed("photo");
+        ASSERT_NE(photo, nullptr);
+        EXPECT_LE(photo->worldBox().maxY(), winSize().height - kMargin) << width << "x" << height;
+    }
+}
+
 // Without a refill, a piece that the hand left where another belongs is the only one of its kind.
 TEST(WordNote, ThePlayerFinishesAWordBegunByHand) {
     Game game(7, {"cat|c,a,t", "it|i,t"});

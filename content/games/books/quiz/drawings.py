@@ -68,11 +68,8 @@ def speaker(pressed: bool) -> Art:
 
 
 def tray() -> Art:
-    """Only its upper part shows."""
-    width, height = 2188, 752
-    rim = rect(width, height + 80, WOOD, 56).at(0, 0, TOP_LEFT)
-    hollow = slot(width - 36, height + 80, lighter(TEAL, 0.35), 42).at(18, 18, TOP_LEFT)
-    return canvas(width, height, rim, hollow)
+    """The game stretches it to the room that it has under the question."""
+    return felt_tray(2188, 752, lighter(TEAL, 0.35))
 
 
 def _tile(width: float, height: float, colour: str, edge: str, radius: float = 32) -> Art:

@@ -28,8 +28,8 @@ def turtle(book: Story) -> list[list[Problem]]:
     ]
     second = [
         choice("Choose: Turtle takes this friend home first.", mouse, [rabbit, hedgehog]),
-        order(scene(book, 1), scene(book, 3), scene(book, 6), scene(book, 7)),
-        blanks(scene(book, 5), "On land Turtle is [slow]. In the water he is [fast].", ["cold"]),
+        order(scene(book, 1), scene(book, 3), scene(book, 7), scene(book, 8)),
+        blanks(scene(book, 6), "On land Turtle is [slow]. In the water he is [fast].", ["cold"]),
         choice(
             "Why does nobody run ahead the next day?",
             "They want to stay with Turtle.",
@@ -237,7 +237,7 @@ def bees(book: Story) -> list[list[Problem]]:
             ("nectar", "a sweet juice"), ("pollen", "a yellow dust"), ("hive", "a home for bees")
         ),
         blanks(
-            scene(book, 5, 0.5),
+            scene(book, 6, 0.5),
             "Bees store nectar in rooms made of [wax]. They fan it with their [wings] until it "
             "turns into [honey].",
             ["wood", "legs", "pollen"],
@@ -246,7 +246,7 @@ def bees(book: Story) -> list[list[Problem]]:
             "How many sides does each little room have?",
             "six",
             ["three", "four", "eight"],
-            picture=scene(book, 5, 0.5),
+            picture=scene(book, 6, 0.5),
         ),
         order(
             "A bee flies out to look for flowers.",
@@ -287,7 +287,7 @@ def bees(book: Story) -> list[list[Problem]]:
                 "To feed the flowers.",
                 "To sell in the town.",
             ],
-            picture=scene(book, 6),
+            picture=scene(book, 7),
         ),
         spoken_tracing(thing("honey-pot"), "honey", "What do bees make from nectar?"),
     ]

@@ -86,10 +86,7 @@ def _tell() -> Iterator[Page]:
     yield Page(
         "Back at the hive, she has news to tell. But bees cannot talk, so she dances!\n"
         "She runs in a line, waggles her body, and circles back to the start. Then she does it "
-        "all again, turning the other way. The line shows her sisters which way to fly. The longer "
-        "she waggles, the farther they must go.\n"
-        "It is dark inside the hive, so the other bees crowd close and follow the dance with their "
-        "feelers. Then off they go, straight to the flowers.",
+        "all again, turning the other way.",
         _comb(
             0,
             figure_eight,
@@ -97,6 +94,21 @@ def _tell() -> Iterator[Page]:
             _bee(200, 190, 200, 30, flip=True),
             _bee(200, 820, 1150, 30),
             _bee(200, 190, 1150, -30, flip=True),
+        ),
+    )
+    yield Page(
+        "The line shows her sisters which way to fly. The longer she waggles, the farther they "
+        "must go.\nIt is dark inside the hive, so the other bees crowd close and follow the dance "
+        "with their feelers. Then off they go, straight to the flowers.",
+        _comb(
+            0,
+            _bee(300, 500, 670, 60),
+            _bee(190, 250, 560, 20, flip=True),
+            _bee(190, 750, 560, -20),
+            _bee(190, 290, 900, -25, flip=True),
+            _bee(190, 720, 900, 25),
+            _flight((700, 420), (760, 300), (840, 230)),
+            _bee(130, 900, 190, -25, flip=True),
         ),
     )
     yield Page(
@@ -121,5 +133,5 @@ def _tell() -> Iterator[Page]:
 
 
 STORY = Story(
-    "en_bees", "How Bees Make Honey", TRADITIONAL, 9, _tell, 2, "honeybee", 66, True, narrated=False
+    "en_bees", "How Bees Make Honey", TRADITIONAL, 9, _tell, 2, "honeybee", 72, True, narrated=False
 )

@@ -107,4 +107,4 @@ def _tell() -> Iterator[Page]:
     )
 
 
-STORY = Story("en_crab", "Crab’s Big Claws", PORTRAIT, 8, _tell, 1, "crab", 68, wraps=True)
+STORY = Story("en_crab", "Crab’s Big Claws", PORTRAIT, 8, _tell, 1, "crab", 72, wraps=True)

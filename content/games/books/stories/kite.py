@@ -138,4 +138,4 @@ def _tell() -> Iterator[Page]:
     )
 
 
-STORY = Story("en_kite", "Neema’s Kite", PORTRAIT, 9, _tell, 5, "kite", 62, wraps=True)
+STORY = Story("en_kite", "Neema’s Kite", PORTRAIT, 9, _tell, 5, "kite", 72, wraps=True)

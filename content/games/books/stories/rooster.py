@@ -101,5 +101,5 @@ def _tell() -> Iterator[Page]:
 
 
 STORY = Story(
-    "en_rooster", "Who Wakes the Sun?", TRADITIONAL, 7, _tell, 1, "rooster", 68, wraps=True
+    "en_rooster", "Who Wakes the Sun?", TRADITIONAL, 7, _tell, 1, "rooster", 72, wraps=True
 )

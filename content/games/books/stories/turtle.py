@@ -85,10 +85,18 @@ def _tell() -> Iterator[Page]:
         rainy(_flood(stuck.values())),
     )
     yield Page(
-        "“How will we get home?” cries Rabbit. Rabbit can hop, but she cannot hop so far. "
-        "Mouse can climb, but there is no tree to climb. Hedgehog can roll up into a ball, "
-        "but that is no help at all. The three friends look at the water and shiver.",
+        "“How will we get home?” cries Rabbit. Rabbit can hop, but she cannot hop so far.",
         _flood(stuck.values(), saying("Help!", 1400, 470, 0.8)),
+    )
+    yield Page(
+        "Mouse can climb, but there is no tree. Hedgehog can roll up, but that is no help.",
+        _flood(
+            stuck["rabbit"],
+            stuck["hedgehog"],
+            # Up on Hedgehog's back, looking for a tree; the thought rises to the left.
+            facing_left("mouse", 130, 1340, 690),
+            thinking_of(emoji("deciduous-tree"), 1033, 610, 240).flipped(),
+        ),
     )
     yield Page(
         "Splash! Who is that? It is Turtle, and in the water he is not slow at all.",
@@ -122,5 +130,5 @@ def _tell() -> Iterator[Page]:
 
 
 STORY = Story(
-    "en_turtle", "Wait for Turtle", LANDSCAPE, 6, _tell, 7, "turtle", font_size=70, wraps=True
+    "en_turtle", "Wait for Turtle", LANDSCAPE, 6, _tell, 8, "turtle", font_size=72, wraps=True
 )

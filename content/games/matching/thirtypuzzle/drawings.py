@@ -22,26 +22,30 @@ FIXED_NUMBER = rgb(247, 212, 141)
 #: The game draws the fixed numbers a quarter see-through, over the fixed top.
 FIXED_NUMBER_OPACITY = 191 / 255
 LOOSE_NUMBER = rgb(237, 237, 211)
-#: Dark walnut, so that the fixed numbers, pale and a little see-through, still read on it.
-FIXED_TOP = darker(WOOD, 0.8)
+#: Walnut stained nearly black: the pale fixed numbers read on it, and the coloured tops, though dark
+#: enough for their light numbers, still stand out from it at 3:1.
+FIXED_TOP = "#24150b"
+#: Amber, darkened as far as a light number needs, turns to the brown of the wood and the holes; a
+#: berry red keeps its colour there.
+BERRY = "#c2399a"
 #: The coloured tops, each dark enough for the light numbers on it.
-TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, AMBER, GRASS, WATER, PINK, LEAF, SKY)
+TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, BERRY, GRASS, WATER, PINK, LEAF, SKY)
 LEAST_CONTRAST = 4.6
-#: How much lighter a top is in its middle, where the number stands: a fixed one hardly.
-LOOSE_GLOW = 0.12
-FIXED_GLOW = 0.05
+#: A darker rim rounds a top; its face is flat, as a lighter middle would take from the contrast
+#: that the number or the fixed tops need.
+RIM_SHADE = 0.25
 
 
 def _readable(colour: str) -> str:
-    while contrast(lighter(colour, LOOSE_GLOW), LOOSE_NUMBER) < LEAST_CONTRAST:
-        colour = darker(colour, 0.06)
+    """Darkened toward black, which keeps its hue: shaded toward brown, amber looked fixed."""
+    while contrast(colour, LOOSE_NUMBER) < LEAST_CONTRAST:
+        colour = blend(colour, BLACK, 0.02)
     return colour
 
 
 def fixed_number_contrast() -> float:
-    """Of a fixed number, as the game draws it, against the middle of its top."""
-    middle = lighter(FIXED_TOP, FIXED_GLOW)
-    return contrast(blend(middle, FIXED_NUMBER, FIXED_NUMBER_OPACITY), middle)
+    """Of a fixed number, as the game draws it, against its top."""
+    return contrast(blend(FIXED_TOP, FIXED_NUMBER, FIXED_NUMBER_OPACITY), FIXED_TOP)
 
 
 def background() -> Art:
@@ -91,9 +95,8 @@ def middle() -> Art:
 
 def top(colour: str | None) -> Art:
     fill = FIXED_TOP if colour is None else _readable(colour)
-    glow = FIXED_GLOW if colour is None else LOOSE_GLOW
-    face = circle(BUTTON * 0.9, radial(lighter(fill, glow), fill))
-    rim = circle(BUTTON * 0.9, clear(WHITE, 0), stroke=darker(fill, 0.25), thickness=8)
+    face = circle(BUTTON * 0.9, fill)
+    rim = circle(BUTTON * 0.9, clear(WHITE, 0), stroke=darker(fill, RIM_SHADE), thickness=8)
     return canvas(BUTTON, BUTTON, face, rim)
 
 

@@ -4,7 +4,12 @@ lying across or upright, the tray for what is taken away, and the cards and blan
 from content.kit import *
 
 BUNTING_CLEAR = 260  # from the corner to the first flag, past the back arrow
-BUNTING_SAG = 0.12  # how far the string falls for each pixel across
+BUNTING_TOP = 8  # of the string at the corner
+BUNTING_SAG = 0.03  # how far the string falls for each pixel across
+#: A flag's width and depth, and the step from one flag to the next. The lowest tip stays above the
+#: tray's plate and the closed crates of the top row, which stand 140 below the window's top.
+FLAG = (100, 90)
+FLAG_STEP = 120
 
 #: A mango's place, lying (across) and standing (upright); the crates follow from them.
 SLOT = {True: (150, 160), False: (160, 150)}
@@ -43,15 +48,25 @@ def shop() -> Art:
 
 
 def bunting(flip: bool = False) -> Art:
-    """A string of flags from a top corner; the first flag hangs clear of the back arrow there."""
+    """A string of flags from a top corner; the first flag hangs clear of the back arrow there, and
+    all end above what stands in the shop."""
     colours = (CORAL, SUN, GRASS, SKY, PLUM)
-    starts = range(BUNTING_CLEAR, BUNTING_CLEAR + len(colours) * 140, 140)
-    flags = (
-        polygon([(x, 0), (x + 120, 0), (x + 60, 130)], colour).at(x + 60, 70 + x * BUNTING_SAG)
-        for x, colour in zip(starts, colours)
-    )
-    width = starts[-1] + 160
-    art = canvas(width, 280, line([(0, 10), (width, 10 + width * BUNTING_SAG)], INK, 6), flags)
+    width = BUNTING_CLEAR + len(colours) * FLAG_STEP + 40
+    flag_width, flag_depth = FLAG
+
+    def on_string(x: float, below: float = 0) -> tuple[float, float]:
+        return x, BUNTING_TOP + x * BUNTING_SAG + below
+
+    flags = [
+        polygon(
+            [on_string(x), on_string(x + flag_width), on_string(x + flag_width / 2, flag_depth)],
+            colour,
+        )
+        for x, colour in zip(range(BUNTING_CLEAR, width, FLAG_STEP), colours)
+    ]
+    string = line([on_string(0), on_string(width)], INK, 6)
+    lowest = max(flag.point(BOTTOM)[1] for flag in flags)
+    art = canvas(width, lowest + 2, group(string, flags))
     return art.flipped() if flip else art
 
 

@@ -12,6 +12,13 @@ NOTE_SIZE = (2560 + 2 * NOTE_SPILL, 1140)
 PLATE_SIZE = (2560, 680)
 NOTE_CORNER_FOLD = 440  # along each edge of the sheet, which begins 20 left of the game's area
 ANSWER_CARD = (1640, 400)
+#: The photo's frame, which the game turns by 10 degrees near the window's top: small enough that
+#: its upper corner keeps the back arrow's margin of 25 from the top. The picture, `PHOTO_PICTURE`
+#: square, stands in a window with a wider white edge below it, as on a print.
+PHOTO_FRAME = (380, 364)
+PHOTO_WINDOW = (332, 296)
+PHOTO_WINDOW_MIDDLE = 172  # from the frame's top
+PHOTO_PICTURE = 260
 ANSWER_MIDDLE = 1800 - 910  # of a solved word, from the top
 #: Paper colours for each number of letters; the dark ones carry white letters, and are dark
 #: enough for them to stand at 4.5 to 1. None is the note's own cream, so that a piece laid on the
@@ -122,8 +129,10 @@ def highlight(letters: int) -> Art:
 
 
 def photo_frame(picture: Art | None = None) -> Art:
-    frame = slab(440, 400, WHITE, radius=18).holding(rect(380, 330, "#eef6fb", 10).at(220, 190))
-    return frame.holding(picture.at(220, 188)) if picture else frame
+    width, height = PHOTO_FRAME
+    window = rect(*PHOTO_WINDOW, "#eef6fb", 10).at(width / 2, PHOTO_WINDOW_MIDDLE)
+    frame = slab(width, height, WHITE, radius=18).holding(window)
+    return frame.holding(picture.at(width / 2, PHOTO_WINDOW_MIDDLE - 2)) if picture else frame
 
 
 def speaker(active: bool) -> Art:

@@ -5,8 +5,6 @@ from content.games.wordbuilding.wordnote import drawings, levels
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
-PICTURE_SIZE = 300
-
 
 def _still() -> Art:
     """The note with c and a in place and the t on its way."""
@@ -16,7 +14,7 @@ def _still() -> Art:
     scene = scene.holding(drawings.plate().at(1280, 1800 - drawings.PLATE_SIZE[1] / 2))
     scene = scene.holding(text("cat", 200, INK).at(1280, 288))
     scene = scene.holding(
-        drawings.photo_frame(WORDS["cat"].picture(PICTURE_SIZE)).rotated(-10).at(530, 240)
+        drawings.photo_frame(WORDS["cat"].picture(drawings.PHOTO_PICTURE)).rotated(-10).at(530, 240)
     )
     for column, letter in ((6, "c"), (7, "a")):
         x = 80 + 160 * column
@@ -40,7 +38,7 @@ def recipe(pack: Pack) -> None:
     game["WordNote_Levels.tsv"] = tsv(levels.rows(), levels.HEADER)
     images = game.folder("Images")
     for word in sorted(levels.pictured()):
-        images[f"{word}.png"] = WORDS[word].picture(PICTURE_SIZE)
+        images[f"{word}.png"] = WORDS[word].picture(drawings.PHOTO_PICTURE)
 
     names = {1: "paper_{:02}", 2: "paper-dubble-slots_{:02}", 3: "paper_triple_{:02}",
              4: "paper_quad_{:02}"}  # fmt: skip

@@ -21,7 +21,7 @@ constexpr float kIllustrationMargin = 16;
 
 void FillTheBlanksScene::onEnter() {
     const ProblemData data = ProblemData::parse(problem());
-    assets_.addTray(*this, quiz::BlanksBoard::kTrayDepth);
+    assets_.addTray(*this, {.depth = quiz::BlanksBoard::kTrayDepth});
     contentNode_ =
         addBoard(create<quiz::BlanksBoard>(assets_, data.sentence, kPageCentre, kPageWidth));
     ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_,

@@ -17,8 +17,10 @@ constexpr HostPhrase kTitle{.en = "Place them in order.",
 
 void ReorderingScene::onEnter() {
     const ProblemData data = ProblemData::parse(problem());
-    assets_.addTray(*this, quiz::OrderBoard::kTrayDepth);
-    Node* gameNode = addBoard(create<quiz::OrderBoard>(assets_, data.items, data.isTextType()));
+    const auto board = create<quiz::OrderBoard>(assets_, data.items, data.isTextType());
+    assets_.addTray(
+        *this, {.depth = quiz::OrderBoard::kTrayDepth, .runsOffTheEdge = board->reachesTheEdge()});
+    Node* gameNode = addBoard(board);
     ComprehensionScene::drawQuestionTitle(kTitle.text(), *gameNode);
 }
 

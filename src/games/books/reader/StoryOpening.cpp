@@ -33,7 +33,7 @@ constexpr float kSquarePageNumX = 1280;
 
 void setPageNum(std::int64_t number, Node& parent, Vec2 position) {
     parent.add(Label::create(std::to_string(number), kPageNumStyle),
-               {.at = position, .anchor = Anchor::MiddleBottom});
+               {.at = position, .anchor = Anchor::MiddleBottom, .name = "pageNumber"});
 }
 
 void centrePageNum(std::int64_t number, Node& half) {

@@ -63,11 +63,10 @@ Ref<Scene> ThirtyPuzzleScene::createScene(int level) {
 void ThirtyPuzzleScene::init() {
     winSize_ = winSize();
     add(createBackgroundSprite(kBackground));
-    gameScale_ = winSize_.height / kGameSize.height;
-    gameNode_ = add(create<Node>(), {.at = winSize_.middle(),
-                                     .anchor = Anchor::Middle,
-                                     .size = kGameSize,
-                                     .scale = gameScale_});
+    // Fitted to the width as well as the height: scaled by the height alone, the board all but
+    // touched the sides of a 4:3 window.
+    gameNode_ = add(createGameNode());
+    gameScale_ = gameNode_->scale();
     backButton_ = addBackButton(*this);
     progressIndicator_ = addProgressIndicator(*this);
     addSkipButton(*this, [this] { checkAnswer(true); });

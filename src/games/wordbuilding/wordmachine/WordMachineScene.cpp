@@ -322,9 +322,11 @@ void WordMachineScene::onRightPick() {
     rightCardNode_->setScale(kPraiseScale);
     sounds().playEffectSound(kRightSound);
     frame_.progress->setCurrent(currentProblemID_, /*done=*/true);
+    // The praised card is taller than its slot, so it rises by its own drawn height: by one card
+    // height its lower edge would stay in the slot's window.
     rightCardNode_->run(sequence(
         wait(kPraisePause), [this] { VoiceMoldManager::shared().speak(speakMachineWord_); },
-        wait(kAfterSpeech), easeIn(moveBy(kLeaveTime, up), kGentleEase),
+        wait(kAfterSpeech), easeIn(moveBy(kLeaveTime, up * kPraiseScale), kGentleEase),
         [this] { handleCorrectAnswer(); }));
     answerLog_.record(currentProblemID_, currentProblem_.correctCard, currentProblem_.correctCard);
     picksAllowed_ = false;
