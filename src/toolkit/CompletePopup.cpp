@@ -62,6 +62,13 @@ void CompletePopup::preloadPictures() {
     }
 }
 
+Rect CompletePopup::doneButtonArea() {
+    const float scale = winSize().height / kGameSize.height;
+    const Ref<Sprite> button = Sprite::create(picture("done_normal"));
+    const Vec2 middle = (winSize() / scale).middle() + kDoneButtonOffset;
+    return Rect::around(middle * scale, (button ? button->contentSize() : Size()) * scale);
+}
+
 void CompletePopup::init() {
     const float scale = winSize().height / kGameSize.height;
     apply({.size = winSize() / scale, .scale = scale});

@@ -23,6 +23,9 @@ public:
     static bool isUp();
     // Has them decoded and kept, so that no popup waits for them.
     static void preloadPictures();
+    // Where the done button stands once the popup has come in, in window coordinates, so that
+    // what a game shows at its end can keep clear of it.
+    static Rect doneButtonArea();
 
     void init();
 

@@ -1,11 +1,17 @@
-"""The starter pack as it has been built: what it owes to other people's work."""
+"""The starter pack as it has been built: what it owes to other people's work, and pictures that
+must agree with each other as the game lays them out."""
 
 import re
 import unittest
+from collections.abc import Iterator
 from pathlib import Path
 
+import numpy as np
 from fontTools.ttLib import TTFont
+from PIL import Image
 
+from content.games.matching.animalpuzzle import levels as animal_puzzle
+from content.games.matching.animalpuzzle.recipe import picture as animal_picture
 from content.tracing.font import FAMILY as OWN_FAMILY
 
 PACK = Path(__file__).resolve().parents[2] / "build/content"
@@ -66,6 +72,97 @@ class FontTest(unittest.TestCase):
                 )
                 self.assertFalse(
                     style & MAC_STYLE_ITALIC or selection & FS_SELECTION_ITALIC, "italic"
+                )
+
+
+#: The animal puzzle's rows, and its pictures in the folder of each animal.
+PUZZLE_ROWS = PACK / "games/animalpuzzle/animalpuzzle_levels.tsv"
+PUZZLE_PICTURES = PACK / "animalpuzzle"
+#: Where a piece's pixels and the picture's may differ: the two are drawn through different
+#: paths, so an edge within the picture may be shaded differently along a line a pixel or two
+#: wide. A part of a piece that shows something else is wider than that.
+SHADE_TOLERANCE = 32
+SEAM_WIDTH = 3
+
+
+def _opaque(path: Path) -> np.ndarray:
+    return np.asarray(Image.open(path).convert("RGBA"), dtype=np.int16)
+
+
+def _eroded(mask: np.ndarray, radius: int) -> np.ndarray:
+    """What is left of `mask` where the square of side 2 radius + 1 about a point lies in it."""
+    side = 2 * radius + 1
+    for axis in (0, 1):
+        padded = np.pad(mask, [(radius, radius) if each == axis else (0, 0) for each in (0, 1)])
+        run = np.cumsum(padded, axis=axis, dtype=np.int32)
+        run = np.concatenate([np.zeros_like(np.take(run, [0], axis)), run], axis)
+        length = run.shape[axis]
+        mask = np.take(run, range(side, length), axis) - np.take(run, range(length - side), axis)
+        mask = mask == side
+    return mask
+
+
+Place = tuple[str, float, float]
+
+
+def _puzzles() -> Iterator[tuple[animal_puzzle.Animal, Path, str, list[Place]]]:
+    """Each cut of an animal that the rows play, once: the animal, its folder, its board and its
+    pieces with their places (the lower left corners of their pictures, from the picture's lower
+    left)."""
+    rows = [line.split("\t") for line in PUZZLE_ROWS.read_text().splitlines() if line]
+    seen = set()
+    start = 0
+    while start < len(rows):
+        folder, board, count = rows[start][4:7]
+        pieces = rows[start + 1 : start + 1 + int(count)]
+        start += 1 + int(count)
+        if (folder, board) not in seen:
+            seen.add((folder, board))
+            animal = next(animal for animal in animal_puzzle.ANIMALS if animal.folder == folder)
+            places = [(name, float(x), float(y)) for _, name, x, y, *_ in pieces]
+            yield animal, PUZZLE_PICTURES / folder.lower(), board, places
+
+
+class AnimalPuzzleTest(unittest.TestCase):
+    """The pieces as the game lays them out, each where its row puts it in the puzzle's area."""
+
+    def test_each_piece_shows_its_own_part_of_the_picture_and_the_pieces_fill_it(self) -> None:
+        width, height = animal_puzzle.PICTURE
+        wholes: dict[str, np.ndarray] = {}
+        for animal, folder, board, places in _puzzles():
+            if animal.word not in wholes:
+                wholes[animal.word] = np.asarray(animal_picture(animal).asset().render(), np.int16)
+            whole = wholes[animal.word]
+            covered = np.zeros((height, width), dtype=np.int8)
+            for name, x, y in places:
+                with self.subTest(f"{folder.name}/{name}"):
+                    piece = _opaque(folder / f"{name.lower()}.png")
+                    left, top = round(x), round(height - y - piece.shape[0])
+                    x0, y0 = max(0, left), max(0, top)
+                    x1, y1 = min(width, left + piece.shape[1]), min(height, top + piece.shape[0])
+                    part = piece[y0 - top : y1 - top, x0 - left : x1 - left]
+                    solid = part[..., 3] == 255
+                    covered[y0:y1, x0:x1] += solid
+                    self.assertEqual(
+                        np.count_nonzero(solid),
+                        np.count_nonzero(piece[..., 3] == 255),
+                        "the piece shows something beyond the picture",
+                    )
+                    shown = whole[y0:y1, x0:x1, :3]
+                    unlike = np.abs(part[..., :3] - shown).max(axis=2) > SHADE_TOLERANCE
+                    self.assertFalse(
+                        np.any(_eroded(solid & unlike, SEAM_WIDTH // 2 + 1)),
+                        "the piece shows what the animal's picture does not show there",
+                    )
+            with self.subTest(f"{folder.name}/{board}"):
+                # Neighbours meet in a seam that both cover; a knob where its neighbour has no
+                # hollow lies on two pieces, and a hollow without its knob on none.
+                self.assertFalse(
+                    np.any(_eroded(covered > 1, SEAM_WIDTH)), "two pieces show one part"
+                )
+                framed = _opaque(folder / board.lower())[..., 3] == 255
+                self.assertFalse(
+                    np.any(_eroded(framed & (covered == 0), 1)), "no piece shows a part"
                 )
 
 

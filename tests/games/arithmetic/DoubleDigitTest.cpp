@@ -135,6 +135,23 @@ TEST(DoubleDigit, EveryEnterIsRecordedAndOnlyTheExactNumberIsRight) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+// Left where it stands in the middle of the window's height, its frame's corner lay under the
+// back arrow at every shape of window.
+TEST(DoubleDigit, ThePadStandsClearOfTheBackArrowAndInTheWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        Rig game({.width = width, .height = height, .files = {{kTablePath, kSmallSums}}});
+        game.startAfresh("DoubleDigit", 4);
+        waitForQuestion(game);
+        const Rect pad = findPicture("numberpad_bg")->worldBox();
+        const Rect notebook = findPicture("multidigit_notepad")->worldBox();
+        EXPECT_FALSE(pad.intersects(findClass("ZaveDorovuBackButton")->worldBox())) << width;
+        EXPECT_FALSE(pad.intersects(notebook)) << width;
+        EXPECT_GE(pad.minY(), 0) << width;
+        // Hardly shorter than the notebook, as at its own size.
+        EXPECT_GT(pad.size.height / notebook.size.height, 0.9f) << width;
+    }
+}
+
 TEST(DoubleDigit, ThePadTakesFiveDigitsAndClearsOneByOne) {
     Game game(kSmallSums);
     auto& scene = waitForQuestion(game);

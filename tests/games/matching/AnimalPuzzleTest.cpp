@@ -154,10 +154,13 @@ TEST(AnimalPuzzle, APieceSkippedBeforeItSlidesOutStaysInPlace) {
     EXPECT_EQ(piece.scale(), 1);
 }
 
+constexpr std::pair<int, int> kWindows[] = {{1280, 900}, {1024, 768}, {1920, 1080}};
+constexpr float kEdgeMargin = 60;  // in window units
+
 // The pack's puzzles of two, eight and sixteen pieces: once slid out, every piece waits in the
-// window, clear of the frame, the back button and the others.
+// window, a margin inside its edges, clear of the frame, the back button and the others.
 TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kWindows) {
         for (const int level : {1, 9, 17}) {
             Rig game({.width = width, .height = height});
             game.startAfresh("AnimalPuzzle", level);
@@ -165,11 +168,37 @@ TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
             const Rect frame = findPicture("ap_boardframe.png")->worldBox();
             const Rect back = findIf<ZaveDorovuBackButton>([](auto&) { return true; })->worldBox();
             const std::vector<AnimalPiece*>& pieces = scene.pieces();
+            const std::string where = fmt::format("{}x{} level {}", width, height, level);
             EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {frame, back}), testing::IsEmpty())
-                << width << "x" << height << " level " << level;
+                << where;
             for (const AnimalPiece* piece : pieces) {
-                EXPECT_GE(piece->scale() * piece->parent()->scale(), 0.2f) << level;
+                EXPECT_GE(piece->scale() * piece->parent()->scale(), 0.2f) << where;
+                const Rect box = piece->worldBox();
+                EXPECT_GE(std::min(box.minX(), box.minY()), kEdgeMargin) << where;
+                EXPECT_LE(box.maxX(), winSize().width - kEdgeMargin) << where;
             }
+        }
+    }
+}
+
+// The solved picture's word stays in sight under the closing popup, clear of its button, also
+// where the board was shown smaller to leave room for many pieces.
+TEST(AnimalPuzzle, TheLastWordStandsClearOfThePopupsButton) {
+    for (const auto& [width, height] : kWindows) {
+        for (const int level : {1, 17}) {
+            Rig game({.width = width, .height = height});
+            game.startAfresh("AnimalPuzzle", level);
+            bool looked = false;
+            game.setWatcher([&](Moment moment) {
+                if (moment != Moment::Popup) return;
+                const Rect word = findPicture("ap_wordplate.png")->worldBox();
+                const Rect button = findNamed("done")->worldBox();
+                EXPECT_FALSE(word.intersects(button)) << width << "x" << height << " " << level;
+                EXPECT_GE(word.minY(), kEdgeMargin);
+                looked = true;
+            });
+            game.play();
+            EXPECT_TRUE(looked);
         }
     }
 }

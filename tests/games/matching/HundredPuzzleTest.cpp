@@ -127,21 +127,27 @@ TEST(HundredPuzzle, LoosePiecesLieAbovePiecesInPlaceAndFixedCells) {
 }
 
 // Whole rows are wider than the room beside the chart, and a hundred numbers more than it holds:
-// they wait there smaller, none over the chart or another, all inside the window. Only rows and
-// columns, too wide for the room, show their numbers smaller than the least size of text.
+// they wait there smaller, none over the chart or another, all a margin inside the window. Only
+// rows and columns, too wide for the room, show their numbers smaller than the least size of text,
+// and come nearer the edges to show them larger.
 TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOthers) {
     for (const auto& [width, height] :
          {std::pair{1280, 720}, {1280, 900}, {1024, 768}, {1920, 1080}}) {
         for (const int level : {1, 3, 4, 12, 13}) {
             Game game(level, {.width = width, .height = height});
+            const std::string where = fmt::format("{}x{} level {}", width, height, level);
             const Rect chart = findPicture(HundredPuzzleScene::kBoard)->worldBox();
             const std::vector<HundredPiece*>& pieces = game.scene().pieces();
             EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {chart}), testing::IsEmpty())
-                << width << "x" << height << " level " << level;
-            if (level == 3 || level == 4) continue;
+                << where;
+            const bool isLong = level == 3 || level == 4;
+            const Rect room = Rect{{}, winSize()}.grown(isLong ? -40 : -60);  // in window units
             for (const HundredPiece* piece : pieces) {
-                EXPECT_GE(piece->scale() * HundredPiece::kNumberSize, kSmallestTextSize)
-                    << width << "x" << height << " level " << level;
+                const Rect box = piece->worldBox();
+                EXPECT_TRUE(room.contains(box.origin) && room.contains(box.at(Anchor::TopRight)))
+                    << where;
+                if (isLong) continue;
+                EXPECT_GE(piece->scale() * HundredPiece::kNumberSize, kSmallestTextSize) << where;
             }
         }
     }

@@ -147,6 +147,20 @@ TEST(MultiplicationBoard, TheRunningSumGrowsWithEachString) {
     EXPECT_EQ(board.snappedCount(), 2);
 }
 
+// Over its last lamp, at the foot of the string: at its head the plate hid the hook and met the
+// column numbers above the window.
+TEST(MultiplicationBoard, TheRunningTotalStandsOnTheLastLampOfTheStringJustHung) {
+    Game game("en-US\t3\t1\t1\t4\t2\t8\n");
+    waitForGuide(game);
+    MultiplicationBoardPiece& bulb = firstLooseBulb();
+    hang(game, bulb);
+    game.waitUntil([] { return findNamed("bulbNumber") != nullptr; }, "the running total");
+    const Rect plate = findNamed("bulbNumberBack", &bulb)->worldBox();
+    EXPECT_TRUE(findNamed("bulb3", &bulb)->worldBox().contains(plate.middle()));
+    EXPECT_FALSE(plate.intersects(findPicture("hook.png", &bulb)->worldBox()));
+    EXPECT_TRUE(plate.contains(findNamed("bulbNumber", &bulb)->worldBox().middle()));
+}
+
 TEST(MultiplicationBoard, ACancelledStringGoesHome) {
     Game game("en-US\t3\t1\t1\t2\t2\t4\n");
     waitForGuide(game);

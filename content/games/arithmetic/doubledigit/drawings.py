@@ -17,11 +17,23 @@ RING_COUNT, RING_FIRST, RING_PITCH, RING_Y = 11, 96, 86, 70
 TRASH = (124, 146)
 
 
+#: The pencil stands upright between the pad and the notebook, in the narrow strip of desk that
+#: every shape of window shows between them, and within the part of the desk that it shows
+#: above and below them: at the desk's foot, a wide window cut it off.
+PENCIL_SIZE = 180
+PENCIL_PLACE = (1271, 1330)
+#: The ruler lies along the desk's top, above what a wide window shows of it, rather than with a
+#: corner in sight at the edge.
+RULER_PLACE = (1300, 86)
+
+
 def desk() -> Art:
-    """The desk top, with a pencil and an eraser at the edges, out of the way of the work."""
+    """The desk top, with a ruler and a pencil, out of the way of the work."""
     top = scenery.boards(colour=lighter(WOOD, 0.12), count=7)
-    pencil = emoji("pencil", 300).rotated(-30).at(1260, 1660)
-    ruler = rect(700, 70, SUN, 10, darker(SUN, 0.3), 4).rotated(8).at(1300, 120)
+    side = PENCIL_SIZE * 1.5  # the room that the pencil turns in, so that none of it is cut
+    pencil = canvas(side, side, emoji("pencil", PENCIL_SIZE).at(side / 2, side / 2))
+    pencil = pencil.rotated(45).at(*PENCIL_PLACE)
+    ruler = rect(700, 70, SUN, 10, darker(SUN, 0.3), 4).rotated(8).at(*RULER_PLACE)
     return top.holding(ruler, pencil).rounded(0)
 
 

@@ -151,14 +151,19 @@ def lamp_shadow() -> Art:
 
 
 def guide_lamp() -> Art:
+    """A lamp not yet lit, where a lamp of the next string is to hang: the shape of a bulb under its
+    socket, in a pale glass with a gleam. The game shows it at two fifths of its light, so it is
+    filled rather than outlined, to stand at 3:1 on the night sky down to the hills; a ring read as
+    a column of noughts."""
     width, height = GUIDE_SIZE
+    glass = ellipse(62, 74, WHITE).without(ellipse(9, 24, WHITE).rotated(20).at(18, 32))
+    socket = rect(32, 24, WHITE, 6).without(rect(32, 4, WHITE).at(16, 12))
     return canvas(
         width,
         height,
         glow(width, "#fff3b0", height).faded(0.25),
-        # The guide is drawn at two fifths of its light, as a place still to fill: a broad white
-        # outline and only a hint of glow, so that it stands at 3:1 on the night sky down to the hills.
-        ellipse(58, 70, None, WHITE, 20).at(width / 2, 22, TOP),
+        glass.at(width / 2, 20, TOP),
+        socket.at(width / 2, 2, TOP),
     )
 
 

@@ -33,6 +33,8 @@ constexpr Vec2 kTrashCorner{1132, 1580};
 constexpr Size kKeySize{286, 174};
 constexpr Size kKeyBlock{3 * 286 + 20, 4 * 174 + 30};
 constexpr Vec2 kKeyPitch{296, 184};
+constexpr float kPadGapBelowArrow = 20;  // in the window's units
+constexpr float kPadBottomMargin = 60;
 constexpr float kKeyTitleSize = 160;
 constexpr Color kKeyTitleColor{110, 85, 67};
 constexpr float kAnswerSize = 300;
@@ -105,13 +107,22 @@ void DoubleDigitScene::init() {
     }
 }
 
+// The pad stands in the left quarter of the window, in the middle of its height, but no higher
+// than keeps its frame's top clear below the back arrow, and only as much smaller as that leaves
+// it room above the window's lower margin: at its own place, the arrow lay over its top left
+// corner.
 void DoubleDigitScene::initAnswerPad() {
     const Ref<Sprite> background = Sprite::create(kPadBackground);
     const Size size = background->contentSize();
-    answerPad_ = add(create<Node>(), {.at = windowPoint({0.25f, 0.5f}),
+    const float top = freeArea(*this).maxY() - kPadGapBelowArrow;
+    const float bottom = visibleArea(*this).minY() + kPadBottomMargin;
+    const float scale = std::min(scale_, (top - bottom) / size.height);
+    const float half = size.height * scale / 2;
+    const Vec2 middle = windowPoint({0.25f, 0.5f});
+    answerPad_ = add(create<Node>(), {.at = {middle.x, std::min(middle.y, top - half)},
                                       .anchor = Anchor::Middle,
                                       .size = size,
-                                      .scale = scale_});
+                                      .scale = scale});
     answerPad_->add(background, {.at = size.middle()});
 
     const float margin = (size.width - kKeyBlock.width) / 2;

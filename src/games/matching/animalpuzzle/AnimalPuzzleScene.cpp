@@ -25,6 +25,7 @@ constexpr char kBackground[] = "AnimalPuzzle/_ap_woodbackground.jpg";
 constexpr char kFrame[] = "AnimalPuzzle/ap_boardframe.png";
 constexpr char kWordPlate[] = "AnimalPuzzle/ap_wordplate.png";
 constexpr Size kWordPlateMargin{120, 30};  // around the word, on both sides together
+constexpr float kWordGap = 16;             // between the word and the closing popup's button
 constexpr float kBoardHeightShare = 0.55f;
 constexpr float kBoardScale = 0.9f;
 constexpr Color kStencilColor{255, 0, 0, 255};
@@ -43,7 +44,8 @@ constexpr float kTrayGap = 30;
 constexpr float kBoardScaleStep = 0.05f;
 constexpr float kSmallestBoardScale = 0.6f;
 constexpr float kLeastWaitingScale = 0.6f;
-constexpr float kTrayMargin = 30;  // from the edges of the window and of the frame
+constexpr float kFrameMargin = 30;  // between the frame and the pieces, in the board's units
+constexpr float kEdgeMargin = 60;   // between the window's edges and the pieces, in window units
 
 }  // namespace
 
@@ -169,22 +171,30 @@ void AnimalPuzzleScene::placeBoard(float share) {
     board_->setPosition({window.width / 2, top - frameTop * share * fit});
 }
 
+// The lower edge of the board as the init places it, at its full share of the window.
+float AnimalPuzzleScene::fullBoardBottom() const {
+    const Size window = winSize();
+    const float fit = kGameSize.scaleToFit(window);
+    return window.height * kBoardHeightShare - kGameSize.height / 2 * kBoardScale * fit;
+}
+
 // Beside the frame on both sides, and below it across the window, clear of the window's edges and
 // of the back button.
 std::vector<Rect> AnimalPuzzleScene::trayAreas() const {
     const Rect shown = visibleArea(*board_);
     const Rect frame = Rect::around(kGameSize.middle(), kFrameSize);
-    const float top = freeArea(*board_).maxY() - kTrayMargin;
-    const float left = shown.minX() + kTrayMargin;
-    const float right = shown.maxX() - kTrayMargin;
-    const float bottom = shown.minY() + kTrayMargin;
+    const float edge = kEdgeMargin / board_->scale();
+    const float top = freeArea(*board_).maxY() - edge;
+    const float left = shown.minX() + edge;
+    const float right = shown.maxX() - edge;
+    const float bottom = shown.minY() + edge;
     const float besideBottom = frame.minY();
-    const Rect below{Vec2(left, bottom), Size(right - left, besideBottom - kTrayMargin - bottom)};
+    const Rect below{Vec2(left, bottom), Size(right - left, besideBottom - kFrameMargin - bottom)};
     const auto beside = [&](float from, float to) {
         return Rect{Vec2(from, besideBottom), Size(to - from, top - besideBottom)};
     };
     // The sides first, each filled in turn, so that both hold pieces when they hold any.
-    return {beside(left, frame.minX() - kTrayMargin), beside(frame.maxX() + kTrayMargin, right),
+    return {beside(left, frame.minX() - kFrameMargin), beside(frame.maxX() + kFrameMargin, right),
             below};
 }
 
@@ -279,15 +289,21 @@ void AnimalPuzzleScene::onPuzzleComplete() {
     completeGameAfter(pause + kPopupExtra);
 }
 
-// On a cream plate: the grey of the word stands too faintly on the wood.
+// On a cream plate: the grey of the word stands too faintly on the wood. It stands at the board's
+// lower edge, as the board stands at its full share, but within the window's margin and below
+// the closing popup's button, so that the last word is still seen under the popup. A board shown
+// smaller to leave the pieces room keeps its top, and its own lower edge would bring the word up
+// under that button.
 Node* AnimalPuzzleScene::addWord(const std::string& text) {
     Ref<Label> label = MavoUtil::createLabel(text, kWordSize, {}, kWordFont, kWordColor,
                                              Align::Left, VerticalAlign::Center);
-    const Placement place{.at = {contentSize().width / 2, board_->boundingBox().minY()},
-                          .anchor = Anchor::Middle};
     Ref<NineSlice> plate = NineSlice::create(kWordPlate);
+    const Size size = plate ? label->contentSize() + kWordPlateMargin : label->contentSize();
+    const float lowest = kEdgeMargin + size.height / 2;
+    const float highest = CompletePopup::doneButtonArea().minY() - kWordGap - size.height / 2;
+    const float height = std::min(std::max(fullBoardBottom(), lowest), highest);
+    const Placement place{.at = {contentSize().width / 2, height}, .anchor = Anchor::Middle};
     if (!plate) return add(label, place);
-    const Size size = label->contentSize() + kWordPlateMargin;
     plate->add(label, {.at = size.middle(), .anchor = Anchor::Middle});
     return add(plate, {.at = place.at, .anchor = Anchor::Middle, .size = size});
 }

@@ -56,6 +56,7 @@ private:
     Node* addWord(const std::string& text);
     TrayLayout fitBoard(const std::vector<Size>& sizes);
     void placeBoard(float share);
+    float fullBoardBottom() const;
     std::vector<Rect> trayAreas() const;
     void scatterPieces(Seconds pause);
     void onPieceSnapped(AnimalPiece& piece);

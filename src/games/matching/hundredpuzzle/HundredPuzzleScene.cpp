@@ -19,10 +19,11 @@ namespace {
 
 constexpr char kNoPlace[] = "None";
 constexpr float kTrayGap = 24;
+constexpr float kTrayMargin = 60;  // from the edges of the window, in the window's units
 // Where the pieces would wait with their numbers smaller than the least size of text, they stand
-// closer, and so wait larger.
+// closer, and then nearer the window's edges, and so wait larger.
 constexpr float kTightTrayGap = 8;
-constexpr float kTrayMargin = 40;  // from the edges of the window
+constexpr float kNearTrayMargin = 40;
 constexpr Seconds kToTheMiddleTime = 0.6f;
 constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
 const std::vector<Color> kPalette{
@@ -97,10 +98,13 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
                              [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
-    TrayLayout tray = layOutTray(sizes, {trayArea()}, {.gap = kTrayGap});
-    if (tray.scale * HundredPiece::kNumberSize < kSmallestTextSize) {
-        TrayLayout tight = layOutTray(sizes, {trayArea()}, {.gap = kTightTrayGap});
-        if (tight.fits && tight.scale > tray.scale) tray = std::move(tight);
+    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, {.gap = kTrayGap});
+    for (const auto& [margin, gap] : {std::pair{kTrayMargin, kTightTrayGap},
+                                      {kNearTrayMargin, kTrayGap},
+                                      {kNearTrayMargin, kTightTrayGap}}) {
+        if (tray.scale * HundredPiece::kNumberSize >= kSmallestTextSize) break;
+        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, {.gap = gap});
+        if (closer.fits && closer.scale > tray.scale) tray = std::move(closer);
     }
 
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
@@ -117,12 +121,12 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
 }
 
 // Right of the chart, as far as the window shows, clear of its edges.
-Rect HundredPuzzleScene::trayArea() const {
+Rect HundredPuzzleScene::trayArea(float windowMargin) const {
     const float left = 2 * board_->position().x + board_->contentSize().width;
     const Rect shown = visibleArea(*gameNode_);
-    const Vec2 lowerLeft{left, shown.minY() + kTrayMargin};
-    return {lowerLeft,
-            Size(shown.maxX() - kTrayMargin - left, shown.maxY() - kTrayMargin - lowerLeft.y)};
+    const float margin = windowMargin / gameNode_->scale();
+    const Vec2 lowerLeft{left, shown.minY() + margin};
+    return {lowerLeft, Size(shown.maxX() - margin - left, shown.maxY() - margin - lowerLeft.y)};
 }
 
 Color HundredPuzzleScene::nextColor() {

@@ -34,7 +34,7 @@ private:
     void createPieces();
     Ref<HundredPiece> createPiece(const hundredpuzzle::Cells& cells);
     void layOutPieces(const std::vector<Ref<HundredPiece>>& made);
-    Rect trayArea() const;
+    Rect trayArea(float windowMargin) const;
     void onPieceSnapped();
     void moveChartToTheMiddle();
     void fillBoard();

@@ -14,14 +14,13 @@ namespace {
 constexpr float kLampOverlap = 33;  // neighbouring lamps hide this much of each other
 constexpr float kLift = 5;          // a held string rises and its shadows fall away
 constexpr float kHookZ = 100;
+// The running total stands on a plate over the middle of the last lamp, at the foot of the string.
 constexpr float kNumberBackScale = 1.5f;
 constexpr Vec2 kNumberBackDrop{0, 2};
-// The running total, larger than the smallest words so that it fills its plate. The plate is held
-// at the head of the string, over its hook, rather than on its last lamp, so that every lamp stays
-// in sight while the total is shown, and the row of sums under the board stays clear of it.
+constexpr Vec2 kNumberNudge{4, -4};
+// Larger than the smallest words, so that it fills its plate.
 constexpr float kNumberSize = 104;
-constexpr float kPlateAboveTop = 6;
-constexpr int kPlateZ = 200;      // over the hook
+constexpr int kPlateZ = 200;      // over the lamps
 constexpr float kHangAbove = 33;  // the string's top stands above the guide's
 constexpr Seconds kHomeTime = 0.12f;
 constexpr Seconds kGrowTime = 0.12f;  // to its own size when picked, back when let go
@@ -76,17 +75,19 @@ void MultiplicationBoardPiece::setTexture(int count, int index) {
                           {.at = last, .anchor = Anchor::MiddleTop});
     }
 
-    Sprite* back =
-        _bulbsNode->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
-                        {.scale = kNumberBackScale, .visible = false, .name = "bulbNumberBack"});
-    const Vec2 plate(0, kPlateAboveTop);
-    back->setPosition(plate + kNumberBackDrop);
-    back->setZOrder(kPlateZ);
+    const Vec2 lastMiddle = last - Vec2(0, lampHeight / 2);
+    Sprite* back = _bulbsNode->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
+                                   {.at = lastMiddle + kNumberBackDrop,
+                                    .scale = kNumberBackScale,
+                                    .visible = false,
+                                    .z = kPlateZ,
+                                    .name = "bulbNumberBack"});
     back->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
               {.at = back->middle()});
-    _bulbsNode->add(Label::create(std::to_string(count * index),
-                                  {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
-                    {.at = plate, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
+    _bulbsNode->add(
+        Label::create(std::to_string(count * index),
+                      {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
+        {.at = lastMiddle + kNumberNudge, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
     _bulbsNode->add(Sprite::create(std::string(resourcePath) + "hook.png"), {.z = kHookZ});
 
     const float total = std::trunc(float(count - 1) * (lampHeight - kLampOverlap) + lampHeight);

@@ -16,6 +16,10 @@ constexpr const char* kAnimals[] = {"FeedingTime/Croc/Croc.skeleton",
                                     "FeedingTime/Frog/Frog.skeleton",
                                     "FeedingTime/Hippo/Hippo.skeleton"};
 
+// From the middle of the window, whatever its shape. In a 4:3 window the crates come within about
+// 20 of its sides, and a row of four fruits on them within 25, which is as wide as the crates are
+// drawn to hold them: both stand whole there, clear of the back arrow, so they keep these places
+// rather than a margin of the window's.
 constexpr Vec2 kLeftCell{-927, 220};
 constexpr Vec2 kLeftPlankPlace{-899, -7};
 constexpr Vec2 kRightPlankPlace{886, -7};

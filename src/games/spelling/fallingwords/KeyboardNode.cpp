@@ -7,6 +7,10 @@ namespace {
 
 constexpr Size kSize{2104, 650};
 constexpr Size kKeyPitch = KeyNode::defaultSize() + Size{16, 12};
+// The keyboard stands on the game area's lower edge, on the window's, and its rows stand as its
+// layout puts them: the bottom row 8 above that edge, as a tablet's own keyboard sits at the foot
+// of its screen. The keys stay whole there, and the falling words' path ends on the keyboard's
+// fixed height, so no margin of the window's is added below them.
 constexpr float kBottomMargin = 8;
 
 }  // namespace
