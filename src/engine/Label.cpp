@@ -57,6 +57,10 @@ void Label::layOut() {
         {box.width > 0 ? box.width : own.width, box.height > 0 ? box.height : own.height});
 }
 
+float Label::drawnFontSize() const {
+    return block_->fontSize();
+}
+
 int Label::lineCount() const {
     return block_->lineCount();
 }

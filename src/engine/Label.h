@@ -27,6 +27,9 @@ public:
     void setTextColor(Color color) { style_.color = color; }
     float fontSize() const { return style_.size; }
     void setFontSize(float size);
+    // The size that the letters are drawn at: less than the style's where `shrinkToFit` made them
+    // smaller to fit the box.
+    float drawnFontSize() const;
     void setFont(std::string font);
     void setBox(Size box);
     void setAlignment(Align align, VerticalAlign verticalAlign);

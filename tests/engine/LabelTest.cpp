@@ -32,6 +32,12 @@ TEST_F(LabelTest, MeasuresBlanksLinesAndBrokenText) {
 
     const Size shrunk = measureText("a caterpillar", {.box = {100, 50}, .shrinkToFit = true});
     EXPECT_TRUE(shrunk.width <= 100 && shrunk.height <= 50 && shrunk.width > 50);
+    // Drawn smaller than its style asks, the label tells the size its letters have.
+    const Size natural = measureText("a caterpillar", {});
+    const auto fitted = Label::create("a caterpillar", {.box = {100, 50}, .shrinkToFit = true});
+    EXPECT_EQ(fitted->fontSize(), 40);
+    EXPECT_NEAR(fitted->drawnFontSize() / 40, shrunk.width / natural.width, 0.02);
+    EXPECT_EQ(Label::create("cat", {.box = word, .shrinkToFit = true})->drawnFontSize(), 40);
 }
 
 TEST_F(LabelTest, AMissingOrDamagedFontIsReportedAndReplaced) {

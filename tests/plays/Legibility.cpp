@@ -547,7 +547,8 @@ float contrastRatio(Color a, Color b) {
 
 float drawnHeight(const Node& text, float pixelsPerUnit) {
     float size = 0;
-    if (const auto* label = dynamic_cast<const Label*>(&text)) size = label->fontSize();
+    // As drawn: a label that shrinks to fit its box is drawn smaller than its style asks.
+    if (const auto* label = dynamic_cast<const Label*>(&text)) size = label->drawnFontSize();
     // A text of pictures: a character's cell is its em.
     if (const auto* pictured = dynamic_cast<const CharMapLabel*>(&text))
         size = pictured->cell().height;

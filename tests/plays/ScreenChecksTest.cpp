@@ -256,6 +256,19 @@ TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
     EXPECT_THAT(faultsIn(smallTexts(45, kPixelsPerUnit)), ElementsAre("Label small small"));
 }
 
+// A long word that shrinks to fit a small box is drawn smaller than its style asks, and is small.
+TEST_F(ScreenChecks, AShrunkTextIsSmallAtTheSizeItIsDrawn) {
+    const auto addWord = [&](std::string word, Vec2 at, std::string name) {
+        return screen->add(
+            Label::create(std::move(word), {.size = 120, .box = {400, 150}, .shrinkToFit = true}),
+            {.at = at, .name = std::move(name)});
+    };
+    addWord("melon", {600, 900}, "fits");
+    Node* shrunk = addWord("watermelon", {1800, 900}, "shrunk");
+    EXPECT_LT(drawnHeight(*shrunk, kPixelsPerUnit), 50);
+    EXPECT_THAT(faultsIn(smallTexts(55, kPixelsPerUnit)), ElementsAre("Label shrunk small"));
+}
+
 TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
     addBackButton(*screen);
     addCard(*screen, {1280, 900}, "within");

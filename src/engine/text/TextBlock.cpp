@@ -173,7 +173,8 @@ void TextBlock::removeUnused() {
     singleton<KeptBlocks>().removeUnused();
 }
 
-TextBlock::TextBlock(const Setting& setting) : lines_(std::make_shared<Lines>()) {
+TextBlock::TextBlock(const Setting& setting)
+    : lines_(std::make_shared<Lines>()), fontSize_(setting.size) {
     if (setting.text.empty()) return;
     const Font& font = Font::named(setting.font);
     const float lineHeight =

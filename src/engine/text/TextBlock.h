@@ -36,6 +36,8 @@ public:
     explicit TextBlock(const Setting& setting);
 
     Size size() const { return size_; }
+    // Of the em, in design units: the style's, or less where the text was shrunk to fit its box.
+    float fontSize() const { return fontSize_; }
     int lineCount() const;
     // How far below the top the first line stands; 0 without text.
     float baseline() const;
@@ -48,6 +50,7 @@ private:
 
     std::shared_ptr<Lines> lines_;
     Size size_;
+    float fontSize_;
     std::map<float, Ink> inks_;
 };
 
