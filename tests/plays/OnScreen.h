@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plays/Painting.h"
 #include "rig/Player.h"
 #include "rig/Rig.h"
 
@@ -85,11 +86,9 @@ bool isScreenWide(Node& node);
 // Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
 // the dots.
 std::vector<Finding> outOfReach();
-// Pieces that take touches or are to be seen, that cover much of one another.
+// Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
+// draw, so that a picture's see-through margin covers nothing.
 std::vector<Finding> piecesOverOthers();
-// The nodes of the running scene that leave a mark in the window, each where its last mark is
-// painted: the later lies over the earlier.
-std::vector<Node*> inPaintingOrder();
 // What the running scene draws above the closing popup's dimming, outside the popup.
 std::vector<Finding> drawnAboveThePopup();
 

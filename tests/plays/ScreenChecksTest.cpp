@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
+#include "plays/Painting.h"
 #include "plays/Rests.h"
 #include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
@@ -71,6 +72,8 @@ struct LookingAlsoFor {
     }
     ~LookingAlsoFor() { lookAlsoFor({}, {}); }
 };
+
+constexpr std::string_view kSeventy = "Tapping/tapping_image_number_70.png";
 
 TEST(Contrast, IsTheRatioOfRelativeLuminances) {
     EXPECT_FLOAT_EQ(contrastRatio(Color::Black, Color::White), 21);
@@ -289,6 +292,33 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     EXPECT_EQ(findings[1].over, "ColorLayer beneath");
 }
 
+// A picture's see-through margin covers nothing: two numbers whose boxes overlap by a quarter, but
+// whose drawn pixels lie apart, lie side by side, also with one of them turned upside down. Brought
+// closer, so that their digits overlap, one lies over the other.
+TEST_F(ScreenChecks, APieceIsWeighedByWhatItsPictureDraws) {
+    const LookingAlsoFor looking({"Sprite number"}, {});
+    Node* low = screen->add(Sprite::create(kSeventy), {.at = {800, 700}, .name = "number"});
+    Node* high = screen->add(Sprite::create(kSeventy), {.at = {800, 950}, .name = "number"});
+    ASSERT_EQ(low->contentSize(), Size(315, 325));
+    EXPECT_GT(low->worldBox().overlapArea(high->worldBox()), 0.2f * 315 * 325);
+    EXPECT_THAT(piecesOverOthers(), IsEmpty());
+    // The picture's digits fill columns 8 to 309 and rows 68 to 273 from its top, of 315 by 325.
+    const auto expectNear = [](const Rect& box, const Rect& expected) {
+        EXPECT_NEAR(box.minX(), expected.minX(), 1);
+        EXPECT_NEAR(box.maxX(), expected.maxX(), 1);
+        EXPECT_NEAR(box.minY(), expected.minY(), 1);
+        EXPECT_NEAR(box.maxY(), expected.maxY(), 1);
+    };
+    expectNear(Painting().drawnBoxOf(*low), {650.5f, 589.5f, 301, 205});
+    static_cast<Sprite*>(low)->setFlippedY(true);
+    low->setScale(0.5f);
+    expectNear(Painting().drawnBoxOf(*low), {725.25f, 652.75f, 150.5f, 102.5f});
+    EXPECT_THAT(piecesOverOthers(), IsEmpty());
+    low->setScale(1);
+    high->setY(850);
+    EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("Sprite number over another piece"));
+}
+
 // What a child must see or count takes no touch of its own, and is held as a piece that does: a
 // word written on a card to see stays within the card, as one on a key does.
 TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
@@ -325,8 +355,7 @@ TEST_F(ScreenChecks, APictureThatReadsIsHeldAsAText) {
     constexpr std::string_view kNumbers = "Tapping/tapping_image_number_";
     const LookingAlsoFor looking({}, {{std::string(kNumbers), 0.5f}});
     screen->add(ColorLayer::create(Color::White, winSize()));
-    Node* seventy = screen->add(Sprite::create(fmt::format("{}70.png", kNumbers)),
-                                {.at = {1280, 900}, .name = "seventy"});
+    Node* seventy = screen->add(Sprite::create(kSeventy), {.at = {1280, 900}, .name = "seventy"});
     ASSERT_NE(seventy, nullptr);
     EXPECT_EQ(textShownBy(*seventy), "70");
     EXPECT_FLOAT_EQ(drawnHeight(*seventy, kPixelsPerUnit),

@@ -26,10 +26,6 @@ constexpr std::string_view kKickerSlides =
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
 
-constexpr std::string_view kHelperInTheCorner =
-    "the helper bird that urges the child to read comes up in the lower corner, within the "
-    "see-through box of the reading bird's frames but clear of the bird";
-
 constexpr std::string_view kArrowsOut =
     "the page arrows slide out beyond the edges while a page turns, and stay out once the "
     "credits, the last page, are reached: the book has ended and the closing popup comes up";
@@ -94,9 +90,6 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
-    {"NumberTracingExt", "Sprite cube", kOverAnotherPiece,
-     "the unit cubes of a large number stand in one column, each on the top of the one below it",
-     kEveryShape, "Sprite cube"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
@@ -133,10 +126,6 @@ constexpr Exception kInPlay[] = {
      "a chosen wrong answer's card comes down over the question's card, stands there a moment and "
      "leaves",
      kEveryShape, "STTopCard question"},
-    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1280x900",
-     "Sprite bird"},
-    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1024x768",
-     "Sprite bird"},
     {"ReadingBird", "Sprite bird", kCutByAnEdge,
      "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
      "window while it shows the word to read; the bird itself stands in the middle",
