@@ -116,6 +116,7 @@ Rect drawnPartOf(Node& node, const Painting& painting) {
 struct AlsoLookedFor {
     std::vector<std::string> piecesToSee;
     std::vector<PictureText> picturesThatRead;
+    std::vector<std::string> dimmings;
     std::set<std::string> seen;  // the names and the starts of names met on screen
 };
 
@@ -147,8 +148,10 @@ std::vector<Node*> nodesOnScreen(bool withPiecesToSee) {
 
 }  // namespace
 
-void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead) {
-    alsoLookedFor() = {std::move(piecesToSee), std::move(picturesThatRead), {}};
+void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead,
+                 std::vector<std::string> dimmings) {
+    alsoLookedFor() = {
+        std::move(piecesToSee), std::move(picturesThatRead), std::move(dimmings), {}};
 }
 
 std::vector<std::string> neverSeen() {
@@ -159,6 +162,15 @@ std::vector<std::string> neverSeen() {
     }
     for (const PictureText& picture : named.picturesThatRead) {
         if (!named.seen.contains(picture.prefix)) unseen.push_back(picture.prefix + "...");
+    }
+    return unseen;
+}
+
+std::vector<std::string> dimmingsNeverShown() {
+    const AlsoLookedFor& named = alsoLookedFor();
+    std::vector<std::string> unseen;
+    for (const std::string& dimming : named.dimmings) {
+        if (!named.seen.contains(dimming)) unseen.push_back(dimming);
     }
     return unseen;
 }
@@ -337,11 +349,12 @@ std::vector<Finding> outOfReach() {
 
 std::vector<Finding> piecesOverOthers() {
     const Painting painting;
+    const GameDimming dimming(&painting);
     std::vector<Node*> pieces;
     std::vector<Rect> drawn;  // what each piece draws that its clips let show
     for (Node* node : nodesToSee()) {
         const bool isPiece = takesTouches(*node) || isPieceToSee(*node);
-        if (!isPiece || isScreenWide(*node)) continue;
+        if (!isPiece || isScreenWide(*node) || dimming.liesOver(*node)) continue;
         const Rect box = drawnPartOf(*node, painting);
         if (isEmpty(box)) continue;
         pieces.push_back(node);
@@ -387,6 +400,36 @@ std::vector<Finding> drawnAboveThePopup() {
         findings.push_back(findingOf(*mark->node, kAboveThePopup, placeOf(mark->node->worldBox())));
     }
     return findings;
+}
+
+GameDimming::GameDimming(const Painting* painting) {
+    AlsoLookedFor& named = alsoLookedFor();
+    if (named.dimmings.empty()) return;
+    std::vector<const Node*> shown;
+    for (Node* node : visibleNodes()) {
+        const std::string name = classAndName(*node);
+        if (!isShown(*node) || std::ranges::find(named.dimmings, name) == named.dimmings.end())
+            continue;
+        shown.push_back(node);
+        named.seen.insert(name);
+    }
+    if (shown.empty()) return;
+    marks_ = painting ? painting->marks() : Painting().marks();
+    for (std::size_t index = 0; index < marks_.size(); ++index) {
+        if (std::ranges::find(shown, marks_[index].node) != shown.end())
+            dimming_ = std::ptrdiff_t(index);
+    }
+}
+
+bool GameDimming::liesOver(Node& node) const {
+    if (dimming_ < 0) return false;
+    bool isPainted = false;
+    for (std::size_t index = 0; index < marks_.size(); ++index) {
+        if (!isWithin(*marks_[index].node, node)) continue;
+        if (std::ptrdiff_t(index) > dimming_) return false;
+        isPainted = true;
+    }
+    return isPainted;
 }
 
 bool waitForRest(Rig& rig, Seconds still, Seconds longest, const std::function<bool()>& enough) {

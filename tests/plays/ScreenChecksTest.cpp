@@ -66,9 +66,9 @@ using ScreenChecks = EmptyScreen;
 
 // Names what the checks hold beyond texts and what takes touches, for one scene.
 struct LookingAlsoFor {
-    LookingAlsoFor(std::vector<std::string> piecesToSee,
-                   std::vector<PictureText> picturesThatRead) {
-        lookAlsoFor(std::move(piecesToSee), std::move(picturesThatRead));
+    LookingAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead,
+                   std::vector<std::string> dimmings = {}) {
+        lookAlsoFor(std::move(piecesToSee), std::move(picturesThatRead), std::move(dimmings));
     }
     ~LookingAlsoFor() { lookAlsoFor({}, {}); }
 };
@@ -317,6 +317,50 @@ TEST_F(ScreenChecks, APieceIsWeighedByWhatItsPictureDraws) {
     low->setScale(1);
     high->setY(850);
     EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("Sprite number over another piece"));
+}
+
+// While a game dims itself behind what it shows, what lies under its dimming is held as what lies
+// under the closing popup's dimming: a text faint under it and cards piled under it are not found,
+// a card cut by the edge still is. What is shown above it is held as usual, and without the
+// dimming, or without its rule, all is.
+TEST_F(ScreenChecks, WhatAGamesOwnDimmingLiesOverIsHeldAsUnderThePopup) {
+    std::optional<LookingAlsoFor> looking(std::in_place, std::vector<std::string>{},
+                                          std::vector<PictureText>{},
+                                          std::vector<std::string>{"ColorLayer dim"});
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    addGreyText(*screen, {600, 1400}, 0, "dimmed");
+    addCard(*screen, {200, 500}, "low");
+    addCard(*screen, {300, 500}, "high");
+    addCard(*screen, {1280, -200}, "cut");
+    Node* dim = screen->add(ColorLayer::create({0, 0, 0, 204}, winSize()), {.name = "dim"});
+    addGreyText(*screen, {1800, 1400}, 60, "shown");
+    addCard(*screen, {1500, 500}, "front");
+    addCard(*screen, {1600, 500}, "overFront");
+    const auto faults = [&] {
+        std::vector<std::string> all = faultsIn(outOfReach());
+        for (const std::string& fault : faultsIn(piecesOverOthers())) all.push_back(fault);
+        for (const std::string& fault : faultsIn(ContrastMeter().faintTexts(rig, kPixelsPerUnit)))
+            all.push_back(fault);
+        return all;
+    };
+    const std::vector<std::string> everything{
+        "ColorLayer cut cut by the window's edge", "ColorLayer high over another piece",
+        "ColorLayer overFront over another piece", "Label dimmed faint", "Label shown faint"};
+
+    EXPECT_THAT(faults(),
+                ElementsAre("ColorLayer cut cut by the window's edge",
+                            "ColorLayer overFront over another piece", "Label shown faint"));
+    EXPECT_THAT(dimmingsNeverShown(), IsEmpty());
+    dim->setVisible(false);
+    EXPECT_THAT(faults(), ElementsAre("ColorLayer cut cut by the window's edge",
+                                      "ColorLayer high over another piece",
+                                      "ColorLayer overFront over another piece"));
+    dim->setVisible(true);
+    looking.reset();
+    EXPECT_THAT(faults(), testing::ElementsAreArray(everything));
+    looking.emplace(std::vector<std::string>{}, std::vector<PictureText>{},
+                    std::vector<std::string>{"ColorLayer dim"});
+    EXPECT_THAT(dimmingsNeverShown(), ElementsAre("ColorLayer dim")) << "until a look finds it";
 }
 
 // What a child must see or count takes no touch of its own, and is held as a piece that does: a

@@ -238,7 +238,7 @@ protected:
         pixelsPerUnit = float(shape().height) / winSize().height;
         leastTextHeight = countingLabelHeight();
         const Player::Description& player = Player::all().at(game());
-        lookAlsoFor(player.piecesToSee, player.picturesThatRead);
+        lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }
 
     void TearDown() override {
@@ -369,6 +369,10 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     for (const std::string& name : neverSeen()) {
         ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
                       << " for a child to see, and nothing on screen ever matched it";
+    }
+    for (const std::string& name : dimmingsNeverShown()) {
+        ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
+                      << " as the game's own dimming, and no look ever found it shown";
     }
     if (!kDraws) return;
     for (const MarkToTellApart& mark : kMarks) {
