@@ -643,6 +643,7 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
         look.remark();
 
         const std::optional<float> contrast = contrastIn(marked, plain, kMarkRule);
+        if (contrast) marksMeasured_.insert(look.mark);
         if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", look.mark, *contrast);
         if (!contrast || *contrast >= kMarkRule.least) continue;
         findings.push_back({classAndName(node), describe(node), kFaint,

@@ -243,12 +243,18 @@ TEST_F(ScreenChecks, AMarkedLookIsFaintAgainstTheSameNodeUnmarked) {
                           .remark = [card, marked] { card->setColor(marked); }};
     };
 
+    Node* gone = screen->add(ColorLayer::create({160, 100, 20}, kCard), {.at = {1800, -900}});
+
     ContrastMeter meter;
-    const std::vector<Finding> findings = meter.faintLooks(
-        rig, kPixelsPerUnit, {look(current, "the current card"), look(chosen, "the chosen card")});
+    const std::vector<Finding> findings =
+        meter.faintLooks(rig, kPixelsPerUnit,
+                         {look(current, "the current card"), look(chosen, "the chosen card"),
+                          look(gone, "the card gone")});
     ASSERT_THAT(faultsIn(findings), ElementsAre("ColorLayer faint"));
     EXPECT_THAT(findings[0].detail, HasSubstr("the current card stands 1.1:1 against a card"));
     EXPECT_EQ(current->color(), Color(246, 232, 200)) << "left unmarked";
+    EXPECT_TRUE(meter.hasMeasured("the chosen card"));
+    EXPECT_FALSE(meter.hasMeasured("the card gone")) << "outside the window";
 }
 
 TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {

@@ -305,7 +305,7 @@ protected:
     }
 
     // While the play shows something without waiting for a touch, what is drawn see-through is
-    // on its way in or out, and is not measured, nor are the marks of what is chosen.
+    // on its way in or out, and is not measured, nor are the marks that are nodes of their own.
     std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
         const bool isWaiting = standing == Standing::Waiting;
         std::vector<Finding> findings = outOfReach();
@@ -318,11 +318,11 @@ protected:
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
         if (isPopupUp) return findings;
-        // A chosen answer's look is measured also where a move shows it on its way to its rest
-        // and it stands a while, as a wrong answer's card before it leaves; the other marks once
-        // the play waits again, not in the change.
-        if (standing != Standing::Showing)
-            add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
+        // A chosen answer's look is measured wherever it stands whole: also where a move shows it
+        // on its way to its rest, as a wrong answer's card before it leaves, and while the play
+        // shows it without taking touches, as the course quiz's pressed card before the next
+        // problem. The other marks once the play waits again, not in the change.
+        add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
         if (!isWaiting) return findings;
         add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
@@ -383,6 +383,11 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     for (const ShapeToTellApart& tellApart : kShapesToTellApart) {
         EXPECT_TRUE(tellApart.game != game() || contrast.hasMeasured(tellApart.node))
             << game() << " at " << shapeName(shape()) << ": the shape " << tellApart.node
+            << " was never measured";
+    }
+    for (const std::string_view look : lookedForIn(game())) {
+        EXPECT_TRUE(contrast.hasMeasured(look))
+            << game() << " at " << shapeName(shape()) << ": the look of " << look
             << " was never measured";
     }
 }
