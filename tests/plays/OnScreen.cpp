@@ -351,15 +351,21 @@ std::vector<Finding> piecesOverOthers() {
     const Painting painting;
     const GameDimming dimming(&painting);
     std::vector<Node*> pieces;
-    std::vector<Rect> drawn;  // what each piece draws that its clips let show
+    std::vector<Rect> boxes;  // what the clips let show of each piece's box
     for (Node* node : nodesToSee()) {
         const bool isPiece = takesTouches(*node) || isPieceToSee(*node);
         if (!isPiece || isScreenWide(*node) || dimming.liesOver(*node)) continue;
-        const Rect box = drawnPartOf(*node, painting);
+        const Rect box = visiblePartOf(*node);
         if (isEmpty(box)) continue;
         pieces.push_back(node);
-        drawn.push_back(box);
+        boxes.push_back(box);
     }
+    // What a piece draws is read from its pictures' pixels only where its box meets another's.
+    std::vector<std::optional<Rect>> drawn(pieces.size());
+    const auto drawnPart = [&](std::size_t piece) -> const Rect& {
+        if (!drawn[piece]) drawn[piece] = drawnPartOf(*pieces[piece], painting);
+        return *drawn[piece];
+    };
     std::vector<std::ptrdiff_t> lastMarks;
     for (Node* piece : pieces) lastMarks.push_back(painting.lastMarkOf(*piece));
     std::vector<Finding> findings;
@@ -370,12 +376,14 @@ std::vector<Finding> piecesOverOthers() {
             const bool isRaised = lastMarks[later] >= 0 && lastMarks[earlier] > lastMarks[later];
             const std::size_t top = isRaised ? earlier : later;
             const std::size_t bottom = isRaised ? later : earlier;
-            if (isWithin(*pieces[top], *pieces[bottom]) || isWithin(*pieces[bottom], *pieces[top]))
+            if (isEmpty(boxes[top].overlap(boxes[bottom])) ||
+                isWithin(*pieces[top], *pieces[bottom]) || isWithin(*pieces[bottom], *pieces[top]))
                 continue;
-            const Rect& a = drawn[top];
-            const Rect& b = drawn[bottom];
-            const float share = areaOf(a.overlap(b)) / std::min(areaOf(a), areaOf(b));
-            if (share <= kMostCover) continue;
+            const Rect& a = drawnPart(top);
+            const Rect& b = drawnPart(bottom);
+            const float smaller = std::min(areaOf(a), areaOf(b));
+            if (smaller <= 0 || areaOf(a.overlap(b)) <= kMostCover * smaller) continue;
+            const float share = areaOf(a.overlap(b)) / smaller;
             Finding finding = findingOf(*pieces[top], kOverAnotherPiece,
                                         fmt::format(": it covers {:.0f} % of {}{}", share * 100,
                                                     describe(*pieces[bottom]), placeOf(a)));

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <tuple>
 
 #include "engine/ClippingNode.h"
 #include "engine/Painter.h"
@@ -99,21 +100,20 @@ Rect shownPartOf(const Bitmap& bitmap, const Rect& source) {
     return shown.overlap(source);
 }
 
-// What each part of a picture shows, measured once.
-Rect shownPartOf(const std::shared_ptr<Image>& image, const Rect& source) {
+// What each part of a picture file shows, measured once: by the name of its file and its size,
+// which give the same pixels in every play, though each play may load the picture anew.
+Rect shownPartOf(const std::string& name, const std::shared_ptr<Image>& image, const Rect& source) {
     if (image->kind() != Image::Kind::File) return source;
-    struct Known {
-        std::weak_ptr<Image> image;
-        std::map<std::array<float, 4>, Rect> parts;
-    };
-    static std::map<const Image*, Known> known;
+    using Part = std::tuple<std::string, float, float, std::array<float, 4>>;
+    static std::map<Part, Rect> known;
     static Decoded decoded;
-    Known& entry = known[image.get()];
-    if (entry.image.lock() != image) entry = {image, {}};  // another image at the same address
-    const std::array<float, 4> key{source.minX(), source.minY(), source.size.width,
-                                   source.size.height};
-    if (const auto part = entry.parts.find(key); part != entry.parts.end()) return part->second;
-    return entry.parts[key] = shownPartOf(decoded.of(image), source);
+    if (name.empty()) return shownPartOf(decoded.of(image), source);
+    const Part part{name,
+                    image->size().width,
+                    image->size().height,
+                    {source.minX(), source.minY(), source.size.width, source.size.height}};
+    if (const auto shown = known.find(part); shown != known.end()) return shown->second;
+    return known[part] = shownPartOf(decoded.of(image), source);
 }
 
 Rect inTheWorld(const glm::mat3& toWorld, const Rect& part) {
@@ -163,10 +163,11 @@ Rect Painting::drawnBoxOf(Node& node) const {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         return sprite && !sprite->picture().empty() ? nothing : node.worldBox();
     }
+    const std::string& name = static_cast<const Sprite&>(node).picture();
     std::optional<Rect> box;
     for (const Picture& picture : painted->second) {
         if (!picture.image) return node.worldBox();
-        const Rect shown = shownPartOf(picture.image, picture.source);
+        const Rect shown = shownPartOf(name, picture.image, picture.source);
         if (shown.size.width <= 0 || shown.size.height <= 0) continue;
         const Rect part = inTheWorld(picture.toWorld, shown);
         box = box ? box->united(part) : part;
