@@ -182,16 +182,34 @@ def forest(
     return sky(width, height, "#b5e3b8", air).holding(trunks, canopy, ground, shrubs)
 
 
+#: Where the night's moon stands, as shares of the width and of the height from the top: low
+#: enough to stay whole when a wide window crops a tenth off the top.
+MOON_PLACE = (0.84, 0.22)
+
+
+def moon(height: float = HEIGHT) -> Art:
+    """The night's crescent, as `night` draws it in the middle of its light."""
+    return emoji("crescent-moon", height * 0.15)
+
+
 def night(
-    width: float = WIDTH, height: float = HEIGHT, horizon: float = 0.75, seed: int = 0
+    width: float = WIDTH,
+    height: float = HEIGHT,
+    horizon: float = 0.75,
+    seed: int = 0,
+    *,
+    with_moon: bool = True,
 ) -> Art:
+    """A starry sky over dark land. Without the moon, its light still shines where it would
+    stand, for a screen that shows the moon as a picture of its own."""
     top, air = height * horizon, "#5b62ad"
     lights = [sparkle(height * 0.028, "#fff3b8"), circle(height * 0.007, WHITE), circle(5, HAZE)]
-    moon = glow(height * 0.4, air).holding(emoji("crescent-moon", height * 0.15))
+    light = glow(height * 0.4, air)
     return rect(width, height, vertical(NIGHT, air)).holding(
         scattered(lights, 60, (0, 0, width, top * 0.85), seed),
-        # Low enough to stay whole when a wide window crops a tenth off the top.
-        moon.at(width * 0.84, height * 0.22),
+        (light.holding(moon(height)) if with_moon else light).at(
+            width * MOON_PLACE[0], height * MOON_PLACE[1]
+        ),
         land(width, height, horizon, "#2f6566", air, NIGHT, seed),
     )
 

@@ -459,13 +459,15 @@ float verticalScaleOf(const Node& node) {
     return glm::length(glm::vec2(toWorld[1][0], toWorld[1][1]));
 }
 
-// The texts that a child is to read: shown, and in the window at least in part.
+// The texts that a child is to read: shown, in the window at least in part, and not under a
+// dimming of the game's own.
 std::vector<Node*> textsToRead(Node* within) {
     const Rect window({}, winSize());
+    const GameDimming dimming;
     std::vector<Node*> texts;
     for (Node* node : nodesToReach()) {
         if (isText(*node) && !isEmpty(visiblePartOf(*node).overlap(window)) &&
-            (!within || isWithin(*node, *within))) {
+            (!within || isWithin(*node, *within)) && !dimming.liesOver(*node)) {
             texts.push_back(node);
         }
     }
@@ -513,7 +515,7 @@ std::string sceneAround(Node& node, const std::vector<Node*>& visible) {
     return scene;
 }
 
-// The nodes on screen of these classes and names.
+// The nodes on screen of these classes and names, but those under a dimming of the game's own.
 std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
     const Rect window({}, winSize());
     std::vector<Node*> nodes;
@@ -523,6 +525,8 @@ std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
             nodes.push_back(node);
         }
     }
+    const GameDimming dimming;
+    std::erase_if(nodes, [&](Node* node) { return dimming.liesOver(*node); });
     return nodes;
 }
 
@@ -621,8 +625,10 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
     std::vector<Finding> findings;
     if (isWashedRed()) return findings;
     const Rect window({}, winSize());
+    const GameDimming dimming;
     for (const MarkedLook& look : looks) {
         Node& node = *look.node;
+        if (dimming.liesOver(node)) continue;
         const Rect visible = visiblePartOf(node);
         const float shown = visible.overlapArea(window);
         if (shown < kLeastInWindow * visible.size.width * visible.size.height) continue;
@@ -638,6 +644,7 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
         look.remark();
 
         const std::optional<float> contrast = contrastIn(marked, plain, kMarkRule);
+        if (contrast) marksMeasured_.insert(look.mark);
         if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", look.mark, *contrast);
         if (!contrast || *contrast >= kMarkRule.least) continue;
         findings.push_back({classAndName(node), describe(node), kFaint,

@@ -78,7 +78,8 @@ public:
     std::vector<Finding> faintLooks(Rig& rig, float pixelsPerUnit,
                                     const std::vector<MarkedLook>& looks);
     void forget() { measured_.clear(); }
-    // Whether a mark or a shape to tell apart of this class and name was ever measured.
+    // Whether a mark or a shape to tell apart of this class and name, or a marked look of this
+    // mark, was ever measured.
     bool hasMeasured(std::string_view mark) const { return marksMeasured_.contains(mark); }
 
 private:

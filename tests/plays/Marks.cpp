@@ -12,6 +12,12 @@ namespace {
 constexpr char kCurrentDot = 'c';
 constexpr char kDotToCome = '-';
 
+// What the games' own looks mark.
+constexpr std::string_view kPressedCard = "the pressed card's light";
+constexpr std::string_view kChosenWrongAnswer = "the chosen wrong answer's background";
+constexpr std::string_view kAnswerCard = "the answer's card";
+constexpr std::string_view kChosenWrongCard = "the chosen wrong card";
+
 template <typename T>
 std::vector<T*> shownOnScreen() {
     std::vector<T*> nodes = findAll<T>();
@@ -54,7 +60,7 @@ void addPressedCards(std::vector<MarkedLook>& looks) {
     for (EggQuiz::PushButton* card : shownOnScreen<EggQuiz::PushButton>()) {
         if (!card->isActive()) continue;
         looks.push_back({.node = card,
-                         .mark = "the pressed card's light",
+                         .mark = std::string(kPressedCard),
                          .unmarked = "the card unpressed",
                          .unmark = [card] { card->setDeactive(); },
                          .remark = [card] { card->setActive(); }});
@@ -69,7 +75,7 @@ void addChosenWrongCards(std::vector<MarkedLook>& looks) {
         Node* wrong = face ? face->child("BGWrong") : nullptr;
         if (!wrong || !wrong->isVisible()) continue;
         looks.push_back({.node = card,
-                         .mark = "the chosen wrong answer's background",
+                         .mark = std::string(kChosenWrongAnswer),
                          .unmarked = "the card's usual one",
                          .unmark = [card] { card->SetFail(false); },
                          .remark = [card] { card->SetFail(true); }});
@@ -103,23 +109,29 @@ void addKickedCards(std::vector<MarkedLook>& looks) {
     for (NineSlice* card : cards) {
         // Pressed while the others are on is a finger on it, not an answer.
         if (shows(card, kAnswer) && count(kOff) > 0)
-            add(card, kAnswer, kOff, "the answer's card", "a card turned off");
+            add(card, kAnswer, kOff, std::string(kAnswerCard), "a card turned off");
         if (shows(card, kOff) && count(kOn) > 0)
-            add(card, kOff, kOn, "the chosen wrong card", "a card still on");
+            add(card, kOff, kOn, std::string(kChosenWrongCard), "a card still on");
     }
 }
 
 using LookFinder = void (*)(std::vector<MarkedLook>&);
 
-struct GameLooks {
+// A game's own look, and what finds it on screen; one finder may find several looks.
+struct GameLook {
     std::string_view game;
+    std::string_view mark;
     LookFinder find;
 };
 
-constexpr GameLooks kGameLooks[] = {
-    {"EggQuizLiteracy", addPressedCards}, {"EggQuizMath", addPressedCards},
-    {"VuzuZarira", addKickedCards},       {"WhatIsThis", addChosenWrongCards},
-    {"WordKicker", addKickedCards},
+constexpr GameLook kGameLooks[] = {
+    {"EggQuizLiteracy", kPressedCard, addPressedCards},
+    {"EggQuizMath", kPressedCard, addPressedCards},
+    {"VuzuZarira", kAnswerCard, addKickedCards},
+    {"VuzuZarira", kChosenWrongCard, addKickedCards},
+    {"WhatIsThis", kChosenWrongAnswer, addChosenWrongCards},
+    {"WordKicker", kAnswerCard, addKickedCards},
+    {"WordKicker", kChosenWrongCard, addKickedCards},
 };
 
 }  // namespace
@@ -128,8 +140,19 @@ std::vector<MarkedLook> markedLooks(std::string_view game) {
     std::vector<MarkedLook> looks;
     addCurrentDots(looks);
     addChosenAnswers(looks);
-    for (const GameLooks& own : kGameLooks) {
-        if (own.game == game) own.find(looks);
+    std::vector<LookFinder> finders;
+    for (const GameLook& own : kGameLooks) {
+        if (own.game == game && std::ranges::find(finders, own.find) == finders.end())
+            finders.push_back(own.find);
     }
+    for (const LookFinder find : finders) find(looks);
     return looks;
+}
+
+std::vector<std::string_view> lookedForIn(std::string_view game) {
+    std::vector<std::string_view> marks;
+    for (const GameLook& own : kGameLooks) {
+        if (own.game == game) marks.push_back(own.mark);
+    }
+    return marks;
 }

@@ -6,3 +6,6 @@
 
 // The marked looks on screen now, of every game's frame and of this game.
 std::vector<MarkedLook> markedLooks(std::string_view game);
+// What the game's own looks mark, as `MarkedLook::mark` says it: each is to be measured in a
+// whole play.
+std::vector<std::string_view> lookedForIn(std::string_view game);

@@ -1,16 +1,13 @@
 #include "plays/OnScreen.h"
 
-#include <map>
+#include <set>
 
 #include "engine/CharMapLabel.h"
 #include "engine/ClippingNode.h"
 #include "engine/ColorLayer.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
-#include "engine/Painter.h"
 #include "engine/RichText.h"
-#include "engine/Stage.h"
-#include "engine/draw/DrawList.h"
 #include "engine/ui/Layout.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/ProgressIndicator.h"
@@ -98,49 +95,28 @@ std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
     return faults;
 }
 
-// Each node whose own painting leaves a mark in the window, in the order of the marks: as the
-// painter walks the tree, and then by global z-order.
-struct Mark {
-    Node* node;
-    float layer;
-};
-
-void walk(Node& node, Painter& painter, DrawList& list, std::vector<Mark>& marks) {
-    if (!node.isVisible()) return;
-    if (const auto* clipping = dynamic_cast<const ClippingNode*>(node.parent());
-        clipping && clipping->stencil() == &node) {
-        return;  // not drawn
-    }
-    node.beforePaint(painter);
-    auto child = node.children().begin();
-    for (; child != node.children().end() && (*child)->zOrder() < 0; ++child) {
-        walk(**child, painter, list, marks);
-    }
-    const std::size_t first = list.commands.size();
-    node.paint(painter);
-    for (std::size_t index = first; index < list.commands.size(); ++index) {
-        if (list.commands[index].stencil.colours()) {
-            marks.push_back({&node, list.commands[index].layer});
+// What a piece draws: its pictures' pixels that show, or those of what it holds when it has no
+// size itself, cut to what the clips above it let show.
+Rect drawnPartOf(Node& node, const Painting& painting) {
+    std::optional<Rect> extent;
+    if (!isEmpty(node.worldBox())) {
+        extent = painting.drawnBoxOf(node);
+    } else {
+        for (Node* part : visibleNodes(&node)) {
+            if (part == &node || isEmpty(part->worldBox())) continue;
+            const Rect box = painting.drawnBoxOf(*part);
+            if (!isEmpty(box)) extent = extent ? extent->united(box) : box;
         }
     }
-    for (; child != node.children().end(); ++child) walk(**child, painter, list, marks);
-    node.afterPaint(painter);
-}
-
-std::vector<Mark> marksOf(Node& root) {
-    DrawList list;
-    const Size window = winSize();
-    Painter painter(list,
-                    {.window = {0, 0, int(window.width), int(window.height)}, .scene = window});
-    std::vector<Mark> marks;
-    walk(root, painter, list, marks);
-    std::ranges::stable_sort(marks, {}, &Mark::layer);
-    return marks;
+    const Rect box = extent.value_or(node.worldBox());
+    const std::optional<Rect> clip = clipAbove(node);
+    return clip ? box.overlap(*clip) : box;
 }
 
 struct AlsoLookedFor {
     std::vector<std::string> piecesToSee;
     std::vector<PictureText> picturesThatRead;
+    std::vector<std::string> dimmings;
     std::set<std::string> seen;  // the names and the starts of names met on screen
 };
 
@@ -172,8 +148,10 @@ std::vector<Node*> nodesOnScreen(bool withPiecesToSee) {
 
 }  // namespace
 
-void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead) {
-    alsoLookedFor() = {std::move(piecesToSee), std::move(picturesThatRead), {}};
+void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead,
+                 std::vector<std::string> dimmings) {
+    alsoLookedFor() = {
+        std::move(piecesToSee), std::move(picturesThatRead), std::move(dimmings), {}};
 }
 
 std::vector<std::string> neverSeen() {
@@ -184,6 +162,15 @@ std::vector<std::string> neverSeen() {
     }
     for (const PictureText& picture : named.picturesThatRead) {
         if (!named.seen.contains(picture.prefix)) unseen.push_back(picture.prefix + "...");
+    }
+    return unseen;
+}
+
+std::vector<std::string> dimmingsNeverShown() {
+    const AlsoLookedFor& named = alsoLookedFor();
+    std::vector<std::string> unseen;
+    for (const std::string& dimming : named.dimmings) {
+        if (!named.seen.contains(dimming)) unseen.push_back(dimming);
     }
     return unseen;
 }
@@ -361,64 +348,59 @@ std::vector<Finding> outOfReach() {
 }
 
 std::vector<Finding> piecesOverOthers() {
+    const Painting painting;
+    const GameDimming dimming(&painting);
     std::vector<Node*> pieces;
+    std::vector<Rect> boxes;  // what the clips let show of each piece's box
     for (Node* node : nodesToSee()) {
         const bool isPiece = takesTouches(*node) || isPieceToSee(*node);
-        if (isPiece && !isScreenWide(*node) && !isEmpty(visiblePartOf(*node)))
-            pieces.push_back(node);
+        if (!isPiece || isScreenWide(*node) || dimming.liesOver(*node)) continue;
+        const Rect box = visiblePartOf(*node);
+        if (isEmpty(box)) continue;
+        pieces.push_back(node);
+        boxes.push_back(box);
     }
-    // Where the last mark of all that each piece holds lies among the frame's marks.
-    const std::vector<Node*> painted = inPaintingOrder();
-    std::map<const Node*, std::ptrdiff_t> rank;
-    for (std::size_t index = 0; index < painted.size(); ++index)
-        rank[painted[index]] = std::ptrdiff_t(index);
+    // What a piece draws is read from its pictures' pixels only where its box meets another's.
+    std::vector<std::optional<Rect>> drawn(pieces.size());
+    const auto drawnPart = [&](std::size_t piece) -> const Rect& {
+        if (!drawn[piece]) drawn[piece] = drawnPartOf(*pieces[piece], painting);
+        return *drawn[piece];
+    };
     std::vector<std::ptrdiff_t> lastMarks;
-    for (Node* piece : pieces) {
-        std::ptrdiff_t last = -1;
-        for (Node* part : visibleNodes(piece)) {
-            if (const auto mark = rank.find(part); mark != rank.end())
-                last = std::max(last, mark->second);
-        }
-        lastMarks.push_back(last);
-    }
+    for (Node* piece : pieces) lastMarks.push_back(painting.lastMarkOf(*piece));
     std::vector<Finding> findings;
     // In drawing order, so that the later of two lies over the earlier: in the tree's order, unless
     // what one of them draws is raised above the other by its global z-order.
     for (std::size_t later = 0; later < pieces.size(); ++later) {
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             const bool isRaised = lastMarks[later] >= 0 && lastMarks[earlier] > lastMarks[later];
-            Node& top = *pieces[isRaised ? earlier : later];
-            Node& bottom = *pieces[isRaised ? later : earlier];
-            if (isWithin(top, bottom) || isWithin(bottom, top)) continue;
-            const Rect a = visiblePartOf(top);
-            const Rect b = visiblePartOf(bottom);
-            const float share = areaOf(a.overlap(b)) / std::min(areaOf(a), areaOf(b));
-            if (share <= kMostCover) continue;
-            Finding finding = findingOf(top, kOverAnotherPiece,
+            const std::size_t top = isRaised ? earlier : later;
+            const std::size_t bottom = isRaised ? later : earlier;
+            if (isEmpty(boxes[top].overlap(boxes[bottom])) ||
+                isWithin(*pieces[top], *pieces[bottom]) || isWithin(*pieces[bottom], *pieces[top]))
+                continue;
+            const Rect& a = drawnPart(top);
+            const Rect& b = drawnPart(bottom);
+            const float smaller = std::min(areaOf(a), areaOf(b));
+            if (smaller <= 0 || areaOf(a.overlap(b)) <= kMostCover * smaller) continue;
+            const float share = areaOf(a.overlap(b)) / smaller;
+            Finding finding = findingOf(*pieces[top], kOverAnotherPiece,
                                         fmt::format(": it covers {:.0f} % of {}{}", share * 100,
-                                                    describe(bottom), placeOf(a)));
-            finding.over = classAndName(bottom);
+                                                    describe(*pieces[bottom]), placeOf(a)));
+            finding.over = classAndName(*pieces[bottom]);
             findings.push_back(std::move(finding));
         }
     }
     return findings;
 }
 
-std::vector<Node*> inPaintingOrder() {
-    std::vector<Node*> nodes;
-    for (const Mark& mark : marksOf(*stage().runningScene())) {
-        std::erase(nodes, mark.node);
-        nodes.push_back(mark.node);
-    }
-    return nodes;
-}
-
 std::vector<Finding> drawnAboveThePopup() {
     Node* popup = findClass("CompletePopup");
     const Node* dimming = popup ? find<ColorLayer>(popup) : nullptr;
     if (!dimming) return {};
-    const std::vector<Mark> marks = marksOf(*stage().runningScene());
-    const auto dim = std::ranges::find(marks, dimming, &Mark::node);
+    const Painting painting;
+    const std::vector<Painting::Mark>& marks = painting.marks();
+    const auto dim = std::ranges::find(marks, dimming, &Painting::Mark::node);
     std::vector<Finding> findings;
     std::set<Node*> found;
     for (auto mark = dim; mark != marks.end(); ++mark) {
@@ -426,6 +408,36 @@ std::vector<Finding> drawnAboveThePopup() {
         findings.push_back(findingOf(*mark->node, kAboveThePopup, placeOf(mark->node->worldBox())));
     }
     return findings;
+}
+
+GameDimming::GameDimming(const Painting* painting) {
+    AlsoLookedFor& named = alsoLookedFor();
+    if (named.dimmings.empty()) return;
+    std::vector<const Node*> shown;
+    for (Node* node : visibleNodes()) {
+        const std::string name = classAndName(*node);
+        if (!isShown(*node) || std::ranges::find(named.dimmings, name) == named.dimmings.end())
+            continue;
+        shown.push_back(node);
+        named.seen.insert(name);
+    }
+    if (shown.empty()) return;
+    marks_ = painting ? painting->marks() : Painting().marks();
+    for (std::size_t index = 0; index < marks_.size(); ++index) {
+        if (std::ranges::find(shown, marks_[index].node) != shown.end())
+            dimming_ = std::ptrdiff_t(index);
+    }
+}
+
+bool GameDimming::liesOver(Node& node) const {
+    if (dimming_ < 0) return false;
+    bool isPainted = false;
+    for (std::size_t index = 0; index < marks_.size(); ++index) {
+        if (!isWithin(*marks_[index].node, node)) continue;
+        if (std::ptrdiff_t(index) > dimming_) return false;
+        isPainted = true;
+    }
+    return isPainted;
 }
 
 bool waitForRest(Rig& rig, Seconds still, Seconds longest, const std::function<bool()>& enough) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plays/Painting.h"
 #include "rig/Player.h"
 #include "rig/Rig.h"
 
@@ -45,12 +46,16 @@ struct Finding {
 };
 
 // Beside texts and what takes touches, what the tests of the screen hold in the game looked at:
-// the pieces that a child must see, by class and name, and the pictures that read as texts. Both
-// stay until they are named again; empty, for the scenes of the checks.
-void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead);
+// the pieces that a child must see, by class and name, the pictures that read as texts, and the
+// layers with which the game dims itself behind what it shows, by class and name. They stay until
+// they are named again; empty, for the scenes of the checks.
+void lookAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead,
+                 std::vector<std::string> dimmings = {});
 // Of those named, the pieces and the starts of pictures' names that no node on screen has matched
 // since they were named: a name that matches nothing makes its rule see nothing.
 std::vector<std::string> neverSeen();
+// The same of the dimmings: those that no look at the screen found shown.
+std::vector<std::string> dimmingsNeverShown();
 // The picture text that the node shows, of those named; null for any other node.
 const PictureText* pictureTextOf(const Node& node);
 bool isPieceToSee(const Node& node);
@@ -85,13 +90,28 @@ bool isScreenWide(Node& node);
 // Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
 // the dots.
 std::vector<Finding> outOfReach();
-// Pieces that take touches or are to be seen, that cover much of one another.
+// Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
+// draw, so that a picture's see-through margin covers nothing.
 std::vector<Finding> piecesOverOthers();
-// The nodes of the running scene that leave a mark in the window, each where its last mark is
-// painted: the later lies over the earlier.
-std::vector<Node*> inPaintingOrder();
 // What the running scene draws above the closing popup's dimming, outside the popup.
 std::vector<Finding> drawnAboveThePopup();
+
+// A game's own dimming that shows, of those named, and what it lies over: the nodes whose marks,
+// and those of all that they hold, are all painted before it. What it lies over is held as what
+// lies under the closing popup's dimming is: in the window and clear of the frame, and not looked
+// at otherwise. What is painted above it is held as usual.
+class GameDimming {
+public:
+    // As the screen stands now; from `painting`, where one was made of it already.
+    explicit GameDimming(const Painting* painting = nullptr);
+
+    bool isUp() const { return dimming_ >= 0; }
+    bool liesOver(Node& node) const;
+
+private:
+    std::vector<Painting::Mark> marks_;
+    std::ptrdiff_t dimming_ = -1;  // the mark of the topmost dimming that shows
+};
 
 // Until the play takes touches, something is there to touch, and what it shows has stood still for
 // `still`, with nothing more to do. Some pieces move for ever; those are taken where they are after

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "plays/Ledger.h"
 #include "plays/Legibility.h"
+#include "plays/Painting.h"
 #include "plays/Rests.h"
 #include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
@@ -65,12 +66,14 @@ using ScreenChecks = EmptyScreen;
 
 // Names what the checks hold beyond texts and what takes touches, for one scene.
 struct LookingAlsoFor {
-    LookingAlsoFor(std::vector<std::string> piecesToSee,
-                   std::vector<PictureText> picturesThatRead) {
-        lookAlsoFor(std::move(piecesToSee), std::move(picturesThatRead));
+    LookingAlsoFor(std::vector<std::string> piecesToSee, std::vector<PictureText> picturesThatRead,
+                   std::vector<std::string> dimmings = {}) {
+        lookAlsoFor(std::move(piecesToSee), std::move(picturesThatRead), std::move(dimmings));
     }
     ~LookingAlsoFor() { lookAlsoFor({}, {}); }
 };
+
+constexpr std::string_view kSeventy = "Tapping/tapping_image_number_70.png";
 
 TEST(Contrast, IsTheRatioOfRelativeLuminances) {
     EXPECT_FLOAT_EQ(contrastRatio(Color::Black, Color::White), 21);
@@ -240,12 +243,18 @@ TEST_F(ScreenChecks, AMarkedLookIsFaintAgainstTheSameNodeUnmarked) {
                           .remark = [card, marked] { card->setColor(marked); }};
     };
 
+    Node* gone = screen->add(ColorLayer::create({160, 100, 20}, kCard), {.at = {1800, -900}});
+
     ContrastMeter meter;
-    const std::vector<Finding> findings = meter.faintLooks(
-        rig, kPixelsPerUnit, {look(current, "the current card"), look(chosen, "the chosen card")});
+    const std::vector<Finding> findings =
+        meter.faintLooks(rig, kPixelsPerUnit,
+                         {look(current, "the current card"), look(chosen, "the chosen card"),
+                          look(gone, "the card gone")});
     ASSERT_THAT(faultsIn(findings), ElementsAre("ColorLayer faint"));
     EXPECT_THAT(findings[0].detail, HasSubstr("the current card stands 1.1:1 against a card"));
     EXPECT_EQ(current->color(), Color(246, 232, 200)) << "left unmarked";
+    EXPECT_TRUE(meter.hasMeasured("the chosen card"));
+    EXPECT_FALSE(meter.hasMeasured("the card gone")) << "outside the window";
 }
 
 TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
@@ -302,6 +311,77 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     EXPECT_EQ(findings[1].over, "ColorLayer beneath");
 }
 
+// A picture's see-through margin covers nothing: two numbers whose boxes overlap by a quarter, but
+// whose drawn pixels lie apart, lie side by side, also with one of them turned upside down. Brought
+// closer, so that their digits overlap, one lies over the other.
+TEST_F(ScreenChecks, APieceIsWeighedByWhatItsPictureDraws) {
+    const LookingAlsoFor looking({"Sprite number"}, {});
+    Node* low = screen->add(Sprite::create(kSeventy), {.at = {800, 700}, .name = "number"});
+    Node* high = screen->add(Sprite::create(kSeventy), {.at = {800, 950}, .name = "number"});
+    ASSERT_EQ(low->contentSize(), Size(315, 325));
+    EXPECT_GT(low->worldBox().overlapArea(high->worldBox()), 0.2f * 315 * 325);
+    EXPECT_THAT(piecesOverOthers(), IsEmpty());
+    // The picture's digits fill columns 8 to 309 and rows 68 to 273 from its top, of 315 by 325.
+    const auto expectNear = [](const Rect& box, const Rect& expected) {
+        EXPECT_NEAR(box.minX(), expected.minX(), 1);
+        EXPECT_NEAR(box.maxX(), expected.maxX(), 1);
+        EXPECT_NEAR(box.minY(), expected.minY(), 1);
+        EXPECT_NEAR(box.maxY(), expected.maxY(), 1);
+    };
+    expectNear(Painting().drawnBoxOf(*low), {650.5f, 589.5f, 301, 205});
+    static_cast<Sprite*>(low)->setFlippedY(true);
+    low->setScale(0.5f);
+    expectNear(Painting().drawnBoxOf(*low), {725.25f, 652.75f, 150.5f, 102.5f});
+    EXPECT_THAT(piecesOverOthers(), IsEmpty());
+    low->setScale(1);
+    high->setY(850);
+    EXPECT_THAT(faultsIn(piecesOverOthers()), ElementsAre("Sprite number over another piece"));
+}
+
+// While a game dims itself behind what it shows, what lies under its dimming is held as what lies
+// under the closing popup's dimming: a text faint under it and cards piled under it are not found,
+// a card cut by the edge still is. What is shown above it is held as usual, and without the
+// dimming, or without its rule, all is.
+TEST_F(ScreenChecks, WhatAGamesOwnDimmingLiesOverIsHeldAsUnderThePopup) {
+    std::optional<LookingAlsoFor> looking(std::in_place, std::vector<std::string>{},
+                                          std::vector<PictureText>{},
+                                          std::vector<std::string>{"ColorLayer dim"});
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    addGreyText(*screen, {600, 1400}, 0, "dimmed");
+    addCard(*screen, {200, 500}, "low");
+    addCard(*screen, {300, 500}, "high");
+    addCard(*screen, {1280, -200}, "cut");
+    Node* dim = screen->add(ColorLayer::create({0, 0, 0, 204}, winSize()), {.name = "dim"});
+    addGreyText(*screen, {1800, 1400}, 60, "shown");
+    addCard(*screen, {1500, 500}, "front");
+    addCard(*screen, {1600, 500}, "overFront");
+    const auto faults = [&] {
+        std::vector<std::string> all = faultsIn(outOfReach());
+        for (const std::string& fault : faultsIn(piecesOverOthers())) all.push_back(fault);
+        for (const std::string& fault : faultsIn(ContrastMeter().faintTexts(rig, kPixelsPerUnit)))
+            all.push_back(fault);
+        return all;
+    };
+    const std::vector<std::string> everything{
+        "ColorLayer cut cut by the window's edge", "ColorLayer high over another piece",
+        "ColorLayer overFront over another piece", "Label dimmed faint", "Label shown faint"};
+
+    EXPECT_THAT(faults(),
+                ElementsAre("ColorLayer cut cut by the window's edge",
+                            "ColorLayer overFront over another piece", "Label shown faint"));
+    EXPECT_THAT(dimmingsNeverShown(), IsEmpty());
+    dim->setVisible(false);
+    EXPECT_THAT(faults(), ElementsAre("ColorLayer cut cut by the window's edge",
+                                      "ColorLayer high over another piece",
+                                      "ColorLayer overFront over another piece"));
+    dim->setVisible(true);
+    looking.reset();
+    EXPECT_THAT(faults(), testing::ElementsAreArray(everything));
+    looking.emplace(std::vector<std::string>{}, std::vector<PictureText>{},
+                    std::vector<std::string>{"ColorLayer dim"});
+    EXPECT_THAT(dimmingsNeverShown(), ElementsAre("ColorLayer dim")) << "until a look finds it";
+}
+
 // What a child must see or count takes no touch of its own, and is held as a piece that does: a
 // word written on a card to see stays within the card, as one on a key does.
 TEST_F(ScreenChecks, APieceToSeeIsHeldAsAPieceThatTakesTouches) {
@@ -338,8 +418,7 @@ TEST_F(ScreenChecks, APictureThatReadsIsHeldAsAText) {
     constexpr std::string_view kNumbers = "Tapping/tapping_image_number_";
     const LookingAlsoFor looking({}, {{std::string(kNumbers), 0.5f}});
     screen->add(ColorLayer::create(Color::White, winSize()));
-    Node* seventy = screen->add(Sprite::create(fmt::format("{}70.png", kNumbers)),
-                                {.at = {1280, 900}, .name = "seventy"});
+    Node* seventy = screen->add(Sprite::create(kSeventy), {.at = {1280, 900}, .name = "seventy"});
     ASSERT_NE(seventy, nullptr);
     EXPECT_EQ(textShownBy(*seventy), "70");
     EXPECT_FLOAT_EQ(drawnHeight(*seventy, kPixelsPerUnit),

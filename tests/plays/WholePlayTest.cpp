@@ -26,10 +26,6 @@ constexpr std::string_view kKickerSlides =
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
 
-constexpr std::string_view kHelperInTheCorner =
-    "the helper bird that urges the child to read comes up in the lower corner, within the "
-    "see-through box of the reading bird's frames but clear of the bird";
-
 constexpr std::string_view kArrowsOut =
     "the page arrows slide out beyond the edges while a page turns, and stay out once the "
     "credits, the last page, are reached: the book has ended and the closing popup comes up";
@@ -94,13 +90,13 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
      "the insects fly under the tracing paper as well as about it"},
-    {"NumberTracingExt", "Sprite cube", kOverAnotherPiece,
-     "the unit cubes of a large number stand in one column, each on the top of the one below it",
-     kEveryShape, "Sprite cube"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
      kEveryShape, "RovurAver::Box"},
+    {"Tapping", "TappingBalloon", kOverAnotherPiece,
+     "the bubbles float up into the night sky, and one may pass in front of the far moon",
+     kEveryShape, "Sprite moon"},
     {"Tapping", "Label tap", kFaint,
      "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
      "fresh over it: the child reads each as it appears, dark on its cream plate"},
@@ -133,10 +129,6 @@ constexpr Exception kInPlay[] = {
      "a chosen wrong answer's card comes down over the question's card, stands there a moment and "
      "leaves",
      kEveryShape, "STTopCard question"},
-    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1280x900",
-     "Sprite bird"},
-    {"ReadingBird", "Sprite helper", kOverAnotherPiece, kHelperInTheCorner, "1024x768",
-     "Sprite bird"},
     {"ReadingBird", "Sprite bird", kCutByAnEdge,
      "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
      "window while it shows the word to read; the bird itself stands in the middle",
@@ -249,7 +241,7 @@ protected:
         pixelsPerUnit = float(shape().height) / winSize().height;
         leastTextHeight = countingLabelHeight();
         const Player::Description& player = Player::all().at(game());
-        lookAlsoFor(player.piecesToSee, player.picturesThatRead);
+        lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }
 
     void TearDown() override {
@@ -316,7 +308,7 @@ protected:
     }
 
     // While the play shows something without waiting for a touch, what is drawn see-through is
-    // on its way in or out, and is not measured, nor are the marks of what is chosen.
+    // on its way in or out, and is not measured, nor are the marks that are nodes of their own.
     std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
         const bool isWaiting = standing == Standing::Waiting;
         std::vector<Finding> findings = outOfReach();
@@ -329,11 +321,11 @@ protected:
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
         if (isPopupUp) return findings;
-        // A chosen answer's look is measured also where a move shows it on its way to its rest
-        // and it stands a while, as a wrong answer's card before it leaves; the other marks once
-        // the play waits again, not in the change.
-        if (standing != Standing::Showing)
-            add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
+        // A chosen answer's look is measured wherever it stands whole: also where a move shows it
+        // on its way to its rest, as a wrong answer's card before it leaves, and while the play
+        // shows it without taking touches, as the course quiz's pressed card before the next
+        // problem. The other marks once the play waits again, not in the change.
+        add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
         if (!isWaiting) return findings;
         add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
         for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
@@ -381,6 +373,10 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
         ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
                       << " for a child to see, and nothing on screen ever matched it";
     }
+    for (const std::string& name : dimmingsNeverShown()) {
+        ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
+                      << " as the game's own dimming, and no look ever found it shown";
+    }
     if (!kDraws) return;
     for (const MarkToTellApart& mark : kMarks) {
         EXPECT_TRUE(mark.game != game() || contrast.hasMeasured(mark.node))
@@ -390,6 +386,11 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
     for (const ShapeToTellApart& tellApart : kShapesToTellApart) {
         EXPECT_TRUE(tellApart.game != game() || contrast.hasMeasured(tellApart.node))
             << game() << " at " << shapeName(shape()) << ": the shape " << tellApart.node
+            << " was never measured";
+    }
+    for (const std::string_view look : lookedForIn(game())) {
+        EXPECT_TRUE(contrast.hasMeasured(look))
+            << game() << " at " << shapeName(shape()) << ": the look of " << look
             << " was never measured";
     }
 }

@@ -50,6 +50,10 @@ public:
         std::vector<std::string> piecesToSee;
         // The pictures that read as texts, held to every rule of a text.
         std::vector<PictureText> picturesThatRead;
+        // The layers with which the game darkens itself behind what it shows for a while, as the
+        // closing popup darkens the game, by class and name: while one shows, what is painted
+        // below it is held as what lies under the popup's dimming.
+        std::vector<std::string> dimmings;
     };
 
     explicit Player(Description description);

@@ -5,7 +5,11 @@ from content.kit import *
 PAPER = "#fffdf7"
 HOLLOW = "#efe4cb"
 PENCIL = "#9b8460"
-LIT = lighter(SUN, 0.25)
+#: A pressed answer card: a warmer face in a deep amber rim, which stands at 3:1 against the cream
+#: of a card unpressed while the face keeps the card's words dark on light.
+LIT = blend(CREAM, SUN, 0.3)
+LIT_RIM = darker(AMBER, 0.4)
+LIT_RIM_WIDTH = 12
 
 #: Nine-slice pictures: only their middle thirds are stretched.
 BOX_SIZE, CARD_SIZE, CARD_RADIUS = 240, 150, 36
@@ -38,8 +42,17 @@ def question_box() -> Art:
     return card(BOX_SIZE, BOX_SIZE, WOOD, paper=PAPER)
 
 
-def answer_card(colour: str) -> Art:
-    return slab(CARD_SIZE, CARD_SIZE, colour, radius=CARD_RADIUS, depth=16)
+CARD_DEPTH = 16
+
+
+def answer_card() -> Art:
+    return slab(CARD_SIZE, CARD_SIZE, CREAM, radius=CARD_RADIUS, depth=CARD_DEPTH)
+
+
+def lit_answer_card() -> Art:
+    rim = LIT_RIM_WIDTH
+    face = rect(CARD_SIZE - 2 * rim, CARD_SIZE - CARD_DEPTH - 2 * rim, LIT, CARD_RADIUS - rim)
+    return slab(CARD_SIZE, CARD_SIZE, LIT_RIM, face, radius=CARD_RADIUS, depth=CARD_DEPTH)
 
 
 def card_shade() -> Art:
@@ -109,8 +122,8 @@ def drawings() -> dict[str, Art]:
     return {
         "pretest-layout-bg": background(),
         "pretest-questionbox": question_box(),
-        "pretest-answer-normal": answer_card(CREAM),
-        "pretest-answer-active": answer_card(LIT),
+        "pretest-answer-normal": answer_card(),
+        "pretest-answer-active": lit_answer_card(),
         "pretest-answer-normal-shade": card_shade(),
         "pretest-speaker-normal": speaker(440, 360, lit=False),
         "pretest-speaker-active": speaker(440, 360, lit=True),

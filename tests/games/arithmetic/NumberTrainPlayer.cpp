@@ -65,7 +65,8 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "NumberTrain", .play = play});
+// The mouse or the elephant that rides the first car and asks for the order.
+const Player player({.name = "NumberTrain", .play = play, .piecesToSee = {"Sprite animal"}});
 
 }  // namespace
 }  // namespace numbertrain_player

@@ -45,11 +45,13 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// The counts of sides and faces are drawn numbers, a line 1.25 em high.
+// The counts of sides and faces are drawn numbers, a line 1.25 em high. While a made pair is
+// shown, the table darkens behind the two cards.
 const Player player({.name = "ShapeMatching",
                      .play = play,
-                     .picturesThatRead = {
-                         {"ShapeMatching/Images/matchinggame_numbers_type1_", 0.8f}}});
+                     .picturesThatRead = {{"ShapeMatching/Images/matchinggame_numbers_type1_",
+                                           0.8f}},
+                     .dimmings = {"ColorLayer dimLayer"}});
 
 }  // namespace
 

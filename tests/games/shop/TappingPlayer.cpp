@@ -16,9 +16,10 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-// A count is drawn in the pack as letters of 260 in a line of 325.
+// A count is drawn in the pack as letters of 260 in a line of 325. The bubbles' night has its moon.
 const Player player({.name = "Tapping",
                      .play = play,
+                     .piecesToSee = {"Sprite moon"},
                      .picturesThatRead = {{"Tapping/tapping_image_number_", 0.8f}}});
 
 }  // namespace

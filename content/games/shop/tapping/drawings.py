@@ -1,5 +1,6 @@
 """Balloon tapping's pictures: balloons of ten sizes, pale so that the game can tint them, their
-highlights and knot, soap bubbles, a sky by day and one by night, and the pictures of the counts by ten."""
+highlights and knot, soap bubbles, a sky by day and one by night with its moon apart, and the
+pictures of the counts by ten."""
 
 from content.kit import *
 
@@ -89,8 +90,13 @@ def sky() -> Art:
 
 
 def grass() -> Art:
-    """The bubbles' meadow, at night: dark enough for the pale counts that pop out of them."""
-    return scenery.night(horizon=0.5, seed=5)
+    """The bubbles' meadow, at night: dark enough for the pale counts that pop out of them. The
+    game lays the moon on it, as a picture that the bubbles float in front of."""
+    return scenery.night(horizon=0.5, seed=5, with_moon=False)
+
+
+def moon() -> Art:
+    return scenery.moon()
 
 
 #: A count of ten pops up over whatever lies there, the sky, a balloon of any colour or the night,

@@ -26,6 +26,7 @@ def recipe(pack: Pack) -> None:
         game[f"bubble_soap_{kind}.png"] = drawings.bubble(kind)
     game["tg_background1.jpg"] = drawings.sky()
     game["tappinggame_grassbackground1.jpg"] = drawings.grass()
+    game["tappinggame_moon.png"] = drawings.moon()
     for count in range(10, 101, 10):
         game[f"tapping_image_number_{count}.png"] = drawings.number(count)
     game["SFX_Balloon-blow-up.m4a"] = effect("whoosh", 7).softer(0.6)

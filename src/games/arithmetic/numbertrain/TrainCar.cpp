@@ -134,8 +134,9 @@ void TrainCar::setAnimal(animalType animal, bool /*asDrawn*/, bool /*flipped*/) 
     animal_ = animal;
     const AnimalLook& look = animal == animalType::Mouse ? kMouse : kElephant;
     spokenPrompt_ = look.spokenPrompt;
-    animalSprite_ = add(Sprite::create(look.picture),
-                        {.at = {width() / 2, height()}, .anchor = {look.anchorX, 0}});
+    animalSprite_ =
+        add(Sprite::create(look.picture),
+            {.at = {width() / 2, height()}, .anchor = {look.anchorX, 0}, .name = "animal"});
 
     bubble_ = add(
         NineSlice::create(look.bubble, {.centre = look.capInsets, .rect = look.pictureRect}),

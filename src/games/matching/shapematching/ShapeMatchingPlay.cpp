@@ -94,8 +94,9 @@ void ShapeMatchingScene::sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingC
 // The other cards go behind the dark layer, which covers the window.
 void ShapeMatchingScene::dimTheTable(int belowZOrder) {
     const Size window = contentSize() / frame_.gameNode->scale();
-    dimLayer_ = board_->add(ColorLayer::create(kDim, window * 3),
-                            {.at = Vec2(-window.width, -window.height), .z = belowZOrder - 1});
+    dimLayer_ = board_->add(
+        ColorLayer::create(kDim, window * 3),
+        {.at = Vec2(-window.width, -window.height), .z = belowZOrder - 1, .name = "dimLayer"});
     for (ShapeMatchingCard* other : cards_) {
         if (!other->isSolved() && !other->isLinked()) other->setZOrder(belowZOrder - 2);
     }

@@ -50,6 +50,10 @@ constexpr float kBubbleMargin = 20;  // between two bubbles' pictures
 constexpr int kMoreCandidates = 90;  // tried while the best of the first lies on another
 
 constexpr char kKnot[] = "Tapping/tg_balloon_string_knot.png";
+// The night's moon is a picture of its own, which the bubbles float in front of. It stands where
+// the night's picture leaves its light, as shares of that picture's width and height.
+constexpr char kMoon[] = "Tapping/tappinggame_moon.png";
+constexpr Vec2 kMoonPlace{0.84f, 0.78f};
 constexpr char kStarParticle[] = "common/effects/particle/star_particle.plist";
 constexpr int kBubbleKinds = 4;
 constexpr int kFlightSounds = 6;
@@ -380,9 +384,13 @@ void TappingScene::init() {
 void TappingScene::setLevel(int level) {
     level_ = level;
     const bool hasBubbles = level == 3;
-    backgroundNode_->add(createBackgroundSprite(
+    Sprite* background = backgroundNode_->add(createBackgroundSprite(
         hasBubbles ? "Tapping/tappinggame_grassbackground1.jpg" : "Tapping/tg_background1.jpg"));
     if (hasBubbles) {
+        const Size sky = background->contentSize();
+        background->addIfAny(
+            Sprite::create(kMoon),
+            {.at = {sky.width * kMoonPlace.x, sky.height * kMoonPlace.y}, .name = "moon"});
         bubblePopEffect().preload();
     } else {
         balloonBlowEffect().preload();

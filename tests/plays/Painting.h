@@ -1,0 +1,53 @@
+// What the painter draws of the running scene, read from its own record of a frame rather than
+// from the nodes' boxes: the order in which the nodes leave their marks, and what part of its box
+// a picture covers with pixels that show.
+#pragma once
+
+#include <glm/mat3x3.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Node.h"
+
+class Image;
+
+class Painting {
+public:
+    // A mark that a node's own painting leaves in the window, on the layer of its global z-order.
+    struct Mark {
+        Node* node;
+        float layer;
+    };
+
+    // The running scene, painted into a record now.
+    Painting();
+
+    // In the order of the marks: as the painter walks the tree, and then by global z-order.
+    const std::vector<Mark>& marks() const { return marks_; }
+    // Each node that leaves a mark, once, where its last mark is painted: the later lies over the
+    // earlier.
+    std::vector<Node*> order() const;
+    // Where the last mark of the node, or of anything that it holds, lies among the marks; -1 when
+    // none of them leaves one.
+    std::ptrdiff_t lastMarkOf(Node& node) const;
+    // In the world, the part of its box that a sprite's picture covers with pixels that are not
+    // see-through, as the sprite is placed, turned, flipped and trimmed; the box itself of any
+    // other node, and of a sprite that painted no picture. Empty where its picture is clear.
+    Rect drawnBoxOf(Node& node) const;
+
+    // A mark that a sprite left: the part of the image that it painted, and how that is carried
+    // into the world. Without an image for a mark that is weighed by the sprite's box.
+    struct Picture {
+        std::shared_ptr<Image> image;
+        Rect source;  // in the image, from its top-left corner
+        glm::mat3 toWorld;
+    };
+
+private:
+    std::vector<Mark> marks_;
+    std::map<const Node*, std::vector<Picture>> pictures_;
+};
+
+// The nodes of the running scene that leave a mark in the window, in the order of their last marks.
+std::vector<Node*> inPaintingOrder();
