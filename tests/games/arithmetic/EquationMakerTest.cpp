@@ -330,6 +330,34 @@ TEST(EquationMaker, TheCardsOnThePanelKeepClearOfTheWindowsSides) {
     }
 }
 
+// Five twos added reach 2302 across, nearly the whole of a 4:3 window: there the row is drawn
+// smaller, keeping the room the panel's cards keep, and a card put in a slot takes the slot's size.
+TEST(EquationMaker, TheRepeatedSumKeepsClearOfTheWindowsSides) {
+    constexpr float kLeastEnds = 120, kWholeRow = 2302;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+        SCOPED_TRACE(width);
+        Rig game({.width = width, .height = height});
+        game.startAfresh("EquationMaker", 14);
+        auto& scene = waitForCards(game);
+        const auto& slots = scene.slots();
+        ASSERT_EQ(slots.size(), 11u);
+        const float left = worldOf(scene, {slots.front().rect.minX(), 0}).x;
+        const float right = worldOf(scene, {slots.back().rect.maxX(), 0}).x;
+        EXPECT_GE(std::min(left, winSize().width - right), kLeastEnds);
+        if (width == 1280) EXPECT_NEAR(right - left, kWholeRow, 0.5f);
+
+        const auto open =
+            std::ranges::find_if(slots, [](const auto& slot) { return !slot.filled; });
+        ASSERT_NE(open, slots.end());
+        const float slotScale = open->background->scale();
+        EXPECT_NEAR(open->rect.size.width, 297 * slotScale, 0.5f);
+        const EquationMakerObject* card = cardFor(scene, *open);
+        dragTo(game, *card, *open);
+        game.wait(0.5f);
+        EXPECT_NEAR(card->scale(), slotScale, 0.001f);
+    }
+}
+
 TEST(EquationMaker, ALevelThatTheTableLacksIsAnError) {
     Game game(kTwoRowLevel, 2);
     game.waitForErrorScreen();

@@ -217,6 +217,11 @@ float trayPitch(int count, float pitch, float cardWidth, float room, float margi
     return std::min(pitch, std::max(fits, cardWidth));  // never over each other
 }
 
+float rowScale(float reach, float room, float margin) {
+    if (reach <= 0) return 1;
+    return std::clamp((room - 2 * margin) / reach, 0.5f, 1.0f);
+}
+
 float pictureSumScale(const std::vector<PictureSum>& sums, float left, float right) {
     // The places grow about the board's middle with the scale, and the pictures with them: their
     // reach at a scale of 1 tells how far each sum may grow.

@@ -42,6 +42,10 @@ std::vector<PicturePlace> subtractionPlaces(int a, int b, Size picture, float y)
 // `room` wide about the row's middle, would leave the end cards less than `margin` from its sides.
 float trayPitch(int count, float pitch, float cardWidth, float room, float margin);
 
+// The scale of a row of cards `reach` wide across its slots: 1, or smaller where the window,
+// `room` wide about the row's middle, would leave its ends less than `margin` from its sides.
+float rowScale(float reach, float room, float margin);
+
 // The counting pictures above a sum are drawn at 1.5, or larger where the room across allows: as
 // large as lets the pictures of every sum given keep within `left` to `right` on the board, up to
 // 2, so that a few of them are not small under an empty sky. `sums` are the first number, the sign

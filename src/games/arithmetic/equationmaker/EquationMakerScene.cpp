@@ -38,7 +38,7 @@ constexpr float kSignSlotWidth = 0.35f;
 constexpr float kPanelPitch = 1.35f;
 // Six cards on the panel reach nearly to the sides of a 4:3 window: there they close up, so that
 // the row keeps more room at its ends than between its cards.
-constexpr float kTrayMargin = 120;
+constexpr float kTrayMargin = 120;  // also the least room at the ends of the equation's row
 constexpr float kOffBoard = -2048;
 constexpr float kPanelEntry = -1440;
 constexpr int kMostRows = 2;
@@ -206,6 +206,13 @@ void EquationMakerScene::setProblem() {
     const bool isFishRow = levelType_ == Bank::kRepeatedAddition;
     int numberSlots = 0;
     for (const sSlot& slot : slots_) numberSlots += isNumber(slot.value) ? 1 : 0;
+    rowScale_ = 1;
+    if (isFishRow) {
+        const float signWidth = kSignSlotWidth * objectSize_.width;
+        const float reach = float(numberSlots) * objectSize_.width +
+                            float(int(slots_.size()) - numberSlots) * signWidth;
+        rowScale_ = equationmaker::rowScale(reach, frameWidth(), kTrayMargin);
+    }
     float x = isFishRow
                   ? getStartPoint(numberSlots, kBoardSize.width / 2, kFishPitch * objectSize_.width)
                   : xStart;
@@ -215,9 +222,10 @@ void EquationMakerScene::setProblem() {
             x = xStart;
             y -= objectSize_.height;
         }
-        float width = objectSize_.width;
+        float width = objectSize_.width * rowScale_;
         if (isFishRow && !isNumber(slots_[index].value)) width *= kSignSlotWidth;
-        slots_[index].rect = Rect::around({x, y}, {width, getObjectHeight(levelType_)});
+        slots_[index].rect =
+            Rect::around({x, y}, Size{width, getObjectHeight(levelType_) * rowScale_});
         createSlotCards(index, {x, y}, index - firstAnswerSlot_, file);
         x += width;
     }
@@ -248,7 +256,7 @@ float EquationMakerScene::fishRowShift(float x) const {
     float left = x, right = x;
     for (int index = 0; index < int(slots_.size()); ++index) {
         const float width =
-            objectSize_.width * (isNumber(slots_[index].value) ? 1 : kSignSlotWidth);
+            objectSize_.width * rowScale_ * (isNumber(slots_[index].value) ? 1 : kSignSlotWidth);
         left = std::min(left, x - width / 2);
         right = std::max(right, x + width / 2);
         x += width;
@@ -263,12 +271,12 @@ void EquationMakerScene::createSlotCards(int index, Vec2 at, int tagIndex,
         const std::string outline = std::string(kSlotOutline) +
                                     (levelType_ == Bank::kRepeatedAddition ? "_5level" : "") +
                                     ".png";
-        slot.background = board_->add(Sprite::create(outline), {.at = at});
+        slot.background = board_->add(Sprite::create(outline), {.at = at, .scale = rowScale_});
     }
     const Ref<EquationMakerObject> card = create<EquationMakerObject>();
     card->setBarePictureScale(barePictureScale_);
     card->createObject(slot.value, slot.rowType, levelType_, file, slot.filled, slot.lineHide);
-    board_->add(card, {.at = at, .z = kCardZ});
+    board_->add(card, {.at = at, .scale = rowScale_, .z = kCardZ});
     if (!slot.filled && !slot.lineHide) {
         card->setX(kOffBoard);
         panelCards_.push_back(card.get());
@@ -401,7 +409,7 @@ void EquationMakerScene::dropInto(int index) {
     card.run(sequence(moveTo(kSlotGlideTime, slot.centre()), [this, &card] {
         checkSolved();
         card.setShadowVisible(false);
-        card.run(scaleTo(kSlotGlideTime, 1));
+        card.run(scaleTo(kSlotGlideTime, rowScale_));
     }));
     slot.tag = card.tag();
     slot.filled = true;

@@ -112,6 +112,7 @@ private:
     int firstAnswerSlot_ = 0;
     float barePictureScale_ = 1;
     float pictureScale_ = 1;  // of the counting pictures above a picture sum
+    float rowScale_ = 1;      // of the equation's row where the window is narrow
     float panelHeight_ = 486;
     bool missFlag_ = false;
     Size objectSize_;
