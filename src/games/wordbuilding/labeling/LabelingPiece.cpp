@@ -17,7 +17,9 @@ constexpr Color kWordColor{70, 70, 70};
 constexpr float kLift = 5;
 constexpr Seconds kFlashTime = 0.3f;
 constexpr float kFlashRate = 2;
-constexpr float kShrinkLine = 1940;  // left of it, the card has the size of a label
+// Left of it, or of the card's own place where the column stands further left, the card has the
+// size of a label.
+constexpr float kShrinkLine = 1940;
 constexpr Seconds kShrinkTime = 0.2f;
 constexpr float kElasticPeriod = 2;
 constexpr Seconds kSnapStepTime = 0.1f;
@@ -102,7 +104,8 @@ bool LabelingPiece::press(const Touch& touch) {
 void LabelingPiece::drag(const Touch& touch) {
     if (placed_ || !touchEnabled || !parent()) return;
     setPosition(position() + dragStep(*parent(), touch));
-    if (parent()->toLocal(touch.location).x < kShrinkLine && !shrunk_) {
+    const float shrinkLine = std::min(kShrinkLine, homePosition.x);
+    if (parent()->toLocal(touch.location).x < shrinkLine && !shrunk_) {
         shrunk_ = true;
         setAnchor(Anchor::Middle);
         run(ease(::scaleTo(kShrinkTime, kSlotSize.width / kCardSize.width),

@@ -22,10 +22,9 @@ constexpr Vec2 kSheetCorner{110, 1560};
 constexpr Vec2 kPictureCorner{250, 1450};
 constexpr Vec2 kSpiralCorner{10, 1460};
 // The cards' column stands in the middle of the room between the sheet's right edge and the
-// window's, but no further left than where a dragged card shrinks: at 1956 it stood 12 from the
-// edge of a window no wider than the game.
+// window's: at 1956 it stood 12 from the edge of a window no wider than the game, and at 1940 11
+// pixels from the edge of a 4:3 window. A card carried left of its place shrinks there.
 constexpr float kSheetRight = 1900;
-constexpr float kLeastCardsX = 1940;
 constexpr float kFirstCardY = 1306;
 constexpr float kCardStep = 195;
 constexpr float kFlyInDistance = 2000;
@@ -187,7 +186,7 @@ void LabelingScene::addCards(const LabelingLevelStruct& puzzle, Seconds delay) {
     }
     delay += kCardsDelay;
     const float roomRight = visibleArea(*boardNode_).maxX();
-    const float cardsX = std::max(kLeastCardsX, (kSheetRight + roomRight - kCardSize.width) / 2);
+    const float cardsX = (kSheetRight + roomRight - kCardSize.width) / 2;
     for (std::size_t j = 0; j < pieces_.size(); ++j) {
         LabelingPiece& card = *pieces_[j];
         const Vec2 place{cardsX, kFirstCardY - kCardStep * float(j)};
