@@ -23,8 +23,9 @@ TRASH = (124, 146)
 PENCIL_SIZE = 180
 PENCIL_PLACE = (1271, 1330)
 #: The ruler lies along the desk's top, above what a wide window shows of it, rather than with a
-#: corner in sight at the edge.
-RULER_PLACE = (1300, 86)
+#: corner in sight at the edge, and between the back arrow and the progress dots, which in the
+#: middle of the top would lie on it.
+RULER_PLACE = (720, 86)
 
 
 def desk() -> Art:
