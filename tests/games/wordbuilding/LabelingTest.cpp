@@ -26,8 +26,11 @@ std::string puzzleOf(const std::vector<std::string>& words) {
 }
 
 struct Game : Rig {
-    explicit Game(const std::string& table, const std::string& durations = {})
-        : Rig({.files = {{kTablePath, table}, {kDurationsPath, durations}}}) {
+    explicit Game(const std::string& table, const std::string& durations = {}, int width = 1280,
+                  int height = 900)
+        : Rig({.width = width,
+               .height = height,
+               .files = {{kTablePath, table}, {kDurationsPath, durations}}}) {
         startAfresh("Labeling", 3);
         waitForCards(*this);
         journal().clear();
@@ -91,6 +94,24 @@ TEST(Labeling, ThePuzzleEndsAsLongAfterTheLastCardAsItsWordIsSpokenAndMore) {
     EXPECT_NEAR(game.now() - placed, 1.2, 0.02);
     game.waitUntil([&] { return game.game().currentPuzzle() == 1; }, "the end of the puzzle");
     EXPECT_NEAR(game.now() - placed, 2.6, 0.02);
+}
+
+// In a 4:3 window the column stands left of where a dragged card shrinks, so as to keep room from
+// the window's edge: there a card shrinks once carried left of its own place, not at a touch.
+TEST(Labeling, InANarrowWindowTheColumnKeepsRoomAndACardShrinksLeftOfItsPlace) {
+    Game game(puzzleOf({"cow"}), {}, 1024, 768);
+    LabelingPiece& cow = cardOf(game.game(), 0);
+    const Rect box = cow.worldBox();
+    EXPECT_GE(winSize().width - box.maxX(), 30) << "it kept 24 at 1940";
+    const Vec2 touch{box.minX() + 4, box.midY()};
+    game.down(0, touch);
+    game.move(0, touch + Vec2(20, 0));
+    game.wait(0.25f);
+    EXPECT_EQ(cow.scale(), 1);
+    game.move(0, touch - Vec2(20, 0));
+    game.wait(0.25f);
+    EXPECT_LT(cow.scale(), 1);
+    game.cancel(0);
 }
 
 TEST(Labeling, WhileOneCardIsHeldNoOtherIsTakenAndACancelPutsItBack) {
