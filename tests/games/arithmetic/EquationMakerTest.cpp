@@ -344,7 +344,9 @@ TEST(EquationMaker, TheRepeatedSumKeepsClearOfTheWindowsSides) {
         const float left = worldOf(scene, {slots.front().rect.minX(), 0}).x;
         const float right = worldOf(scene, {slots.back().rect.maxX(), 0}).x;
         EXPECT_GE(std::min(left, winSize().width - right), kLeastEnds);
-        if (width == 1280) EXPECT_NEAR(right - left, kWholeRow, 0.5f);
+        if (width == 1280) {
+            EXPECT_NEAR(right - left, kWholeRow, 0.5f);
+        }
 
         const auto open =
             std::ranges::find_if(slots, [](const auto& slot) { return !slot.filled; });
