@@ -12,8 +12,6 @@ inline constexpr std::string_view kNextTanks =
     "the next problem's tanks wait beyond the right edge";
 inline constexpr std::string_view kFallingBubbles =
     "the word bubbles come into the sky from above its upper edge";
-inline constexpr Faults kAnywhere =
-    kWhollyOutside | kCutByAnEdge | kUnderTheBackArrow | kUnderTheDots;
 
 inline constexpr Exception kFromTheStart[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
@@ -24,10 +22,10 @@ inline constexpr Exception kFromTheStart[] = {
     // At 4:3 the game's upper edge lies below the window's, and a new bubble's word above both.
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
-    {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
-    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,
+    {"MovingInsects", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kUnderTheFrame, kTracingSurface},
+    {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kOutside, kTracingSurface},
+    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kUnderTheFrame, kTracingSurface,
      "1920x1080"},
 };

@@ -23,7 +23,7 @@ bool isPlayedWithoutTouches(std::string_view game) {
 
 Ledger::Ledger(std::string game, const WindowShape& shape, std::span<const Exception> exceptions,
                std::span<const KnownFailure> knownFailures, Faults looksFor)
-    : game_(std::move(game)), shape_(shapeName(shape)) {
+    : game_(std::move(game)), shape_(shapeName(shape)), looksFor_(looksFor) {
     const auto applies = [&](std::string_view inGame, std::string_view atShape, Faults faults) {
         return inGame == game_ && (atShape == kEveryShape || atShape == shape_) &&
                (faults & looksFor) != 0;
@@ -53,7 +53,7 @@ bool Ledger::isSpared(const Finding& finding) {
         const bool isItsPartner = exception->over.empty() || exception->over == finding.over;
         if (exception->node == finding.node && (exception->spares & finding.fault) != 0 &&
             isItsPartner) {
-            used_.insert(exception);
+            used_[exception] |= finding.fault;
             return true;
         }
     }
@@ -64,7 +64,7 @@ bool Ledger::isKnown(const std::string& level, const Finding& finding) {
     for (const KnownFailure* known : knownFailures_) {
         if (known->node == finding.node && known->fault == finding.fault &&
             (known->level == kEveryLevel || known->level == level)) {
-            used_.insert(known);
+            used_[known] |= known->fault;
             return true;
         }
     }
@@ -72,13 +72,43 @@ bool Ledger::isKnown(const std::string& level, const Finding& finding) {
 }
 
 void Ledger::expectEachUsed() const {
+    const auto usedOf = [&](const void* line) {
+        const auto used = used_.find(line);
+        return used == used_.end() ? Faults() : used->second;
+    };
+    // Each fault that an exception names must spare something: one that spares nothing where its
+    // partners do would let that fault pass unseen. Each place counts once: a piece that slides
+    // in is caught wholly outside or on its way as the looks fall.
+    const auto kindsOf = [](Faults faults) {
+        std::vector<Faults> kinds;
+        for (const Faults together : {kOutside, kUnderTheFrame}) {
+            if (faults & together) kinds.push_back(together);
+        }
+        for (Faults rest = faults & ~(kOutside | kUnderTheFrame); rest != 0; rest &= rest - 1)
+            kinds.push_back(rest & ~(rest - 1));
+        return kinds;
+    };
+    const auto describeKind = [](Faults kind) -> std::string {
+        if (kind == kOutside) return "outside the window";
+        if (kind == kUnderTheFrame) return "under the back arrow or the dots";
+        return std::string(describe(Fault(kind)));
+    };
     for (const Exception* exception : exceptions_) {
-        if (used_.contains(exception)) continue;
-        ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
-                      << " spares nothing now; take it off (" << exception->reason << ")";
+        const Faults spared = usedOf(exception);
+        if (spared == 0) {
+            ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
+                          << " spares nothing now; take it off (" << exception->reason << ")";
+            continue;
+        }
+        for (const Faults kind : kindsOf(exception->spares & looksFor_)) {
+            if ((spared & kind) != 0) continue;
+            ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
+                          << " spares nothing " << describeKind(kind) << " now; take that off ("
+                          << exception->reason << ")";
+        }
     }
     for (const KnownFailure* known : knownFailures_) {
-        if (used_.contains(known)) continue;
+        if (usedOf(known) != 0) continue;
         ADD_FAILURE() << game_ << " level "
                       << (known->level == kEveryLevel ? "(any)" : known->level) << " at " << shape_
                       << ": " << known->node << " is no longer " << describe(known->fault)

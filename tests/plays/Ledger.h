@@ -3,10 +3,16 @@
 // exactly, by its class and name, and fails the test once it matches nothing.
 #pragma once
 
+#include <map>
 #include <set>
 #include <span>
 
 #include "plays/OnScreen.h"
+
+// Lying wholly or partly outside the window is one place, as under the back arrow or under the
+// dots is: an exception that names one of a pair spares that place.
+inline constexpr Faults kOutside = kWhollyOutside | kCutByAnEdge;
+inline constexpr Faults kUnderTheFrame = kUnderTheBackArrow | kUnderTheDots;
 
 inline constexpr std::string_view kEveryLevel;
 inline constexpr std::string_view kEveryShape;
@@ -43,8 +49,8 @@ public:
     // Fails the test for a finding that is neither spared nor known, once for each level, node
     // and fault; `moment` says when it was seen. Answers whether it failed.
     bool judge(const std::string& level, std::string_view moment, const Finding& finding);
-    // Fails the test for each exception that spared nothing, and each known failure that did not
-    // fail.
+    // Fails the test for each fault of an exception that it spared nowhere, and each known failure
+    // that did not fail.
     void expectEachUsed() const;
 
     int findings() const { return findings_; }
@@ -57,7 +63,9 @@ private:
     std::string shape_;
     std::vector<const Exception*> exceptions_;
     std::vector<const KnownFailure*> knownFailures_;
-    std::set<const void*> used_;
+    Faults looksFor_;
+    // Of an exception, the faults that it spared; a known failure is used once it failed.
+    std::map<const void*, Faults> used_;
     std::set<std::string> reported_;
     int findings_ = 0;
 };

@@ -463,7 +463,8 @@ TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
 }
 
 TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
-    const Exception exceptions[] = {{"Game", "Label word", kWhollyOutside, "it waits to slide in"},
+    const Exception exceptions[] = {{"Game", "Label word", kWhollyOutside | kCutByAnEdge | kSmall,
+                                     "it waits to slide in, and is never small"},
                                     {"Game", "Sprite", kUnderTheDots, "nothing lies there"}};
     const KnownFailure known[] = {{"Game", kEveryLevel, kEveryShape, "Label", kFaint},
                                   {"Game", "2", "1280x900", "Label", kSmall},
@@ -483,7 +484,8 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
                                       "is faint"),
                             HasSubstr("Label 'cat' is small")));
     EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
-                ElementsAre(HasSubstr("the exception for Sprite spares nothing"),
+                ElementsAre(HasSubstr("Label word spares nothing small now"),
+                            HasSubstr("the exception for Sprite spares nothing"),
                             HasSubstr("Label is no longer small")));
 }
 

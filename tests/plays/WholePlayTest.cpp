@@ -45,9 +45,9 @@ constexpr Exception kInPlay[] = {
      "leave with it beyond the left"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
      "a page that is turned over lies on the next one, which it uncovers"},
-    {"DoubleDigit", "Label turningAway", kHiddenInPart | kFaint,
-     "a solved page's numbers roll up with it as it turns away, onto the back of the roll and "
-     "under the binding's rings, while the next problem already stands on the page beneath"},
+    {"DoubleDigit", "Label turningAway", kFaint,
+     "a solved page's numbers roll up with it as it turns away, onto the back of the roll, while "
+     "the next problem already stands on the page beneath"},
     {"DoubleDigit", "Label beneath", kHiddenInPart,
      "the next problem, written on the page beneath, is uncovered as the solved page rolls away"},
     {"DoubleDigit", "ui::Button trash", kOverAnotherPiece,
@@ -65,10 +65,13 @@ constexpr Exception kInPlay[] = {
      "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
-     "others too"},
-    {"HundredPuzzle", "Sprite number", kHiddenInPart | kFaint,
-     "a piece let go away from its place stays where it was let go, over the chart's numbers too, "
-     "and its shadow falls on those at its edge"},
+     "other pieces too",
+     kEveryShape, "AnimalPiece"},
+    {"HundredPuzzle", "Sprite number", kHiddenInPart,
+     "a piece let go away from its place stays where it was let go, over the chart's numbers too"},
+    {"HundredPuzzle", "Sprite number", kFaint,
+     "the shadow of a piece let go away from its place falls on the chart's numbers at its edge",
+     "1024x768"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
      " and passes over those below it"},
@@ -85,6 +88,9 @@ constexpr Exception kInPlay[] = {
     {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    // Where the field reaches the back arrow and the dots, at 4:3, in play.
+    {"MovingInsects", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects, "1024x768"},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
      "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
