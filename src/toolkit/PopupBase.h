@@ -24,6 +24,8 @@ public:
     // For an owner that listens to the back key: the popup does not.
     void backKeyPressed() { dismiss(true); }
     bool isShown() const { return isShown_; }
+    // The layer that dims the parent while the popup is up.
+    const Node* dimming() const { return dimLayer_; }
 
     void setAllowDismissByTouchingOutside(bool allow);
 

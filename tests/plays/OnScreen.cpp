@@ -10,6 +10,7 @@
 #include "engine/RichText.h"
 #include "engine/ui/Layout.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/PopupBase.h"
 #include "toolkit/ProgressIndicator.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
@@ -210,6 +211,8 @@ std::string_view describe(Fault fault) {
             return "under the dots";
         case kOverAnotherPiece:
             return "over another piece";
+        case kUndimmed:
+            return "without its dimming";
         case kAboveThePopup:
             return "drawn above the closing popup's dimming";
         case kFaint:
@@ -392,19 +395,35 @@ std::vector<Finding> piecesOverOthers() {
         }
     }
     return findings;
+Node* closingPopup() {
+    if (Node* popup = findClass("CompletePopup")) return popup;
+    for (PopupBase* popup : findAll<PopupBase>()) {
+        if (popup->isShown() && popup->isVisibleWithAncestors()) return popup;
+    }
+    return nullptr;
+}
+
 }
 
 std::vector<Finding> drawnAboveThePopup() {
-    Node* popup = findClass("CompletePopup");
-    const Node* dimming = popup ? find<ColorLayer>(popup) : nullptr;
-    if (!dimming) return {};
+    Node* popup = closingPopup();
+    if (!popup) return {};
+    // A game's own popup dims its parent from beside itself, in front of what it dims.
+    const auto* own = dynamic_cast<const PopupBase*>(popup);
+    const Node* dimming = own ? own->dimming() : find<ColorLayer>(popup);
     const Painting painting;
+    if (!dimming || dim == marks.end()) {
+        return {findingOf(*popup, kUndimmed,
+                          ": the painter leaves no mark of it, and the game stands undimmed "
+                          "beneath the popup")};
+    }
     const std::vector<Painting::Mark>& marks = painting.marks();
     const auto dim = std::ranges::find(marks, dimming, &Painting::Mark::node);
     std::vector<Finding> findings;
     std::set<Node*> found;
     for (auto mark = dim; mark != marks.end(); ++mark) {
-        if (isWithin(*mark->node, *popup) || !found.insert(mark->node).second) continue;
+        const bool isPopups = isWithin(*mark->node, *popup) || mark->node == dimming;
+        if (isPopups || !found.insert(mark->node).second) continue;
         findings.push_back(findingOf(*mark->node, kAboveThePopup, placeOf(mark->node->worldBox())));
     }
     return findings;

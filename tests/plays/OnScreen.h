@@ -32,6 +32,7 @@ enum Fault : unsigned {
     kSmall = 1 << 7,          // smaller than the counting game's smallest label
     kHiddenInPart = 1 << 8,   // some of its letters under what is drawn over them
     kSpillingOut = 1 << 9,    // its letters reach out of the key or card that holds them
+    kUndimmed = 1 << 10,      // a closing popup whose dimming is not drawn over the game
 };
 using Faults = unsigned;
 
@@ -93,7 +94,11 @@ std::vector<Finding> outOfReach();
 // Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
 // draw, so that a picture's see-through margin covers nothing.
 std::vector<Finding> piecesOverOthers();
-// What the running scene draws above the closing popup's dimming, outside the popup.
+// The popup that closes the play: the closing popup, or one with which a game ends a play itself,
+// as the course quiz shows its result. Null when neither is up.
+Node* closingPopup();
+// What the running scene draws above the closing popup's dimming, outside the popup; the popup
+// itself when its dimming leaves no mark, so that nothing could be held beneath it.
 std::vector<Finding> drawnAboveThePopup();
 
 // A game's own dimming that shows, of those named, and what it lies over: the nodes whose marks,

@@ -21,7 +21,7 @@ constexpr int kMostFramesBetweenMoves = 12;
 const Rect kPieceToSee{{-1, -1}, {0, 0}};
 
 bool isPopupUp() {
-    return findClass("CompletePopup") != nullptr;
+    return closingPopup() != nullptr;
 }
 
 // A layout as the set of layouts can order it.
@@ -52,6 +52,7 @@ Rests::~Rests() {
 void Rests::note(Moment moment) {
     if (moment == Moment::Popup) {
         // The popup's own button is not the play's: a play that took touches only there took none.
+        ++looksWithThePopup_;
         look_("with the popup up", true, Standing::Waiting);
         return;
     }
@@ -98,6 +99,7 @@ void Rests::lookNow(bool isNewScreen) {
     const bool isOnItsWay = isNewScreen && isDue_ && isWaiting_;
     if (!isNewScreen) isDue_ = false;
     seen_.insert(flatten(lastBoxes_));
+    ++looksBeforeThePopup_;
     if (takesTouchesNow()) ++looksWithTouches_;
     std::string moment = moves_ == 0 ? "at the start" : fmt::format("after move {}", moves_);
     if (isNewScreen) moment += ", a new screen";

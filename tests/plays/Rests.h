@@ -39,6 +39,9 @@ public:
 
     // How many of the looks before the closing popup found the play taking touches.
     int looksWithTouches() const { return looksWithTouches_; }
+    // How many looks there were before the closing popup, and with it up.
+    int looksBeforeThePopup() const { return looksBeforeThePopup_; }
+    int looksWithThePopup() const { return looksWithThePopup_; }
 
 private:
     void note(Moment moment);
@@ -62,6 +65,8 @@ private:
     std::set<std::vector<float>> seen_;  // the layouts already looked at in this play
     int newScreensSinceMove_ = 0;
     int looksWithTouches_ = 0;
+    int looksBeforeThePopup_ = 0;
+    int looksWithThePopup_ = 0;
     // The frame last drawn of a screen on the way to a rest, since when it has been drawn alike,
     // and how many frames were drawn since the last move.
     std::vector<Color> lastFrame_;

@@ -16,6 +16,8 @@
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/FireworksEffect.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/PopupBase.h"
+#include "toolkit/ProgressIndicator.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace {
@@ -455,6 +457,23 @@ TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
             findIf<Node>([](const Node& node) { return classAndName(node) == "STTopCard wrong"; });
         if (card && isWithin(*card, *stage().runningScene()) && card->isVisibleWithAncestors() &&
             liesInWindow(*card)) {
+    // A popup whose dimming is not drawn leaves all of the game undimmed.
+    find<ColorLayer>(findClass("CompletePopup"))->setVisible(false);
+    EXPECT_THAT(faultsIn(drawnAboveThePopup()), ElementsAre("CompletePopup without its dimming"));
+}
+
+// A game that ends a play with a popup of its own, as the course quiz shows its result, is held
+// as with the closing popup: its dimming lies beside it, in front of the game.
+TEST_F(ScreenChecks, WhatTheGameDrawsAfterItsOwnPopupsDimmingIsAboveThePopup) {
+    screen->add(ColorLayer::create(Color::Red, {200, 200}), {.name = "beneath"});
+    const Ref<PopupBase> result = create<PopupBase>(screen, Size{1200, 800});
+    result->show(screen, /*animated=*/false);
+    rig.wait(1);
+    EXPECT_EQ(closingPopup(), result.get());
+    EXPECT_THAT(drawnAboveThePopup(), IsEmpty());
+    screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
+    EXPECT_THAT(faultsIn(drawnAboveThePopup()),
+                ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
             ++looksAtTheWrongCard;
         }
     });
@@ -475,6 +494,7 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
     Ledger ledger("Game", {1280, 900}, exceptions, known);
     EXPECT_FALSE(ledger.judge("1", "at the start", finding("Label word", kWhollyOutside)));
     EXPECT_FALSE(ledger.judge("3", "at the start", finding("Label", kFaint)));
+    EXPECT_EQ(rests.looksWithThePopup(), 1);
     EXPECT_THAT(failuresOf([&] {
                     ledger.judge("1", "at the start", finding("Label word", kFaint));
                     ledger.judge("1", "after move 2", finding("Label word", kFaint));  // once

@@ -293,10 +293,21 @@ protected:
         };
         const Rests rests(*rig, look, isPlayedWithoutTouches(game()));
         EXPECT_NO_THROW(rig->play(manner)) << game() << " level " << name << ", " << play;
-        if (isPlayedWithoutTouches(game())) return;
-        EXPECT_GT(rests.looksWithTouches(), 0)
-            << game() << " level " << name << " at " << shapeName(shape()) << ", " << play
-            << ": the play never takes touches";
+        const std::string where =
+            fmt::format("{} level {} at {}, {}", game(), name, shapeName(shape()), play);
+        // A play that is never looked at, or never with its closing popup up, passes every rule
+        // unseen. One that ends as left, as the timed test does, shows no popup.
+        const auto& endsAsQuit = Player::all().at(game()).endsAsQuit;
+        if (!endsAsQuit || !endsAsQuit(level)) {
+            EXPECT_GT(rests.looksWithThePopup(), 0)
+                << where << ": the play was never looked at with the closing popup up";
+        }
+        if (isPlayedWithoutTouches(game())) {
+            EXPECT_GT(rests.looksBeforeThePopup(), 0)
+                << where << ": the play was never looked at before its end";
+            return;
+        }
+        EXPECT_GT(rests.looksWithTouches(), 0) << where << ": the play never takes touches";
     }
 
     bool savesAnswers() const { return !Player::all().at(game()).savesAnswersUnder.empty(); }
@@ -318,7 +329,7 @@ protected:
     std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
         const bool isWaiting = standing == Standing::Waiting;
         std::vector<Finding> findings = outOfReach();
-        Node* popup = isPopupUp ? findClass("CompletePopup") : nullptr;
+        Node* popup = isPopupUp ? closingPopup() : nullptr;
         const auto add = [&](std::vector<Finding> more) {
             for (Finding& finding : more) findings.push_back(std::move(finding));
         };

@@ -133,6 +133,9 @@ public:
     void backOut(int depth = 1);
     // Waits for the closing popup and taps its button.
     void dismissCompletePopup();
+    // For a play that ends with a popup of its own in place of the closing popup, as the course
+    // quiz's result: tells those who watch that it is up and still, before its button is tapped.
+    void tellClosingPopupIsUp() { tell(Moment::Popup); }
     // Presses the back key until the running play, if there is one, has been left.
     void leavePlay();
     bool isPlaying() const;

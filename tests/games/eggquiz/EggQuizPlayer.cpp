@@ -133,6 +133,7 @@ void dismissResult(Rig& rig) {
     if (!button) throw Stuck("the result popup has no button");
     rig.waitUntil([&] { return button->isEnabled(); }, "the result's button");
     rig.waitUntilStill(*button);
+    rig.tellClosingPopupIsUp();
     rig.tap(button);
 }
 
