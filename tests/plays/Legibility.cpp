@@ -367,6 +367,21 @@ public:
         return findings;
     }
 
+    // Whether the text, drawn above everything, changes any pixel of the frame that the clips
+    // above it let show: a full stop of a few pixels does.
+    bool showsLetters(Node& text, const PixelBox& area, const Screenshot& onTop,
+                      const Screenshot& behind) const {
+        const std::optional<Rect> clip = clipAbove(text);
+        const PixelBox within =
+            relativeTo(clip ? pixelsOf(*clip, pixelsPerUnit_, winSize()) : area, area);
+        for (int y = within.top; y < within.bottom; ++y) {
+            for (int x = within.left; x < within.right; ++x) {
+                if (changeBetween(onTop.at(x, y), behind.at(x, y)) >= kLeastChange) return true;
+            }
+        }
+        return false;
+    }
+
 private:
     // Letters that what stands over them hides in part. A text hidden whole, under a page or a
     // panel, is not seen, as one that is not shown; one under its own copy is read from the copy;
@@ -536,6 +551,13 @@ bool isFading(const Node& mark) {
     return mark.displayedColor().a < mark.opacity();
 }
 
+// Whether a text's letters lie in the window, but for their soft edges.
+bool liesInTheWindow(Node& text) {
+    const Rect letters = seenPartOf(text);
+    return !isEmpty(letters) && Rect({}, winSize()).grown(kInkMargin).contains(letters.origin) &&
+           Rect({}, winSize()).grown(kInkMargin).contains(letters.at(Anchor::TopRight));
+}
+
 // A miss washes the whole screen red for a moment, the marks with it.
 bool isWashedRed() {
     return findNamed(FireworksEffect::kMissTintName) != nullptr;
@@ -603,9 +625,7 @@ std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, No
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
                                                 std::span<const std::string_view> names) {
     if (isWashedRed()) return {};
-    const std::vector<Node*> shapes = namedOnScreen(names);
-    for (Node* shape : shapes) marksMeasured_.insert(classAndName(*shape));
-    return faint(rig, pixelsPerUnit, shapes, kShapeRule);
+    return faint(rig, pixelsPerUnit, namedOnScreen(names), kShapeRule, &marksMeasured_);
 }
 
 std::vector<Finding> ContrastMeter::faintMarks(Rig& rig, float pixelsPerUnit,
@@ -614,9 +634,8 @@ std::vector<Finding> ContrastMeter::faintMarks(Rig& rig, float pixelsPerUnit,
     if (isWashedRed()) return {};
     std::vector<Node*> marks = namedOnScreen(names);
     std::erase_if(marks, [](Node* mark) { return isFading(*mark); });
-    for (Node* mark : marks) marksMeasured_.insert(classAndName(*mark));
     return faint(rig, pixelsPerUnit, marks,
-                 weight == MarkWeight::AsAShape ? kMarkShapeRule : kMarkCoreRule);
+                 weight == MarkWeight::AsAShape ? kMarkShapeRule : kMarkCoreRule, &marksMeasured_);
 }
 
 std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
@@ -633,10 +652,10 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
         const float shown = visible.overlapArea(window);
         if (shown < kLeastInWindow * visible.size.width * visible.size.height) continue;
         const PixelBox box = pixelsOf(visible.overlap(window), pixelsPerUnit, winSize());
-        if (box.isEmpty() || isFading(node) ||
-            !measured_.insert(look.mark + " " + lookOf(node)).second) {
-            continue;
-        }
+        if (box.isEmpty() || isFading(node)) continue;
+        const std::string& kind = look.kind.empty() ? look.mark : look.kind;
+        looksShown_.insert(kind);
+        if (!measured_.insert(look.mark + " " + lookOf(node)).second) continue;
 
         const Screenshot marked = rig.screenshot(areaOf(box));
         look.unmark();
@@ -644,7 +663,10 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
         look.remark();
 
         const std::optional<float> contrast = contrastIn(marked, plain, kMarkRule);
-        if (contrast) marksMeasured_.insert(look.mark);
+        if (contrast) {
+            marksMeasured_.insert(look.mark);
+            looksMeasured_.insert(kind);
+        }
         if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", look.mark, *contrast);
         if (!contrast || *contrast >= kMarkRule.least) continue;
         findings.push_back({classAndName(node), describe(node), kFaint,
@@ -654,9 +676,15 @@ std::vector<Finding> ContrastMeter::faintLooks(Rig& rig, float pixelsPerUnit,
     return findings;
 }
 
+std::vector<std::string> ContrastMeter::looksNeverMeasured() const {
+    std::vector<std::string> never;
+    std::ranges::set_difference(looksShown_, looksMeasured_, std::back_inserter(never));
+    return never;
+}
+
 std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
-                                          const std::vector<Node*>& nodes,
-                                          const ContrastRule& rule) {
+                                          const std::vector<Node*>& nodes, const ContrastRule& rule,
+                                          std::set<std::string, std::less<>>* measuredNames) {
     const std::vector<Node*> visible = visibleNodes();
     std::vector<Node*> unmeasured;
     for (Node* node : nodes) {
@@ -720,7 +748,19 @@ std::vector<Finding> ContrastMeter::faint(Rig& rig, float pixelsPerUnit,
                 }
             }
             const std::optional<float> contrast = contrastIn(drawn[index], behind[index], rule);
+            if (contrast && measuredNames) measuredNames->insert(classAndName(node));
             if (contrast && isTold) fmt::print("{}: {:.2f}:1\n", describe(node), *contrast);
+            // A text that changes nothing in the frame, also drawn above everything, is of the
+            // colour of what lies behind it, or washed out to nothing: one hidden whole changes
+            // the frame once it is drawn on top, and is passed over, and one whose letters lie
+            // beyond the window's edge is the edge's to find.
+            if (!contrast && rule.readsInk && liesInTheWindow(node) &&
+                !ink.showsLetters(node, set[index].box, onTop[index], behind[index])) {
+                findings.push_back({classAndName(node), describe(node), kFaint,
+                                    ": none of its letters stands apart from what lies behind "
+                                    "them, 1:1"});
+                continue;
+            }
             if (!contrast || *contrast >= rule.least) continue;
             findings.push_back({classAndName(node), describe(node), kFaint,
                                 fmt::format(": {:.1f}:1 against what lies behind it, short of {}:1",

@@ -57,6 +57,8 @@ struct MarkedLook {
     std::string unmarked;  // what it stands against, as "a dot to come"
     std::function<void()> unmark;
     std::function<void()> remark;
+    // The kind of mark, as "the current dot", where `mark` names one of several.
+    std::string kind = {};
 };
 
 class ContrastMeter {
@@ -79,13 +81,20 @@ public:
                                     const std::vector<MarkedLook>& looks);
     void forget() { measured_.clear(); }
     // Whether a mark or a shape to tell apart of this class and name, or a marked look of this
-    // mark, was ever measured.
+    // mark, was ever measured: shown whole enough for its pixels to be weighed.
     bool hasMeasured(std::string_view mark) const { return marksMeasured_.contains(mark); }
+    // The kinds of marked looks that stood whole in the window at a look, and that no frame ever
+    // showed apart from their unmarked look: a mark that changes nothing is never measured.
+    std::vector<std::string> looksNeverMeasured() const;
 
 private:
+    // Of the nodes whose contrast was measured, their class and name go to `measuredNames`.
     std::vector<Finding> faint(Rig& rig, float pixelsPerUnit, const std::vector<Node*>& nodes,
-                               const ContrastRule& rule);
+                               const ContrastRule& rule,
+                               std::set<std::string, std::less<>>* measuredNames = nullptr);
 
     std::set<std::string> measured_;
     std::set<std::string, std::less<>> marksMeasured_;
+    std::set<std::string> looksShown_;     // kinds of marked looks
+    std::set<std::string> looksMeasured_;  // the same, once their pixels were weighed
 };

@@ -37,7 +37,8 @@ void addCurrentDots(std::vector<MarkedLook>& looks) {
                          .mark = fmt::format("the current dot {}", current + 1),
                          .unmarked = "a dot to come",
                          .unmark = [dots, unmarked] { dots->setStatus(unmarked); },
-                         .remark = [dots, status] { dots->setStatus(status); }});
+                         .remark = [dots, status] { dots->setStatus(status); },
+                         .kind = "the current dot"});
     }
 }
 

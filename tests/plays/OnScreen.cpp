@@ -69,16 +69,6 @@ Covers frameCovers() {
     return covers;
 }
 
-// Where a child sees the node: a label where its letters are drawn, which a box of fixed
-// dimensions may hold with room to spare, or let reach beyond it.
-Rect seenPartOf(Node& node) {
-    const auto* label = dynamic_cast<const Label*>(&node);
-    if (!label) return visiblePartOf(node);
-    const Rect letters = worldBoxOf(*label, label->textRect());
-    const std::optional<Rect> clip = clipAbove(node);
-    return clip ? letters.overlap(*clip) : letters;
-}
-
 std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
     if (isScreenWide(node)) return {};
     const Rect box = seenPartOf(node);
@@ -211,8 +201,6 @@ std::string_view describe(Fault fault) {
             return "under the dots";
         case kOverAnotherPiece:
             return "over another piece";
-        case kUndimmed:
-            return "without its dimming";
         case kAboveThePopup:
             return "drawn above the closing popup's dimming";
         case kFaint:
@@ -223,6 +211,8 @@ std::string_view describe(Fault fault) {
             return "hidden in part by what lies over it";
         case kSpillingOut:
             return "spilling out of what holds it";
+        case kUndimmed:
+            return "without its dimming";
     }
     return "at fault";
 }
@@ -312,6 +302,14 @@ Rect visiblePartOf(Node& node) {
     return clip ? box.overlap(*clip) : box;
 }
 
+Rect seenPartOf(Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label) return visiblePartOf(node);
+    const Rect letters = worldBoxOf(*label, label->textRect());
+    const std::optional<Rect> clip = clipAbove(node);
+    return clip ? letters.overlap(*clip) : letters;
+}
+
 bool isScreenWide(Node& node) {
     const Size window = winSize();
     return areaOf(extentOf(node)) >= kScreenWide * window.width * window.height;
@@ -395,14 +393,14 @@ std::vector<Finding> piecesOverOthers() {
         }
     }
     return findings;
+}
+
 Node* closingPopup() {
     if (Node* popup = findClass("CompletePopup")) return popup;
     for (PopupBase* popup : findAll<PopupBase>()) {
         if (popup->isShown() && popup->isVisibleWithAncestors()) return popup;
     }
     return nullptr;
-}
-
 }
 
 std::vector<Finding> drawnAboveThePopup() {
@@ -412,13 +410,13 @@ std::vector<Finding> drawnAboveThePopup() {
     const auto* own = dynamic_cast<const PopupBase*>(popup);
     const Node* dimming = own ? own->dimming() : find<ColorLayer>(popup);
     const Painting painting;
+    const std::vector<Painting::Mark>& marks = painting.marks();
+    const auto dim = std::ranges::find(marks, dimming, &Painting::Mark::node);
     if (!dimming || dim == marks.end()) {
         return {findingOf(*popup, kUndimmed,
                           ": the painter leaves no mark of it, and the game stands undimmed "
                           "beneath the popup")};
     }
-    const std::vector<Painting::Mark>& marks = painting.marks();
-    const auto dim = std::ranges::find(marks, dimming, &Painting::Mark::node);
     std::vector<Finding> findings;
     std::set<Node*> found;
     for (auto mark = dim; mark != marks.end(); ++mark) {

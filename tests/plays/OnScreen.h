@@ -78,6 +78,9 @@ Rect extentOf(Node& node);
 std::optional<Rect> clipAbove(const Node& node);
 // The same box, cut to what the clips above the node let show; empty when they hide it whole.
 Rect visiblePartOf(Node& node);
+// Where a child sees the node: a label where its letters are drawn, which a box of fixed
+// dimensions may hold with room to spare, or let reach beyond it; any other node as it shows.
+Rect seenPartOf(Node& node);
 
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();

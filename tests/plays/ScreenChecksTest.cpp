@@ -85,7 +85,8 @@ TEST(Contrast, IsTheRatioOfRelativeLuminances) {
 }
 
 // Grey 116 stands at 4.7:1 on white and 125 at 4.1:1; the soft edges of the letters, which are
-// fainter, must not bring the first below 4.5.
+// fainter, must not bring the first below 4.5. A white word on the white, or one washed out to
+// nothing, changes no pixel of the frame and is as faint as can be.
 TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
     screen->add(ColorLayer::create(Color::White, winSize()));
     addGreyText(*screen, {600, 1200}, 116, "clear");
@@ -96,9 +97,12 @@ TEST_F(ScreenChecks, ATextIsFaintByItsOwnPixelsAgainstThoseBehindIt) {
     // One that a card hides whole is not measured.
     addGreyText(*screen, {600, 500}, 250, "hidden");
     screen->add(ColorLayer::create(Color::Blue, {800, 300}), {.at = {200, 350}});
+    addGreyText(*screen, {600, 1600}, 255, "unseen");
+    addGreyText(*screen, {1800, 1600}, 0, "washedOut")->setOpacity(2);
 
     ContrastMeter meter;
-    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
+    EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)),
+                ElementsAre("Label faint faint", "Label unseen faint", "Label washedOut faint"));
     EXPECT_THAT(meter.faintTexts(rig, kPixelsPerUnit), IsEmpty()) << "measured again";
     screen->child("faint")->setPosition({1800, 1250});
     EXPECT_THAT(faultsIn(meter.faintTexts(rig, kPixelsPerUnit)), ElementsAre("Label faint faint"));
@@ -197,12 +201,15 @@ TEST_F(ScreenChecks, AMarkIsFaintAgainstWhatLiesBehindIt) {
     Node* faint = holder->add(create<Node>(), {.at = {600, 900}, .size = kCard, .name = "faint"});
     faint->add(ColorLayer::create({225, 225, 225}, kCard));
     screen->add(ColorLayer::create({90, 90, 90}, kCard), {.at = {1800, 900}, .name = "clear"});
-    const std::string_view marks[] = {"Node faint", "ColorLayer clear"};
+    // A ring of the ground's own colour changes no pixel: it is on screen, and never measured.
+    screen->add(ColorLayer::create(Color::White, kCard), {.at = {1200, 100}, .name = "unseen"});
+    const std::string_view marks[] = {"Node faint", "ColorLayer clear", "ColorLayer unseen"};
 
     ContrastMeter meter;
     EXPECT_THAT(faultsIn(meter.faintMarks(rig, kPixelsPerUnit, marks, MarkWeight::AsAShape)),
                 ElementsAre("Node faint faint"));
     EXPECT_TRUE(meter.hasMeasured("ColorLayer clear"));
+    EXPECT_FALSE(meter.hasMeasured("ColorLayer unseen"));
     holder->setOpacity(100);  // fading in with what holds it: not yet measured
     holder->setCascadeOpacity(true);
     screen->child("clear")->setPosition({1800, 300});
@@ -230,7 +237,8 @@ TEST_F(ScreenChecks, AShapeOfPicturesIsFaintAgainstWhatLiesBehindIt) {
     EXPECT_THAT(meter.faintShapes(rig, kPixelsPerUnit, shapes), IsEmpty());
 }
 
-// A card that is chosen turns from cream to a darker amber, and one that is current only a shade.
+// A card that is chosen turns from cream to a darker amber, and one that is current only a shade;
+// one whose mark changes nothing at all is told as never measured.
 TEST_F(ScreenChecks, AMarkedLookIsFaintAgainstTheSameNodeUnmarked) {
     screen->add(ColorLayer::create(Color::White, winSize()));
     constexpr Color kCream{255, 248, 231};
@@ -246,17 +254,19 @@ TEST_F(ScreenChecks, AMarkedLookIsFaintAgainstTheSameNodeUnmarked) {
     };
 
     Node* gone = screen->add(ColorLayer::create({160, 100, 20}, kCard), {.at = {1800, -900}});
+    Node* unchanged = screen->add(ColorLayer::create(kCream, kCard), {.at = {1200, 100}});
 
     ContrastMeter meter;
     const std::vector<Finding> findings =
         meter.faintLooks(rig, kPixelsPerUnit,
                          {look(current, "the current card"), look(chosen, "the chosen card"),
-                          look(gone, "the card gone")});
+                          look(gone, "the card gone"), look(unchanged, "the unchanged card")});
     ASSERT_THAT(faultsIn(findings), ElementsAre("ColorLayer faint"));
     EXPECT_THAT(findings[0].detail, HasSubstr("the current card stands 1.1:1 against a card"));
     EXPECT_EQ(current->color(), Color(246, 232, 200)) << "left unmarked";
     EXPECT_TRUE(meter.hasMeasured("the chosen card"));
     EXPECT_FALSE(meter.hasMeasured("the card gone")) << "outside the window";
+    EXPECT_THAT(meter.looksNeverMeasured(), ElementsAre("the unchanged card"));
 }
 
 TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
@@ -282,6 +292,10 @@ TEST_F(ScreenChecks, AShrunkTextIsSmallAtTheSizeItIsDrawn) {
 
 TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
     addBackButton(*screen);
+    ProgressIndicator* dots = addProgressIndicator(*screen);
+    dots->setMax(5);
+    screen->add(Label::create("dotted", {.size = 60}),
+                {.at = dots->position(), .name = "underTheDots"});
     addCard(*screen, {1280, 900}, "within");
     addCard(*screen, {1280, -200}, "cut");
     addCard(*screen, {1280, -600}, "gone");
@@ -292,10 +306,11 @@ TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
                 {.at = {1280, 1000}, .anchor = Anchor::MiddleTop, .name = "hanging"});
     screen->add(Label::create("one two three four", {.size = 60, .box = {300, 80}}),
                 {.at = {1900, 60}, .name = "overflowing"});
-    EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("ColorLayer cut cut by the window's edge",
-                                                    "ColorLayer gone wholly outside the window",
-                                                    "Label under under the back arrow",
-                                                    "Label overflowing cut by the window's edge"));
+    EXPECT_THAT(
+        faultsIn(outOfReach()),
+        ElementsAre("Label underTheDots under the dots", "ColorLayer cut cut by the window's edge",
+                    "ColorLayer gone wholly outside the window", "Label under under the back arrow",
+                    "Label overflowing cut by the window's edge"));
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
@@ -442,21 +457,6 @@ TEST_F(ScreenChecks, WhatTheGameDrawsAfterThePopupsDimmingIsAboveThePopup) {
     screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
     EXPECT_THAT(faultsIn(drawnAboveThePopup()),
                 ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
-}
-
-// A chosen wrong answer's card comes down over the question and stands there a while, before it
-// leaves and the play waits again: the rests of the play look at it as it stands.
-TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
-    Rig rig;
-    rig.waitForTitle();
-    const LookingAlsoFor looking({"STTopCard wrong"}, {});
-    rig.launch("WhatIsThis", 1);
-    int looksAtTheWrongCard = 0;
-    const Rests rests(rig, [&](const std::string&, bool, Standing) {
-        const Node* card =
-            findIf<Node>([](const Node& node) { return classAndName(node) == "STTopCard wrong"; });
-        if (card && isWithin(*card, *stage().runningScene()) && card->isVisibleWithAncestors() &&
-            liesInWindow(*card)) {
     // A popup whose dimming is not drawn leaves all of the game undimmed.
     find<ColorLayer>(findClass("CompletePopup"))->setVisible(false);
     EXPECT_THAT(faultsIn(drawnAboveThePopup()), ElementsAre("CompletePopup without its dimming"));
@@ -474,11 +474,27 @@ TEST_F(ScreenChecks, WhatTheGameDrawsAfterItsOwnPopupsDimmingIsAboveThePopup) {
     screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
     EXPECT_THAT(faultsIn(drawnAboveThePopup()),
                 ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
+}
+
+// A chosen wrong answer's card comes down over the question and stands there a while, before it
+// leaves and the play waits again: the rests of the play look at it as it stands.
+TEST(Rests, LookAtWhatAPlayShowsOnItsWayToTheNextRest) {
+    Rig rig;
+    rig.waitForTitle();
+    const LookingAlsoFor looking({"STTopCard wrong"}, {});
+    rig.launch("WhatIsThis", 1);
+    int looksAtTheWrongCard = 0;
+    const Rests rests(rig, [&](const std::string&, bool, Standing) {
+        const Node* card =
+            findIf<Node>([](const Node& node) { return classAndName(node) == "STTopCard wrong"; });
+        if (card && isWithin(*card, *stage().runningScene()) && card->isVisibleWithAncestors() &&
+            liesInWindow(*card)) {
             ++looksAtTheWrongCard;
         }
     });
     rig.play(Manner::ErrFirst);
     EXPECT_GT(looksAtTheWrongCard, 0);
+    EXPECT_EQ(rests.looksWithThePopup(), 1);
 }
 
 TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
@@ -494,7 +510,6 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
     Ledger ledger("Game", {1280, 900}, exceptions, known);
     EXPECT_FALSE(ledger.judge("1", "at the start", finding("Label word", kWhollyOutside)));
     EXPECT_FALSE(ledger.judge("3", "at the start", finding("Label", kFaint)));
-    EXPECT_EQ(rests.looksWithThePopup(), 1);
     EXPECT_THAT(failuresOf([&] {
                     ledger.judge("1", "at the start", finding("Label word", kFaint));
                     ledger.judge("1", "after move 2", finding("Label word", kFaint));  // once

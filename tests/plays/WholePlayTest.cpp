@@ -246,6 +246,8 @@ protected:
         rig->waitForTitle();
         pixelsPerUnit = float(shape().height) / winSize().height;
         leastTextHeight = countingLabelHeight();
+        // Without it, every text would pass as high enough.
+        ASSERT_GT(leastTextHeight, 0) << "no label of the counting game was found to measure by";
         const Player::Description& player = Player::all().at(game());
         lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }
@@ -404,6 +406,12 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
         EXPECT_TRUE(tellApart.game != game() || contrast.hasMeasured(tellApart.node))
             << game() << " at " << shapeName(shape()) << ": the shape " << tellApart.node
             << " was never measured";
+    }
+    // Every game's own marks, the current dot and a chosen answer's look, as they were shown.
+    for (const std::string& look : contrast.looksNeverMeasured()) {
+        ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": " << look
+                      << " stood in the window and was never measured apart from its unmarked "
+                         "look";
     }
     for (const std::string_view look : lookedForIn(game())) {
         EXPECT_TRUE(contrast.hasMeasured(look))
