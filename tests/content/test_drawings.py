@@ -76,6 +76,19 @@ class NumberPuzzlesTest(unittest.TestCase):
             top = thirty._readable(colour)
             self.assertGreaterEqual(contrast(thirty.LOOSE_NUMBER, top), 4.5, colour)
 
+    def test_no_two_thirty_puzzle_coloured_tops_look_alike(self) -> None:
+        from itertools import combinations
+
+        from content.games.matching.thirtypuzzle import drawings as thirty
+        from content.kit.palette import difference
+
+        # Darkened for their numbers, light colours of one hue meet: a sky blue became the water
+        # blue, a leaf green the grass green.
+        tops = {colour: thirty._readable(colour) for colour in thirty.TOP_COLOURS}
+        for (one, one_top), (other, other_top) in combinations(tops.items(), 2):
+            with self.subTest(one=one, other=other):
+                self.assertGreaterEqual(difference(one_top, other_top), thirty.LEAST_DIFFERENCE)
+
     def test_the_thirty_puzzle_coloured_tops_stand_out_among_the_fixed_ones(self) -> None:
         from content.games.matching.thirtypuzzle import drawings as thirty
 
