@@ -25,7 +25,6 @@ inline constexpr Exception kFromTheStart[] = {
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kAnywhere, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kAnywhere, kTracingSurface,

@@ -87,9 +87,9 @@ constexpr Exception kInPlay[] = {
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
      "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
+    // At rest they lie whole on their half of the screen, clear of the frame.
+    {"NumberTracing", "zavedorovu::countfield::Insect", kAnywhere, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
-    {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
-     "the insects fly under the tracing paper as well as about it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
