@@ -66,3 +66,31 @@ def linear(channel: int) -> float:
 
 def _luminance(colour: str) -> float:
     return sum(w * linear(channel) for w, channel in zip(LUMINANCE_WEIGHTS, channels(colour)))
+
+
+#: The white under which CIELAB is taken: daylight, as sRGB's.
+_WHITE_POINT = (0.95047, 1.0, 1.08883)
+_SRGB_TO_XYZ = (
+    (0.4124, 0.3576, 0.1805),
+    (0.2126, 0.7152, 0.0722),
+    (0.0193, 0.1192, 0.9505),
+)
+
+
+def _lab(colour: str) -> tuple[float, float, float]:
+    light = [linear(channel) for channel in channels(colour)]
+    x, y, z = (
+        sum(weight * share for weight, share in zip(row, light)) / white
+        for row, white in zip(_SRGB_TO_XYZ, _WHITE_POINT)
+    )
+
+    def bend(value: float) -> float:
+        return value ** (1 / 3) if value > 216 / 24389 else (24389 / 27 * value + 16) / 116
+
+    return 116 * bend(y) - 16, 500 * (bend(x) - bend(y)), 200 * (bend(y) - bend(z))
+
+
+def difference(colour: str, other: str) -> float:
+    """How far apart two colours look, as the distance between them in CIELAB: about 2 is the
+    least that an eye sees side by side, and colours of one kind lie within some 10."""
+    return sum((a - b) ** 2 for a, b in zip(_lab(colour), _lab(other))) ** 0.5

@@ -76,6 +76,19 @@ class NumberPuzzlesTest(unittest.TestCase):
             top = thirty._readable(colour)
             self.assertGreaterEqual(contrast(thirty.LOOSE_NUMBER, top), 4.5, colour)
 
+    def test_no_two_thirty_puzzle_coloured_tops_look_alike(self) -> None:
+        from itertools import combinations
+
+        from content.games.matching.thirtypuzzle import drawings as thirty
+        from content.kit.palette import difference
+
+        # Darkened for their numbers, light colours of one hue meet: a sky blue became the water
+        # blue, a leaf green the grass green.
+        tops = {colour: thirty._readable(colour) for colour in thirty.TOP_COLOURS}
+        for (one, one_top), (other, other_top) in combinations(tops.items(), 2):
+            with self.subTest(one=one, other=other):
+                self.assertGreaterEqual(difference(one_top, other_top), thirty.LEAST_DIFFERENCE)
+
     def test_the_thirty_puzzle_coloured_tops_stand_out_among_the_fixed_ones(self) -> None:
         from content.games.matching.thirtypuzzle import drawings as thirty
 
@@ -96,6 +109,36 @@ class NumberPuzzlesTest(unittest.TestCase):
         for value in (7, 42, 100):
             ink = hundred.number(value).asset().inked_box()
             self.assertLessEqual(ink[2], hundred.MIDDLE, value)
+
+
+class EquationMakerTest(unittest.TestCase):
+    # The game sets the five result balloons 250 apart, each up to 5 aside, and writes on each in
+    # light grey at 110 about the point BALLOON_TEXT_Y below its top.
+    PITCH, STRAY = 250, 5
+    WRITING = (222, 222, 222)
+
+    def test_the_balloons_keep_apart_and_what_is_written_on_them_stands_out(self) -> None:
+        from content.games.arithmetic.equationmaker import drawings as equations
+        from content.kit.palette import LUMINANCE_WEIGHTS
+
+        def luminance(pixels: np.ndarray) -> np.ndarray:
+            linear = pixels / 255
+            linear = np.where(linear <= 0.03928, linear / 12.92, ((linear + 0.055) / 1.055) ** 2.4)
+            return linear @ np.array(LUMINANCE_WEIGHTS)
+
+        middle, y = equations.BALLOON[0] // 2, equations.BALLOON_TEXT_Y
+        for colour in equations.BALLOON_COLOURS:
+            with self.subTest(colour=colour):
+                drawn = equations.balloon(colour).asset().render().convert("RGBA")
+                pixels = np.asarray(drawn, dtype=float)
+                body = pixels[: 2 * y, :, 3] > 128
+                across = np.nonzero(body.any(axis=0))[0]
+                self.assertLess(across[-1] - across[0] + 1, self.PITCH - 2 * self.STRAY)
+                behind = pixels[y - 50 : y + 50, middle - 70 : middle + 70]
+                behind = behind[behind[:, :, 3] == 255][:, :3]
+                ground = luminance(behind)
+                writing = luminance(np.array(self.WRITING, dtype=float))
+                self.assertGreaterEqual(((writing + 0.05) / (ground.max() + 0.05)), 4.5)
 
 
 class WordGamesTest(unittest.TestCase):

@@ -23,7 +23,6 @@ inline constexpr Exception kFromTheStart[] = {
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kUnderTheFrame, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kOutside, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kUnderTheFrame, kTracingSurface,

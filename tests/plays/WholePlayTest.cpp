@@ -90,12 +90,11 @@ constexpr Exception kInPlay[] = {
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
     // Where the field reaches the back arrow and the dots, at 4:3, in play.
     {"MovingInsects", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects, "1024x768"},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
      "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
+    // At rest they lie whole on their half of the screen, clear of the frame.
+    {"NumberTracing", "zavedorovu::countfield::Insect", kOutside | kUnderTheFrame, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
-    {"NumberTracing", "zavedorovu::tracefield::TraceField", kOverAnotherPiece,
-     "the insects fly under the tracing paper as well as about it"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",

@@ -1,5 +1,7 @@
 #include "games/lrcomprehension/LRQuestionLayers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/MavoUtil.h"
@@ -91,6 +93,20 @@ constexpr float kQuestionFontSize = kSmallestTextSize;
 constexpr Vec2 kQuestionShift{32, -10};
 constexpr float kQuestionHeight = 268;
 
+// The story and the answers stand where they do in a page that the window shows whole. A narrower
+// window cuts the page's sides, and the answers would reach under the story panel that peeks in at
+// its right edge: they move left as far as keeps them clear of it, the story no nearer the left
+// edge than that.
+void keepClearOfThePanel(TextAndTextLayer& layer) {
+    const float panelEdge = winSize().width - LRComprehensionScene::kPanelPeek - kTrayClearance;
+    const Rect drawn = layer.drawnBox();
+    const float shift =
+        std::clamp(drawn.maxX() - panelEdge, 0.0f, std::max(drawn.minX() - kTrayClearance, 0.0f));
+    const Node& parent = *layer.parent();
+    const float local = parent.toLocal({shift, 0}).x - parent.toLocal({0, 0}).x;
+    layer.setPosition(layer.position() - Vec2{local, 0});
+}
+
 }  // namespace
 
 Ref<LRAllInOneTypeQuestionScene> LRAllInOneTypeQuestionScene::createLayer(
@@ -118,9 +134,14 @@ void LRAllInOneTypeQuestionScene::onEnter() {
     layer->setQuestion(row().question, row().questionSound);
     layer->setAnswers(answers);
     pageNode->add(layer, {.at = kAnswerLayerPlace});
+    keepClearOfThePanel(*layer);
 
     const HostPhrase& title = asksForPicture(row().question) ? quiz::kChoosePictureTitle : kTitle;
     if (comprehensionScene) comprehensionScene->drawQuestionTitle(title.text(), *pageNode);
+}
+
+Rect TextAndTextLayer::drawnBox() const {
+    return storyBox_->worldBox().united(column_->worldBox());
 }
 
 void TextAndTextLayer::setGuideView(QuestionType type, const std::string& content) {
@@ -135,9 +156,10 @@ void TextAndTextLayer::setQuestion(const std::string& text, const std::string& s
 
 void TextAndTextLayer::setAnswers(const Answers& answers) {
     const Vec2 centre = middle();
-    Node* box = add(NineSlice::create(assets_.choiceFolder + "comprehensivequiz-picture-box.png",
-                                      {.size = kStoryBox}),
-                    {.at = centre + Vec2{kStoryBoxRight, 0}, .anchor = Anchor::MiddleRight});
+    Node* box = storyBox_ =
+        add(NineSlice::create(assets_.choiceFolder + "comprehensivequiz-picture-box.png",
+                              {.size = kStoryBox}),
+            {.at = centre + Vec2{kStoryBoxRight, 0}, .anchor = Anchor::MiddleRight});
     if (guideType == QuestionType::Reading) {
         box->add(
             quiz::createMultiLine(
@@ -155,9 +177,9 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
     const Size answerBox{kAnswerBox.width,
                          std::min(kAnswerBox.height, (kColumnHeight - spacings) / float(count))};
     const Vec2 columnLeft = centre + kColumnLeft;
-    Node* column = add(create<Node>(), {.at = columnLeft,
-                                        .anchor = Anchor::MiddleLeft,
-                                        .size = {kAnswerBox.width, kColumnHeight}});
+    Node* column = column_ = add(create<Node>(), {.at = columnLeft,
+                                                  .anchor = Anchor::MiddleLeft,
+                                                  .size = {kAnswerBox.width, kColumnHeight}});
     addBoxes(*column, answers, answerBox, kAnswerSpacing);
 
     const Vec2 columnTop = columnLeft + Vec2{0, kColumnHeight / 2};

@@ -51,8 +51,12 @@ public:
     void setGuideView(QuestionType type, const std::string& content);
     void setQuestion(const std::string& question, const std::string& questionSound);
     void setAnswers(const Answers& answers) override;
+    // The story's box and the answers' column, in the window, once they are set.
+    Rect drawnBox() const;
 
 private:
+    Node* storyBox_ = nullptr;
+    Node* column_ = nullptr;
     QuestionType guideType = QuestionType::Listening;
     std::string guideContent;
     std::string question;

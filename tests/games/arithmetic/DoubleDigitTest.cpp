@@ -135,9 +135,14 @@ TEST(DoubleDigit, EveryEnterIsRecordedAndOnlyTheExactNumberIsRight) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
-// Left where it stands in the middle of the window's height, its frame's corner lay under the
-// back arrow at every shape of window.
-TEST(DoubleDigit, ThePadStandsClearOfTheBackArrowAndInTheWindow) {
+// Left where it stands in the middle of the window's height, the pad's frame's corner lay under
+// the back arrow at every shape of window; at the middles of the window's halves, the notebook
+// came within 10 pixels of the right edge of a window of 4:3, and within 13 at 1280 x 900.
+TEST(DoubleDigit, ThePadAndTheNotebookStandClearOfTheBackArrowTheSidesAndTheMiddle) {
+    // In the window's units, 34 and 26 pixels at 1024 x 768. The desk's pencil stands in the
+    // middle.
+    constexpr float kSideMargin = 80;
+    constexpr float kHalfGap = 30;
     for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
         Rig game({.width = width, .height = height, .files = {{kTablePath, kSmallSums}}});
         game.startAfresh("DoubleDigit", 4);
@@ -147,6 +152,10 @@ TEST(DoubleDigit, ThePadStandsClearOfTheBackArrowAndInTheWindow) {
         EXPECT_FALSE(pad.intersects(findClass("ZaveDorovuBackButton")->worldBox())) << width;
         EXPECT_FALSE(pad.intersects(notebook)) << width;
         EXPECT_GE(pad.minY(), 0) << width;
+        EXPECT_GE(pad.minX(), kSideMargin) << width;
+        EXPECT_LE(notebook.maxX(), winSize().width - kSideMargin) << width;
+        EXPECT_LE(pad.maxX(), winSize().width / 2 - kHalfGap) << width;
+        EXPECT_GE(notebook.minX(), winSize().width / 2 + kHalfGap) << width;
         // Hardly shorter than the notebook, as at its own size.
         EXPECT_GT(pad.size.height / notebook.size.height, 0.9f) << width;
     }

@@ -410,6 +410,41 @@ TEST(QuizTracing, TheFullFormSpeaksBeforeAndAfter) {
     EXPECT_TRUE(quiz.scene->isFinished());
 }
 
+// A word longer than the writing lines slides along them as it is traced, and shows only across
+// them: its letters ran on over the desk and out of the window.
+TEST(QuizTracing, ALongWordShowsOnlyAcrossItsLines) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Quiz quiz("tracing\npage_1.jpg\nsunflower", {.width = width, .height = height});
+        TraceSurface& field = quiz.waitFor<TraceSurface>();
+        const Node* lines = findIf<Sprite>([](const Sprite& sprite) {
+            return sprite.picture().ends_with("comprehension_tracing_lines.png");
+        });
+        ASSERT_TRUE(lines);
+        const Rect across = lines->worldBox();
+        for (const int strokes : {0, 8}) {
+            for (int i = 0; i < strokes; ++i) traceStroke(quiz, field);
+            waitUntilTraceable(quiz, field);
+            field.setVisible(false);
+            const Screenshot bare = quiz.screenshot();
+            field.setVisible(true);
+            const Screenshot drawn = quiz.screenshot();
+            const float perUnit = float(drawn.width) / winSize().width;
+            int outside = 0;
+            int inside = 0;
+            for (int y = 0; y < drawn.height; ++y) {
+                for (int x = 0; x < drawn.width; ++x) {
+                    if (drawn.at(x, y) == bare.at(x, y)) continue;
+                    const float unitX = float(x) / perUnit;
+                    ++(unitX < across.minX() - 1 || unitX > across.maxX() + 1 ? outside : inside);
+                }
+            }
+            EXPECT_GT(inside, 0) << "after " << strokes << " strokes";
+            EXPECT_EQ(outside, 0) << "after " << strokes << " strokes";
+        }
+    }
+}
+
 TEST(QuizTracing, WithoutAHostItEndsThePlayItself) {
     Rig rig;
     rig.waitForTitle();

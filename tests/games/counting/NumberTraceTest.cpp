@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/TextureCache.h"
 #include "games/counting/NumberTracePlayer.h"
 #include "games/counting/countfield/Insect.h"
@@ -105,6 +108,46 @@ TEST(NumberTracing, NoInsectRestsUnderTheBackButton) {
         for (const CountObject* insect : Game::insects()) {
             EXPECT_FALSE(button.grown(20).contains(placeOf(*insect)));
         }
+    }
+}
+
+// A kind whose frame has air about it is drawn at its own scale, at which it was spaced: an
+// insect drawn at its whole frame lay on its neighbours. The glow of one to tap stays about it.
+TEST(NumberTracing, InsectsOfEveryScaleRestApartWithTheirGlowAboutThem) {
+    for (const auto& [kind, count] :
+         {std::pair{"Cockroach", 16}, {"Ant", 18}, {"Ladybug", 17}, {"Bee", 18}}) {
+        SCOPED_TRACE(fmt::format("{} {}", count, kind));
+        Game game(fmt::format("en-US 3 1 1 {} {}", kind, count));
+        CountField& field = game.waitFor<CountField>();
+        // Of the distance between two of them to the diagonal of a frame as it is shown.
+        float nearest = std::numeric_limits<float>::max();
+        for (int crowd = 0; crowd < 10; ++crowd) {
+            field.AssetCount.update(count);
+            game.waitUntil([] { return Game::leaving() == 0; }, "all to rest");
+            const auto insects = Game::insects();
+            const Sprite& sprite = *insects[0]->activeSprite();
+            const Size frame = sprite.contentSize() * sprite.scale();
+            const float diagonal = Vec2(frame.width, frame.height).length();
+            for (std::size_t one = 0; one < insects.size(); ++one) {
+                for (std::size_t other = one + 1; other < insects.size(); ++other) {
+                    const Vec2 place = insects[one]->ThePose.value.position;
+                    nearest = std::min(
+                        nearest, place.distance(insects[other]->ThePose.value.position) / diagonal);
+                }
+            }
+        }
+        EXPECT_GE(nearest, 1);
+        CountObject& insect = *Game::insects().back();
+        insect.glow(true);
+        const Sprite& glow = *insect.child<Sprite>("glow");
+        float widest = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            game.wait(1.0f / 60);
+            widest = std::max(widest, glow.contentSize().width * glow.scale());
+        }
+        const Sprite& shown = *insect.activeSprite();
+        EXPECT_GT(widest, 0);
+        EXPECT_LE(widest, shown.contentSize().width * shown.scale());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/MavoUtil.h"
+#include "engine/NineSlice.h"
 #include "engine/Stage.h"
 
 #include "games/lrcomprehension/LRComprehensionPlayer.h"
@@ -181,6 +182,37 @@ TEST(LRComprehension, FourAnswersStandWhereThreeDo) {
         }
         EXPECT_NEAR(lowest, 522 - 432, 1);
         EXPECT_NEAR(highest, 522 + 432, 1);
+    }
+}
+
+// The page with its own story beside the question, under a story that was slid aside: at 4:3 the
+// answers' right ends lay under the panel's edge.
+TEST(LRComprehension, TheAnswersBesideTheirStoryKeepClearOfTheStorySlidAside) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        RigOptions options = withTable(row(1, 1, "readingonly", {"A hen."}) +
+                                       choice(1, 2, "rcallinone", "a hen|a dog|a cat", "a hen"));
+        options.width = width;
+        options.height = height;
+        Rig rig(options);
+        rig.start("LRComprehension", 1);
+        const auto& scene = rig.waitFor<LRComprehensionScene>();
+        rig.waitUntil([&] { return scene.isGuideOpen() && !scene.guideView->actionCount(); },
+                      "the story to come in");
+        rig.tap(*scene.guideView->closeButton);
+        rig.wait(1);
+        const float panelEdge = scene.guideView->worldBox().minX();
+        ASSERT_LT(panelEdge, winSize().width);
+        const auto answers = findAll<quiz::AnswerItem>();
+        ASSERT_EQ(answers.size(), 3u);
+        for (const quiz::AnswerItem* item : answers) {
+            EXPECT_LT(item->worldBox().maxX(), panelEdge - 20);
+            EXPECT_GT(item->worldBox().minX(), 0);
+        }
+        const Node* story = findIf<NineSlice>(  // the story's box, 874 by 1218
+            [](const NineSlice& box) { return std::abs(box.height() - 1218) < 1; });
+        ASSERT_TRUE(story);
+        EXPECT_GT(story->worldBox().minX(), 20);
     }
 }
 

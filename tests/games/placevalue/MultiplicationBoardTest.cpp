@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/DrawNode.h"
 #include "games/placevalue/MultiplicationBoardPlayer.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
 
@@ -159,6 +160,23 @@ TEST(MultiplicationBoard, TheRunningTotalStandsOnTheLastLampOfTheStringJustHung)
     EXPECT_TRUE(findNamed("bulb3", &bulb)->worldBox().contains(plate.middle()));
     EXPECT_FALSE(plate.intersects(findPicture("hook.png", &bulb)->worldBox()));
     EXPECT_TRUE(plate.contains(findNamed("bulbNumber", &bulb)->worldBox().middle()));
+}
+
+// The sum's slate stands under the window, whole: 80 high either side of the sum's line, its top
+// lay under the window's frame, which cut it flat.
+TEST(MultiplicationBoard, TheSumsSlateStandsWholeUnderTheWindow) {
+    Game game("en-US\t3\t1\t1\t3\t3\t9\n");
+    waitForGuide(game);
+    hang(game, firstLooseBulb());
+    waitForGuide(game);
+    const auto* slate = dynamic_cast<const DrawNode*>(findNamed("slate"));
+    ASSERT_NE(slate, nullptr);
+    float top = -1e9f;
+    for (const Vertex& vertex : slate->vertices()) {
+        top = std::max(top, slate->toWorld(vertex.position).y);
+    }
+    constexpr float kGap = 8;  // in the window's units, about 3 pixels at 1280 x 900
+    EXPECT_LT(top + kGap, findPicture("window.png")->worldBox().minY());
 }
 
 TEST(MultiplicationBoard, ACancelledStringGoesHome) {

@@ -18,10 +18,15 @@ constexpr char kTablePath[] = "wordmachine/wordmachine_levels.tsv";
 
 // Level 2, worksheet 1, of these problems: type, word and the two pictures.
 struct Game : Rig {
-    explicit Game(const std::vector<std::string>& problems)
-        : Rig({.files = {{kTablePath, tableOf(problems)}}}) {
+    explicit Game(const std::vector<std::string>& problems, RigOptions options = {})
+        : Rig(withTable(std::move(options), problems)) {
         startAfresh("WordMachine", 2);
         journal().clear();
+    }
+
+    static RigOptions withTable(RigOptions options, const std::vector<std::string>& problems) {
+        options.files[kTablePath] = tableOf(problems);
+        return options;
     }
 
     static std::string tableOf(const std::vector<std::string>& problems) {
@@ -136,6 +141,22 @@ TEST(WordMachine, TheWheelsStandInARowThatTheLengthOfTheWordSets) {
             EXPECT_FLOAT_EQ(wheels[i]->scaleX(), places.size() == 4   ? 1
                                                  : places.size() == 5 ? 0.9f
                                                                       : 0.8f);
+        }
+    }
+}
+
+// The machine keeps as much of the window beside it as the other games' boards, also in a 4:3
+// window, where it once stood 24 pixels from the sides, and with the longest row of wheels.
+TEST(WordMachine, TheMachineKeepsAMarginAtTheWindowsSides) {
+    constexpr float kLeastMargin = 0.04f;  // of the window's width
+    for (const char* problem : {"LEGIT cat cat.png dog.png", "LEGIT rabbit rabbit.png dog.png"}) {
+        for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+            Game game({problem}, {.width = width, .height = height});
+            waitForButton(game);
+            const Rect body = findPicture("wm_body")->worldBox();
+            const std::string where = fmt::format("{} at {}x{}", problem, width, height);
+            EXPECT_GE(body.minX(), kLeastMargin * winSize().width) << where;
+            EXPECT_LE(body.maxX(), (1 - kLeastMargin) * winSize().width) << where;
         }
     }
 }

@@ -11,12 +11,16 @@ BOWL = (190, 170)
 BOWL_FISH = 32  # high, five in a bowl
 BALLOON = (300, 1100)
 BALLOON_TEXT_Y = 180  # from the top: the game writes at 920 and 900 from the bottom
+#: Narrower than the 250 that the game sets the five balloons apart, less the 5 that each may
+#: stray, so that none lies over its neighbour; a little taller than wide, as a balloon is.
+BALLOON_BODY = (236, 300)
 PANEL = (2560, 700)
 
 #: Deep enough for the white numbers written straight on the sky.
 SKY_TOP, SKY_BOTTOM = "#1f5592", "#3674b8"
 CARD_COLOURS = {"": AMBER, "_5level": TEAL}
-BALLOON_COLOURS = [darker(CORAL, 0.35), darker(INDIGO, 0.2)]
+#: Deep enough for the light grey that the game writes on them.
+BALLOON_COLOURS = [darker(CORAL, 0.45), darker(INDIGO, 0.2)]
 
 #: Each picture name of the game and the illustration that shows it.
 OBJECTS = {
@@ -124,10 +128,13 @@ def bowl(colour: str) -> Art:
 
 
 def balloon(colour: str) -> Art:
+    """A balloon on its string, its shine high on its shoulder, clear of what the game writes."""
     width, height = BALLOON
-    body = ellipse(270, 330, colour).holding(
-        ellipse(60, 100, clear(WHITE, 0.35)).rotated(-20).at(80, 110)
+    across, high = BALLOON_BODY
+    body = ellipse(across, high, colour).holding(
+        ellipse(40, 70, clear(WHITE, 0.35)).rotated(-20).at(across * 0.26, high * 0.2)
     )
-    knot = polygon([(138, 338), (162, 338), (150, 360)], darker(colour, 0.2))
-    string = curve([(150, 356), (130, 600), (170, 850), (150, height - 4)], CREAM, 5)
+    bottom = BALLOON_TEXT_Y + high / 2
+    knot = polygon([(138, bottom - 2), (162, bottom - 2), (150, bottom + 20)], darker(colour, 0.2))
+    string = curve([(150, bottom + 16), (130, 600), (170, 850), (150, height - 4)], CREAM, 5)
     return canvas(width, height, string, knot, body.at(width / 2, BALLOON_TEXT_Y))

@@ -28,9 +28,15 @@ FIXED_TOP = "#24150b"
 #: Amber, darkened as far as a light number needs, turns to the brown of the wood and the holes; a
 #: berry red keeps its colour there.
 BERRY = "#c2399a"
+#: A violet and an ochre rather than a light green or blue: darkened for their numbers, those came
+#: out as the grass green and the water blue.
+VIOLET = "#784ad6"
+OCHRE = "#8a6200"
 #: The coloured tops, each dark enough for the light numbers on it.
-TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, BERRY, GRASS, WATER, PINK, LEAF, SKY)
+TOP_COLOURS = (CORAL, INDIGO, TEAL, PLUM, BERRY, GRASS, WATER, PINK, VIOLET, OCHRE)
 LEAST_CONTRAST = 4.6
+#: Between any two of the coloured tops as drawn, so that no two of them look like one colour.
+LEAST_DIFFERENCE = 20
 #: A darker rim rounds a top; its face is flat, as a lighter middle would take from the contrast
 #: that the number or the fixed tops need.
 RIM_SHADE = 0.25

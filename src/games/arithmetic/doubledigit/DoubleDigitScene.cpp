@@ -1,5 +1,7 @@
 #include "games/arithmetic/doubledigit/DoubleDigitScene.h"
 
+#include <algorithm>
+
 #include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
@@ -34,6 +36,10 @@ constexpr Size kKeySize{286, 174};
 constexpr Size kKeyBlock{3 * 286 + 20, 4 * 174 + 30};
 constexpr Vec2 kKeyPitch{296, 184};
 constexpr float kPadGapBelowArrow = 20;  // in the window's units
+// Also in the window's units: kept between the pad or the notebook and its side of the window, and
+// between the two about the middle, where the desk's pencil stands (38 and 34 pixels at 4:3).
+constexpr float kSideMargin = 90;
+constexpr float kGapBetween = 80;
 constexpr float kPadBottomMargin = 60;
 constexpr float kKeyTitleSize = 160;
 constexpr Color kKeyTitleColor{110, 85, 67};
@@ -92,6 +98,13 @@ Vec2 DoubleDigitScene::windowPoint(Vec2 share) const {
     return window.origin + window.size.at(share);
 }
 
+// The pad and the notebook stand in the middles of the window's two halves, but each only as large
+// and as near its side as leaves it clear of that side and of the middle: at its own place and
+// size the notebook came within 10 pixels of the right edge of a window of 4:3.
+float DoubleDigitScene::widthInHalf() const {
+    return visibleArea(*this).size.width / 2 - kSideMargin - kGapBetween / 2;
+}
+
 void DoubleDigitScene::init() {
     const Size window = visibleArea(*this).size;
     scale_ = std::min(window.width / kDesignSize.width, window.height / kDesignSize.height);
@@ -116,13 +129,16 @@ void DoubleDigitScene::initAnswerPad() {
     const Size size = background->contentSize();
     const float top = freeArea(*this).maxY() - kPadGapBelowArrow;
     const float bottom = visibleArea(*this).minY() + kPadBottomMargin;
-    const float scale = std::min(scale_, (top - bottom) / size.height);
+    const float scale =
+        std::min({scale_, (top - bottom) / size.height, widthInHalf() / size.width});
     const float half = size.height * scale / 2;
     const Vec2 middle = windowPoint({0.25f, 0.5f});
-    answerPad_ = add(create<Node>(), {.at = {middle.x, std::min(middle.y, top - half)},
-                                      .anchor = Anchor::Middle,
-                                      .size = size,
-                                      .scale = scale});
+    const float nearest = visibleArea(*this).minX() + kSideMargin + size.width * scale / 2;
+    answerPad_ =
+        add(create<Node>(), {.at = {std::max(middle.x, nearest), std::min(middle.y, top - half)},
+                             .anchor = Anchor::Middle,
+                             .size = size,
+                             .scale = scale});
     answerPad_->add(background, {.at = size.middle()});
 
     const float margin = (size.width - kKeyBlock.width) / 2;
@@ -149,10 +165,13 @@ void DoubleDigitScene::initAnswerPad() {
 }
 
 void DoubleDigitScene::initNotePad() {
-    notebook_ = add(create<Node>(), {.at = windowPoint({0.75f, 0.5f}),
+    const float scale = std::min(scale_, widthInHalf() / kNotebookSize.width);
+    const Vec2 middle = windowPoint({0.75f, 0.5f});
+    const float nearest = visibleArea(*this).maxX() - kSideMargin - kNotebookSize.width * scale / 2;
+    notebook_ = add(create<Node>(), {.at = {std::min(middle.x, nearest), middle.y},
                                      .anchor = Anchor::Middle,
                                      .size = kNotebookSize,
-                                     .scale = scale_});
+                                     .scale = scale});
     notebook_->add(Sprite::create(kNotebook), {.at = kNotebookSize.middle()});
     pageHolder_ = notebook_->add(create<Node>(), {.size = kNotebookSize});
     binding_ = notebook_->add(Sprite::create(kBinding), {.at = kNotebookSize.middle()});

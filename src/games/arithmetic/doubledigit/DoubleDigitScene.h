@@ -59,6 +59,7 @@ private:
     void refreshAnswerLabel();
     void onKey(int tag);
     Vec2 windowPoint(Vec2 share) const;  // a share of the window's width and height
+    float widthInHalf() const;           // the most that the pad or the notebook may take across
     void startNewStage();
     void showProblem(Node& page, int index);
     void showAnswer(Node& page, int index);

@@ -19,7 +19,6 @@ constexpr Seconds kBalloonPause = 0.2f;
 constexpr Seconds kLastWordTime = 1.2f;
 constexpr Seconds kNextProblemDelay = 1.2f;
 
-constexpr char kFont[] = "arial";
 constexpr char kBalloons[][32] = {"EquationMaker/balloon_1.png", "EquationMaker/balloon_2.png"};
 constexpr Vec2 kBalloonText[] = {{150, 920}, {150, 900}};
 constexpr int kBalloonCount = 5;
@@ -27,6 +26,10 @@ constexpr float kBalloonsLeft = 1024 - 500;
 constexpr float kBalloonPitch = 250;
 constexpr int kBalloonJitter = 5;
 constexpr float kBalloonTextSize = 110;
+// The "X" is written smaller than the numbers, so that it reads as the sign of times rather than as
+// the letter.
+constexpr float kTimesSize = 77;
+constexpr int kTimesBalloon = 1;
 constexpr Color kBalloonTextColor{222, 222, 222};
 constexpr Seconds kBalloonWait = 0.25f;
 constexpr Seconds kBalloonRiseTime = 0.25f;
@@ -145,13 +148,13 @@ Node* EquationMakerScene::createBaloonResult(int v, int n) {
         const float x = kBalloonsLeft + kBalloonPitch * float(index) +
                         float(randomInt(-kBalloonJitter, kBalloonJitter));
         result->add(balloon, {.at = {x, 0}, .anchor = Anchor::MiddleTop});
-        balloon->add(
-            Label::create(balloonText(index, v, n), {.font = kFont,
-                                                     .size = kBalloonTextSize,
-                                                     .color = kBalloonTextColor,
-                                                     .align = Align::Center,
-                                                     .verticalAlign = VerticalAlign::Center}),
-            {.at = kBalloonText[kind]});
+        balloon->add(Label::create(balloonText(index, v, n),
+                                   {.font = EquationMakerObject::kFont,
+                                    .size = index == kTimesBalloon ? kTimesSize : kBalloonTextSize,
+                                    .color = kBalloonTextColor,
+                                    .align = Align::Center,
+                                    .verticalAlign = VerticalAlign::Center}),
+                     {.at = kBalloonText[kind]});
 
         const Seconds bobTime = kBobTime + 0.1f * randomFloat();
         const float bob = float(randomInt(kSmallestBob, kLargestBob));

@@ -22,7 +22,7 @@ constexpr Vec2 kImageCentre{1280, 1080};
 // The lines and the word stand 40 higher than they first did, so that the tail of a letter such
 // as "g" keeps clear of the screen's lower edge; the picture above leaves room for it.
 constexpr Vec2 kLinesCorner{160, 204};
-constexpr Size kFieldSize{2048, 684};
+constexpr float kFieldHeight = 684;
 constexpr Vec2 kTraceFieldOffset{0, -520};
 
 constexpr Color kPaleGrey{196, 193, 186, 230};
@@ -76,11 +76,14 @@ void CompTraceScene::refreshChildNodes() {
                          {.at = kLinesCorner, .anchor = Anchor::BottomLeft});
     ComprehensionScene::drawQuestionTitle(kTitle.text(), *TheGameNode);
 
-    TheTraceField = TheGameNode->add(TraceField::createOnPaper(pencilStyle()),
-                                     {.at = TheGameNode->middle() + kTraceFieldOffset,
-                                      .anchor = Anchor::Middle,
-                                      .size = kFieldSize,
-                                      .visible = false});
+    // As wide as the writing lines, and clipped to them: a word longer than they are slides along
+    // them as it is traced, and is not drawn beyond their ends, over the desk or the window's edge.
+    const Ref<TraceField> field = TraceField::createOnPaper(pencilStyle());
+    field->ClippingEnabled.update(true);
+    TheTraceField = TheGameNode->add(field, {.at = TheGameNode->middle() + kTraceFieldOffset,
+                                             .anchor = Anchor::Middle,
+                                             .size = {TheLinesSprite->width(), kFieldHeight},
+                                             .visible = false});
     TheTraceField->OnTraceWorkFinished = [this](TraceField*) { handleTraceWorkDidFinish(); };
 }
 

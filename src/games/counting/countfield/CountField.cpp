@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "engine/TextureCache.h"
 #include "games/counting/countfield/CountFieldDepot.h"
+#include "games/counting/countfield/InsectKind.h"
 
 namespace zavedorovu::countfield {
 namespace {
@@ -45,9 +46,15 @@ void CountField::updateCountObjects() {
     const FieldPlan plan =
         depot.planField(AssetCount.value, depot.sizeForCountObjectWithType(AssetType),
                         contentSize(), Rect{coveredArea.origin - middle(), coveredArea.size});
+    // The poses are spaced by the kind's footprint, its frame at the kind's own scale, so the
+    // objects are drawn at that scale too: drawn at the field's scale alone, a kind whose frame is
+    // larger than its footprint, as the cockroach's by half, lies on its neighbours. They walk as
+    // fast as at the field's scale, the ways that they would walk at it.
+    const float kindScale = kindOf(insectTypeNamed(AssetType)).spriteScale;
     for (int index = 0; index < AssetCount.value; ++index) {
         CountObject* object = add(depot.createCountObjectWithType(AssetType), {.at = middle()});
-        object->Scale.update(plan.scale);
+        object->Scale.update(plan.scale * kindScale);
+        object->walkSpeed /= kindScale;
         object->Opacity.update(0);
         object->Enabled.update(Enabled.value);
         object->jumpTo(plan.start[index]);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr char kGlowPicture[] = "NumberTrace/daily_mango_active_number_glow.png";
 constexpr int kGlowOpacity = 225;
-constexpr float kGlowWidth = 0.9f;  // of an unscaled frame
+// Of the frame as it is shown, so that the glow of an insect that a crowded field draws small
+// stays about that insect, clear of its neighbours and of the window's edge.
+constexpr float kGlowWidth = 0.9f;
 // Each glow keeps its own time, so that a field of them twinkles.
 constexpr Seconds kShortestGlowDelay = 0.1f;
 constexpr Seconds kLongestGlowDelay = 2;
@@ -136,7 +138,8 @@ void CountObject::glow(bool on) {
         Sprite::create(kGlowPicture),
         {.at = ThePose.value.position, .scale = 0, .opacity = kGlowOpacity, .name = "glow"});
     if (!glowSprite_) return;
-    glowSprite_->run(pulsingTo(kGlowWidth * walkSprite_->width() / glowSprite_->width()));
+    const float shownWidth = walkSprite_->width() * walkSprite_->scale();
+    glowSprite_->run(pulsingTo(kGlowWidth * shownWidth / glowSprite_->width()));
 }
 
 bool CountObject::isUnder(const Touch& touch) const {

@@ -24,7 +24,10 @@ constexpr float kExpressionSize = 120;
 constexpr float kTimesSize = 84;
 constexpr float kCaptionSize = 110;
 constexpr float kFlyerSize = kSmallestTextSize;  // it grows to the size of the fact on its way
-constexpr float kRowY = 140;
+// The line of the sums, with their slate 64 high either side of it, so that the slate stands whole
+// under the foot of the window's frame, at 204: 80 high about 140, its top lay under the frame,
+// which cut it flat.
+constexpr float kRowY = 124;
 constexpr int kPreviewOpacity = 102;
 
 constexpr Seconds kFactDelay = 1.0f;
@@ -50,7 +53,7 @@ constexpr TextOutline kOutline{.color = palette::kInk, .width = 6};
 // The sums are written on a slate of the window's night, on which their yellow and green stand
 // out: on the sand of the floor they were too pale to read.
 constexpr Color kSlate{20, 28, 66};
-constexpr float kSlateRadius = 80;   // half its height
+constexpr float kSlateRadius = 64;   // half its height
 constexpr float kSlatePadding = 40;  // beyond the first and the last sign
 
 void addSlate(Node& row) {

@@ -43,9 +43,9 @@ constexpr float kPanelHeight = 860;
 constexpr float kConsoleInset = 120;  // of the console from the body's sides, in all
 constexpr float kConsoleHeight = 660;
 constexpr float kConsoleRise = 410;  // of its middle above the machine's foot
-// Of the game's 2560: as wide as the least body, so that a long row keeps the same margin at the
-// window's sides as a short one.
-constexpr float kMachineRoom = kBodyWidth;
+// Of the game's 2560, for a long row: a twenty-fifth of the window stays free at either side, as
+// beside the other games' boards (as wide as the least body, 24 pixels were left in a 4:3 window).
+constexpr float kMachineRoom = 2350;
 constexpr float kBackButtonClearance = 20;
 // The pictures of the three are as tall as shown, and stretch across only, between their ends.
 constexpr float kStretchedEnd = 160;
