@@ -7,7 +7,9 @@
 #include "engine/ColorLayer.h"
 #include "engine/Input.h"
 #include "engine/Label.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RichText.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/PopupBase.h"
@@ -69,9 +71,7 @@ Covers frameCovers() {
     return covers;
 }
 
-std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
-    if (isScreenWide(node)) return {};
-    const Rect box = seenPartOf(node);
+std::vector<Finding> faultsOf(Node& node, const Rect& box, const Covers& covers) {
     if (isEmpty(box)) return {};
     const Rect window({}, winSize());
     if (!holds(window.grown(kTolerance), box)) {
@@ -84,6 +84,44 @@ std::vector<Finding> faultsOf(Node& node, const Covers& covers) {
             faults.push_back(findingOf(node, fault, placeOf(box)));
     }
     return faults;
+}
+
+// Adds what the node draws itself, cut by the clips above it, and what its parts draw, but for
+// those that are held on their own (its texts, what takes touches, the pieces to see) and for
+// particles, which come and go.
+void uniteDrawn(Node& node, const Painting& painting, bool byPixels, std::optional<Rect>& drawn) {
+    const std::optional<Rect> reach = painting.reachOf(node, byPixels);
+    const std::optional<Rect> clip = reach ? clipAbove(node) : std::nullopt;
+    const Rect shown = reach && clip ? reach->overlap(*clip) : reach.value_or(Rect());
+    if (!isEmpty(shown)) drawn = drawn ? drawn->united(shown) : shown;
+    for (const Ref<Node>& child : node.children()) {
+        const bool isHeldAlone = isText(*child) || takesTouches(*child) || isPieceToSee(*child);
+        if (!child->isVisible() || isHeldAlone || dynamic_cast<const ParticleSystem*>(&*child))
+            continue;
+        uniteDrawn(*child, painting, byPixels, drawn);
+    }
+}
+
+// Where a child sees a node, by what is drawn: a label where its letters are, a sprite where its
+// picture is (by the pixels that show, with `byPixels`), any other node as it shows; and each
+// with what the node and its parts draw beyond that, as a field that writes its word past its
+// ends does.
+Rect drawnSeenPartOf(Node& node, const Painting& painting, bool byPixels) {
+    if (dynamic_cast<const Label*>(&node)) return seenPartOf(node);
+    const bool isPicture = dynamic_cast<const Sprite*>(&node) && painting.reachOf(node);
+    std::optional<Rect> seen;
+    if (const Rect box = seenPartOf(node); !isPicture && !isEmpty(box)) seen = box;
+    uniteDrawn(node, painting, byPixels, seen);
+    return seen.value_or(Rect());
+}
+
+// A sprite's picture is decoded to find its pixels only where what it may touch is at fault.
+std::vector<Finding> faultsOf(Node& node, const Covers& covers, const Painting& painting) {
+    if (isScreenWide(node)) return {};
+    const std::vector<Finding> faults =
+        faultsOf(node, drawnSeenPartOf(node, painting, /*byPixels=*/false), covers);
+    if (faults.empty()) return faults;
+    return faultsOf(node, drawnSeenPartOf(node, painting, /*byPixels=*/true), covers);
 }
 
 // What a piece draws: its pictures' pixels that show, or those of what it holds when it has no
@@ -331,6 +369,7 @@ bool takesTouchesNow() {
 
 std::vector<Finding> outOfReach() {
     const Covers covers = frameCovers();
+    const Painting painting;
     std::vector<Finding> findings;
     std::set<const Node*> faulty;  // a piece's own text is not found at fault again
     for (Node* node : nodesToSee()) {
@@ -341,7 +380,7 @@ std::vector<Finding> outOfReach() {
             return false;
         };
         if (isInFaultyPiece()) continue;
-        const std::vector<Finding> faults = faultsOf(*node, covers);
+        const std::vector<Finding> faults = faultsOf(*node, covers, painting);
         if (!faults.empty()) faulty.insert(node);
         findings.insert(findings.end(), faults.begin(), faults.end());
     }

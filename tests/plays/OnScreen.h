@@ -92,7 +92,8 @@ bool takesTouchesNow();
 bool isScreenWide(Node& node);
 
 // Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
-// the dots.
+// the dots: where they are drawn, a sprite by its picture's pixels that show, and any node with
+// what it draws beyond its box, itself or through parts of it that are not held on their own.
 std::vector<Finding> outOfReach();
 // Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
 // draw, so that a picture's see-through margin covers nothing.

@@ -21,6 +21,19 @@ constexpr int kSeeThrough = 8;
 // Pictures decoded to read their pixels, kept for the next frames of the same sheet.
 constexpr std::size_t kDecodedKept = 4;
 
+// In the world, at one pixel a unit, all that a command may touch before any clip cuts it.
+Rect reachOf(const DrawCommand& command, const DrawList& list) {
+    PixelRect pixels;
+    if (command.isMesh()) {
+        std::vector<glm::vec3> points;
+        for (const MeshVertex& vertex : list.verticesOf(command)) points.push_back(vertex.pixel);
+        pixels = pixelsAround(points);
+    } else {
+        pixels = pixelsAround(command.toPixels, command.source);
+    }
+    return {pixels.left, pixels.bottom, pixels.width(), pixels.height()};
+}
+
 void walk(Node& node, Painter& painter, DrawList& list, std::vector<Painting::Mark>& marks,
           std::map<const Node*, std::vector<Painting::Picture>>& pictures) {
     if (!node.isVisible()) return;
@@ -39,12 +52,13 @@ void walk(Node& node, Painter& painter, DrawList& list, std::vector<Painting::Ma
     for (std::size_t index = first; index < list.commands.size(); ++index) {
         const DrawCommand& command = list.commands[index];
         if (!command.stencil.colours()) continue;
-        marks.push_back({&node, command.layer});
+        const Rect reach = reachOf(command, list);
+        marks.push_back({&node, command.layer, reach});
         // A mesh, or a shape, is weighed by the sprite's box.
         const bool isPicture = command.image && !command.isMesh();
         if (isSprite)
             pictures[&node].push_back(
-                {isPicture ? command.image : nullptr, command.source, command.toPixels});
+                {isPicture ? command.image : nullptr, command.source, command.toPixels, reach});
     }
     for (; child != node.children().end(); ++child) walk(**child, painter, list, marks, pictures);
     node.afterPaint(painter);
@@ -136,6 +150,10 @@ Painting::Painting() {
                     {.window = {0, 0, int(window.width), int(window.height)}, .scene = window});
     walk(*stage().runningScene(), painter, list, marks_, pictures_);
     std::ranges::stable_sort(marks_, {}, &Mark::layer);
+    for (const Mark& mark : marks_) {
+        const auto [own, isFirst] = reaches_.try_emplace(mark.node, mark.reach);
+        if (!isFirst) own->second = own->second.united(mark.reach);
+    }
 }
 
 std::vector<Node*> Painting::order() const {
@@ -173,6 +191,28 @@ Rect Painting::drawnBoxOf(Node& node) const {
         box = box ? box->united(part) : part;
     }
     return box.value_or(nothing);
+}
+
+std::optional<Rect> Painting::reachOf(Node& node, bool byPixels) const {
+    std::optional<Rect> reach;
+    const auto unite = [&](const Rect& part) { reach = reach ? reach->united(part) : part; };
+    const auto painted = pictures_.find(&node);
+    if (!byPixels || painted == pictures_.end()) {
+        const auto own = reaches_.find(&node);
+        if (own == reaches_.end()) return std::nullopt;
+        return own->second;
+    }
+    const std::string& name = static_cast<const Sprite&>(node).picture();
+    for (const Picture& picture : painted->second) {
+        if (!picture.image) {
+            unite(picture.reach);
+            continue;
+        }
+        const Rect shown = shownPartOf(name, picture.image, picture.source);
+        if (shown.size.width > 0 && shown.size.height > 0)
+            unite(inTheWorld(picture.toWorld, shown));
+    }
+    return reach;
 }
 
 std::vector<Node*> inPaintingOrder() {

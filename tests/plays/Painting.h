@@ -6,6 +6,7 @@
 #include <glm/mat3x3.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -18,6 +19,9 @@ public:
     struct Mark {
         Node* node;
         float layer;
+        // In the world, all that the mark may touch, cut by no clip and not by the window's
+        // edges either: what is drawn beyond the window reaches beyond them.
+        Rect reach;
     };
 
     // The running scene, painted into a record now.
@@ -35,6 +39,10 @@ public:
     // see-through, as the sprite is placed, turned, flipped and trimmed; the box itself of any
     // other node, and of a sprite that painted no picture. Empty where its picture is clear.
     Rect drawnBoxOf(Node& node) const;
+    // In the world, what the node's own marks may touch, as their `reach`; none where it leaves
+    // none. With `byPixels`, a sprite's picture is held by the box of its pixels
+    // that are not see-through, as `drawnBoxOf` holds it, and a mesh by what it may touch.
+    std::optional<Rect> reachOf(Node& node, bool byPixels = false) const;
 
     // A mark that a sprite left: the part of the image that it painted, and how that is carried
     // into the world. Without an image for a mark that is weighed by the sprite's box.
@@ -42,11 +50,13 @@ public:
         std::shared_ptr<Image> image;
         Rect source;  // in the image, from its top-left corner
         glm::mat3 toWorld;
+        Rect reach;  // as a mark's
     };
 
 private:
     std::vector<Mark> marks_;
     std::map<const Node*, std::vector<Picture>> pictures_;
+    std::map<const Node*, Rect> reaches_;  // of all the marks of each node
 };
 
 // The nodes of the running scene that leave a mark in the window, in the order of their last marks.

@@ -4,6 +4,7 @@
 
 #include "engine/Actions.h"
 #include "engine/ColorLayer.h"
+#include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -311,6 +312,32 @@ TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
         ElementsAre("Label underTheDots under the dots", "ColorLayer cut cut by the window's edge",
                     "ColorLayer gone wholly outside the window", "Label under under the back arrow",
                     "Label overflowing cut by the window's edge"));
+}
+
+// A node lies where it draws, not only where its box is: a field whose word runs past its end,
+// drawn by a part of it that is no text of its own, is cut by the window's edge, and a key whose
+// own shape reaches beyond its box lies under the back arrow. A number whose box crosses the edge
+// while its digits stand within the window is whole.
+TEST_F(ScreenChecks, WhatANodeDrawsBeyondItsBoxIsWhereItLies) {
+    addBackButton(*screen);
+    Node* field =
+        screen->add(create<Node>(), {.at = {1800, 700}, .size = {500, 300}, .name = "field"});
+    listenToTouchDown(*field, [] {});
+    auto* word = field->add(create<DrawNode>(), {.name = "word"});
+    word->drawSolidRect({0, 0, 900, 200}, Color::Black);  // to x = 2700, past the edge at 2560
+    auto* key =
+        screen->add(create<DrawNode>(), {.at = {400, 1300}, .size = {200, 200}, .name = "key"});
+    listenToTouchDown(*key, [] {});
+    key->drawSolidRect({-300, 0, 500, 450}, Color::Blue);  // up to the arrow's corner
+    // The picture's digits fill rows 68 to 273 of its 325 from the top.
+    const LookingAlsoFor looking({"Sprite number"}, {});
+    screen->add(Sprite::create(kSeventy),
+                {.at = {1280, 1800 + 40}, .anchor = Anchor::MiddleTop, .name = "number"});
+    EXPECT_THAT(faultsIn(outOfReach()), ElementsAre("Node field cut by the window's edge",
+                                                    "DrawNode key under the back arrow"));
+    word->clear();
+    key->clear();
+    EXPECT_THAT(faultsIn(outOfReach()), IsEmpty());
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {

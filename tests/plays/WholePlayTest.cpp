@@ -134,10 +134,6 @@ constexpr Exception kInPlay[] = {
      "a chosen wrong answer's card comes down over the question's card, stands there a moment and "
      "leaves",
      kEveryShape, "STTopCard question"},
-    {"ReadingBird", "Sprite bird", kCutByAnEdge,
-     "the see-through margin of the bird's frames reaches a few units past the sides of a 4:3 "
-     "window while it shows the word to read; the bird itself stands in the middle",
-     "1024x768"},
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
