@@ -142,6 +142,11 @@ Rect drawnPartOf(Node& node, const Painting& painting) {
     return clip ? box.overlap(*clip) : box;
 }
 
+// The painting given, or one made of the screen as it stands now, kept in `own`.
+const Painting& paintingOr(const Painting* painted, std::optional<Painting>& own) {
+    return painted ? *painted : own.emplace();
+}
+
 struct AlsoLookedFor {
     std::vector<std::string> piecesToSee;
     std::vector<PictureText> picturesThatRead;
@@ -367,9 +372,10 @@ bool takesTouchesNow() {
     return std::ranges::any_of(nodes, [](const Node* node) { return takesTouches(*node); });
 }
 
-std::vector<Finding> outOfReach() {
+std::vector<Finding> outOfReach(const Painting* painted) {
     const Covers covers = frameCovers();
-    const Painting painting;
+    std::optional<Painting> own;
+    const Painting& painting = paintingOr(painted, own);
     std::vector<Finding> findings;
     std::set<const Node*> faulty;  // a piece's own text is not found at fault again
     for (Node* node : nodesToSee()) {
@@ -387,8 +393,9 @@ std::vector<Finding> outOfReach() {
     return findings;
 }
 
-std::vector<Finding> piecesOverOthers() {
-    const Painting painting;
+std::vector<Finding> piecesOverOthers(const Painting* painted) {
+    std::optional<Painting> own;
+    const Painting& painting = paintingOr(painted, own);
     const GameDimming dimming(&painting);
     std::vector<Node*> pieces;
     std::vector<Rect> boxes;  // what the clips let show of each piece's box

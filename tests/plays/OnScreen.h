@@ -94,10 +94,10 @@ bool isScreenWide(Node& node);
 // Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
 // the dots: where they are drawn, a sprite by its picture's pixels that show, and any node with
 // what it draws beyond its box, itself or through parts of it that are not held on their own.
-std::vector<Finding> outOfReach();
+std::vector<Finding> outOfReach(const Painting* painting = nullptr);
 // Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
 // draw, so that a picture's see-through margin covers nothing.
-std::vector<Finding> piecesOverOthers();
+std::vector<Finding> piecesOverOthers(const Painting* painting = nullptr);
 // The popup that closes the play: the closing popup, or one with which a game ends a play itself,
 // as the course quiz shows its result. Null when neither is up.
 Node* closingPopup();

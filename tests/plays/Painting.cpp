@@ -22,7 +22,7 @@ constexpr int kSeeThrough = 8;
 constexpr std::size_t kDecodedKept = 4;
 
 // In the world, at one pixel a unit, all that a command may touch before any clip cuts it.
-Rect reachOf(const DrawCommand& command, const DrawList& list) {
+Rect reachOfCommand(const DrawCommand& command, const DrawList& list) {
     PixelRect pixels;
     if (command.isMesh()) {
         std::vector<glm::vec3> points;
@@ -52,13 +52,12 @@ void walk(Node& node, Painter& painter, DrawList& list, std::vector<Painting::Ma
     for (std::size_t index = first; index < list.commands.size(); ++index) {
         const DrawCommand& command = list.commands[index];
         if (!command.stencil.colours()) continue;
-        const Rect reach = reachOf(command, list);
-        marks.push_back({&node, command.layer, reach});
+        marks.push_back({&node, command.layer, index});
         // A mesh, or a shape, is weighed by the sprite's box.
         const bool isPicture = command.image && !command.isMesh();
         if (isSprite)
             pictures[&node].push_back(
-                {isPicture ? command.image : nullptr, command.source, command.toPixels, reach});
+                {isPicture ? command.image : nullptr, command.source, command.toPixels, index});
     }
     for (; child != node.children().end(); ++child) walk(**child, painter, list, marks, pictures);
     node.afterPaint(painter);
@@ -143,17 +142,13 @@ Rect inTheWorld(const glm::mat3& toWorld, const Rect& part) {
 }  // namespace
 
 Painting::Painting() {
-    DrawList list;
+    DrawList& list = list_;
     const Size window = winSize();
     // One pixel a unit, so that the painter's pixels are the world's places.
     Painter painter(list,
                     {.window = {0, 0, int(window.width), int(window.height)}, .scene = window});
     walk(*stage().runningScene(), painter, list, marks_, pictures_);
     std::ranges::stable_sort(marks_, {}, &Mark::layer);
-    for (const Mark& mark : marks_) {
-        const auto [own, isFirst] = reaches_.try_emplace(mark.node, mark.reach);
-        if (!isFirst) own->second = own->second.united(mark.reach);
-    }
 }
 
 std::vector<Node*> Painting::order() const {
@@ -198,14 +193,22 @@ std::optional<Rect> Painting::reachOf(Node& node, bool byPixels) const {
     const auto unite = [&](const Rect& part) { reach = reach ? reach->united(part) : part; };
     const auto painted = pictures_.find(&node);
     if (!byPixels || painted == pictures_.end()) {
-        const auto own = reaches_.find(&node);
-        if (own == reaches_.end()) return std::nullopt;
+        if (!reaches_) {
+            reaches_.emplace();
+            for (const Mark& mark : marks_) {
+                const Rect reach = reachOfCommand(list_.commands[mark.command], list_);
+                const auto [own, isFirst] = reaches_->try_emplace(mark.node, reach);
+                if (!isFirst) own->second = own->second.united(reach);
+            }
+        }
+        const auto own = reaches_->find(&node);
+        if (own == reaches_->end()) return std::nullopt;
         return own->second;
     }
     const std::string& name = static_cast<const Sprite&>(node).picture();
     for (const Picture& picture : painted->second) {
         if (!picture.image) {
-            unite(picture.reach);
+            unite(reachOfCommand(list_.commands[picture.command], list_));
             continue;
         }
         const Rect shown = shownPartOf(name, picture.image, picture.source);

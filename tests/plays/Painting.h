@@ -1,6 +1,6 @@
 // What the painter draws of the running scene, read from its own record of a frame rather than
-// from the nodes' boxes: the order in which the nodes leave their marks, and what part of its box
-// a picture covers with pixels that show.
+// from the nodes' boxes: the order in which the nodes leave their marks, what part of its box
+// a picture covers with pixels that show, and all that a node's marks may touch, also beyond it.
 #pragma once
 
 #include <glm/mat3x3.hpp>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/draw/DrawList.h"
 
 class Image;
 
@@ -19,9 +20,7 @@ public:
     struct Mark {
         Node* node;
         float layer;
-        // In the world, all that the mark may touch, cut by no clip and not by the window's
-        // edges either: what is drawn beyond the window reaches beyond them.
-        Rect reach;
+        std::size_t command;  // in the painter's record
     };
 
     // The running scene, painted into a record now.
@@ -39,9 +38,10 @@ public:
     // see-through, as the sprite is placed, turned, flipped and trimmed; the box itself of any
     // other node, and of a sprite that painted no picture. Empty where its picture is clear.
     Rect drawnBoxOf(Node& node) const;
-    // In the world, what the node's own marks may touch, as their `reach`; none where it leaves
-    // none. With `byPixels`, a sprite's picture is held by the box of its pixels
-    // that are not see-through, as `drawnBoxOf` holds it, and a mesh by what it may touch.
+    // In the world, all that the node's own marks may touch, cut by no clip and not by the
+    // window's edges either, for what is drawn beyond the window reaches beyond them; none where
+    // it leaves none. With `byPixels`, a sprite's picture is held by the box of its pixels that
+    // are not see-through, as `drawnBoxOf` holds it, and a mesh by all that it may touch.
     std::optional<Rect> reachOf(Node& node, bool byPixels = false) const;
 
     // A mark that a sprite left: the part of the image that it painted, and how that is carried
@@ -50,13 +50,15 @@ public:
         std::shared_ptr<Image> image;
         Rect source;  // in the image, from its top-left corner
         glm::mat3 toWorld;
-        Rect reach;  // as a mark's
+        std::size_t command;  // in the painter's record
     };
 
 private:
     std::vector<Mark> marks_;
     std::map<const Node*, std::vector<Picture>> pictures_;
-    std::map<const Node*, Rect> reaches_;  // of all the marks of each node
+    DrawList list_;
+    // What the marks of each node may touch, gathered when first asked for.
+    mutable std::optional<std::map<const Node*, Rect>> reaches_;
 };
 
 // The nodes of the running scene that leave a mark in the window, in the order of their last marks.

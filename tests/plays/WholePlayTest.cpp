@@ -325,12 +325,13 @@ protected:
     // on its way in or out, and is not measured, nor are the marks that are nodes of their own.
     std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
         const bool isWaiting = standing == Standing::Waiting;
-        std::vector<Finding> findings = outOfReach();
+        const Painting painting;
+        std::vector<Finding> findings = outOfReach(&painting);
         Node* popup = isPopupUp ? closingPopup() : nullptr;
         const auto add = [&](std::vector<Finding> more) {
             for (Finding& finding : more) findings.push_back(std::move(finding));
         };
-        add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers());
+        add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers(&painting));
         add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
         if (!kDraws) return findings;
         add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
