@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/CCAppController.h"
+#include "engine/ColorLayer.h"
 #include "engine/Stage.h"
 #include "engine/Window.h"
 #include "games/books/QuizPlayer.h"
@@ -112,6 +113,20 @@ TEST(Quiz, TheDevelopersEntryOffersBooksAndSetsAndASkipButton) {
     EXPECT_THAT(scene.problems(), SizeIs(1));
     choose("[book2 - 2] Skip");
     EXPECT_TRUE(CompletePopup::isUp());
+}
+
+// The closing popup comes over the bare desk: while the last page still turned, a strip of it
+// stayed along the window's left edge under the popup.
+TEST(Quiz, TheClosingPopupWaitsForTheLastPageToHaveTurned) {
+    Quiz quiz(kChoice);
+    quiz.tap(answer("cat"));
+    quiz.waitUntil(
+        [] {
+            const auto* dim = find<ColorLayer>(findClass("CompletePopup"));
+            return dim && dim->opacity() > 0;
+        },
+        "the closing popup to dim the desk");
+    EXPECT_FALSE(quiz.scene->isTurningPage());
 }
 
 TEST(Quiz, AProblemThatWasSkippedMeanwhileDoesNotTurnAnotherPage) {
