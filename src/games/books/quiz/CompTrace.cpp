@@ -26,8 +26,9 @@ constexpr Vec2 kLinesCorner{160, 204};
 constexpr float kFieldHeight = 684;
 constexpr Vec2 kTraceFieldOffset{0, -520};
 // A word longer than the lines slides along them as it is traced, and fades out where their ends
-// cut it, over about a letter, so that the part between them does not read as a word of its own.
-constexpr float kFadedEnds = 240;
+// cut it, over a letter and a little more, so that the part between them does not read as a word of
+// its own.
+constexpr float kFadedEnds = 320;
 
 constexpr Color kPaleGrey{196, 193, 186, 230};
 constexpr GuidedPen kPencil{.width = 60,
