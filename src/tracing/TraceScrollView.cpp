@@ -110,8 +110,9 @@ void TraceScrollView::showTheWholeText() {
     const TraceString& text = TheTraceString.value;
     if (text.size() == 0) return;
     const AARect& cells = text.roughBoundingBox();
+    // A text that was slid along keeps a cursor's radius from the sides, as it did at its ends.
     const float room = width() - 2 * kEndMargin;
-    const float scale = std::min(1.0f, room / (cells.maxX() - cells.minX()));
+    const float scale = fitsInView() ? 1 : std::min(1.0f, room / (cells.maxX() - cells.minX()));
     const float line = lineOfLetters(text);
     const float lineInView = inner().position().y + inner().scale() * line;
     startSlide({width() / 2 - scale * cells.midX(), lineInView - scale * line}, scale,
