@@ -50,7 +50,8 @@ bool Ledger::judge(const std::string& level, std::string_view moment, const Find
 
 bool Ledger::isSpared(const Finding& finding) {
     for (const Exception* exception : exceptions_) {
-        const bool isItsPartner = exception->over.empty() || exception->over == finding.over;
+        const bool isItsPartner = (exception->over.empty() || exception->over == finding.over) &&
+                                  (!exception->onlyHidingItWhole || finding.hidesItWhole);
         if (exception->node == finding.node && (exception->spares & finding.fault) != 0 &&
             isItsPartner) {
             used_[exception] |= finding.fault;

@@ -26,6 +26,10 @@ struct Exception {
         kEveryShape;  // where it spares something; at the others it is not used
     // Of a piece over another, the class and name of the one that it may lie over; any, if empty.
     std::string_view over = {};
+    // Of a piece over another, whether it may lie over that one only where it hides all of it, as
+    // an open panel hides the page: lying over a part of it, as the same panel slid aside over
+    // the ends of the page's answers, is no longer spared.
+    bool onlyHidingItWhole = false;
 };
 
 struct KnownFailure {
