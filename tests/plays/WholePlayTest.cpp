@@ -173,6 +173,11 @@ constexpr Exception kInPlay[] = {
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"EquationMaker", "Sprite balloon", kCutByAnEdge,
+     "the balloons that carry the solved sum rise from the lower edge, and their strings hang down "
+     "out of the window"},
+    {"FishTank", "Sprite fish", kOverAnotherPiece, "the fish swim in their tank", kEveryShape,
+     "Sprite tank"},
     {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
     {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
     {"Book", "Label pageNumber", kSmall,
