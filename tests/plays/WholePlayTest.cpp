@@ -26,6 +26,10 @@ constexpr std::string_view kKickerSlides =
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
 
+constexpr std::string_view kKeeperFlies =
+    "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
+    "stays away until the next problem";
+
 constexpr bool kHidingItWhole = true;
 constexpr std::string_view kStoryOverThePage =
     "the story panel lies over the question page while it is open, and is slid aside to answer";
@@ -169,6 +173,8 @@ constexpr Exception kInPlay[] = {
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
+    {"WordKicker", "Sprite goalkeeper", kOutside, kKeeperFlies},
+    {"VuzuZarira", "Sprite goalkeeper", kOutside, kKeeperFlies},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge | kHiddenInPart, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
