@@ -532,10 +532,12 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
                             HasSubstr("Label is no longer small")));
 }
 
-// An exception for a piece over another may name the one below: it spares nothing else.
+// An exception for a piece over another names the one below: it spares nothing else, and one
+// that names none fails.
 TEST(Ledger, SparesAPieceOverOnlyThePieceThatItNames) {
     const Exception exceptions[] = {
-        {"Game", "Mango", kOverAnotherPiece, "packed in its crate", kEveryShape, "Crate"}};
+        {"Game", "Mango", kOverAnotherPiece, "packed in its crate", kEveryShape, "Crate"},
+        {"Game", "Box", kOverAnotherPiece, "stacked"}};
     const auto over = [](std::string below) {
         return Finding{"Mango", "Mango 'mango.png'", kOverAnotherPiece, "", std::move(below)};
     };
@@ -543,6 +545,8 @@ TEST(Ledger, SparesAPieceOverOnlyThePieceThatItNames) {
     EXPECT_FALSE(ledger.judge("1", "after move 1", over("Crate")));
     EXPECT_THAT(failuresOf([&] { ledger.judge("1", "after move 2", over("Mango")); }),
                 ElementsAre(HasSubstr("Mango 'mango.png' is over another piece")));
+    EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
+                Contains(HasSubstr("the exception for Box names no piece that it may lie over")));
 }
 
 // One that may lie over its partner only where it hides all of it, as an open panel hides the
