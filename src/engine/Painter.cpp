@@ -1,5 +1,7 @@
 #include "engine/Painter.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 #include <limits>
 
@@ -239,7 +241,8 @@ void Painter::drawTrianglesAsOneCoat(const Node& node, std::span<const Vertex> v
     drawTriangles(node, vertices);
     if (list.commands.size() == count || state_->isStencilling()) return;
     DrawCommand shape = list.commands.back();
-    if (list.verticesOf(shape).front().color.a == kOpaque || shape.layer != 0) return;
+    const auto isOpaque = [](const MeshVertex& vertex) { return vertex.color.a == kOpaque; };
+    if (std::ranges::all_of(list.verticesOf(shape), isOpaque) || shape.layer != 0) return;
 
     // The inside first, so that no soft edge takes a pixel that another triangle would fill.
     list.commands.pop_back();

@@ -46,6 +46,9 @@ struct TraceFieldStyle {
     float padding = 0;
     // Later layers lie over earlier ones.
     std::vector<TraceLineStyle> lineStyles;
+    // How far in from a side of the field a scrolled text fades out where that side cuts it, so
+    // that its cut end does not read as a word of its own; 0 for a hard cut.
+    float fadedEnds = 0;
 
     // What a new field starts with: pale strokes worn into two browns.
     static TraceFieldStyle defaultStyle();

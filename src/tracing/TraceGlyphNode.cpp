@@ -1,5 +1,8 @@
 #include "tracing/TraceGlyphNode.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Painter.h"
 
 namespace zavedorovu::tracefield {
@@ -99,12 +102,48 @@ void TraceGlyphNode::drawTraceStringInRange(const TraceIndex& from, TraceIndex t
 
 // Lines overlap at every corner and crossing, which would show as blotches in see-through ink.
 void TraceGlyphNode::paint(Painter& painter) const {
-    for (std::span<const Vertex> rest = vertices(); !rest.empty();) {
-        const auto isOtherInk = [&](const Vertex& vertex) { return vertex.color != rest[0].color; };
-        const std::size_t count = std::ranges::find_if(rest, isOtherInk) - rest.begin();
-        painter.drawTrianglesAsOneCoat(*this, rest.first(count));
-        rest = rest.subspan(count);
+    const std::vector<Vertex> faded = fadedAtTheEnds();
+    const std::span<const Vertex> drawn = faded.empty() ? vertices() : faded;
+    for (std::span<const Vertex> inks = vertices(); !inks.empty();) {
+        const auto isOtherInk = [&](const Vertex& vertex) { return vertex.color != inks[0].color; };
+        const std::size_t count = std::ranges::find_if(inks, isOtherInk) - inks.begin();
+        painter.drawTrianglesAsOneCoat(*this,
+                                       drawn.subspan(inks.data() - vertices().data(), count));
+        inks = inks.subspan(count);
     }
+}
+
+// The further the text runs past a side, the more it fades towards it, so that it fades in and out
+// smoothly as it slides.
+std::vector<Vertex> TraceGlyphNode::fadedAtTheEnds() const {
+    const float reach = TheStyle.value.fadedEnds;
+    const Node* text = parent();
+    if (reach <= 0 || !FadesWithin || !text) return {};
+    const auto inView = [&](const Node& node, Vec2 point) {
+        return FadesWithin->toLocal(node.toWorld(point));
+    };
+    const AARect& cells = TheTraceString.value.roughBoundingBox();
+    const float width = FadesWithin->width();
+    const float left = std::clamp(-inView(*text, {cells.minX(), 0}).x / reach, 0.0f, 1.0f);
+    const float right =
+        std::clamp((inView(*text, {cells.maxX(), 0}).x - width) / reach, 0.0f, 1.0f);
+    if (left == 0 && right == 0) return {};
+
+    // Nothing between this glyph and the view turns, so x in the view is a sum of its own x and y.
+    const Vec2 origin = inView(*this, {});
+    const float perX = inView(*this, {1, 0}).x - origin.x;
+    const float perY = inView(*this, {0, 1}).x - origin.x;
+    const auto shown = [reach](float fromSide) {
+        const float t = std::clamp(fromSide / reach, 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    std::vector<Vertex> faded(vertices().begin(), vertices().end());
+    for (Vertex& vertex : faded) {
+        const float x = origin.x + perX * vertex.position.x + perY * vertex.position.y;
+        const float kept = (1 - left * (1 - shown(x))) * (1 - right * (1 - shown(width - x)));
+        vertex.color.a = std::uint8_t(std::lround(float(vertex.color.a) * kept));
+    }
+    return faded;
 }
 
 }  // namespace zavedorovu::tracefield

@@ -38,6 +38,8 @@ public:
     Chain<TraceIndex> NodeGlyph;  // the first point of the glyph to draw
     Chain<TraceIndex> TheTraceIndex;
     Chain<TraceFieldStyle> TheStyle;
+    // The view whose sides cut the text, for the style's faded ends; the glyph lies within it.
+    const Node* FadesWithin = nullptr;
 
 protected:
     void onEnter() override { redrawIfChanged(); }
@@ -47,6 +49,9 @@ private:
     void findGlyph();
     TraceGlyphDrawInfo drawInfo() const;
     void redrawIfChanged();
+    // What is drawn, faded towards the sides of `FadesWithin` that cut the text; empty where
+    // nothing fades.
+    std::vector<Vertex> fadedAtTheEnds() const;
 
     TraceIndex glyphBegin;
     TraceIndex glyphEnd;

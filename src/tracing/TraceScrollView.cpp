@@ -1,13 +1,28 @@
 #include "tracing/TraceScrollView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tracing/TraceFieldDepot.h"
 
 namespace zavedorovu::tracefield {
 namespace {
 
 constexpr Seconds kScrollTime = 0.3f;
+constexpr Seconds kWholeTextTime = 0.6f;
 constexpr float kEasePower = 0.3f;
 constexpr float kEndMargin = TraceFieldDepot::cursorMaxRadius();
+
+// The line that most of the letters stand on: the middle of their strokes' lowest points.
+float lineOfLetters(const TraceString& text) {
+    std::vector<float> feet;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        feet.push_back(text.tightBoundingBoxForGlyphAt(i).minY());
+    }
+    const auto middle = feet.begin() + std::ptrdiff_t(feet.size() / 2);
+    std::ranges::nth_element(feet, middle);
+    return *middle;
+}
 
 }  // namespace
 
@@ -31,10 +46,11 @@ void TraceScrollView::onEnter() {
 
 void TraceScrollView::update(Seconds frameTime) {
     if (lastGlyph != TheTraceIndex.value.GlyphIndex) retarget();
-    if (scrollElapsed >= kScrollTime) return;
+    if (scrollElapsed >= scrollTime) return;
     scrollElapsed += frameTime;
-    const float progress = std::min(scrollElapsed / kScrollTime, 1.0f);
-    inner().setPosition(scrollFrom.lerp(scrollTo, std::pow(progress, kEasePower)));
+    const float eased = std::pow(std::min(scrollElapsed / scrollTime, 1.0f), kEasePower);
+    inner().setPosition(scrollFrom.lerp(scrollTo, eased));
+    inner().setScale(std::lerp(scaleFrom, scaleTo, eased));
 }
 
 void TraceScrollView::retarget() {
@@ -53,7 +69,7 @@ void TraceScrollView::jumpToCenter() {
 
 bool TraceScrollView::isAtRest() const {
     return lastGlyph == TheTraceIndex.value.GlyphIndex &&
-           (scrollElapsed >= kScrollTime || scrollFrom == scrollTo);
+           (scrollElapsed >= scrollTime || (scrollFrom == scrollTo && scaleFrom == scaleTo));
 }
 
 void TraceScrollView::scrollThisToBegin() {
@@ -85,12 +101,39 @@ void TraceScrollView::scrollTheGlyphToRegion() {
 
 void TraceScrollView::finishTheScrollNow() {
     scrollFrom = scrollTo;
+    scaleFrom = scaleTo;
     inner().setPosition(scrollTo);
+    inner().setScale(scaleTo);
+}
+
+void TraceScrollView::showTheWholeText() {
+    const TraceString& text = TheTraceString.value;
+    if (text.size() == 0) return;
+    const AARect& cells = text.roughBoundingBox();
+    // A text that was slid along keeps a cursor's radius from the sides, as it did at its ends.
+    const float room = width() - 2 * kEndMargin;
+    const float scale = fitsInView() ? 1 : std::min(1.0f, room / (cells.maxX() - cells.minX()));
+    const float line = lineOfLetters(text);
+    const float lineInView = inner().position().y + inner().scale() * line;
+    startSlide({width() / 2 - scale * cells.midX(), lineInView - scale * line}, scale,
+               kWholeTextTime);
+}
+
+bool TraceScrollView::fitsInView() const {
+    const AARect& cells = TheTraceString.value.roughBoundingBox();
+    return cells.maxX() - cells.minX() <= width();
 }
 
 void TraceScrollView::startScroll(Vec2 corner) {
+    startSlide(-corner, 1, kScrollTime);
+}
+
+void TraceScrollView::startSlide(Vec2 to, float scale, Seconds time) {
     scrollFrom = inner().position();
-    scrollTo = -corner;
+    scrollTo = to;
+    scaleFrom = inner().scale();
+    scaleTo = scale;
+    scrollTime = time;
     scrollElapsed = 0;
 }
 

@@ -24,6 +24,12 @@ public:
     // Centres the current glyph, but stops a cursor's radius beyond either end of the text.
     void scrollTheGlyphToRegion();
     void finishTheScrollNow();
+    // Slides the text to the middle and shrinks it as far as it needs to show it whole, standing
+    // on the line that it stood on.
+    void showTheWholeText();
+
+    // Whether the text is narrow enough to be shown whole at its own size.
+    bool fitsInView() const;
 
     // Whether the text has arrived where the current glyph wants it.
     bool isAtRest() const;
@@ -44,6 +50,8 @@ private:
     void jumpToCenter();
     // `corner` is the point of the text that comes to lie at the view's lower left.
     void startScroll(Vec2 corner);
+    // Where the inner node goes, and at what scale.
+    void startSlide(Vec2 to, float scale, Seconds time);
     float cornerXAtBegin() const;
     float cornerXAtEnd() const;
     float cornerY() const;
@@ -52,6 +60,9 @@ private:
     std::optional<TraceIndex::Counter> lastGlyph;
     Vec2 scrollFrom;
     Vec2 scrollTo;
+    float scaleFrom = 1;
+    float scaleTo = 1;
+    Seconds scrollTime = 0;
     Seconds scrollElapsed = 0;
 };
 

@@ -94,6 +94,7 @@ void TraceSurface::refreshGlyphNodes() {
         node->TheTraceIndex.follow(TheTraceIndex);
         node->TheStyle.follow(TheStyle);
         node->NodeGlyph.update(TraceIndex(i, 0, 0));
+        node->FadesWithin = scrollView_.get();
         node->setCascadeOpacity(true);
         scrollView_->inner().add(node, {.at = text.offsetForGlyphAt(i),
                                         .size = Rect(text[i].roughBoundingBox()).size,

@@ -50,7 +50,11 @@ bool Ledger::judge(const std::string& level, std::string_view moment, const Find
 
 bool Ledger::isSpared(const Finding& finding) {
     for (const Exception* exception : exceptions_) {
-        const bool isItsPartner = exception->over.empty() || exception->over == finding.over;
+        // One that names no partner spares no piece over another.
+        const bool isItsPartner = exception->over.empty()
+                                      ? finding.fault != kOverAnotherPiece
+                                      : exception->over == finding.over &&
+                                            (!exception->onlyHidingItWhole || finding.hidesItWhole);
         if (exception->node == finding.node && (exception->spares & finding.fault) != 0 &&
             isItsPartner) {
             used_[exception] |= finding.fault;
@@ -94,6 +98,12 @@ void Ledger::expectEachUsed() const {
         return std::string(describe(Fault(kind)));
     };
     for (const Exception* exception : exceptions_) {
+        if ((exception->spares & kOverAnotherPiece) && exception->over.empty()) {
+            ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
+                          << " names no piece that it may lie over, and would spare it over "
+                             "anything ("
+                          << exception->reason << ")";
+        }
         const Faults spared = usedOf(exception);
         if (spared == 0) {
             ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node

@@ -24,8 +24,13 @@ struct Exception {
     std::string_view reason;
     std::string_view shape =
         kEveryShape;  // where it spares something; at the others it is not used
-    // Of a piece over another, the class and name of the one that it may lie over; any, if empty.
+    // Of a piece over another, the class and name of the one that it may lie over. One that names
+    // none would spare the piece over anything, and fails the test.
     std::string_view over = {};
+    // Of a piece over another, whether it may lie over that one only where it hides all of it, as
+    // an open panel hides the page: lying over a part of it, as the same panel slid aside over
+    // the ends of the page's answers, is no longer spared.
+    bool onlyHidingItWhole = false;
 };
 
 struct KnownFailure {

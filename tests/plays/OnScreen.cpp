@@ -435,6 +435,7 @@ std::vector<Finding> piecesOverOthers(const Painting* painted) {
                                         fmt::format(": it covers {:.0f} % of {}{}", share * 100,
                                                     describe(*pieces[bottom]), placeOf(a)));
             finding.over = classAndName(*pieces[bottom]);
+            finding.hidesItWhole = a.contains(b.origin) && a.contains(b.at(Anchor::TopRight));
             findings.push_back(std::move(finding));
         }
     }

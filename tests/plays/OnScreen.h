@@ -44,6 +44,8 @@ struct Finding {
     Fault fault;
     std::string detail;  // where it lies, or what was measured
     std::string over;    // of a piece over another, the class and name of the one below
+    // Of a piece over another, whether what it draws covers all of the one below.
+    bool hidesItWhole = false;
 };
 
 // Beside texts and what takes touches, what the tests of the screen hold in the game looked at:

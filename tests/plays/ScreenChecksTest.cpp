@@ -348,11 +348,19 @@ TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     // Raised above the pieces after it in the tree, as a piece that is carried is.
     addCard(*screen, {600, 200}, "raised")->setGlobalZOrder(1);
     addCard(*screen, {700, 200}, "beneath");
+    // A panel that hides a card whole.
+    addCard(*screen, {1600, 1350}, "hidden");
+    Node* panel = screen->add(ColorLayer::create(Color::Red, {400, 460}),
+                              {.at = {1550, 1320}, .name = "panel"});
+    listenToTouchDown(*panel, [] {});
     const std::vector<Finding> findings = piecesOverOthers();
     EXPECT_THAT(faultsIn(findings), ElementsAre("ColorLayer high over another piece",
-                                                "ColorLayer raised over another piece"));
-    ASSERT_EQ(findings.size(), 2u);
+                                                "ColorLayer raised over another piece",
+                                                "ColorLayer panel over another piece"));
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_FALSE(findings[0].hidesItWhole);
     EXPECT_EQ(findings[1].over, "ColorLayer beneath");
+    EXPECT_TRUE(findings[2].hidesItWhole);
 }
 
 // A picture's see-through margin covers nothing: two numbers whose boxes overlap by a quarter, but
@@ -551,10 +559,12 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
                             HasSubstr("Label is no longer small")));
 }
 
-// An exception for a piece over another may name the one below: it spares nothing else.
+// An exception for a piece over another names the one below: it spares nothing else, and one
+// that names none fails.
 TEST(Ledger, SparesAPieceOverOnlyThePieceThatItNames) {
     const Exception exceptions[] = {
-        {"Game", "Mango", kOverAnotherPiece, "packed in its crate", kEveryShape, "Crate"}};
+        {"Game", "Mango", kOverAnotherPiece, "packed in its crate", kEveryShape, "Crate"},
+        {"Game", "Box", kOverAnotherPiece, "stacked"}};
     const auto over = [](std::string below) {
         return Finding{"Mango", "Mango 'mango.png'", kOverAnotherPiece, "", std::move(below)};
     };
@@ -562,6 +572,26 @@ TEST(Ledger, SparesAPieceOverOnlyThePieceThatItNames) {
     EXPECT_FALSE(ledger.judge("1", "after move 1", over("Crate")));
     EXPECT_THAT(failuresOf([&] { ledger.judge("1", "after move 2", over("Mango")); }),
                 ElementsAre(HasSubstr("Mango 'mango.png' is over another piece")));
+    EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
+                Contains(HasSubstr("the exception for Box names no piece that it may lie over")));
+}
+
+// One that may lie over its partner only where it hides all of it, as an open panel hides the
+// page, is not spared where it lies over a part of it, as the panel slid aside over the page's
+// ends.
+TEST(Ledger, SparesAPieceThatMayHideAnotherOnlyWhereItHidesAllOfIt) {
+    const Exception exceptions[] = {{"Game", "Panel", kOverAnotherPiece,
+                                     "the page lies under it while it is open", kEveryShape,
+                                     "Answer", /*onlyHidingItWhole=*/true}};
+    const auto over = [](bool isWhole) {
+        Finding finding{"Panel", "Panel 'panel.png'", kOverAnotherPiece, "", "Answer"};
+        finding.hidesItWhole = isWhole;
+        return finding;
+    };
+    Ledger ledger("Game", {1280, 900}, exceptions, {});
+    EXPECT_FALSE(ledger.judge("1", "after move 1", over(true)));
+    EXPECT_THAT(failuresOf([&] { ledger.judge("1", "after move 2", over(false)); }),
+                ElementsAre(HasSubstr("Panel 'panel.png' is over another piece")));
 }
 
 }  // namespace

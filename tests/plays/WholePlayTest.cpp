@@ -26,6 +26,17 @@ constexpr std::string_view kKickerSlides =
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
     "is long is looked at in that slide";
 
+constexpr std::string_view kKeeperFlies =
+    "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
+    "stays away until the next problem";
+
+constexpr bool kHidingItWhole = true;
+constexpr std::string_view kStoryOverThePage =
+    "the story panel lies over the question page while it is open, and is slid aside to answer";
+constexpr std::string_view kSpeakerOverThePage =
+    "the speaker of a story to listen to lies on its panel, over the question page while the "
+    "panel is open";
+
 constexpr std::string_view kArrowsOut =
     "the page arrows slide out beyond the edges while a page turns, and stay out once the "
     "credits, the last page, are reached: the book has ended and the closing popup comes up";
@@ -44,14 +55,15 @@ constexpr Exception kInPlay[] = {
      "the blocks that stand in the cars come in with their train from beyond the right edge, and "
      "leave with it beyond the left"},
     {"DoubleDigit", "JotPlane", kOverAnotherPiece,
-     "a page that is turned over lies on the next one, which it uncovers"},
+     "a page that is turned over lies on the next one, which it uncovers", kEveryShape, "JotPlane"},
     {"DoubleDigit", "Label turningAway", kFaint,
      "a solved page's numbers roll up with it as it turns away, onto the back of the roll, while "
      "the next problem already stands on the page beneath"},
     {"DoubleDigit", "Label beneath", kHiddenInPart,
      "the next problem, written on the page beneath, is uncovered as the solved page rolls away"},
     {"DoubleDigit", "ui::Button trash", kOverAnotherPiece,
-     "the trash sits on the notebook's binding, over the corner of the page that it wipes"},
+     "the trash sits on the notebook's binding, over the corner of the page that it wipes",
+     kEveryShape, "JotPlane"},
     {"NumberTrain", "AnswerPiece", kWhollyOutside,
      "the numbers of the next problem wait below the lower edge to rise"},
     {"NumberTrain", "TrainCar", kWhollyOutside,
@@ -74,7 +86,8 @@ constexpr Exception kInPlay[] = {
      "1024x768"},
     {"Counting", "ui::Button thing", kOverAnotherPiece,
      "a stone or twig falls onto its place from above while the others are already there to count,"
-     " and passes over those below it"},
+     " and passes over those below it",
+     kEveryShape, "ui::Button thing"},
     {"Counting", "Label question", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 0", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 1", kWhollyOutside | kCutByAnEdge, kSlidingPad},
@@ -87,14 +100,19 @@ constexpr Exception kInPlay[] = {
     {"Counting", "ui::Button 8", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast, kEveryShape,
+     "zavedorovu::countfield::Insect"},
     // Where the field reaches the back arrow and the dots, at 4:3, in play.
     {"MovingInsects", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects, "1024x768"},
-    {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge | kOverAnotherPiece,
-     "the deck waits face down beyond the right edge, its cards stacked, and deals them in"},
+    {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge,
+     "the deck waits face down beyond the right edge, and deals its cards in"},
+    {"MovingInsects", "zavedorovu::Button back", kOverAnotherPiece,
+     "the deck's cards lie stacked face down on one another until they are dealt", kEveryShape,
+     "zavedorovu::Button back"},
     // At rest they lie whole on their half of the screen, clear of the frame.
     {"NumberTracing", "zavedorovu::countfield::Insect", kOutside | kUnderTheFrame, kFlyingInsects},
-    {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast, kEveryShape,
+     "zavedorovu::countfield::Insect"},
     {"RovurAver", "RovurAver::Mango", kOverAnotherPiece,
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
@@ -111,14 +129,28 @@ constexpr Exception kInPlay[] = {
      "a spelt word's picture slides out beyond the left edge"},
     {"LRComprehension", "ui::Button storyPanel", kCutByAnEdge,
      "the story panel, slid aside, peeks in at the right edge as the tab that opens it again"},
-    {"LRComprehension", "ui::Button storyPanel", kOverAnotherPiece,
-     "the story panel lies over the page while it is open"},
+    // Open, the story hides the question page whole: its question, its answers and its words to
+    // order. Slid aside, it keeps clear of them, and lying over a part of one is a fault.
+    {"LRComprehension", "ui::Button storyPanel", kOverAnotherPiece, kStoryOverThePage, kEveryShape,
+     "quiz::TextBlock", kHidingItWhole},
+    {"LRComprehension", "ui::Button storyPanel", kOverAnotherPiece, kStoryOverThePage, kEveryShape,
+     "quiz::TextAnswerItem", kHidingItWhole},
+    {"LRComprehension", "ui::Button storyPanel", kOverAnotherPiece, kStoryOverThePage, kEveryShape,
+     "quiz::WordBlock", kHidingItWhole},
     {"LRComprehension", "ui::Button openTab", kOverAnotherPiece,
-     "the story panel's edge buttons lie on it"},
+     "the tab that opens the story lies on the edge of its panel, slid aside", kEveryShape,
+     "ui::Button storyPanel"},
     {"LRComprehension", "ui::Button closeTab", kOverAnotherPiece,
-     "the story panel's edge buttons lie on it"},
-    {"LRComprehension", "LRSoundButton", kOverAnotherPiece,
-     "the speaker of a story to listen to lies on its panel, over the page while it is open"},
+     "the tab that slides the story aside lies on the edge of its panel", kEveryShape,
+     "ui::Button storyPanel"},
+    {"LRComprehension", "ui::Button closeTab", kOverAnotherPiece,
+     "the tab that slides the story aside lies on the edge of its panel, over the answers while "
+     "the story is open",
+     kEveryShape, "quiz::TextAnswerItem"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
+     "quiz::TextBlock"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
+     "quiz::TextAnswerItem"},
     {"Comprehension", "quiz::ImageAnswerItem", kFaint,
      "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
      "bright picture faded changes little in lightness, and what shows the child which card was "
@@ -137,10 +169,17 @@ constexpr Exception kInPlay[] = {
     {"WordMachine", "Label wheelLetter", kHiddenInPart,
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
+    {"WordKicker", "Sprite goalkeeper", kOutside, kKeeperFlies},
+    {"VuzuZarira", "Sprite goalkeeper", kOutside, kKeeperFlies},
     {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge | kHiddenInPart, kKickerSlides},
     {"WordKicker", "Sprite speaker", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
+    {"EquationMaker", "Sprite balloon", kCutByAnEdge,
+     "the balloons that carry the solved sum rise from the lower edge, and their strings hang down "
+     "out of the window"},
+    {"FishTank", "Sprite fish", kOverAnotherPiece, "the fish swim in their tank", kEveryShape,
+     "Sprite tank"},
     {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
     {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
     {"Book", "Label pageNumber", kSmall,

@@ -1,5 +1,7 @@
 #include "games/lrcomprehension/LRComprehensionScene.h"
 
+#include <algorithm>
+
 #include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "engine/TextureCache.h"
@@ -43,6 +45,9 @@ constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;
 constexpr Seconds kPageFadeTime = 0.1f;
 constexpr Seconds kPopupDelay = 1;
+// The popup waits for the last page to have turned out of sight: coming while it still turned,
+// it left a strip of the page along the window's left edge under the popup.
+constexpr Seconds kPageGoneTime = kTurnDelay + kTurnTime + kPageFadeTime;
 
 constexpr HostPhrase kListenTitle{.en = "Listen to the story.",
                                   .hi = "कहानी को सुनो।",
@@ -188,7 +193,7 @@ void LRComprehensionScene::showCompletePopup() {
     if (guideView) {
         run(sequence(wait(kSlideTime), [this] { slideGuideTo(guideHiddenPosition); }));
     }
-    completeGameAfter(kPopupDelay);
+    completeGameAfter(std::max(kPopupDelay, kPageGoneTime));
 }
 
 Ref<GridNode> LRComprehensionScene::createPageGrid() const {

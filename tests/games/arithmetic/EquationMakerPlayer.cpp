@@ -69,8 +69,8 @@ void play(Rig& rig, Manner manner) {
 
 const Player player({.name = "EquationMaker",
                      .play = play,
-                     .piecesToSee = {"Sprite countingPicture", "Sprite cardPicture",
-                                     "Sprite fish"}});
+                     .piecesToSee = {"Sprite countingPicture", "Sprite cardPicture", "Sprite fish",
+                                     "Sprite balloon"}});
 
 }  // namespace
 }  // namespace equationmaker_player

@@ -145,7 +145,9 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
-const Player player({.name = "FishTank", .play = play, .piecesToSee = {"Sprite fish"}});
+const Player player({.name = "FishTank",
+                     .play = play,
+                     .piecesToSee = {"Sprite fish", "Sprite tank"}});
 
 }  // namespace
 }  // namespace fishtank_player

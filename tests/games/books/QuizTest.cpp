@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/CCAppController.h"
+#include "engine/ColorLayer.h"
 #include "engine/Stage.h"
 #include "engine/Window.h"
 #include "games/books/QuizPlayer.h"
@@ -112,6 +113,20 @@ TEST(Quiz, TheDevelopersEntryOffersBooksAndSetsAndASkipButton) {
     EXPECT_THAT(scene.problems(), SizeIs(1));
     choose("[book2 - 2] Skip");
     EXPECT_TRUE(CompletePopup::isUp());
+}
+
+// The closing popup comes over the bare desk: while the last page still turned, a strip of it
+// stayed along the window's left edge under the popup.
+TEST(Quiz, TheClosingPopupWaitsForTheLastPageToHaveTurned) {
+    Quiz quiz(kChoice);
+    quiz.tap(answer("cat"));
+    quiz.waitUntil(
+        [] {
+            const auto* dim = find<ColorLayer>(findClass("CompletePopup"));
+            return dim && dim->opacity() > 0;
+        },
+        "the closing popup to dim the desk");
+    EXPECT_FALSE(quiz.scene->isTurningPage());
 }
 
 TEST(Quiz, AProblemThatWasSkippedMeanwhileDoesNotTurnAnotherPage) {
@@ -410,9 +425,14 @@ TEST(QuizTracing, TheFullFormSpeaksBeforeAndAfter) {
     EXPECT_TRUE(quiz.scene->isFinished());
 }
 
-// A word longer than the writing lines slides along them as it is traced, and shows only across
-// them: its letters ran on over the desk and out of the window.
-TEST(QuizTracing, ALongWordShowsOnlyAcrossItsLines) {
+// A word longer than the writing lines slides along them as it is traced and shows only across
+// them: its letters ran on over the desk and out of the window. Where their ends cut it, it fades
+// out, as cut hard the part between them read as another word ("flower" of "sunflower"); and once
+// traced it shows whole between them before the page turns.
+TEST(QuizTracing, ALongWordShowsAcrossItsLinesFadingAtTheirEndsAndWholeOnceTraced) {
+    constexpr float kEnd = 8;           // units at either end of the lines, where the word is cut
+    constexpr int kFaintest = 24;       // of 255, what may show of it there
+    constexpr Seconds kSettled = 0.8f;  // after the last stroke, before the page turns
     for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         Quiz quiz("tracing\npage_1.jpg\nsunflower", {.width = width, .height = height});
@@ -422,26 +442,52 @@ TEST(QuizTracing, ALongWordShowsOnlyAcrossItsLines) {
         });
         ASSERT_TRUE(lines);
         const Rect across = lines->worldBox();
-        for (const int strokes : {0, 8}) {
-            for (int i = 0; i < strokes; ++i) traceStroke(quiz, field);
-            waitUntilTraceable(quiz, field);
+        // How much the word changes the pixels beyond the lines, at their ends and between them.
+        struct Shown {
+            int outside = 0;
+            int atTheEnds = 0;
+            int inside = 0;
+        };
+        const auto shown = [&] {
             field.setVisible(false);
             const Screenshot bare = quiz.screenshot();
             field.setVisible(true);
             const Screenshot drawn = quiz.screenshot();
             const float perUnit = float(drawn.width) / winSize().width;
-            int outside = 0;
-            int inside = 0;
+            Shown word;
             for (int y = 0; y < drawn.height; ++y) {
                 for (int x = 0; x < drawn.width; ++x) {
-                    if (drawn.at(x, y) == bare.at(x, y)) continue;
+                    const Color a = drawn.at(x, y);
+                    const Color b = bare.at(x, y);
+                    const int change =
+                        std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    if (change == 0) continue;
                     const float unitX = float(x) / perUnit;
-                    ++(unitX < across.minX() - 1 || unitX > across.maxX() + 1 ? outside : inside);
+                    if (unitX < across.minX() - 1 || unitX > across.maxX() + 1) {
+                        ++word.outside;
+                    } else if (unitX < across.minX() + kEnd || unitX > across.maxX() - kEnd) {
+                        word.atTheEnds = std::max(word.atTheEnds, change);
+                    } else {
+                        ++word.inside;
+                    }
                 }
             }
-            EXPECT_GT(inside, 0) << "after " << strokes << " strokes";
-            EXPECT_EQ(outside, 0) << "after " << strokes << " strokes";
+            return word;
+        };
+        for (const int strokes : {0, 8}) {
+            for (int i = 0; i < strokes; ++i) traceStroke(quiz, field);
+            waitUntilTraceable(quiz, field);
+            const Shown word = shown();
+            EXPECT_GT(word.inside, 0) << "after " << strokes << " strokes";
+            EXPECT_EQ(word.outside, 0) << "after " << strokes << " strokes";
+            EXPECT_LE(word.atTheEnds, kFaintest) << "after " << strokes << " strokes";
         }
+        while (!field.traceWorkFinished()) traceStroke(quiz, field);
+        quiz.wait(kSettled);
+        ASSERT_FALSE(quiz.scene->isTurningPage());
+        const Shown word = shown();
+        EXPECT_GT(word.inside, 0) << "traced";
+        EXPECT_EQ(word.outside + word.atTheEnds, 0) << "traced";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/MavoUtil.h"
+#include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
 #include "engine/Stage.h"
 
@@ -149,6 +150,22 @@ TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
     EXPECT_THAT(
         rig.journal().answerLines(),
         ElementsAre(record(2, "a dog, None"), record(2, "a hen, a hen"), record(3, "yes, yes")));
+}
+
+// The closing popup comes over the bare desk: while the last page still turned, a strip of it
+// stayed along the window's left edge under the popup.
+TEST(LRComprehension, TheClosingPopupWaitsForTheLastPageToHaveTurned) {
+    Rig rig(withTable(choice(1, 1, "multiplechoices", "yes|no", "yes")));
+    rig.start("LRComprehension", 1);
+    const auto& scene = rig.waitFor<LRComprehensionScene>();
+    lrcomprehension_player::solvePage(rig);
+    rig.waitUntil(
+        [] {
+            const auto* dim = find<ColorLayer>(findClass("CompletePopup"));
+            return dim && dim->opacity() > 0;
+        },
+        "the closing popup to dim the desk");
+    EXPECT_FALSE(scene.isTurningPage());
 }
 
 // A question long with its marker, which would be set at 65, stands at the least size of text as

@@ -136,8 +136,10 @@ TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
 }
 
 // A window wider than the game, and ten loose buttons in a band that they can fill: each button
-// starts in the window and clear of the others.
+// starts in the window, clear of the others and no lower than the band, whose foot is 200 above
+// the game's. A button that found no room in it came to lie on the window's foot.
 TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
+    constexpr float kBandFoot = 200;
     for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
         for (const unsigned seed : {1u, 2u, 3u}) {
             Rig game({.width = width, .height = height, .seed = seed});
@@ -148,6 +150,7 @@ TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
                 const std::string where =
                     fmt::format("{}x{} seed {} button {}", width, height, seed, button->number());
                 EXPECT_TRUE(liesInWindow(*button)) << where;
+                EXPECT_GE(button->position().y, kBandFoot) << where;
                 for (const Piece* other : loose) {
                     if (other == button) continue;
                     EXPECT_GE(other->worldBox().middle().distance(box.middle()), box.size.width)

@@ -41,12 +41,17 @@ void play(Rig& rig, Manner manner) {
     }
 }
 
+// The two birds of the story, who kick and keep each answer.
+const std::vector<std::string> kBirds = {"Sprite kicker", "Sprite goalkeeper"};
+
 const Player wordKicker({.name = "WordKicker",
                          .play = play,
-                         .levels = numberedLevels("WordKicker")});
+                         .levels = numberedLevels("WordKicker"),
+                         .piecesToSee = kBirds});
 const Player mathKicker({.name = "VuzuZarira",
                          .play = play,
-                         .levels = numberedLevels("VuzuZarira")});
+                         .levels = numberedLevels("VuzuZarira"),
+                         .piecesToSee = kBirds});
 
 }  // namespace
 }  // namespace wordkicker_player

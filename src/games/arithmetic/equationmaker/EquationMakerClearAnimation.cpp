@@ -147,7 +147,7 @@ Node* EquationMakerScene::createBaloonResult(int v, int n) {
         if (!balloon) continue;
         const float x = kBalloonsLeft + kBalloonPitch * float(index) +
                         float(randomInt(-kBalloonJitter, kBalloonJitter));
-        result->add(balloon, {.at = {x, 0}, .anchor = Anchor::MiddleTop});
+        result->add(balloon, {.at = {x, 0}, .anchor = Anchor::MiddleTop, .name = "balloon"});
         balloon->add(Label::create(balloonText(index, v, n),
                                    {.font = EquationMakerObject::kFont,
                                     .size = index == kTimesBalloon ? kTimesSize : kBalloonTextSize,

@@ -60,6 +60,7 @@ FishTankTankObject::FishTankTankObject(const std::string& nodeFile) {
     targetLabel = tankNode->child<Label>("text");
     if (!targetLabel) throw ContentError("The fish tank {} lacks its \"text\"", nodeFile);
     requireRoom(*tankNode, nodeFile);
+    if (Node* picture = tankNode->child("sprite")) picture->setName(kTankName);
     targetLabel->setFont(kFishTankFont);
     targetLabel->setFontSize(kLabelSize);
     targetLabel->setCascadeOpacity(true);

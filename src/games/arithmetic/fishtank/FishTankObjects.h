@@ -15,6 +15,8 @@ inline constexpr char kFishTankFont[] = "fonts/chanakya.ttf";
 class FishTankTankObject {
 public:
     static constexpr int kZeroBlinkTag = 111;
+    // The tank's own picture, renamed from the node file's "sprite" so that it can be told apart.
+    static constexpr char kTankName[] = "tank";
 
     // Throws `ContentError` when the file or its target label is missing, or its areas have no
     // room.
@@ -42,7 +44,7 @@ public:
     int fishCount = 0;
     int targetCount = 0;
 
-    Sprite* sprite() const { return tankNode->child<Sprite>("sprite"); }
+    Sprite* sprite() const { return tankNode->child<Sprite>(kTankName); }
     bool dropAreaHolds(Vec2 point) const {
         return dropLeft < point.x && point.x < dropRight && dropBottom < point.y &&
                point.y < dropTop;

@@ -5,6 +5,7 @@
 #include "locale/GameSoundManager.h"
 #include "toolkit/HostPhrase.h"
 #include "toolkit/NodeScopeGuard.h"
+#include "tracing/TraceScrollView.h"
 
 using zavedorovu::comptrace::MainDepot;
 using namespace zavedorovu::tracefield;
@@ -24,6 +25,10 @@ constexpr Vec2 kImageCentre{1280, 1080};
 constexpr Vec2 kLinesCorner{160, 204};
 constexpr float kFieldHeight = 684;
 constexpr Vec2 kTraceFieldOffset{0, -520};
+// A word longer than the lines slides along them as it is traced, and fades out where their ends
+// cut it, over a letter and a little more, so that the part between them does not read as a word of
+// its own.
+constexpr float kFadedEnds = 320;
 
 constexpr Color kPaleGrey{196, 193, 186, 230};
 constexpr GuidedPen kPencil{.width = 60,
@@ -38,10 +43,13 @@ constexpr char kSharedWords[] = "/../Common/word/";  // from a book's folder
 constexpr Seconds kSoundDelay = 0.6f;
 constexpr Seconds kSuccessSoundTime = 2;
 constexpr Seconds kPopupDelay = 1;
+// Such a word, once traced, shrinks to show whole on the lines, and stays a moment to be read.
+constexpr Seconds kWholeWordTime = 1.4f;
 
 TraceFieldStyle pencilStyle() {
     TraceFieldStyle style = TraceFieldStyle::guided(kPencil);
     style.scrollable = true;
+    style.fadedEnds = kFadedEnds;
     return style;
 }
 
@@ -124,7 +132,14 @@ void CompTraceScene::handleSuccess() {
     const Problem& problem = TheProblem.value;
     TheTraceField->Enabled.update(false);
     writePlayLog(problem.Text, problem.Text);
-    if (problem.Type == Problem::Short) return onSolve();
+    TraceScrollView& view = TheTraceField->scrollView();
+    const bool slid = !view.fitsInView();
+    view.showTheWholeText();
+    if (problem.Type == Problem::Short) {
+        if (!slid) return onSolve();
+        run(sequence(wait(kWholeWordTime), [this] { onSolve(); }));
+        return;
+    }
     run(sequence(
         wait(kSoundDelay), [this] { playSuccessSound(); }, wait(kSuccessSoundTime),
         [this] { onSolve(); }));

@@ -1,5 +1,7 @@
 #include "games/books/quiz/ComprehensionScene.h"
 
+#include <algorithm>
+
 #include "base/ContentError.h"
 #include "base/Log.h"
 #include "base/MavoUtil.h"
@@ -52,6 +54,9 @@ constexpr Seconds kTurnTime = 1.5f;
 constexpr Seconds kPageFadeTime = 0.1f;
 constexpr Seconds kNextDotDelay = 0.85f;
 constexpr Seconds kPopupDelay = 1;
+// The popup waits for a page that is turning to be out of sight: coming while it still turned,
+// it left a strip of the page along the window's left edge under the popup.
+constexpr Seconds kPageGoneTime = kTurnDelay + kTurnTime + kPageFadeTime;
 
 struct LastQuiz {
     bool isSolveAll = false;
@@ -228,7 +233,8 @@ void ComprehensionScene::turnAway(GridNode& page) {
 
 void ComprehensionScene::showCompletePopup() {
     paperStack_->setVisible(false);
-    create<CompletePopup>()->show(kPopupDelay, [completesPlay = checkCompleteCondition_] {
+    const Seconds delay = isTurningPage() ? std::max(kPopupDelay, kPageGoneTime) : kPopupDelay;
+    create<CompletePopup>()->show(delay, [completesPlay = checkCompleteCondition_] {
         isSolveAll() = true;
         if (completesPlay) {
             launcher().handleGameComplete();

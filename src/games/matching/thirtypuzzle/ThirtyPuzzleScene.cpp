@@ -28,7 +28,7 @@ constexpr float kNarrowestStartRadius = 230;
 constexpr float kStartMargin = 400;
 constexpr float kStartBottom = 200;
 constexpr float kStartBand = 250;
-constexpr float kStartRoomAround = 80;  // above and below that band, where it is full
+constexpr float kStartRoomAbove = 80;  // above that band, where it is full
 constexpr float kRoomSearchStep = 20;
 constexpr float kRoomSearchShare = 0.01f;
 
@@ -153,14 +153,13 @@ Vec2 ThirtyPuzzleScene::startPoint(float across, float y) const {
 }
 
 // Ten pieces in the band where they start can leave no free place at all, and the last draw
-// then lay on another piece. Such a piece goes where, in and a little around that band, it lies
-// farthest from the others.
+// then lay on another piece. Such a piece goes where, in that band or a little above it, it lies
+// farthest from the others: not below it, where a button came to lie on the window's foot.
 void ThirtyPuzzleScene::placeWhereMostRoom(Piece& piece) {
     Vec2 best = piece.position();
     float bestRoom = 0;
-    const float low = kStartBottom - kStartRoomAround;
-    const float high = kStartBottom + kStartBand + kStartRoomAround;
-    for (float y = low; y <= high; y += kRoomSearchStep) {
+    const float high = kStartBottom + kStartBand + kStartRoomAbove;
+    for (float y = kStartBottom; y <= high; y += kRoomSearchStep) {
         for (float across = 0; across <= 1; across += kRoomSearchShare) {
             const Vec2 point = startPoint(across, y);
             float room = std::numeric_limits<float>::max();

@@ -61,7 +61,7 @@ void WordKicker_NodeBirdGoalkeeper::createSprites() {
     feather_ =
         root_->add(Sprite::create(picture("gif/goalkeeper/feather/goalkeeper_feather_1.png")),
                    {.at = {0, -kStandingDepth}, .anchor = Anchor::MiddleBottom, .opacity = 0});
-    bird_ = root_->add(Sprite::create(picture(kGoalkeeperRest)));
+    bird_ = root_->add(Sprite::create(picture(kGoalkeeperRest)), {.name = "goalkeeper"});
     eyes_ =
         bird_->add(Sprite::create(picture("gif/goalkeeper/7_1/goalkeeper_7_eyes.png")),
                    {.at = {bird_->width() / 2, 0}, .anchor = Anchor::MiddleBottom, .opacity = 0});
@@ -161,8 +161,9 @@ void WordKicker_NodeBirdGoalkeeper::setEyesTarget_onlyX(Vec2 world) {
 void WordKicker_NodeBirdKicker::createSprites() {
     root_ = add(create<Node>(), {.at = kKickerPlace});
     shadow_ = root_->add(Sprite::create(picture("shadow.png")));
-    bird_ = root_->add(Sprite::create(picture(kKickerRest)),
-                       {.at = {0, -kStandingDepth}, .anchor = Anchor::MiddleBottom});
+    bird_ =
+        root_->add(Sprite::create(picture(kKickerRest)),
+                   {.at = {0, -kStandingDepth}, .anchor = Anchor::MiddleBottom, .name = "kicker"});
     startNewProblem();
 }
 
