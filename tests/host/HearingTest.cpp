@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -22,12 +24,14 @@
 #include "support/TempFolder.h"
 #include "support/WaveFile.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -347,6 +351,47 @@ TEST_F(Hearing, ASoundThatIsThereButCannotBeDecodedIsSaidToBeSo) {
     EXPECT_THAT(warnings,
                 ElementsAre(HasSubstr("\"Broken/cat.m4a\": it is not a sound that can be"),
                             HasSubstr("\"Broken/dog.m4a\": no such file")));
+}
+
+// A damaged header can claim a rate of 1 Hz, whose every sample would be thousands at the hearing's
+// rate, or a file can last longer than anything a game plays: the microphone's stand-in and a
+// playback refuse it with a line, and the game hears silence and its stop.
+TEST_F(Hearing, ASoundOfARateOrLengthThatCannotBeUsedIsRefusedWithALine) {
+    struct Case {
+        const char* name;
+        int rate;
+        int samples;
+        const char* cause;
+    };
+    for (const auto& [name, rate, samples, cause] :
+         {Case{"Claims/one-hertz.wav", 1, 9000, "its rate of 1 Hz lies outside 4000 to 384000 Hz"},
+          Case{"Claims/long.wav", 4000, 4000 * 601, "it lasts longer than 600 s"}}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> warnings;
+        std::mutex lock;
+        setLogSink([&](LogLevel level, const std::string& message) {
+            const std::lock_guard guard(lock);
+            if (level != LogLevel::Info) warnings.push_back(message);
+        });
+        const std::string file =
+            folder.write(name, waveFile(std::vector<std::int16_t>(samples, 9000), rate));
+        files::overlay(folder.path);
+        const auto host = hostHearing(file);
+        ear.reports.clear();
+        host->playAudio(name);
+        EXPECT_TRUE(pumpUntil([&] {
+            const std::lock_guard guard(lock);
+            return warnings.size() >= 2 && has("stop");
+        }));
+        host->onStartListening(kTrigger, kSilence, "cat");
+        host->onResumeListeningAndRecognition();
+        pumpFor(0.3);
+        setLogSink(nullptr);
+        EXPECT_THAT(warnings,
+                    UnorderedElementsAre(HasSubstr(fmt::format("\"{}\": {}", name, cause)),
+                                         AllOf(HasSubstr("microphone"), HasSubstr(cause))));
+        EXPECT_THAT(kinds(), ElementsAre("stop"));
+    }
 }
 
 // A stand-in that never gives its sound, such as a pipe that nobody writes to, holds nothing up.

@@ -111,18 +111,18 @@ std::optional<Sound> synthesised(const std::string& text, const std::string& voi
         const ScratchFile file(".wav");
         trial::writeWave(file.path, speech::synthesise(text, language),
                          speech::sampleRateOf(language));
-        return decodeSound(file.path, kMicrophoneRate);
+        return decodeSound(file.path, kMicrophoneRate).sound;
     }
     const ScratchFile file(".wav");
     if (!run({"flite", "-voice", voice, "-t", text, "-o", file.path})) return std::nullopt;
-    return decodeSound(file.path, kMicrophoneRate);
+    return decodeSound(file.path, kMicrophoneRate).sound;
 }
 
 // What the microphone would hear of a reading of `text` by `voice`.
 std::optional<Sound> reading(const Text& text, const std::string& voice) {
     if (voice == "pack" && !text.recording.empty()) {
         const std::string file = findPlayableSound(text.recording, "");
-        if (!file.empty()) return decodeSound(file, kMicrophoneRate);
+        if (!file.empty()) return decodeSound(file, kMicrophoneRate).sound;
     }
     return synthesised(text.spoken, voice);
 }

@@ -93,8 +93,8 @@ private:
     };
 
     static void run(Shared& shared, const std::string& file) {
-        const auto sound = decodeSound(file, kMicrophoneRate);
-        if (!sound) logError("{} cannot stand in for the microphone: it holds no sound", file);
+        const auto [sound, whyNot] = decodeSound(file, kMicrophoneRate);
+        if (!sound) logError("{} cannot stand in for the microphone: {}", file, whyNot);
         const std::vector<std::int16_t> none;
         const std::vector<std::int16_t>& samples = sound ? sound->samples : none;
 

@@ -80,12 +80,13 @@ struct Player::Playback {
 
 void Player::playFile(std::string path, std::string fullPath) {
     begin([path = std::move(path), fullPath = std::move(fullPath)](Playback& playback) {
-        const auto sound = fullPath.empty() ? std::nullopt : decodeSound(fullPath);
         if (fullPath.empty()) {
             files::reportMissing(path);
-        } else if (!sound) {
-            files::reportMissing(path, kUndecodable);
+            playback.play(Sound{});
+            return;
         }
+        const auto [sound, whyNot] = decodeSound(fullPath);
+        if (!sound) files::reportMissing(path, whyNot);
         playback.play(sound.value_or(Sound{}));
     });
 }

@@ -2,6 +2,8 @@
 
 #include "engine/media/MediaLibraries.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -13,9 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lower rates come only from damaged headers.
+// Rates outside these come only from damaged headers. One of 1 Hz would make each of the file's
+// samples thousands at the hearing's rate.
 constexpr int kLowestSampleRate = 4000;
-// More than a reading game ever plays; a file that claims more is cut off there.
+constexpr int kHighestSampleRate = 384000;
+// More than a reading game ever plays or hears; a file that holds more is refused, and one that
+// claims more in its header is measured as this long.
 constexpr double kLongestSound = 600;
 
 // Converters are made only for a reader's frames, so the libraries are open.
@@ -77,24 +82,30 @@ std::optional<double> soundLength(const std::string& fullPath) {
     return std::clamp(reader->duration(), 0.0, kLongestSound);
 }
 
-std::optional<Sound> decodeSound(const std::string& fullPath, int sampleRate) {
+Decoded decodeSound(const std::string& fullPath, int sampleRate) {
     const auto reader = MediaReader::open(fullPath, MediaReader::Track::Sound);
-    if (!reader) return std::nullopt;
+    if (!reader) return Decoded::refused(kUndecodable);
     Sound sound;
     Converter converter(nullptr, nullptr);
     while (const AVFrame* frame = reader->nextFrame()) {
         if (!converter) {
+            if (frame->sample_rate < kLowestSampleRate || frame->sample_rate > kHighestSampleRate) {
+                return Decoded::refused(fmt::format("its rate of {} Hz lies outside {} to {} Hz",
+                                                    frame->sample_rate, kLowestSampleRate,
+                                                    kHighestSampleRate));
+            }
             sound.sampleRate = sampleRate > 0 ? sampleRate : frame->sample_rate;
-            if (sound.sampleRate < kLowestSampleRate) return std::nullopt;
             converter = converterFor(*frame, sound.sampleRate);
-            if (!converter) return std::nullopt;
+            if (!converter) return Decoded::refused(kUndecodable);
         }
         append(sound, converter.get(), frame);
-        if (sound.seconds() > kLongestSound) break;
+        if (sound.seconds() > kLongestSound) {
+            return Decoded::refused(fmt::format("it lasts longer than {} s", kLongestSound));
+        }
     }
-    if (!converter) return std::nullopt;
+    if (!converter) return Decoded::refused(kUndecodable);
     append(sound, converter.get(), nullptr);  // what the converter still holds
-    return sound;
+    return {.sound = std::move(sound)};
 }
 
 }  // namespace hearing

@@ -27,8 +27,17 @@ std::string findPlayableSound(const std::string& path, const std::string& extern
 // The length of a file's sound track in seconds, read from its header; null when it has none.
 std::optional<double> soundLength(const std::string& fullPath);
 
+// A file's sound, or why it has none that the hearing can use.
+struct Decoded {
+    std::optional<Sound> sound;
+    std::string whyNot;  // when there is no sound
+
+    static Decoded refused(std::string cause) { return {.whyNot = std::move(cause)}; }
+};
+
 // The whole sound track, mixed to one channel at `sampleRate`, or at the file's own rate when that
-// is 0. Null when the file has no sound that can be decoded.
-std::optional<Sound> decodeSound(const std::string& fullPath, int sampleRate = 0);
+// is 0. None when it cannot be decoded, or its own rate or its length is one that no recording or
+// voice has, as a damaged header may claim.
+Decoded decodeSound(const std::string& fullPath, int sampleRate = 0);
 
 }  // namespace hearing
