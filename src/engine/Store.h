@@ -15,8 +15,9 @@ namespace store {
 using Value = std::variant<bool, int, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// Loads the store from `file`, which is created when absent. A file that cannot be read is set
-// aside under another name, never overwritten, and the store starts empty.
+// Loads the store from `file`, which is created when absent. A damaged file is set aside under
+// another name, never overwritten, and the store starts empty. One that cannot be opened, such as
+// a link or a folder, is left as it is, and the store keeps to memory for the run.
 void open(const std::string& file);
 // Starts an empty store that is never written anywhere.
 void openInMemory();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <json/reader.h>
+#include <sys/stat.h>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
@@ -16,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -154,6 +156,109 @@ TEST_F(DesktopHostTest, ALongTornTailIsLeftOutAtOnce) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     EXPECT_LT(took.count(), 5.0);  // a fraction of a second, and more under the sanitizers
     EXPECT_EQ(disk.read("state/events.jsonl"), "{\"old\":1}\n");
+}
+
+enum class Stranger { Link, Folder, Pipe };
+
+// Puts something that is not a file at `path`: a link to `target`, a folder or a pipe.
+void putStranger(Stranger kind, const std::string& path, const std::string& target) {
+    switch (kind) {
+        case Stranger::Link:
+            std::filesystem::create_symlink(target, path);
+            break;
+        case Stranger::Folder:
+            std::filesystem::create_directory(path);
+            break;
+        case Stranger::Pipe:
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            break;
+    }
+}
+
+// A log that is not a file is left as it is, said once, and kept no more; a link's target, outside
+// the folder, is neither cut nor written.
+TEST_F(DesktopHostTest, ALogThatIsNotAFileIsLeftAsItIsAndPlayGoesOn) {
+    const std::string outside = "{\"outside\":1}\n{\"torn\":";
+    for (const std::string log : {"events.jsonl", "analytics.jsonl"}) {
+        for (const Stranger kind : {Stranger::Link, Stranger::Folder, Stranger::Pipe}) {
+            SCOPED_TRACE(log + " " + std::to_string(int(kind)));
+            std::filesystem::remove_all(disk / "state");
+            std::filesystem::create_directories(disk / "state");
+            const std::string target = disk.write("outside.jsonl", outside);
+            putStranger(kind, disk / ("state/" + log), target);
+            std::vector<std::string> lines;
+            setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+            {
+                DesktopHost host = start();
+                EXPECT_EQ(host.logEvent("{\"a\":1}"), log != "events.jsonl");
+                EXPECT_EQ(host.logEvent("{\"b\":2}"), log != "events.jsonl");
+                host.logFirebaseEvent_playGame("Counting", 3, 1.5, false, true);
+            }
+            setLogSink(nullptr);
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(log + ": it is not a file")));
+            EXPECT_EQ(disk.read("outside.jsonl"), outside);
+            if (log == "analytics.jsonl") {
+                EXPECT_EQ(disk.read("state/events.jsonl"), "{\"a\":1}\n{\"b\":2}\n");
+            } else {
+                EXPECT_THAT(disk.read("state/analytics.jsonl"), HasSubstr("Counting"));
+            }
+        }
+    }
+}
+
+// A database that cannot be opened, for it or a file beside it is a link, a folder or a pipe, is
+// not a damaged one: it is left in place, the run keeps its changes in memory, and the next run
+// that finds it free has all that was saved before.
+TEST_F(DesktopHostTest, ADatabaseThatCannotBeOpenedIsLeftInPlaceAndKeptForTheNextRun) {
+    const auto save = [this] {
+        DesktopHost host = start();
+        store::setInt("ada_day", 3);
+        store::flush();
+        host.updateStars(7);
+        store::openInMemory();
+    };
+    for (const std::string file : {"progress.db", "users.db"}) {
+        for (const std::string end : {"", "-wal", "-shm"}) {
+            for (const Stranger kind : {Stranger::Link, Stranger::Folder, Stranger::Pipe}) {
+                const std::string name = file + end;
+                SCOPED_TRACE(name + " " + std::to_string(int(kind)));
+                std::filesystem::remove_all(disk.path);
+                std::filesystem::create_directories(disk / "state");
+                save();
+                const std::string path = disk / ("state/" + name);
+                const std::string target = disk / "outside.db";
+                if (end.empty()) std::filesystem::rename(path, target);
+                if (!end.empty()) disk.write("outside.db", "not for the app");
+                const std::string before = disk.read("outside.db");
+                putStranger(kind, path, target);
+
+                std::vector<std::string> lines;
+                setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+                {
+                    DesktopHost host = start();
+                    EXPECT_EQ(file == "progress.db" ? store::getInt("ada_day") : host.getStars(),
+                              0);
+                    store::setInt("ada_day", 4);
+                    EXPECT_TRUE(store::flush());
+                    host.updateStars(8);
+                    EXPECT_EQ(host.getStars(), 8);
+                    store::openInMemory();
+                }
+                setLogSink(nullptr);
+                EXPECT_THAT(lines, ElementsAre(HasSubstr(name + " is not a file")));
+                EXPECT_EQ(disk.read("outside.db"), before);
+                for (const auto& entry : std::filesystem::directory_iterator(disk / "state")) {
+                    EXPECT_THAT(entry.path().string(), Not(HasSubstr("damaged")));
+                }
+
+                std::filesystem::remove(path);
+                if (end.empty()) std::filesystem::rename(target, path);
+                DesktopHost host = start();
+                EXPECT_EQ(file == "progress.db" ? store::getInt("ada_day") : host.getStars(),
+                          file == "progress.db" ? 3 : 7);
+            }
+        }
+    }
 }
 
 TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {

@@ -147,6 +147,26 @@ TEST_F(DesktopProgram, AWalkIntoACourseIsFoundAfterAKillAndBelongsToItsUser) {
     EXPECT_NE(stored["benguide_coop_flag"], store::Value(1));
 }
 
+// A log that is a pipe, or a link out of the state folder, is left alone with a line that names
+// it, and the app plays on without it.
+TEST_F(DesktopProgram, ALogThatIsNotAFileIsNamedAndTheAppPlaysOn) {
+    const std::string events = home / "tarsaschool/events.jsonl";
+    const std::string outside = home.write("outside.jsonl", "{\"torn\":");
+    std::filesystem::create_directories(home / "tarsaschool");
+    ASSERT_EQ(mkfifo(events.c_str(), 0600), 0);
+    std::filesystem::create_symlink(outside, home / "tarsaschool/analytics.jsonl");
+
+    VirtualDisplay display(1600, 1200);
+    Process app = start({}, display.environment());
+    ASSERT_TRUE(display.findWindow(kWindowTitle)) << app.output();
+    display.click({1280, 1500});
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.exitStatus(), 0) << app.output();
+    EXPECT_THAT(app.output(), HasSubstr("events.jsonl: it is not a file"));
+    EXPECT_THAT(app.output(), HasSubstr("analytics.jsonl: it is not a file"));
+    EXPECT_EQ(home.read("outside.jsonl"), "{\"torn\":");
+}
+
 // While another program holds the progress file the app goes on as ever and says why nothing is
 // saved; once the file is free, what was kept is saved.
 TEST_F(DesktopProgram, AProgressFileThatAnotherHoldsDelaysNothingAndIsSavedOnceFree) {

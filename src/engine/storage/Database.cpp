@@ -14,6 +14,35 @@ namespace {
 
 constexpr const char* kInMemory = ":memory:";
 
+// What SQLite may keep beside a database, by the ends that it adds to the database's name.
+constexpr const char* kCompanions[] = {"", "-journal", "-wal", "-shm"};
+
+// Throws when the database or a file that SQLite keeps beside it is a link, a folder, a pipe or
+// the like: what is written there would land elsewhere, or could not be written at all. That is
+// no damage, and the database is left as it is.
+void requireOnlyFiles(const std::string& file) {
+    for (const char* end : kCompanions) {
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(file + end, error).type();
+        if (type != fs::file_type::regular && type != fs::file_type::not_found &&
+            type != fs::file_type::none) {
+            throw DatabaseError(
+                fmt::format("{} is not a file but a link, a folder, a pipe or the like",
+                            fs::path(file + end).filename().string()),
+                /*blamesFile=*/false);
+        }
+    }
+}
+
+// The file's full path with the links on the way to its folder resolved: SQLite is told to refuse a
+// link anywhere on the path, and only one at the database itself is meant.
+std::string withoutLinks(const std::string& file) {
+    std::error_code error;
+    const fs::path full = fs::absolute(file, error);
+    const fs::path folder = fs::weakly_canonical(full.parent_path(), error);
+    return error ? file : (folder / full.filename()).string();
+}
+
 int bindCell(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
     if (const auto* number = std::get_if<std::int64_t>(&cell)) {
         return sqlite3_bind_int64(statement, index, *number);
@@ -65,7 +94,9 @@ Database Database::open(const std::string& file, const SetUp& setUp) {
         } catch (const DatabaseError& error) {
             const std::string newName = isFirstTry && error.blamesFile ? setAside(file) : "";
             if (newName.empty()) {
-                logError("cannot open {} ({}); nothing will be saved in it", file, error.what());
+                logError(
+                    "cannot open {} ({}); it is left as it is, and nothing will be saved in it",
+                    file, error.what());
                 break;
             }
             logError("cannot read {} ({}); it is kept as {} and a new one is begun", file,
@@ -77,8 +108,12 @@ Database Database::open(const std::string& file, const SetUp& setUp) {
 
 Database::Database(const std::string& file, const SetUp& setUp)
     : connection(nullptr, sqlite3_close) {
+    const bool isInMemory = file == kInMemory;
+    if (!isInMemory) requireOnlyFiles(file);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    const int status =
+        sqlite3_open_v2(isInMemory ? file.c_str() : withoutLinks(file).c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection.reset(opened);
     check(status);
     sqlite3_busy_timeout(opened, kLockWait);
@@ -96,8 +131,9 @@ Database::Database(const std::string& file, const SetUp& setUp)
 
 void Database::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    const bool blamesFile = status == SQLITE_NOTADB || status == SQLITE_CORRUPT ||
-                            status == SQLITE_ERROR || status == SQLITE_CANTOPEN;
+    // A file that cannot be opened, as one without the right to read it, is not a damaged one.
+    const bool blamesFile =
+        status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
     const bool isLocked = status == SQLITE_BUSY || status == SQLITE_LOCKED;
     throw DatabaseError(sqlite3_errmsg(connection.get()), blamesFile, isLocked);
 }

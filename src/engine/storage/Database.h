@@ -36,7 +36,9 @@ public:
     using SetUp = std::function<void(Database&)>;
 
     // Always gives a usable database, and logs what it took. A damaged file is set aside under
-    // another name and made anew; when there can be no file, the database is in memory.
+    // another name and made anew. When there can be no file, the database is in memory: so it is
+    // when the file cannot be opened, or it or a file that SQLite keeps beside it is a link, a
+    // folder or the like, and such a file is left as it is.
     static Database open(const std::string& file, const SetUp& setUp);
 
     // Runs one statement, with a parameter for each "?". Throws DatabaseError.

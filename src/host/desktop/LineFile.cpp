@@ -1,10 +1,12 @@
 #include "host/desktop/LineFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -15,16 +17,35 @@ constexpr std::size_t kPiece = 1 << 20;
 // No record is this long, so a last line that is longer is torn, and is not read as one.
 constexpr off_t kLongestLine = 16 << 20;
 
+constexpr const char* kNotAFile = "it is not a file but a link, a folder, a pipe or the like";
+
+// Why the file that open() gave, or failed to give with `openError`, cannot keep the lines; null
+// when it can.
+const char* whyNotKept(int descriptor, int openError) {
+    if (descriptor < 0) {
+        return openError == ELOOP || openError == EISDIR ? kNotAFile : std::strerror(openError);
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::strerror(errno);
+    return S_ISREG(status.st_mode) ? nullptr : kNotAFile;
+}
+
 }  // namespace
 
+// A link is not followed, so that nothing outside the folder is written or cut; a pipe, which has
+// no end to search from, is opened without waiting for a reader, and closed again.
 LineFile::LineFile(std::string filePath, const WholeLineTest& isWhole)
     : path(std::move(filePath)),
-      descriptor(open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (descriptor < 0) {
-        reportFailure(std::strerror(errno));
+      descriptor(open(path.c_str(),
+                      O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                      S_IRUSR | S_IWUSR)) {
+    const char* cause = whyNotKept(descriptor, errno);
+    if (!cause) {
+        finishLastLine(isWhole);
         return;
     }
-    finishLastLine(isWhole);
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    logError("cannot keep {}: {}; the app runs on without it", path, cause);
 }
 
 LineFile::~LineFile() {
@@ -32,6 +53,7 @@ LineFile::~LineFile() {
 }
 
 bool LineFile::append(std::string text) {
+    if (descriptor < 0) return false;  // which was said at the start
     text.erase(text.find_last_not_of('\n') + 1);
     if (text.empty()) return true;
     std::ranges::replace(text, '\n', ' ');

@@ -14,6 +14,8 @@ public:
     using WholeLineTest = std::function<bool(std::string_view line)>;
 
     // A last line without its line end is kept if `isWhole` says so, else taken off and reported.
+    // A link, a pipe or anything else but a file is left as it is, with a line that says so, and
+    // nothing is written.
     explicit LineFile(std::string path, const WholeLineTest& isWhole = {});
     LineFile(const LineFile&) = delete;
     ~LineFile();
