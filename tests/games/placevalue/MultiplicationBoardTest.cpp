@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/DrawNode.h"
 #include "games/placevalue/MultiplicationBoardPlayer.h"
 #include "games/placevalue/multiplicationboard/Rules.h"
@@ -40,30 +42,31 @@ TEST(MultiplicationBoardRules, LampsCycleThreeColoursOnAnOddStringAndTwoOnAnEven
     EXPECT_THAT(colours(5), ElementsAre("g", "r", "y", "g", "r"));
 }
 
-TEST(MultiplicationBoardRules, StringsWaitOnTheFeltSideBySideSmallerWhenMany) {
+// A string waits at its own size, at least a fifth of its width from the next, so that each is
+// large enough to pick up: only as many wait at once as fit so.
+TEST(MultiplicationBoardRules, StringsWaitOnTheFeltSideBySideAtTheirOwnSize) {
     zavedorovu::Random::seed(3);
-    const Size nine{118, 1131};
-    const Rect felt{1691, 274, 748, 1300};
-    EXPECT_EQ(waitingScale(nine, 4, felt), 1) << "four fit at their own size";
+    const Size nine{124, 1131};
+    const Rect felt{1691, 274, 720, 1272};
+    EXPECT_EQ(stringsAtOnce(nine, 9, felt.size.width), 5);
+    EXPECT_EQ(stringsAtOnce(nine, 3, felt.size.width), 3);
+    EXPECT_EQ(stringsAtOnce({800, 200}, 2, felt.size.width), 1) << "one always waits";
     for (const int multiplier : {1, 4, 9}) {
-        const float scale = waitingScale(nine, multiplier, felt);
-        const Size size = nine * scale;
-        const auto homes = placeStrings(size, multiplier, felt);
+        const int atOnce = stringsAtOnce(nine, multiplier, felt.size.width);
+        EXPECT_EQ(waitingScale(nine, atOnce, felt), 1) << multiplier;
+        const auto homes = placeStrings(nine, atOnce, felt);
         ASSERT_TRUE(homes) << multiplier;
-        ASSERT_EQ(int(homes->size()), multiplier);
+        ASSERT_EQ(int(homes->size()), atOnce);
         for (std::size_t i = 0; i < homes->size(); ++i) {
-            const Vec2 home = (*homes)[i], half = size.middle();
+            const Vec2 home = (*homes)[i], half = nine.middle();
             EXPECT_TRUE(felt.contains(home - half) && felt.contains(home + half))
                 << multiplier << " strings: one hangs off the felt";
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GE(std::abs((*homes)[j].x - home.x), size.width)
-                    << multiplier << " strings: one covers another";
+                EXPECT_GE(std::abs((*homes)[j].x - home.x), nine.width * 1.2f - 0.01f)
+                    << multiplier << " strings: one stands against another";
             }
         }
     }
-    // At its own size, a crowd hangs evenly over each other, or not at all.
-    EXPECT_TRUE(placeStrings(nine, 9, felt));
-    EXPECT_FALSE(placeStrings({400, 1131}, 9, felt)) << "nine wide strings would hide each other";
     EXPECT_FALSE(placeStrings({118, 1400}, 1, felt)) << "a string longer than the felt";
 }
 
@@ -72,17 +75,18 @@ TEST(MultiplicationBoardRules, TheStringBoardIsAsLargeAsItsStringsNeed) {
     const Size least{272, 392}, most{720, 1272};
     EXPECT_EQ(feltFor({118, 220}, 1, least, most), least) << "one short string: the least board";
     EXPECT_EQ(feltFor({118, 1160}, 9, least, most), most) << "nine long ones: the largest";
-    const Size four = feltFor({118, 600}, 4, least, most);
-    EXPECT_GT(four.width, least.width);
-    EXPECT_LT(four.width, most.width);
-    EXPECT_GT(four.height, 600) << "room to hang at different heights";
+    const Size three = feltFor({118, 600}, 3, least, most);
+    EXPECT_GT(three.width, least.width);
+    EXPECT_LT(three.width, most.width);
+    EXPECT_GT(three.height, 600) << "room to hang at different heights";
     for (const auto& [size, multiplier] : {std::pair{Size{118, 220}, 1},
                                            {Size{118, 600}, 4},
                                            {Size{118, 1160}, 9},
                                            {Size{118, 1160}, 2}}) {
-        const Rect felt{{0, 0}, feltFor(size, multiplier, least, most)};
-        const float scale = waitingScale(size, multiplier, felt);
-        EXPECT_TRUE(placeStrings(size * scale, multiplier, felt))
+        const int atOnce = stringsAtOnce(size, multiplier, most.width);
+        const Rect felt{{0, 0}, feltFor(size, atOnce, least, most)};
+        const float scale = waitingScale(size, atOnce, felt);
+        EXPECT_TRUE(placeStrings(size * scale, atOnce, felt))
             << multiplier << " strings do not fit the board made for them";
     }
 }
@@ -148,18 +152,22 @@ TEST(MultiplicationBoard, TheRunningSumGrowsWithEachString) {
     EXPECT_EQ(board.snappedCount(), 2);
 }
 
-// Over its last lamp, at the foot of the string: at its head the plate hid the hook and met the
-// column numbers above the window.
-TEST(MultiplicationBoard, TheRunningTotalStandsOnTheLastLampOfTheStringJustHung) {
-    Game game("en-US\t3\t1\t1\t4\t2\t8\n");
+// Under its last lamp, at the foot of the string, also under nine lamps: over the last lamp it hid
+// a lamp to be counted, and at its head it hid the hook and met the column numbers.
+TEST(MultiplicationBoard, TheRunningTotalStandsUnderTheLastLampOfTheStringJustHung) {
+    Game game("en-US\t3\t1\t1\t9\t2\t18\n");
     waitForGuide(game);
     MultiplicationBoardPiece& bulb = firstLooseBulb();
     hang(game, bulb);
     game.waitUntil([] { return findNamed("bulbNumber") != nullptr; }, "the running total");
     const Rect plate = findNamed("bulbNumberBack", &bulb)->worldBox();
-    EXPECT_TRUE(findNamed("bulb3", &bulb)->worldBox().contains(plate.middle()));
-    EXPECT_FALSE(plate.intersects(findPicture("hook.png", &bulb)->worldBox()));
+    const Rect lastLamp = findNamed("bulb8", &bulb)->worldBox();
+    const float glassFoot = lastLamp.minY() + lastLamp.size.height * 11 / 155;
+    EXPECT_LE(plate.maxY(), glassFoot) << "the plate lies over the last lamp";
+    EXPECT_GE(plate.maxY(), lastLamp.minY()) << "the plate stands away from the string";
     EXPECT_TRUE(plate.contains(findNamed("bulbNumber", &bulb)->worldBox().middle()));
+    EXPECT_LT(plate.minY(), findPicture("window.png")->worldBox().minY() + plate.size.height)
+        << "this string reaches the foot of the window, as the longest do";
 }
 
 // The sum's slate stands under the window, whole: 80 high either side of the sum's line, its top
@@ -189,6 +197,35 @@ TEST(MultiplicationBoard, ACancelledStringGoesHome) {
     game.cancel(1);
     EXPECT_EQ(bulb.position(), bulb.home());
     EXPECT_FALSE(bulb.isSnapped() || bulb.isPicked());
+}
+
+// Nine strings do not fit side by side large enough to pick up: five wait, and each one hung is
+// followed by another where it was taken from, until every string has waited on the board.
+TEST(MultiplicationBoard, StringsThatDoNotFitComeOneByOne) {
+    Game game("en-US\t3\t1\t1\t2\t9\t18\n");
+    waitForGuide(game);
+    const auto waiting = [] {
+        std::vector<MultiplicationBoardPiece*> shown;
+        for (MultiplicationBoardPiece* bulb : findAll<MultiplicationBoardPiece>()) {
+            if (!bulb->isSnapped() && bulb->isVisible()) shown.push_back(bulb);
+        }
+        return shown;
+    };
+    ASSERT_EQ(waiting().size(), 5u);
+    for (const MultiplicationBoardPiece* bulb : findAll<MultiplicationBoardPiece>()) {
+        EXPECT_EQ(bulb->isTouchable(), bulb->isVisible()) << "a string out of sight is picked up";
+    }
+    MultiplicationBoardPiece& first = firstLooseBulb();
+    const Vec2 from = first.home();
+    hang(game, first);
+    std::vector<MultiplicationBoardPiece*> now = waiting();
+    ASSERT_EQ(now.size(), 5u);
+    EXPECT_TRUE(std::ranges::any_of(now, [&](auto* bulb) { return bulb->position() == from; }));
+    for (int hung = 1; hung < 9; ++hung) {
+        waitForGuide(game);
+        hang(game, firstLooseBulb());
+        EXPECT_EQ(waiting().size(), std::size_t(std::min(5, 8 - hung)));
+    }
 }
 
 // Skip during a count would hang the rest on the guide just filled and end the board twice.

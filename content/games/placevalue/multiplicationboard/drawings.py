@@ -14,7 +14,9 @@ NIGHT_BOTTOM = "#33457f"
 #: The wire through the hooks, this far under the window's top.
 WIRE_Y = 186
 
-LAMP_SIZE = (118, 155)
+#: A lamp's picture is a little wider than its glass, so that a string that waits to be picked up
+#: takes touches over 44 pixels across in a window of 1024 x 768.
+LAMP_SIZE = (124, 155)
 LAMP_OVERLAP = 33  # the socket that the lamp above hides
 GUIDE_SIZE = (80, 96)
 LAMP_COLOURS = {"bulb_g": "#3fbf5a", "bulb_r": "#e2574c", "bulb_y": "#f6c23a"}
@@ -67,7 +69,9 @@ def string_board() -> Art:
 def window() -> Art:
     width, height = WINDOW_SIZE
     inner, tall = width - LEFT_STRIP - 24, height - TOP_STRIP - 24
-    moon = circle(150, "#fff4c8").holding(circle(150, NIGHT_TOP).at(105, 60))
+    # The crescent is the full moon with a disc cut out of it, so that no disc of a near-sky
+    # colour shows against the sky's gradient.
+    moon = circle(150, "#fff4c8").without(circle(150, BLACK).at(105, 60))
     glass = canvas(
         inner,
         tall,

@@ -14,10 +14,12 @@ namespace {
 constexpr float kLampOverlap = 33;  // neighbouring lamps hide this much of each other
 constexpr float kLift = 5;          // a held string rises and its shadows fall away
 constexpr float kHookZ = 100;
-// The running total stands on a plate over the middle of the last lamp, at the foot of the string.
-constexpr float kNumberBackScale = 1.5f;
-constexpr Vec2 kNumberBackDrop{0, 2};
-constexpr Vec2 kNumberNudge{4, -4};
+// The running total stands on a plate just under the glass of the last lamp, at the foot of the
+// string, so that it hides no lamp to be counted; under nine lamps it stays clear of the sums.
+constexpr float kNumberBackScale = 1.4f;
+constexpr float kGlassFoot = 144;  // where the glass of a lamp ends, under the lamp's top
+constexpr float kUnderGlass = 4;
+constexpr Vec2 kNumberNudge{2, -2};
 // Larger than the smallest words, so that it fills its plate.
 constexpr float kNumberSize = 104;
 constexpr int kPlateZ = 200;      // over the lamps
@@ -75,19 +77,18 @@ void MultiplicationBoardPiece::setTexture(int count, int index) {
                           {.at = last, .anchor = Anchor::MiddleTop});
     }
 
-    const Vec2 lastMiddle = last - Vec2(0, lampHeight / 2);
-    Sprite* back = _bulbsNode->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
-                                   {.at = lastMiddle + kNumberBackDrop,
-                                    .scale = kNumberBackScale,
-                                    .visible = false,
-                                    .z = kPlateZ,
-                                    .name = "bulbNumberBack"});
+    Sprite* back = _bulbsNode->add(
+        Sprite::create(std::string(resourcePath) + "number_shadow.png"),
+        {.scale = kNumberBackScale, .visible = false, .z = kPlateZ, .name = "bulbNumberBack"});
     back->add(Sprite::create(std::string(resourcePath) + "number_shadow.png"),
               {.at = back->middle()});
+    const Vec2 plate =
+        last - Vec2(0, kGlassFoot + kUnderGlass + back->height() * kNumberBackScale / 2);
+    back->setPosition(plate);
     _bulbsNode->add(
         Label::create(std::to_string(count * index),
                       {.font = arialFont, .size = kNumberSize, .color = yellowColor}),
-        {.at = lastMiddle + kNumberNudge, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
+        {.at = plate + kNumberNudge, .visible = false, .z = kPlateZ, .name = "bulbNumber"});
     _bulbsNode->add(Sprite::create(std::string(resourcePath) + "hook.png"), {.z = kHookZ});
 
     const float total = std::trunc(float(count - 1) * (lampHeight - kLampOverlap) + lampHeight);

@@ -58,7 +58,9 @@ constexpr float kBoardShrink = 0.92f;
 // middle, under the same top. It takes every hook, wherever a string is put.
 constexpr Vec2 kStringBoardCorner{1661, 1604};
 constexpr Size kStringBoardSize{808, 1360};  // of its frame, without its shadow
-constexpr Size kSmallestStringBoard{360, 480};
+// It is always as tall as the window, so that one short string does not leave a small board
+// lost on the wall.
+constexpr Size kSmallestStringBoard{440, kStringBoardSize.height};
 constexpr float kStringBoardFrame = 44;  // its frame and a margin: strings hang on the felt
 // The picture's frame, shadow and all, keeps its size; only the felt stretches.
 constexpr Size kStringBoardShadow{30, 40};
@@ -68,6 +70,7 @@ constexpr float kCarryMargin = 30;  // how far past the board a string may be ca
 
 constexpr Seconds kLightingDelay = 0.2f;
 constexpr Seconds kLampStep = 0.1f;
+constexpr Seconds kStringComing = 0.3f;
 
 const TextStyle kSkipStyle{.size = 100};
 
@@ -211,20 +214,24 @@ void MultiplicationBoardScene::placeBulbs() {
     // The hook stands half above a string's head, and hangs on the felt too.
     const Ref<Sprite> hook = Sprite::create(picture("hook.png"));
     const float hookReach = hook ? hook->height() / 2 : 0;
-    const Rect felt = addStringBoard(Size{size.width, size.height + hookReach});
+    const int atOnce =
+        stringsAtOnce(size, _multiplier, kStringBoardSize.width - 2 * kStringBoardFrame);
+    const Rect felt = addStringBoard(Size{size.width, size.height + hookReach}, atOnce);
     const Rect room{felt.origin, Size{felt.size.width, felt.size.height - hookReach}};
-    const float waiting = waitingScale(size, _multiplier, room);
-    const auto homes = placeStrings(size * waiting, _multiplier, room);
+    const float waiting = waitingScale(size, atOnce, room);
+    const auto homes = placeStrings(size * waiting, atOnce, room);
     if (!homes) throw ContentError("the bulb strings of {} lamps do not fit", _multiplicand);
 
     const Vec2 topRight = _gameNode->toLocal(toWorld({width(), height()}));
     const Rect carried(-kCarryMargin, -kCarryMargin, topRight.x + 2 * kCarryMargin,
                        gameSize.height + 2 * kCarryMargin);
     for (std::size_t i = 0; i < bulbs.size(); ++i) {
-        MultiplicationBoardPiece* bulb = _gameNode->add(bulbs[i]);
-        bulb->setHome((*homes)[i]);
+        // Those that do not fit wait out of sight, and come where one is taken from.
+        const bool waits = i < homes->size();
+        MultiplicationBoardPiece* bulb = _gameNode->add(bulbs[i], {.visible = waits});
+        bulb->setHome((*homes)[i % homes->size()]);
         bulb->setHomeScale(waiting);
-        bulb->setTouchable(true);
+        bulb->setTouchable(waits);
         bulb->setTarget(_guides.front());
         bulb->confinement = carried;
         bulb->isTargetShown = [this] { return isCurGuideShown(); };
@@ -236,11 +243,11 @@ void MultiplicationBoardScene::placeBulbs() {
     }
 }
 
-// The felt of a board made to fit strings of `string`, hooks included.
-Rect MultiplicationBoardScene::addStringBoard(Size string) {
+// The felt of a board made to fit `count` strings of `string` side by side, hooks included.
+Rect MultiplicationBoardScene::addStringBoard(Size string, int count) {
     const Size margins{2 * kStringBoardFrame, 2 * kStringBoardFrame};
     const Size most = kStringBoardSize - margins;
-    const Size felt = feltFor(string, _multiplier, kSmallestStringBoard - margins, most);
+    const Size felt = feltFor(string, count, kSmallestStringBoard - margins, most);
     const Size frame = felt + margins;
     const Vec2 corner{kStringBoardCorner.x + (kStringBoardSize.width - frame.width) / 2,
                       kStringBoardCorner.y};
@@ -302,6 +309,7 @@ void MultiplicationBoardScene::onSnapped(MultiplicationBoardPiece& bulb) {
     setGuideOpacity(kDimGuide);
     _guides.at(_snappedCount)->setVisible(false);
     const int hanging = ++_snappedCount;
+    bringNextString(bulb.home());
 
     if (_skipping) {
         if (hanging == int(_bulbs.size())) {
@@ -325,6 +333,19 @@ void MultiplicationBoardScene::onSnapped(MultiplicationBoardPiece& bulb) {
             if (snapped) count(*snapped.get());
         },
         wait(numberDuration(_multiplicand * hanging)), [this] { afterCount(); }));
+}
+
+// The first string that waited out of sight comes to where one was taken from.
+void MultiplicationBoardScene::bringNextString(Vec2 home) {
+    for (MultiplicationBoardPiece* bulb : _bulbs) {
+        if (bulb->isVisible() || bulb->isSnapped()) continue;
+        bulb->setHome(home);
+        bulb->setVisible(true);
+        bulb->setOpacity(0);
+        bulb->run(fadeIn(kStringComing));
+        bulb->setTouchable(true);
+        return;
+    }
 }
 
 // The lamps come on one by one in random order, and the i-th stays lit for (i + 1) steps.

@@ -45,7 +45,7 @@ private:
     void addBoardNumbers();
     void addGuides();
     void placeBulbs();
-    Rect addStringBoard(Size string);
+    Rect addStringBoard(Size string, int count);
     void onSkip();
 
     void onPicked(MultiplicationBoardPiece& bulb);
@@ -58,6 +58,7 @@ private:
     void afterCount();
     void setGuideOpacity(int opacity);
     void pointBulbsAt(Node* guide);
+    void bringNextString(Vec2 home);
 
     // In MultiplicationBoardExpressions.cpp
     void makeExpression(bool showPicked, bool showSum);

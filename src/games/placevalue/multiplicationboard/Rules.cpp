@@ -16,8 +16,9 @@ constexpr std::array kEvenColours{"bulb_g", "bulb_r"};
 // many must hang partly over each other, but never so close that less than this share shows.
 constexpr float kSideBySide = 2.5f;
 constexpr float kLeastShown = 0.25f;
-// Strings that wait smaller stand at least this far apart, so that none covers another.
-constexpr float kApart = 1.1f;
+// Waiting strings stand at least this far apart, as a share of a string's width, so that each is
+// clear of the next.
+constexpr float kApart = 1.2f;
 
 // A board that fits its strings leaves them this much more room than they take, each way.
 constexpr float kRoomToSpare = 1.4f;
@@ -32,6 +33,11 @@ constexpr double kFlightsTime = 2.0;
 std::string lampColour(int count, int index) {
     return count % 2 == 1 ? kOddColours[index % kOddColours.size()]
                           : kEvenColours[index % kEvenColours.size()];
+}
+
+int stringsAtOnce(Size size, int multiplier, float width) {
+    const float besideFirst = (width / size.width - 1) / kApart;
+    return std::clamp(1 + int(std::floor(besideFirst)), 1, std::max(multiplier, 1));
 }
 
 float waitingScale(Size size, int multiplier, Rect room) {

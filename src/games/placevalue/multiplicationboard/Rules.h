@@ -19,6 +19,10 @@ std::string lampColour(int count, int index);
 // by side hang evenly over each other, each partly shown. Empty when even that leaves too little
 // of each string to see.
 std::optional<std::vector<Vec2>> placeStrings(Size size, int multiplier, Rect room);
+// How many of `multiplier` strings of `size` wait side by side at their own size in `width`, each
+// clear of the next, so that each is large enough to pick up: the others come onto the board one
+// by one, each where a string was taken from.
+int stringsAtOnce(Size size, int multiplier, float width);
 // The scale, at most 1, at which `multiplier` strings of `size` wait in `room` side by side, none
 // over another. A string grows to its own size when it is picked up.
 float waitingScale(Size size, int multiplier, Rect room);
