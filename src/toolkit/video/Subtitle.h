@@ -18,7 +18,8 @@ struct SubtitleStruct {
 
 class Subtitle : public Node {
 public:
-    // "00:01:02,500" is 62.5. Negative for what is not a time code.
+    // "00:01:02,500" is 62.5. The last part's digits are a count of milliseconds, so "00:00:01,5"
+    // is 0.015: a misread cue only shows at another moment. Negative for what is not a time code.
     static Seconds getSecondFromTimeCode(std::string_view timeCode);
     // Leaves out the cues whose times cannot be read; `file` names the text in reports of those.
     static std::vector<SubtitleStruct> parse(std::string_view file, const std::string& text);
