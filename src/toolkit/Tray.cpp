@@ -129,17 +129,3 @@ void WaitingSize::grow(Node& piece) const {
 void WaitingSize::restore(Node& piece) const {
     piece.setScale(scale_);
 }
-
-Vec2 moveIntoView(const Rect& box, const Rect& window, const std::vector<Rect>& covers) {
-    const auto into = [](float low, float high, float from, float to) {
-        if (low < from) return from - low;
-        return high > to ? std::max(from - low, to - high) : 0.0f;
-    };
-    Vec2 move{into(box.minX(), box.maxX(), window.minX(), window.maxX()),
-              into(box.minY(), box.maxY(), window.minY(), window.maxY())};
-    for (const Rect& cover : covers) {
-        const Rect moved{box.origin + move, box.size};
-        if (moved.overlapArea(cover) > 0) move.y += cover.minY() - moved.maxY();
-    }
-    return move;
-}

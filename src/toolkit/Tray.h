@@ -47,7 +47,3 @@ public:
 private:
     float scale_ = 1;
 };
-
-// The least move that brings a piece whose box is `box` wholly into `window` and, where it would
-// lie under one of `covers` (the back arrow, the dots), down below it. All in world coordinates.
-Vec2 moveIntoView(const Rect& box, const Rect& window, const std::vector<Rect>& covers);

@@ -98,6 +98,7 @@ void Rig::launchApp() {
     for (const std::string& path : options_.hidden) files::hide(path);
     if (!options_.files.empty()) files::overlay(fixture_->folder.path);
     stage().setWindowAspect(float(options_.width) / options_.height);
+    stage().setPixelSize({float(options_.width), float(options_.height)});  // as a window would
     if (options_.opensWindow) window();
     app_ = std::make_unique<AppDelegate>();
 }

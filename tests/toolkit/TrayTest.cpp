@@ -79,22 +79,6 @@ TEST(Tray, APieceGrowsAroundItsMiddleWhenTakenAndKeepsItsSizeOnlyWhereItIsLetGo)
     EXPECT_EQ(piece->scale(), 1);
 }
 
-TEST(Tray, APieceLetGoComesWhollyIntoViewAndOutFromUnderWhatCoversIt) {
-    const Rect window{0, 0, 1000, 800};
-    const std::vector<Rect> covers{{0, 700, 100, 100}};  // a back arrow
-    const std::tuple<Rect, Vec2> cases[] = {
-        {{400, 300, 100, 100}, {0, 0}},      // in view
-        {{950, 300, 100, 100}, {-50, 0}},    // out at the right
-        {{400, -30, 100, 100}, {0, 30}},     // out at the bottom
-        {{300, 750, 100, 100}, {0, -50}},    // out at the top, beside the arrow
-        {{50, 650, 100, 100}, {0, -50}},     // under the arrow
-        {{-40, 760, 100, 100}, {40, -160}},  // out at the corner, and so under the arrow
-    };
-    for (const auto& [box, move] : cases) {
-        EXPECT_EQ(moveIntoView(box, window, covers), move) << box.minX() << ", " << box.minY();
-    }
-}
-
 TEST(Tray, TurnsAreEveryPieceOnceInAnOrderThatVaries) {
     std::set<std::vector<std::size_t>> orders;
     for (int draw = 0; draw < 20; ++draw) {

@@ -2,11 +2,13 @@
 
 #include "base/Notify.h"
 #include "engine/Actions.h"
+#include "toolkit/Reach.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace {
 
 constexpr float kGlideRate = 2;
+constexpr Seconds kPullTime = 0.12f;
 
 }  // namespace
 
@@ -43,8 +45,16 @@ void Draggable::snap() {
 
 void Draggable::returnHome(Seconds duration) {
     letGo();
+    glideTo(home.value_or(restingPlace_), duration);
+}
+
+void Draggable::pullIntoReach() {
+    if (const std::optional<Vec2> place = placeWithinReach(*owner())) glideTo(*place, kPullTime);
+}
+
+void Draggable::glideTo(Vec2 place, Seconds duration) {
     owner()->stop(glide_);
-    glide_ = owner()->run(easeOut(moveTo(duration, home.value_or(restingPlace_)), kGlideRate));
+    glide_ = owner()->run(easeOut(moveTo(duration, place), kGlideRate));
 }
 
 bool Draggable::pick(const Touch& touch) {

@@ -60,6 +60,9 @@ public:
     void snap();
     // Glides home, easing out. Picking the piece up ends the glide.
     void returnHome(Seconds duration);
+    // Glides back within reach of a finger where it lies out of it (see `placeWithinReach`), as
+    // quickly as a piece let go settles.
+    void pullIntoReach();
 
     DragRules rules;
     std::optional<SnapTarget> target;
@@ -77,6 +80,7 @@ private:
     void release();
     void cancel();
     bool fits(DragMoment moment) const;
+    void glideTo(Vec2 place, Seconds duration);
 
     Listening listening_;
     Action glide_;

@@ -199,13 +199,14 @@ TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) 
 }
 
 // Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back,
-// and then as far as keeps all of it in the window and out from under the back arrow.
+// and then as far as keeps all of it 32 inside the window (16 pixels at 1280 x 900) and out from
+// under the back arrow.
 TEST(HundredPuzzle, APieceLetGoFarFromItsPlaceStaysUnlessItLiesAtTheEdgeOfTheWindow) {
     const std::tuple<Vec2, Vec2> drops[] = {
         // where the corner is let go, where it comes to rest
         {{10, 600}, {50, 600}},
         {{52, 600}, {52, 600}},
-        {{1400, 1790}, {1400, 1800 - 138}},
+        {{1400, 1790}, {1400, 1800 - 32 - 138}},
         {{60, 1500}, {60, 1575 - 138}},
     };
     for (const auto& [dropped, rests] : drops) {

@@ -3,6 +3,7 @@
 #include "games/matching/ThirtyPuzzlePlayer.h"
 #include "rig/Search.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -85,27 +86,21 @@ TEST(ThirtyPuzzle, AButtonLetGoWithin120OfItsHoleDropsInAndOneFurtherIsAMiss) {
                 ElementsAre(answer(2, 0, "5, None"), answer(2, 0, "5, 5"), answer(2, 0, "17, 17")));
 }
 
-TEST(ThirtyPuzzle, AButtonLetGoAtAnEdgeIsPulledBackFromBoth) {
-    Game game(1);
-    Piece& three = game.button(3);
-    const Node& area = *three.parent();
-    game.trace({three.worldBox().middle(), area.toWorld({50, 1700})});
-    game.wait(0.4f);
-    EXPECT_NEAR(three.position().x, 170, 1);
-    EXPECT_NEAR(three.position().y, 1400, 1);
-}
-
-// Where the rules leave a button let go, it can lie under the back arrow: it goes on until it is
-// clear of it.
-TEST(ThirtyPuzzle, AButtonLetGoUnderTheBackArrowComesOutFromUnderIt) {
-    Game game(1);
-    Piece& three = game.button(3);
-    const Node& area = *three.parent();
-    const Rect arrow = findClass("ZaveDorovuBackButton")->worldBox();
-    game.trace({three.worldBox().middle(), area.toWorld({130, 1499})});
-    game.wait(0.4f);
-    EXPECT_TRUE(liesInWindow(three));
-    EXPECT_EQ(three.worldBox().overlapArea(arrow), 0);
+// Let go at an edge or under the back arrow, it slides back to where a finger can take it: all of
+// it inside the window's margin and clear of the arrow and the dots.
+TEST(ThirtyPuzzle, AButtonLetGoOutOfReachComesBackWithinIt) {
+    for (const Vec2 at : {Vec2{50, 1700}, {130, 1499}, {2550, 30}, {1280, 1790}}) {
+        Game game(1);
+        Piece& three = game.button(3);
+        const Node& area = *three.parent();
+        game.trace({three.worldBox().middle(), area.toWorld(at)});
+        game.wait(0.2f);
+        const Rect box = three.worldBox();
+        EXPECT_TRUE(reachableArea(game.scene()).grown(0.5f).overlap(box) == box) << at.x;
+        for (const Rect& cover : frameCovers(game.scene())) {
+            EXPECT_EQ(box.overlapArea(cover), 0) << at.x;
+        }
+    }
 }
 
 // The board keeps as much of the window beside it at every shape as at 1280 x 900.

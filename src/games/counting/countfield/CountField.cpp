@@ -9,8 +9,6 @@
 namespace zavedorovu::countfield {
 namespace {
 
-constexpr float kRoomForDots = 169;  // of the window's height
-
 constexpr Seconds kWalkTime = 2;
 constexpr Seconds kHeadStart = 0.25f;  // an object walks in sooner by a few of these
 constexpr int kMostHeadStarts = 4;
@@ -30,9 +28,6 @@ void CountField::clear() {
 }
 
 void CountField::clearInternals() {
-    const Size game = CountFieldDepot::gameSize();
-    const float shareForDots = kRoomForDots / CountFieldDepot::windowSize().height;
-    setContentSize({game.width / 2, game.height * (1 - shareForDots)});
     restCount_ = 0;
     endCount_ = 0;
     Enabled.update(false);

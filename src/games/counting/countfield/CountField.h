@@ -1,7 +1,8 @@
 // The counting half of number tracing. Objects of one kind walk in and come to rest; while the
 // field is enabled, each tap sends one of them out again.
 //
-// For each work: `clear`, set `AssetType`, then update `AssetCount`.
+// Its scene gives it its size, which it keeps. For each work: `clear`, set `AssetType`, then
+// update `AssetCount`.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "core/CCAppController.h"
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
+#include "toolkit/Reach.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/TextButton.h"
 
@@ -33,9 +34,6 @@ constexpr Seconds kShortestDropGap = 0.05f;
 constexpr Seconds kLongestDropGap = 0.2f;
 constexpr Seconds kDropTime = 0.3f;
 constexpr Vec2 kDropHeight{0, 300};
-// Where a window of 4:3 or 16:10 has the field's left side at its edge, the stones and twigs keep
-// this far from it.
-constexpr float kEdgeMargin = 40;
 constexpr float kFarShadowScale = 0.5f;
 
 constexpr Seconds kStarDelay = 1;   // the number is spoken first
@@ -70,7 +68,7 @@ void CountingScene::init() {
 void CountingScene::addAnswerPad() {
     answerPad_ = frame_.gameNode->add(create<AnswerPadMulti>(), {.visible = false});
     answerPad_->onAnswer = [this](int answer) { onAnswer(answer); };
-    const float windowEdge = frame_.gameNode->toLocal({width(), 0}).x;
+    const float windowEdge = frame_.visibleArea().maxX();
     padHiddenPosition_ = {windowEdge + answerPad_->width(), kPadShownPosition.y};
 }
 
@@ -107,7 +105,7 @@ Seconds CountingScene::putObjects() {
     field_->removeAllChildren();
     objects_.clear();
 
-    std::vector<Rect> taken = outOfReach();
+    std::vector<Rect> taken = outOfReach(*field_, {{}, kFieldSize});
     Seconds delay = 0;
     for (const Thing& thing : thingsFor(problem())) {
         const std::string picture = "Counting/" + thing.name;
@@ -117,16 +115,6 @@ Seconds CountingScene::putObjects() {
         drop(object, picture + "_shadow.png", taken.back().middle(), delay);
     }
     return delay;
-}
-
-// What of the field the window hides or nearly reaches at the side, or the back arrow and the dots
-// cover.
-std::vector<Rect> CountingScene::outOfReach() const {
-    const Rect clear = frame_.visibleArea().grown(-kEdgeMargin);
-    const Rect dots = frame_.progress->worldBox();
-    return {frame_.areaUnderBackButton(),
-            {frame_.gameNode->toLocal(dots.origin), dots.size / frame_.gameNode->scale()},
-            {0, 0, std::max(clear.minX(), 0.0f), kFieldSize.height}};
 }
 
 void CountingScene::drop(const Ref<CountingObject>& object, const std::string& shadowPicture,

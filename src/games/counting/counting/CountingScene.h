@@ -35,7 +35,6 @@ private:
 
     void onStart();
     Seconds putObjects();
-    std::vector<Rect> outOfReach() const;
     void drop(const Ref<CountingObject>& object, const std::string& shadowPicture, Vec2 place,
               Seconds delay);
     void onObjectTouched(CountingObject& object, TouchPhase phase);

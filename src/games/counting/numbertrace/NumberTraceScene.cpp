@@ -40,7 +40,9 @@ void NumberTraceScene::refreshChildNodes() {
 }
 
 void NumberTraceScene::addCountField() {
-    countField_ = frame_.gameNode->add(create<CountField>());
+    // Below the back arrow and the dots.
+    const float top = std::min(kHalfOfTheGame.height, frame_.freeArea().maxY());
+    countField_ = frame_.gameNode->add(create<CountField>(), {.size = {kHalfOfTheGame.width, top}});
     countField_->coveredArea = frame_.areaUnderBackButton();
     countField_->OnGoodAssetTouch = [](CountField*) { MainDepot::soundForGoodAssetTouch().play(); };
     countField_->OnCountWorkDidBecomeReady = [this](CountField*) {

@@ -1,18 +1,11 @@
 #include "games/matching/animalpuzzle/AnimalPiece.h"
 
-#include <algorithm>
-
 #include "base/Notify.h"
 #include "engine/Actions.h"
-#include "engine/Scene.h"
 
 namespace {
 
 constexpr float kLift = 5;
-constexpr float kScreenMargin = 50;
-constexpr float kStillOnScreen = 5;
-constexpr Seconds kPullTime = 0.12f;
-constexpr float kPullRate = 2;
 
 }  // namespace
 
@@ -97,19 +90,7 @@ void AnimalPiece::finishSnap() {
     notify(onSnap);
 }
 
-// The middle is kept 50 inside the window's edges, and then the whole piece inside the window and
-// out from under the back arrow and the dots, where a finger could not take it again.
 void AnimalPiece::layTarget() {
-    if (parent()) {
-        const Size window = winSize();
-        const Vec2 onScreen = parent()->toWorld(position());
-        Vec2 kept{std::clamp(onScreen.x, kScreenMargin, window.width - kScreenMargin),
-                  std::clamp(onScreen.y, kScreenMargin, window.height - kScreenMargin)};
-        const Rect box = worldBox();
-        kept += moveIntoView({box.origin + kept - onScreen, box.size}, {{}, window}, covers);
-        if (kept.distance(onScreen) > kStillOnScreen) {
-            run(easeOut(moveTo(kPullTime, parent()->toLocal(kept)), kPullRate));
-        }
-    }
+    drag_->pullIntoReach();
     notify(onDrop);
 }

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
@@ -52,8 +51,6 @@ public:
 
     std::function<void()> onSnap;
     std::function<void()> onDrop;
-    // What a piece let go must not lie under, in world coordinates: the back arrow, the dots.
-    std::vector<Rect> covers;
 
 private:
     void finishSnap();

@@ -243,7 +243,6 @@ void AnimalPuzzleScene::addPiece(const AnimalPuzzleLevelStruct& puzzle, const st
         if (sprite) sprite->setVisible(false);
     }
     AnimalPiece* added = board_->add(piece);
-    added->covers = {backButton_->worldBox(), progress_->worldBox()};
     added->onSnap = [this, added] { onPieceSnapped(*added); };
     added->onDrop = [this, added] { answerLog_.record(current_, added->number(), kNoPlace); };
     pieces_.push_back(added);

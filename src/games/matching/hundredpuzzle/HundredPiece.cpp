@@ -18,10 +18,6 @@ namespace {
 constexpr float kTileDrop = 20;  // the tiles hang below the cell by their depth
 constexpr Vec2 kLiftedFace{0, 8};
 constexpr Vec2 kLiftedShadow{8, -8};
-constexpr float kScreenMargin = 50;
-constexpr float kStillOnScreen = 5;
-constexpr Seconds kPullTime = 0.12f;
-constexpr float kPullRate = 2;
 
 }  // namespace
 
@@ -146,17 +142,6 @@ bool HundredPiece::fits(DragMoment moment) {
     return position().distance(targetPosition_) < reach;
 }
 
-// A piece dropped at the edge of the window slides back within reach of a finger: its corner 50
-// inside the window's edges, and then all of it inside the window and out from under the back
-// arrow and the dots.
 void HundredPiece::pullOntoScreen() {
-    if (!parent()) return;
-    const Size window = winSize();
-    const Vec2 onScreen = parent()->toWorld(position());
-    Vec2 pulled{std::min(std::max(onScreen.x, kScreenMargin), window.width - kScreenMargin),
-                std::min(std::max(onScreen.y, kScreenMargin), window.height - kScreenMargin)};
-    const Rect box = worldBox();
-    pulled += moveIntoView({box.origin + pulled - onScreen, box.size}, {{}, window}, covers);
-    if (pulled.distance(onScreen) <= kStillOnScreen) return;
-    run(easeOut(moveTo(kPullTime, parent()->toLocal(pulled)), kPullRate));
+    drag_->pullIntoReach();
 }

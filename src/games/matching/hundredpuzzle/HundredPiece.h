@@ -73,8 +73,6 @@ public:
     // At the end of every drag that has not put it in its place.
     std::function<void()> onDrop;
     std::function<void()> onSnap;
-    // What a piece let go must not lie under, in world coordinates: the back arrow, the dots.
-    std::vector<Rect> covers;
 
 private:
     bool isHit(Vec2 world) const;

@@ -45,7 +45,6 @@ void HundredPuzzleScene::init() {
     HundredPiece::loadSheet();
     const GameFrame frame = addGameFrame(*this, {.background = kBackground});
     gameNode_ = frame.gameNode;
-    covers_ = {frame.backButton->worldBox(), frame.progress->worldBox()};
     board_ =
         gameNode_->add(Sprite::create(kBoard), {.at = kBoardCorner, .anchor = Anchor::BottomLeft});
     colors_ = kPalette;
@@ -84,7 +83,6 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
         answerLog_.record(work, answer, answer);
         onPieceSnapped();
     };
-    piece->covers = covers_;
     pieces_.push_back(piece.get());
     return piece;
 }

@@ -43,7 +43,6 @@ private:
 
     AnswerLog answerLog_{.game = "HundredPuzzle"};
     Node* gameNode_ = nullptr;
-    std::vector<Rect> covers_;  // the back arrow and the dots, in world coordinates
     Sprite* board_ = nullptr;
     std::vector<HundredPiece*> pieces_;
     hundredpuzzle::Taken taken_{};

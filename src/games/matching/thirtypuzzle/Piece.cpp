@@ -7,7 +7,6 @@
 #include "engine/Scene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/Labels.h"
-#include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace ThirtyPuzzle {
@@ -18,10 +17,6 @@ constexpr char kPlaceSound[] = "Common/Sounds/Effect/SFX_Wood_Correct.m4a";
 constexpr float kLift = 5;
 constexpr Vec2 kAboveTheHole{0, 20};
 constexpr Seconds kDropInTime = 0.1f;
-constexpr float kSideMargin = 120;
-constexpr float kTopMargin = 300;  // the dots and the back button stand there
-constexpr Seconds kPullTime = 0.3f;
-constexpr float kPullRate = 3;
 
 }  // namespace
 
@@ -55,7 +50,7 @@ void Piece::setAttribute(int number, float fontSize, bool fixed, bool inLastLine
     setContentSize(size);
     if (fixed) return checkInLastLine();
 
-    auto* drag =
+    drag_ =
         Draggable::attach(*this, {
                                      .canPick = [this] { return !placed_; },
                                      .onLift = [this](bool lifted) { setPicked(lifted); },
@@ -73,7 +68,6 @@ void Piece::setAttribute(int number, float fontSize, bool fixed, bool inLastLine
                                      .onDrop = [this] { pullIntoPlayArea(); },
                                      .comesToFront = false,
                                  });
-    (void)drag;
 }
 
 void Piece::setPicked(bool picked) {
@@ -112,25 +106,8 @@ void Piece::placeInHole() {
     notify(onRelease);
 }
 
-// The edges it is pulled from are read before any pull has begun, so that the pulls go together.
-// Where they leave the button cut by the window's edge or under the back arrow or the dots, as on
-// a window narrower than the game, a last pull goes with them as far as brings all of it into view.
 void Piece::pullIntoPlayArea() {
-    if (Node* area = parent()) {
-        const Vec2 at = position();
-        Vec2 by;
-        if (at.x < kSideMargin) by.x += kSideMargin;
-        if (at.x > area->contentSize().width - kSideMargin) by.x -= kSideMargin;
-        if (at.y < kSideMargin) by.y += kSideMargin;
-        if (at.y > area->contentSize().height - kTopMargin) by.y -= kTopMargin;
-        const auto pull = [this](Vec2 step) { run(easeIn(moveBy(kPullTime, step), kPullRate)); };
-        if (by.x != 0) pull({by.x, 0});
-        if (by.y != 0) pull({0, by.y});
-        const Rect box = worldBox();
-        const Vec2 pulled = area->toWorld(at + by) - area->toWorld(at);
-        const Vec2 rest = moveIntoView({box.origin + pulled, box.size}, {{}, winSize()}, covers);
-        if (rest != Vec2()) pull(area->toLocal(area->toWorld(at) + rest) - at);
-    }
+    drag_->pullIntoReach();
     notify(onRelease);
 }
 

@@ -1,12 +1,12 @@
 // One wooden number button of the thirty puzzle. A fixed one sits in its hole from the start; a
 // missing one has a coloured top and is dragged until it is let go within 120 of its hole, where
-// it drops in for good. One let go elsewhere is pulled back off the edges of the play area.
+// it drops in for good. One let go elsewhere is pulled back within reach.
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace ThirtyPuzzle {
 
@@ -41,8 +41,6 @@ public:
     std::function<void()> onPlaced;
     // At the end of each drag, once it has been judged.
     std::function<void()> onRelease;
-    // What a button let go must not lie under, in world coordinates: the back arrow, the dots.
-    std::vector<Rect> covers;
 
 private:
     void placeInHole();
@@ -55,6 +53,7 @@ private:
     Sprite* middleSprite_ = nullptr;
     Sprite* topSprite_ = nullptr;
     Node* label_ = nullptr;
+    Draggable* drag_ = nullptr;
     Vec2 answerPos_;
 };
 

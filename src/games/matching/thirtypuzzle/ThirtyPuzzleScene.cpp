@@ -128,7 +128,6 @@ void ThirtyPuzzleScene::setProblem() {
             cleanUpOverlappedPieces(*added);
         };
         added->onRelease = [this, added, index] { writeActionLog(*added, index); };
-        added->covers = {backButton_->worldBox(), progressIndicator_->worldBox()};
         pieces_.push_back(added);
         releaseColoredPiece(*added);
     }

@@ -41,7 +41,7 @@ void PlaceValueScene::onStageClear() {
     if (std::exchange(cleared_, true)) return;
     if (held_) held_->letGo();
     // The land drops leave below the board, and below the screen where it reaches lower.
-    const float screenBottom = _gameNode->toLocal(toWorld({0, 0})).y;
+    const float screenBottom = visibleArea(*_gameNode).minY();
     for (const Kind kind : kKinds) {
         for (WaterDropTankPiece* drop : pieces(kind)) drop->setTouchable(false);
         if (WaterDropLandPiece* drop = landDropOf(kind)) {
