@@ -115,8 +115,8 @@ void Timers::keep(std::shared_ptr<Task> timer, std::string key) {
 }
 
 void Scheduler::add(const std::shared_ptr<Task>& task) {
-    task->start = clock_ - late_;
-    task->reached = task->start;
+    // A task starts in the moment its starter was due, however late that ran.
+    task->reached = clock_ - late_;
     arrivals_.push_back(task);
 }
 

@@ -25,8 +25,8 @@ public:
     Node* const node;  // null for a service's timer; ends its tasks before it goes
     std::string key;
     bool ended = false;
-    double start = 0;    // on the scheduler's clock
-    double reached = 0;  // how far on the clock it has been advanced, or passed over
+    // How far on the scheduler's clock it has been advanced, or passed over; at first its start.
+    double reached = 0;
 };
 
 class RunningAction : public Task {
