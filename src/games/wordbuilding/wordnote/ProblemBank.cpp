@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/MavoUtil.h"
 #include "base/Random.h"
 #include "base/Singleton.h"
 #include "games/wordbuilding/wordnote/Rules.h"
@@ -12,18 +13,6 @@ namespace {
 
 constexpr int kCells = 11;
 constexpr char kTrue[] = "TRUE";
-
-std::vector<std::string> splitAll(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char character : text) {
-        if (character == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += character;
-        }
-    }
-    return parts;
-}
 
 std::string fault(const WordNoteLevelStruct& problem) {
     for (const auto& row : problem.plate()) {
@@ -76,13 +65,14 @@ WordNoteLevelStruct problemOf(const Row& row) {
 
 std::vector<std::vector<std::string>> WordNoteLevelStruct::plate() const {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& row : splitAll(plateRows, '/')) rows.push_back(splitAll(row, ','));
+    for (const std::string& row : MavoUtil::splitKeepingLast(plateRows, '/'))
+        rows.push_back(MavoUtil::splitKeepingLast(row, ','));
     return rows;
 }
 
 std::vector<std::string> WordNoteLevelStruct::movable() const {
     std::vector<std::string> entries;
-    for (const std::string& entry : splitAll(movablePieces, ',')) {
+    for (const std::string& entry : MavoUtil::splitKeepingLast(movablePieces, ',')) {
         if (!MavoUtil::trim(entry).empty()) entries.push_back(entry);
     }
     return entries;
