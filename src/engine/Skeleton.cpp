@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/KeyTrack.h"
 #include "engine/Sprite.h"
+#include "engine/Task.h"
 
 namespace skeleton_detail {
 
@@ -40,8 +41,6 @@ using namespace skeleton_detail;
 namespace {
 
 constexpr const char* kMovementTimer = "armature movement";
-// Sixtieths of a second added up fall a little short of a whole frame now and then.
-constexpr float kFrameTolerance = 1e-3f;
 
 int indexOf(const Figure& figure, std::string_view name) {
     const auto found = std::ranges::find(figure.parts, name, &PartSpec::name);
@@ -261,7 +260,9 @@ void Armature::advance(Seconds frameTime) {
     float frame = float(elapsed_ * kKeyFramesPerSecond);
     const float blend =
         movement.blendFrames > 0 ? std::min(1.0f, frame / movement.blendFrames) : 1.0f;
-    const bool ends = !movement.loops && frame + kFrameTolerance >= float(movement.length);
+    // Due on the scheduler's own terms, which every other timed thing keeps.
+    const bool ends =
+        !movement.loops && elapsed_ + kTimeTolerance >= movement.length / kKeyFramesPerSecond;
     if (ends)
         frame = float(movement.length);
     else if (movement.loops && movement.length > 0)

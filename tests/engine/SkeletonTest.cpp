@@ -131,7 +131,12 @@ TEST_F(SkeletonTest, AMovementBlendsInEndsOnceAndItsHandlerMayMoveOnOrRemoveIt) 
     EXPECT_NEAR(jaw->opacity(), 205, 1);
     EXPECT_THAT(read(), ElementsAre());
 
-    play(15.0f / 60);
+    // Thirty frames of sixtieths of a second fall a hair short of half a second: it ends on the
+    // thirtieth all the same, and not a frame before.
+    play(14.0f / 60);
+    EXPECT_TRUE(croc->isPlaying());
+    EXPECT_THAT(read(), ElementsAre());
+    play(1.0f / 60);
     EXPECT_EQ(jaw->rotation(), -90);
     EXPECT_THAT(read(), ElementsAre("open"));
     EXPECT_EQ(croc->movement(), "snap");
