@@ -46,7 +46,6 @@ void createPushButtonC3STemplate(PlayArea& area, const Problem& problem, float f
 float addSequenceItem(PlayArea& area, const std::string& item, Vec2 place) {
     constexpr float kMarkScale = 0.95f;
     constexpr float kFramedShare = 0.88f;
-    constexpr float kFontSize = 44.8f;
     constexpr Size kTextRoom{438, 288};
 
     Node* frame = area.add(partSprite("pretest_picture_withoutbg.png"), {.at = place});
@@ -56,7 +55,7 @@ float addSequenceItem(PlayArea& area, const std::string& item, Vec2 place) {
     } else if (namesPicture(item)) {
         addFittedPicture(*frame, item, kFramedShare, frame->middle());
     } else {
-        area.add(passageLabel(item, kFontSize, kTextRoom), {.at = place});
+        area.add(passageLabel(item, kSmallestTextSize, kTextRoom), {.at = place});
     }
     return frame->width();
 }
@@ -129,8 +128,7 @@ void createImageWordView(PlayArea& area, const Problem& problem) {
 
 void createSentenceWordView(PlayArea& area, const Problem& problem) {
     constexpr Rect kTallBox{100, 680, 2360, 808};
-    constexpr float kSentenceFontSize = 75;
-    addSentenceQuestion(area, problem, kTallBox, kSentenceFontSize);
+    addSentenceQuestion(area, problem, kTallBox, kSmallestTextSize);
     createPushButtonC3WTemplate(area, problem, kPlainFontSize);
 }
 
@@ -159,9 +157,8 @@ void createImageseqImageView(PlayArea& area, const Problem& problem) {
 
 void createImageseqSentenceView(PlayArea& area, const Problem& problem) {
     constexpr float kSequenceY = 1168;
-    constexpr float kBarFontSize = 68;
     addSequenceQuestion(area, problem, kShortBox, kSequenceY);
-    createPushButtonC3STemplate(area, problem, kBarFontSize);
+    createPushButtonC3STemplate(area, problem, kSmallestTextSize);
 }
 
 }  // namespace EggQuiz

@@ -11,7 +11,6 @@ namespace EggQuiz {
 namespace {
 
 constexpr CardRow kFourCards{{542, 516}, {{371, 350}, {606, 0}}};
-constexpr float kQuestionFontSize = 75;
 const std::string kAcorn = "pretest_math_acorn.png";
 
 void addAnswerCards(PlayArea& area, const Problem& problem) {
@@ -23,7 +22,7 @@ Label* addSpokenQuestion(PlayArea& area, const Rect& frame, const std::string& q
                          const std::string& speech) {
     Node* box = area.addQuestionBox(frame);
     area.createSmallSpeakerView(speech);
-    return box->add(questionLabel(question, kQuestionFontSize), {.at = box->middle()});
+    return box->add(questionLabel(question, kSmallestTextSize), {.at = box->middle()});
 }
 
 void createPushButton09Template(PlayArea& area) {
@@ -150,7 +149,7 @@ void createUseMagnitudeSymbolsView(PlayArea& area, const Problem& problem) {
 
     area.addQuestionBox(kWideBox);
     area.createSmallSpeakerView(problem.param4);
-    area.add(questionLabel(problem.param3, kQuestionFontSize),
+    area.add(questionLabel(problem.param3, kSmallestTextSize),
              {.at = kQuestionStart, .anchor = Anchor::MiddleLeft});
     area.add(quizLabel(problem.param1, kNumberFontSize),
              {.at = kLeftNumberEnd, .anchor = Anchor::MiddleRight});

@@ -15,7 +15,6 @@ constexpr float kDigitSlotWidth = 204;
 constexpr float kLooseSlotPitch = kDigitSlotWidth + 44;
 constexpr float kTightSlotPitch = kDigitSlotWidth + 24;
 constexpr float kSlotY = kLargeBox.midY();
-constexpr float kSmallFontSize = 50;
 
 void createDragButton09Template(PlayArea& area) {
     area.addDragCards(kDigits, kDigitRow, kDigitFontSize, SlotType::Digits);
@@ -101,7 +100,7 @@ void createCompareNumberMagnitudesView(PlayArea& area, const Problem& problem) {
 
     area.addQuestionBox(kWideBox);
     area.addSpeaker(area, SpeakerSize::Small, problem.param3, {.at = kSpeakerPlace});
-    const Ref<Label> question = questionLabel(problem.param2, kSmallFontSize);
+    const Ref<Label> question = questionLabel(problem.param2, kSmallestTextSize);
     question->setBox({kQuestionWidth, 0});
     question->setAlignment(Align::Center, VerticalAlign::Center);
     area.add(question, {.at = kQuestionPlace});
@@ -156,7 +155,7 @@ void createWordProblemView(PlayArea& area, const Problem& problem) {
 
     area.addQuestionBox(kLargeBox);
     area.createSmallSpeakerView(problem.param2);
-    const Ref<Label> story = questionLabel(problem.param1, kSmallFontSize);
+    const Ref<Label> story = questionLabel(problem.param1, kSmallestTextSize);
     story->setBox({kStory.width, 0});
     const Vec2 drop{0, std::max(story->height() - kStory.height, 0.0f) / 2};
     area.add(story, {.at = kStoryStart - drop, .anchor = Anchor::MiddleLeft});

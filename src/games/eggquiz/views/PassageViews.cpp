@@ -8,7 +8,6 @@ namespace EggQuiz {
 namespace {
 
 constexpr float kQuestionY = 1352;  // above a column of answers
-constexpr float kQuestionFontSize = 75;
 constexpr float kParagraphAnswersX = 1891.5f;
 
 // With several spoken items the speaker stands beside the question, which makes room for it.
@@ -31,11 +30,10 @@ void addOrderMarks(PlayArea& area) {
     constexpr int kCount = 3;
     constexpr Row kNumbers{{194, 1212}, {0, -204}};
     constexpr Row kArrows{{196, 1110}, {0, -205}};
-    constexpr float kFontSize = 68;
     constexpr float kPointingDown = 90;
 
     for (int i = 0; i < kCount; ++i) {
-        area.add(questionLabel(std::to_string(i + 1), kFontSize), {.at = kNumbers.at(i)});
+        area.add(questionLabel(std::to_string(i + 1), kSmallestTextSize), {.at = kNumbers.at(i)});
     }
     for (int i = 0; i < kCount - 1; ++i) {
         area.add(partSprite(kArrowPicture), {.at = kArrows.at(i), .rotation = kPointingDown});
@@ -51,7 +49,6 @@ void createParagraphSentenceView(PlayArea& area, const Problem& problem) {
     constexpr Vec2 kSpeakerBesideQuestion{1515, 1237};
     constexpr CardRow kBars{{1137, 320}, {{kParagraphAnswersX, 972}, {0, -360}}};
     constexpr float kRiseWithoutQuestion = 175;
-    constexpr float kBarFontSize = 68;
 
     Node* box = area.addQuestionBox(kLeftBox);
     Vec2 paragraphPlace = box->middle();
@@ -68,7 +65,7 @@ void createParagraphSentenceView(PlayArea& area, const Problem& problem) {
 
     CardRow bars = kBars;
     if (problem.param1.empty()) bars.places.first.y += kRiseWithoutQuestion;
-    area.addCards(splitTrimmed(problem.choices, kOptionSeparator), bars, kBarFontSize);
+    area.addCards(splitTrimmed(problem.choices, kOptionSeparator), bars, kSmallestTextSize);
 }
 
 void createListeningcompSentenceView(PlayArea& area, const Problem& problem) {
@@ -78,7 +75,7 @@ void createListeningcompSentenceView(PlayArea& area, const Problem& problem) {
     constexpr float kBarFontSize = 100;
 
     area.addLargeSpeaker(*area.addQuestionBox(kNarrowBox), problem.param1);
-    area.add(wrappedLabel(problem.param2, kQuestionFontSize, kQuestionRoom),
+    area.add(wrappedLabel(problem.param2, kSmallestTextSize, kQuestionRoom),
              {.at = {kBars.places.first.x, kQuestionY}});
     const Texts options = splitTrimmed(problem.choices, kOptionSeparator);
     for (PushButton* bar : area.addCards(options, kBars, kBarFontSize)) {
@@ -92,10 +89,9 @@ void createOrderingSentenceView(PlayArea& area, const Problem& problem) {
     constexpr Vec2 kSpeakerCorner{380, 1290};  // inside the board, where the other views keep it
     constexpr Row kSlots{{kMiddleX, 1224}, {0, -212}};
     constexpr CardRow kCards{{2001, 160}, {{kMiddleX, 536}, {0, -188}}};
-    constexpr float kCardFontSize = 40;
 
     area.addQuestionBox(kBox);
-    area.add(questionLabel(problem.param1, kQuestionFontSize), {.at = kQuestionPlace});
+    area.add(questionLabel(problem.param1, kSmallestTextSize), {.at = kQuestionPlace});
     area.createSmallSpeakerView(problem.param2, kSpeakerCorner);
     const Texts sentences = splitTrimmed(problem.answer, kOptionSeparator);
     for (std::size_t i = 0; i < sentences.size(); ++i) {
@@ -104,7 +100,7 @@ void createOrderingSentenceView(PlayArea& area, const Problem& problem) {
     addOrderMarks(area);
 
     const Texts options = shuffled(splitTrimmed(problem.choices, kOptionSeparator));
-    area.addDragCards(options, kCards, getMinFontSize(options, kCardFontSize, kCards.size),
+    area.addDragCards(options, kCards, getMinFontSize(options, kSmallestTextSize, kCards.size),
                       SlotType::Sentences);
 }
 
