@@ -65,8 +65,8 @@ Placement onLowerEdge(Size size) {
 }
 
 Ref<Label> titleLabel(const std::string& text) {
-    return Label::create(text,
-                         {.font = "arial", .size = kTitleFontSize, .color = quiz::kQuestionInk});
+    return Label::create(
+        text, {.font = kSystemFont, .size = kTitleFontSize, .color = quiz::kQuestionInk});
 }
 
 void fitWidth(Node& node, float room) {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kGameName[] = "LRComprehension";
 constexpr char kQuestionFont[] = "fonts/AndikaNewBasic-B.ttf";
-constexpr char kStoryFont[] = "fonts/mukta-bold.ttf";
+constexpr auto kStoryFont = kBoldFont;
 
 constexpr Vec2 kAnswerLayerPlace{0, -194};
 

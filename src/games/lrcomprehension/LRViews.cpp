@@ -4,6 +4,7 @@
 #include "games/lrcomprehension/LRSoundButton.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/quiz/QuestionText.h"
 
@@ -52,7 +53,7 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
                            {.at = body->middle() + Vec2{0, kListeningRise}, .name = "listening"});
     } else {
         textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
-                                                            "arial", quiz::kQuestionInk),
+                                                            kSystemFont, quiz::kQuestionInk),
                         {.at = middle(), .anchor = Anchor::Middle});
     }
 

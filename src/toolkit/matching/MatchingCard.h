@@ -6,6 +6,7 @@
 
 #include "engine/Node.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace matching {
 
@@ -13,7 +14,7 @@ class MatchingCard : public Node {
 public:
     // The size by which cards are laid out, whatever their pictures measure.
     static constexpr Size defaultSize() { return {450, 570}; }
-    static constexpr char kLabelFont[] = "fonts/mukta-bold.ttf";
+    static constexpr auto kLabelFont = kBoldFont;
     static constexpr float kLabelSize = 50;
 
     // `pictureFolder` ends in "/".

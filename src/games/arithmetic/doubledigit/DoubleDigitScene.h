@@ -13,12 +13,13 @@
 #include "engine/ui/Button.h"
 #include "games/arithmetic/doubledigit/JotPlane.h"
 #include "toolkit/AnswerLog.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/ProblemBank.h"
 #include "toolkit/ProgressIndicator.h"
 
 namespace DoubleDigitSceneSpace {
 
-inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";
+inline constexpr auto defaultFont = kBoldFont;
 inline constexpr char touchEffect[] = "Common/Sounds/Effect/paneltouch.m4a";
 inline constexpr char missEffect[] = "Common/Sounds/Effect/Help.m4a";
 inline constexpr char solveEffect[] = "Common/Sounds/Effect/UI_Star_Collected.m4a";

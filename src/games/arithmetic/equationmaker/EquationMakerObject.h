@@ -8,10 +8,11 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/Fonts.h"
 
 class EquationMakerObject : public Node {
 public:
-    static constexpr char kFont[] = "fonts/mukta-bold.ttf";
+    static constexpr auto kFont = kBoldFont;
 
     static std::string getFileName(int levelType, const std::string& name, int count);
 

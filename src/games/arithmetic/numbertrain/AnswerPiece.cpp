@@ -3,6 +3,7 @@
 #include "base/ContentError.h"
 #include "engine/Actions.h"
 #include "games/arithmetic/numbertrain/TrainCar.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr char kSurface[] = "NumberTrain/smallest_largest_1_answerblcok_surface.
 constexpr char kDepth[] = "NumberTrain/smallest_largest_2_answerblcok_depth.png";
 constexpr char kShadow[] = "NumberTrain/smallest_largest_3_answerblcok_shadow.png";
 
-constexpr char kFont[] = "arial";
+constexpr auto kFont = kSystemFont;
 // As large as the counting game's keys, and still within the face.
 constexpr float kFaceSize = 110;
 constexpr Size kFaceBox{170, 170};

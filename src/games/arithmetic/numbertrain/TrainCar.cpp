@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr Vec2 kSingleSlot{175, 239};
 constexpr char kSoundActive[] = "NumberTrain/train_sound_active.png";
 constexpr char kSoundNormal[] = "NumberTrain/train_sound_normal.png";
 constexpr float kSoundButtonScale = 0.9f;
-constexpr char kLabelFont[] = "arial";
+constexpr auto kLabelFont = kSystemFont;
 // Larger than the smallest words, for a child beginning to read: the instruction fills the round
 // of its bubble beside the sound button.
 constexpr float kLabelSize = 96;

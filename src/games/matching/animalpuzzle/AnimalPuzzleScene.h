@@ -8,6 +8,7 @@
 #include "games/matching/animalpuzzle/LevelData.h"
 #include "toolkit/AnswerLog.h"
 #include "toolkit/DurationSheet.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
 #include "toolkit/Tray.h"
 
@@ -16,7 +17,7 @@ class ClippingNode;
 class AnimalPuzzleScene : public Layer {
 public:
     static constexpr char kPrefix[] = "AnimalPuzzle/";
-    static constexpr char kWordFont[] = "fonts/mukta-bold.ttf";
+    static constexpr auto kWordFont = kBoldFont;
     static constexpr Size kGameSize{2560, 1800};
     static constexpr Rect kPuzzleArea{76.5f, 252, 2407, 1296};
     static constexpr Size kFrameSize{2426, 1315};

@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::findthematch {
 
@@ -13,7 +14,7 @@ class MainDepot {
 public:
     std::string gameName() const { return "VaduVazEzado"; }
     std::string assetPrefix() const { return "VaduVazEzado"; }
-    std::string defaultFont() const { return "arial"; }
+    std::string defaultFont() const { return kSystemFont; }
     Size windowSize() const;
     Size gameSize() const { return {2560, 1800}; }
     Size cardSize() const { return {504, 672}; }

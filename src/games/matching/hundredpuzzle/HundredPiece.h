@@ -11,6 +11,7 @@
 
 #include "games/matching/hundredpuzzle/Cuts.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Tray.h"
 #include "toolkit/touch/Draggable.h"
 
@@ -19,7 +20,7 @@ namespace HundredPuzzleSceneSpace {
 inline constexpr Size kGameSize{2560, 1800};
 inline constexpr Size kCellSize{138, 138};
 inline constexpr Vec2 kChartOffset{82, 120};  // from the board's lower-left corner
-inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";
+inline constexpr auto defaultFont = kBoldFont;
 
 SoundEffect pickEffect();
 SoundEffect snapEffect();

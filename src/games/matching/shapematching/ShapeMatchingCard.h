@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "toolkit/Fonts.h"
 #include "toolkit/matching/MatchingCard.h"
 
 class ShapeMatchingCard : public matching::MatchingCard {
 public:
     static constexpr char kBackground[] = "ShapeMatching/Images/matching_shape_cardbg.png";
     static constexpr float kBackgroundScale = 1.2f;
-    static constexpr char kFont[] = "fonts/mukta-bold.ttf";
+    static constexpr auto kFont = kBoldFont;
     static constexpr Color kTextColor{105, 65, 27, 255};
     // On a card at rest, as large as the least size of text.
     static constexpr float kNameSize = 100;

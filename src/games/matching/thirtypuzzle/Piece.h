@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/Sprite.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/touch/Draggable.h"
 
 namespace ThirtyPuzzle {
@@ -16,7 +17,7 @@ public:
     static constexpr char kMiddle[] = "ThirtyPuzzle/boards_button_middle.png";
     static constexpr char kFixedTop[] = "ThirtyPuzzle/boards_button_top_00.png";
     static constexpr char kColouredTop[] = "ThirtyPuzzle/boards_button_top_{:02}.png";
-    static constexpr char kFont[] = "fonts/mukta-bold.ttf";
+    static constexpr auto kFont = kBoldFont;
     static constexpr Color kFixedNumber{247, 212, 141, 191};
     static constexpr Color kLooseNumber{237, 237, 211, 255};
     static constexpr float kPlaceReach = 120;

@@ -4,6 +4,7 @@
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace MultiplicationBoardSceneSpace {
 
@@ -11,7 +12,7 @@ inline constexpr char resourcePath[] = "MultiplicationBoard/";
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr Color yellowColor{255, 216, 0};  // numbers
 inline constexpr Color greenColor{0, 181, 8};     // "+", "X" and "="
-inline constexpr char arialFont[] = "arial";
+inline constexpr auto arialFont = kSystemFont;
 
 inline SoundEffect pickEffect() {
     return SoundEffect("Common/Sounds/Effect/picklamp.m4a");

@@ -7,6 +7,7 @@
 #include "base/Geometry.h"
 #include "games/placevalue/placevalue/Rules.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace PlaceValueSceneSpace {
 
@@ -15,7 +16,7 @@ using zavedorovu::placevalue::Kind;
 inline constexpr char resourcePath[] = "PlaceValue/";
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr char vorvinNumbersFont[] = "fonts/vorvinnumbers.ttf";
-inline constexpr char arialFont[] = "arial";
+inline constexpr auto arialFont = kSystemFont;
 // The plates' digits, larger than the smallest words, as they fill their plates.
 inline constexpr float kPlateDigitSize = 100;
 // A drop that is carried or jumps over the plates passes in front of them, and of other drops.

@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 #include "engine/Action.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace QuickFactsSceneSpace {
 
@@ -19,7 +20,7 @@ inline constexpr char createGemSound[] = "games/quickfacts/sounds/create_gem.m4a
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr Size quizSize{852, 183};
 inline constexpr char numberFont[] = "fonts/andikanewbasic-b.ttf";
-inline constexpr char debugFont[] = "fonts/mukta-bold.ttf";
+inline constexpr auto debugFont = kBoldFont;
 
 inline constexpr int MAX_QUIZ_LINE = 6;
 // Percent by line. The column fades by the same steps as at first, but from higher up, so that

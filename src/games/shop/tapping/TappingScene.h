@@ -10,11 +10,12 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
 
 namespace TappingSceneSpace {
 
-inline constexpr char defaultFont[] = "fonts/mukta-bold.ttf";
+inline constexpr auto defaultFont = kBoldFont;
 inline constexpr int kBalloonSizes = 10;
 inline constexpr int kBalloonTaps = 10;
 

@@ -5,13 +5,14 @@
 
 #include "base/MavoUtil.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::tutorialtrace {
 
 struct MainDepot : Depot {
     MainDepot() : Depot("TutorialTrace") {}
 
-    static std::string defaultFont() { return "fonts/mukta-bold.ttf"; }
+    static std::string defaultFont() { return kBoldFont; }
     static constexpr Size cardSize() { return {218, 338}; }
 };
 

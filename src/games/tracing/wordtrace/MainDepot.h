@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "toolkit/BigLabel.h"
 #include "toolkit/Depot.h"
+#include "toolkit/Fonts.h"
 #include "tracing/TracingSounds.h"
 
 namespace zavedorovu::wordtrace {
@@ -19,7 +20,7 @@ inline constexpr Color kGreenChalk{179, 230, 79, 229};
 struct MainDepot : Depot, TracingSounds {
     MainDepot() : Depot("WordTrace") {}
 
-    static std::string defaultFont() { return "arial"; }
+    static std::string defaultFont() { return kSystemFont; }
 
     std::string backgroundPicture() const { return asset("/wordtracing_blackboard.jpg"); }
     // The board's wooden frame, to be stretched as a nine-slice around the window.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "toolkit/Fonts.h"
 
 struct RESOURCES_DATA_ {
     Size designSize{2560, 1800};
@@ -16,7 +17,7 @@ struct RESOURCES_DATA_ {
     std::string boardImage = "wordmatrix/board.png";
     std::string slotImage = "wordmatrix/slot_area.png";
     std::string bottomSlotImage = "wordmatrix/slot_area_bottom.png";
-    std::string fontName = "arial";
+    std::string fontName = kSystemFont;
     std::string levelFile = "games/wordmatrix/wordmatrix_level.tsv";
 };
 inline const RESOURCES_DATA_ _resourcesInfo;

@@ -9,6 +9,7 @@
 #include "games/wordbuilding/wordnote/NoteSlot.h"
 #include "games/wordbuilding/wordnote/ProblemBank.h"
 #include "games/wordbuilding/wordnote/Rules.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/ShiningParticles.h"
 #include "toolkit/touch/Listeners.h"
@@ -45,9 +46,8 @@ const Papers& papersFor(std::size_t letters) {
 }
 
 std::string drawnFont() {
-    std::vector<std::string> fonts{"fonts/Aileron-Regular.otf", "fonts/mukta-bold.ttf",
-                                   "fonts/Seshat.otf", "fonts/mukta-bold.ttf",
-                                   "fonts/mukta-bold.ttf"};
+    std::vector<std::string> fonts{kFormalFont, kBoldFont, "fonts/Seshat.otf", kBoldFont,
+                                   kBoldFont};
     randomShuffle(fonts);
     return fonts[1];
 }

@@ -6,6 +6,7 @@
 #include "games/wordbuilding/wordnote/Rules.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 namespace WordNote {
@@ -26,7 +27,7 @@ constexpr Vec2 kPhotoFrameInset{750, 240};  // of its centre from the middle of 
 constexpr float kPhotoTurn = -10;           // anticlockwise
 constexpr float kPictureRise = 2;
 constexpr float kWordSize = 200;
-constexpr char kWordFont[] = "fonts/mukta-bold.ttf";
+constexpr auto kWordFont = kBoldFont;
 constexpr Color kWordColor{45, 45, 52, 229};
 constexpr float kWordDrop = 288;
 constexpr Vec2 kSpeakerInset{835, 297};

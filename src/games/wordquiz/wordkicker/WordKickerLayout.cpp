@@ -7,12 +7,13 @@
 #include "games/wordquiz/wordkicker/WordKickerScene.h"
 #include "locale/GameSoundManager.h"
 #include "locale/VoiceMoldManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
 
 namespace WordKicker {
 
-const char* const fontName = "fonts/mukta-bold.ttf";
+const char* const fontName = kBoldFont;
 const Color textColor{49, 38, 38, 255};
 // A deeper red and blue than the first ones, so that the answer stands at 4.5:1 on its balloon.
 const Color timeoverAnswerColor{200, 0, 0, 255};

@@ -5,11 +5,12 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
+#include "toolkit/Fonts.h"
 
 namespace WordWindowSceneSpace {
 
 inline constexpr char folder[] = "wordwindow/";
-inline constexpr char arialFont[] = "arial";
+inline constexpr auto arialFont = kSystemFont;
 inline constexpr char highlightFont[] = "fonts/andikanewbasic-b.ttf";
 // The formula marks its highlighted part only by a change of typeface, the colour being the same.
 // Its plain parts are Mukta's bold, for which the pack stands in Andika's bold elsewhere, the face
