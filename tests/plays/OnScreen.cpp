@@ -223,10 +223,6 @@ bool isPieceToSee(const Node& node) {
     return !named.empty() && std::ranges::find(named, classAndName(node)) != named.end();
 }
 
-std::string shapeName(const WindowShape& shape) {
-    return fmt::format("{}x{}", shape.width, shape.height);
-}
-
 std::string levelName(const PlayableLevel& level) {
     return level.parameter.empty() ? fmt::format("{}", level.level)
                                    : fmt::format("{} {}", level.level, level.parameter);

@@ -1,6 +1,5 @@
-// What the program tests of the screen read of it: the window shapes that the school is looked at
-// in, the nodes that a child is to see or touch, and the faults of their places. The design is
-// 1800 high at every shape, so what changes is the visible width.
+// What the program tests of the screen read of it: the nodes that a child is to see or touch, and
+// the faults of their places, at each of the window shapes.
 #pragma once
 
 #include <string>
@@ -9,15 +8,8 @@
 #include "plays/Painting.h"
 #include "rig/Player.h"
 #include "rig/Rig.h"
+#include "rig/WindowShapes.h"
 
-struct WindowShape {
-    int width;
-    int height;
-};
-
-inline constexpr WindowShape kShapes[] = {{1280, 900}, {1024, 768}, {1920, 1080}};
-
-std::string shapeName(const WindowShape& shape);
 std::string levelName(const PlayableLevel& level);
 
 // What can be wrong with a node on screen, as bits, so that an exception can spare several.

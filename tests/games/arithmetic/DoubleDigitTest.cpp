@@ -3,6 +3,7 @@
 #include "engine/GridNode.h"
 #include "games/arithmetic/DoubleDigitPlayer.h"
 #include "games/arithmetic/doubledigit/DoubleDigitProblemBank.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST(DoubleDigit, ThePadAndTheNotebookStandClearOfTheBackArrowTheSidesAndTheMidd
     // middle.
     constexpr float kSideMargin = 80;
     constexpr float kHalfGap = 30;
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         Rig game({.width = width, .height = height, .files = {{kTablePath, kSmallSums}}});
         game.startAfresh("DoubleDigit", 4);
         waitForQuestion(game);

@@ -2,6 +2,7 @@
 
 #include "games/arithmetic/EquationMakerPlayer.h"
 #include "games/arithmetic/equationmaker/CardLayout.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -308,7 +309,7 @@ TEST(EquationMaker, TheSolvedEquationIsReadFromItsLowerRowAndTheLastEndsThePlay)
 // the panel's own pitch.
 TEST(EquationMaker, TheCardsOnThePanelKeepClearOfTheWindowsSides) {
     constexpr float kCardWidth = 297, kLeastEnds = 120, kPanelPitch = 386.1f;
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(width);
         Rig game({.width = width, .height = height});
         game.startAfresh("EquationMaker", 6);
@@ -334,7 +335,7 @@ TEST(EquationMaker, TheCardsOnThePanelKeepClearOfTheWindowsSides) {
 // smaller, keeping the room the panel's cards keep, and a card put in a slot takes the slot's size.
 TEST(EquationMaker, TheRepeatedSumKeepsClearOfTheWindowsSides) {
     constexpr float kLeastEnds = 120, kWholeRow = 2302;
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(width);
         Rig game({.width = width, .height = height});
         game.startAfresh("EquationMaker", 14);

@@ -10,6 +10,7 @@
 #include "engine/Window.h"
 #include "games/books/QuizPlayer.h"
 #include "games/books/quiz/CompTrace.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CardGesture.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/DottedRect.h"
@@ -253,7 +254,7 @@ TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
         "reordering\nOne.,Two.,Three.,Four.",
         "reordering\nOne.,Two.,Three.,Four.,Five.,Six.",
     };
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         for (const char* problem : problems) {
             SCOPED_TRACE(fmt::format("{} at {} x {}", problem, width, height));
             Quiz quiz(problem, {.width = width, .height = height});
@@ -433,7 +434,7 @@ TEST(QuizTracing, ALongWordShowsAcrossItsLinesFadingAtTheirEndsAndWholeOnceTrace
     constexpr float kEnd = 8;           // units at either end of the lines, where the word is cut
     constexpr int kFaintest = 24;       // of 255, what may show of it there
     constexpr Seconds kSettled = 0.8f;  // after the last stroke, before the page turns
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         Quiz quiz("tracing\npage_1.jpg\nsunflower", {.width = width, .height = height});
         TraceSurface& field = quiz.waitFor<TraceSurface>();

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "games/counting/CountingPlayer.h"
 #include "games/counting/counting/AnswerPadSingle.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
 
 // A window of 4:3 or 16:10 has the field's left side at its edge.
 TEST(Counting, StonesAndTwigsKeepAsFarFromTheWindowsSideAsTheBackArrow) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : kShapes) {
         for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             Rig rig({.width = width,
                      .height = height,

@@ -4,6 +4,7 @@
 
 #include "games/counting/MovingInsectsPlayer.h"
 #include "games/counting/countfield/Insect.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST(MovingInsects, ACardThatIsChosenInTheMiddleOfItsFlipEndsFaceUp) {
 // spot may lie up to 30 from its place on the zigzag, and neighbours may come that much nearer.
 TEST(MovingInsects, InsectsOfEveryKindLieApartFromTheirNeighboursAndAboveTheBoard) {
     constexpr float kScatter = 30;
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}}) {
+    for (const auto& [width, height] : kShapes) {
         Rig rig({.width = width,
                  .height = height,
                  .files = {{"games/movinginsects/movinginsects_levels.tsv", "4 1 1 PLUS 5 4"}}});

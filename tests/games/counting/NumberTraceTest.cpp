@@ -7,6 +7,7 @@
 #include "games/counting/NumberTracePlayer.h"
 #include "games/counting/countfield/Insect.h"
 #include "games/counting/countfield/LittleButterfly.h"
+#include "rig/WindowShapes.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST(NumberTracing, InsectsOfEveryScaleRestApartWithTheirGlowAboutThem) {
 
 // The field is the game's right half, which a window of 4:3 shows to the edge.
 TEST(NumberTracing, TheBoardKeepsAsFarFromTheWindowsEdgeAsTheBackArrow) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}}) {
+    for (const auto& [width, height] : kShapes) {
         Rig rig({.width = width, .height = height});
         rig.startAfresh("NumberTracing", 1);
         rig.waitFor<TraceField>();

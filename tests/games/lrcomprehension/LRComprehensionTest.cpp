@@ -10,6 +10,7 @@
 #include "games/lrcomprehension/LRSoundButton.h"
 #include "games/lrcomprehension/LRViews.h"
 #include "rig/Journal.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CardGesture.h"
 #include "toolkit/quiz/AnswerItems.h"
 #include "toolkit/quiz/ChoiceJudge.h"
@@ -205,7 +206,7 @@ TEST(LRComprehension, FourAnswersStandWhereThreeDo) {
 // The page with its own story beside the question, under a story that was slid aside: at 4:3 the
 // answers' right ends lay under the panel's edge.
 TEST(LRComprehension, TheAnswersBesideTheirStoryKeepClearOfTheStorySlidAside) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         RigOptions options = withTable(row(1, 1, "readingonly", {"A hen."}) +
                                        choice(1, 2, "rcallinone", "a hen|a dog|a cat", "a hen"));

@@ -4,6 +4,7 @@
 #include "engine/TextureCache.h"
 #include "games/matching/AnimalPuzzlePlayer.h"
 #include "rig/Search.h"
+#include "rig/WindowShapes.h"
 #include "support/BareApp.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
@@ -154,13 +155,12 @@ TEST(AnimalPuzzle, APieceSkippedBeforeItSlidesOutStaysInPlace) {
     EXPECT_EQ(piece.scale(), 1);
 }
 
-constexpr std::pair<int, int> kWindows[] = {{1280, 900}, {1024, 768}, {1920, 1080}};
 constexpr float kEdgeMargin = 60;  // in window units
 
 // The pack's puzzles of two, eight and sixteen pieces: once slid out, every piece waits in the
 // window, a margin inside its edges, clear of the frame, the back button and the others.
 TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
-    for (const auto& [width, height] : kWindows) {
+    for (const auto& [width, height] : kShapes) {
         for (const int level : {1, 9, 17}) {
             Rig game({.width = width, .height = height});
             game.startAfresh("AnimalPuzzle", level);
@@ -184,7 +184,7 @@ TEST(AnimalPuzzle, ThePiecesWaitBesideAndBelowTheBoardClearOfItAndOfEachOther) {
 // The solved picture's word stays in sight under the closing popup, clear of its button, also
 // where the board was shown smaller to leave room for many pieces.
 TEST(AnimalPuzzle, TheLastWordStandsClearOfThePopupsButton) {
-    for (const auto& [width, height] : kWindows) {
+    for (const auto& [width, height] : kShapes) {
         for (const int level : {1, 17}) {
             Rig game({.width = width, .height = height});
             game.startAfresh("AnimalPuzzle", level);

@@ -2,6 +2,7 @@
 
 #include "games/matching/ThirtyPuzzlePlayer.h"
 #include "rig/Search.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Reach.h"
 
@@ -106,7 +107,7 @@ TEST(ThirtyPuzzle, AButtonLetGoOutOfReachComesBackWithinIt) {
 // The board keeps as much of the window beside it at every shape as at 1280 x 900.
 TEST(ThirtyPuzzle, TheBoardKeepsAMarginAtTheWindowsSides) {
     constexpr float kLeastMargin = 0.04f;  // of the window's width
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         Game game(2, {.width = width, .height = height});
         game.scene();
         const Rect board = findPicture("boards_image_20board")->worldBox();
@@ -135,7 +136,7 @@ TEST(ThirtyPuzzle, AButtonPutInPushesTheLooseOnesNearItDown) {
 // the game's. A button that found no room in it came to lie on the window's foot.
 TEST(ThirtyPuzzle, TheLooseButtonsStartInTheWindowAndApart) {
     constexpr float kBandFoot = 200;
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
+    for (const auto& [width, height] : kShapes) {
         for (const unsigned seed : {1u, 2u, 3u}) {
             Rig game({.width = width, .height = height, .seed = seed});
             game.startAfresh("ThirtyPuzzle", 11);

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "core/UserManager.h"
 #include "games/sentences/SentenceBridgePlayer.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/GameFrame.h"
 
 namespace {
@@ -85,7 +86,7 @@ struct Game : Rig {
 
 // Made smaller in a narrow window, the keyboard still keeps a margin from the window's edges.
 TEST(SentenceBridge, TheKeysKeepAMarginFromTheWindowsEdges) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Rig game({.width = width, .height = height, .files = {{kTable, row(2, 1, "a [c]at")}}});
         game.startAfresh("SentenceBridge", 2);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/shop/TappingPlayer.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/GameFrame.h"
@@ -170,7 +171,7 @@ float areaOf(const Rect& box) {
 // Grown as far as they go before their tenth tap, the five balloons of level 2 still lie whole
 // below the back button and the dots, and none covers more than a fifth of another.
 TEST(Tapping, FiveBalloonsAtTheirLargestLieApartWithinTheFreeArea) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         Rig rig(RigOptions{.width = width, .height = height});
         rig.startAfresh("Tapping", 2);

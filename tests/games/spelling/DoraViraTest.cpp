@@ -2,6 +2,7 @@
 
 #include "games/spelling/DoraViraPlayer.h"
 #include "games/spelling/fallingwords/DoraVira.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST(DoraVira, BubblesFallWhollyInTheWindowBesideTheBackArrowAndTheCounter) {
     const std::string level = R"({"levels": [{"level_number": 3, "prelude_duration": 0,
         "word_regen_cooltime": 0.2, "target_falling_duration": 30,
         "words": ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j"]}]})";
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         RigOptions options = withLevelFile(level);
         options.width = width;

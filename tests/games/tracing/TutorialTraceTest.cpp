@@ -6,6 +6,7 @@
 #include "games/tracing/tutorialtrace/ScratchField.h"
 #include "games/tracing/tutorialtrace/ScratchStroke.h"
 #include "games/tracing/tutorialtrace/TutorialTraceScene.h"
+#include "rig/WindowShapes.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/ProgressIndicator.h"
 
@@ -80,7 +81,7 @@ struct LaidProblem {
 
 TEST(TutorialTraceProblems, EachPathRunsOverItsPicturesAndSpreadsOverTheFreeArea) {
     constexpr float kBandHalfWidth = 92;  // of the bands drawn along the path
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         Rig rig({.width = width, .height = height});
         for (int problem = 1; problem <= kProblemCount; ++problem) {
             SCOPED_TRACE(fmt::format("problem {} at {}x{}", problem, width, height));

@@ -4,6 +4,7 @@
 #include "games/woodenpuzzles/PuzzleStore.h"
 #include "games/woodenpuzzles/WoodenPuzzleDepot.h"
 #include "games/woodenpuzzles/WoodenPuzzlePlayer.h"
+#include "rig/WindowShapes.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST(WoodenPuzzle, FreePlayLeavesNoPieceUnderTheBackArrow) {
 // The back arrow lies on the ordered board's corner where the window is not wider than the game:
 // the board then stands lower, and still whole in the window.
 TEST(WoodenPuzzle, TheOrderedBoardStandsClearOfTheBackArrow) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{} x {}", width, height));
         Rig game(RigOptions{.width = width, .height = height});
         game.startAfresh("AlphabetPuzzle", 5);

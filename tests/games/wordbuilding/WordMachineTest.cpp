@@ -3,6 +3,7 @@
 #include "engine/Window.h"
 #include "games/wordbuilding/WordMachinePlayer.h"
 #include "rig/Search.h"
+#include "rig/WindowShapes.h"
 #include "support/BareApp.h"
 #include "toolkit/ProgressIndicator.h"
 
@@ -150,7 +151,7 @@ TEST(WordMachine, TheWheelsStandInARowThatTheLengthOfTheWordSets) {
 TEST(WordMachine, TheMachineKeepsAMarginAtTheWindowsSides) {
     constexpr float kLeastMargin = 0.04f;  // of the window's width
     for (const char* problem : {"LEGIT cat cat.png dog.png", "LEGIT rabbit rabbit.png dog.png"}) {
-        for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        for (const auto& [width, height] : kShapes) {
             Game game({problem}, {.width = width, .height = height});
             waitForButton(game);
             const Rect body = findPicture("wm_body")->worldBox();

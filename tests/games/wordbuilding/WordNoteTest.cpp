@@ -4,6 +4,7 @@
 #include "games/wordbuilding/WordNotePlayer.h"
 #include "games/wordbuilding/wordnote/Rules.h"
 #include "rig/Search.h"
+#include "rig/WindowShapes.h"
 #include "support/BareApp.h"
 #include "toolkit/ProgressIndicator.h"
 
@@ -266,7 +267,7 @@ TEST(WordNote, APieceThatWouldReachPastTheEdgeGoesBackToThePlate) {
 // The photo, turned, reached with its corner to within a few pixels of the window's top.
 TEST(WordNote, TheTiltedPhotoKeepsTheBackArrowsMarginFromTheTop) {
     constexpr float kMargin = 25;  // of the back arrow from the window's corner
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         Rig rig({.width = width, .height = height});
         rig.startAfresh("WordNote", 1);
         waitForPlate(rig);

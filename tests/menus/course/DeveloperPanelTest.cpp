@@ -5,6 +5,7 @@
 #include "menus/course/CoopScene.h"
 #include "menus/course/CoopScene2.h"
 #include "menus/course/DeveloperPanel.h"
+#include "rig/WindowShapes.h"
 
 using namespace testing;
 using enum CourseScene::CoopType;
@@ -28,10 +29,6 @@ TEST(SpreadInRow, FillsTheSpanWithEqualGapsOrEndsAtItsRightWithNone) {
             << "in [" << each.left << ", " << each.right << "]";
     }
 }
-
-struct Window {
-    int width, height;
-};
 
 // What stands at the top edge (the back arrow, the coin tab with its coin and the course's sign),
 // and every text of the panel.
@@ -69,8 +66,8 @@ void expectPanelClear(const TopEdge& edge, float windowWidth) {
 }
 
 TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWindow) {
-    for (const Window window :
-         {Window{1280, 900}, {1024, 768}, {1920, 1080}, {1600, 900}, {1200, 900}}) {
+    for (const WindowShape window :
+         {WindowShape{1280, 900}, {1024, 768}, {1920, 1080}, {1600, 900}, {1200, 900}}) {
         for (const auto type : {Math, Literacy}) {
             SCOPED_TRACE(fmt::format("{}x{}, course {}", window.width, window.height, int(type)));
             MenuRig rig({.width = window.width, .height = window.height});
@@ -86,7 +83,7 @@ TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWi
 
 // The first time, the literacy course looks closer at its first rooms, and its sign moves.
 TEST(DeveloperPanel, MovesAsideForTheSignOfACloseUp) {
-    for (const Window window : {Window{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const WindowShape window : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
         MenuRig rig({.width = window.width, .height = window.height});
         currentUser().setGuideDayStatus(GuideStatus::NotStarted);

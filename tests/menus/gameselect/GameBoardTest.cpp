@@ -2,6 +2,7 @@
 #include "menus/BoardRig.h"
 #include "menus/common/Bird.h"
 #include "menus/common/Scenery.h"
+#include "rig/WindowShapes.h"
 
 using namespace testing;
 
@@ -105,7 +106,7 @@ TEST(GameBoard, TheSpecialCourseLocksNothingAndAFullDayStartsOver) {
 }
 
 TEST(GameBoard, TheDebugPanelLeavesTheCoinTabAndTheSignClearInEveryShapeOfWindow) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         BoardRig rig({.days = plainDays(1)}, {.width = width, .height = height});
         rig.user.debugMode = true;
