@@ -251,9 +251,10 @@ TEST(Tapping, TheNumbersOfTwoBalloonsNeverLieOnEachOtherNorUnderACount) {
     EXPECT_EQ(underCounts, 0);
 }
 
-// One balloon's tap number stands where another one flies from: the count that comes there takes
-// its place, rather than leaving it half under the count.
-TEST(Tapping, ACountTakesThePlaceOfATapNumberUnderIt) {
+// One balloon's tap number stands where another one flies from. A count is what the child reads
+// once a balloon has flown: no tap number stays beside it or half under it, and the stars burst
+// out from behind it, not over its digits.
+TEST(Tapping, ACountStandsAloneAboveItsStars) {
     Tapping tapping(2);
     TappingScene& game = tapping.game();
     tapping.waitUntil(
@@ -280,7 +281,36 @@ TEST(Tapping, ACountTakesThePlaceOfATapNumberUnderIt) {
     flying.setPosition(flying.position() + otherTap.middle() - flying.getCenter());
     tapping.tap(aimAt(flying));
     tapping.wait(0.2f);
-    EXPECT_EQ(overlapsBetween(numberBoxes(field, true), numberBoxes(field, false)), 0);
+    EXPECT_THAT(numberBoxes(field, true), ElementsAre()) << "a tap number beside the count";
+    ASSERT_THAT(numberBoxes(field, false), SizeIs(1));
+    const Node* stars = findClass("ParticleSystem");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_LT(stars->zOrder(), findNamed("count")->parent()->zOrder());
+}
+
+// A balloon that flies away is gone by the time it reaches the band of the back button and the
+// dots: it never passes behind them, cut by the window's top.
+TEST(Tapping, AFlownBalloonFadesBeforeTheTopBand) {
+    Tapping tapping(1);
+    TappingScene& game = tapping.game();
+    TappingBalloon& balloon = *game.balloons().front();
+    const Node& field = *balloon.parent();
+    for (int tap = 1; tap <= kBalloonTaps; ++tap) {
+        tapping.waitUntil([&] { return balloon.touchEnabled; }, "the spring to end");
+        tapping.tap(aimAt(balloon));
+    }
+    const float band = field.toWorld({0, freeArea(field).maxY()}).y;
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Node* body = findPicture("tg_balloon10_base");
+        if (!body) break;
+        if (body->displayedColor().a > 0) {
+            ++seen;
+            EXPECT_LT(body->worldBox().maxY(), band + 1) << "at frame " << frame;
+        }
+        tapping.wait(1.0f / 60);
+    }
+    EXPECT_GT(seen, 10) << "the balloon did not fly";
 }
 
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Palette.h"
@@ -33,11 +34,14 @@ constexpr Color kCountPlate = palette::kInk;
 constexpr Color kPlateRim{0, 0, 0, 40};
 constexpr float kPlatePadding = 18;
 constexpr float kPlateRimWidth = 5;
-// A count's picture is a line of the pack's lettering: its em is this share of its height. It
-// stands on the taps' cream plate, since no one colour of letters reads on every balloon.
-constexpr float kPictureEm = 0.8f;
+// A count's picture, a line of the pack's lettering, stands on the taps' cream plate, since no one
+// colour of letters reads on every balloon. Its digits reach the picture's sides: the plate leaves
+// them more room, about 16 pixels in a window of 1024 x 768, where 18 left them 4 from its rim.
+constexpr float kCountPadding = 40;
 constexpr float kTapFadeEase = 3;
-constexpr int kNumberZ = 1;        // numbers and counts stand above every balloon and bubble
+// Numbers and counts stand above every balloon and bubble, and above the bursts of stars, which
+// fly out from behind a count rather than over its digits.
+constexpr int kNumberZ = 1000;
 constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
@@ -70,9 +74,11 @@ constexpr float kSpringRate = 5;
 constexpr int kSpringTag = 1;
 constexpr float kRise = 50;
 constexpr Seconds kRiseTime = 0.7f;
-constexpr Seconds kMakeWayTime = 0.15f;  // a tap's number under a count fades
 constexpr Seconds kFlightTime = 2;
 constexpr Seconds kPopTime = 0.3f;
+constexpr float kTakeOff = 2;  // the ease of a flight's start
+constexpr Seconds kLeastFade = 0.1f;
+constexpr Seconds kMostFade = 0.5f;  // a balloon that flies away is soon gone
 constexpr Seconds kNextAfter = 0.7f;
 constexpr Seconds kPopupDelay = 1;
 constexpr float kTapLabelSize = 100;
@@ -102,11 +108,12 @@ struct Tag {
 
 constexpr char kNumberName[] = "number";  // every number on the field, a tap's, a count's
 
-// `content` on a plate around `letters`, the width of its letters and the height of their em.
+// `content` on a plate around `letters`, the width and the height of its letters, `padding` beyond
+// them.
 Tag addPlated(Node& parent, std::string_view name, Ref<Node> content, Size letters, Color plate,
-              Vec2 at) {
-    const float radius = letters.height / 2 + kPlatePadding;
-    const float half = std::max(0.0f, letters.width / 2 + kPlatePadding - radius);
+              Vec2 at, float padding = kPlatePadding) {
+    const float radius = letters.height / 2 + padding;
+    const float half = std::max(0.0f, letters.width / 2 + padding - radius);
     const float rim = radius + kPlateRimWidth;
     const Size plateSize{2 * (half + rim), 2 * rim};
     Node* tag = parent.add(create<Node>(), {.at = at,
@@ -342,8 +349,17 @@ void TappingBalloon::runFlyAnimation() {
     blowing_.stop();
     if (knotSprite) knotSprite->setVisible(false);
     shadingSprite->setVisible(false);
-    bodySprite->run(sequence(moveTo(kFlightTime, {0, winSize().height + touchRect.maxY()}),
-                             [this] { removeFromParent(); }));
+    const float from = touchRect.maxY();
+    const float to = winSize().height + from;
+    // It sets off slowly and fades, gone by the time its top meets the band of the back button and
+    // the dots, rather than pass behind the dots, cut by the window's edge: a large balloon stands
+    // close under that band.
+    bodySprite->run(
+        sequence(easeIn(moveTo(kFlightTime, {0, to}), kTakeOff), [this] { removeFromParent(); }));
+    const float band = toLocal(parent()->toWorld({0, freeArea(*parent()).maxY()})).y;
+    const float share = std::clamp((band - from) / (to - from), 0.0f, 1.0f);
+    const Seconds atTheBand = kFlightTime * std::pow(share, 1 / kTakeOff);
+    bodySprite->run(fadeOut(std::clamp(atTheBand, kLeastFade, kMostFade)));
     sounds().playEffectSound(flight);
     balloonFlyingEffect().play();
 }
@@ -520,8 +536,8 @@ void TappingScene::riseAndGo(Node& node) const {
 void TappingScene::showNumber(int number, Vec2 place) {
     if (const Ref<Sprite> picture =
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
-        const Size letters{picture->width(), picture->height() * kPictureEm};
-        const Tag tag = addPlated(*gameNode_, "count", picture, letters, kTapPlate, place);
+        const Tag tag = addPlated(*gameNode_, "count", picture, picture->contentSize(), kTapPlate,
+                                  place, kCountPadding);
         tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
             gameNode_->add(stars, {.at = tag.node->position(),
@@ -530,26 +546,26 @@ void TappingScene::showNumber(int number, Vec2 place) {
                                    .z = ++particleZOrder_});
         }
         riseAndGo(*tag.node);
-        clearTapsUnder(*tag.node);
+        makeWayFor(*tag.node);
         return;
     }
     const Tag tag = addTag(*gameNode_, "count", number, kNumberLabelSize,
                            randomElement(kNumberColors), kCountPlate, place);
     tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
     riseAndGo(*tag.node);
-    clearTapsUnder(*tag.node);
+    makeWayFor(*tag.node);
 }
 
-// A count comes where its balloon was, over the tap numbers of other balloons that stood there:
-// those go at once, rather than stand half hidden under it.
-void TappingScene::clearTapsUnder(const Node& count) {
+// A count is what the child reads now: the tap numbers still beside balloons go at once, and so
+// does an earlier count where the new one comes, rather than stand half hidden under it.
+void TappingScene::makeWayFor(const Node& count) {
     const Rect box = count.boundingBox();
+    std::vector<Ref<Node>> going;
     for (const Ref<Node>& child : gameNode_->children()) {
-        if (child.get() == &count || !isTapNumber(*child)) continue;
-        if (!child->boundingBox().intersects(box)) continue;
-        child->stopAllActions();
-        child->run(sequence(fadeOut(kMakeWayTime), removeSelf()));
+        if (child.get() == &count || child->name() != kNumberName) continue;
+        if (isTapNumber(*child) || child->boundingBox().intersects(box)) going.push_back(child);
     }
+    for (const Ref<Node>& number : going) number->removeFromParent();
 }
 
 void TappingScene::placeNextAfterAWhile(Rect area, bool bubble) {
@@ -580,6 +596,7 @@ void TappingScene::balloonFlown(TappingBalloon* balloon, bool popped) {
                                randomElement(kNumberColors), kCountPlate, place);
         tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
         riseAndGo(*tag.node);
+        makeWayFor(*tag.node);
     } else {
         showNumber(level_ == 3 ? flownCount_ : kBalloonTaps * flownCount_, balloon->getCenter());
     }

@@ -94,7 +94,7 @@ private:
     Vec2 farthestFromTheOthers(std::span<const Vec2> points) const;
     void layOutCrowd();
     void showNumber(int number, Vec2 place);
-    void clearTapsUnder(const Node& count);
+    void makeWayFor(const Node& count);
     void riseAndGo(Node& node) const;
     void placeNextAfterAWhile(Rect area, bool bubble);
     void end();
