@@ -86,6 +86,62 @@ TEST_F(Piece, GoesBackUnjudgedAfterACancelEvenIfCaughtOnItsWayHome) {
     EXPECT_EQ(piece->position(), kHome);
 }
 
+TEST_F(Piece, ASecondFingerOnItTakesNothing) {
+    rig.down(0, kHome);
+    rig.down(1, kHome);
+    rig.move(1, kFar);
+    rig.up(1);
+    EXPECT_EQ(piece->position(), kHome);
+    EXPECT_EQ(story, "up ");
+    rig.move(0, kHome + Vec2(100, 0));
+    rig.up(0);
+    EXPECT_EQ(piece->position(), kHome + Vec2(100, 0));
+    EXPECT_EQ(story, "up down drop ");
+}
+
+// Two pieces that share a turn, side by side.
+struct Turns : EmptyScreen {
+    Turns() {
+        for (const Vec2 at : {kHome, kFar}) {
+            Node* piece = screen->add(createSquare(at));
+            drags.push_back(Draggable::attach(*piece, {.turn = turn}));
+        }
+    }
+
+    std::shared_ptr<DragTurn> turn = std::make_shared<DragTurn>();
+    std::vector<Draggable*> drags;
+};
+
+TEST_F(Turns, OnePieceMovesAtATimeAndTheTurnEndsWithItsDragOrItsCancel) {
+    rig.down(0, kHome);
+    rig.down(1, kFar);
+    rig.move(1, kFar + Vec2(0, 300));
+    EXPECT_TRUE(drags[0]->isHeld());
+    EXPECT_FALSE(drags[1]->isHeld());
+    EXPECT_EQ(turn->holder(), drags[0]);
+    rig.up(1);
+    rig.cancel(0);
+    EXPECT_FALSE(turn->isTaken());
+    rig.drag(kFar, kFar + Vec2(0, 300));
+    EXPECT_EQ(drags[1]->owner()->position(), kFar + Vec2(0, 300));
+    EXPECT_FALSE(turn->isTaken());
+}
+
+TEST_F(Turns, ATurnKeptAfterTheDragLastsUntilItIsPassedOrThePieceLeaves) {
+    drags[0]->rules.keepsTurn = true;
+    rig.drag(kHome, kHome + Vec2(0, 300));
+    rig.drag(kFar, kFar + Vec2(0, 300));
+    EXPECT_EQ(drags[1]->owner()->position(), kFar);
+    turn->pass();
+    rig.drag(kFar, kFar + Vec2(0, 300));
+    EXPECT_EQ(drags[1]->owner()->position(), kFar + Vec2(0, 300));
+
+    rig.drag(kHome + Vec2(0, 300), kHome);
+    EXPECT_EQ(turn->holder(), drags[0]);
+    drags[0]->owner()->removeFromParent();
+    EXPECT_FALSE(turn->isTaken());
+}
+
 TEST(TouchEventRepeater, CutsAMoveIntoSteps) {
     std::vector<std::pair<int, int>> moves;
     const auto note = [&](const Touch& touch) {

@@ -21,9 +21,41 @@ void Draggable::onAdd() {
     restingPlace_ = owner()->position();
     listening_ = owner()->listen({.began = [this](const Touch& touch) { return pick(touch); },
                                   .moved = [this](const Touch& touch) { follow(touch); },
-                                  .ended = [this](const Touch&) { release(); },
-                                  .cancelled = [this](const Touch&) { cancel(); },
+                                  .ended =
+                                      [this](const Touch& touch) {
+                                          touch_ = touch;
+                                          release();
+                                      },
+                                  .cancelled =
+                                      [this](const Touch& touch) {
+                                          touch_ = touch;
+                                          cancel();
+                                      },
                                   .oneFinger = true});
+}
+
+bool DragTurn::isTaken() const {
+    return isHeldByGame_ || (holder_ && holder_->owner() && holder_->owner()->isOnStage());
+}
+
+void DragTurn::pass() {
+    holder_ = nullptr;
+    isHeldByGame_ = false;
+}
+
+Draggable::~Draggable() {
+    giveUpTurn(/*always=*/true);
+}
+
+void Draggable::onRemove() {
+    listening_.remove();
+    giveUpTurn(/*always=*/true);
+}
+
+void Draggable::giveUpTurn(bool always) {
+    if (rules.turn && rules.turn->holder_ == this && (always || !rules.keepsTurn)) {
+        rules.turn->holder_ = nullptr;
+    }
 }
 
 void Draggable::setEnabled(bool enabled) {
@@ -32,7 +64,9 @@ void Draggable::setEnabled(bool enabled) {
 }
 
 void Draggable::letGo() {
-    if (std::exchange(isHeld_, false) && rules.onLift) rules.onLift(false);
+    if (!std::exchange(isHeld_, false)) return;
+    giveUpTurn(/*always=*/false);
+    if (rules.onLift) rules.onLift(false);
 }
 
 void Draggable::snap() {
@@ -45,7 +79,7 @@ void Draggable::snap() {
 
 void Draggable::returnHome(Seconds duration) {
     letGo();
-    glideTo(home.value_or(restingPlace_), duration);
+    glideTo(restingPlaceHere(), duration);
 }
 
 void Draggable::pullIntoReach() {
@@ -59,13 +93,22 @@ void Draggable::glideTo(Vec2 place, Seconds duration) {
 
 bool Draggable::pick(const Touch& touch) {
     Node& piece = *owner();
-    if (!isEnabled_ || isSnapped_ || !piece.isVisibleWithAncestors()) return false;
+    if (!isEnabled_ || isSnapped_ || !piece.parent() || !piece.isVisibleWithAncestors()) {
+        return false;
+    }
     if (!(rules.isHit ? rules.isHit(touch.location) : piece.contains(touch.location))) return false;
+    if (rules.turn && rules.turn->isTaken()) return false;
     if (rules.canPick && !rules.canPick()) return false;
 
-    if (!piece.hasAction(glide_)) restingPlace_ = piece.position();
+    if (!piece.hasAction(glide_)) {
+        restingPlace_ = piece.position();
+        restingPlaceInTheWorld_ = piece.parent()->toWorld(restingPlace_);
+        pickedIn_ = piece.parent();
+    }
     piece.stop(glide_);
+    touch_ = touch;
     isHeld_ = true;
+    if (rules.turn) rules.turn->holder_ = this;
     if (rules.comesToFront) piece.bringToFront();
     if (rules.onLift) rules.onLift(true);
     notify(rules.onPick);
@@ -75,6 +118,7 @@ bool Draggable::pick(const Touch& touch) {
 void Draggable::follow(const Touch& touch) {
     const Node* parent = owner()->parent();
     if (!isHeld_ || !parent) return;
+    touch_ = touch;
     const Vec2 wanted = owner()->position() + dragStep(*parent, touch);
     owner()->setPosition(rules.confine ? rules.confine(wanted) : wanted);
     notify(rules.onMove);
@@ -94,8 +138,17 @@ void Draggable::release() {
 void Draggable::cancel() {
     if (!isHeld_) return;
     letGo();
-    owner()->setPosition(home.value_or(restingPlace_));
+    owner()->setPosition(restingPlaceHere());
     notify(rules.onCancel);
+}
+
+// Where the piece last lay at rest, in the space of its parent now, which may not be the one that
+// it was picked in.
+Vec2 Draggable::restingPlaceHere() const {
+    if (home) return *home;
+    const Node* parent = owner()->parent();
+    if (!parent || !pickedIn_ || parent == pickedIn_) return restingPlace_;
+    return parent->toLocal(restingPlaceInTheWorld_);
 }
 
 bool Draggable::fits(DragMoment moment) const {

@@ -1,5 +1,6 @@
 // Makes a node a piece that one finger drags and that snaps into its place. The piece rises above
-// its siblings when it is picked, and a cancelled touch puts it back and judges nothing.
+// its siblings when it is picked, a second finger on it takes nothing, and a cancelled touch puts
+// it back and judges nothing. Pieces that share a `DragTurn` move one at a time.
 //
 //     drag = Draggable::attach(*piece, {
 //         .onLift = [=](bool lifted) { piece->setPicked(lifted); },
@@ -10,11 +11,31 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/Node.h"
 
 enum class DragMoment { Moving, Released };
+
+class Draggable;
+
+// Pieces that move one at a time: while one of them is held, a finger on another takes nothing.
+// One whose rules keep the turn after its end holds it until its game passes it on, as when the
+// piece glides to its place first; a piece off the stage holds none. The game may hold the turn
+// itself while it moves pieces of its own accord.
+class DragTurn {
+public:
+    bool isTaken() const;
+    const Draggable* holder() const { return holder_; }
+    void hold() { isHeldByGame_ = true; }
+    void pass();
+
+private:
+    friend class Draggable;
+    const Draggable* holder_ = nullptr;
+    bool isHeldByGame_ = false;
+};
 
 // The ways in which games differ, in the order in which a drag meets them. All may be empty.
 struct DragRules {
@@ -29,6 +50,8 @@ struct DragRules {
     std::function<void()> onDrop;    // let go where it does not fit
     std::function<void()> onCancel;  // after it has been put back
     bool comesToFront = true;
+    std::shared_ptr<DragTurn> turn;  // shared by the pieces that move one at a time
+    bool keepsTurn = false;          // after the drag's end, until the game passes the turn
 };
 
 // A place in the space of the piece's parent. The piece snaps when it is nearer than the reach.
@@ -46,8 +69,11 @@ public:
     static Draggable* attach(Node& piece, DragRules rules);
 
     explicit Draggable(DragRules rules) : Component(kName), rules(std::move(rules)) {}
+    ~Draggable() override;
 
     bool isHeld() const { return isHeld_; }
+    // The finger that holds the piece, as it last moved; after the end, as it lifted.
+    const Touch& touch() const { return touch_; }
     bool isSnapped() const { return isSnapped_; }
     // Whether a finger can still take the piece: it is switched on and not yet snapped.
     bool canBePicked() const { return isEnabled_ && !isSnapped_; }
@@ -71,8 +97,9 @@ public:
 
 protected:
     void onAdd() override;
-    void onRemove() override { listening_.remove(); }
-    void onExit() override { isHeld_ = false; }
+    // A piece that leaves the stage while it is held, as one carried into another layer, is
+    // still held: its finger goes on with it.
+    void onRemove() override;
 
 private:
     bool pick(const Touch& touch);
@@ -81,10 +108,15 @@ private:
     void cancel();
     bool fits(DragMoment moment) const;
     void glideTo(Vec2 place, Seconds duration);
+    void giveUpTurn(bool always);
+    Vec2 restingPlaceHere() const;
 
     Listening listening_;
     Action glide_;
+    Touch touch_;
     Vec2 restingPlace_;
+    Vec2 restingPlaceInTheWorld_;
+    const Node* pickedIn_ = nullptr;  // the parent at the pick, only to tell whether it changed
     bool isEnabled_ = true;
     bool isHeld_ = false;
     bool isSnapped_ = false;

@@ -42,7 +42,7 @@ MissingNumberScene& waitForCards(Rig& rig) {
     auto& game = rig.waitFor<MissingNumberScene>();
     const auto isReady = [&] {
         const Egg* egg = game.questionEgg();
-        return input().isEnabled() && NumberCard::isActive && egg && !egg->isSolved() &&
+        return input().isEnabled() && !game.turn().isTaken() && egg && !egg->isSolved() &&
                std::ranges::none_of(game.cards(),
                                     [](const NumberCard* card) { return card->actionCount() > 0; });
     };

@@ -42,8 +42,8 @@ RovurAverScene& waitForCards(Rig& rig) {
     auto& game = rig.waitFor<RovurAverScene>();
     const auto isReady = [&] {
         return CompletePopup::isUp() ||
-               (input().isEnabled() && !game.isSolving() && !Mango::_isOtherMovingCard &&
-                !NumberCard::_isOtherMovingCard && !game.cards().empty() &&
+               (input().isEnabled() && !game.isSolving() && !game.turn().isTaken() &&
+                !game.cards().empty() &&
                 std::ranges::none_of(
                     game.cards(), [](const NumberCard* card) { return card->actionCount() > 0; }));
     };

@@ -124,14 +124,14 @@ TEST(RovurAver, ACancelledMangoOrCardGoesHomeAndTheNextCanBePickedUp) {
     shop.cancel(0);
     shop.game();
     EXPECT_EQ(mango.position(), home);
-    EXPECT_FALSE(Mango::_isOtherMovingCard);
+    EXPECT_FALSE(game.turn().isTaken());
 
     NumberCard& card = cardOf(game, "4");
     shop.down(0, card.worldBox().middle());
     shop.move(0, game.blanks().front()->worldBox().middle());
     shop.cancel(0);
     shop.game();
-    EXPECT_FALSE(NumberCard::_isOtherMovingCard);
+    EXPECT_FALSE(game.turn().isTaken());
     EXPECT_THAT(shop.answers(), ElementsAre());
     carry(shop, cardOf(game, "7"), *game.blanks().front());
     EXPECT_TRUE(game.blanks().front()->isFilled);

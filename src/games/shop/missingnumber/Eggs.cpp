@@ -6,6 +6,7 @@
 
 #include "base/AARect.h"
 #include "base/MavoUtil.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/shop/missingnumber/LevelData.h"
 #include "locale/GameSoundManager.h"
@@ -58,8 +59,6 @@ std::string picture(std::string_view name) {
     return kGameFolder + std::string(name);
 }
 
-bool NumberCard::isActive = true;
-
 void NumberCard::init() {
     setCascadeOpacity(true);
 }
@@ -76,29 +75,16 @@ void NumberCard::initWithNumberString(const std::string& text, bool singleDigit,
                         {.at = image->middle(), .anchor = Anchor::Middle, .scale = scale});
     label_->setCascadeOpacity(true);
     if (!touchable) return;
-    listen({.began =
-                [this](const Touch& touch) {
-                    if (!isActive || !isVisibleWithAncestors() || !parent()) return false;
-                    if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
-                    isActive = false;
-                    if (onBegan) onBegan();
-                    return true;
-                },
-            .moved =
-                [this](const Touch& touch) {
-                    if (!parent()) return;
-                    setPosition(position() + parent()->toLocal(touch.location) -
-                                parent()->toLocal(touch.previous));
-                    if (onMoved) onMoved();
-                },
-            .ended =
-                [this](const Touch&) {
-                    if (onEnded) onEnded();
-                },
-            .cancelled =
-                [this](const Touch&) {
-                    if (onCancelled) onCancelled();
-                }});
+    drag_ = Draggable::attach(*this, {.onPick = [this] { notify(onBegan); },
+                                      .onMove = [this] { notify(onMoved); },
+                                      .onDrop = [this] { notify(onEnded); },
+                                      .onCancel = [this] { notify(onCancelled); },
+                                      .comesToFront = false,
+                                      .keepsTurn = true});
+}
+
+void NumberCard::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    if (drag_) drag_->rules.turn = std::move(turn);
 }
 
 void Egg::initWithNumberString(int design, const std::string& number, const std::string& answer,

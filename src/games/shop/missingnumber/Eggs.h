@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace MissingNumber {
 
@@ -16,12 +17,12 @@ class NumberCard : public Node {
 public:
     using Callback = std::function<void()>;
 
-    // Only one card is in hand at a time: a card is picked up only while this is true.
-    static bool isActive;
-
     void init();
     void initWithNumberString(const std::string& text, bool singleDigit, bool touchable,
                               float scale);
+    // One card is in hand at a time: from its pick until the scene passes the turn on, once it
+    // has come to rest, no other is picked up.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
     // What it shows; what it answers stays.
     void setNumberString(const std::string& text) { label_->setText(text); }
     const std::string& getNumberString() const { return number_; }
@@ -34,6 +35,7 @@ public:
 private:
     std::string number_;
     Label* label_ = nullptr;
+    Draggable* drag_ = nullptr;
 };
 
 class Egg : public Node {

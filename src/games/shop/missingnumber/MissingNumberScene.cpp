@@ -185,9 +185,10 @@ void MissingNumberScene::setNumberCard() {
         height = card->height();
         cards_.push_back(card.get());
         bindingCardEvent(card.get());
+        card->moveInTurnWith(turn_);
     }
     cardRow_->setContentSize({x, height});
-    NumberCard::isActive = true;
+    turn_->pass();
 }
 
 Egg* MissingNumberScene::questionEgg() const {
@@ -264,7 +265,7 @@ void MissingNumberScene::drop(NumberCard& card) {
             card.setScale(kLandingScale);
             card.run(sequence(moveTo(kLandingMove, ghostCard_->position()),
                               ease(scaleTo(kLandingGrow, 1), curve::backOut), [this] {
-                                  NumberCard::isActive = true;
+                                  turn_->pass();
                                   ghostCard_->setVisible(false);
                                   if (isSolved()) onSolved();
                               }));
@@ -289,7 +290,7 @@ void MissingNumberScene::sendHome(NumberCard& card) {
     card.run(sequence(ease(moveTo(kReturnTime, ghostCard_->position()), curve::exponentialOut),
                       [this, &card] {
                           card.setScale(1);
-                          NumberCard::isActive = true;
+                          turn_->pass();
                           ghostCard_->setVisible(false);
                       }));
 }

@@ -48,6 +48,8 @@ public:
     bool isLastProblem() const { return index_ + 1 >= int(problems_.size()); }
     Egg* questionEgg() const;
     const std::vector<NumberCard*>& cards() const { return cards_; }
+    // Taken while a card is held or still on its way.
+    const DragTurn& turn() const { return *turn_; }
     const std::vector<Egg*>& eggs() const { return eggs_; }
     int wrongDrops() const { return wrongDrops_; }
 
@@ -68,6 +70,7 @@ private:
     std::vector<Data> problems_;
     std::vector<Egg*> eggs_;
     std::vector<NumberCard*> cards_;
+    std::shared_ptr<DragTurn> turn_ = std::make_shared<DragTurn>();
     int wrongDrops_ = 0;
     bool isCelebrating_ = false;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Notify.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
@@ -56,9 +57,6 @@ AARect worldRect(const Node& node) {
     const Vec2 corner = node.toWorld({node.width(), node.height()});
     return AARect(origin, Size(corner.x - origin.x, corner.y - origin.y));
 }
-
-bool Mango::_isOtherMovingCard = false;
-bool NumberCard::_isOtherMovingCard = false;
 
 void MangoSlot::initWithOrientation(bool isHorizontal) {
     guideSprite = addPicture(*this, oriented("mango", isHorizontal, "_guide"));
@@ -135,7 +133,7 @@ void Box::showCover(bool show, bool animate) {
     coverNumberSprite->setScale(kCoverNumberScale);
     coverNumberSprite->run(sequence(wait(kSparkleDelay), [this] {
         startParticle();
-        Mango::_isOtherMovingCard = false;
+        if (turn_) turn_->pass();
     }));
     coverNumberSprite->run(sequence(
         wait(kCoverNumberDelay),
@@ -197,58 +195,48 @@ void Box::bindingCloseButtonEventListener() {
             .cancelled = [this](const Touch&) { animateCloseButton(false); }});
 }
 
+// The box goes with the finger only while it may move, and lies where it is otherwise.
 void Box::bindingBoxEventListener() {
-    listen({.began =
-                [this](const Touch& touch) {
-                    if (!isCoverShown || !isTouchedAt(touch.location) || !isTouchable ||
-                        isGuideBox) {
-                        return false;
-                    }
-                    if (onTouchBegan) onTouchBegan();
-                    return true;
-                },
-            .moved =
-                [this](const Touch& touch) {
-                    if (!isMovable || !isCoverShown || !parent()) return;
-                    setPosition(position() + moveOf(*this, touch));
-                    if (onTouchMoved) onTouchMoved();
-                },
-            .ended =
-                [this](const Touch&) {
-                    if (onTouchEnded) onTouchEnded();
-                },
-            .cancelled =
-                [this](const Touch&) {
-                    if (onTouchCancelled) onTouchCancelled();
-                }});
+    Draggable::attach(*this,
+                      {.canPick = [this] { return isCoverShown && isTouchable && !isGuideBox; },
+                       .isHit = [this](Vec2 world) { return isTouchedAt(world); },
+                       .onPick = [this] { notify(onTouchBegan); },
+                       .confine = [this](Vec2 wanted) { return canMove() ? wanted : position(); },
+                       .onMove =
+                           [this] {
+                               if (canMove()) notify(onTouchMoved);
+                           },
+                       .onDrop = [this] { notify(onTouchEnded); },
+                       .onCancel = [this] { notify(onTouchCancelled); },
+                       .comesToFront = false});
 }
 
+bool Box::canMove() const {
+    return isMovable && isCoverShown;
+}
+
+void Box::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    turn_ = std::move(turn);
+}
+
+// While one mango or card is on its way, no other is picked up.
 void Mango::init() {
-    listen({.began =
-                [this](const Touch& touch) {
-                    if (_isOtherMovingCard || NumberCard::_isOtherMovingCard) return false;
-                    if (!isVisibleWithAncestors() || !isOn(*this, touch.location) || !isTouchable) {
-                        return false;
-                    }
-                    if (onTouchBegan) onTouchBegan();
-                    _isOtherMovingCard = true;
-                    return true;
-                },
-            .moved =
-                [this](const Touch& touch) {
-                    if (!parent()) return;
-                    const Vec2 move = moveOf(*this, touch);
-                    setPosition(position() + move);
-                    if (onTouchMoved) onTouchMoved(move);
-                },
-            .ended =
-                [this](const Touch&) {
-                    if (onTouchEnded) onTouchEnded();
-                },
-            .cancelled =
-                [this](const Touch&) {
-                    if (onTouchCancelled) onTouchCancelled();
-                }});
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return isTouchable; },
+                                      .isHit = [this](Vec2 world) { return isOn(*this, world); },
+                                      .onPick = [this] { notify(onTouchBegan); },
+                                      .onMove =
+                                          [this] {
+                                              if (onTouchMoved)
+                                                  onTouchMoved(moveOf(*this, drag_->touch()));
+                                          },
+                                      .onDrop = [this] { notify(onTouchEnded); },
+                                      .onCancel = [this] { notify(onTouchCancelled); },
+                                      .comesToFront = false,
+                                      .keepsTurn = true});
+}
+
+void Mango::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
 }
 
 void Mango::initWithOrientation(bool isHorizontal) {
@@ -259,29 +247,18 @@ void Mango::initWithOrientation(bool isHorizontal) {
 
 void NumberCard::init() {
     setCascadeOpacity(true);
-    listen({.began =
-                [this](const Touch& touch) {
-                    if (!isTouchable || _isOtherMovingCard || Mango::_isOtherMovingCard)
-                        return false;
-                    if (!isVisibleWithAncestors() || !isOn(*this, touch.location)) return false;
-                    if (onTouchBegan) onTouchBegan();
-                    _isOtherMovingCard = true;
-                    return true;
-                },
-            .moved =
-                [this](const Touch& touch) {
-                    if (!parent()) return;
-                    setPosition(position() + moveOf(*this, touch));
-                    if (onTouchMoved) onTouchMoved();
-                },
-            .ended =
-                [this](const Touch&) {
-                    if (onTouchEnded) onTouchEnded();
-                },
-            .cancelled =
-                [this](const Touch&) {
-                    if (onTouchCancelled) onTouchCancelled();
-                }});
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return isTouchable; },
+                                      .isHit = [this](Vec2 world) { return isOn(*this, world); },
+                                      .onPick = [this] { notify(onTouchBegan); },
+                                      .onMove = [this] { notify(onTouchMoved); },
+                                      .onDrop = [this] { notify(onTouchEnded); },
+                                      .onCancel = [this] { notify(onTouchCancelled); },
+                                      .comesToFront = false,
+                                      .keepsTurn = true});
+}
+
+void NumberCard::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
 }
 
 void NumberCard::initWithNumberString(const std::string& text, float scale) {

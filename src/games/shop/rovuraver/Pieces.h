@@ -9,6 +9,7 @@
 #include "base/AARect.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace RovurAver {
 
@@ -76,19 +77,26 @@ public:
     std::function<void(Vec2 world)> onStartParticle;
     std::function<void()> onStopParticle;
 
+    // The mangoes' and cards' turn, which the box passes on once its lid has come down over the
+    // mango that filled it.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
+
 private:
     void bindingCloseButtonEventListener();
     void bindingBoxEventListener();
     bool isTouchedAt(Vec2 world) const;
+    bool canMove() const;
+
+    std::shared_ptr<DragTurn> turn_;
 };
 
+// A mango and a card move in one turn with the others: from the pick until the scene passes the
+// turn on, once the piece has come to rest, no other is picked up.
 class Mango : public Node {
 public:
-    // A mango is on the move; while it is, no mango or card can be picked up.
-    static bool _isOtherMovingCard;
-
     void init();
     void initWithOrientation(bool isHorizontal);
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
 
     Sprite* mangoSprite = nullptr;
     bool isTouchable = true;
@@ -98,14 +106,15 @@ public:
     std::function<void(Vec2 move)> onTouchMoved;
     std::function<void()> onTouchEnded;
     std::function<void()> onTouchCancelled;
+
+private:
+    Draggable* drag_ = nullptr;
 };
 
 class NumberCard : public Node {
 public:
-    // A card is on the move.
-    static bool _isOtherMovingCard;
-
     void init();
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
     void initWithNumberString(const std::string& text, float scale);
     void setNumberString(const std::string& text) { numberLabel->setText(text); }
     const std::string& getNumberString() const { return numberString; }
@@ -118,6 +127,9 @@ public:
     std::function<void()> onTouchMoved;
     std::function<void()> onTouchEnded;
     std::function<void()> onTouchCancelled;
+
+private:
+    Draggable* drag_ = nullptr;
 };
 
 class BlankSlot : public Node {

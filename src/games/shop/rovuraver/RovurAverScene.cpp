@@ -94,8 +94,7 @@ void RovurAverScene::onStart() {
     setNumberCards();
     createShiningParticle();
     drawTutorialLayerStep1();
-    Mango::_isOtherMovingCard = false;
-    NumberCard::_isOtherMovingCard = false;
+    turn_->pass();
     progress_->setMax(int(problems_.size()));
     progress_->setCurrent(index_ + 1);
 }
@@ -122,6 +121,7 @@ Box* RovurAverScene::addBox(Vec2 at, bool asTrayBox, int count, bool isGuide) {
     Box* added = boxLayer_->add(box, {.at = at, .anchor = Anchor::Middle});
     boxes_.push_back(added);
     bindingBoxEvent(added);
+    added->moveInTurnWith(turn_);
     if (!asTrayBox) addMangos(added, count, true);
     return added;
 }
@@ -178,6 +178,7 @@ bool RovurAverScene::addMango(Box* box) {
         const Vec2 place = gameNode_->toLocal(worldOf(*slot));
         Mango* added = gameNode_->add(mango, {.at = place, .anchor = Anchor::Middle});
         bindingMangoEvent(added);
+        added->moveInTurnWith(turn_);
         slot->mango = added;
         added->homePosition = place;
         mangoes_.push_back(added);
@@ -251,6 +252,7 @@ void RovurAverScene::setNumberCards() {
         height = card->height();
         cards_.push_back(card.get());
         bindingCardEvent(card.get());
+        card->moveInTurnWith(turn_);
     }
     cardRow_->apply({.at = kCardRowPlace, .anchor = Anchor::MiddleBottom, .size = {x, height}});
 }

@@ -69,6 +69,8 @@ public:
     Node* firstHint() const { return hint1_; }
     Node* secondHint() const { return hint2_; }
     bool isSolving() const { return isSolving_; }
+    // The mangoes and cards move one at a time: taken while one is held or still on its way.
+    const DragTurn& turn() const { return *turn_; }
 
 protected:
     void onEnter() override;
@@ -101,6 +103,7 @@ private:
 
     std::vector<Box*> boxes_;
     std::vector<Mango*> mangoes_;
+    std::shared_ptr<DragTurn> turn_ = std::make_shared<DragTurn>();
     Tray* tray_ = nullptr;
     std::vector<BlankSlot*> blanks_;
     BlankSlot* targetBlank_ = nullptr;

@@ -80,7 +80,7 @@ MangoSlot* RovurAverScene::slotOf(const Mango& mango) const {
 }
 
 void RovurAverScene::sendMangoHome(Mango& mango) {
-    animateMove(&mango, kHomeTime, mango.homePosition, [] { Mango::_isOtherMovingCard = false; });
+    animateMove(&mango, kHomeTime, mango.homePosition, [this] { turn_->pass(); });
 }
 
 void RovurAverScene::dropMango(Mango& mango) {
@@ -99,7 +99,7 @@ void RovurAverScene::dropMango(Mango& mango) {
     if (!empty) return sendMangoHome(mango);
 
     const Vec2 place = gameNode_->toLocal(worldOf(*empty));
-    animateMove(&mango, kIntoSlotTime, place, [] { Mango::_isOtherMovingCard = false; });
+    animateMove(&mango, kIntoSlotTime, place, [this] { turn_->pass(); });
     mango.homePosition = place;
     empty->mango = &mango;
     if (oldSlot) oldSlot->mango = nullptr;
@@ -108,8 +108,9 @@ void RovurAverScene::dropMango(Mango& mango) {
     setPreventTouches(false);
 }
 
-// Its ten mangoes go into it, and the lid comes down.
+// Its ten mangoes go into it, and the lid comes down; no mango or card is picked up until it has.
 void RovurAverScene::closeFullBox(Box& box) {
+    turn_->hold();
     for (MangoSlot* slot : box.slots) {
         Mango* mango = slot->mango;
         std::erase(mangoes_, mango);
@@ -237,7 +238,7 @@ void RovurAverScene::sendCardHome(NumberCard& card) {
     card.stopActions(kMovingTag);
     card.run(sequence(ease(moveTo(kCardHomeTime, ghostCard_->position()), curve::exponentialOut),
                       [this] {
-                          NumberCard::_isOtherMovingCard = false;
+                          turn_->pass();
                           ghostCard_->setVisible(false);
                       }),
              kMovingTag);
@@ -271,7 +272,7 @@ void RovurAverScene::dropCard(NumberCard& card) {
     card.run(sequence(moveTo(kLandingMove, ghostCard_->position()),
                       ease(scaleTo(kLandingGrow, 1), curve::backOut),
                       [this] {
-                          NumberCard::_isOtherMovingCard = false;
+                          turn_->pass();
                           ghostCard_->setVisible(false);
                           if (isSolved()) onSolve();
                       }),
