@@ -187,7 +187,7 @@ TEST(SentenceMaker, OneCardIsHeldAtATimeAndACancelledOneIsLetGo) {
     game.move(0, {1280, 700});
     game.cancel(0);
     game.up(1);
-    EXPECT_TRUE(WordItem::_touchEnabled);
+    EXPECT_FALSE(find<SentenceMakerScene>()->turn().isTaken());
     EXPECT_EQ(freeCard("I")->position(), home);
     EXPECT_THAT(game.journal().answerLines(), ElementsAre());
     place(game, *freeCard("run"), Game::blank(1));

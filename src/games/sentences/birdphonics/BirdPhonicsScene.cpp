@@ -103,6 +103,7 @@ void BirdPhonicsScene::createBread() {
         const auto& [key, word] = problem().words[index];
         const Ref<Bread> bread = create<Bread>();
         bread->setWord(word, key, problem().wordSounds[index], problem().highlights[index]);
+        bread->moveInTurnWith(turn_);
         const Bread& it = *bread;
         bread->onEaten = [this, &it] { record(it, it.word()); };
         bread->onMissed = [this, &it] { record(it, "None"); };

@@ -47,6 +47,7 @@ private:
     Node* birdLayer_ = nullptr;
     std::vector<Bird*> birds_;
     std::vector<Bread*> breads_;
+    std::shared_ptr<DragTurn> turn_ = std::make_shared<DragTurn>();
     int eatenCount_ = 0;
     std::vector<Problem> problems_;
     int currentProblem_ = 0;

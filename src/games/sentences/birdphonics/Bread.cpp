@@ -11,7 +11,6 @@
 
 namespace BirdPhonicsSceneSpace {
 
-bool singleTouch = true;
 const char* const defaultFont = kBoldFont;
 
 namespace {
@@ -30,12 +29,16 @@ void Bread::setWord(std::string word, std::string birdKey, std::string soundFile
     eaten_ = false;
     buildLook(highlights);
     wordSound_.setPath(zavedorovu::birdphonics::kSoundFolder + soundFile);
-    singleTouch = true;
+    if (drag_) return;
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return !eaten_; },
+                                      .onPick = [this] { VoiceMoldManager::shared().speak(word_); },
+                                      .onMove = [this] { onMoved(); },
+                                      .onDrop = [this] { onDropped(); },
+                                      .onCancel = [this] { goHome(); }});  // judges nothing
+}
 
-    listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-            .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-            .ended = [this](const Touch&) { onTouchEnded(); },
-            .cancelled = [this](const Touch&) { onTouchCancelled(); }});
+void Bread::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
 }
 
 // One label a letter, side by side, so that each can have its colour.
@@ -62,24 +65,11 @@ void Bread::buildLook(const std::string& highlights) {
                 .size = {x, tallest}});
 }
 
-bool Bread::onTouchBegan(const Touch& touch) {
-    if (!singleTouch || eaten_ || !parent()) return false;
-    if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
-    singleTouch = false;
-    held_ = true;
-    VoiceMoldManager::shared().speak(word_);
-    bringToFront();
-    return true;
-}
-
-void Bread::onTouchMoved(const Touch& touch) {
-    setPosition(position() + parent()->toLocal(touch.location) - parent()->toLocal(touch.previous));
+void Bread::onMoved() {
     if (bird) bird->readyToEat(touchesBird());
 }
 
-void Bread::onTouchEnded() {
-    singleTouch = true;
-    held_ = false;
+void Bread::onDropped() {
     if (bird && touchesBird()) {
         bird->eatBread(*this);
         if (onEaten) onEaten();
@@ -87,13 +77,6 @@ void Bread::onTouchEnded() {
     }
     goHome();
     if (onMissed) onMissed();
-}
-
-// Nothing is judged: the bread goes home and the next finger may take any bread.
-void Bread::onTouchCancelled() {
-    singleTouch = true;
-    held_ = false;
-    goHome();
 }
 
 bool Bread::touchesBird() const {

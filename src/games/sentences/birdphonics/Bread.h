@@ -7,13 +7,12 @@
 
 #include "engine/Node.h"
 #include "locale/SoundEffect.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace BirdPhonicsSceneSpace {
 
 class Bird;
 
-// True while no bread is held: one finger feeds the birds at a time.
-extern bool singleTouch;
 extern const char* const defaultFont;
 
 inline constexpr Color kLetterColor{69, 31, 9};
@@ -25,11 +24,13 @@ class Bread : public Node {
 public:
     void setWord(std::string word, std::string birdKey, std::string soundFile,
                  std::string highlights);
+    // One finger feeds the birds at a time: one bread of the turn is held at a time.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
 
     const std::string& word() const { return word_; }
     const std::string& birdKey() const { return birdKey_; }
     bool isEaten() const { return eaten_; }
-    bool isHeld() const { return held_; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
     void markEaten() { eaten_ = true; }
 
     std::function<void()> onEaten;
@@ -39,10 +40,8 @@ public:
 
 private:
     void buildLook(const std::string& highlights);
-    bool onTouchBegan(const Touch& touch);
-    void onTouchMoved(const Touch& touch);
-    void onTouchEnded();
-    void onTouchCancelled();
+    void onMoved();
+    void onDropped();
     bool touchesBird() const;
     void goHome();
 
@@ -50,7 +49,7 @@ private:
     std::string birdKey_;
     SoundEffect wordSound_;  // kept, though words are spoken by the host's voice
     bool eaten_ = false;
-    bool held_ = false;
+    Draggable* drag_ = nullptr;
 };
 
 }  // namespace BirdPhonicsSceneSpace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/sentences/sentencebridge/LevelData.h"
 #include "locale/GameSoundManager.h"
@@ -74,10 +75,14 @@ void NodeBlock::createBlock(std::string letter) {
         spaceMark_ = blockSprite_->add(Sprite::create(kSpaceMark), {.at = blockSprite_->middle()});
     }
 
-    listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-            .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-            .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-            .cancelled = [this](const Touch&) { onTouchCancelled(); }});
+    // The block is taken off its key, and the key stays.
+    drag_ = Draggable::attach(*blockSprite_,
+                              {.canPick = [this] { return canBePicked(); },
+                               .onPick = [this] { pick(); },
+                               .onMove = [this] { notify(onBlockMoved, drag_->touch()); },
+                               .onDrop = [this] { drop(drag_->touch()); },
+                               .onCancel = [this] { cancel(); },
+                               .comesToFront = false});
 }
 
 void NodeBlock::changeLetter(std::string letter) {
@@ -131,30 +136,21 @@ void NodeBlock::removeObjects() {
     removeAllChildren();
     blockSprite_ = shadowSprite_ = spaceMark_ = nullptr;
     label_ = nullptr;
+    drag_ = nullptr;
 }
 
-bool NodeBlock::onTouchBegan(const Touch& touch) {
-    if (!blockSprite_ || alpha_ <= 0.9f) return false;
-    if (!blockSprite_->boundingBox().contains(toLocal(touch.location))) return false;
-    if (!canTouchBlock || !canTouchBlock()) return false;
-    held_ = true;
+bool NodeBlock::canBePicked() const {
+    return alpha_ > 0.9f && canTouchBlock && canTouchBlock();
+}
+
+void NodeBlock::pick() {
     blockSprite_->stopAllActions();
     liftBlock(true);
     blockSprite_->setPosition(kLifted);
     playLetterSound();
-    return true;
 }
 
-void NodeBlock::onTouchMoved(const Touch& touch) {
-    if (!held_) return;
-    blockSprite_->setPosition(blockSprite_->position() + toLocal(touch.location) -
-                              toLocal(touch.previous));
-    if (onBlockMoved) onBlockMoved(touch);
-}
-
-void NodeBlock::onTouchEnded(const Touch& touch) {
-    if (!held_) return;
-    held_ = false;
+void NodeBlock::drop(const Touch& touch) {
     if (blockSprite_->position().length() >= kDropDistance) {
         if (onBlockDropped && onBlockDropped(touch)) return;
     } else if (onBlockReturned) {
@@ -164,9 +160,7 @@ void NodeBlock::onTouchEnded(const Touch& touch) {
 }
 
 // Nothing is judged: the block goes home and the scene may grant the next pick.
-void NodeBlock::onTouchCancelled() {
-    if (!held_) return;
-    held_ = false;
+void NodeBlock::cancel() {
     if (onBlockReturned) onBlockReturned(nullptr);
     returnBlock();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace SentenceBridge {
 
@@ -29,7 +30,7 @@ public:
     const std::string& letter() const { return letter_; }
     float alpha() const { return alpha_; }
     Sprite* blockSprite() const { return blockSprite_; }
-    bool isHeld() const { return held_; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
 
     std::function<bool()> canTouchBlock;
     std::function<void(const Touch&)> onBlockMoved;
@@ -37,10 +38,10 @@ public:
     std::function<bool(const Touch*)> onBlockReturned;
 
 private:
-    bool onTouchBegan(const Touch& touch);
-    void onTouchMoved(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void onTouchCancelled();
+    bool canBePicked() const;
+    void pick();
+    void drop(const Touch& touch);
+    void cancel();
     void returnBlock();
     void paint();
     void liftBlock(bool held);
@@ -51,7 +52,7 @@ private:
     Sprite* blockSprite_ = nullptr;
     Sprite* spaceMark_ = nullptr;
     Label* label_ = nullptr;
-    bool held_ = false;
+    Draggable* drag_ = nullptr;
 };
 
 class NodeBlockMain : public Node {

@@ -151,7 +151,7 @@ void SentenceMakerScene::createGame(int n) {
     gameArea_->removeAllChildren();
     touchBlocker_.setEnabled(false);
     solving_ = false;
-    WordItem::_touchEnabled = true;
+    turn_->pass();
     bottomWords_.clear();
     cards_.clear();
     progressIndicator_->setCurrent(n);
@@ -259,6 +259,7 @@ void SentenceMakerScene::layOutTray(bool slide) {
 Ref<WordItem> SentenceMakerScene::createWordItem(const std::string& text) {
     const Ref<WordItem> card = create<WordItem>();
     card->initWord(text);
+    card->moveInTurnWith(turn_);
     WordItem& it = *card;
     card->onPicked = [this, &it] {
         sounds().playEffectSound(kPickEffectSound);

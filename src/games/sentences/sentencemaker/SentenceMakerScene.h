@@ -49,12 +49,15 @@ public:
     const Sprite* sketchbook() const { return sketchbook_; }
     bool isSolved() const;
     bool isSolving() const { return solving_; }
+    // Taken while a card is held.
+    const DragTurn& turn() const { return *turn_; }
 
 protected:
     void onEnter() override;
-    void onExit() override { WordItem::_touchEnabled = true; }
 
 private:
+    std::shared_ptr<DragTurn> turn_ = std::make_shared<DragTurn>();
+
     void initData();
     void onStart();
     void createGame(int n);

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "base/Notify.h"
 #include "games/sentences/sentencemaker/Layout.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 using namespace zavedorovu::sentencemaker;
 
-bool WordItem::_touchEnabled = true;
 Size WordItem::wordItemSize{446, kCardHeight};
 
 namespace {
@@ -52,44 +52,27 @@ void WordItem::initWord(std::string text) {
     body_->setContentSize(wordItemSize);
     body_->add(labelOf(word_), {.at = {width() / 2, kLabelY}, .anchor = Anchor::Middle});
 
-    listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-            .moved =
-                [this](const Touch& touch) {
-                    setPosition(position() + parent()->toLocal(touch.location) -
-                                parent()->toLocal(touch.previous));
-                    if (onMoved) onMoved(touch);
-                },
-            .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-            .cancelled = [this](const Touch&) {  // judges nothing and puts the card back
-                held_ = false;
-                setPicked(false);
-                _touchEnabled = true;
-                returnToOrigin();
-            }});
+    drag_ = Draggable::attach(*this, {.onLift = [this](bool lifted) { setPicked(lifted); },
+                                      .onPick = [this] { notify(onPicked); },
+                                      .onMove =
+                                          [this] {
+                                              if (onMoved) onMoved(drag_->touch());
+                                          },
+                                      .onDrop =
+                                          [this] {
+                                              if (onReleased) onReleased(drag_->touch());
+                                          },
+                                      .onCancel = [this] { returnToOrigin(); }});  // judges nothing
+}
+
+void WordItem::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
 }
 
 void WordItem::initBlank(std::string text) {
     takeSizeOf(text);
     body_ = add(create<Node>(), {.at = {0, 0}, .anchor = Anchor::BottomLeft, .size = wordItemSize});
     body_->add(GreenDottedRect::create(wordItemSize));
-}
-
-bool WordItem::onTouchBegan(const Touch& touch) {
-    if (!parent() || !boundingBox().contains(parent()->toLocal(touch.location))) return false;
-    if (!_touchEnabled) return false;
-    _touchEnabled = false;
-    held_ = true;
-    setPicked(true);
-    bringToFront();
-    if (onPicked) onPicked();
-    return true;
-}
-
-void WordItem::onTouchEnded(const Touch& touch) {
-    held_ = false;
-    setPicked(false);
-    _touchEnabled = true;
-    if (onReleased) onReleased(touch);
 }
 
 void WordItem::setPicked(bool picked) {

@@ -7,6 +7,7 @@
 
 #include "engine/NineSlice.h"
 #include "toolkit/DottedRect.h"
+#include "toolkit/touch/Draggable.h"
 
 class GreenDashedRect;
 
@@ -20,8 +21,6 @@ public:
 
 class WordItem : public Node {
 public:
-    // One card at a time is held. Building a problem and leaving the scene free it.
-    static bool _touchEnabled;
     static Size wordItemSize;
 
     // The width of a card of this text.
@@ -29,6 +28,8 @@ public:
 
     void init();
     void initWord(std::string text);
+    // One card of the turn is held at a time.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
     // Only the dotted outline of the card, without text or touch.
     void initBlank(std::string text);
 
@@ -41,7 +42,7 @@ public:
 
     const std::string& word() const { return word_; }
     bool isSnapped() const { return snapped_; }
-    bool isHeld() const { return held_; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
     Vec2 originPos() const { return originPos_; }
 
     std::function<void()> onPicked;
@@ -51,13 +52,11 @@ public:
 
 private:
     void takeSizeOf(const std::string& text);
-    bool onTouchBegan(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
 
     std::string word_;
     Node* body_ = nullptr;
     NineSlice* shadow_ = nullptr;
     bool snapped_ = false;
-    bool held_ = false;
+    Draggable* drag_ = nullptr;
     Vec2 originPos_;
 };
