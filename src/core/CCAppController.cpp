@@ -325,15 +325,26 @@ void CCAppController::leave(Seconds fade) {
     play = {};
     isFreeChoice = false;
     leavingScene = stage().runningScene();
-    // An "Error" screen may have taken the place of the last screen: its back leads to the title,
-    // never out of the app, and the title's touches are recorded as at the start.
     if (stage().depth() == 1 && leavingScene && leavingScene->tag() == Screens::kErrorTag) {
-        stage().replace(guarded([] { return screens().withTouchLogger(screens().title()); })(),
-                        fade);
+        leaveLastErrorScreen(fade);
     } else {
         stage().pop(fade);
     }
     letGoOnceLeft();
+}
+
+// An "Error" screen may have taken the place of the last screen: its back leads to the title,
+// never out of the app, and the title's touches are recorded as at the start. Where the title is
+// what cannot be shown, its back leads where the title's exit sign does, to the background, and
+// the screen stays for the app's return.
+void CCAppController::leaveLastErrorScreen(Seconds fade) {
+    const Ref<Scene> title = guarded([] { return screens().withTouchLogger(screens().title()); })();
+    if (title && title->tag() != Screens::kErrorTag) {
+        stage().replace(title, fade);
+        return;
+    }
+    leavingScene = nullptr;
+    host().sendToBack();
 }
 
 // A screen that was left holds its pictures and sounds until it is gone, at the end of its fade.

@@ -73,6 +73,7 @@ private:
     double reportEndToAnalytics(bool completed);
     bool isLeaving() const;
     void leave(Seconds fade);
+    void leaveLastErrorScreen(Seconds fade);
     void letGoOnceLeft();
     void onFailure(const std::exception& failure);
 

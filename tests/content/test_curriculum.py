@@ -1,6 +1,8 @@
-"""The dealing of lessons into levels and days."""
+"""The dealing of lessons into levels and days, and the lessons that the readme points to."""
 
+import re
 import unittest
+from pathlib import Path
 
 from content.core import dealing
 from content.core.curriculum import declared_lessons, levels_of
@@ -14,6 +16,7 @@ from content.core.lessons import (
     game,
     video_lesson,
 )
+from content.games.sentences.readingbird.levels import LEVELS as READING_BIRD_LEVELS
 
 QUIZZES = egg_quizzes("EggQuizLiteracy", LITERACY, "MiniTest_{}", "Post_{}", ["specialtest_1"])
 CROWD = [
@@ -92,3 +95,16 @@ class CurriculumTest(unittest.TestCase):
             (base[:1], "nothing else"),
         ):
             self.assertRaisesRegex(ValueError, complaint, levels_of, MATH, strands)
+
+
+class ReadmeTest(unittest.TestCase):
+    def test_the_reading_that_the_readme_gives_is_the_first_card_of_its_level(self) -> None:
+        """With every worksheet played, as the readme says to, a level begins with its first."""
+        readme = (Path(__file__).resolve().parents[2] / "README.md").read_text()
+        found = re.search(
+            r"reading bird's\s+level (\d+): `flite -voice slt -t \"([^\"]+)\"", readme
+        )
+        assert found, "the readme gives no reading of the reading bird"
+        level, reading = int(found[1]), found[2]
+        first_card = READING_BIRD_LEVELS[level - 1][0][0]
+        self.assertEqual(first_card.rstrip("."), reading)

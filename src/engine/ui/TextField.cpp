@@ -107,7 +107,12 @@ void TextField::insertText(const std::string& text) {
 
 void TextField::editKey(Key key) {
     if (key == Key::Backspace) changeTo(withoutLastCharacter(text_));
-    if (key == Key::Enter) stopEditing();
+    if (key != Key::Enter) return;
+    if (const auto handler = onReturn_) {
+        handler();
+    } else {
+        stopEditing();
+    }
 }
 
 void TextField::changeTo(std::string text) {

@@ -35,6 +35,9 @@ public:
     void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
     // At the return key, at a tap elsewhere, and when another field takes the keyboard.
     void setOnEditingEnded(std::function<void()> handler) { onEditingEnded_ = std::move(handler); }
+    // With one, the return key runs it in place of ending the editing, and the field keeps the
+    // keyboard: a field that holds one answer sends it at the return key, as at its button.
+    void setOnReturn(std::function<void()> handler) { onReturn_ = std::move(handler); }
 
 protected:
     bool touchBegan(const Touch& touch) override;
@@ -52,6 +55,7 @@ private:
     Ref<Label> label_;
     std::function<void()> onChange_;
     std::function<void()> onEditingEnded_;
+    std::function<void()> onReturn_;
 };
 
 class EditBox : public TextField {

@@ -69,6 +69,7 @@ void PasswordPrompt::init(Node* screen, Request request) {
         add(ui::EditBox::create(
                 kTypingBox, {.placeholder = request.placeholder, .style = kTyping, .masked = true}),
             {.at = kFieldPosition});
+    field_->setOnReturn([this] { checkPassword(); });
     addKey(*this, "cancel", "Cancel", kCancelPosition, [this] { dismiss(/*animated=*/true); });
     addKey(*this, "confirm", request.confirmTitle, kConfirmPosition, [this] { checkPassword(); });
 }

@@ -81,6 +81,28 @@ TEST_F(Manager, TheFieldTakesTheKeysWithoutATap) {
     EXPECT_TRUE(currentUser().debugMode);
 }
 
+// Return is the prompt's OK: it checks what was typed, and a wrong password can be mended at once,
+// with the keyboard, without a tap on the field.
+TEST_F(Manager, ReturnChecksThePasswordAndTheFieldKeepsTheKeys) {
+    tapLeavesThenMath(settings.tapSequence);
+    rig.waitFor<ui::TextField>();
+    rig.wait(0.3f);  // the prompt slides in
+    rig.type("1");
+    rig.act([] { input().keyDown(Key::Enter); });
+    rig.step();
+    EXPECT_THAT(rig.alertTitles(), ElementsAre("Wrong Password!"));
+    ASSERT_TRUE(find<PasswordPrompt>());
+    EXPECT_TRUE(find<ui::TextField>()->isEditing());
+
+    rig.act([] { input().keyDown(Key::Backspace); });
+    rig.type(settings.password);
+    EXPECT_EQ(find<ui::TextField>()->text(), settings.password);
+    rig.act([] { input().keyDown(Key::Enter); });
+    rig.settle();
+    EXPECT_TRUE(currentUser().debugMode);
+    EXPECT_FALSE(find<PasswordPrompt>());
+}
+
 // On a fresh state the coop guide greys the math coop until the literacy course has been seen.
 TEST(ManagerOnAFreshState, TheGreyHouseOpensAPromptThatTakesTheKeys) {
     for (const char* coop : {"main_coop_literacy", "main_coop_math"}) {

@@ -118,4 +118,16 @@ TEST(Title, UnlocksTheCoopsEvenWithoutALogo) {
     EXPECT_EQ(rig.sceneName(), "CoopScene");
 }
 
+// Without its coops the title cannot be shown. Its "Error" screen leaves as the exit sign does,
+// to the background, and never to another "Error" screen.
+TEST(Title, ThatCannotBeBuiltLeavesItsErrorScreenForTheBackground) {
+    MenuRig rig({.hidden = {"MainScene/main_coop_literacy.png"}});
+    rig.waitUntil([&] { return findText("Error") != nullptr; }, "the error screen");
+    rig.wait(1);
+    rig.goBack();
+    rig.wait(1);
+    EXPECT_THAT(rig.journal().hostCalls("sendToBack"), SizeIs(1));
+    EXPECT_TRUE(findText("Error"));
+}
+
 }  // namespace
