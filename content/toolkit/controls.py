@@ -8,6 +8,10 @@ EDGE_DOT = 8
 CORNER_SIDE = 22
 HAND_SIZE = 250
 HAND_TILT = -32
+#: The adults' tools stretch it round their titles, keeping its corners: white letters stand on it
+#: at 5.3:1.
+TOOL_KEY_SIDE = 120
+TOOL_KEY_COLOUR = INDIGO
 
 
 def dot(colour: str, rim: str = WHITE, mark: str = "") -> Art:
@@ -54,6 +58,12 @@ def recipe(pack: Pack) -> None:
     controls["dotted_line_16_hori.png"] = canvas(2 * EDGE_DOT, EDGE_DOT, circle(EDGE_DOT, BARK))
     controls["dotted_line_16_vert.png"] = canvas(EDGE_DOT, 2 * EDGE_DOT, circle(EDGE_DOT, BARK))
     controls["dotted_line_16_corner.png"] = _dotted_corners()
+
+    for state, pressed in (("normal", False), ("pressed", True)):
+        key = slab(
+            TOOL_KEY_SIDE, TOOL_KEY_SIDE, TOOL_KEY_COLOUR, radius=28, depth=14, pressed=pressed
+        )
+        controls[f"tool_key_{state}.png"] = key
 
     controls["back_arrow_inactive.png"] = back_button()
     controls["back_arrow_active.png"] = back_button(pressed=True)

@@ -1,14 +1,16 @@
 #include "toolkit/ListPopup.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "toolkit/PopupBase.h"
-#include "toolkit/TextButton.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
-constexpr float kFontSize = 50;
-constexpr float kRowHeight = 80;
+// Each title on a key of the adults' tools, and a key's height and a gap to a row.
+constexpr float kRowHeight = 160;
 constexpr float kTopMargin = 80;
 constexpr float kBottomMargin = 100;
 
@@ -18,7 +20,9 @@ void showListPopup(Node& parent, Size size, const std::vector<std::string>& titl
                    const std::function<void(int index)>& onChoose) {
     const Ref<PopupBase> popup = create<PopupBase>(&parent, size);
     auto* list = popup->add(create<ui::ScrollView>(), {.size = size});
-    const float listHeight = kTopMargin + kRowHeight * titles.size() + kBottomMargin;
+    // A short list starts at the top, not at the foot of the popup.
+    const float listHeight =
+        std::max(kTopMargin + kRowHeight * titles.size() + kBottomMargin, size.height);
     list->setInnerSize({size.width, listHeight});
 
     for (int index = 0; index < int(titles.size()); ++index) {
@@ -28,7 +32,7 @@ void showListPopup(Node& parent, Size size, const std::vector<std::string>& titl
             onChoose(index);
             popup->dismiss(/*animated=*/true);
         };
-        addTextButton(list->inner(), titles[index], {.size = kFontSize}, {.at = place}, choose);
+        addToolKey(list->inner(), titles[index], {.at = place}, choose);
     }
     popup->show(&parent, /*animated=*/true);
 }

@@ -1,4 +1,4 @@
-// A developer's chooser: a popup with a scrolling list of plain buttons.
+// A developer's chooser: a popup with a scrolling list of keys.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 """The day board's badges: mangoes that ripen, with the level's creature on those that are reached.
 
-The app writes the day's number in see-through brown, so each has a pale patch where that falls.
+The app writes the day's number in dark brown, so each has a pale patch where that falls, wide and
+high enough for two digits at the least size of text.
 """
 
 from content.kit import *
@@ -14,7 +15,7 @@ METALS = {"gold": GOLD, "silver": SILVER}
 
 
 def _patch(y: float, height: float = 104) -> Art:
-    return pill(108, height, "#fffdf5").at(MIDDLE, y)
+    return pill(132, height, "#fffdf5").at(MIDDLE, y)
 
 
 def _small_crown() -> Art:
@@ -28,7 +29,7 @@ def _sticker(art: Art) -> Art:
 
 def _past(creature: Creature, skin: Skin) -> Art:
     figure = _sticker(portrait(creature, 112)).at(MIDDLE - 4, 222, BOTTOM)
-    return mango(skin, _patch(NUMBER_ON_PAST, 66), figure)
+    return mango(skin, _patch(NUMBER_ON_PAST, 84), figure)
 
 
 def _current(creature: Creature, skin: Skin, crowned: bool) -> Art:
@@ -44,7 +45,7 @@ def recipe(pack: Pack) -> None:
         "future_withCrown": future.holding(_small_crown()),
         "future_crown": mango(GREEN, _patch(NUMBER_ON_LAST), crown(116).at(MIDDLE, 46)),
         "front": mango(RIPENING, _patch(NUMBER_ON_FUTURE)),
-        "front_crown": mango(RIPENING, _patch(NUMBER_ON_NEXT_LAST, 76), crown(104).at(120, 174)),
+        "front_crown": mango(RIPENING, _patch(NUMBER_ON_NEXT_LAST, 84), crown(104).at(120, 174)),
         "past_crown": canvas(*MANGO_SIZE, _small_crown()),
         "current_effect": glow(400, "#fff3a6").holding(rays(420, "#fffbe0", 14)),
     }

@@ -11,7 +11,7 @@
 #include "menus/common/Navigation.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/HostPhrase.h"
-#include "toolkit/TextButton.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
@@ -20,19 +20,21 @@ constexpr HostPhrase kTitle{.en = "Choose a level to play",
                             .ur = "سطح کو کھیلنے کے لئے منتخب کریں",
                             .bn = "খেলার একটি স্তর চয়ন করুন",
                             .sw = "Chagua kiwango kimoja cha kucheza"};
-constexpr float kTextSize = 60;
+constexpr float kTextSize = kSmallestTextSize;
 constexpr float kTitleDrop = 150;
-constexpr Vec2 kToggleInset{300, 300};
-constexpr float kToggleSize = 50;
+// Its right end stands where the middle of a narrower key stood, so that the longer one keeps
+// within the window.
+constexpr Vec2 kToggleInset{90, 315};
 
 constexpr float kGridLeftShare = 0.05f;
-constexpr float kGridDrop = 400;
+constexpr float kGridDrop = 450;  // below the toggle's key
 constexpr float kHeightBesideGrid = 600;
 constexpr float kGridFill = 0.9f;
-constexpr float kLevelSize = 200;
-// In the button's own widths and heights.
+constexpr float kLevelSize = 120;
+// In the keys' own widths and heights: every key is as wide as the widest, so that the columns
+// keep one pitch, and a row stands clear of the next.
 constexpr float kColumnStep = 1.1f;
-constexpr float kRowStep = 2;
+constexpr float kRowStep = 1.3f;
 
 constexpr auto kListeningGame = "ReadingBird";
 constexpr auto kVolumeKey = "TRIGGER_VOL";
@@ -48,13 +50,12 @@ const char* toggleTitle(bool isOn) {
 }
 
 void addWorksheetToggle(Scene& scene) {
-    ui::Button* toggle =
-        scene.add(ui::Button::createWithTitle(toggleTitle(currentUser().playsAllWorksheets()),
-                                              {.size = kToggleSize}),
-                  {.at = winSize().at(Anchor::TopRight) - kToggleInset});
+    ToolKey* toggle = addToolKey(
+        scene, toggleTitle(currentUser().playsAllWorksheets()),
+        {.at = winSize().at(Anchor::TopRight) - kToggleInset, .anchor = Anchor::MiddleRight}, {});
     toggle->setOnClick([toggle] {
         currentUser().worksheetAllMode = !currentUser().playsAllWorksheets();
-        toggle->setTitle(toggleTitle(currentUser().worksheetAllMode));
+        toggle->retitle(toggleTitle(currentUser().worksheetAllMode));
     });
 }
 
@@ -83,8 +84,14 @@ void storeVolume(const Scene& scene) {
     store::flush();
 }
 
-// Lays the buttons out downwards from the grid's origin, and shrinks it if they would not fit.
+// Lays the keys out downwards from the grid's origin, and shrinks it if they would not fit.
 void layOut(Node& grid, const std::vector<bool>& rowBreaks) {
+    float widest = 0;
+    for (const Ref<Node>& key : grid.children()) widest = std::max(widest, key->width());
+    for (const Ref<Node>& key : grid.children()) {
+        static_cast<ToolKey&>(*key).setLeastWidth(widest);
+    }
+
     const Size room = winSize() - Size{0, kHeightBesideGrid};
     float scale = 1;
     Vec2 cursor;
@@ -179,8 +186,8 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
                 handleSelection(game, level);
             }
         };
-        addTextButton(*grid, " " + level + " ", {.size = kLevelSize, .align = Align::Center},
-                      {.anchor = Anchor::TopLeft}, start);
+        addToolKey(*grid, " " + level + " ", {.anchor = Anchor::TopLeft}, start,
+                   {.textSize = kLevelSize});
     }
     layOut(*grid, rowBreaksOf(levelTexts_));
 }

@@ -51,34 +51,49 @@ void CourseScene::initWithType(CoopType type) {
 
     coop_ = add(createGameNode());
     coopScale_ = coop_->scale();
-    fillEdges();
+    home_ = {middle(), coopScale_};
     setupCoop();
     if (style_.hasCoinTab) coinTab_ = addCoinTab(*this, kOverlayZ);
     backButton_ = addBackButton(*this);
     backButton_->onBack = [] { eventLog().courseChoice_End(); };
     setupDebug();
+    fillEdges();
 }
 
 // In a narrow window the coop is shrunk and would float above the lower edge, and the guide's
 // close-up looks past the top of its picture.
 void CourseScene::fillEdges() {
     add(ColorLayer::create(kGrassColor, {width(), coop_->boundingBox().minY() + 1}), {.z = -1});
-    add(ColorLayer::create(palette::kSky, {width(), kSkyStripHeight}),
-        {.at = {0, height() - kSkyStripHeight}, .z = -1});
+    // Below the developer's band the coop stands lower, and more sky shows above it.
+    const float skyFrom = std::min(height() - kSkyStripHeight, coop_->boundingBox().maxY() - 1);
+    add(ColorLayer::create(palette::kSky, {width(), height() - skyFrom}),
+        {.at = {0, skyFrom}, .z = -1});
 }
 
-// The panel keeps clear of the back arrow, the coin tab and the course's sign, which it lies over.
+// The panel keeps clear of the back arrow, the coin tab and the course's sign.
 void CourseScene::setupDebug() {
     if (!currentUser().debugMode) return;
     const float freeLeft = backButton_->boundingBox().maxX();
     const float freeRight = coinTab_ ? coinTab_->shownBox().minX() : width();
     developerPanel_ = add(create<DeveloperPanel>(this, freeLeft, freeRight), {.z = kOverlayZ + 1});
+    standBelowPanel();
     arrangePanel();
+}
+
+// The whole coop stands below the developer's band, the top of its sign at the band's foot, so
+// that the band covers no room. Up close the band lies over the roof.
+void CourseScene::standBelowPanel() {
+    const float room = height() - developerPanel_->height();
+    const float signTop = titleBoard_->boundingBox().maxY();
+    home_.scale = std::min(coopScale_, room / signTop);
+    home_.at = {width() / 2, room - (signTop - coop_->height() / 2) * home_.scale};
+    coop_->apply({.at = home_.at, .scale = home_.scale});
 }
 
 void CourseScene::arrangePanel() {
     if (!developerPanel_) return;
-    developerPanel_->arrange(titleBoard_ ? std::optional(titleBoard_->worldBox()) : std::nullopt);
+    const bool isSignShown = titleBoard_ && view_ == View::WholeCoop;
+    developerPanel_->arrange(isSignShown ? std::optional(titleBoard_->worldBox()) : std::nullopt);
 }
 
 std::vector<const LevelCurriculum*> CourseScene::levels() const {
@@ -117,6 +132,8 @@ void CourseScene::addBuilding() {
     Sprite* board = coop_->add(Sprite::create(coopPicture("coop_woodpanel_title_{}.png", course_)),
                                {.at = kTitleBoardPosition});
     titleBoard_ = board;
+    board->setCascadeOpacity(true);
+    board->setVisible(view_ == View::WholeCoop);
     const std::string title = localized(course_ == kLiteracyCourse ? "English" : "Math");
     board->add(Label::create(
                    title, {.font = kSystemFont, .size = kTitleFontSize, .color = kBoardTextColor}),
@@ -180,11 +197,24 @@ void CourseScene::zoomSoon(View target) {
 void CourseScene::zoomIn(View target, Seconds duration) {
     if (std::exchange(view_, target) == target) return;
     const bool isCloseUp = target == View::CloseUp;
-    const Vec2 position = isCloseUp ? Vec2{width() / 2, 0} + style_.closeUpPosition : middle();
-    const float scale = coopScale_ * (isCloseUp ? style_.closeUpScale : 1);
+    const Vec2 position = isCloseUp ? Vec2{width() / 2, 0} + style_.closeUpPosition : home_.at;
+    const float scale = isCloseUp ? coopScale_ * style_.closeUpScale : home_.scale;
     coop_->stopAllActions();  // moves add up, so one that was cut short would throw this one off
     coop_->run(sequence(together(moveTo(duration, position), scaleTo(duration, scale)),
                         [this] { arrangePanel(); }));
+    showSign(!isCloseUp, duration);
+}
+
+// Up close the course's sign would run past the window's right edge and under the coin tab: it
+// makes way while level 0 is shown, and comes back with the whole coop.
+void CourseScene::showSign(bool shown, Seconds duration) {
+    titleBoard_->stopAllActions();
+    if (shown) {
+        titleBoard_->setVisible(true);
+        titleBoard_->run(fadeIn(duration));
+    } else {
+        titleBoard_->run(sequence(fadeOut(duration), [this] { titleBoard_->setVisible(false); }));
+    }
 }
 
 // Lamps

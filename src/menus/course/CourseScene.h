@@ -90,17 +90,24 @@ private:
     std::vector<const LevelCurriculum*> levels() const;
     void fillEdges();
     void setupDebug();
+    void standBelowPanel();
     void arrangePanel();
     void addBuilding();
     void addRoom(const LevelCurriculum& level);
     void offerPlacementQuiz(const LevelCurriculum& level);
     void zoomSoon(View target);
+    void showSign(bool shown, Seconds duration);
 
     const CoopStyle& style_;
     Node* coop_ = nullptr;
     Node* titleBoard_ = nullptr;  // the course's sign, in the coop
     DeveloperPanel* developerPanel_ = nullptr;
     ZaveDorovuBackButton* backButton_ = nullptr;
-    float coopScale_ = 1;
+    float coopScale_ = 1;  // the coop fitted to the window
+    // The whole coop's middle and scale: lower and smaller below a developer's band.
+    struct {
+        Vec2 at;
+        float scale = 1;
+    } home_;
     View view_ = View::WholeCoop;
 };

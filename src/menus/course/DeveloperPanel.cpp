@@ -11,14 +11,10 @@
 namespace {
 
 constexpr Color kBandColor{0, 0, 0, 64};
-constexpr float kBandHeight = DeveloperPanel::kHeight;
 constexpr float kMargin = 30;
-// The least room between two buttons of a row, and where the two rows stand in the band.
+// The least room between two keys of a row, and between two rows.
 constexpr float kLeastGap = 40;
-constexpr float kUpperRowY = 145;
-constexpr float kLowerRowY = 55;
-constexpr float kVersionFontSize = 25;
-constexpr float kButtonFontSize = 50;
+constexpr float kRowGap = 16;
 
 std::string debugTitle() {
     return currentUser().debugMode ? "debug: on" : "debug: off";
@@ -57,16 +53,16 @@ std::vector<float> spreadInRow(const std::vector<float>& widths, float left, flo
 
 DeveloperPanel::DeveloperPanel() : ColorLayer(kBandColor) {}
 
-// The buttons stand in this order, from the version at the left to "reset" at the right.
+// The keys stand in this order, after the version at the left, "reset" at the end.
 void DeveloperPanel::init(CourseScene* scene, float freeLeft, float freeRight) {
-    setPosition({kMargin, height() - kBandHeight});
-    const float left = freeLeft - position().x + kMargin;
-    right_ = freeRight - position().x - kMargin;
+    setPosition({freeLeft + kMargin, 0});
+    setContentSize({freeRight - freeLeft - 2 * kMargin, 0});
+    right_ = width() - kMargin;
 
-    const Label* version = add(Label::create(currentUser().getAppVersion(),
-                                             {.font = kSystemFont, .size = kVersionFontSize}),
-                               {.at = {left, kBandHeight / 2}, .anchor = Anchor::MiddleLeft});
-    start_ = version->boundingBox().maxX() + kMargin;
+    version_ = add(Label::create(currentUser().getAppVersion(),
+                                 {.font = kSystemFont, .size = kSmallestTextSize}),
+                   {.anchor = Anchor::MiddleLeft});
+    start_ = kMargin + version_->width() + kLeastGap;
     buttons_ = {
         addButton("ClearAll", [scene] { scene->openEveryLevel(/*clearsDays=*/true); }),
         addButton("OpenAll", [scene] { scene->openEveryLevel(/*clearsDays=*/false); }),
@@ -80,9 +76,10 @@ void DeveloperPanel::init(CourseScene* scene, float freeLeft, float freeRight) {
                   }),
         addButton("reset", [scene] { scene->confirmReset(); }),
     };
+    arrange(std::nullopt);
 }
 
-// The spans of the band that are free, from left to right, and how many buttons go in each: in
+// The spans of the band that are free, from left to right, and how many keys go in each: in
 // their order, as many in a span as fit there with room between them.
 std::vector<std::size_t> DeveloperPanel::fill(const std::vector<Span>& spans,
                                               std::size_t first) const {
@@ -101,29 +98,54 @@ std::vector<std::size_t> DeveloperPanel::fill(const std::vector<Span>& spans,
     return counts;
 }
 
-// One row where the buttons fit in it, else two; the last span takes what is left.
-void DeveloperPanel::arrange(std::optional<Rect> sign) {
-    std::vector<Span> spans = {{start_, right_}};
-    if (sign && sign->maxY() > toWorld({0, 0}).y) {
-        const float signLeft = toLocal({sign->minX(), 0}).x - kMargin;
-        const float signRight = toLocal({sign->maxX(), 0}).x + kMargin;
-        spans.clear();
-        if (signLeft > start_) spans.push_back({start_, std::min(signLeft, right_)});
-        if (signRight < right_) spans.push_back({std::max(signRight, start_), right_});
-        if (spans.empty()) spans = {{start_, right_}};
+// A row whose middle stands at `middleY` in the world: the whole band, or the parts of it beside
+// the sign where the row lies beside it.
+std::vector<DeveloperPanel::Span> DeveloperPanel::spansOfRow(
+    float middleY, bool isFirst, const std::optional<Rect>& sign) const {
+    const float left = isFirst ? start_ : kMargin;
+    const float half = buttons_.front()->height() / 2;
+    if (!sign || sign->maxY() <= middleY - half || sign->minY() >= middleY + half) {
+        return {{left, right_}};
     }
-    const auto total = [](const std::vector<std::size_t>& counts) {
+    const float signLeft = sign->minX() - position().x - kMargin;
+    const float signRight = sign->maxX() - position().x + kMargin;
+    std::vector<Span> spans;
+    if (signLeft > left) spans.push_back({left, std::min(signLeft, right_)});
+    if (signRight < right_) spans.push_back({std::max(signRight, left), right_});
+    return spans;
+}
+
+// Row under row from the top edge, each as full as its spans allow; a row with no room beside the
+// sign is left empty and the next one goes on below it. The band ends below the lowest row.
+void DeveloperPanel::arrange(std::optional<Rect> sign) {
+    const auto sum = [](const std::vector<std::size_t>& counts) {
         return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
     };
-    std::vector<std::size_t> upper = fill(spans, 0);
-    if (total(upper) == buttons_.size()) {
-        placeRow(spans, upper, 0, kBandHeight / 2);
-        return;
+    const float keyHeight = buttons_.front()->height();
+    const float top = winSize().height;
+    struct Row {
+        std::vector<Span> spans;
+        std::vector<std::size_t> counts;
+        float middleY;
+    };
+    std::vector<Row> rows;
+    for (std::size_t placed = 0; placed < buttons_.size();) {
+        const float middleY =
+            top - kRowGap - keyHeight / 2 - float(rows.size()) * (keyHeight + kRowGap);
+        Row row{spansOfRow(middleY, rows.empty(), sign), {}, middleY};
+        row.counts = fill(row.spans, placed);
+        // A key wider than the band still gets a row of its own.
+        if (sum(row.counts) == 0 && row.spans.size() == 1) row.counts = {1};
+        placed += sum(row.counts);
+        rows.push_back(std::move(row));
     }
-    std::vector<std::size_t> lower = fill(spans, total(upper));
-    lower.back() += buttons_.size() - total(upper) - total(lower);
-    placeRow(spans, upper, 0, kUpperRowY);
-    placeRow(spans, lower, total(upper), kLowerRowY);
+    const float bottom = rows.back().middleY - keyHeight / 2 - kRowGap;
+    apply({.at = {position().x, bottom}, .size = {width(), top - bottom}});
+    for (std::size_t first = 0; const Row& row : rows) {
+        placeRow(row.spans, row.counts, first, row.middleY - bottom);
+        first += sum(row.counts);
+    }
+    version_->setPosition({kMargin, rows.front().middleY - bottom});
 }
 
 void DeveloperPanel::placeRow(const std::vector<Span>& spans,
@@ -142,16 +164,16 @@ void DeveloperPanel::placeRow(const std::vector<Span>& spans,
     }
 }
 
-ui::Button* DeveloperPanel::addSwitch(std::function<std::string()> title,
-                                      std::function<void()> action) {
-    ui::Button* button = add(ui::Button::createWithTitle(title(), {.size = kButtonFontSize}));
-    button->setOnClick([button, title, action] {
+ToolKey* DeveloperPanel::addSwitch(std::function<std::string()> title,
+                                   std::function<void()> action) {
+    ToolKey* key = addToolKey(*this, title(), {}, {});
+    key->setOnClick([key, title, action] {
         action();
-        button->setTitle(title());
+        key->retitle(title());
     });
-    return button;
+    return key;
 }
 
-ui::Button* DeveloperPanel::addButton(std::string title, std::function<void()> action) {
+ToolKey* DeveloperPanel::addButton(std::string title, std::function<void()> action) {
     return addSwitch([title] { return title; }, std::move(action));
 }

@@ -1,4 +1,4 @@
-// The band of switches across the top of a course scene in debug mode.
+// The band of keys and switches across the top of a course scene in debug mode.
 #pragma once
 
 #include <functional>
@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/ColorLayer.h"
-#include "engine/ui/Button.h"
+#include "engine/Label.h"
+#include "toolkit/ToolKey.h"
 
 class CourseScene;
 
@@ -18,14 +19,14 @@ std::vector<float> spreadInRow(const std::vector<float>& widths, float left, flo
 
 class DeveloperPanel : public ColorLayer {
 public:
-    static constexpr float kHeight = 200;
-
     DeveloperPanel();
-    // `scene` is the one that the panel is added to. Its texts and buttons keep to the part of the
-    // top edge between `freeLeft` and `freeRight` (in the scene), where nothing else stands.
+    // `scene` is the one that the panel is added to. The band lies along the top edge between
+    // `freeLeft` and `freeRight` (in the scene), where nothing else stands: the back arrow and the
+    // coin tab stay uncovered.
     void init(CourseScene* scene, float freeLeft, float freeRight);
-    // Lays the buttons out clear of the course's sign, which moves with the coop (a box in the
-    // world, or none): in one row where they fit with room between them, else in two.
+    // Lays the keys out in their order, row under row, as many in a row as fit with room between
+    // them, and clear of the course's sign where a row lies beside it (a box in the world, or
+    // none). The band grows down to hold the rows.
     void arrange(std::optional<Rect> sign);
 
 private:
@@ -33,14 +34,18 @@ private:
         float left, right;
     };
 
+    // The free spans of a row whose middle stands at `middleY` in the world.
+    std::vector<Span> spansOfRow(float middleY, bool isFirst,
+                                 const std::optional<Rect>& sign) const;
     std::vector<std::size_t> fill(const std::vector<Span>& spans, std::size_t first) const;
     void placeRow(const std::vector<Span>& spans, const std::vector<std::size_t>& counts,
                   std::size_t first, float y);
     // The title is asked for again after each press.
-    ui::Button* addSwitch(std::function<std::string()> title, std::function<void()> action);
-    ui::Button* addButton(std::string title, std::function<void()> action);
+    ToolKey* addSwitch(std::function<std::string()> title, std::function<void()> action);
+    ToolKey* addButton(std::string title, std::function<void()> action);
 
-    std::vector<ui::Button*> buttons_;
-    float start_ = 0;  // where the buttons may begin and end, in the panel
+    Label* version_ = nullptr;
+    std::vector<ToolKey*> buttons_;
+    float start_ = 0;  // where the keys may begin and end, in the panel: after the version
     float right_ = 0;
 };

@@ -27,7 +27,6 @@ constexpr Size kCellGap{52, 66};
 constexpr int kColumns = 6;
 constexpr Vec2 kCrownOffset{28, 6};
 constexpr float kTitleSize = 70;
-constexpr float kDebugTitleSize = 50;
 
 // In the beam of light.
 constexpr Vec2 kButtonShadowPosition{420, 200};
@@ -76,7 +75,7 @@ bool DailyScene::init(const std::string& levelID) {
     addStartCorner();
     addTreetopAndBackButton();
     addFreeChoiceTab(::create<FreeChoiceStrip>());
-    finishSetUp(kDebugTitleSize);
+    finishSetUp();
     return true;
 }
 

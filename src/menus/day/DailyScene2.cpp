@@ -23,7 +23,6 @@ constexpr Vec2 kBadgeBoardFoot{1280, 346};
 constexpr Size kCell{288, 239};
 constexpr int kColumns = 7;
 constexpr float kTitleSize = 75;
-constexpr float kDebugTitleSize = 30;
 
 constexpr Seconds kShrinkTime = 0.3f;
 constexpr Seconds kTabJumpDelay = 0.5f;
@@ -81,7 +80,7 @@ bool DailyScene2::init(const std::string& levelID) {
     addFreeChoiceTab(::create<FreeChoiceTab>());
     freeChoiceTab_->setVisible(!isSpecialCourse_);
     freeChoiceTab_->onToggled = [this] { hasNewFreeChoice_ = false; };
-    finishSetUp(kDebugTitleSize);
+    finishSetUp();
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "menus/day/DayBadge.h"
 
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 
 namespace {
 
-constexpr float kNumberSize = 65;
+constexpr float kNumberSize = kSmallestTextSize;
 constexpr int kShadeOpacity = 64;
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include "menus/day/DayParts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Motions.h"
+#include "toolkit/Reach.h"
 #include "toolkit/Sounds.h"
-#include "toolkit/TextButton.h"
+#include "toolkit/ToolKey.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr Seconds kPanelDelay = 0.3f;
 constexpr Seconds kPanelSlideTime = 0.5f;
 constexpr Vec2 kCoinSource{1280, 250};
 
-constexpr float kDebugButtonInset = 300;
+// The developer's keys end at the window's right margin: centred 300 in from the edge, as they
+// once were, the longer one ran past it.
 constexpr float kClearAllHeight = 400;
 constexpr float kClearLastHeight = 200;
 
@@ -80,15 +82,15 @@ void DayBoard::addFreeChoiceTab(const Ref<FreeChoiceDrawer>& tab) {
     };
 }
 
-void DayBoard::finishSetUp(float debugTitleSize) {
+void DayBoard::finishSetUp() {
     coinTab_ = addCoinTab(*this);
     if (currentUser().debugMode) {
-        const TextStyle style{.font = kBoldFont, .size = debugTitleSize};
-        const float x = width() - kDebugButtonInset;
-        addTextButton(*this, "Clear All but Last", style, {.at = {x, kClearAllHeight}},
-                      [this] { clearAllButLast(); });
-        addTextButton(*this, "ClearLast", style, {.at = {x, kClearLastHeight}},
-                      [this] { clearLast(); });
+        const float x = reachableArea(*this).maxX();
+        addToolKey(*this, "Clear All but Last",
+                   {.at = {x, kClearAllHeight}, .anchor = Anchor::MiddleRight},
+                   [this] { clearAllButLast(); });
+        addToolKey(*this, "ClearLast", {.at = {x, kClearLastHeight}, .anchor = Anchor::MiddleRight},
+                   [this] { clearLast(); });
     }
     sounds().playBGM(kMusic, /*loop=*/false);
 }

@@ -42,7 +42,7 @@ protected:
     void addLevelPanel(const Ref<Label>& title);
     void addFreeChoiceTab(const Ref<FreeChoiceDrawer>& tab);
     // Adds the coins and the developer's buttons, and starts the music.
-    void finishSetUp(float debugTitleSize);
+    void finishSetUp();
     void addBadge(const Ref<DayBadge>& badge, int day, Vec2 position);
     void removeBadges();
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kNumberOpacity = 128;
 // Of the number, above the middle of each kind of picture.
 constexpr float kRiseOnFruit = 15;
 constexpr float kRiseOnCrown = 45;
@@ -112,7 +111,8 @@ void DailyScene2::Mango::refresh(bool /*animated*/) {
     } else {
         showLook(reachedLook(isCurrent), centre);
     }
-    numberLabel_->setTextColor(isCurrent ? Color::Clear : kNumberColor.withAlpha(kNumberOpacity));
+    // Drawn whole: at half its opacity the ink stood at 3.4:1 on the cream of the fruit.
+    numberLabel_->setTextColor(isCurrent ? Color::Clear : kNumberColor);
     setGlowing(*glowSprite_, isCurrent, isSpecialCourse_ ? Action() : pulsing());
     if (!isSpecialCourse_) refreshMiniTestCrown();
 }

@@ -8,7 +8,8 @@
 #include "menus/common/MenuParts.h"
 #include "menus/common/Scenery.h"
 #include "menus/gameselect/GameSelectScene.h"
-#include "toolkit/TextButton.h"
+#include "toolkit/Reach.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
@@ -37,13 +38,14 @@ constexpr const char* kMathGames[] = {
     "VuzuZarira",
 };
 
-// Of its room in a row, the part that a developer button fills.
-constexpr float kTestingFill = 0.94f;
+// The developer's many buttons alternate between two rows.
+constexpr float kTestingRowHeights[] = {180, 430};
+// Between two buttons of a row, in the game node's units.
+constexpr float kTestingGap = 24;
 
 constexpr Rect kPanel{0, 1400, 2560, 400};
 constexpr Vec2 kClearOnePosition{1920, 300};
 constexpr Vec2 kClearAllPosition{1920, 100};
-constexpr float kPanelTitleSize = 50;
 constexpr float kEdgeMargin = 30;
 
 }  // namespace
@@ -59,10 +61,25 @@ void GameSelectScene::addAllDebugGameButtons(char course) {
     if (course != kLiteracyCourse && course != kMathCourse) return;
     for (const char* gameName : gamesForTesting(course)) addDebugGameButton(gameName);
     layoutGameButton();
-    // The two rows take turns, so that each button has two steps of its row to itself.
-    const float room = 2 * gameNode_->width() / (gameButtons_.size() + 1) * kTestingFill;
-    for (GameButton* button : gameButtons_)
-        button->setScale(std::min(1.0f, room / button->width()));
+}
+
+// The two rows take turns, from one side of the window to the other within its margins, so that
+// each button has two steps of its row to itself, less a gap to its neighbour. Spread over the
+// game node's width, as they once were, the first and the last were cut by the window's sides.
+void GameSelectScene::layOutTestingButtons() {
+    if (gameButtons_.empty()) return;
+    const Rect area = reachableArea(*gameNode_);
+    const auto count = float(gameButtons_.size());
+    const float room = (2 * area.size.width - kTestingGap * (count - 1)) / (count + 1);
+    const float step = count > 1 ? (area.size.width - room) / (count - 1) : 0;
+    const float firstX = count > 1 ? area.minX() + room / 2 : area.middle().x;
+    for (size_t index = 0; GameButton * button : gameButtons_) {
+        const Node* frame = button->child(GameButton::kFrameName);
+        const float drawnWidth = std::max(button->width(), frame ? frame->width() : 0);
+        button->setScale(std::min(1.0f, room / drawnWidth));
+        button->setPosition({firstX + step * index, kTestingRowHeights[index % 2]});
+        ++index;
+    }
 }
 
 void GameSelectScene::addDebugGameButton(const std::string& gameName) {
@@ -84,11 +101,10 @@ void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
     const auto clearAll = [this, &level, day] {
         clearGamesByHand(level, day, level.findDay(day)->numGames);
     };
-    const TextStyle style{.size = kPanelTitleSize};
     ui::Button* one =
-        addTextButton(*debugPanel_, "Clear One Game", style, {.at = kClearOnePosition}, clearOne);
+        addToolKey(*debugPanel_, "Clear One Game", {.at = kClearOnePosition}, clearOne);
     ui::Button* all =
-        addTextButton(*debugPanel_, "Clear All Game", style, {.at = kClearAllPosition}, clearAll);
+        addToolKey(*debugPanel_, "Clear All Game", {.at = kClearAllPosition}, clearAll);
     // At their own places they lay over the day's sign and, in a narrow window, the coin tab: they
     // stand at the right edge, below the tab.
     const float right = width() - debugPanel_->position().x - kEdgeMargin;

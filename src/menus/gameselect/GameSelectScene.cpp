@@ -18,9 +18,8 @@
 namespace {
 
 constexpr Vec2 kBirdPosition{1280, 600};
-constexpr float kRowHeight = 150;
-// The developer's many buttons alternate between two rows.
-constexpr float kTestingRowHeights[] = {180, 430};
+// Raised from 150, at which the frames stood 3 pixels above the window's lower edge: now some 20.
+constexpr float kRowHeight = 190;
 
 constexpr Size kPanelSize{670, 162};
 constexpr Vec2 kDayPanelPosition{626, 60};
@@ -230,10 +229,10 @@ void GameSelectScene::addGameButton(const LevelCurriculum& level, int day, int g
 }
 
 void GameSelectScene::layoutGameButton() {
+    if (currentUser().gameTestingMode) return layOutTestingButtons();
     const float step = gameNode_->width() / (gameButtons_.size() + 1);
     for (size_t index = 0; index < gameButtons_.size(); ++index) {
-        const float y = currentUser().gameTestingMode ? kTestingRowHeights[index % 2] : kRowHeight;
-        gameButtons_[index]->setPosition({(index + 1) * step, y});
+        gameButtons_[index]->setPosition({(index + 1) * step, kRowHeight});
     }
 }
 

@@ -51,6 +51,7 @@ private:
     void addDayGameButtons(const LevelCurriculum& level, int day);
     void addGameButton(const LevelCurriculum& level, int day, int gameIndex);
     void layoutGameButton();
+    void layOutTestingButtons();
     void refreshGameButtonForSpecialCourse();
     void clearGameButton();
     void startGame(int gameIndex);

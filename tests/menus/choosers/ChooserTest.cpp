@@ -8,6 +8,7 @@
 #include "menus/choosers/BookChoiceScene.h"
 #include "menus/choosers/GradeSelector.h"
 #include "menus/choosers/LevelGrid.h"
+#include "toolkit/Reach.h"
 
 using namespace testing;
 
@@ -53,7 +54,17 @@ TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
     rig.user.gameTestingMode = true;
     const auto& buttons = rig.openGameBoard(0).gameButtons();
     ASSERT_THAT(buttons, SizeIs(26));
-    EXPECT_LT(buttons.back()->position().distance({2465.2, 430}), 0.1f);
+    // Within the window's margins, and apart from the neighbours of their row.
+    const Rect reach = reachableArea(*stage().runningScene());
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const Rect frame = findNamed("buttonFrame", buttons[index])->worldBox();
+        EXPECT_GE(frame.minX(), reach.minX() - 0.5f) << index;
+        EXPECT_LE(frame.maxX(), reach.maxX() + 0.5f) << index;
+        if (index + 2 < buttons.size()) {
+            EXPECT_FALSE(
+                frame.intersects(findNamed("buttonFrame", buttons[index + 2])->worldBox()));
+        }
+    }
 
     // Its neighbours to the right lie over its middle.
     rig.tap(findNamed("Counting")->worldBox().middle() - Vec2{60, 0});

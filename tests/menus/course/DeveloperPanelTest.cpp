@@ -65,6 +65,19 @@ void expectPanelClear(const TopEdge& edge, float windowWidth) {
     }
 }
 
+// The band itself covers neither the back arrow nor the coin tab, and the whole coop, sign and
+// rooms, stands below it.
+void expectBandClear(const TopEdge& edge) {
+    const Rect band = find<DeveloperPanel>()->worldBox();
+    for (std::size_t index = 0; index < 2; ++index) {
+        EXPECT_FALSE(band.intersects(edge.standing[index])) << "thing " << index;
+    }
+    for (const Room* room : findAll<Room>()) {
+        EXPECT_LE(room->worldBox().maxY(), band.minY() + 0.5f) << room->levelID();
+    }
+    EXPECT_LE(findPicture("woodpanel_title")->worldBox().maxY(), band.minY() + 0.5f);
+}
+
 TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWindow) {
     for (const WindowShape window :
          {WindowShape{1280, 900}, {1024, 768}, {1920, 1080}, {1600, 900}, {1200, 900}}) {
@@ -77,12 +90,14 @@ TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWi
             ASSERT_THAT(edge.standing, SizeIs(3));
             ASSERT_THAT(edge.panel, SizeIs(7));
             expectPanelClear(edge, stage().runningScene()->width());
+            expectBandClear(edge);
         }
     }
 }
 
-// The first time, the literacy course looks closer at its first rooms, and its sign moves.
-TEST(DeveloperPanel, MovesAsideForTheSignOfACloseUp) {
+// The first time, the literacy course looks closer at its first rooms, and its sign, which would
+// run past the window's edge there, makes way.
+TEST(DeveloperPanel, HasTheTopEdgeToItselfInACloseUp) {
     for (const WindowShape window : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
         MenuRig rig({.width = window.width, .height = window.height});
@@ -91,7 +106,7 @@ TEST(DeveloperPanel, MovesAsideForTheSignOfACloseUp) {
         rig.showCourse(CoopScene::createScene(Literacy));
         rig.wait(5);
         const TopEdge edge = topEdge();
-        ASSERT_THAT(edge.standing, SizeIs(3));
+        ASSERT_THAT(edge.standing, SizeIs(2)) << "the sign is hidden";
         expectPanelClear(edge, stage().runningScene()->width());
     }
 }

@@ -3,6 +3,7 @@
 #include "menus/common/Navigation.h"
 #include "menus/day/Mango.h"
 #include "toolkit/CoinTab.h"
+#include "toolkit/Fonts.h"
 
 using namespace testing;
 
@@ -66,6 +67,12 @@ TEST(DayBoard, BadgesShowEachDaysStateInRowsOfSeven) {
     EXPECT_TRUE(findNamed("glow", board.badge(3)));
     EXPECT_FALSE(findNamed("glow", board.badge(2)));
     EXPECT_EQ(find<Label>(board.badge(3))->textColor().a, 0);
+    // The other days' numbers are dark and whole, and no smaller than the least size of text.
+    for (const int day : {1, 2, 4, 5, 8}) {
+        const Label* number = find<Label>(board.badge(day));
+        EXPECT_EQ(number->textColor(), DayBadge::kNumberColor) << day;
+        EXPECT_GE(number->fontSize(), kSmallestTextSize) << day;  // in the board's units
+    }
     EXPECT_EQ(board.badge(7)->position(), Vec2(1464, 1080.5));
     EXPECT_EQ(board.badge(8)->position(), Vec2(-264, 841.5));
 }

@@ -33,7 +33,7 @@ TEST(GameBoard, EachKindOfEntryHasItsIcon) {
     EXPECT_EQ(buttons[7]->title(), "Comprehension");
     for (int index = 0; GameButton * button : buttons) {
         EXPECT_EQ(findNamed("gameLevel", button) != nullptr, button->name() == "Counting");
-        EXPECT_LT(button->position().distance({256 * ++index, 150}), 0.1f);
+        EXPECT_LT(button->position().distance({256 * ++index, 190}), 0.1f);
     }
     EXPECT_TRUE(findText("7", buttons[8]));
 }
