@@ -1,19 +1,35 @@
-// The gestures of the shape matching game, for its player and its tests.
+// The gestures of the shape matching game, for its player and its tests: those of the shared
+// matching board's player, on this game's own cards.
 #pragma once
 
 #include "games/matching/shapematching/ShapeMatchingScene.h"
-#include "rig/Rig.h"
+#include "toolkit/matching/MatchingBoardPlayer.h"
+
+template <>
+struct matching_player::BoardReading<ShapeMatchingScene> {
+    using Card = ShapeMatchingCard;
+
+    static std::vector<Card*> looseCards(const ShapeMatchingScene& game) {
+        std::vector<Card*> cards;
+        for (Card* card : game.cards()) {
+            if (!card->isSolved()) cards.push_back(card);
+        }
+        return cards;
+    }
+    static int pairOf(const Card& card) { return card.pairIndex(); }
+    // While a made pair is shown, the table takes no card.
+    static bool isBusy(const ShapeMatchingScene& game) { return game.isBusy(); }
+};
 
 namespace shapematching_player {
 
-// Until the cards of the current problem lie on the table and can be taken.
-ShapeMatchingScene& waitForCards(Rig& rig);
-// The cards on the table that are not made, in drawing order.
-std::vector<ShapeMatchingCard*> looseCards(const ShapeMatchingScene& game);
-ShapeMatchingCard& partnerOf(const ShapeMatchingScene& game, const ShapeMatchingCard& card);
-// Takes the card by its middle and lets it go on its partner's middle, in one move.
-void join(Rig& rig, const ShapeMatchingCard& card, const ShapeMatchingCard& partner);
-// Until the made pair has vanished.
-void waitWhileBusy(Rig& rig, const ShapeMatchingScene& game);
+using matching_player::join;
+using matching_player::looseCards;
+using matching_player::partnerOf;
+using matching_player::waitWhileBusy;
+
+inline ShapeMatchingScene& waitForCards(Rig& rig) {
+    return matching_player::waitForCards<ShapeMatchingScene>(rig);
+}
 
 }  // namespace shapematching_player

@@ -1,9 +1,11 @@
-// How a player wins a game on the shared matching board: it drags the card drawn last onto its
-// partner until no card is left loose, first dropping one on a card that is not its partner when
-// it is to err, which pushes that card aside. Each game's
-// player names its scene:
+// How a player wins a game of cards to pair: it drags the card drawn last onto its partner until no
+// card is left loose, first dropping one on a card that is not its partner when it is to err, which
+// pushes that card aside. Each game's player names its scene:
 //
 //     const Player player({.name = "LetterMatching", .play = play<LetterMatchingScene>});
+//
+// A game on the shared matching board needs nothing more. One with cards of its own says how they
+// are read by specialising `BoardReading` for its scene.
 #pragma once
 
 #include <fmt/format.h>
@@ -21,23 +23,39 @@ using matching::MatchingCard;
 
 inline constexpr Seconds kPushTime = 0.6f;
 
-// The cards on the board that are not matched, in drawing order.
+// What the player reads of a game's cards: those on the board that are not matched, in drawing
+// order; the pair that a card belongs to; and whether a made pair still holds the board.
 template <class Scene>
-std::vector<MatchingCard*> looseCards(const Scene& game) {
-    std::vector<MatchingCard*> cards;
-    for (const Ref<Node>& child : game.board().children()) {
-        auto* card = dynamic_cast<MatchingCard*>(child.get());
-        if (card && !card->isMatched()) cards.push_back(card);
+struct BoardReading {
+    using Card = MatchingCard;
+
+    static std::vector<Card*> looseCards(const Scene& game) {
+        std::vector<Card*> cards;
+        for (const Ref<Node>& child : game.board().children()) {
+            auto* card = dynamic_cast<Card*>(child.get());
+            if (card && !card->isMatched()) cards.push_back(card);
+        }
+        return cards;
     }
-    return cards;
+    static int pairOf(const Card& card) { return card.pairNumber(); }
+    static bool isBusy(const Scene&) { return false; }
+};
+
+template <class Scene>
+using CardOf = typename BoardReading<Scene>::Card;
+
+template <class Scene>
+std::vector<CardOf<Scene>*> looseCards(const Scene& game) {
+    return BoardReading<Scene>::looseCards(game);
 }
 
 template <class Scene>
-MatchingCard& partnerOf(const Scene& game, const MatchingCard& card) {
-    for (MatchingCard* other : looseCards(game)) {
-        if (other != &card && other->pairNumber() == card.pairNumber()) return *other;
+CardOf<Scene>& partnerOf(const Scene& game, const CardOf<Scene>& card) {
+    const int pair = BoardReading<Scene>::pairOf(card);
+    for (CardOf<Scene>* other : looseCards(game)) {
+        if (other != &card && BoardReading<Scene>::pairOf(*other) == pair) return *other;
     }
-    throw Stuck(fmt::format("card {} has no partner", card.pairNumber()));
+    throw Stuck(fmt::format("card {} has no partner", pair));
 }
 
 // Whether the whole of `box` lies in `area`, edges included.
@@ -46,30 +64,38 @@ inline bool isWithin(const Rect& box, const Rect& area) {
 }
 
 // Takes the card by its middle and lets it go on its partner's middle, in one move.
-inline void join(Rig& rig, const MatchingCard& card, const MatchingCard& partner) {
+inline void join(Rig& rig, const Node& card, const Node& partner) {
     rig.trace({card.worldBox().middle(), partner.worldBox().middle()});
+}
+
+// Until a made pair no longer holds the board.
+template <class Scene>
+void waitWhileBusy(Rig& rig, const Scene& game) {
+    rig.waitUntil([&] { return !BoardReading<Scene>::isBusy(game); }, "the made pair");
 }
 
 // Drops the card drawn last on the middle of a card that is not its partner, or, where every
 // card left is its partner, lets it go alone.
 template <class Scene>
 void err(Rig& rig, const Scene& game) {
-    const std::vector<MatchingCard*> cards = looseCards(game);
-    const MatchingCard& card = *cards.back();
+    const auto cards = looseCards(game);
+    const auto& card = *cards.back();
+    const int pair = BoardReading<Scene>::pairOf(card);
     const auto wrong = std::ranges::find_if(
-        cards, [&](const MatchingCard* other) { return other->pairNumber() != card.pairNumber(); });
+        cards, [&](const auto* other) { return BoardReading<Scene>::pairOf(*other) != pair; });
     if (wrong == cards.end()) {
         rig.tap(card.worldBox().middle());
         return;
     }
-    rig.trace({card.worldBox().middle(), (*wrong)->worldBox().middle()});
+    join(rig, card, **wrong);
 }
 
-// Until the cards of the current problem lie on the board.
+// Until the cards of the current problem lie on the board and can be taken.
 template <class Scene>
 Scene& waitForCards(Rig& rig) {
     auto& game = rig.waitFor<Scene>();
-    rig.waitUntil([&] { return !looseCards(game).empty(); }, "the cards");
+    rig.waitUntil([&] { return !BoardReading<Scene>::isBusy(game) && !looseCards(game).empty(); },
+                  "the cards");
     return game;
 }
 
@@ -85,8 +111,9 @@ void play(Rig& rig, Manner manner) {
         }
         // The card drawn last lies on top of all that it covers.
         while (!looseCards(game).empty()) {
-            const MatchingCard& card = *looseCards(game).back();
+            const auto& card = *looseCards(game).back();
             join(rig, card, partnerOf(game, card));
+            waitWhileBusy(rig, game);
         }
         if (!wasLast) {
             rig.waitUntil([&] { return game.currentProblemID() != problemID; }, "the next problem");
