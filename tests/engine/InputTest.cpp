@@ -221,13 +221,16 @@ TEST_F(InputTest, TextFieldTakesTypingOnceTappedAndMasksIt) {
     auto* field = scene->add(
         ui::TextField::create({.placeholder = "password", .maxLength = 3, .masked = true}));
     field->setOnEditingEnded(note("ended"));
+    const auto shown = [field] { return dynamic_cast<Label&>(*field->children().front()).text(); };
     input().typeText("lost");
+    EXPECT_EQ(shown(), "password");
     tap({0, 0});
+    EXPECT_EQ(shown(), "|password") << "what it asks for stays while the field is empty";
     input().typeText("aéb7");
     input().keyDown(Key::Backspace);
     input().keyDown(Key::Enter);
     EXPECT_EQ(field->text(), "aé");
-    EXPECT_EQ(dynamic_cast<Label&>(*field->children().front()).text(), "••");
+    EXPECT_EQ(shown(), "••");
     EXPECT_EQ(read(), Diary{"ended"});
 
     tap({0, 0});

@@ -85,8 +85,10 @@ void TextField::onExit() {
 
 void TextField::showText() {
     const std::string typed = options_.masked ? masked(text_) : text_;
-    const bool showsPlaceholder = text_.empty() && !isEditing();
-    label_->setText(showsPlaceholder ? options_.placeholder : isEditing() ? typed + kCaret : typed);
+    // An empty field still says what it asks for while it takes the keys, after the caret.
+    const bool showsPlaceholder = text_.empty() && !options_.placeholder.empty();
+    const std::string caret = isEditing() ? kCaret : "";
+    label_->setText(showsPlaceholder ? caret + options_.placeholder : typed + caret);
     label_->setOpacity(showsPlaceholder ? kPlaceholderOpacity : kOpaque);
 
     // Never narrower than the placeholder, so that a short text is still easy to tap.

@@ -9,6 +9,7 @@
 #include "host/Host.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/TextButton.h"
 
 namespace {
@@ -61,6 +62,8 @@ void PasswordPrompt::showOver(Node& screen, Request request) {
 
 void PasswordPrompt::init(Node* screen, Request request) {
     PopupBase::init(screen, kSize);
+    // Drawn larger than its places and sizes, so that its words stand at the least size of text.
+    setScale(kSmallestTextSize / kLettering.size);
     onAccepted_ = std::move(request.onAccepted);
 
     addIfAny(Sprite::create(kFolder + "board.png"), {.at = middle()});
