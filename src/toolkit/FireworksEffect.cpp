@@ -1,5 +1,8 @@
 #include "toolkit/FireworksEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Angles.h"
 #include "base/Random.h"
 #include "engine/Actions.h"
@@ -42,18 +45,31 @@ Color mix(Color from, Color to, float t) {
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
 
+// A point of the upper left or right quarter of `area`, kMargin from its outer edges.
+Vec2 burstPoint(Size area, bool right) {
+    const Size half = area / 2;
+    const Size range = half - Size{kMargin, kMargin};
+    return randomPointIn({{right ? half.width : kMargin, half.height}, range});
+}
+
 }  // namespace
 
+// Each point is drawn just before its burst starts, which draws its own values.
 void FireworksEffect::fire() {
-    const Size half = winSize() / 2;
-    const Size range = half - Size{kMargin, kMargin};
-    for (const float left : {kMargin, half.width}) {
-        fire(randomPointIn({{left, half.height}, range}));
-    }
+    for (const bool right : {false, true}) fire(burstPoint(winSize(), right));
 }
 
 void FireworksEffect::fire(Vec2 position) {
     stage().runningScene()->add(create<FireworksEffect>(), {.at = position})->start();
+}
+
+void FireworksEffect::fireBehind(Node& parent, int z) {
+    for (const bool right : {false, true}) {
+        FireworksEffect* burst = parent.add(
+            create<FireworksEffect>(), {.at = burstPoint(parent.contentSize(), right), .z = z});
+        burst->fades_ = true;
+        burst->start();
+    }
 }
 
 void FireworksEffect::miss() {
@@ -108,5 +124,11 @@ void FireworksEffect::drawRay(Vec2 direction, Color color) {
 // The rays keep their first colour until they have lost half their speed.
 Color FireworksEffect::currentColor() const {
     const Colors& colors = kPresets[colors_];
-    return mix(colors.end, colors.start, std::min(2 * speed_ / startSpeed_, 1.0f));
+    Color color = mix(colors.end, colors.start, std::min(2 * speed_ / startSpeed_, 1.0f));
+    if (fades_) {
+        // Faint long before the rays come to rest, as short dashes.
+        const float left = std::clamp(speed_ / startSpeed_, 0.0f, 1.0f);
+        color.a = std::uint8_t(std::lround(kOpaque * left * left));
+    }
+    return color;
 }

@@ -9,6 +9,10 @@ public:
     // One burst in each of the upper quarters of the window.
     static void fire();
     static void fire(Vec2 position);
+    // The same two bursts, in the upper half of `parent` and at `z` in it, with rays that fade as
+    // they slow: for a game that lays them behind what a child reads, rather than leave dashes
+    // over its numbers while they come to rest.
+    static void fireBehind(Node& parent, int z);
     static void miss();
     // How far the miss swings the screen either way, in the screen's own units: what a game draws
     // to the window's sides must reach this far beyond them, or the swing bares the edge.
@@ -35,4 +39,5 @@ private:
     float acceleration_ = -5000;
     float speed_ = 0;
     float radius_ = 0;
+    bool fades_ = false;
 };

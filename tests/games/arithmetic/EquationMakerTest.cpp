@@ -4,6 +4,7 @@
 #include "games/arithmetic/equationmaker/CardLayout.h"
 #include "rig/WindowShapes.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/FireworksEffect.h"
 
 namespace {
 
@@ -265,6 +266,40 @@ TEST(EquationMaker, DropsAreRecordedAndACancelledDragJudgesNothing) {
                                    fmt::format("game_Peek_Answer(EquationMaker, {}, /{}/3, /{}/3)",
                                                path, slot.value, slot.value)));
     EXPECT_THAT(game.journal().sounds(), testing::Contains("VaduVazEzado/Sounds/card_miss.m4a"));
+}
+
+// A right drop's bursts fly in the sky behind the equation, and are faint well before their rays
+// come to rest as dashes, which lay over the numbers and signs: "1 + 1 = 2" read "1 ± 1 =_ 2".
+TEST(EquationMaker, TheBurstsOfARightDropFlyBehindTheEquationAndFade) {
+    Game game(kTwoRowLevel);
+    auto& scene = waitForCards(game);
+    const auto& slot = *std::find_if(scene.slots().begin(), scene.slots().end(),
+                                     [](const auto& slot) { return !slot.filled; });
+    dragTo(game, *cardFor(scene, slot), slot);
+    const std::vector<FireworksEffect*> bursts = findAll<FireworksEffect>();
+    ASSERT_EQ(bursts.size(), 2u);
+    const auto mostAlpha = [](const FireworksEffect& burst) {
+        int most = 0;
+        for (const DrawNode* rays : findAll<DrawNode>(const_cast<FireworksEffect*>(&burst))) {
+            for (const Vertex& vertex : rays->vertices())
+                most = std::max<int>(most, vertex.color.a);
+        }
+        return most;
+    };
+    int numbered = 0;
+    for (const FireworksEffect* burst : bursts) {
+        EXPECT_EQ(burst->parent(), &scene);
+        for (const Ref<Node>& sibling : scene.children()) {
+            if (findAll<Label>(sibling.get()).empty()) continue;
+            ++numbered;
+            EXPECT_LT(burst->zOrder(), sibling->zOrder()) << "a burst over the numbers";
+        }
+    }
+    EXPECT_GT(numbered, 0) << "no numbers to fly behind";
+    game.wait(0.3f);
+    for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
+        EXPECT_LT(mostAlpha(*burst), 64) << "the rays come to rest bright";
+    }
 }
 
 TEST(EquationMaker, TwoRowsLieBetweenThePanelAndTheTop) {

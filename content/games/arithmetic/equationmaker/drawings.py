@@ -33,7 +33,6 @@ OBJECTS = {
     "sweetpotato": "roasted-sweet-potato",
     "tomato": "tomato",
     "ball": "soccer-ball",
-    "cracker": "rice-cracker",
     "egg": "egg",
     "peanut": "peanuts",
     "pencil": "pencil",
@@ -72,9 +71,28 @@ def pumpkin(size: float) -> Art:
     return canvas(size, size, (lobe.at(size / 2, size * 0.56) for lobe in lobes), stem)
 
 
+#: A baked biscuit's gold, and the brown of its rim and holes.
+CRACKER, CRACKER_RIM = "#e7b35c", "#9a5f22"
+
+
+def cracker(size: float) -> Art:
+    """A square cracker with its rows of pricked holes: the rice cracker's illustration, a brown
+    disc under a square of seaweed, read at this size as an orange disc with a black square."""
+    side = size * 0.86
+    holes = [
+        circle(size * 0.09, CRACKER_RIM).at(size * x, size * y)
+        for x in (0.3, 0.5, 0.7)
+        for y in (0.3, 0.5, 0.7)
+    ]
+    body = rect(side, side, CRACKER, size * 0.12, CRACKER_RIM, size * 0.05)
+    return canvas(size, size, body.at(size / 2, size / 2), holes)
+
+
 def counting(name: str) -> Art:
     if name == "pumpkin":
         return pumpkin(PICTURE)
+    if name == "cracker":
+        return cracker(PICTURE)
     return emoji(OBJECTS[name], PICTURE)
 
 

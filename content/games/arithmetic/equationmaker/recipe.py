@@ -38,7 +38,7 @@ def recipe(pack: Pack) -> None:
         game[f"block_02{suffix}.png"] = drawings.card_edge(colour)
         game[f"block_03_shadow{suffix}.png"] = drawings.card_shadow()
         game[f"block_drop_bg{suffix}.png"] = drawings.slot_outline()
-    for name in (*drawings.OBJECTS, "pumpkin"):
+    for name in (*drawings.OBJECTS, "pumpkin", "cracker"):
         game[f"counting_{name}.png"] = drawings.counting(name)
     for name in drawings.CUPS:
         game[f"counting_{name}.png"] = drawings.cup(name)

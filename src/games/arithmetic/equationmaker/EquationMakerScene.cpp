@@ -55,6 +55,9 @@ constexpr Seconds kSolvedDelay = 0.5f;
 constexpr Seconds kPopupDelay = 1.0f;
 
 enum BoardZ { kCardZ = 1, kLiftedZ = 2 };
+// A right drop's bursts fly in the sky behind the equation and its cards, whose numbers and signs
+// they crossed: at rest their dashes turned "1 + 1 = 2" into "1 ± 1 =_ 2".
+enum LayerZ { kSkyZ = -2, kBurstZ = -1 };
 
 bool isNumber(int type) {
     return type >= 0 && type <= Bank::kLargestNumber;
@@ -92,7 +95,7 @@ std::string EquationMakerScene::getSoundName(int kind) {
 void EquationMakerScene::init() {
     // The sky and the panel reach past the window's sides by the swing of a miss, so that the
     // swing bares no edge.
-    Sprite* sky = add(createBackgroundSprite(kSky));
+    Sprite* sky = add(createBackgroundSprite(kSky), {.z = kSkyZ});
     sky->setScale(sky->contentSize().scaleToCover(
         {frameWidth() + 2 * FireworksEffect::kMissSwing, visibleArea(*this).size.height}));
     board_ = add(
@@ -415,7 +418,7 @@ void EquationMakerScene::dropInto(int index) {
     slot.filled = true;
     card.setZOrder(kCardZ);
     sounds().playEffectSound(kSlotInSound);
-    FireworksEffect::fire();
+    FireworksEffect::fireBehind(*this, kBurstZ);
     SoundEffect(kHitSound).play();
     ++filledCount_;
     selected_ = nullptr;
