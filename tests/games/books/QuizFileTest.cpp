@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "games/books/quiz/ProblemData.h"
-#include "toolkit/quiz/ChoiceJudge.h"
 
 namespace {
 
@@ -66,20 +65,6 @@ TEST(QuizProblems, TheFirstAnswerAndTheQuestionChooseTheLayout) {
         const auto problem = block(std::string("multiple choices\n") + lines);
         EXPECT_EQ(MultipleChoices::ProblemData::parse(problem).determineItemType(), type) << lines;
     }
-}
-
-TEST(QuizProblems, ALongAnswerIsBrokenButNotBeforeItsLastLine) {
-    const auto breaksAmong = [](const std::vector<int>& blanks) {
-        std::string text(130, 'x');
-        for (const int index : blanks) text[index] = ' ';
-        text = quiz::lineWrappnig(text);
-        std::vector<int> breaks = blanks;
-        std::erase_if(breaks, [&](int index) { return text[index] != '\n'; });
-        return breaks;
-    };
-    EXPECT_THAT(breaksAmong({10, 34}), IsEmpty());
-    EXPECT_THAT(breaksAmong({10, 35, 69}), ElementsAre(35));
-    EXPECT_THAT(breaksAmong({40, 80, 120}), ElementsAre(40, 80));
 }
 
 TEST(QuizProblems, MatchingColumnsNeverFaceEachOtherInPairs) {

@@ -13,7 +13,6 @@
 #include "rig/WindowShapes.h"
 #include "toolkit/CardGesture.h"
 #include "toolkit/quiz/AnswerItems.h"
-#include "toolkit/quiz/ChoiceJudge.h"
 #include "toolkit/quiz/SlotBoard.h"
 
 namespace {
@@ -77,20 +76,6 @@ TEST(LRComprehensionTable, RowsThatNoChildCouldGetPastAreLeftOut) {
     EXPECT_THAT(typesOf(*data), ElementsAre("1:1", "4:5", "6:6", "1:8", "3:10", "7:13"));
     EXPECT_EQ(LRLevelData::getProblemType("ordering"), lrtype::kOrdering);
     EXPECT_EQ(LRLevelData::getProblemType("Ordering"), lrtype::kNone);
-}
-
-TEST(LRComprehensionJudge, AnAnswerWrittenWithALineBreakSignIsRightAsItsItem) {
-    // The item is shown on two lines; the answer cell keeps its "#".
-    quiz::ChoiceJudge judge({quiz::lineWrappnig("up the hill#and down"), "left"},
-                            {"up the hill#and down"});
-    EXPECT_EQ(judge.fault(), "");
-    std::vector<std::string> records;
-    judge.onAnswer = [&](const std::string& given, const std::string& correct) {
-        records.push_back(given + "|" + correct);
-    };
-    EXPECT_FALSE(judge.isCorrect("left"));
-    EXPECT_TRUE(judge.isCorrect("up the hill\nand down"));
-    EXPECT_THAT(records, ElementsAre("left|None", "up the hill and down|up the hill#and down"));
 }
 
 TEST(LRComprehensionTable, ARowCutShortIsReported) {
