@@ -14,8 +14,10 @@ LESSONS = [game("TutorialTrace", LITERACY, span=(0, 1), levels=range(1, 4))]
 
 BAND = 170  # wider than the scratch mark, so that the mark never leaves the band
 EDGE = 14
-FOIL = "#cfd3dc"
-FOIL_EDGE = "#8e93a3"
+#: A dark graphite foil, so that the road stands at 3:1 on every scene, from the sky and the sand
+#: to the deep water of the pond: a silver one stood at 1.09:1 on the sky and 1.36:1 on the sea.
+FOIL = "#474d5c"
+FOIL_EDGE = "#2a2e38"
 GUIDE = clear(WHITE, 0.9)
 CURSOR_SIZE = 190
 SPARKLE_EVERY = 5  # points of the path
