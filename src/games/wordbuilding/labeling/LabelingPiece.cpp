@@ -2,7 +2,6 @@
 
 #include "engine/Actions.h"
 #include "games/wordbuilding/labeling/LevelData.h"
-#include "toolkit/touch/Listeners.h"
 
 using namespace LabelingSceneSpace;
 
@@ -35,11 +34,14 @@ std::string picture(std::string_view name) {
 
 void LabelingPiece::init() {
     setAnchor(Anchor::BottomLeft);
-    listen({.began = [this](const Touch& touch) { return press(touch); },
-            .moved = [this](const Touch& touch) { drag(touch); },
-            .ended = [this](const Touch&) { release(); },
-            .cancelled = [this](const Touch&) { cancel(); },
-            .oneFinger = true});
+    drag_ = Draggable::attach(
+        *this, {.canPick = [this] { return takesTouches(); },
+                .onLift = [this](bool lifted) { setPicked(lifted); },
+                .onPick = [this] { press(drag_->touch()); },
+                .confine = [this](Vec2 wanted) { return takesTouches() ? wanted : position(); },
+                .onMove = [this] { drag(drag_->touch()); },
+                .onDrop = [this] { release(); },
+                .onCancel = [this] { cancel(); }});
 }
 
 void LabelingPiece::setText(const std::string& text) {
@@ -85,25 +87,24 @@ void LabelingPiece::scaleTo(float scale) {
     setScale(scale);
 }
 
-bool LabelingPiece::press(const Touch& touch) {
-    if (placed_ || !touchEnabled || !parent()) return false;
+bool LabelingPiece::takesTouches() const {
+    return !placed_ && touchEnabled;
+}
+
+// The card's middle comes under the finger.
+void LabelingPiece::press(const Touch& touch) {
     const Vec2 point = parent()->toLocal(touch.location);
-    if (!boundingBox().contains(point)) return false;
     pressedAt_ = position();
     pressedAnchor_ = anchor();
-    setPicked(true);
     pickEffect().play();
     snapEffect().play();
     setAnchor(Anchor::Middle);
     setPosition(point);
-    bringToFront();
     if (onPicked) onPicked();
-    return true;
 }
 
 void LabelingPiece::drag(const Touch& touch) {
-    if (placed_ || !touchEnabled || !parent()) return;
-    setPosition(position() + dragStep(*parent(), touch));
+    if (!takesTouches()) return;
     const float shrinkLine = std::min(kShrinkLine, homePosition.x);
     if (parent()->toLocal(touch.location).x < shrinkLine && !shrunk_) {
         shrunk_ = true;
@@ -119,7 +120,6 @@ void LabelingPiece::drag(const Touch& touch) {
 
 void LabelingPiece::release() {
     if (placed_) return;
-    setPicked(false);
     touchEnabled = false;
     if (catchArea(targetPosition).contains(position())) return snapTarget();
     tempLabelPostion = position();
@@ -129,7 +129,6 @@ void LabelingPiece::release() {
 // Nothing is judged: the card lies where it lay, at its own size.
 void LabelingPiece::cancel() {
     if (placed_) return;
-    setPicked(false);
     stopAllActions();
     shrunk_ = false;
     setScale(1);

@@ -8,6 +8,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 // Where the last card stood when it was moved or let go, in its parent's space.
 inline Vec2 tempLabelPostion;
@@ -42,7 +43,8 @@ public:
     const std::string& word() const { return word_; }
 
 private:
-    bool press(const Touch& touch);
+    bool takesTouches() const;
+    void press(const Touch& touch);
     void drag(const Touch& touch);
     void release();
     void cancel();
@@ -58,4 +60,5 @@ private:
     std::string word_;
     Vec2 pressedAt_;  // where it lay, for a cancelled touch
     Vec2 pressedAnchor_;
+    Draggable* drag_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ContentError.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/wordbuilding/wordnote/NoteSlot.h"
 #include "games/wordbuilding/wordnote/ProblemBank.h"
@@ -12,7 +13,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/ShiningParticles.h"
-#include "toolkit/touch/Listeners.h"
 
 namespace WordNote {
 namespace {
@@ -92,30 +92,12 @@ void Piece::setLetter(const std::string& text) {
 }
 
 void Piece::listenToTouches() {
-    listen({.began =
-                [this](const Touch& touch) {
-                    if (!touchEnabled_ || !parent()) return false;
-                    if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
-                    held_ = true;
-                    if (onPickUp) onPickUp();
-                    return true;
-                },
-            .moved =
-                [this](const Touch& touch) {
-                    if (parent()) setPosition(position() + dragStep(*parent(), touch));
-                    if (onDrag) onDrag(touch);
-                },
-            .ended =
-                [this](const Touch& touch) {
-                    held_ = false;
-                    if (onDrop) onDrop(touch);
-                },
-            .cancelled =
-                [this](const Touch&) {
-                    held_ = false;
-                    if (onCancel) onCancel();
-                },
-            .oneFinger = true});
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return touchEnabled_; },
+                                      .onPick = [this] { notify(onPickUp); },
+                                      .onMove = [this] { notify(onDrag, drag_->touch()); },
+                                      .onDrop = [this] { notify(onDrop, drag_->touch()); },
+                                      .onCancel = [this] { notify(onCancel); },
+                                      .comesToFront = false});
 }
 
 void Piece::setTouchEnable(bool on) {

@@ -8,6 +8,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace WordNote {
 
@@ -37,7 +38,7 @@ public:
     void setPlate(PlateSlot* plate) { plate_ = plate; }
     bool isOnPlate() const { return onPlate_; }
     // Whether a finger holds it now.
-    bool isHeld() const { return held_; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
     void setOnPlate(bool onPlate) { onPlate_ = onPlate; }
     bool isInAnswer() const { return inAnswer_; }
     void setInAnswer(bool inAnswer) { inAnswer_ = inAnswer; }
@@ -64,7 +65,7 @@ private:
     NoteSlot* noteSlot_ = nullptr;
     PlateSlot* plate_ = nullptr;
     bool onPlate_ = false;
-    bool held_ = false;
+    Draggable* drag_ = nullptr;
     bool inAnswer_ = false;
     bool touchEnabled_ = true;
     NoteSlot* takenFrom_ = nullptr;
