@@ -1,9 +1,9 @@
 #include "games/eggquiz/widgets/DragButton.h"
 
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/eggquiz/Style.h"
 #include "games/eggquiz/widgets/PushButton.h"
-#include "toolkit/touch/Listeners.h"
 
 namespace EggQuiz {
 namespace {
@@ -31,10 +31,14 @@ void DragButton::init(const std::string& text, Setup setup) {
     activeSprite_ = add(partSlices(kLitCardPicture, size), {.at = middle(), .visible = false});
     label_ = addCardLabel(*this, text, setup_.fontSize, kLabelRiseShare * setup_.fontSize);
 
-    listen({.began = [this](const Touch& touch) { return pickUp(touch); },
-            .moved = [this](const Touch& touch) { follow(touch); },
-            .ended = [this](const Touch& touch) { drop(touch); },
-            .cancelled = [this](const Touch&) { cancel(); }});
+    // Above the copy that it leaves at home, which is added as it is picked.
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return canBePicked(); },
+                                      .onLift = [this](bool lifted) { setHeld(lifted); },
+                                      .onPick = [this] { pickUp(); },
+                                      .onMove = [this] { notify(setup_.onMove); },
+                                      .onDrop = [this] { drop(drag_->touch()); },
+                                      .onCancel = [this] { cancel(); },
+                                      .comesToFront = false});
 }
 
 void DragButton::setOriginalPos(Vec2 position) {
@@ -57,23 +61,18 @@ void DragButton::fadeOut() {
     label_->run(::fadeOut(kFadeOutTime));
 }
 
-bool DragButton::pickUp(const Touch& touch) {
+bool DragButton::canBePicked() const {
     const bool fliesHome = !slot_ && hasAction(kGlideTag);
-    if (held_ || removing_ || fliesHome || !contains(touch.location)) return false;
+    return !removing_ && !fliesHome;
+}
+
+void DragButton::pickUp() {
     if (duplicate_) leaveCopyAtHome();
     stopActions(kGlideTag);
     bringToFront();
-    setHeld(true);
-    return true;
-}
-
-void DragButton::follow(const Touch& touch) {
-    setPosition(position() + dragStep(*parent(), touch));
-    if (setup_.onMove) setup_.onMove();
 }
 
 void DragButton::drop(const Touch& touch) {
-    setHeld(false);
     if (Slot* target = slotUnder(touch.location)) {
         takeSlot(*target);
     } else if (slot_) {
@@ -84,7 +83,6 @@ void DragButton::drop(const Touch& touch) {
 }
 
 void DragButton::cancel() {
-    setHeld(false);
     for (Slot* slot : setup_.slots) slot->disableOver();
     settle();
     if (setup_.onCancel) setup_.onCancel();
@@ -97,7 +95,6 @@ void DragButton::leaveCopyAtHome() {
 }
 
 void DragButton::setHeld(bool held) {
-    held_ = held;
     const Vec2 shift = held ? kLift : -kLift;
     shadeSprite_->setPosition(shadeSprite_->position() - shift);
     normalSprite_->setPosition(normalSprite_->position() + shift);
@@ -120,7 +117,7 @@ void DragButton::takeSlot(Slot& target) {
     target.registerButton(this);
     if (!displaced || displaced == this) return;
     if (origin) origin->registerButton(displaced);
-    if (!displaced->held_) displaced->settle();
+    if (!displaced->drag_->isHeld()) displaced->settle();
 }
 
 void DragButton::settle() {

@@ -8,6 +8,7 @@
 
 #include "engine/Label.h"
 #include "games/eggquiz/widgets/Slot.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace EggQuiz {
 
@@ -35,7 +36,7 @@ public:
     // Null in the tray.
     Slot* slot() const { return slot_; }
     // At home or on its way there, and not fading out.
-    bool isInTray() const { return !slot_ && !held_ && !removing_; }
+    bool isInTray() const { return !slot_ && !drag_->isHeld() && !removing_; }
 
     void setActive() { activeSprite_->setVisible(true); }
     void fadeIn();
@@ -45,8 +46,8 @@ public:
 private:
     friend class Slot;
 
-    bool pickUp(const Touch& touch);
-    void follow(const Touch& touch);
+    bool canBePicked() const;
+    void pickUp();
     void drop(const Touch& touch);
     void cancel();
 
@@ -60,7 +61,7 @@ private:
     Setup setup_;
     Slot* slot_ = nullptr;
     Vec2 homePosition_;
-    bool held_ = false;
+    Draggable* drag_ = nullptr;
     bool removing_ = false;
     bool duplicate_ = true;
     Label* label_ = nullptr;
