@@ -94,7 +94,7 @@ void Ledger::expectEachUsed() const {
     };
     const auto describeKind = [](Faults kind) -> std::string {
         if (kind == kOutside) return "outside the window";
-        if (kind == kUnderTheFrame) return "under the back arrow or the dots";
+        if (kind == kUnderTheFrame) return "under the back arrow, the dots or the coin tab";
         return std::string(describe(Fault(kind)));
     };
     for (const Exception* exception : exceptions_) {

@@ -9,10 +9,10 @@
 
 #include "plays/OnScreen.h"
 
-// Lying wholly or partly outside the window is one place, as under the back arrow or under the
-// dots is: an exception that names one of a pair spares that place.
+// Lying wholly or partly outside the window is one place, as under the back arrow, the dots or the
+// coin tab is: an exception that names one of them spares that place.
 inline constexpr Faults kOutside = kWhollyOutside | kCutByAnEdge;
-inline constexpr Faults kUnderTheFrame = kUnderTheBackArrow | kUnderTheDots;
+inline constexpr Faults kUnderTheFrame = kUnderTheBackArrow | kUnderTheDots | kUnderTheCoinTab;
 
 inline constexpr std::string_view kEveryLevel;
 inline constexpr std::string_view kEveryShape;

@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Layout.h"
+#include "toolkit/CoinTab.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/PopupBase.h"
 #include "toolkit/ProgressIndicator.h"
@@ -22,6 +23,7 @@ constexpr float kTolerance = 4;      // design units: soft edges and rounding
 constexpr float kScreenWide = 0.9f;  // of the window's area
 // Of the smaller of two pieces: more than a rim that their soft edges or shadows share.
 constexpr float kMostCover = 0.2f;
+constexpr float kLeastDimming = 0.5f;  // of the window's area, that a dimming covers while it shows
 
 Rect worldBoxOf(const Node& node, const Rect& local) {
     Rect box = Rect::around(node.toWorld(local.origin), {});
@@ -52,12 +54,21 @@ Finding findingOf(Node& node, Fault fault, std::string detail) {
 
 bool isFrame(const Node& node) {
     return dynamic_cast<const ZaveDorovuBackButton*>(&node) ||
-           dynamic_cast<const ProgressIndicator*>(&node);
+           dynamic_cast<const ProgressIndicator*>(&node) || dynamic_cast<const CoinTab*>(&node);
+}
+
+// The part of the frame that holds the node, or else the node.
+Node* frameAround(Node& node) {
+    Node* frame = &node;
+    for (Node* up = &node; up; up = up->parent()) {
+        if (isFrame(*up)) frame = up;
+    }
+    return frame;
 }
 
 using Covers = std::vector<std::pair<Fault, Rect>>;
 
-// Where the back arrow and the dots lie, for what must not lie under them.
+// Where the back arrow, the dots and the menus' coin tab lie, for what must not lie under them.
 Covers frameCovers() {
     Covers covers;
     for (Node* node : visibleNodes()) {
@@ -66,6 +77,8 @@ Covers frameCovers() {
             covers.emplace_back(kUnderTheBackArrow, node->worldBox());
         } else if (dynamic_cast<ProgressIndicator*>(node)) {
             covers.emplace_back(kUnderTheDots, extentOf(*node));
+        } else if (const auto* tab = dynamic_cast<CoinTab*>(node); tab && tab->parent()) {
+            covers.emplace_back(kUnderTheCoinTab, worldBoxOf(*tab->parent(), tab->shownBox()));
         }
     }
     return covers;
@@ -252,6 +265,8 @@ std::string_view describe(Fault fault) {
             return "spilling out of what holds it";
         case kUndimmed:
             return "without its dimming";
+        case kUnderTheCoinTab:
+            return "under the coin tab";
     }
     return "at fault";
 }
@@ -464,8 +479,10 @@ std::vector<Finding> drawnAboveThePopup() {
     std::set<Node*> found;
     for (auto mark = dim; mark != marks.end(); ++mark) {
         const bool isPopups = isWithin(*mark->node, *popup) || mark->node == dimming;
-        if (isPopups || !found.insert(mark->node).second) continue;
-        findings.push_back(findingOf(*mark->node, kAboveThePopup, placeOf(mark->node->worldBox())));
+        // A part of the frame, as the coin tab's count, is found as the frame.
+        Node* const node = frameAround(*mark->node);
+        if (isPopups || !found.insert(node).second) continue;
+        findings.push_back(findingOf(*node, kAboveThePopup, placeOf(extentOf(*node))));
     }
     return findings;
 }
@@ -474,9 +491,16 @@ GameDimming::GameDimming(const Painting* painting) {
     AlsoLookedFor& named = alsoLookedFor();
     if (named.dimmings.empty()) return;
     std::vector<const Node*> shown;
+    // One that lies mostly outside the window, as a drawer that waits to slide in with only its
+    // grip showing, dims nothing.
+    const Rect window({}, winSize());
+    const auto isInTheWindow = [&](Node& node) {
+        return visiblePartOf(node).overlapArea(window) >= kLeastDimming * areaOf(window);
+    };
     for (Node* node : visibleNodes()) {
         const std::string name = classAndName(*node);
-        if (!isShown(*node) || std::ranges::find(named.dimmings, name) == named.dimmings.end())
+        if (!isShown(*node) || std::ranges::find(named.dimmings, name) == named.dimmings.end() ||
+            !isInTheWindow(*node))
             continue;
         shown.push_back(node);
         named.seen.insert(name);

@@ -25,6 +25,7 @@ enum Fault : unsigned {
     kHiddenInPart = 1 << 8,   // some of its letters under what is drawn over them
     kSpillingOut = 1 << 9,    // its letters reach out of the key or card that holds them
     kUndimmed = 1 << 10,      // a closing popup whose dimming is not drawn over the game
+    kUnderTheCoinTab = 1 << 11,
 };
 using Faults = unsigned;
 
@@ -85,9 +86,10 @@ bool takesTouchesNow();
 // Whether the node takes a touch over most of the window, as a listener that tests places itself.
 bool isScreenWide(Node& node);
 
-// Texts, what takes touches and the pieces to see, outside the window, or under the back arrow or
-// the dots: where they are drawn, a sprite by its picture's pixels that show, and any node with
-// what it draws beyond its box, itself or through parts of it that are not held on their own.
+// Texts, what takes touches and the pieces to see, outside the window, or under the back arrow,
+// the dots or the coin tab: where they are drawn, a sprite by its picture's pixels that show, and
+// any node with what it draws beyond its box, itself or through parts of it that are not held on
+// their own.
 std::vector<Finding> outOfReach(const Painting* painting = nullptr);
 // Pieces that take touches or are to be seen, that cover much of one another: weighed by what they
 // draw, so that a picture's see-through margin covers nothing.

@@ -13,6 +13,7 @@
 #include "plays/Painting.h"
 #include "plays/Rests.h"
 #include "rig/Search.h"
+#include "toolkit/CoinTab.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/FireworksEffect.h"
@@ -293,6 +294,10 @@ TEST_F(ScreenChecks, AShrunkTextIsSmallAtTheSizeItIsDrawn) {
 
 TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
     addBackButton(*screen);
+    // The menus' coin tab hangs from the top right corner, its coin standing out at its left.
+    const CoinTab* coins = screen->add(create<CoinTab>(), {.at = winSize().at(Anchor::TopRight)});
+    screen->add(Label::create("coined", {.size = 60}),
+                {.at = coins->shownBox().middle(), .name = "underTheCoins"});
     ProgressIndicator* dots = addProgressIndicator(*screen);
     dots->setMax(5);
     screen->add(Label::create("dotted", {.size = 60}),
@@ -309,7 +314,8 @@ TEST_F(ScreenChecks, WhatIsCutByAnEdgeOrLiesUnderTheBackArrowIsOutOfReach) {
                 {.at = {1900, 60}, .name = "overflowing"});
     EXPECT_THAT(
         faultsIn(outOfReach()),
-        ElementsAre("Label underTheDots under the dots", "ColorLayer cut cut by the window's edge",
+        ElementsAre("Label underTheCoins under the coin tab", "Label underTheDots under the dots",
+                    "ColorLayer cut cut by the window's edge",
                     "ColorLayer gone wholly outside the window", "Label under under the back arrow",
                     "Label overflowing cut by the window's edge"));
 }
@@ -427,6 +433,12 @@ TEST_F(ScreenChecks, WhatAGamesOwnDimmingLiesOverIsHeldAsUnderThePopup) {
                                       "ColorLayer high over another piece",
                                       "ColorLayer overFront over another piece"));
     dim->setVisible(true);
+    // Slid away but for a strip, as a closed drawer whose grip shows, it dims nothing.
+    dim->setPosition({0, 0.8f * winSize().height});
+    EXPECT_THAT(faults(), ElementsAre("ColorLayer cut cut by the window's edge",
+                                      "ColorLayer high over another piece",
+                                      "ColorLayer overFront over another piece"));
+    dim->setPosition({});
     looking.reset();
     EXPECT_THAT(faults(), testing::ElementsAreArray(everything));
     looking.emplace(std::vector<std::string>{}, std::vector<PictureText>{},
@@ -492,6 +504,11 @@ TEST_F(ScreenChecks, WhatTheGameDrawsAfterThePopupsDimmingIsAboveThePopup) {
     screen->add(ColorLayer::create(Color::Red, {200, 200}), {.z = 1, .name = "above"});
     EXPECT_THAT(faultsIn(drawnAboveThePopup()),
                 ElementsAre("ColorLayer above drawn above the closing popup's dimming"));
+    // The coin tab is found whole, not by its coin and its count.
+    screen->add(create<CoinTab>(), {.at = winSize().at(Anchor::TopRight), .z = 2});
+    EXPECT_THAT(faultsIn(drawnAboveThePopup()),
+                ElementsAre("ColorLayer above drawn above the closing popup's dimming",
+                            "CoinTab drawn above the closing popup's dimming"));
     // A popup whose dimming is not drawn leaves all of the game undimmed.
     find<ColorLayer>(findClass("CompletePopup"))->setVisible(false);
     EXPECT_THAT(faultsIn(drawnAboveThePopup()), ElementsAre("CompletePopup without its dimming"));

@@ -8,9 +8,8 @@
 #include "engine/Store.h"
 #include "plays/Exceptions.h"
 #include "plays/Ledger.h"
-#include "plays/Legibility.h"
 #include "plays/Marks.h"
-#include "plays/Rests.h"
+#include "plays/Onlooker.h"
 #include "plays/WholePlayFailures.h"
 
 namespace {
@@ -185,9 +184,6 @@ constexpr Exception kInPlay[] = {
      "Sprite tank"},
     {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
     {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
-    {"Book", "Label pageNumber", kSmall,
-     "a page's number is printed small at its foot, as in a printed book: a child reads the "
-     "page, and turns it by the arrows"},
 };
 
 const std::vector<Exception> kExceptions = [] {
@@ -269,49 +265,28 @@ std::vector<std::string_view> marksIn(std::string_view game, MarkWeight weight) 
     return names;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kDraws = false;  // drawing every rest would take too long there
-#else
-constexpr bool kDraws = true;
-#endif
-constexpr Faults kLooksFor = kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut);
-
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
     void SetUp() override {
         rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
         rig->waitForTitle();
-        pixelsPerUnit = float(shape().height) / winSize().height;
-        leastTextHeight = countingLabelHeight();
+        onlooker.emplace(*rig, shape());
         // Without it, every text would pass as high enough.
-        ASSERT_GT(leastTextHeight, 0) << "no label of the counting game was found to measure by";
+        ASSERT_GT(onlooker->leastTextHeight(), 0)
+            << "no label of the counting game was found to measure by";
         const Player::Description& player = Player::all().at(game());
         lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }
 
     void TearDown() override {
         lookAlsoFor({}, {});
+        onlooker.reset();
         rig.reset();
         EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
     }
 
     const std::string& game() const { return std::get<0>(GetParam()); }
     const WindowShape& shape() const { return std::get<1>(GetParam()); }
-
-    // The smallest label of the counting game in its first level, in window pixels: the smallest
-    // of the texts at its rests after its moves, the closing popup and the screens between them
-    // left out.
-    float countingLabelHeight() {
-        float smallest = 0;
-        rig->launch("Counting", 1);
-        const Rests rests(*rig, [&](const std::string& moment, bool isPopupUp, Standing) {
-            const bool isBetween = moment.find("a new screen") != std::string::npos;
-            const float height = isPopupUp || isBetween ? 0 : smallestTextHeight(pixelsPerUnit);
-            if (height > 0) smallest = smallest > 0 ? std::min(smallest, height) : height;
-        });
-        rig->play();
-        return smallest;
-    }
 
     // `isComingBack`: the answers of the play before are kept, so that a game which saves them
     // shows what it offers a child who comes back to it.
@@ -320,15 +295,17 @@ protected:
         const std::string_view play = isComingBack              ? "coming back"
                                       : manner == Manner::Right ? "played right"
                                                                 : "erring first";
-        if (manner == Manner::Right && !isComingBack) contrast.forget();
+        if (manner == Manner::Right && !isComingBack) onlooker->contrast().forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
+        const OwnNodes own{shapesToTellApartIn(game()), marksIn(game(), MarkWeight::AsAShape),
+                           marksIn(game(), MarkWeight::ByItsCore)};
         const auto look = [&](const std::string& moment, bool isPopupUp, Standing standing) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
-            for (const Finding& finding : lookAt(isPopupUp, standing))
+            for (const Finding& finding : onlooker->lookAt(game(), own, isPopupUp, standing))
                 failed |= ledger->judge(name, when, finding);
-            if (failed || kKeepsEveryRest) keepTheScreen(name, when);
+            if (failed || Onlooker::kKeepsEveryRest) onlooker->keepTheScreen(game(), name, when);
         };
         const Rests rests(*rig, look, isPlayedWithoutTouches(game()));
         EXPECT_NO_THROW(rig->play(manner)) << game() << " level " << name << ", " << play;
@@ -363,50 +340,9 @@ protected:
         for (const std::string& key : saved) store::remove(key);
     }
 
-    // While the play shows something without waiting for a touch, what is drawn see-through is
-    // on its way in or out, and is not measured, nor are the marks that are nodes of their own.
-    std::vector<Finding> lookAt(bool isPopupUp, Standing standing) {
-        const bool isWaiting = standing == Standing::Waiting;
-        const Painting painting;
-        std::vector<Finding> findings = outOfReach(&painting);
-        Node* popup = isPopupUp ? closingPopup() : nullptr;
-        const auto add = [&](std::vector<Finding> more) {
-            for (Finding& finding : more) findings.push_back(std::move(finding));
-        };
-        add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers(&painting));
-        add(smallTexts(leastTextHeight, pixelsPerUnit, popup));
-        if (!kDraws) return findings;
-        add(contrast.faintTexts(*rig, pixelsPerUnit, popup, /*measuresSeeThrough=*/isWaiting));
-        if (isPopupUp) return findings;
-        // A chosen answer's look is measured wherever it stands whole: also where a move shows it
-        // on its way to its rest, as a wrong answer's card before it leaves, and while the play
-        // shows it without taking touches, as the course quiz's pressed card before the next
-        // problem. The other marks once the play waits again, not in the change.
-        add(contrast.faintLooks(*rig, pixelsPerUnit, markedLooks(game())));
-        if (!isWaiting) return findings;
-        add(contrast.faintShapes(*rig, pixelsPerUnit, shapesToTellApartIn(game())));
-        for (const MarkWeight weight : {MarkWeight::AsAShape, MarkWeight::ByItsCore})
-            add(contrast.faintMarks(*rig, pixelsPerUnit, marksIn(game(), weight), weight));
-        return findings;
-    }
-
-    // Where TARSA_SHOTS names a folder, the screen of each failure is kept there; with
-    // TARSA_EVERY_REST set as well, the screen of every rest, to look at a whole play.
-    static inline const bool kKeepsEveryRest = std::getenv("TARSA_EVERY_REST") != nullptr;
-
-    void keepTheScreen(const std::string& level, const std::string& moment) {
-        const char* folder = std::getenv("TARSA_SHOTS");
-        if (!folder) return;
-        const std::string file =
-            fmt::format("{}/{}-{}-{}-{}.png", folder, game(), level, shapeName(shape()), moment);
-        if (rig->shot(file)) fmt::print("The screen is in {}\n", file);
-    }
-
     std::optional<Rig> rig;
+    std::optional<Onlooker> onlooker;
     std::optional<Ledger> ledger;
-    float pixelsPerUnit = 1;
-    float leastTextHeight = 0;
-    ContrastMeter contrast;
 };
 
 // The games of the table, and the books and video lessons, which are played by the name of their
@@ -419,7 +355,7 @@ std::vector<std::string> gamesBooksAndVideos() {
 }
 
 TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
-    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, kLooksFor);
+    ledger.emplace(game(), shape(), kExceptions, kWholePlayKnownFailures, Onlooker::kLooksFor);
     const std::vector<PlayableLevel> levels = playableLevels().at(game());
     for (const PlayableLevel& level : levels) {
         for (const Manner manner : {Manner::Right, Manner::ErrFirst}) playLevel(level, manner);
@@ -434,25 +370,25 @@ TEST_P(WholePlay, AtEveryRestOfEveryLevel) {
         ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": the player names " << name
                       << " as the game's own dimming, and no look ever found it shown";
     }
-    if (!kDraws) return;
+    if (!Onlooker::kDraws) return;
     for (const MarkToTellApart& mark : kMarks) {
-        EXPECT_TRUE(mark.game != game() || contrast.hasMeasured(mark.node))
+        EXPECT_TRUE(mark.game != game() || onlooker->contrast().hasMeasured(mark.node))
             << game() << " at " << shapeName(shape()) << ": the mark " << mark.node
             << " was never measured";
     }
     for (const ShapeToTellApart& tellApart : kShapesToTellApart) {
-        EXPECT_TRUE(tellApart.game != game() || contrast.hasMeasured(tellApart.node))
+        EXPECT_TRUE(tellApart.game != game() || onlooker->contrast().hasMeasured(tellApart.node))
             << game() << " at " << shapeName(shape()) << ": the shape " << tellApart.node
             << " was never measured";
     }
     // Every game's own marks, the current dot and a chosen answer's look, as they were shown.
-    for (const std::string& look : contrast.looksNeverMeasured()) {
+    for (const std::string& look : onlooker->contrast().looksNeverMeasured()) {
         ADD_FAILURE() << game() << " at " << shapeName(shape()) << ": " << look
                       << " stood in the window and was never measured apart from its unmarked "
                          "look";
     }
     for (const std::string_view look : lookedForIn(game())) {
-        EXPECT_TRUE(contrast.hasMeasured(look))
+        EXPECT_TRUE(onlooker->contrast().hasMeasured(look))
             << game() << " at " << shapeName(shape()) << ": the look of " << look
             << " was never measured";
     }

@@ -106,8 +106,10 @@ void chooseFreely(Rig& rig, const std::string& game, int level) {
 std::vector<std::string> freeChoices() {
     std::vector<std::string> games;
     if (Node* tab = find<FreeChoiceTab>()) {
+        // Its cells are named after their games, beside its ground.
         for (const auto& cell : tab->children()) {
-            if (!cell->name().empty()) games.push_back(cell->name());
+            if (GameCatalog::shared().entries().contains(cell->name()))
+                games.push_back(cell->name());
         }
     }
     return games;
@@ -155,6 +157,22 @@ GameLevel lastChoice(const std::string& game) {
 void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level) {
     openChooser(rig, game);
     chooseLevel(rig, game, level);
+}
+
+void hatch(Rig& rig, int level) {
+    CourseScene& course = rig.waitFor<CourseScene>();
+    Room& room = roomOf(level);
+    rig.act([&] { course.hatchEgg(&room); });
+}
+
+void offerPlacementQuiz(Rig& rig, int level) {
+    CourseScene& course = rig.waitFor<CourseScene>();
+    const std::string levelID = roomOf(level).levelID();
+    rig.act([&] {
+        const auto popup = LevelOpenPopup::create(&course);
+        popup->setup(levelID);
+        popup->show(&course, /*animated=*/true);
+    });
 }
 
 }  // namespace ways

@@ -83,7 +83,9 @@ void FreeChoiceTab::setOpen(bool open) {
 }
 
 Ref<Node> FreeChoiceTab::createBackground() const {
-    return Sprite::create(dayPicture("freechoice_popup_bg.png"));
+    const Ref<Sprite> ground = Sprite::create(dayPicture("freechoice_popup_bg.png"));
+    if (ground) ground->setName("ground");
+    return ground;
 }
 
 Ref<Node> FreeChoiceTab::createCell(int index, const std::string& gameName,

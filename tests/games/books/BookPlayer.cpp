@@ -57,7 +57,9 @@ std::vector<PlayableLevel> everyBook() {
     return books;
 }
 
-const Player book({.name = "Book", .play = readToTheEnd, .levels = everyBook});
+// A page's picture, and the cover's, is for a child to see whole.
+const Player book(
+    {.name = "Book", .play = readToTheEnd, .levels = everyBook, .piecesToSee = {"Sprite picture"}});
 const Player bookWithQuiz({.name = "BookWithQuiz", .play = playWithQuiz, .levels = everyBook});
 
 }  // namespace

@@ -78,21 +78,15 @@ void tourCourse(Rig& rig, const std::function<void()>& arrived) {
 
 void tourHatching(Rig& rig, const std::function<void()>& arrived) {
     tourCourse(rig, [] {});
-    CourseScene& course = *find<CourseScene>();
     arrived();
-    rig.act([&] { course.hatchEgg(course.rooms().at(0)); });
+    ways::hatch(rig, 0);
     rig.wait(2 * kLookAroundTime);
 }
 
 void tourLevelPopup(Rig& rig, const std::function<void()>& arrived) {
     tourCourse(rig, [] {});
     arrived();
-    rig.act([] {
-        CourseScene* course = find<CourseScene>();
-        const auto popup = LevelOpenPopup::create(course);
-        popup->setup(course->rooms().at(1)->levelID());
-        popup->show(course, /*animated=*/true);
-    });
+    ways::offerPlacementQuiz(rig, 1);
     rig.wait(kLookAroundTime);
 }
 

@@ -110,6 +110,7 @@ void BookPage::setCreditPage() {
 void BookPage::addPicture(const std::string& path) {
     const Ref<Sprite> picture = loadPicture(path);
     if (!picture) return;
+    picture->setName("picture");
     Node& box = *opening_.imageView;
     box.add(picture,
             {.at = box.middle(), .scale = picture->contentSize().scaleToFit(box.contentSize())});

@@ -1,0 +1,67 @@
+// What the program tests of whole plays and of the menus hold at each look at the screen, at one
+// window shape: the places of what a child must see or touch, the pieces over one another, what
+// lies above a popup's dimming, the height and contrast of the texts and the marks of what is
+// current or chosen. Both tests look through one onlooker, so that a rule reaches every screen.
+#pragma once
+
+#include "plays/Legibility.h"
+#include "plays/Rests.h"
+
+// What a game names beyond the rules of every screen, by class and name: the shapes that a child
+// must tell apart from what lies behind them, and the marks of what is current or chosen that are
+// nodes of their own. A menu names none.
+struct OwnNodes {
+    std::vector<std::string_view> shapesToTellApart;
+    std::vector<std::string_view> marksAsShapes;
+    std::vector<std::string_view> marksByTheirCore;
+};
+
+class Onlooker {
+public:
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr bool kDraws = false;  // drawing every rest would take too long there
+#else
+    static constexpr bool kDraws = true;
+#endif
+    // The faults looked for in this build.
+    static constexpr Faults kLooksFor =
+        kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut);
+
+    // Plays the counting game's first level, from the title, to find the least height of a text:
+    // that of its smallest label at the rests after its moves, the closing popup and the screens
+    // between them left out. The title is up again after it.
+    Onlooker(Rig& rig, const WindowShape& shape);
+    // With that height found in a rig before, so that this one shows the title as at a first
+    // start.
+    Onlooker(Rig& rig, const WindowShape& shape, float leastTextHeight);
+    // That height, in window pixels; 0 when no label was found.
+    static float leastTextHeightIn(Rig& rig, const WindowShape& shape);
+
+    float leastTextHeight() const {
+        return leastTextHeight_;
+    }
+    float pixelsPerUnit() const {
+        return pixelsPerUnit_;
+    }
+    ContrastMeter& contrast() {
+        return contrast_;
+    }
+
+    // The faults of the screen as it stands, in `game` (a menu's name names no marks of its own).
+    // While the play shows something without waiting for a touch, what is drawn see-through is on
+    // its way in or out and is not measured, nor are the marks that are nodes of their own.
+    std::vector<Finding> lookAt(std::string_view game, const OwnNodes& own, bool isPopupUp,
+                                Standing standing);
+
+    // Where TARSA_SHOTS names a folder, the screen is kept there, named after the game, the level,
+    // the shape and the moment: of each failure, and with TARSA_EVERY_REST set of every rest.
+    static inline const bool kKeepsEveryRest = std::getenv("TARSA_EVERY_REST") != nullptr;
+    void keepTheScreen(std::string_view game, std::string_view level, std::string_view moment);
+
+private:
+    Rig& rig_;
+    std::string shape_;
+    float pixelsPerUnit_ = 1;
+    float leastTextHeight_ = 0;
+    ContrastMeter contrast_;
+};
