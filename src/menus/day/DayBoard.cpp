@@ -77,6 +77,11 @@ void DayBoard::addLevelPanel(const Ref<Label>& title) {
 void DayBoard::addFreeChoiceTab(const Ref<FreeChoiceDrawer>& tab) {
     freeChoiceTab_ = add(tab);
     tab->takesTouches = [this] { return inputEnabled_; };
+    // The open drawer fills the window: the coin tab would lie on its upper right game, and at
+    // 4:3 on a game's popup.
+    tab->onOpenChanged = [this](bool open) {
+        if (coinTab_) coinTab_->setVisible(!open);
+    };
     tab->onGameChosen = [this](const std::string& gameName, const FreeChoiceInfo& info) {
         showFreechoicePopup(gameName, info.openCount, info.targetCount);
     };

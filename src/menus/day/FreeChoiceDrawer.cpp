@@ -44,6 +44,7 @@ void FreeChoiceDrawer::setOpen(bool open) {
     stopAllActions();
     handle_->setPicture(handlePicture());
     run(easeOut(moveTo(kSlideTime, open ? Vec2{} : closedPosition()), kGentleEase));
+    if (onOpenChanged) onOpenChanged(open);
 }
 
 void FreeChoiceDrawer::toggle() {

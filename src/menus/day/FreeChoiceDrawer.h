@@ -18,6 +18,8 @@ public:
 
     std::function<bool()> takesTouches;
     std::function<void()> onToggled;
+    // Whenever it begins to open or to close, by a touch or not.
+    std::function<void(bool open)> onOpenChanged;
     std::function<void(const std::string& gameName, const FreeChoiceInfo&)> onGameChosen;
 
 protected:

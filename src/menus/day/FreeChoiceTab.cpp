@@ -22,8 +22,8 @@ constexpr float kThumbnailScale = 0.6f;
 
 constexpr Vec2 kUpperName{287, 100};
 constexpr Vec2 kLowerName{287, 10};
-constexpr Size kNameBox{574, 120};
-constexpr float kNameSize = 65;
+constexpr float kNameWidth = 530;  // of the 574 of a cell, so that two names stand apart
+constexpr float kNameSize = kSmallestTextSize;
 constexpr Color kNameColor{255, 210, 74};
 constexpr int kShutNameOpacity = 25;
 
@@ -41,11 +41,14 @@ Vec2 cellPosition(int index, float tabWidth) {
 
 // The English name, and beneath it the host language's own where there is one.
 void addNames(Node& cell, const std::string& gameName, bool isAvailable) {
+    // A name wider than its cell is drawn narrower, not lower, so that it keeps the least size of
+    // text on one line.
     const auto addName = [&](const std::string& name, Vec2 position) {
         const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
-        cell.add(MavoUtil::createLabelMultilineToFit(name, kNameSize, kNameBox, kBoldFont, color,
-                                                     Align::Center),
-                 {.at = position});
+        Label* label =
+            cell.add(MavoUtil::createLabel(name, kNameSize, {}, kBoldFont, color, Align::Center),
+                     {.at = position});
+        if (label->width() > kNameWidth) label->setScale(kNameWidth / label->width(), 1);
     };
     constexpr auto kSeparator = LanguageManager::kEnglishSeparator;
     const std::string names =

@@ -111,8 +111,10 @@ void DailyScene2::Mango::refresh(bool /*animated*/) {
     } else {
         showLook(reachedLook(isCurrent), centre);
     }
-    // Drawn whole: at half its opacity the ink stood at 3.4:1 on the cream of the fruit.
-    numberLabel_->setTextColor(isCurrent ? Color::Clear : kNumberColor);
+    // Drawn whole: at half its opacity the ink stood at 3.4:1 on the cream of the fruit. The
+    // current day's number is hidden, not drawn clear, which left a text of no contrast at all.
+    numberLabel_->setTextColor(kNumberColor);
+    numberLabel_->setVisible(!isCurrent);
     setGlowing(*glowSprite_, isCurrent, isSpecialCourse_ ? Action() : pulsing());
     if (!isSpecialCourse_) refreshMiniTestCrown();
 }

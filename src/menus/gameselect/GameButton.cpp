@@ -19,7 +19,7 @@ constexpr auto kLevelCircle = "icons/game_level_circle.png";
 constexpr float kNameSize = 30;
 constexpr int kPressCoverOpacity = 128;
 constexpr float kLevelCircleRise = 15;
-constexpr float kLevelSize = 62;
+constexpr float kLevelSize = kSmallestTextSize;
 constexpr Vec2 kLevelAnchor{0.5f, 0.6f};
 
 bool isBook(const std::string& gameName) {

@@ -24,9 +24,10 @@ constexpr float kRowHeight = 190;
 constexpr Size kPanelSize{670, 162};
 constexpr Vec2 kDayPanelPosition{626, 60};
 constexpr auto kCourseTitleName = "courseTitle";
-const TextStyle kCourseStyle{.font = kSystemFont, .size = 60, .color = {255, 240, 184}};
+const TextStyle kCourseStyle{
+    .font = kSystemFont, .size = kSmallestTextSize, .color = {255, 240, 184}};
 constexpr Vec2 kCourseOffset{0, -25};
-constexpr float kDaySize = 70;
+constexpr float kDaySize = kSmallestTextSize;
 constexpr Color kDayColor{255, 205, 66};
 constexpr Vec2 kDayOffset{20, -5};
 

@@ -66,7 +66,7 @@ TEST(DayBoard, BadgesShowEachDaysStateInRowsOfSeven) {
     EXPECT_FALSE(findPicture("past_crown", board.badge(6)));
     EXPECT_TRUE(findNamed("glow", board.badge(3)));
     EXPECT_FALSE(findNamed("glow", board.badge(2)));
-    EXPECT_EQ(find<Label>(board.badge(3))->textColor().a, 0);
+    EXPECT_FALSE(find<Label>(board.badge(3))) << "the current day shows no number";
     // The other days' numbers are dark and whole, and no smaller than the least size of text.
     for (const int day : {1, 2, 4, 5, 8}) {
         const Label* number = find<Label>(board.badge(day));
