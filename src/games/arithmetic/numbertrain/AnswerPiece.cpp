@@ -1,6 +1,7 @@
 #include "games/arithmetic/numbertrain/AnswerPiece.h"
 
 #include "base/ContentError.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/arithmetic/numbertrain/TrainCar.h"
 #include "toolkit/Fonts.h"
@@ -40,36 +41,25 @@ void AnswerPiece::init() {
     shadow_ = add(Sprite::create(kShadow), {.at = middle()});
     depth_ = add(Sprite::create(kDepth), {.at = middle()});
     surface_ = add(surface, {.at = middle()});
-    listen({
-        .began =
-            [this](const Touch& touch) {
-                if (!takesTouches_ || !parent()) return false;
-                if (!boundingBox().contains(parent()->toLocal(touch.location))) return false;
-                isHeld_ = true;
-                setPicked(true);
-                if (onPicked) onPicked();
-                return true;
-            },
-        .moved =
-            [this](const Touch& touch) {
-                if (!takesTouches_ || !parent()) return;
-                setPosition(position() + parent()->toLocal(touch.location) -
-                            parent()->toLocal(touch.previous));
-            },
-        .ended =
-            [this](const Touch&) {
-                isHeld_ = false;
-                if (!takesTouches_) return;
-                setPicked(false);
-                if (onReleased) onReleased();
-            },
-        .cancelled =
-            [this](const Touch&) {
-                isHeld_ = false;
-                setPicked(false);
-                if (takesTouches_ && onCancelled) onCancelled();
-            },
-    });
+    // Once it takes no touches, a piece in hand stays where it is and its end is not told.
+    drag_ = Draggable::attach(
+        *this, {.canPick = [this] { return takesTouches_; },
+                .isHit =
+                    [this](Vec2 world) {
+                        return parent() && boundingBox().contains(parent()->toLocal(world));
+                    },
+                .onLift = [this](bool lifted) { setPicked(lifted); },
+                .onPick = [this] { notify(onPicked); },
+                .confine = [this](Vec2 wanted) { return takesTouches_ ? wanted : position(); },
+                .onDrop =
+                    [this] {
+                        if (takesTouches_) notify(onReleased);
+                    },
+                .onCancel =
+                    [this] {
+                        if (takesTouches_) notify(onCancelled);
+                    },
+                .comesToFront = false});
 }
 
 void AnswerPiece::setNumber(int number) {

@@ -6,6 +6,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 class TrainCar;
 
@@ -33,7 +34,7 @@ public:
     bool isOnCar() const { return isOnCar_; }
     bool takesTouches() const { return takesTouches_; }
     void setTakesTouches(bool takes) { takesTouches_ = takes; }
-    bool isHeld() const { return isHeld_; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
     Sprite* surface() const { return surface_; }
     Sprite* shadow() const { return shadow_; }
 
@@ -45,6 +46,6 @@ private:
     Vec2 home_;
     bool isOnCar_ = false;
     bool takesTouches_ = true;
-    bool isHeld_ = false;
+    Draggable* drag_ = nullptr;
     int number_ = 0;
 };
