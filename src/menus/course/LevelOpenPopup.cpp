@@ -46,11 +46,15 @@ struct Caption {
     Align align = Align::Left;
 };
 
-constexpr Caption kTitleCaption{50, {0, -5}};
-constexpr Caption kBubbleCaption{35, {50, -30}, {65, 5, 5}, Align::Center};
-constexpr Caption kFreeStartCaption{50, {0, -2}};
-constexpr Caption kPricedStartCaption{50, {0, 35}};
-constexpr Caption kPriceCaption{35, {20, -40}};
+// The popup is drawn at 1.4 times its places, as large as keeps it within a 4:3 window's
+// margins, and its words are set larger still, so that each stands at the least size of text or
+// near it: at 50 and 35 they stood 25 and 18 pixels high at 1280 x 900.
+constexpr float kDrawnScale = 1.4f;
+constexpr Caption kTitleCaption{58, {0, -5}};
+constexpr Caption kBubbleCaption{50, {50, -30}, {65, 5, 5}, Align::Center};
+constexpr Caption kFreeStartCaption{58, {0, -2}};
+constexpr Caption kPricedStartCaption{58, {0, 35}};
+constexpr Caption kPriceCaption{50, {20, -40}};
 
 constexpr Color kPressedStartColor{255, 179, 48};
 constexpr Color kPressedPriceColor{255, 175, 48};
@@ -98,6 +102,7 @@ Ref<LevelOpenPopup> LevelOpenPopup::create(Node* parent) {
 
 void LevelOpenPopup::init(Node* parent) {
     PopupBase::init(parent, kSize);
+    setScale(kDrawnScale);
 }
 
 void LevelOpenPopup::setup(const std::string& levelID) {
