@@ -99,6 +99,23 @@ TEST_F(Piece, ASecondFingerOnItTakesNothing) {
     EXPECT_EQ(story, "up down drop ");
 }
 
+// As a game lifts a piece above the others by carrying it into a layer of its own.
+TEST_F(Piece, CarriedIntoAnotherLayerItStaysHeldAndACancelPutsItBackWhereItLay) {
+    Node* layer = screen->add(create<Node>(), {.at = {100, 100}});
+    drag->rules.onPick = [&] {
+        const Ref<Node> kept(piece);
+        piece->removeFromParent(Cleanup::No);
+        layer->add(kept, {.at = layer->toLocal(kHome)});
+    };
+    rig.down(0, kHome);
+    rig.move(0, kHome + Vec2(0, 300));
+    EXPECT_EQ(piece->parent(), layer);
+    EXPECT_EQ(layer->toWorld(piece->position()), kHome + Vec2(0, 300));
+    rig.cancel(0);
+    EXPECT_EQ(layer->toWorld(piece->position()), kHome);
+    EXPECT_EQ(story, "up down ");
+}
+
 // Two pieces that share a turn, side by side.
 struct Turns : EmptyScreen {
     Turns() {

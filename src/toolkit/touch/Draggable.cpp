@@ -29,7 +29,7 @@ void Draggable::onAdd() {
                                   .cancelled =
                                       [this](const Touch& touch) {
                                           touch_ = touch;
-                                          cancel();
+                                          putBack();
                                       },
                                   .oneFinger = true});
 }
@@ -60,7 +60,7 @@ void Draggable::giveUpTurn(bool always) {
 
 void Draggable::setEnabled(bool enabled) {
     isEnabled_ = enabled;
-    if (!enabled) cancel();
+    if (!enabled) putBack();
 }
 
 void Draggable::letGo() {
@@ -135,7 +135,7 @@ void Draggable::release() {
     }
 }
 
-void Draggable::cancel() {
+void Draggable::putBack() {
     if (!isHeld_) return;
     letGo();
     owner()->setPosition(restingPlaceHere());

@@ -82,6 +82,8 @@ public:
 
     // Takes the piece out of the finger where it is, without a snap or a drop.
     void letGo();
+    // Ends a drag under way as a cancelled touch does: the piece goes back, and nothing is judged.
+    void putBack();
     // Puts the piece on its target, if it has one, where it stays.
     void snap();
     // Glides home, easing out. Picking the piece up ends the glide.
@@ -105,7 +107,6 @@ private:
     bool pick(const Touch& touch);
     void follow(const Touch& touch);
     void release();
-    void cancel();
     bool fits(DragMoment moment) const;
     void glideTo(Vec2 place, Seconds duration);
     void giveUpTurn(bool always);
