@@ -28,10 +28,27 @@ Size Card::defaultSize() {
     return MainDepot().cardSize();
 }
 
+// The front face takes the finger, and the whole card moves with it until it is chosen.
 void Card::init() {
     setAnchor(Anchor::Middle);
     clearInternals();
     refreshChildNodes();
+    drag_ = Draggable::attach(
+        *this, {.canPick = [this] { return touchEventEnabled_; },
+                .isHit =
+                    [this](Vec2 world) {
+                        return frontFace_ && frontFace_->isVisibleWithAncestors() &&
+                               frontFace_->contains(world);
+                    },
+                .onPick = [this] { touchBegan(); },
+                .confine =
+                    [this](Vec2 wanted) {
+                        return touchEventEnabled_ && !chosenInTouch_ ? wanted : position();
+                    },
+                .onMove = [this] { touchMoved(drag_->touch()); },
+                .onDrop = [this] { touchEnded(drag_->touch()); },
+                .onCancel = [this] { touchCancelled(); },
+                .comesToFront = false});
 }
 
 void Card::clearInternals() {
@@ -45,13 +62,6 @@ void Card::refreshChildNodes() {
     titleSprite_ = nullptr;
     const Placement middle{.at = contentSize().middle(), .anchor = Anchor::Middle};
     frontFace_ = addIfAny(Sprite::create(inPrefix("/Card/card_front.png")), middle);
-    if (frontFace_) {
-        frontFace_->listen({.began = [this](const Touch& touch) { return touchBegan(touch); },
-                            .moved = [this](const Touch& touch) { touchMoved(touch); },
-                            .ended = [this](const Touch& touch) { touchEnded(touch); },
-                            .cancelled = [this](const Touch&) { touchCancelled(); },
-                            .oneFinger = true});
-    }
     refreshTitleSprite();
     if (frontFace_) {
         titleLabel_ = frontFace_->add(
@@ -173,21 +183,15 @@ void Card::setRotation3D(Vec3 rotation) {
     if (backFace_) backFace_->setVisible(!front && isVisible());
 }
 
-bool Card::touchBegan(const Touch& touch) {
-    if (!touchEventEnabled_ || !frontFace_->isVisibleWithAncestors() ||
-        !frontFace_->contains(touch.location)) {
-        return false;
-    }
+void Card::touchBegan() {
     setZOrder(MainDepot().localZOrderForActiveCard());
     notifyWith(OnTouchDidBegin);
-    return true;
 }
 
 // Picked by a drag as soon as it has gone a tenth of its diagonal.
 void Card::touchMoved(const Touch& touch) {
     if (!touchEventEnabled_ || chosenInTouch_ || !parent()) return;
     const Node& holder = *parent();
-    setPosition(position() + holder.toLocal(touch.location) - holder.toLocal(touch.previous));
     const Vec2 dragged = holder.toLocal(touch.location) - holder.toLocal(touch.start);
     const Size size = contentSize();
     const Vec2 diagonal{size.width, size.height};

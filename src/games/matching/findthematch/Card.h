@@ -8,6 +8,7 @@
 
 #include "engine/Action.h"
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace zavedorovu::findthematch {
 
@@ -63,13 +64,14 @@ private:
     void clearInternals();
     void refreshChildNodes();
     void refreshTitleSprite();
-    bool touchBegan(const Touch& touch);
+    void touchBegan();
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     void touchCancelled();
     void notifyWith(const Callback& callback);
 
     bool chosenInTouch_ = false;
+    Draggable* drag_ = nullptr;
     Sprite* frontFace_ = nullptr;
     Sprite* titleSprite_ = nullptr;
     Node* titleLabel_ = nullptr;
