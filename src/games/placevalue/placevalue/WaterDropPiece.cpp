@@ -5,7 +5,6 @@
 #include "engine/Label.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/touch/Listeners.h"
 
 using namespace PlaceValueSceneSpace;
 
@@ -21,11 +20,30 @@ constexpr float kLayEase = 2;
 }  // namespace
 
 void WaterDropPiece::init() {
-    listening_ = listen({.began = [this](const Touch& touch) { return began(touch); },
-                         .moved = [this](const Touch& touch) { moved(touch); },
-                         .ended = [this](const Touch&) { ended(); },
-                         .cancelled = [this](const Touch&) { cancelled(); },
-                         .oneFinger = true});
+    drag_ = Draggable::attach(
+        *this, {.canPick = [this] { return !_snapped && _touchable && (!canPick || canPick()); },
+                .isHit =
+                    [this](Vec2 world) {
+                        return parent() && touchArea().contains(parent()->toLocal(world));
+                    },
+                .onLift =
+                    [this](bool lifted) {
+                        setPicked(lifted);
+                        if (!lifted) notify(onHeld, nullptr);
+                    },
+                .onPick =
+                    [this] {
+                        pickEffect().play();
+                        notify(onHeld, this);
+                    },
+                .confine = [this](Vec2 wanted) { return confined(wanted); },
+                .onMove = [this] { hover(); },
+                .onDrop = [this] { drop(); },
+                .onCancel = [this] { cancelled(); }});
+}
+
+void WaterDropPiece::letGo() {
+    drag_->putBack();
 }
 
 void WaterDropPiece::setTexture(Kind kind) {
@@ -104,29 +122,17 @@ void WaterDropPiece::hoverOutTarget() {
     notify(onHoverOut);
 }
 
-bool WaterDropPiece::began(const Touch& touch) {
-    if (_snapped || !_touchable || !parent()) return false;
-    if (!touchArea().contains(parent()->toLocal(touch.location))) return false;
-    if (canPick && !canPick()) return false;
-    setPicked(true);
-    pickEffect().play();
-    bringToFront();
-    if (onHeld) onHeld(this);
-    return true;
-}
-
-void WaterDropPiece::moved(const Touch& touch) {
-    if (_snapped || !_picked) return;
-    const Vec2 step = dragStep(*parent(), touch);
-    const Vec2 wanted = position() + step;
+// Only as far as its confinement; the point of the drop that the finger holds follows it.
+Vec2 WaterDropPiece::confined(Vec2 wanted) {
     const Rect box = Rect::around(wanted, boundingBox().size);
     const bool isInside = box.minX() >= confinement.minX() && box.minY() >= confinement.minY() &&
                           box.maxX() <= confinement.maxX() && box.maxY() <= confinement.maxY();
-    if (isInside) {
-        setPosition(wanted);
-        _touchOffset = parent()->toLocal(touch.location) - (position() - Vec2(middle()));
-    }
+    if (!isInside) return position();
+    _touchOffset = parent()->toLocal(drag_->touch().location) - (wanted - Vec2(middle()));
+    return wanted;
+}
 
+void WaterDropPiece::hover() {
     if (!inTank_) {
         if (isRefused && isRefused()) return;
         return overlapsTank() ? hoverTarget() : hoverOutTarget();
@@ -134,14 +140,7 @@ void WaterDropPiece::moved(const Touch& touch) {
     return isWhollyInTank() ? hoverOutTarget() : hoverTarget();
 }
 
-void WaterDropPiece::release() {
-    setPicked(false);
-    if (onHeld) onHeld(nullptr);
-}
-
-void WaterDropPiece::ended() {
-    if (_snapped || !_picked) return;
-    release();
+void WaterDropPiece::drop() {
     const bool takes = inTank_ ? !isWhollyInTank() : !(isRefused && isRefused()) && overlapsTank();
     if (takes) {
         snapTarget();
@@ -153,8 +152,6 @@ void WaterDropPiece::ended() {
 
 // A touch that the system took away puts the drop back, and nothing happened.
 void WaterDropPiece::cancelled() {
-    if (_snapped || !_picked) return;
-    release();
     hoverOutTarget();
     setPosition(_layPosition);
 }

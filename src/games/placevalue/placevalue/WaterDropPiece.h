@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "games/placevalue/placevalue/Rules.h"
+#include "toolkit/touch/Draggable.h"
 
 class WaterDropPiece : public Node {
 public:
@@ -26,7 +27,7 @@ public:
     void hoverTarget();
     void hoverOutTarget();
     // Takes the drop from the finger that holds it, back to its place, as a cancelled touch does.
-    void letGo() { cancelled(); }
+    void letGo();
 
     Kind kind() const { return _type; }
     bool isSnapped() const { return _snapped; }
@@ -53,11 +54,10 @@ protected:
     explicit WaterDropPiece(bool inTank) : inTank_(inTank) {}
 
 private:
-    bool began(const Touch& touch);
-    void moved(const Touch& touch);
-    void ended();
+    Vec2 confined(Vec2 wanted);
+    void hover();
+    void drop();
     void cancelled();
-    void release();
     // Where a touch takes the drop: its box, widened on the land for a small finger's reach.
     Rect touchArea() const;
     bool overlapsTank() const;
@@ -73,7 +73,7 @@ private:
     bool _snapped = false;
     bool _picked = false;
     bool _touchable = false;
-    Listening listening_;
+    Draggable* drag_ = nullptr;
 };
 
 class WaterDropLandPiece : public WaterDropPiece {
