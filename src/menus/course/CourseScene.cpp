@@ -1,5 +1,7 @@
 #include "menus/course/CourseScene.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/Palette.h"
 #include "core/CurriculumManager.h"
@@ -57,7 +59,21 @@ void CourseScene::initWithType(CoopType type) {
     backButton_ = addBackButton(*this);
     backButton_->onBack = [] { eventLog().courseChoice_End(); };
     setupDebug();
+    keepClearOfBackArrow();
     fillEdges();
+}
+
+// In a window of the coop's own shape the first room's creature reached the back arrow's lower
+// edge: the whole coop stands as much lower as keeps the two apart.
+void CourseScene::keepClearOfBackArrow() {
+    constexpr float kGap = 8;
+    if (rooms_.empty()) return;
+    const Room& first = **std::ranges::min_element(rooms_, {}, &Room::level);
+    const Rect creature = first.creature().worldBox();
+    const Rect arrow = backButton_->worldBox();
+    if (!creature.intersects(arrow)) return;
+    home_.at.y -= creature.maxY() - arrow.minY() + kGap;
+    coop_->setPosition(home_.at);
 }
 
 // In a narrow window the coop is shrunk and would float above the lower edge, and the guide's

@@ -103,7 +103,11 @@ TEST_F(Course, TheFirstVisitToLiteracyZoomsInAndTheReturnZoomsOut) {
     EXPECT_FLOAT_EQ(coopScale(), 1.7f);
     rig.wait(1);
     EXPECT_FLOAT_EQ(coopScale(), 1);
-    EXPECT_LT(rig.room(0).parent()->position().distance({1280, 900}), 0.1f);
+    // Back in the middle, but as much lower as keeps the first creature clear of the back arrow.
+    EXPECT_NEAR(rig.room(0).parent()->position().x, 1280, 0.1f);
+    EXPECT_LT(rig.room(0).parent()->position().y, 900);
+    EXPECT_FALSE(
+        rig.room(0).creature().worldBox().intersects(findPicture("back_arrow")->worldBox()));
 }
 
 class Panel : public Course {
