@@ -12,6 +12,8 @@ CAR_HEIGHT = 456
 SHORT_CAR, LONG_CAR = 372, 450
 CARD_HEIGHT = 260
 SHORT_CARD, LONG_CARD = 210, 320
+CARD_RADIUS = 42
+FRAME_INSET = 8  # the car's dashed frame inside the card's edge
 PAINT = darker(CORAL, 0.24)  # the word on the boiler stands white on it above 4.5:1
 TRIM = SUN
 WHEEL = "#4a3d55"
@@ -103,12 +105,14 @@ def car(width: float) -> Art:
         width / 2, CAR_HEIGHT - 230
     )
     rim = rect(width - 6, 34, darker(INDIGO, 0.25), radius=16).at(width / 2, CAR_HEIGHT - 380)
-    frame_width = LONG_CARD + 20 if width == LONG_CAR else SHORT_CARD + 20
+    # The frame lies wholly under a card that rides in it: a little smaller than the card, with
+    # the card's own round corners, so that no dash shows round a placed card.
+    card_width = LONG_CARD if width == LONG_CAR else SHORT_CARD
     frame = rect(
-        frame_width,
-        CARD_HEIGHT + 20,
+        card_width - FRAME_INSET * 2,
+        CARD_HEIGHT - FRAME_INSET * 2,
         clear(WHITE, 0.18),
-        radius=26,
+        radius=CARD_RADIUS,
         stroke=WHITE,
         thickness=6,
         dash=18,
@@ -122,4 +126,4 @@ def connector() -> Art:
 
 
 def card(width: float) -> Art:
-    return slab(width, CARD_HEIGHT, CREAM)
+    return slab(width, CARD_HEIGHT, CREAM, radius=CARD_RADIUS)
