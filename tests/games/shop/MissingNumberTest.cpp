@@ -97,6 +97,16 @@ TEST(MissingNumber, AnAnswerCardLiesWithinItsSlot) {
     }
 }
 
+// The ten digit cards are keys to tap and drag: each stands apart from its neighbours.
+TEST(MissingNumber, TheDigitCardsStandApart) {
+    Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\n");
+    const std::vector<NumberCard*>& cards = eggs.game().cards();
+    ASSERT_THAT(cards, SizeIs(10));
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        EXPECT_GT(cards[i]->worldBox().minX(), cards[i - 1]->worldBox().maxX()) << "card " << i;
+    }
+}
+
 TEST(MissingNumber, EachDropFarFromHomeIsRecordedAsTheEggsWouldShowIt) {
     Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\nen-US\t2\t1\t2\t1,2,?\tNA\t3\n");
     MissingNumberScene& game = eggs.game();

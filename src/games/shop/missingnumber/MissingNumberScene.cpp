@@ -174,7 +174,7 @@ void MissingNumberScene::setNumberCard() {
 
     float x = 0;
     float height = 0;
-    const float gap = hasDigitCards ? 0 : kCardGap;
+    const float gap = hasDigitCards ? kDigitCardGap : kCardGap;
     for (const std::string& number : problem().cards()) {
         const Ref<NumberCard> card = create<NumberCard>();
         card->initWithNumberString(number, hasDigitCards, true, 1);

@@ -17,6 +17,8 @@ public:
     static constexpr float kEggRowHeight = 820;
     static constexpr float kCardRowHeight = 50;
     static constexpr float kCardGap = 100;  // between the cards of a list
+    // Between the ten digit cards, so that each stands as a key of its own.
+    static constexpr float kDigitCardGap = 30;
     static constexpr float kFarFromHome = 100;
     static constexpr int kWrongDropsForHint = 5;
     static constexpr int kLargestCounted = 10;  // the eggs count aloud up to here
