@@ -130,13 +130,7 @@ LEVELS: tuple[tuple[tuple[Page, ...], ...], ...] = (
             ),
             read(FISH),
             fill("A small fish lived in the [big blue] sea.", "green", "little"),
-            choose(
-                "Choose: What did the fish swim under?",
-                "a boat",
-                "a bridge",
-                "a tree",
-                spoken="What did the fish swim under?",
-            ),
+            choose("What did the fish swim under?", "a boat", "a bridge", "a tree"),
         ),
     ),
     (

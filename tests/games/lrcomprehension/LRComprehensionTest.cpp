@@ -78,6 +78,18 @@ TEST(LRComprehensionTable, RowsThatNoChildCouldGetPastAreLeftOut) {
     EXPECT_EQ(LRLevelData::getProblemType("Ordering"), lrtype::kNone);
 }
 
+// The game's answers are words: a question marked as asking for a picture would stand under the
+// instruction to choose a picture.
+TEST(LRComprehensionTable, NoQuestionOfThePackAsksForAPicture) {
+    Rig rig;
+    const auto data = LRLevelData::parse();
+    ASSERT_FALSE(data->problems().empty());
+    for (const auto& problem : data->problems()) {
+        EXPECT_THAT(problem->question, testing::Not(HasSubstr("Choose:")))
+            << "level " << problem->level << ", worksheet " << problem->worksheet;
+    }
+}
+
 TEST(LRComprehensionTable, ARowCutShortIsReported) {
     Rig rig(withTable(row(1, 1, "title", {"kept"}) + "en-US\t1\t1\n" + "sw-TZ\t1\n" +
                       "en-US\t1\t1\t4\ttitle\tcut short\n" + row(1, 5, "  ")));
