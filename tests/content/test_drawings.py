@@ -8,7 +8,7 @@ import numpy as np
 
 from content.games.matching.animalpuzzle.jigsaw import Jigsaw
 from content.games.matching.animalpuzzle.levels import PICTURE
-from content.games.woodenpuzzles import drawings
+from content.games.woodenpuzzles import drawings, levels
 from content.kit import INK, Pack, canvas, rect
 from content.kit.legibility import LEAST_SHAPE_CONTRAST, LEAST_TEXT_CONTRAST
 from content.kit.legibility import letters_contrast, shapes_contrast
@@ -41,6 +41,28 @@ class WoodenPieceTest(unittest.TestCase):
                     self.assertTrue(np.all(picture[outline == 255] == 255))
                 # The hit mask takes every touch on the face and on the side under it.
                 self.assertTrue(np.all(mask[(face > 32) | (side > 32)] > 0))
+
+    def test_the_holes_of_a_board_stand_apart_and_clear_of_its_sides(self) -> None:
+        inks = {}
+        for sheet in (s for level in levels.ALPHABET_LEVELS + levels.NUMBER_LEVELS for s in level):
+            width, _ = levels.BOARD[sheet.layout]
+            places = levels.slot_places(len(sheet.motifs), sheet.layout)
+            rows = {}
+            for motif, (x, y) in zip(sheet.motifs, places):
+                key = (motif, sheet.letter_size)
+                if key not in inks:
+                    hole = _alpha(drawings.slot(motif, sheet.letter_size))
+                    columns = np.nonzero(hole.max(axis=0))[0]
+                    half = hole.shape[1] / 2
+                    inks[key] = (columns[0] - half, columns[-1] + 1 - half)
+                left, right = inks[key]
+                rows.setdefault(y, []).append((x + left, x + right))
+            for spans in rows.values():
+                spans.sort()
+                edges = [0.0] + [edge for span in spans for edge in span] + [width]
+                gaps = [edges[i + 1] - edges[i] for i in range(0, len(edges), 2)]
+                with self.subTest(sheet=" ".join(sheet.motifs)):
+                    self.assertGreaterEqual(min(gaps), levels.HOLE_GAP)
 
 
 def _area(points: list[tuple[float, float]]) -> float:

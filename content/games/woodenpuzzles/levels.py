@@ -15,6 +15,9 @@ BOARD = {FREE: (1400, 1000), ORDERED: (1800, 1400)}
 #: Kept clear at each side of a board, so that the outer holes stand as far from its edge as from
 #: each other.
 BOARD_BORDER = 36
+#: The least room between two holes of a row, and between a hole and the board's side: 32 pixels
+#: in a window of 1024 x 768, where an ordered board is shown at 0.4.
+HOLE_GAP = 80
 BOARD_FILE = {FREE: "board_free.png", ORDERED: "board_ordered.png"}
 
 
@@ -29,7 +32,8 @@ class Kind:
 CAPITALS = Kind("capitals", {FREE: 190, ORDERED: 270})
 SMALL = Kind("small", {FREE: 190, ORDERED: 270})
 DIGITS = Kind("digits", {FREE: 190, ORDERED: 270})
-NUMBERS = Kind("numbers", {FREE: 170, ORDERED: 220})
+# Five numbers of two signs to a row of the ordered board stand HOLE_GAP apart at 190.
+NUMBERS = Kind("numbers", {FREE: 170, ORDERED: 190})
 
 
 @dataclass(frozen=True)
