@@ -88,10 +88,11 @@ def slot_back() -> Art:
     """The hollow a picture drops into, marked as its place while it waits, or after a made-up
     word, which has no picture."""
     width, height = CARD_SIZE
-    place = rect(width * 0.78, height * 0.72, clear(WHITE), 36, stroke=lighter(BODY, 0.25),
-                 thickness=8, dash=28)  # fmt: skip
-    back = rect(width, height, vertical(darker(BODY, 0.35), darker(BODY, 0.2)), 52)
-    return back.holding(place, symbol("question", height * 0.3, lighter(BODY, 0.25)))
+    # The mark stands at 3:1 on the hollow, as a place to fill must.
+    mark = lighter(BODY, 0.6)
+    place = rect(width * 0.78, height * 0.72, clear(WHITE), 36, stroke=mark, thickness=8, dash=28)
+    back = rect(width, height, vertical(darker(BODY, 0.45), darker(BODY, 0.35)), 52)
+    return back.holding(place, symbol("question", height * 0.3, mark))
 
 
 def slot_frame() -> Art:

@@ -41,7 +41,7 @@ void LetterWheel::setup(std::string letters, Size size, float visibleCount, floa
     const int r = randomInt(0, letterCount_ - 1);
     offset_ = 0;
     centerIndex_ = (c + r) % letterCount_;
-    const TextStyle style{.font = kSystemFont, .size = fontSize, .color = Color::Black};
+    const TextStyle style{.font = kBoldFont, .size = fontSize, .color = Color::Black};
     for (int i = 0; i < labelCount_; ++i) {
         const int k = (i + r) % letterCount_;
         Label* label = strip_->add(Label::create(std::string(1, letters_[k]), style),
