@@ -52,7 +52,12 @@ constexpr float kShortTextLargest = 300;
 constexpr float kLongTextLargest = 130;
 constexpr float kShortTextWidest = 562;
 constexpr float kLongTextWidest = 1410;
-constexpr Vec2 kShortTextOffset{-13, -331};
+// The short card's face is about 370 high: a taller line ran its descenders ("g", "y") into the
+// card's rim.
+constexpr float kShortTextTallest = 290;
+// 25 higher than the card's own place for it: the line's room for accents above the letters left
+// the word itself low on the card.
+constexpr Vec2 kShortTextOffset{-13, -306};
 constexpr Vec2 kLongTextOffset{0, -556};
 // Beside the bird's head, which turns to it, clear of the card, the shelf and the prompter.
 constexpr Vec2 kListeningCueOffset{480, 150};
@@ -394,7 +399,11 @@ void ReadingBirdScene::setTextQuestion(const std::string& text) {
     const float widest = _isShortText ? kShortTextWidest : kLongTextWidest;
     float size = _isShortText ? kShortTextLargest : kLongTextLargest;
     _textQuestion->setFontSize(size);
-    while (_textQuestion->width() > widest && size > 1) _textQuestion->setFontSize(--size);
+    const auto isTooLarge = [&] {
+        return _textQuestion->width() > widest ||
+               (_isShortText && _textQuestion->height() > kShortTextTallest);
+    };
+    while (isTooLarge() && size > 1) _textQuestion->setFontSize(--size);
     const Vec2 offset = _isShortText ? kShortTextOffset : kLongTextOffset;
     _textQuestion->setPosition(contentSize().middle() + offset);
 }
