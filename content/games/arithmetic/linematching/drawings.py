@@ -50,7 +50,8 @@ def shape(name: str, colour: str, size: float = PICTURE * 0.8) -> Art:
         "triangle": regular_polygon(size, 3, colour),
         "star": star(size, colour),
     }[name]
-    return canvas(PICTURE, PICTURE, drawn.outlined(6, WHITE))
+    # Rimmed in ink, so that every colour stands at 3:1 on the grey stone, yellow too.
+    return canvas(PICTURE, PICTURE, drawn.outlined(8, INK))
 
 
 def animal(name: str) -> Art:

@@ -42,6 +42,10 @@ constexpr int kNeighbourReach = 4;  // of indices: a line joins neighbouring row
 
 const Color kFirstLineColor{255, 200, 36};
 const Color kSecondLineColor{36, 197, 255};
+// The outer stroke of a drawn line is a deep shade of its colour, so that the line stands at 3:1
+// on the water, which its own light yellow or blue does not.
+const Color kFirstLineEdge{90, 50, 0};
+const Color kSecondLineEdge{0, 60, 110};
 
 constexpr char kDrawTimer[] = "drawLine";
 constexpr char kRemoveTimer[] = "removeLine";
@@ -241,8 +245,9 @@ void LineMatchingScene::judge(GameObject& end, Sprite& endDot, Vec2 endSide, Vec
     innerLineNode_ = innerLineNodes_.at(lineIndex_);
     outerLineNode_ = outerLineNodes_.at(lineIndex_);
     const bool isFirstColumns = start.index < kRowLength || end.index < kRowLength;
-    lineColor_ =
-        objectCount_ == kTwoRowObjects || isFirstColumns ? kFirstLineColor : kSecondLineColor;
+    const bool isFirstColour = objectCount_ == kTwoRowObjects || isFirstColumns;
+    lineColor_ = isFirstColour ? kFirstLineColor : kSecondLineColor;
+    lineEdge_ = isFirstColour ? kFirstLineEdge : kSecondLineEdge;
     drawStep_ = 0;
     every(kDrawStepTime, [this] { drawLine(); }, kDrawTimer,
           {.repeats = int(linePoints_.size()), .delay = 0});
@@ -264,7 +269,7 @@ void LineMatchingScene::makeLinePoints(Vec2 to, bool withEnd) {
 void LineMatchingScene::drawLine() {
     if (drawStep_ < int(linePoints_.size())) {
         const Vec2 to = linePoints_[drawStep_];
-        drawStroke(*outerLineNode_, lineStart_, to, kEndRadius, kLineRadius, lineColor_);
+        drawStroke(*outerLineNode_, lineStart_, to, kEndRadius, kLineRadius, lineEdge_);
         drawStroke(*innerLineNode_, lineStart_, to, kInnerEndRadius, kInnerLineRadius, lineColor_);
         ++drawStep_;
         return;

@@ -146,6 +146,7 @@ private:
     DrawNode* innerLineNode_ = nullptr;
     DrawNode* outerLineNode_ = nullptr;
     Color lineColor_;
+    Color lineEdge_;
     Vec2 lineStart_;
     Vec2 lineEnd_;
     Vec2 startSide_;
