@@ -66,8 +66,9 @@ def connector() -> Art:
 
 
 def empty_spot() -> Art:
-    """The place of the box to find: a dark hollow, at 3:1 on the sky and the hills behind it."""
-    return rect(*SPOT, clear(INK, 0.75), 30, darker(CAR_COLOUR, 0.35), 8, dash=26)
+    """The place of the box to find: a dark hollow, at 3:1 on the sky and the hills behind it,
+    with a pale dashed rim that stands out on the hollow as a place to fill."""
+    return rect(*SPOT, darker(CAR_COLOUR, 0.6), 30, CREAM, 8, dash=26)
 
 
 def _block(colour: str, *face: Layers) -> Art:
