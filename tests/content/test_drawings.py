@@ -254,6 +254,10 @@ class BakedLettersTest(unittest.TestCase):
     def test_the_shapes_of_blocks_and_cards_stand_at_3_to_1(self) -> None:
         from content.games.arithmetic.patterntrain import drawings as train
         from content.games.matching.numbermatching import drawings as numbers
+        from content.games.matching.numbermatching import levels as number_levels
+        from content.kit import card
+
+        bare_card = card(*numbers.CARD_SIZE, numbers.THINGS_BORDER)
 
         cases = [
             (f"figure {index + 1}", train.figure_block(index), train.plain_block())
@@ -261,6 +265,11 @@ class BakedLettersTest(unittest.TestCase):
         ] + [
             (f"{count} dots", numbers.dots_card(count), numbers.dots_card(count, counted=False))
             for count in range(1, 21)
+        ]
+        cases += [
+            (f"{count} {thing}", numbers.things_card(count, thing), bare_card)
+            for thing in number_levels.THINGS_COUNTED
+            for count in (1, 7)
         ]
         for name, picture, bare in cases:
             with self.subTest(name):

@@ -7,7 +7,8 @@ CARD_SIZE = (450, 570)
 FACE_WIDTH = 380
 NUMERAL_SIZE = 300
 DOT = 52
-LARGEST_THING = 170
+LARGEST_THING = 210
+FACE_HEIGHT = 460
 DOT_GAP = 18
 #: Card colours, by the kind of face, so that the two cards of a pair never share one.
 NUMERAL_BORDER = INDIGO
@@ -42,9 +43,13 @@ def dots_card(number: int, counted: bool = True) -> Art:
 
 
 def things_card(number: int, thing: str) -> Art:
-    """So many things in rows of three, four or five, none larger than a few would be."""
-    columns = min(number, 3) if number <= 6 else (4 if number <= 12 else 5)
-    rows_needed = -(-number // columns)
-    size = min(FACE_WIDTH / columns, 460 / rows_needed, LARGEST_THING) * 0.9
+    """So many things in the rows that let them be largest, filling the card's face, none larger
+    than a few would be."""
+
+    def room(columns: int) -> float:
+        return min(FACE_WIDTH / columns, FACE_HEIGHT / -(-number // columns))
+
+    columns = max(range(1, 6), key=room)
+    size = min(room(columns) * 0.88, LARGEST_THING)
     things = grid([emoji(thing, size) for _ in range(number)], columns, size * 0.1)
     return card(*CARD_SIZE, THINGS_BORDER, things)

@@ -12,8 +12,9 @@ PROBLEMS = 4
 NUMERAL = "numeral"
 DOTS = "dots"
 THINGS = "things"
-#: Illustrations that are counted; each reads plainly when small.
-THINGS_COUNTED = ("red-apple", "fish", "star", "soccer-ball", "banana", "duck")
+#: Illustrations that are counted; each reads plainly when small, and stands at 3:1 on the cream
+#: of its card.
+THINGS_COUNTED = ("red-apple", "strawberry", "lady-beetle", "grapes", "penguin", "cherries")
 
 
 @dataclass(frozen=True)
