@@ -27,6 +27,8 @@ constexpr Seconds kDropSlideTime = 0.5f;
 constexpr float kDropSlideRate = 1.5f;
 constexpr Seconds kPushTime = 0.5f;
 constexpr float kStarScale = 6;
+// Below every card, whose drawing order starts at kFirstZOrder.
+constexpr int kStarZ = 0;
 constexpr float kFreeStep = 10;  // of the grid on which a pushed card looks for room
 
 // A made card lies far off the board for the rest of the play, and is not drawn.
@@ -237,8 +239,15 @@ void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
         return (one + other) / 2 + Size(kDealingGap, kDealingGap);
     };
     std::vector<MatchingCard*> others;
+    // A made pair still on its way off the board is not pushed, but nothing is pushed onto it.
+    std::vector<const MatchingCard*> leaving;
     for (MatchingCard* card : cards_) {
-        if (card != &node && !card->isMatched()) others.push_back(card);
+        if (card == &node) continue;
+        if (!card->isMatched()) {
+            others.push_back(card);
+        } else if (card->isVisible()) {
+            leaving.push_back(card);
+        }
     }
     std::vector<Vec2> places;  // where each of the others is to rest
     for (const MatchingCard* card : others) places.push_back(card->position());
@@ -258,6 +267,9 @@ void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
             if (other != index)
                 taken.push_back({places[other], apartFrom(restingSize(*others[other]), size)});
         }
+        for (const MatchingCard* made : leaving) {
+            taken.push_back({made->position(), apartFrom(restingSize(*made), size)});
+        }
         places[index] =
             nearestFreePlace(clearOf(resting, wanted, apart, middles), taken, middles, kFreeStep);
         card.stop(card.pushMove());
@@ -271,9 +283,10 @@ void MatchingBoard::countMadePair() {
     }
 }
 
+// Under every card: the stars go on falling after the board waits again, and a card lying where
+// they fall is read through them.
 void MatchingBoard::addStarParticle(const Node& node) {
-    addIfAny(createStarBurst(kStarScale, style_.starBurst),
-             {.at = node.position(), .z = nextZOrder()});
+    addIfAny(createStarBurst(kStarScale, style_.starBurst), {.at = node.position(), .z = kStarZ});
 }
 
 }  // namespace matching

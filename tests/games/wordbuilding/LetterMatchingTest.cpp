@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Angles.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Stage.h"
 #include "games/wordbuilding/LetterMatchingPlayer.h"
 #include "rig/Search.h"
@@ -326,8 +327,16 @@ TEST(LetterMatching, TheProblemEndsHalfASecondAfterTheLastPairHasSounded) {
     EXPECT_NEAR(timeOf(LetterMatching::SOLVE_EFFECT_SOUND), 0.8, 0.02);
     waitForCards(game);
     EXPECT_NEAR(game.now() - released, 1.0, 0.02);
-    // Two cards dealt, one lifted, two joined, a star: the next cards lie above them all.
-    EXPECT_EQ(game.card(1, 1).zOrder(), matching::MatchingBoard::kFirstZOrder + 7);
+    // Two cards dealt, one lifted, two joined: the next cards lie above them all, and the star
+    // under every card.
+    EXPECT_EQ(game.card(1, 1).zOrder(), matching::MatchingBoard::kFirstZOrder + 6);
+    int stars = 0;
+    for (const Ref<Node>& child : waitForCards(game).board().children()) {
+        if (!dynamic_cast<ParticleSystem*>(child.get())) continue;
+        EXPECT_LT(child->zOrder(), matching::MatchingBoard::kFirstZOrder);
+        ++stars;
+    }
+    EXPECT_EQ(stars, 1);
 }
 
 // A card let go on another that is not its partner pushes it clear, and neither ends off the
@@ -352,6 +361,32 @@ TEST(LetterMatching, ACardLetGoOnAnotherPushesItClearAndBothStayWhollyOnTheScree
         }
     }
     EXPECT_LT(a.position().x, 2470) << "further in than the safe area alone would keep it";
+}
+
+// How far apart two cards' boxes lie: across or upward, whichever is more; less than 0 where they
+// overlap.
+float gapBetween(const Rect& one, const Rect& other) {
+    const float across = std::max(other.minX() - one.maxX(), one.minX() - other.maxX());
+    const float upward = std::max(other.minY() - one.maxY(), one.minY() - other.maxY());
+    return std::max(across, upward);
+}
+
+// On a full board, each card let go on another leaves every card apart from the others.
+TEST(LetterMatching, ACardLetGoOnAnotherLeavesEveryCardApart) {
+    Game game({"abcdef"});
+    for (int pair = 2; pair <= 6; ++pair) {
+        MatchingCard& dropped = game.card(1, 1);
+        game.trace({dropped.worldBox().middle(), game.card(pair, 2).worldBox().middle()});
+        game.wait(0.6f);
+        const std::vector<MatchingCard*> cards = looseCards(waitForCards(game));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            for (std::size_t j = i + 1; j < cards.size(); ++j) {
+                EXPECT_GE(gapBetween(cards[i]->worldBox(), cards[j]->worldBox()), 20)
+                    << "cards " << cards[i]->pairNumber() << "." << cards[i]->side() << " and "
+                    << cards[j]->pairNumber() << "." << cards[j]->side() << " after drop " << pair;
+            }
+        }
+    }
 }
 
 TEST(LetterMatching, ACancelledTouchPutsTheCardBackAndJudgesNothing) {
