@@ -75,7 +75,9 @@ LARGE = Format("large", (1240, 1320), (960, 740), 480, INDIGO)
 
 
 def picnic() -> Art:
-    width, height = WIDTH + 2 * CHECK, 9 * CHECK
+    """The blanket leaves a strip of grass above and below it also where a wide window shows only
+    the middle 1440 of the picture's height, and the flowers and tufts grow in those strips."""
+    width, height = WIDTH + 2 * CHECK, 8 * CHECK
     stripe = clear(WHITE, 0.28)
     blanket = rect(width, height, BLANKET).holding(
         (rect(CHECK, height, stripe).at(x, 0, TOP_LEFT) for x in range(0, width, 2 * CHECK)),
@@ -83,8 +85,8 @@ def picnic() -> Art:
     )
     growth = [scenery.tuft(60), scenery.tuft(46), emoji("blossom", 64)]
     return rect(WIDTH, HEIGHT, GRASS).holding(
-        scenery.scattered(growth, 14, (0, 30, WIDTH, 110), seed=1),
-        scenery.scattered(growth, 14, (0, HEIGHT - 120, WIDTH, 100), seed=2),
+        scenery.scattered(growth, 14, (0, 190, WIDTH, 50), seed=1),
+        scenery.scattered(growth, 14, (0, HEIGHT - 240, WIDTH, 50), seed=2),
         rect(WIDTH, height, darker(GRASS, 0.18)).at(WIDTH / 2, HEIGHT / 2 + 22),
         blanket,
     )
