@@ -5,7 +5,8 @@ from content.kit import *
 KEY_SIZE = 196
 SCREEN_SIZE = (735, 185)
 #: Wide enough for a window of 21:9.
-PANEL_SIZE = (4200, 650)
+#: 30 taller than the keyboard, so that its top row of keys keeps a lip of the desk above it.
+PANEL_SIZE = (4200, 680)
 BUBBLE_SIZE = (309, 308)
 FIREFLY_SIZE = (209, 159)
 

@@ -6,12 +6,12 @@ namespace zavedorovu::doravira {
 namespace {
 
 constexpr Size kSize{2104, 650};
-constexpr Size kKeyPitch = KeyNode::defaultSize() + Size{16, 12};
-// The keyboard stands on the game area's lower edge, on the window's, and its rows stand as its
-// layout puts them: the bottom row 8 above that edge, as a tablet's own keyboard sits at the foot
-// of its screen. The keys stay whole there, and the falling words' path ends on the keyboard's
-// fixed height, so no margin of the window's is added below them.
-constexpr float kBottomMargin = 8;
+// The keyboard stands on the game area's lower edge, on the window's. Its bottom row stands 40
+// above that edge, 16 pixels in the smallest window, so that no key is pressed at the very foot of
+// the screen; the rows stand 11 apart rather than 12, so that the top row still ends at the
+// keyboard's fixed height, where the falling words' path ends.
+constexpr Size kKeyPitch = KeyNode::defaultSize() + Size{16, 11};
+constexpr float kBottomMargin = 40;
 
 }  // namespace
 
