@@ -16,11 +16,21 @@ SLOT_COLOUR = "#5a3b2a"
 
 
 def background() -> Art:
+    """A schoolroom wall with a window and a shelf of books, above a wooden floor: a board of one
+    cell stood alone on a bare wall. The larger boards stand in front of both."""
     room = scenery.room(WIDTH, HEIGHT)
+    shelf = plank(560, 50, WOOD).at(WIDTH - 380, 760)
+    books = [
+        rect(56, 160, colour, radius=8).at(WIDTH - 580 + index * 66, 655)
+        for index, colour in enumerate((CORAL, TEAL, AMBER, INDIGO, PLUM, LEAF))
+    ]
     return room.holding(
+        scenery.window(480, 420).at(380, 620),
+        shelf,
+        books,
         rect(WIDTH, 520, vertical(darker(WOOD, 0.1), darker(WOOD, 0.25))).at(
             WIDTH / 2, HEIGHT - 260
-        )
+        ),
     )
 
 
@@ -38,9 +48,14 @@ def head(size: tuple[int, int], lit: bool = False) -> Art:
     )
 
 
+#: The rim of a cell: at 3:1 on the board also where the checkerboard's plain cells are drawn
+#: faded, as a place to fill must be.
+CELL_RIM = "#3a2418"
+
+
 def cell(size: tuple[int, int], lit: bool = False) -> Art:
     width, height = size
-    ground = rect(width - 8, height - 8, clear(CREAM, 0.35), 26)
+    ground = rect(width - 8, height - 8, clear(CREAM, 0.45), 26, stroke=CELL_RIM, thickness=8)
     if lit:
         ground = rect(width - 8, height - 8, clear(SUN, 0.45), 26, stroke=SUN, thickness=10)
     return canvas(width, height, ground)

@@ -24,7 +24,8 @@ constexpr float kCellLeft = 276;
 constexpr float kCellRise = 142;
 constexpr float kCellDrop = 20;
 constexpr Color kCellColor{247, 212, 141};
-constexpr int kPlainCellOpacity = 100;
+// Faded enough to tell the checkerboard's plain cells, but with their rims still at 3:1.
+constexpr int kPlainCellOpacity = 200;
 
 constexpr float kBlockGap = 38;
 constexpr float kLineHeight = 300;
