@@ -261,6 +261,25 @@ TEST_F(DesktopHostTest, ADatabaseThatCannotBeOpenedIsLeftInPlaceAndKeptForTheNex
     }
 }
 
+// The folder itself is the adult's choice, and may be reached through a link: only what lies in it
+// is held to be a file.
+TEST_F(DesktopHostTest, AStateFolderReachedThroughALinkKeepsEverything) {
+    std::filesystem::create_directories(disk / "real");
+    std::filesystem::create_symlink(disk / "real", disk / "state");
+    {
+        DesktopHost host = start();
+        store::setInt("ada_day", 3);
+        EXPECT_TRUE(store::flush());
+        host.updateStars(7);
+        EXPECT_TRUE(host.logEvent("{\"a\":1}"));
+        store::openInMemory();
+    }
+    DesktopHost host = start();
+    EXPECT_EQ(store::getInt("ada_day"), 3);
+    EXPECT_EQ(host.getStars(), 7);
+    EXPECT_EQ(disk.read("real/events.jsonl"), "{\"a\":1}\n");
+}
+
 TEST_F(DesktopHostTest, FindsVideosInThePackAndNowhereElse) {
     const std::string lesson = disk.write("pack/videos/counting.mp4");
     const std::string outside = disk.write("private.mp4");
