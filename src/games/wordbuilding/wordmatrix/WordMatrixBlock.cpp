@@ -9,7 +9,7 @@
 #include "games/wordbuilding/wordmatrix/LevelData.h"
 #include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
 #include "locale/VoiceMoldManager.h"
-#include "toolkit/touch/Listeners.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace {
 
@@ -189,6 +189,7 @@ bool WordMatrixAnswerBlock::init(eMoveBlockType_ kind, const std::vector<TEXT_IN
     setLabel(texts);
     setSound(word_);
     wrongMoveSound_ = SoundEffect("common/sounds/effect/matrix_wrongmove.m4a").preloaded();
+    if (movable_) attachDrag();
     return true;
 }
 
@@ -205,17 +206,18 @@ void WordMatrixAnswerBlock::playWordSound() {
     VoiceMoldManager::shared().speak(speechText_);
 }
 
+// A block in a slot sounds its word at a tap; a movable one is dragged, and its drag listens for
+// as long as it lives.
 void WordMatrixAnswerBlock::listenToTouches() {
+    if (movable_) return;
     listening_.remove();
     listening_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-                         .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                          .ended = [this](const Touch&) { onTouchEnded(); },
                          .cancelled = [this](const Touch&) { onTouchCancelled(); },
                          .swallows = swallowTouches_,
                          .oneFinger = true});
 }
 
-// While one block is dragged, the others take no new finger.
 bool WordMatrixAnswerBlock::onTouchBegan(const Touch& touch) {
     if (!isTouchOnBox(touch)) return false;
     if (!containsTouchLocation(touch)) {
@@ -223,21 +225,43 @@ bool WordMatrixAnswerBlock::onTouchBegan(const Touch& touch) {
         return false;
     }
     if (locked_) return false;
-    if (movable_) {
-        if (scene_->selectedBlock() && scene_->selectedBlock() != this) return false;
-        run(easeIn(::scaleTo(kScaleTime, kHeldScale), kScaleRate));
-        setZOrder(kHeldZ);
-        scene_->setSelectedBlock(this);
-    }
     playWordSound();
     touched_ = true;
     return true;
 }
 
-void WordMatrixAnswerBlock::onTouchMoved(const Touch& touch) {
-    if (!movable_ || locked_ || !touched_ || !parent()) return;
-    setPosition(position() + dragStep(*parent(), touch));
-    scene_->checkEnterAnswerBlock(parent()->toWorld(position()));
+// While one block is dragged, the others take no new finger; a block on its way home stays there.
+void WordMatrixAnswerBlock::attachDrag() {
+    Draggable::attach(
+        *this,
+        {.canPick =
+             [this] {
+                 const WordMatrixAnswerBlock* selected = scene_->selectedBlock();
+                 return !locked_ && (!selected || selected == this);
+             },
+         .isHit =
+             [this](Vec2 world) {
+                 const Touch at{.location = world};
+                 return isTouchOnBox(at) && containsTouchLocation(at);
+             },
+         .onPick = [this] { pick(); },
+         .confine = [this](Vec2 wanted) { return locked_ || !touched_ ? position() : wanted; },
+         .onMove =
+             [this] {
+                 if (locked_ || !touched_ || !parent()) return;
+                 scene_->checkEnterAnswerBlock(parent()->toWorld(position()));
+             },
+         .onDrop = [this] { onTouchEnded(); },
+         .onCancel = [this] { onTouchCancelled(); },
+         .comesToFront = false});
+}
+
+void WordMatrixAnswerBlock::pick() {
+    run(easeIn(::scaleTo(kScaleTime, kHeldScale), kScaleRate));
+    setZOrder(kHeldZ);
+    scene_->setSelectedBlock(this);
+    playWordSound();
+    touched_ = true;
 }
 
 void WordMatrixAnswerBlock::onTouchEnded() {

@@ -85,11 +85,13 @@ public:
 protected:
     void listenToTouches() override;
     bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch);
     void onTouchEnded();
     void onTouchCancelled();
 
 private:
+    void attachDrag();
+    void pick();
+
     Sprite* middleImage_ = nullptr;
     Sprite* shadowImage_ = nullptr;
     Vec2 homePosition_;
