@@ -12,6 +12,7 @@ from PIL import Image
 
 from content.games.matching.animalpuzzle import levels as animal_puzzle
 from content.games.matching.animalpuzzle.recipe import picture as animal_picture
+from content.games.wordquiz.wordwindow import levels as word_window
 from content.tracing.font import FAMILY as OWN_FAMILY
 
 PACK = Path(__file__).resolve().parents[2] / "build/content"
@@ -164,6 +165,34 @@ class AnimalPuzzleTest(unittest.TestCase):
                 self.assertFalse(
                     np.any(_eroded(framed & (covered == 0), 1)), "no piece shows a part"
                 )
+
+
+class WordAgreementTest(unittest.TestCase):
+    """A word agrees with its number: "1 ball", not "1 balls", in every language of the pack."""
+
+    def test_the_word_windows_answer_cards_name_one_thing_or_many(self) -> None:
+        ones = {names[language] for names in word_window.ONE.values() for language in names}
+        many = {names[language] for names in word_window.THINGS.values() for language in names}
+        for language in word_window.LANGUAGES:
+            for row in word_window.rows(language):
+                cards, captions = row[7:11], row[11:15]
+                for card, caption in zip(cards, captions):
+                    if not caption:
+                        continue
+                    with self.subTest(language=language, level=row[1], card=card):
+                        self.assertIn(caption, ones if card == "1" else many)
+                        if caption not in ones & many:
+                            self.assertEqual(card == "1", caption in ones)
+
+    def test_no_english_story_counts_one_of_many(self) -> None:
+        plurals = "|".join(
+            many["en"]
+            for thing, many in word_window.THINGS.items()
+            if many["en"] != word_window.ONE[thing]["en"]
+        )
+        for row in word_window.rows("en"):
+            with self.subTest(level=row[1], text=row[6]):
+                self.assertIsNone(re.search(rf"\b1 ({plurals})\b", str(row[6])))
 
 
 if __name__ == "__main__":

@@ -75,6 +75,30 @@ TEST(WordWindowRules, RunsSplitIntoStonesAndPacksOfTen) {
     EXPECT_EQ(calculateStartPosY(p), 1250);
 }
 
+// Each line of the story stands whole on a line of its own: a line a little wider than the room is
+// set smaller, rather than leave its last word alone below it, and a short question larger.
+TEST(WordWindowRules, AQuestionFillsItsRoomWithEachLineWhole) {
+    const Size room{1500, 800};
+    EXPECT_FLOAT_EQ(questionSize({1560, 360}, 100, room, 80, 150), 100 * 1500.0f / 1560);
+    EXPECT_FLOAT_EQ(questionSize({1000, 240}, 100, room, 80, 150), 150) << "at most the largest";
+    EXPECT_FLOAT_EQ(questionSize({3000, 120}, 100, room, 80, 150), 80) << "never below the least";
+    EXPECT_FLOAT_EQ(questionSize({1000, 1000}, 100, room, 80, 150), 80) << "nor taller than it";
+}
+
+TEST(WordWindow, TheQuestionBreaksOnlyWhereItsLinesDo) {
+    const std::string rows =
+        row(1, {3, 2}, 2) + row(1, {4, 1}, 2);  // the table's question is "Show it@now"
+    std::string longer = rows;
+    const std::string line = "How many more apples are there now?";
+    longer.replace(longer.find("Show it@now"), 11, "I see 3 apples.@" + line);
+    Game game(longer);
+    game.waitUntil([&] { return findText("I see 3 apples.\n" + line) != nullptr; }, "the question");
+    const auto* question = dynamic_cast<const Label*>(findText("I see 3 apples.\n" + line));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->lineCount(), 2);
+    EXPECT_GE(question->drawnFontSize(), 80);
+}
+
 TEST(WordWindow, EveryJudgedAnswerIsRecordedAndAWrongCardCanBeChosenAgain) {
     Game game(row(1, {2, 1}, 3) + row(1, {1, 1}, 2));
     WordWindowScene& scene = game.waitFor<WordWindowScene>();

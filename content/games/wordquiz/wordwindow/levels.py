@@ -257,6 +257,13 @@ def _formula(problem: Sum, answer: int) -> str:
     return f"{a} + {b} = <{answer}>"
 
 
+def _named(thing: str | None, count: int, language: str) -> str:
+    """The word for `count` of `thing`, one of it or many; nothing for no thing."""
+    if thing is None:
+        return ""
+    return (ONE if count == 1 else THINGS)[thing][language]
+
+
 def _choices(dice: random.Random, answer: int) -> tuple[list[str], int]:
     near = [n for n in range(max(0, answer - 3), answer + 4) if n != answer]
     picked = dice.sample(near, 3)
@@ -290,14 +297,17 @@ def rows(language: str, dice_seed: int = 12) -> Iterator[tuple[object, ...]]:
             words["oa"] = (ONE if counts[0] == 1 else THINGS)[first][language]
             words["pb"] = (ONE if counts[1] == 1 else THINGS)[second][language]
             words["rows"] = ROWS[language][0 if counts[0] == 1 else 1]
-            more = words["o"] if counts[0] > counts[1] else words["p"]
+            counted = first if counts[0] > counts[1] else second
+            more = THINGS[counted][language]
             fields = {"a": counts[0], "b": counts[1], "m": more, **words}
             if problem.equation:
                 fields["e"] = _equation_text(problem)
             text = QUESTIONS[problem.type][language].format(**fields)
             speech = text.split("@")[0] if problem.type == 6 else text.replace("@", " ")
             cards, right = _choices(dice, answer)
-            caption = {4: more, 5: "", 6: ""}.get(problem.type, words["o"])
+            # Each card's word agrees with its number: "1 ball", "2 balls".
+            thing = {4: counted, 5: None, 6: None}.get(problem.type, first)
+            captions = [_named(thing, int(card), language) for card in cards]
             left, sign, right_number, unknown = problem.equation or (0, "", 0, "")
             images = [
                 f"wordwindow-stone-{name}.png" if count > 0 else ""
@@ -314,7 +324,7 @@ def rows(language: str, dice_seed: int = 12) -> Iterator[tuple[object, ...]]:
                 speech,
                 text,
                 *cards,
-                *([caption] * 4),
+                *captions,
                 _formula(problem, answer),
                 right,
                 *counts,

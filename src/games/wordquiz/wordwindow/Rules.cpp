@@ -46,6 +46,12 @@ std::string questionLines(const std::string& text) {
     return joined;
 }
 
+float questionSize(Size natural, float size, Size box, float least, float most) {
+    if (natural.width <= 0 || natural.height <= 0) return size;
+    const float fits = size * std::min(box.width / natural.width, box.height / natural.height);
+    return std::clamp(fits, least, most);
+}
+
 Equation equationOf(const Problem& problem) {
     Equation e{.left = problem.equationLeft, .right = problem.equationRight};
     const std::string& op = problem.equationOperator;

@@ -20,6 +20,10 @@ void getRightFormulaTexts(const std::string& text, std::vector<WordWindowRightFo
 
 // The question split at runs of "@", without empty lines, joined by line feeds.
 std::string questionLines(const std::string& text);
+// The size at which a question that takes `natural` at `size`, each line unbroken, fills as much
+// of `box` as it can, between `least` and `most`: each of its lines stays whole on a line of its
+// own, unless that would set it below `least`.
+float questionSize(Size natural, float size, Size box, float least, float most);
 
 struct Equation {
     int left = 0, right = 0, result = 0;

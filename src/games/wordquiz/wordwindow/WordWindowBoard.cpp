@@ -7,6 +7,7 @@
 #include "engine/RichText.h"
 #include "games/wordquiz/wordwindow/WordWindowScene.h"
 #include "games/wordquiz/wordwindow/WordWindowSpace.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
 #include "toolkit/ShiningParticles.h"
 
@@ -17,15 +18,21 @@ namespace {
 
 constexpr Vec2 kBoardAt{1280, 1070};
 constexpr Vec2 kSpeakerAt{503, 1069};
-// Reaching left to just beyond the speaker, so that a line such as "How many balls are there now?"
-// is not broken before its last word.
+// The room right of the speaker, reaching left to just beyond it. The question stands in its
+// middle, its lines flush left.
 constexpr Vec2 kQuestionAt{1423, 1069};
 constexpr Size kQuestionBox{1500, 800};
 // The story of the sum is what the child reads, so it stands above the least size of the games'
-// text; a question taller than its box is set smaller.
+// text. Each of its lines stands whole on a line of its own: a line a little wider than the room,
+// such as "How many apples are there now?", is set smaller rather than leave "now?" alone below it,
+// and a short question, such as a missing number's, larger, rather than small in a corner of an
+// empty board.
 constexpr float kQuestionSize = 100;
+constexpr float kLargestQuestion = 150;
+constexpr float kLineSlack = 4;
 constexpr float kCardX = 407, kCardPitch = 582, kCardY = 285;
-constexpr Vec2 kCardText{290, 288.5f}, kCardCaption{290, 154};
+// The number and its caption stand as far from the face's top as from its foot.
+constexpr Vec2 kCardText{290, 271.5f}, kCardCaption{290, 137};
 constexpr Vec2 kCardMiddle{290, 210};  // of a number that has no caption under it
 constexpr float kCardTextSize = 188;
 // The caption starts above the least size of the games' text, so that a long one set smaller to fit
@@ -128,14 +135,20 @@ void WordWindowScene::enableSoundButton() {
 }
 
 void WordWindowScene::createQuestion() {
-    questionLabel = gameNode->add(Label::create(questionLines(currentProblem.questionText),
-                                                {.font = arialFont,
-                                                 .size = kQuestionSize,
-                                                 .box = kQuestionBox,
-                                                 .align = Align::Left,
-                                                 .verticalAlign = VerticalAlign::Center,
-                                                 .shrinkToFit = true}),
-                                  {.at = kQuestionAt});
+    const std::string text = questionLines(currentProblem.questionText);
+    TextStyle style{.font = arialFont,
+                    .size = kQuestionSize,
+                    .align = Align::Left,
+                    .verticalAlign = VerticalAlign::Center,
+                    .shrinkToFit = true};
+    const Size natural = measureText(text, style);
+    const Size room{kQuestionBox.width - kLineSlack, kQuestionBox.height};
+    style.size = questionSize(natural, kQuestionSize, room, kSmallestTextSize, kLargestQuestion);
+    const float scale = style.size / kQuestionSize;
+    // As wide as its widest line and a little more, so that no line breaks.
+    style.box = {std::min(kQuestionBox.width, natural.width * scale + kLineSlack),
+                 kQuestionBox.height};
+    questionLabel = gameNode->add(Label::create(text, style), {.at = kQuestionAt});
 }
 
 void WordWindowScene::createExamples() {
