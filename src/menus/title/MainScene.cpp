@@ -144,6 +144,7 @@ void MainScene::init() {
                                     .scale = kHighlightScale,
                                     .opacity = 0});
     addExit();
+    liftLeavesClear();
     SoundEffect(kSelectSound).preload();
 
     coinTab_ = addCoinTab(*this);
@@ -159,6 +160,30 @@ ui::Button* MainScene::addCoop(const char* picture, Vec2 position) {
                                               {.at = position, .z = Scenery::kBehindGrass});
     coop->setOnClick([this, coop] { onCoopTapped(coop); });
     return coop;
+}
+
+// A wide window shows less of the scenery's height, and the leaves, which hang from its top
+// corners, came down over the math coop and the exit sign: each is lifted, its top past the
+// window's edge, as far as keeps it clear of what stands below it.
+void MainScene::liftLeavesClear() {
+    constexpr float kGap = 20;
+    // The area is neither turned nor mirrored.
+    const auto inLeavesArea = [this](const Node& node) {
+        const Rect box = node.worldBox();
+        const Vec2 from = leavesArea_->toLocal(box.origin);
+        const Vec2 to = leavesArea_->toLocal({box.maxX(), box.maxY()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    for (ui::Button* leaves : {leftLeaves_, rightLeaves_}) {
+        const Rect hanging = leaves->boundingBox();
+        float lift = 0;
+        for (const ui::Button* standing : {exitButton_, mathCoop_, literacyCoop_}) {
+            const Rect below = inLeavesArea(*standing);
+            if (below.maxX() <= hanging.minX() || below.minX() >= hanging.maxX()) continue;
+            lift = std::max(lift, below.maxY() + kGap - hanging.minY());
+        }
+        leaves->setY(leaves->position().y + lift);
+    }
 }
 
 ui::Button* MainScene::addLeaves(const Leaves& leaves, char tap) {

@@ -47,6 +47,7 @@ protected:
 
 private:
     ui::Button* addCoop(const char* picture, Vec2 position);
+    void liftLeavesClear();
     ui::Button* addLeaves(const Leaves& leaves, char tap);
     void addExit();
 

@@ -100,14 +100,24 @@ TEST(Title, ReturningToTheForegroundRefreshesItForTheNewUser) {
     EXPECT_TRUE(store::getBool("sister_levelOpen_en-US_L_0"));
 }
 
-TEST(Title, LeavesHangInTheCornersOfAnyWindow) {
+// In a wide window, which shows less of the scenery's height, they hang from beyond the top edge,
+// no lower than keeps them clear of the coops and the exit sign.
+TEST(Title, LeavesHangInTheCornersOfAnyWindowClearOfWhatStands) {
     for (const int width : {1200, 1600}) {
         MenuRig rig({.width = width});
         rig.sitThroughIntro();
-        const Vec2 left = findPicture("leaves_left")->worldBox().at(Anchor::TopLeft);
-        const Vec2 right = findPicture("leaves_right")->worldBox().at(Anchor::TopRight);
-        EXPECT_LT(left.distance({0, 1800}), 1) << width;
-        EXPECT_LT(right.distance({2 * width, 1800}), 1) << width;
+        const Rect left = findPicture("leaves_left")->worldBox();
+        const Rect right = findPicture("leaves_right")->worldBox();
+        EXPECT_NEAR(left.minX(), 0, 1) << width;
+        EXPECT_NEAR(right.maxX(), 2 * width, 1) << width;
+        for (const Rect leaves : {left, right}) {
+            EXPECT_GE(leaves.maxY(), 1799) << width;
+            EXPECT_LT(leaves.minY(), 1800) << width << ": some of them shows";
+            for (const char* standing : {"main_coop_math", "main_coop_literacy", "exitbutton"}) {
+                EXPECT_FALSE(leaves.intersects(findPicture(standing)->worldBox()))
+                    << width << " " << standing;
+            }
+        }
     }
 }
 
