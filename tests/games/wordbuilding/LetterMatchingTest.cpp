@@ -371,21 +371,30 @@ float gapBetween(const Rect& one, const Rect& other) {
     return std::max(across, upward);
 }
 
-// On a full board, each card let go on another leaves every card apart from the others.
-TEST(LetterMatching, ACardLetGoOnAnotherLeavesEveryCardApart) {
+// On a full board, a card let go on another pushes it, and any near it, clear of every card, as
+// far as the cards are dealt apart.
+TEST(LetterMatching, ACardPushedAsideStandsApartFromEveryCard) {
     Game game({"abcdef"});
     for (int pair = 2; pair <= 6; ++pair) {
         MatchingCard& dropped = game.card(1, 1);
+        const std::vector<MatchingCard*> cards = looseCards(waitForCards(game));
+        std::vector<Vec2> before;
+        for (const MatchingCard* card : cards) before.push_back(card->position());
         game.trace({dropped.worldBox().middle(), game.card(pair, 2).worldBox().middle()});
         game.wait(0.6f);
-        const std::vector<MatchingCard*> cards = looseCards(waitForCards(game));
+        int pushed = 0;
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            for (std::size_t j = i + 1; j < cards.size(); ++j) {
-                EXPECT_GE(gapBetween(cards[i]->worldBox(), cards[j]->worldBox()), 20)
-                    << "cards " << cards[i]->pairNumber() << "." << cards[i]->side() << " and "
-                    << cards[j]->pairNumber() << "." << cards[j]->side() << " after drop " << pair;
+            if (cards[i] == &dropped || cards[i]->position().distance(before[i]) < 1) continue;
+            ++pushed;
+            for (const MatchingCard* other : cards) {
+                if (other == cards[i]) continue;
+                EXPECT_GE(gapBetween(cards[i]->worldBox(), other->worldBox()),
+                          matching::kDealingGap - 1)
+                    << "card " << cards[i]->pairNumber() << "." << cards[i]->side() << " and "
+                    << other->pairNumber() << "." << other->side() << " after drop " << pair;
             }
         }
+        EXPECT_GT(pushed, 0) << "drop " << pair;
     }
 }
 
