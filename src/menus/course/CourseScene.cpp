@@ -104,6 +104,7 @@ void CourseScene::standBelowPanel() {
     home_.scale = std::min(coopScale_, room / signTop);
     home_.at = {width() / 2, room - (signTop - coop_->height() / 2) * home_.scale};
     coop_->apply({.at = home_.at, .scale = home_.scale});
+    keepTextsAtTheirSize();
 }
 
 void CourseScene::arrangePanel() {
@@ -135,6 +136,18 @@ void CourseScene::setupCoop() {
         logWarningOnce("{} has no level of course {} for {}",
                        CurriculumManager::getInstance().fileName(), course_, currentLanguageTag());
     }
+    keepTextsAtTheirSize();
+}
+
+// A coop drawn smaller below the developer's band draws its sign and its rooms' numbers as large
+// as ever, so that they keep the least size of text.
+void CourseScene::keepTextsAtTheirSize() {
+    const float growth = coopScale_ / home_.scale;
+    const std::function<void(Node&)> grow = [&](Node& node) {
+        if (dynamic_cast<Label*>(&node)) node.setScale(growth);
+        for (const Ref<Node>& child : node.children()) grow(*child);
+    };
+    grow(*coop_);
 }
 
 void CourseScene::addBuilding() {

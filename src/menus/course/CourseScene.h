@@ -91,6 +91,7 @@ private:
     void fillEdges();
     void setupDebug();
     void standBelowPanel();
+    void keepTextsAtTheirSize();
     void keepClearOfBackArrow();
     void arrangePanel();
     void addBuilding();
