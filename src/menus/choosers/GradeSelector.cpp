@@ -6,6 +6,7 @@
 #include "core/CCAppController.h"
 #include "core/UserManager.h"
 #include "engine/Store.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "menus/choosers/LevelGrid.h"
 #include "menus/common/Navigation.h"
@@ -28,6 +29,7 @@ constexpr Vec2 kToggleInset{90, 315};
 
 constexpr float kGridLeftShare = 0.05f;
 constexpr float kGridDrop = 450;  // below the toggle's key
+constexpr float kGridFoot = 60;   // of a grid that scrolls, above the window's lower edge
 constexpr float kHeightBesideGrid = 600;
 constexpr float kGridFill = 0.9f;
 constexpr float kLevelSize = 120;
@@ -84,8 +86,14 @@ void storeVolume(const Scene& scene) {
     store::flush();
 }
 
-// Lays the keys out downwards from the grid's origin, and shrinks it if they would not fit.
-void layOut(Node& grid, const std::vector<bool>& rowBreaks) {
+// Lays the keys out downwards from the grid's origin, and gives the scale at which they would fit
+// in the window, and their extent at their own size.
+struct GridFit {
+    float scale = 1;
+    Size extent;
+};
+
+GridFit layOut(Node& grid, const std::vector<bool>& rowBreaks) {
     float widest = 0;
     for (const Ref<Node>& key : grid.children()) widest = std::max(widest, key->width());
     for (const Ref<Node>& key : grid.children()) {
@@ -93,18 +101,20 @@ void layOut(Node& grid, const std::vector<bool>& rowBreaks) {
     }
 
     const Size room = winSize() - Size{0, kHeightBesideGrid};
-    float scale = 1;
+    GridFit fit;
     Vec2 cursor;
     for (size_t index = 0; const Ref<Node>& button : grid.children()) {
         if (rowBreaks[index++]) {
             cursor = {0, cursor.y - kRowStep * button->height()};
-            scale = std::min(scale, kGridFill * room.height / -cursor.y);
+            fit.scale = std::min(fit.scale, kGridFill * room.height / -cursor.y);
         }
         button->setPosition(cursor);
         cursor.x += kColumnStep * button->width();
-        scale = std::min(scale, kGridFill * room.width / cursor.x);
+        fit.scale = std::min(fit.scale, kGridFill * room.width / cursor.x);
+        fit.extent.width = std::max(fit.extent.width, cursor.x);
+        fit.extent.height = std::max(fit.extent.height, button->height() - cursor.y);
     }
-    grid.setScale(scale);
+    return fit;
 }
 
 }  // namespace
@@ -172,10 +182,8 @@ Ref<Scene> GradeSelector::minimalSceneByWrapping() {
 }
 
 void GradeSelector::addLevelButtons(Scene& scene) const {
-    Node* grid = scene.add(create<Node>(),
-                           {.at = {scene.width() * kGridLeftShare, scene.height() - kGridDrop},
-                            .anchor = Anchor::TopLeft,
-                            .name = "levels"});
+    const Ref<Node> grid = create<Node>();
+    grid->apply({.anchor = Anchor::TopLeft, .name = "levels"});
     for (const std::string& level : levelTexts_) {
         const auto start = [&scene, level, game = gameName_, isNumber = levelsAreNumbers_] {
             if (!canNavigate()) return;  // a second finger in the same frame
@@ -189,5 +197,20 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
         addToolKey(*grid, " " + level + " ", {.anchor = Anchor::TopLeft}, start,
                    {.textSize = kLevelSize});
     }
-    layOut(*grid, rowBreaksOf(levelTexts_));
+    const GridFit fit = layOut(*grid, rowBreaksOf(levelTexts_));
+    const Vec2 corner{scene.width() * kGridLeftShare, scene.height() - kGridDrop};
+    if (fit.scale * kLevelSize >= kSmallestTextSize) {
+        scene.add(grid, {.at = corner, .scale = fit.scale});
+        return;
+    }
+    // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they
+    // keep the least size of text, and the grid scrolls.
+    const float scale = kSmallestTextSize / kLevelSize;
+    const Size view{scene.width() * (1 - 2 * kGridLeftShare), corner.y - kGridFoot};
+    auto* scroller = scene.add(create<ui::ScrollView>(),
+                               {.at = corner, .anchor = Anchor::TopLeft, .size = view});
+    const Size inner{std::max(view.width, fit.extent.width * scale),
+                     std::max(view.height, fit.extent.height * scale)};
+    scroller->setInnerSize(inner);
+    scroller->inner().add(grid, {.at = {0, inner.height}, .scale = scale});
 }

@@ -3,11 +3,13 @@
 #include "engine/Files.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "menus/BoardRig.h"
 #include "menus/choosers/BookChoiceScene.h"
 #include "menus/choosers/GradeSelector.h"
 #include "menus/choosers/LevelGrid.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Reach.h"
 
 using namespace testing;
@@ -101,14 +103,28 @@ TEST(LevelChooser, GameTestingShowsEachGamesOwnPicture) {
     }
 }
 
-TEST(LevelChooser, AQuizsManyTextLevelsFitTheWindow) {
+// Shrunk to fit the window, a quiz's forty levels stood too small to read: they keep the least
+// size of text, and a finger slides the grid to the last of them.
+TEST(LevelChooser, AQuizsManyTextLevelsKeepTheirSizeAndScroll) {
     Developer rig;
     rig.openChooser("EggQuizMath");
-    for (const auto* button : findAll<ui::Button>(findNamed("levels"))) {
-        EXPECT_TRUE(Rect({}, winSize()).contains(button->worldBox().at(Anchor::BottomRight)));
+    const Node* grid = findNamed("levels");
+    for (auto* key : findAll<ui::Button>(findNamed("levels"))) {
+        EXPECT_GE(key->titleLabel().fontSize() * grid->scale(), kSmallestTextSize - 0.01f);
     }
-    rig.tapText(" minitest_2 ");
-    EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, minitest_2)");
+    const auto* view = find<ui::ScrollView>();
+    ASSERT_TRUE(view);
+    Node* last = findText(" fishtest_10_2 ");
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(view->worldBox().contains(last->worldBox().middle()));
+    const Rect box = view->worldBox();
+    for (int drags = 0; drags < 10 && !box.contains(last->worldBox().middle()); ++drags) {
+        rig.drag({box.maxX() - 50, box.minY() + 50}, {box.minX() + 50, box.maxY() - 50});
+        rig.settle();
+    }
+    ASSERT_TRUE(box.contains(last->worldBox().middle()));
+    rig.tap(*last);
+    EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, fishtest_10_2)");
 }
 
 // Labeling's level cells are texts, kept as written: "03" and "3" are two choices, each started
