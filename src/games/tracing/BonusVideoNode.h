@@ -17,6 +17,9 @@ class BonusVideoNode : public Node {
 public:
     // The middle of the caption's lower edge.
     static constexpr Vec2 kCaptionFoot{kGameSize.width / 2, 43};
+    // Where the video stands.
+    static constexpr Size kVideoSize{1788, 1000};
+    static constexpr Vec2 kVideoTop{kGameSize.width / 2, kGameSize.height - 172};
 
     void init() { refreshPlayer(); }
     void startPlay();
@@ -28,6 +31,8 @@ public:
 
 protected:
     void refreshPlayer();
+    // Whether the video shows while the node does: a node may show something else in its place.
+    virtual bool showsVideo() const { return true; }
 
 private:
     BonusVideoPlayer* player_ = nullptr;

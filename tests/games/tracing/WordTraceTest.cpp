@@ -1,7 +1,9 @@
 #include "games/tracing/Plays.h"
+#include "games/tracing/wordtrace/BonusNode.h"
 #include "games/tracing/wordtrace/TrailerNode.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/video/BonusVideoPlayer.h"
 
 namespace {
 
@@ -72,6 +74,30 @@ TEST(WordTrace, EachWorkIsLoggedAndTheLastWordEndsThePlay) {
     EXPECT_EQ(answers.back(), traceRecord("WordTrace", "level-2-1/work-2", "end"));
     EXPECT_THAT(answers, testing::Contains(traceRecord("WordTrace", "level-2-1/work-1", "end")));
     EXPECT_THAT(rig.journal().spoken(), testing::Contains(first));
+}
+
+// The bonus of a word without a video shows the word's own picture above the word for its five
+// seconds, where the placeholder showed a plain star; a word with a video shows its video.
+TEST(WordTrace, AWordWithoutAVideoShowsItsPictureAndItsWord) {
+    for (const bool hasVideo : {false, true}) {
+        Rig rig(withTable(hasVideo ? "en-US 2 1 1 cat cat.m4v cat.png\n"
+                                   : "en-US 2 1 1 cat - cat.png\n"));
+        rig.start("WordTracing", 2);
+        gesture::traceAll(rig, rig.waitFor<TraceField>());
+        rig.waitUntil([] { return find<BonusNode>() != nullptr; }, "the bonus");
+        const BonusNode& bonus = *find<BonusNode>();
+        const Node* picture = bonus.child("wordPicture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->isVisibleWithAncestors(), !hasVideo) << "with a video: " << hasVideo;
+        EXPECT_EQ(bonus.VideoFilePath.value.empty(), !hasVideo) << "with a video: " << hasVideo;
+        EXPECT_EQ(!findAll<zavedorovu::BonusVideoPlayer>().empty(), hasVideo)
+            << "with a video: " << hasVideo;
+        EXPECT_EQ(bonus.text.value, "cat");
+        if (!hasVideo) {
+            EXPECT_THAT(static_cast<const Sprite*>(picture)->picture(),
+                        HasSubstr("Teasers/cat.png"));
+        }
+    }
 }
 
 }  // namespace

@@ -36,10 +36,15 @@ def words() -> set[str]:
     return {word for level in LEVELS for sheet in level for word in sheet}
 
 
+#: The word of a long worksheet that ends without its video, with its picture and the word for a
+#: short while, so that a play also shows a word without one.
+WITHOUT_VIDEO = 4
+
+
 def rows() -> Iterator[tuple[object, ...]]:
-    """Every other word of a worksheet has its video; the others end with a short pause."""
+    """Every word has its video but the fourth of a worksheet of five."""
     for level, sheets in enumerate(LEVELS, 1):
         for sheet, sheet_words in enumerate(sheets, 1):
             for number, word in enumerate(sheet_words, 1):
-                video = video_name(word) if number % 2 == 1 else NO_VIDEO
+                video = NO_VIDEO if number == WITHOUT_VIDEO else video_name(word)
                 yield ("en-US", level, sheet, number, word, video, teaser_name(word))

@@ -1,5 +1,7 @@
 #include "games/tracing/wordtrace/WordTraceScene.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "engine/NineSlice.h"
 #include "games/tracing/wordtrace/BonusNode.h"
@@ -19,6 +21,11 @@ constexpr float kTopLineY = 1289.864f;
 constexpr float kMiddleLineY = 1067.114f;
 constexpr float kBottomLineY = 510.136f;
 constexpr Size kFieldSize{kGameSize.width, kGameSize.height * 0.65f};
+// A word longer than the board slides along it as it is traced, within the board's frame, and
+// fades out over a letter and a little more where the frame would cut it: its letters ran under
+// the frame and were cut by the board's edge.
+constexpr float kFrameInset = 70;
+constexpr float kFadedEnds = 320;
 constexpr Vec2 kFieldPosition{kMiddleX, kGameSize.height / 2 - 104.136f};
 
 constexpr Seconds kFirstWordDelay = 0.6f;
@@ -37,7 +44,8 @@ tracefield::TraceFieldStyle chalkStyle() {
                            {PastStrokes, 80, kGreenChalk},
                            {CurrentRemainder, 80, kChalk},
                            {CurrentTraced, 80, kGreenChalk},
-                           {CurrentRemainder, 10, kGuide}}};
+                           {CurrentRemainder, 10, kGuide}},
+            .fadedEnds = kFadedEnds};
 }
 
 }  // namespace
@@ -66,6 +74,7 @@ void WordTraceScene::clearInternals() {
     workID.callback = [this](int id) { frame.progress->setCurrent(id); };
     theProblem.callback = [this](const Problem& problem) {
         traceField->assignWork(problem.word);
+        bonusNode->picture.update(problem.teaserImage);
         bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(problem.bonusVideo));
         bonusNode->text.update(problem.word);
     };
@@ -106,8 +115,11 @@ void WordTraceScene::addTraceField() {
         const NodeScopeGuard guard(this);
         handleTraceWorkDidFinish();
     };
+    const float board = frame.visibleArea().size.width - 2 * kFrameInset;
     traceField = frame.gameNode->add(
-        field, {.at = kFieldPosition, .anchor = Anchor::Middle, .size = kFieldSize});
+        field, {.at = kFieldPosition,
+                .anchor = Anchor::Middle,
+                .size = {std::min(kFieldSize.width, board), kFieldSize.height}});
 }
 
 // Along the window's edges whatever its shape, so that it is always whole. The guide lines run
