@@ -36,10 +36,28 @@ Room& roomOf(int level) {
 }
 
 // A level's button bears its text between spaces.
-Node& levelButton(const std::string& game, const std::string& level) {
+// A grid of many levels scrolls: a finger slides it until the key stands in its view.
+Node& levelButton(Rig& rig, const std::string& game, const std::string& level) {
+    constexpr int kMostDrags = 20;
+    constexpr float kDragLength = 600;
     Node* grid = findNamed("levels");
-    if (Node* button = grid ? findText(" " + level + " ", grid) : nullptr) return *button;
-    throw Stuck(fmt::format("the level chooser of {} has no level {}", game, level));
+    Node* button = grid ? findText(" " + level + " ", grid) : nullptr;
+    if (!button) throw Stuck(fmt::format("the level chooser of {} has no level {}", game, level));
+    auto* view = dynamic_cast<ui::ScrollView*>(grid->parent() ? grid->parent()->parent() : nullptr);
+    for (int drags = 0; view && drags < kMostDrags; ++drags) {
+        const Rect box = view->worldBox();
+        const Vec2 at = button->toWorld(button->middle());
+        if (box.contains(at)) break;
+        const Vec2 way{at.x > box.maxX()   ? -kDragLength
+                       : at.x < box.minX() ? kDragLength
+                                           : 0,
+                       at.y < box.minY()   ? kDragLength
+                       : at.y > box.maxY() ? -kDragLength
+                                           : 0};
+        rig.drag(box.middle(), box.middle() + way);
+        rig.wait(kSlideTime);
+    }
+    return *button;
 }
 
 bool isInWindow(const Node& node) {
@@ -136,9 +154,9 @@ void openChooser(Rig& rig, const std::string& game) {
 
 void chooseLevel(Rig& rig, const std::string& game, const GameLevel& level) {
     if (find<BookChoiceScene>()) return rig.tap(listed(rig, level.parameter));
-    if (game != playnames::kComprehension) return rig.tap(levelButton(game, level.levelID()));
+    if (game != playnames::kComprehension) return rig.tap(levelButton(rig, game, level.levelID()));
     // Started by its bare name, the books' quiz asks in the play itself for the book and the set.
-    rig.tap(levelButton(game, "1"));
+    rig.tap(levelButton(rig, game, "1"));
     rig.waitForGame();
     rig.wait(kEntranceTime);
     rig.tap(listed(rig, level.parameter));

@@ -7,7 +7,8 @@
 namespace ui {
 namespace {
 
-constexpr int kPlaceholderOpacity = 140;
+constexpr int kPlaceholderOpacity =
+    180;  // at 4.5:1 for ink on white, still paler than what is typed
 constexpr char kMask[] = "•";
 constexpr char kCaret[] = "|";
 

@@ -317,7 +317,6 @@ LevelOpenPopup* CourseScene::showLevelPopup(const std::string& levelID) {
     const Ref<LevelOpenPopup> popup = LevelOpenPopup::create(this);
     popup->setup(levelID);
     popup->afterShowAction = [this] { takesTouches_ = true; };
-    popup->z = kOverlayZ + 2;  // and its dimming over the coin tab and the developer's band
     popup->show(this, /*animated=*/true);
     return popup.get();
 }

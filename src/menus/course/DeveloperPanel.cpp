@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Color kBandColor{0, 0, 0, 64};
+constexpr Color kBandColor{0, 0, 0, 128};  // so that the white version stands at 4.5:1 on the roof
 constexpr float kMargin = 30;
 // The least room between two keys of a row, and between two rows.
 constexpr float kLeastGap = 40;

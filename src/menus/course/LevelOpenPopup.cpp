@@ -1,5 +1,7 @@
 #include "menus/course/LevelOpenPopup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/CurriculumManager.h"
@@ -9,6 +11,7 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "menus/common/MenuParts.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
 #include "toolkit/fish/Fish.h"
 
@@ -46,15 +49,16 @@ struct Caption {
     Align align = Align::Left;
 };
 
-// The popup is drawn at 1.4 times its places, as large as keeps it within a 4:3 window's
-// margins, and its words are set larger still, so that each stands at the least size of text or
-// near it: at 50 and 35 they stood 25 and 18 pixels high at 1280 x 900.
+// The popup is drawn at up to 1.4 times its places, as large as keeps it within a 4:3 window's
+// margins and below the coin tab, and its words are set larger still, so that each stands at the
+// least size of text or near it: at 50 and 35 they stood 25 and 18 pixels high at 1280 x 900.
 constexpr float kDrawnScale = 1.4f;
-constexpr Caption kTitleCaption{58, {0, -5}};
-constexpr Caption kBubbleCaption{50, {50, -30}, {65, 5, 5}, Align::Center};
-constexpr Caption kFreeStartCaption{58, {0, -2}};
-constexpr Caption kPricedStartCaption{58, {0, 35}};
-constexpr Caption kPriceCaption{50, {20, -40}};
+constexpr float kMargin = 40;
+constexpr Caption kTitleCaption{62, {0, -5}};
+constexpr Caption kBubbleCaption{56, {50, -30}, {65, 5, 5}, Align::Center};
+constexpr Caption kFreeStartCaption{62, {0, -2}};
+constexpr Caption kPricedStartCaption{62, {0, 35}};
+constexpr Caption kPriceCaption{56, {20, -40}};
 
 constexpr Color kPressedStartColor{255, 179, 48};
 constexpr Color kPressedPriceColor{255, 175, 48};
@@ -96,13 +100,23 @@ void soundStart() {
 
 }  // namespace
 
+// Below the band of the back arrow and the coin tab, as large as the room there allows, and with
+// its dimming over everything of the screen.
+void LevelOpenPopup::standClear(const Node& screen) {
+    const float room = freeArea(screen).maxY() - 2 * kMargin;
+    setScale(std::min(kDrawnScale, room / height()));
+    setY(kMargin + room / 2);
+    const auto topmost = std::ranges::max_element(screen.children(), {}, &Node::zOrder);
+    if (topmost != screen.children().end()) z = (*topmost)->zOrder() + 1;
+}
+
 Ref<LevelOpenPopup> LevelOpenPopup::create(Node* parent) {
     return ::create<LevelOpenPopup>(parent);
 }
 
 void LevelOpenPopup::init(Node* parent) {
     PopupBase::init(parent, kSize);
-    setScale(kDrawnScale);
+    if (parent) standClear(*parent);
 }
 
 void LevelOpenPopup::setup(const std::string& levelID) {

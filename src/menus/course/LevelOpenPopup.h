@@ -26,6 +26,7 @@ public:
     std::function<void(Vec2)> onFishStart;
 
 private:
+    void standClear(const Node& screen);
     void setupPlacement(const LevelCurriculum& level);
     void setupFishBowl(const LevelCurriculum& level);
     void addHeading(const std::string& thumbnail, char course, const std::string& title,

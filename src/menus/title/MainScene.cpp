@@ -144,7 +144,7 @@ void MainScene::init() {
                                     .scale = kHighlightScale,
                                     .opacity = 0});
     addExit();
-    liftLeavesClear();
+    fitLeavesAbove();
     SoundEffect(kSelectSound).preload();
 
     coinTab_ = addCoinTab(*this);
@@ -163,9 +163,9 @@ ui::Button* MainScene::addCoop(const char* picture, Vec2 position) {
 }
 
 // A wide window shows less of the scenery's height, and the leaves, which hang from its top
-// corners, came down over the math coop and the exit sign: each is lifted, its top past the
-// window's edge, as far as keeps it clear of what stands below it.
-void MainScene::liftLeavesClear() {
+// corners, came down over the math coop and the exit sign: each is drawn as much smaller, about
+// its top corner, as keeps it clear of what stands below it.
+void MainScene::fitLeavesAbove() {
     constexpr float kGap = 20;
     // The area is neither turned nor mirrored.
     const auto inLeavesArea = [this](const Node& node) {
@@ -176,13 +176,17 @@ void MainScene::liftLeavesClear() {
     };
     for (ui::Button* leaves : {leftLeaves_, rightLeaves_}) {
         const Rect hanging = leaves->boundingBox();
-        float lift = 0;
+        float lowest = hanging.minY();
         for (const ui::Button* standing : {exitButton_, mathCoop_, literacyCoop_}) {
             const Rect below = inLeavesArea(*standing);
             if (below.maxX() <= hanging.minX() || below.minX() >= hanging.maxX()) continue;
-            lift = std::max(lift, below.maxY() + kGap - hanging.minY());
+            lowest = std::max(lowest, below.maxY() + kGap);
         }
-        leaves->setY(leaves->position().y + lift);
+        const float scale = (hanging.maxY() - lowest) / hanging.size.height;
+        if (scale >= 1) continue;
+        // Anchored at a lower corner: the top corner stays where it was.
+        leaves->setScale(scale);
+        leaves->setY(leaves->position().y + hanging.size.height * (1 - scale));
     }
 }
 

@@ -47,7 +47,7 @@ protected:
 
 private:
     ui::Button* addCoop(const char* picture, Vec2 position);
-    void liftLeavesClear();
+    void fitLeavesAbove();
     ui::Button* addLeaves(const Leaves& leaves, char tap);
     void addExit();
 

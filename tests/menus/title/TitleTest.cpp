@@ -100,8 +100,8 @@ TEST(Title, ReturningToTheForegroundRefreshesItForTheNewUser) {
     EXPECT_TRUE(store::getBool("sister_levelOpen_en-US_L_0"));
 }
 
-// In a wide window, which shows less of the scenery's height, they hang from beyond the top edge,
-// no lower than keeps them clear of the coops and the exit sign.
+// In a wide window, which shows less of the scenery's height, they are smaller, no lower than
+// keeps them clear of the coops and the exit sign.
 TEST(Title, LeavesHangInTheCornersOfAnyWindowClearOfWhatStands) {
     for (const int width : {1200, 1600}) {
         MenuRig rig({.width = width});
@@ -111,8 +111,7 @@ TEST(Title, LeavesHangInTheCornersOfAnyWindowClearOfWhatStands) {
         EXPECT_NEAR(left.minX(), 0, 1) << width;
         EXPECT_NEAR(right.maxX(), 2 * width, 1) << width;
         for (const Rect leaves : {left, right}) {
-            EXPECT_GE(leaves.maxY(), 1799) << width;
-            EXPECT_LT(leaves.minY(), 1800) << width << ": some of them shows";
+            EXPECT_NEAR(leaves.maxY(), 1800, 1) << width;
             for (const char* standing : {"main_coop_math", "main_coop_literacy", "exitbutton"}) {
                 EXPECT_FALSE(leaves.intersects(findPicture(standing)->worldBox()))
                     << width << " " << standing;
