@@ -16,14 +16,15 @@ SENTENCE_PAUSE, PARAGRAPH_PAUSE = 0.45, 0.3
 #: A book up to this curriculum level is read out more slowly.
 LAST_BEGINNER_LEVEL, BEGINNER_SLOWNESS = 4, 1.4
 
+#: Short lines, since the last page sets them as large as the story's words.
 CREDITS = """\
 #credit
-Written and illustrated for Tarsa School
-Pictures composed with the Noto Emoji drawings
+Made for Tarsa School
+Pictures: Noto Emoji
 {voice}
 #license
-Noto Emoji, copyright Google, is used under the Apache License 2.0.
-The licences of the pictures, letters and voice are in the folder "licences".
+Noto Emoji © Google, Apache 2.0
+Licences: see "licences"
 """
 
 LESSONS = [
@@ -45,7 +46,7 @@ def recipe(pack: Pack) -> None:
 
 
 def _add_book(folder: Pack, story: Story) -> None:
-    voice = "Read by the Flite speech synthesiser" if story.narrated else ""
+    voice = "Voice: Flite" if story.narrated else ""
     folder["credit.txt"] = CREDITS.format(voice=voice)
     folder[f"page/{COVER_FILE}"] = _cover(story)
     folder[f"page/{TITLE_SOUND_FILE}"] = _narration(story, story.title)

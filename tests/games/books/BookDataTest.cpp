@@ -151,28 +151,53 @@ TEST(TextLayout, GivesEachSentenceALineAndFitsOnlyTheWidth) {
     EXPECT_EQ(single.size, Size(210, 54));
     EXPECT_EQ(single.scale, 0.5f);
 
+    // The paragraph that follows another is indented; the first has nothing before it.
     EXPECT_THAT(layOutBySentence(textOfWords({{1, 1}, {1}}), {500, 10}).corners,
-                ElementsAre(Vec2(10, 0), Vec2(0, -30), Vec2(10, -80)));
+                ElementsAre(Vec2(0, 0), Vec2(0, -30), Vec2(10, -80)));
     EXPECT_THAT(layOutBySentence(textOfWords({}), {500, 10}), FieldsAre(IsEmpty(), Size(), 1));
 }
 
-TEST(TextLayout, WrapsAndIndentsOnlyATextThatBreaks) {
+TEST(TextLayout, RunsASentenceOnRatherThanShrinkItBelowTheLeast) {
+    const TextLayout layout = layOutBySentence(textOfWords({{2, 1}}), {105, 10}, 0.8f);
+    EXPECT_THAT(layout.corners, ElementsAre(Vec2(0, 0), Vec2(0, -30), Vec2(0, -60)));
+    EXPECT_EQ(layout.scale, 0.8f);
+}
+
+TEST(TextLayout, WrapsAndIndentsOnlyAParagraphAfterAnotherInATextThatBreaks) {
     const struct {
+        std::vector<std::vector<int>> words;
         float width;
         std::vector<Vec2> corners;
-    } cases[] = {{330, {{0, 0}, {110, 0}, {220, 0}}},
-                 {329, {{10, 0}, {120, 0}, {0, -30}}},
-                 {90, {{0, -30}, {0, -60}, {0, -90}}}};
-    for (const auto& [width, corners] : cases) {
-        EXPECT_EQ(layOutWrapped(textOfWords({{2, 1}}), {width, 500}).corners, corners) << width;
+    } cases[] = {{{{2, 1}}, 320, {{0, 0}, {110, 0}, {220, 0}}},
+                 {{{2, 1}}, 319, {{0, 0}, {110, 0}, {0, -30}}},
+                 // A word wider than the line stands alone on it, and leaves no empty line.
+                 {{{2, 1}}, 90, {{0, 0}, {0, -30}, {0, -60}}},
+                 {{{2}, {1}}, 150, {{0, 0}, {0, -30}, {10, -80}}},
+                 {{{1}, {1}}, 150, {{0, 0}, {0, -50}}}};
+    for (const auto& [words, width, corners] : cases) {
+        EXPECT_EQ(layOutWrapped(textOfWords(words), {width, 500}).corners, corners) << width;
     }
+}
+
+TEST(TextLayout, ALoneLastWordTakesTheWordBeforeItAlong) {
+    // Four words fit a line of 440; the fifth would stand alone.
+    EXPECT_THAT(layOutWrapped(textOfWords({{5}}), {440, 500}).corners,
+                ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(220, 0), Vec2(0, -30), Vec2(110, -30)));
+    // A line of three keeps its words, and one word that does not fit beside another stays.
+    EXPECT_THAT(layOutWrapped(textOfWords({{4}}), {330, 500}).corners,
+                ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(220, 0), Vec2(0, -30)));
 }
 
 TEST(TextLayout, WrapsATallTextWiderAndShrinksIt) {
     // Four lines of two words are 114 high: four times the box.
     const TextLayout layout = layOutWrapped(textOfWords({{8}}), {225, 28.5});
-    EXPECT_EQ(layout.size, Size(440, 54));
-    EXPECT_FLOAT_EQ(layout.scale, 225.0f / 440);
+    EXPECT_EQ(layout.size, Size(430, 54));
+    EXPECT_FLOAT_EQ(layout.scale, 225.0f / 430);
+    // Never below the least: the block is wrapped no wider than the least lets it shrink to the
+    // box's width, and stands out of the box below.
+    const TextLayout least = layOutWrapped(textOfWords({{8}}), {225, 28.5}, 0.8f);
+    EXPECT_EQ(least.size, Size(210, 114));
+    EXPECT_EQ(least.scale, 0.8f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/books/BookPlayer.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
 
 namespace {
@@ -203,10 +204,15 @@ TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
         const auto titles = titleBox ? findAll<Label>(titleBox) : std::vector<Label*>{};
         EXPECT_EQ(titles.empty(), isSquare);
         EXPECT_EQ(findText(title) == nullptr, isSquare);
+        // Shrunk into its box, but no further than the least size of text as it is seen.
+        const float least = kSmallestTextSize / view.currentPage()->scale();
         for (const Label* label : titles) {
             EXPECT_EQ(label->text(), title);
-            EXPECT_LE(label->boundingBox().size.height, titleBox->height() + 0.5f);
-            EXPECT_LE(label->boundingBox().size.width, titleBox->width() + 0.5f);
+            const Size size = label->boundingBox().size;
+            EXPECT_TRUE(size.height <= titleBox->height() + 0.5f ||
+                        std::abs(label->fontSize() * label->scale() - least) < 0.01f)
+                << size.height;
+            EXPECT_LE(size.width, titleBox->width() + 0.5f);
         }
 
         readToTheEnd(rig);

@@ -98,8 +98,8 @@ def _tell() -> Iterator[Page]:
     )
     yield Page(
         "The line shows her sisters which way to fly. The longer she waggles, the farther they "
-        "must go.\nIt is dark inside the hive, so the other bees crowd close and follow the dance "
-        "with their feelers. Then off they go, straight to the flowers.",
+        "must go.\nInside the dark hive, the bees follow the dance with their feelers. Then off "
+        "they go to the flowers.",
         _comb(
             0,
             _bee(300, 500, 670, 60),

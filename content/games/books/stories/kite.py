@@ -96,7 +96,7 @@ def _tell() -> Iterator[Page]:
     yield Page(
         "“It is no good,” she told Grandma.\n"
         "“It is not good yet,” said Grandma. “Look at that bird. What does it have that your kite "
-        "does not have?”\nNeema looked for a long time. “A tail!” she shouted.",
+        "does not?”\nNeema looked and looked. “A tail!”",
         _village(
             3,
             branch,

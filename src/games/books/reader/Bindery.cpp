@@ -2,6 +2,7 @@
 
 #include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
+#include "toolkit/DeviceSpec.h"
 
 namespace bindery {
 namespace {
@@ -25,6 +26,12 @@ Vec2 spineCorner(Side side) {
 }
 
 }  // namespace
+
+Rect bookOnTable(MVBookLayout layout) {
+    if (layout != MVBookLayout::Square) return {{}, kGameSize};
+    const float leftPage = kSquareSpine.x - kSquarePage.width;
+    return {{leftPage, kSquareSpine.y}, {2 * kSquarePage.width, kSquarePage.height}};
+}
 
 Node* addBox(Node& parent, Size size, Vec2 place, Vec2 anchor) {
     return parent.add(create<Node>(), {.at = place, .anchor = anchor, .size = size});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "games/books/reader/MavoBook.h"
 #include "games/books/reader/Opening.h"
 
 namespace bindery {
@@ -29,6 +30,11 @@ inline constexpr char kPortraitGrain[] = "Books/book_vertical_pagespread_texture
 inline constexpr Rect kLandscapeBoardRect{40, 0, 1240, 900};
 
 enum class Side { Left, Right };
+
+// The boards and paper of a book of that layout as it lies open, in a page's coordinates: a
+// landscape book's left page lies beyond the page but for its edge at the spine, a square book's
+// reaches beyond its left side.
+Rect bookOnTable(MVBookLayout layout);
 
 // An empty node of that size, with its `anchor` at `place`.
 Node* addBox(Node& parent, Size size, Vec2 place = {}, Vec2 anchor = Anchor::BottomLeft);

@@ -2,9 +2,11 @@
 
 #include "engine/Actions.h"
 #include "engine/Files.h"
+#include "games/books/reader/Bindery.h"
 #include "games/books/reader/TextLayout.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
 
 namespace {
@@ -32,12 +34,19 @@ Ref<Sprite> loadPicture(const std::string& path) {
     return nullptr;
 }
 
+// Of a box within the node that it was built in.
+Rect boxIn(const Node& table, const Node& box) {
+    const Vec2 low = table.toLocal(box.toWorld({}));
+    const Vec2 high = table.toLocal(box.toWorld(box.contentSize().at(Anchor::TopRight)));
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 void showBehind(ui::Button& word, const char* picture) {
     if (word.normalPicture() != picture) word.setNormalPicture(picture);
 }
 
-MeasuredText measure(const MavoPage& page, const std::vector<Ref<ui::Button>>& buttons,
-                     float fontSize) {
+MeasuredText measureWords(const MavoPage& page, const std::vector<Ref<ui::Button>>& buttons,
+                          float fontSize) {
     MeasuredText text{.fontSize = fontSize};
     auto button = buttons.begin();
     for (const MavoParagraph& paragraph : page.paragraphs) {
@@ -56,11 +65,33 @@ MeasuredText measure(const MavoPage& page, const std::vector<Ref<ui::Button>>& b
 void BookPage::preload(const MavoBook& book, const MavoPage& page) {
     const Ref<Node> scratch = create<Node>();
     if (page.isCreditPage) {
-        buildCredits(*scratch, book.bookLayout, page);
+        buildCredits(*scratch, book.bookLayout, page, kSmallestTextSize);
     } else {
-        buildStoryOpening(*scratch, book.bookLayout, page.pageNum);
+        buildStoryOpening(*scratch, book.bookLayout, page.pageNum, kSmallestTextSize);
         loadPicture(book.imageFolder + page.imageFilename);
     }
+}
+
+BookMeasures BookPage::measure(const MavoBook& book, float leastTextSize) {
+    BookMeasures measures{.book = bindery::bookOnTable(book.bookLayout), .pageSize = kGameSize};
+    const auto addPrints = [&](const Opening& opening, const Node& table) {
+        for (const Node* box : {opening.imageView, opening.textView}) {
+            if (box) measures.prints.push_back(boxIn(table, *box));
+        }
+    };
+    const MVBookLayout layout = book.bookLayout;
+    const Ref<Node> cover = create<Node>(), story = create<Node>(), credits = create<Node>();
+    addPrints(buildCover(*cover, layout, book.title, leastTextSize), *cover);
+    addPrints(buildStoryOpening(*story, layout, 1, leastTextSize), *story);
+    // The credits' box holds a column of lines, short and long.
+    for (const MavoPage& page : book.pages) {
+        if (!page.isCreditPage) continue;
+        const Opening opening = buildCredits(*credits, layout, page, leastTextSize);
+        for (const Ref<Node>& part : opening.textView->children()) {
+            measures.prints.push_back(boxIn(*credits, *part));
+        }
+    }
+    return measures;
 }
 
 std::vector<std::string> BookPage::wordSoundsOf(const MavoBook& book, const MavoPage& page) {
@@ -78,7 +109,7 @@ void BookPage::init() {
 
 void BookPage::setTitle(const std::string& title, const std::string& imagePath,
                         const std::string& audioPath, MVBookLayout layout, Seconds audioDelay) {
-    opening_ = buildCover(*contentView_, layout, title);
+    opening_ = buildCover(*contentView_, layout, title, leastTextSize_);
     addPicture(imagePath);
     sounds().stopAllEffects();
     if (audioPath.empty()) return;
@@ -95,7 +126,7 @@ void BookPage::setPage(const MavoBook* book, const MavoPage* page, MVBookLayout 
     hasAudio_ = hasAudio;
     if (page->isCreditPage) return setCreditPage();
 
-    opening_ = buildStoryOpening(*contentView_, layout, page->pageNum);
+    opening_ = buildStoryOpening(*contentView_, layout, page->pageNum, leastTextSize_);
     addPicture(book->imageFolder + page->imageFilename);
     sounds().stopAllEffects();
     words_ = page->words();
@@ -104,7 +135,7 @@ void BookPage::setPage(const MavoBook* book, const MavoPage* page, MVBookLayout 
 }
 
 void BookPage::setCreditPage() {
-    opening_ = buildCredits(*contentView_, layout_, *page_);
+    opening_ = buildCredits(*contentView_, layout_, *page_, leastTextSize_);
 }
 
 void BookPage::addPicture(const std::string& path) {
@@ -136,13 +167,15 @@ Ref<ui::Button> BookPage::createWordButton(int index, float fontSize) {
 
 Ref<Node> BookPage::createTextViewMultiLine(Size box, float fontSize) {
     if (fontSize <= 0) fontSize = kDefaultFontSize;
+    fontSize = std::max(fontSize, leastTextSize_);
     std::vector<Ref<ui::Button>> buttons;
     for (int index = 0; index < std::ssize(words_); ++index) {
         buttons.push_back(createWordButton(index, fontSize));
     }
-    const MeasuredText text = measure(*page_, buttons, fontSize);
-    const TextLayout layout =
-        page_->wordWrap ? layOutWrapped(text, box) : layOutBySentence(text, box);
+    const MeasuredText text = measureWords(*page_, buttons, fontSize);
+    const float leastScale = leastTextSize_ / fontSize;
+    const TextLayout layout = page_->wordWrap ? layOutWrapped(text, box, leastScale)
+                                              : layOutBySentence(text, box, leastScale);
 
     const Ref<Node> block = create<Node>();
     block->apply(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "games/books/reader/BookFit.h"
 #include "games/books/reader/Opening.h"
 
 class BookPage : public Node {
@@ -19,6 +20,10 @@ public:
     static std::vector<std::string> wordSoundsOf(const MavoBook& book, const MavoPage& page);
 
     void init();
+    // The least size of its texts, in its own units: set before it is filled.
+    void setLeastTextSize(float size) { leastTextSize_ = size; }
+    // What every page of a book prints, and where the book lies, in a page's coordinates.
+    static BookMeasures measure(const MavoBook& book, float leastTextSize);
 
     // The title is spoken after `audioDelay`, if the cover is still there by then.
     void setTitle(const std::string& title, const std::string& imagePath,
@@ -74,6 +79,7 @@ private:
     const MavoPage* page_ = nullptr;  // null on the cover
     MVBookLayout layout_ = MVBookLayout::Portrait;
     bool hasAudio_ = false;
+    float leastTextSize_ = 0;
     std::vector<MavoWord> words_;
     std::vector<ui::Button*> wordButtons_;
 

@@ -4,11 +4,14 @@
 #include "core/CCAppController.h"
 #include "core/LogManager.h"
 #include "engine/Actions.h"
+#include "engine/ClippingNode.h"
+#include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/TextureCache.h"
 #include "games/books/reader/Bindery.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Sounds.h"
 
@@ -27,6 +30,9 @@ constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pa
 constexpr Seconds kArrowInTime = 0.2f;
 constexpr Seconds kArrowOutTime = 0.1f;
 constexpr Seconds kCreditsPause = 0.25f;
+
+// Between the book and the window's sides, and between a page's print and what lies over it.
+constexpr float kWindowMargin = 16;  // in pixels
 
 constexpr int kTurningZ = 100;
 constexpr int kLyingZ = 50;
@@ -102,12 +108,16 @@ bool BookView::init(Size size, std::string folder, bool checkCompleteCondition) 
 
     setContentSize(size);
     add(createBackgroundSprite(kBackground));
-    pageHolder_ = add(create<Node>(), {.size = size});
+    ClippingNode* pageHolder = add(ClippingNode::create(Rect{{}, size}), {.size = size});
+    pageHolder_ = pageHolder;
     addBackButton();
     progressIndicator_ = addProgressIndicator(*this);
     progressIndicator_->setMax(int(book_.pages.size()));
     previousArrow_ = addArrow("left", Anchor::MiddleLeft, [this] { previousPage(); });
     nextArrow_ = addArrow("right", Anchor::MiddleRight, [this] { nextPage(); });
+    layBook();
+    // What lies beyond the book, as the landscape book's left page, shows only as it turns.
+    pageHolder->setClipRect(placedBook_);
     preloadPictures();
     showPageButton();
     return true;
@@ -148,6 +158,10 @@ BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,
     return {button, border - outwards, border + outwards};
 }
 
+Rect BookView::Arrow::restingBox() const {
+    return Rect::around(rest, button->contentSize());
+}
+
 void BookView::Arrow::slideIn() const {
     button->stopAllActions();
     button->setPosition(away);
@@ -173,11 +187,37 @@ void BookView::hidePageButton() {
     nextArrow_.slideOut();
 }
 
+// The book lies as large as keeps it whole inside the window's sides, and what its pages print
+// clear of the arrows, the back arrow and the dots. Its texts grow as much as it shrinks, so
+// that none is read smaller than the least size: they are measured again at that size.
+void BookView::layBook() {
+    std::vector<Rect> covers = {previousArrow_.restingBox(), nextArrow_.restingBox()};
+    for (const Ref<Node>& frame : children()) {
+        if (frame->name() == "back" || frame.get() == progressIndicator_) {
+            covers.push_back(frame->boundingBox());
+        }
+    }
+    const float pixelHeight = float(stage().pixelSize().height);
+    const float unitsPerPixel = pixelHeight > 0 ? contentSize().height / pixelHeight : 1;
+    const Table table{contentSize(), covers, kWindowMargin * unitsPerPixel};
+    for (float scale = kGameSize.scaleToFit(contentSize()), laid = 0; scale != laid;) {
+        laid = scale;
+        leastTextSize_ = kSmallestTextSize / scale;
+        placement_ = placeBook(BookPage::measure(book_, leastTextSize_), table);
+        scale = std::min(scale, placement_.scale);
+    }
+    const Rect book = bindery::bookOnTable(book_.bookLayout);
+    placedBook_ =
+        Rect::around(placement_.at + (book.middle() - kGameSize.middle()) * placement_.scale,
+                     book.size * placement_.scale);
+}
+
 BookPage& BookView::addFreshPage() {
     if (currentPage_) currentPage_->removeFromParent();
+    const Ref<BookPage> page = create<BookPage>();
+    page->setLeastTextSize(leastTextSize_);
     currentPage_ = pageHolder_->add(
-        create<BookPage>(),
-        {.at = middle(), .anchor = Anchor::Middle, .scale = kGameSize.scaleToFit(contentSize())});
+        page, {.at = placement_.at, .anchor = Anchor::Middle, .scale = placement_.scale});
     return *currentPage_;
 }
 

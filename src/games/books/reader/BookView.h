@@ -58,6 +58,7 @@ private:
     struct Arrow {
         void slideIn() const;
         void slideOut() const;
+        Rect restingBox() const;
 
         ui::Button* button = nullptr;
         Vec2 rest;
@@ -67,6 +68,7 @@ private:
 
     void addBackButton();
     Arrow addArrow(std::string_view side, Vec2 edge, std::function<void()> onClick);
+    void layBook();
     BookPage& addFreshPage();
     void preloadNextPage();
 
@@ -84,6 +86,10 @@ private:
     ProgressIndicator* progressIndicator_ = nullptr;
     Arrow previousArrow_;
     Arrow nextArrow_;
+    // Where each page lies, and the book that they make, in this view's coordinates.
+    BookPlacement placement_;
+    Rect placedBook_;
+    float leastTextSize_ = 0;  // in a page's units
 
     BookPage* currentPage_ = nullptr;
     int currentPageIndex_ = kTitleIndex;

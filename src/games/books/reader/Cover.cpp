@@ -65,20 +65,23 @@ constexpr Rect kLandscapeBindingRight{85, 0, 65, 1800};
 constexpr char kSquareBorder[] = "Books/square/_alphabet_book_border.jpg";
 constexpr Size kSquarePictureBox{909, 909};
 
-void addTitle(Node& box, const std::string& title, const CoverDesign& design) {
-    const auto addLabel = [&](Color color, Vec2 offset) {
+void addTitle(Node& box, const std::string& title, const CoverDesign& design, float least) {
+    const auto addLabel = [&](Color color, Vec2 offset, const char* name) {
         const auto label = Label::create(
             title,
             {.size = kTitleSize, .color = color, .box = {box.width(), 0}, .align = Align::Center});
         const float y = design.titleStandsOnFoot ? label->middle().y : box.middle().y;
+        const float fit = std::min(1.0f, box.height() / label->height());
         box.add(label, {.at = Vec2{box.middle().x, y} + offset,
-                        .scale = std::min(1.0f, box.height() / label->height())});
+                        .scale = std::max(fit, least / kTitleSize),
+                        .name = name});
     };
-    if (design.titleShadow) addLabel(*design.titleShadow, kTitleShadowOffset);
-    addLabel(design.titleColor, {});
+    if (design.titleShadow) addLabel(*design.titleShadow, kTitleShadowOffset, "titleShadow");
+    addLabel(design.titleColor, {}, "title");
 }
 
-Opening decorated(Opening cover, const CoverDesign& design, const std::string& title) {
+Opening decorated(Opening cover, const CoverDesign& design, const std::string& title,
+                  float leastTextSize) {
     Node& front = *cover.right.node;
     const Vec2 middle = design.pictureBox.middle();
     front.add(Sprite::create(design.window), {.at = middle});
@@ -88,7 +91,7 @@ Opening decorated(Opening cover, const CoverDesign& design, const std::string& t
     }
     front.add(Sprite::create(design.frame), {.at = middle});
     cover.textView = addBox(front, design.titleBox.size, design.titleBox.origin);
-    addTitle(*cover.textView, title, design);
+    addTitle(*cover.textView, title, design, leastTextSize);
     return cover;
 }
 
@@ -135,17 +138,19 @@ Opening buildSquareCover(Node& table) {
 
 }  // namespace
 
-Opening buildCover(Node& table, MVBookLayout layout, const std::string& title) {
+Opening buildCover(Node& table, MVBookLayout layout, const std::string& title,
+                   float leastTextSize) {
     switch (layout) {
         case MVBookLayout::Portrait:
-            return decorated(buildPortraitBoards(table, kPortraitCover), kPortraitDesign, title);
+            return decorated(buildPortraitBoards(table, kPortraitCover), kPortraitDesign, title,
+                             leastTextSize);
         case MVBookLayout::PortraitTraditional:
             return decorated(buildPortraitBoards(table, kTraditionalCover), kTraditionalDesign,
-                             title);
+                             title, leastTextSize);
         case MVBookLayout::Square:
             return buildSquareCover(table);
         case MVBookLayout::Landscape:
             break;
     }
-    return decorated(buildLandscapeBoards(table), kLandscapeDesign, title);
+    return decorated(buildLandscapeBoards(table), kLandscapeDesign, title, leastTextSize);
 }

@@ -8,14 +8,21 @@ namespace {
 
 constexpr char kPortraitBack[] = "Books/portrait/fenlow_vertical_layout_cover_back.jpg";
 constexpr char kLicenceLogo[] = "Books/cc_logo.png";
-constexpr char kNotice[] = "This book is part of Tarsa School.";
+constexpr char kNotice[] = "Thank you for reading!";
 
 constexpr float kTitleSize = 50;
 constexpr float kCreditsSize = 30;
 constexpr float kLicenceSize = 15;
 constexpr float kLicenceFoot = 50;
-constexpr float kLogoRise = 120;  // above the height of the licence
-constexpr float kNoticeRise = 40;
+// A title stands out this much above the least size of text that the rest is set in.
+constexpr float kTitleGrowth = 1.15f;
+// Between the parts of the column, in the least size of text.
+constexpr float kTitleGap = 0.5f;
+constexpr float kNoticeGap = 1;
+constexpr float kLogoGap = 0.4f;
+// A line of the credits is wrapped no narrower than this share of its box.
+constexpr float kNarrowestShare = 0.5f;
+constexpr int kNarrowingSteps = 10;
 
 constexpr Color kCream{255, 249, 225};
 constexpr Color kBrown{98, 61, 29};
@@ -24,34 +31,32 @@ constexpr Color kRedBrown{77, 35, 20};
 
 enum Paragraph { kTitle, kCredits, kLicence };
 
-// Everything is centred on the text box.
+// The credits stand in one column, in the middle of its area: the title, the credits, the notice,
+// the licence's logo and the licence.
 struct CreditsDesign {
-    Rect textBox;
+    Rect area;
     Color titleColor;
     Color creditsColor = kDarkBrown;
     Color smallPrintColor = kDarkBrown;
-    // Heights within the box.
-    float titleY = 750;
-    Vec2 titleAnchor = Anchor::MiddleTop;
-    float creditsTop = 600;
     float noticeSize = 15;
+    // The title's lines are no wider than this share of the column: on a portrait book's back
+    // cover they keep clear of its top left corner, where the back arrow lies.
+    float titleShare = 1;
 };
 
 constexpr CreditsDesign portraitDesign(Color titleColor) {
-    return {.textBox = Rect::around({610, 1000}, {1110, 1500}),
+    return {.area = Rect::around({610, 900}, {1110, 1700}),
             .titleColor = titleColor,
             .creditsColor = kBrown,
             .smallPrintColor = kBrown,
-            .titleY = 800,
-            .titleAnchor = Anchor::MiddleBottom,
-            .creditsTop = 750,
-            .noticeSize = 20};
+            .noticeSize = 20,
+            .titleShare = 0.8f};
 }
 
-constexpr CreditsDesign kLandscapeDesign{.textBox = Rect::around({1280, 1300}, {2000, 1200}),
+constexpr CreditsDesign kLandscapeDesign{.area = Rect::around({1280, 900}, {2000, 1700}),
                                          .titleColor = kCream,
                                          .smallPrintColor = kCream};
-constexpr CreditsDesign kSquareDesign{.textBox = Rect::around({760, 760}, {1200, 1200}),
+constexpr CreditsDesign kSquareDesign{.area = Rect::around({760, 760}, {1200, 1420}),
                                       .titleColor = kDarkBrown};
 
 std::string linesOf(const MavoPage& page, Paragraph paragraph) {
@@ -63,32 +68,56 @@ std::string linesOf(const MavoPage& page, Paragraph paragraph) {
     return lines;
 }
 
-Ref<Label> centredLabel(std::string text, float size, Color color, Size box = {}) {
-    return Label::create(std::move(text),
-                         {.size = size, .color = color, .box = box, .align = Align::Center});
+// Centred, and wrapped no wider than `width` in lines as even as their number allows, so that no
+// word is left alone on a line where there is room for it beside another.
+Ref<Label> centredLabel(std::string text, float size, Color color, float width) {
+    TextStyle style{.size = size, .color = color, .box = {width, 0}, .align = Align::Center};
+    const float height = measureText(text, style).height;
+    float wide = width, narrow = width * kNarrowestShare;
+    for (int step = 0; step < kNarrowingSteps; ++step) {
+        const float tried = (wide + narrow) / 2;
+        style.box.width = tried;
+        (measureText(text, style).height > height ? narrow : wide) = tried;
+    }
+    style.box.width = wide;
+    return Label::create(std::move(text), style);
 }
 
-void addSmallPrint(Node& half, const MavoPage& page, const CreditsDesign& design) {
-    const float x = design.textBox.midX();
-    const Label* licence =
-        half.add(centredLabel(linesOf(page, kLicence), kLicenceSize, design.smallPrintColor),
-                 {.at = {x, kLicenceFoot}, .anchor = Anchor::MiddleBottom});
-    const Sprite* logo =
-        half.add(Sprite::create(kLicenceLogo), {.at = {x, licence->height() + kLogoRise}});
-    half.add(Label::create(kNotice, {.size = design.noticeSize, .color = design.smallPrintColor}),
-             {.at = {x, logo->boundingBox().maxY() + kNoticeRise}});
+// An empty node where the pack lacks the logo.
+Ref<Node> logo() {
+    if (Ref<Node> picture = Sprite::create(kLicenceLogo)) return picture;
+    return create<Node>();
 }
 
-Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsDesign& design) {
+Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsDesign& design,
+                float least) {
     Node& half = *(side == Side::Left ? opening.left : opening.right).node;
-    Node* box = opening.textView = addBox(half, design.textBox.size, design.textBox.origin);
-    const float x = box->middle().x;
-    box->add(centredLabel(linesOf(page, kTitle), kTitleSize, design.titleColor),
-             {.at = {x, design.titleY}, .anchor = design.titleAnchor});
-    box->add(centredLabel(linesOf(page, kCredits), kCreditsSize, design.creditsColor,
-                          box->contentSize()),
-             {.at = {x, design.creditsTop}, .anchor = Anchor::MiddleTop});
-    addSmallPrint(half, page, design);
+    const float width = design.area.size.width;
+    const Color smallPrint = design.smallPrintColor;
+    const float titleSize = std::max(kTitleSize, kTitleGrowth * least);
+    const Ref<Node> column[] = {
+        centredLabel(linesOf(page, kTitle), titleSize, design.titleColor,
+                     design.titleShare * width),
+        centredLabel(linesOf(page, kCredits), std::max(kCreditsSize, least), design.creditsColor,
+                     width),
+        centredLabel(kNotice, std::max(design.noticeSize, least), smallPrint, width), logo(),
+        centredLabel(linesOf(page, kLicence), std::max(kLicenceSize, least), smallPrint, width)};
+    const float gaps[] = {kTitleGap * least, kNoticeGap * least, kLogoGap * least,
+                          kLogoGap * least};
+
+    float height = 0;
+    for (const Ref<Node>& part : column) height += part->height();
+    for (const float gap : gaps) height += gap;
+    // Low enough to keep the licence's foot where it was, as long as the column fits.
+    const float top = std::min(design.area.maxY(), kLicenceFoot + height);
+    Node* box = opening.textView =
+        addBox(half, {width, height}, {design.area.midX(), top}, Anchor::MiddleTop);
+    float y = height;
+    for (int index = 0; const Ref<Node>& part : column) {
+        box->add(part, {.at = {width / 2, y}, .anchor = Anchor::MiddleTop});
+        y -= part->height() + (index < std::ssize(gaps) ? gaps[index] : 0);
+        ++index;
+    }
     return opening;
 }
 
@@ -117,20 +146,21 @@ Opening buildTraditionalBack(Node& table) {
 
 }  // namespace
 
-Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& page) {
+Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& page, float least) {
     switch (layout) {
         case MVBookLayout::Portrait:
-            return printed(buildPortraitBack(table), Side::Left, page, portraitDesign(kCream));
+            return printed(buildPortraitBack(table), Side::Left, page, portraitDesign(kCream),
+                           least);
         case MVBookLayout::PortraitTraditional:
-            return printed(buildTraditionalBack(table), Side::Left, page,
-                           portraitDesign(kRedBrown));
+            return printed(buildTraditionalBack(table), Side::Left, page, portraitDesign(kRedBrown),
+                           least);
         case MVBookLayout::Square:
             return printed({addSquareHalf(table, Side::Left), addSquareHalf(table, Side::Right)},
-                           Side::Right, page, kSquareDesign);
+                           Side::Right, page, kSquareDesign, least);
         case MVBookLayout::Landscape:
             break;
     }
     return printed({addLandscapeHalf(table, Side::Left),
                     addLandscapeHalf(table, Side::Right, /*hasPaper=*/false)},
-                   Side::Right, page, kLandscapeDesign);
+                   Side::Right, page, kLandscapeDesign, least);
 }

@@ -23,9 +23,13 @@ struct Opening {
     Node* textView = nullptr;
 };
 
+// Texts are set no smaller than `leastTextSize`, the least size of the school's texts at the scale
+// at which the page is shown.
+
 // A page of the story, with its number and two empty boxes.
-Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum);
+Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum, float leastTextSize);
 // The front cover with the title, and an empty box for the picture.
-Opening buildCover(Node& table, MVBookLayout layout, const std::string& title);
-// The back cover with the credits.
-Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& creditPage);
+Opening buildCover(Node& table, MVBookLayout layout, const std::string& title, float leastTextSize);
+// The back cover with the credits. Its text box holds them all, tightly.
+Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& creditPage,
+                     float leastTextSize);

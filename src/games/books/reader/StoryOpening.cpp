@@ -8,8 +8,10 @@ using namespace bindery;
 
 namespace {
 
-const TextStyle kPageNumStyle{.size = 40, .color = Color::Black};
-constexpr float kPageNumFoot = 100;
+// A page's number is printed as small as a text may be.
+constexpr float kPageNumSize = 40;
+// Low enough that its letters keep below the picture and the text.
+constexpr float kPageNumFoot = 45;
 
 constexpr char kPortraitBoard[] = "Books/portrait/book_vertical_yellowcover_bg.jpg";
 constexpr char kTraditionalBoard[] = "Books/portrait_traditional/koreanbook_coverplain.jpg";
@@ -20,7 +22,8 @@ constexpr float kPortraitPaperHeight = 1718;
 constexpr char kTopPage[] = "Books/book_vertical_toppage.png";
 constexpr Size kPortraitGrainHalf{640, 859};
 constexpr Size kPortraitPictureBox{1110, 1500};
-constexpr Size kPortraitTextBox{1000, 1500};
+// As wide as the picture, so that a long page keeps its words at the least size within it.
+constexpr Size kPortraitTextBox{1110, 1500};
 
 constexpr char kLandscapeGrain[] = "Books/book_horizontal_inside_pagespread_texture.png";
 constexpr Size kLandscapePictureBox{1820, 1274};
@@ -31,13 +34,14 @@ constexpr Rect kSquarePictureBox = Rect::around({760, 880}, {1200, 1000});
 constexpr Rect kSquareTextBox = Rect::around({760, 240}, {1200, 300});
 constexpr float kSquarePageNumX = 1280;
 
-void setPageNum(std::int64_t number, Node& parent, Vec2 position) {
-    parent.add(Label::create(std::to_string(number), kPageNumStyle),
+void setPageNum(std::int64_t number, Node& parent, Vec2 position, float leastTextSize) {
+    const TextStyle style{.size = std::max(kPageNumSize, leastTextSize), .color = Color::Black};
+    parent.add(Label::create(std::to_string(number), style),
                {.at = position, .anchor = Anchor::MiddleBottom, .name = "pageNumber"});
 }
 
-void centrePageNum(std::int64_t number, Node& half) {
-    setPageNum(number, half, {half.middle().x, kPageNumFoot});
+void centrePageNum(std::int64_t number, Node& half, float leastTextSize) {
+    setPageNum(number, half, {half.middle().x, kPageNumFoot}, leastTextSize);
 }
 
 // The paper's grain lies over what is printed.
@@ -61,24 +65,25 @@ Opening::Half addPortraitHalf(Node& table, Side side, MVBookLayout layout) {
 }
 
 // Adds the box in the middle of a portrait page, and what lies over it.
-Node* printPortraitHalf(Node& half, Side side, Size boxSize, std::int64_t number) {
+Node* printPortraitHalf(Node& half, Side side, Size boxSize, std::int64_t number,
+                        float leastTextSize) {
     Node* box = addBox(half, boxSize, half.middle(), Anchor::Middle);
     addGrain(half, side, halfOf(kPortraitGrain, side, kPortraitGrainHalf));
-    centrePageNum(number, half);
+    centrePageNum(number, half, leastTextSize);
     return box;
 }
 
-Opening buildPortrait(Node& table, MVBookLayout layout, std::int64_t pageNum) {
+Opening buildPortrait(Node& table, MVBookLayout layout, std::int64_t pageNum, float least) {
     Opening opening{addPortraitHalf(table, Side::Left, layout),
                     addPortraitHalf(table, Side::Right, layout)};
-    opening.imageView =
-        printPortraitHalf(*opening.left.node, Side::Left, kPortraitPictureBox, 2 * pageNum - 1);
+    opening.imageView = printPortraitHalf(*opening.left.node, Side::Left, kPortraitPictureBox,
+                                          2 * pageNum - 1, least);
     opening.textView =
-        printPortraitHalf(*opening.right.node, Side::Right, kPortraitTextBox, 2 * pageNum);
+        printPortraitHalf(*opening.right.node, Side::Right, kPortraitTextBox, 2 * pageNum, least);
     return opening;
 }
 
-Opening buildLandscape(Node& table, int pageNum) {
+Opening buildLandscape(Node& table, int pageNum, float leastTextSize) {
     Opening opening{addLandscapeHalf(table, Side::Left), addLandscapeHalf(table, Side::Right)};
     Node& page = *opening.right.node;
     opening.imageView =
@@ -86,23 +91,23 @@ Opening buildLandscape(Node& table, int pageNum) {
     opening.textView = addBox(page, kLandscapeTextBox.size, kLandscapeTextBox.origin);
     addGrain(*opening.left.node, Side::Left, Sprite::create(kLandscapeGrain));
     addGrain(page, Side::Right, Sprite::create(kLandscapeGrain));
-    centrePageNum(pageNum, page);
+    centrePageNum(pageNum, page, leastTextSize);
     return opening;
 }
 
-Opening buildSquare(Node& table, int pageNum) {
+Opening buildSquare(Node& table, int pageNum, float leastTextSize) {
     Opening opening{addSquareHalf(table, Side::Left), addSquareHalf(table, Side::Right)};
     Node& page = *opening.right.node;
     opening.imageView = addBox(page, kSquarePictureBox.size, kSquarePictureBox.origin);
     opening.textView = addBox(page, kSquareTextBox.size, kSquareTextBox.origin);
-    setPageNum(pageNum, page, {kSquarePageNumX, kPageNumFoot});
+    setPageNum(pageNum, page, {kSquarePageNumX, kPageNumFoot}, leastTextSize);
     return opening;
 }
 
 }  // namespace
 
-Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum) {
-    if (isPortrait(layout)) return buildPortrait(table, layout, pageNum);
-    if (layout == MVBookLayout::Square) return buildSquare(table, pageNum);
-    return buildLandscape(table, pageNum);
+Opening buildStoryOpening(Node& table, MVBookLayout layout, int pageNum, float leastTextSize) {
+    if (isPortrait(layout)) return buildPortrait(table, layout, pageNum, leastTextSize);
+    if (layout == MVBookLayout::Square) return buildSquare(table, pageNum, leastTextSize);
+    return buildLandscape(table, pageNum, leastTextSize);
 }

@@ -1,6 +1,9 @@
 #include "games/books/reader/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -9,16 +12,40 @@ constexpr float kSpace = 0.5f;
 constexpr float kIndent = 0.5f;
 constexpr float kLineAdvance = 1.5f;
 constexpr float kParagraphGap = 1;
+// A line keeps at least this many words when it hands its last down to a lone word below it.
+constexpr int kWordsToSpare = 3;
 
-// One pass over a text. Without a wrap width, lines end where sentences do.
+struct TypesetOptions {
+    // Without one, lines end only where sentences do.
+    std::optional<float> wrapWidth;
+    // Whether each sentence starts a line of its own.
+    bool linePerSentence = false;
+    // Whether the paragraphs after the first start their first line further in. The first has
+    // nothing before it to be told apart from.
+    bool indents = false;
+};
+
+// One pass over a text.
 class Typesetter {
 public:
-    Typesetter(const MeasuredText& text, bool indents, std::optional<float> wrapWidth)
-        : fontSize_(text.fontSize), wrapWidth_(wrapWidth) {
+    Typesetter(const MeasuredText& text, const TypesetOptions& options)
+        : fontSize_(text.fontSize), options_(options) {
+        bool isFirst = true;
         for (const MeasuredText::Paragraph& paragraph : text.paragraphs) {
-            pen_.x = indents ? kIndent * fontSize_ : 0;
-            setParagraph(paragraph);
+            const float indent = options_.indents && !isFirst ? kIndent * fontSize_ : 0;
+            if (options_.linePerSentence) {
+                for (bool first = true; const MeasuredText::Sentence& sentence : paragraph) {
+                    setLines(sentence, std::exchange(first, false) ? indent : 0);
+                }
+            } else {
+                MeasuredText::Sentence words;
+                for (const MeasuredText::Sentence& sentence : paragraph) {
+                    words.insert(words.end(), sentence.begin(), sentence.end());
+                }
+                setLines(words, indent);
+            }
             pen_.y -= kParagraphGap * fontSize_;
+            isFirst = false;
         }
     }
 
@@ -26,38 +53,65 @@ public:
     bool hasWrapped() const { return hasWrapped_; }
 
 private:
-    void setParagraph(const MeasuredText::Paragraph& paragraph) {
-        for (const MeasuredText::Sentence& sentence : paragraph) {
-            for (const Size word : sentence) setWord(word);
-            if (!wrapWidth_) endLine();
+    using Line = std::vector<Size>;
+
+    // Words that run on from line to line; the first line starts `indent` in.
+    void setLines(const MeasuredText::Sentence& words, float indent) {
+        std::vector<Line> lines = brokenLines(words, indent);
+        if (lines.size() > 1) hasWrapped_ = true;
+        keepLastWordCompany(lines);
+        for (float x = indent; const Line& line : lines) {
+            for (bool first = true; const Size word : line) {
+                if (!std::exchange(first, false)) x += space();
+                setWord(word, x);
+            }
+            pen_.y -= kLineAdvance * fontSize_;
+            x = 0;
         }
-        if (wrapWidth_) endLine();
     }
 
-    void setWord(Size word) {
-        const float space = spaceWidth(fontSize_);
-        if (wrapWidth_ && pen_.x + space + word.width > *wrapWidth_) {
-            endLine();
-            hasWrapped_ = true;
+    std::vector<Line> brokenLines(const MeasuredText::Sentence& words, float indent) const {
+        std::vector<Line> lines(1);
+        float x = indent;
+        for (const Size word : words) {
+            // The space counts even before the first word of a line.
+            if (options_.wrapWidth && x + space() + word.width > *options_.wrapWidth &&
+                !lines.back().empty()) {
+                lines.emplace_back();
+                x = 0;
+            }
+            if (!lines.back().empty()) x += space();
+            lines.back().push_back(word);
+            x += word.width;
         }
-        if (!isLineEmpty_) pen_.x += space;
-        layout_.corners.push_back(pen_);
-        pen_.x += word.width;
-        isLineEmpty_ = false;
-        layout_.size = {std::max(layout_.size.width, pen_.x),
+        return lines;
+    }
+
+    // A lone word wrapped onto a line of its own takes the last word of the line above with it,
+    // where both fit and that line keeps words enough.
+    void keepLastWordCompany(std::vector<Line>& lines) const {
+        if (lines.size() < 2 || lines.back().size() != 1) return;
+        Line& above = lines[lines.size() - 2];
+        if (std::ssize(above) < kWordsToSpare + 1) return;
+        const float width = space() + above.back().width + space() + lines.back().front().width;
+        if (width > *options_.wrapWidth) return;
+        lines.back().insert(lines.back().begin(), above.back());
+        above.pop_back();
+    }
+
+    void setWord(Size word, float& x) {
+        layout_.corners.push_back({x, pen_.y});
+        x += word.width;
+        layout_.size = {std::max(layout_.size.width, x),
                         std::max(layout_.size.height, word.height - pen_.y)};
     }
 
-    void endLine() {
-        pen_ = {0, pen_.y - kLineAdvance * fontSize_};
-        isLineEmpty_ = true;
-    }
+    float space() const { return spaceWidth(fontSize_); }
 
     float fontSize_;
-    std::optional<float> wrapWidth_;
+    TypesetOptions options_;
     TextLayout layout_;
     Vec2 pen_;
-    bool isLineEmpty_ = true;
     bool hasWrapped_ = false;
 };
 
@@ -71,20 +125,29 @@ float spaceWidth(float fontSize) {
     return kSpace * fontSize;
 }
 
-TextLayout layOutBySentence(const MeasuredText& text, Size box) {
+TextLayout layOutBySentence(const MeasuredText& text, Size box, float leastScale) {
     const bool indents = text.paragraphs.size() > 1;
-    TextLayout layout = Typesetter(text, indents, std::nullopt).layout();
+    TextLayout layout = Typesetter(text, {.linePerSentence = true, .indents = indents}).layout();
     layout.scale = shrinkage(layout.size.width, box.width);
+    if (layout.scale >= leastScale) return layout;
+    // Shrunk to the box, a long sentence's letters would be too small to read: it runs on.
+    layout = Typesetter(text, {.wrapWidth = box.width, .linePerSentence = true, .indents = indents})
+                 .layout();
+    layout.scale = std::max(leastScale, shrinkage(layout.size.height, box.height));
     return layout;
 }
 
-TextLayout layOutWrapped(const MeasuredText& text, Size box) {
-    const Typesetter trial(text, /*indents=*/true, box.width);
-    // Lines that are longer by the root of the excess give a block of the box's own shape.
-    const float widening = std::max(1.0f, std::sqrt(trial.layout().size.height / box.height));
+TextLayout layOutWrapped(const MeasuredText& text, Size box, float leastScale) {
+    const Typesetter trial(text, {.wrapWidth = box.width, .indents = true});
+    // Lines that are longer by the root of the excess give a block of the box's own shape, as
+    // long as its letters, shrunk to fit the box, keep the least size.
+    const float widening = std::clamp(std::sqrt(trial.layout().size.height / box.height), 1.0f,
+                                      std::max(1.0f, 1 / leastScale));
 
-    TextLayout layout = Typesetter(text, trial.hasWrapped(), box.width * widening).layout();
-    layout.scale = std::min(shrinkage(layout.size.width, box.width),
-                            shrinkage(layout.size.height, box.height));
+    TextLayout layout =
+        Typesetter(text, {.wrapWidth = box.width * widening, .indents = trial.hasWrapped()})
+            .layout();
+    layout.scale = std::max(leastScale, std::min(shrinkage(layout.size.width, box.width),
+                                                 shrinkage(layout.size.height, box.height)));
     return layout;
 }

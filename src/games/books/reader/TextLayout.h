@@ -23,7 +23,9 @@ struct TextLayout {
 // The gap between two words.
 float spaceWidth(float fontSize);
 
-// Each sentence is a line of its own, and only the width is fitted.
-TextLayout layOutBySentence(const MeasuredText& text, Size box);
-// Words wrap at the box's width. A text that is too tall is wrapped wider and then shrunk.
-TextLayout layOutWrapped(const MeasuredText& text, Size box);
+// Each sentence starts a line of its own, and only the width is fitted. A sentence that would be
+// shrunk below `leastScale` runs on to the next line instead.
+TextLayout layOutBySentence(const MeasuredText& text, Size box, float leastScale = 0);
+// Words wrap at the box's width. A text that is too tall is wrapped wider and then shrunk, but
+// never below `leastScale`: what is still too tall then stands out of the box.
+TextLayout layOutWrapped(const MeasuredText& text, Size box, float leastScale = 0);

@@ -1,0 +1,32 @@
+// How large a book lies on the table, and where: as large as keeps the whole book inside the
+// window's sides and what is printed on its pages clear of the arrows, the back arrow and the dots
+// that lie over the screen. Plain measures, so that every layout can be tried at every window.
+#pragma once
+
+#include <vector>
+
+#include "base/Geometry.h"
+
+struct BookMeasures {
+    // The boards and paper of the book lying open, in a page's coordinates.
+    Rect book;
+    // The pictures and texts of all its pages, in a page's coordinates.
+    std::vector<Rect> prints;
+    Size pageSize;
+};
+
+struct Table {
+    Size window;
+    // What lies over the pages, in the window's coordinates.
+    std::vector<Rect> covers;
+    // From the window's sides to the book, and from a print to a cover or to the window's edges.
+    float margin = 0;
+};
+
+struct BookPlacement {
+    float scale = 1;
+    // Where the page's middle lies in the window.
+    Vec2 at;
+};
+
+BookPlacement placeBook(const BookMeasures& book, const Table& table);

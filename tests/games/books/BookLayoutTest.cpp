@@ -1,0 +1,142 @@
+// Where a book lies on the table at each window shape, and that every page of the pack's books
+// shows its words whole, inside their boxes, at the least size, clear of what lies over the page.
+#include <gmock/gmock.h>
+
+#include "core/Curriculum.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "games/books/BookPlayer.h"
+#include "games/books/reader/BookFit.h"
+#include "plays/OnScreen.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/ProgressIndicator.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr Size kPage{2560, 1800};
+constexpr float kMargin = 32;
+constexpr Rect kLeftArrow{0, 770, 130, 260};
+
+TEST(BookFit, ShrinksABookThatIsWiderThanTheWindowAndCentresIt) {
+    const BookMeasures wide{
+        .book = {{}, kPage}, .prints = {{400, 400, 1760, 1000}}, .pageSize = kPage};
+    const BookPlacement placement = placeBook(wide, {.window = {2400, 1800}, .margin = kMargin});
+    EXPECT_NEAR(placement.scale, (2400 - 2 * kMargin) / 2560, 0.005f);
+    EXPECT_EQ(placement.at, Vec2(1200, 900));
+    // With room to spare it keeps its size.
+    EXPECT_EQ(placeBook(wide, {.window = {3200, 1800}, .margin = kMargin}).scale, 1);
+}
+
+TEST(BookFit, KeepsWhatIsPrintedClearOfTheCovers) {
+    // A picture that starts where the arrow ends.
+    const BookMeasures book{
+        .book = {{}, kPage}, .prints = {{130, 800, 1000, 200}}, .pageSize = kPage};
+    const BookPlacement placement =
+        placeBook(book, {.window = {2560, 1800}, .covers = {kLeftArrow}, .margin = kMargin});
+    const float pictureLeft = placement.at.x + (130 - 1280) * placement.scale;
+    EXPECT_GE(pictureLeft, kLeftArrow.maxX() + kMargin);
+    EXPECT_LT(pictureLeft, kLeftArrow.maxX() + kMargin + 10);
+}
+
+TEST(BookFit, LowersABookRatherThanShrinkItUnderTheBackArrow) {
+    // A picture whose top left corner lies under the back arrow, and which clears it 77 lower.
+    const Rect backArrow{25, 1575, 200, 200};
+    const BookMeasures book{
+        .book = {{0, 100}, {2560, 1600}}, .prints = {{150, 1400, 500, 220}}, .pageSize = kPage};
+    const BookPlacement placement =
+        placeBook(book, {.window = {2700, 1800}, .covers = {backArrow}, .margin = kMargin});
+    EXPECT_EQ(placement.scale, 1);
+    EXPECT_LT(placement.at.y, 900);
+}
+
+TEST(BookFit, CentresTheBookRatherThanThePage) {
+    const BookMeasures square{.book = {{-1000, 140}, {3040, 1520}}, .pageSize = kPage};
+    const BookPlacement placement = placeBook(square, {.window = {3200, 1800}, .margin = kMargin});
+    EXPECT_EQ(placement.scale, 1);
+    EXPECT_EQ(placement.at, Vec2(1600 + 760, 900));
+}
+
+std::vector<std::string> booksOfThePack() {
+    Rig rig;
+    std::vector<std::string> names;
+    for (const std::string& path : files::list(kBooksFolder)) {
+        if (!path.ends_with('/') || !files::exists(path + "bookinfo.csv")) continue;
+        const std::string folder = path.substr(0, path.size() - 1);
+        names.push_back(folder.substr(folder.rfind('/') + 1));
+    }
+    return names;
+}
+
+// Nothing that the page prints lies within the margin of the window's sides, nor under what the
+// view lays over the page.
+void expectClearOfTheFrame(const Rect& print, const std::vector<Rect>& covers, float margin,
+                           const std::string& what) {
+    const Rect window{{margin, margin}, winSize() - Size{2 * margin, 2 * margin}};
+    EXPECT_TRUE(window.contains(print.origin) && window.contains(print.at(Anchor::TopRight)))
+        << what << " comes within " << margin << " of the window's sides";
+    for (const Rect& cover : covers) {
+        EXPECT_FALSE(cover.intersects(print)) << what << " lies under the frame";
+    }
+}
+
+void expectFinished(const BookPage& page, const std::vector<Rect>& covers, float margin,
+                    const std::string& where) {
+    const Opening& opening = page.opening();
+    if (opening.imageView) {
+        expectClearOfTheFrame(opening.imageView->worldBox(), covers, margin, where + " picture");
+    }
+    for (Label* label : findAll<Label>(const_cast<BookPage*>(&page))) {
+        const std::string what = where + " '" + label->text() + "'";
+        const Rect box = label->worldBox();
+        const float drawn = label->drawnFontSize() * box.size.height / label->height();
+        EXPECT_GE(drawn + 0.5f, kSmallestTextSize) << what << " is small";
+        expectClearOfTheFrame(box, covers, margin, what);
+        // Its words stand within their box, which keeps them off the picture.
+        // A title's shadow lies a little beside it.
+        if (opening.textView && label->name() != "pageNumber" && label->name() != "titleShadow") {
+            const Rect text = opening.textView->worldBox();
+            const Rect room{text.origin - Vec2{1, 1}, text.size + Size{2, 2}};
+            EXPECT_TRUE(room.contains(box.origin) && room.contains(box.at(Anchor::TopRight)))
+                << what << " stands out of its box";
+        }
+    }
+}
+
+TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
+    for (const std::string& name : booksOfThePack()) {
+        for (const WindowShape& shape : kShapes) {
+            Rig rig({.width = shape.width, .height = shape.height});
+            rig.launch("Book", 0, name);
+            BookView& view = rig.waitFor<BookView>();
+            const float margin = 16 * winSize().height / float(shape.height);
+            std::vector<Rect> covers;
+            // Hidden on the cover, as the dots and the left arrow are, they are found by hand.
+            for (const char* part : {"back", "left", "right"}) {
+                for (const auto& child : view.children()) {
+                    if (child->name() == part) covers.push_back(child->boundingBox());
+                }
+            }
+            for (const auto& child : view.children()) {
+                if (dynamic_cast<ProgressIndicator*>(child.get()))
+                    covers.push_back(child->boundingBox());
+            }
+            ASSERT_THAT(covers, SizeIs(4));
+            // The arrows as they rest, beside the window's sides.
+            covers[1].origin.x = 0;
+            covers[2].origin.x = winSize().width - covers[2].size.width;
+
+            const std::string where = fmt::format("{} at {}x{}", name, shape.width, shape.height);
+            expectFinished(*view.currentPage(), covers, margin, where + ", the cover:");
+            for (int index = 0; index < std::ssize(view.book().pages); ++index) {
+                view.viewPage(index);
+                rig.step();
+                expectFinished(*view.currentPage(), covers, margin,
+                               fmt::format("{}, page {}:", where, index + 1));
+            }
+        }
+    }
+}
+
+}  // namespace
