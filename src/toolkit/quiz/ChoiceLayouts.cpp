@@ -86,8 +86,14 @@ void ChoiceLayout::onTap(AnswerItem& item) {
 void TextAndImageLayer::setAnswers(const Answers& answers) {
     constexpr Size kCard = ImageAnswerItem::kSize;
     constexpr Size kRow{lengthOfUsualCount(kCard.width, kCardSpacing), kCard.height};
-    Node* row = add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = kRow});
-    addCards(*row, answers, ChoiceJudge::kMaxAnswers, kCardSpacing);
+    row_ = add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = kRow});
+    addCards(*row_, answers, ChoiceJudge::kMaxAnswers, kCardSpacing);
+}
+
+void TextAndImageLayer::fitInto(const Rect& band) {
+    if (!row_) return;
+    row_->setPosition(band.middle());
+    row_->setScale(row_->contentSize().scaleToFit(band.size));
 }
 
 void TextAndTextLayer::setAnswers(const Answers& answers) {

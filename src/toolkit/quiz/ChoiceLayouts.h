@@ -43,6 +43,11 @@ class TextAndImageLayer : public ChoiceLayout {
 public:
     using ChoiceLayout::ChoiceLayout;
     void setAnswers(const Answers& answers) override;
+    // Lays the row in the middle of `band` (in this layer's coordinates), as large as fills it.
+    void fitInto(const Rect& band);
+
+private:
+    Node* row_ = nullptr;
 };
 
 // A column of long boxes.

@@ -87,8 +87,8 @@ float questionFontSize(const std::string& question) {
     return std::max(asked, kSmallestTextSize);
 }
 
-void addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style) {
-    gameNode.add(createMultiLine(question, kQuestionBox, style), {.at = kQuestionCentre});
+Node* addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style) {
+    return gameNode.add(createMultiLine(question, kQuestionBox, style), {.at = kQuestionCentre});
 }
 
 bool removeChooseMarker(std::string& question) {

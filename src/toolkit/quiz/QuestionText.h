@@ -48,7 +48,7 @@ Ref<Node> createMultiLine(const std::string& text, Size maxSize, QuestionStyle s
 float questionFontSize(const std::string& question);
 
 // Adds a question in its usual place, above the answers.
-void addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style);
+Node* addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style);
 
 // Takes out of a question the "Choose:" that asks for a picture; false when it has none.
 bool removeChooseMarker(std::string& question);

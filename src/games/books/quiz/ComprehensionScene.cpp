@@ -46,8 +46,12 @@ constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 // the strip's left end would reach at any window's shape.
 constexpr Vec2 kSpeakerOffset{175, -235};
 constexpr Vec2 kTitleOffset{200, -350};
-constexpr float kTitleMargin = 200;
+// The text starts this far into the strip's rounded end, or this far beyond the speaker that
+// stands there.
+constexpr float kTitlePad = 60;
+constexpr float kSpeakerGap = 25;
 constexpr float kTitleFontSize = kSmallestTextSize;
+constexpr char kTitleName[] = "questionTitle";
 
 constexpr Seconds kTurnDelay = 0.1f;
 constexpr Seconds kTurnTime = 1.5f;
@@ -69,6 +73,29 @@ std::string quizFileOf(const std::string& bookPath) {
 std::string folderName(const std::string& path) {
     const std::vector<std::string> pieces = MavoUtil::split(path, '/');
     return pieces.empty() ? "" : pieces.back();
+}
+
+Label* findTitle(Node& node) {
+    for (const Ref<Node>& strip : node.children()) {
+        for (const Ref<Node>& child : strip->children()) {
+            if (child->name() == kTitleName) return dynamic_cast<Label*>(child.get());
+        }
+    }
+    return nullptr;
+}
+
+// Shrunk where it would run beyond the strip's other end.
+void fitTitle(Label& title) {
+    const float room = title.parent()->width() - kTitlePad - title.position().x;
+    title.setScale(std::min(1.0f, room / title.width()));
+}
+
+void makeRoomForSpeaker(Label& title, const Node& speaker) {
+    const Node& strip = *title.parent();
+    const float speakerEnd =
+        strip.toLocal(speaker.toWorld(speaker.contentSize().at(Anchor::MiddleRight))).x;
+    title.setPosition({std::max(title.position().x, speakerEnd + kSpeakerGap), title.position().y});
+    fitTitle(title);
 }
 
 Placement onLowerEdge() {
@@ -136,20 +163,23 @@ quiz::Assets ComprehensionScene::assets() const {
 }
 
 ui::Button* ComprehensionScene::drawSoundButton(Node& node) {
-    const Vec2 corner = node.contentSize().at(Anchor::TopLeft);
-    return node.add(ui::Button::create(kSpeaker, kPressedSpeaker),
-                    {.at = corner + kSpeakerOffset, .anchor = Anchor::TopLeft});
+    ui::Button* speaker = node.add(
+        ui::Button::create(kSpeaker, kPressedSpeaker),
+        {.at = node.contentSize().at(Anchor::TopLeft) + kSpeakerOffset, .anchor = Anchor::TopLeft});
+    if (Label* title = findTitle(node)) makeRoomForSpeaker(*title, *speaker);
+    return speaker;
 }
 
 void ComprehensionScene::drawQuestionTitle(const std::string& text, Node& node, float x) {
     const Vec2 corner = node.contentSize().at(Anchor::TopLeft);
     Node* strip = node.add(Sprite::create(kTitleStrip),
                            {.at = corner + kTitleOffset, .anchor = Anchor::MiddleLeft});
-    Node* title =
+    Label* title =
         strip->add(Label::create(text, {.size = kTitleFontSize, .color = quiz::kQuestionInk}),
-                   {.at = {x + kTitleMargin, strip->height() / 2}, .anchor = Anchor::MiddleLeft});
-    const float room = strip->width() - 2 * kTitleMargin;
-    if (title->width() > room) title->setScale(room / title->width());
+                   {.at = {x + kTitlePad, strip->height() / 2},
+                    .anchor = Anchor::MiddleLeft,
+                    .name = kTitleName});
+    fitTitle(*title);
 }
 
 void ComprehensionScene::onStart() {

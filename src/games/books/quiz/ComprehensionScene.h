@@ -35,7 +35,8 @@ public:
     const std::string& bookPath() const { return bookPath_; }
     std::string getBookName() const;
     quiz::Assets assets() const;
-    // The speaker, in its place on a game-sized node and without a handler.
+    // The speaker, in its place on a game-sized node and without a handler. It stands at the
+    // start of the strip that says what to do, whose text moves aside for it.
     static ui::Button* drawSoundButton(Node& node);
     // The strip that says what to do. `x` moves its text to the right.
     static void drawQuestionTitle(const std::string& text, Node& node, float x = 0);

@@ -22,9 +22,12 @@ private:
     void drawAnswers(const ProblemData& data);
     // Adds the layout that fits the problem; null when there are no answers.
     quiz::ChoiceLayout* addLayout(const ProblemData& data);
-    void drawQuestion(std::string question);
+    // Answers the question's text.
+    const Node* drawQuestion(std::string question);
+    float lowestLetters(const Node& question) const;
 
     Node* gameNode_ = nullptr;
+    quiz::ChoiceLayout* answers_ = nullptr;
 };
 
 }  // namespace ComprehensionTest::MultipleChoices
