@@ -7,6 +7,8 @@ from content.kit import *
 
 TALL = 1800
 PAGE_WIDTH, COVER_EDGE = 1280, 20
+#: The height of the middle of the credits' title on a portrait book's back cover, from its foot.
+BACK_TITLE_MIDDLE = 1450
 PAPER, PAPER_EDGE = "#fffdf6", "#d9c9a6"
 #: Light enough for the brown credits, under a plate that is dark enough for the cream title.
 YELLOW_CLOTH, TITLE_PLATE = "#f9c85a", "#b23a32"
@@ -95,8 +97,9 @@ def _add_portrait(books: Pack) -> None:
     spine = rect(100, TALL, TITLE_PLATE).holding(_fold(60, TALL, 0.5).at(COVER_EDGE, TALL / 2))
     board = _cloth(PAGE_WIDTH + COVER_EDGE, TALL, YELLOW_CLOTH).holding(spine.at(0, 0, TOP_LEFT))
     portrait["fenlow_vertical_layout_cover.jpg"] = board.holding(_plate(1100, 340).at(690, 250))
+    # The credits' title stands on the plate, and the rest hangs below it.
     portrait["fenlow_vertical_layout_cover_back.jpg"] = board.flipped().holding(
-        _plate(1000, 200).at(610, 670)
+        _plate(1000, 200).at(610, TALL - BACK_TITLE_MIDDLE)
     )
     portrait["book_vertical_cover_illustration.png"] = rect(1020, 1170, PAPER)
     portrait["book_vertical_cover_illustration_texture.png"] = _grain(510, 585)
@@ -123,9 +126,8 @@ def _add_traditional(folder: Pack) -> None:
 
 
 def _add_landscape(books: Pack) -> None:
-    # The credits are dark and their title is light. The cover's picture hides their label.
-    label = rect(440, 78, SAND, 14).at(680, 243, TOP)
-    books["book_horizontal_bg.jpg"] = _cloth(1280, 900, BLUE_CLOTH, 60).holding(label)
+    # The credits stand light on the cloth, whatever their length.
+    books["book_horizontal_bg.jpg"] = _cloth(1280, 900, BLUE_CLOTH, 60)
     spine = darker(BLUE_CLOTH, 0.35)
     books["book_horizontal_cover_binding.png"] = rect(150, TALL, spine).holding(
         _fold(50, TALL, 0.7).at(85, TALL / 2)

@@ -205,21 +205,23 @@ TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
         EXPECT_EQ(titles.empty(), isSquare);
         EXPECT_EQ(findText(title) == nullptr, isSquare);
         // Shrunk into its box, but no further than the least size of text as it is seen.
-        const float least = kSmallestTextSize / view.currentPage()->scale();
+        const float pageScale = view.currentPage()->scale();
         for (const Label* label : titles) {
             EXPECT_EQ(label->text(), title);
             const Size size = label->boundingBox().size;
+            const float seen = label->fontSize() * label->scale() * pageScale;
+            EXPECT_GE(seen, kSmallestTextSize - 0.01f);
             EXPECT_TRUE(size.height <= titleBox->height() + 0.5f ||
-                        std::abs(label->fontSize() * label->scale() - least) < 0.01f)
+                        seen < 1.02f * kSmallestTextSize)
                 << size.height;
             EXPECT_LE(size.width, titleBox->width() + 0.5f);
         }
 
         readToTheEnd(rig);
         rig.wait(kTurnTime);
-        EXPECT_TRUE(findText(title + "\n"));
-        EXPECT_TRUE(findText("By us\nAnd them\n"));
-        const Node* licence = findText("Free to share\n");
+        EXPECT_TRUE(findText(title));
+        EXPECT_TRUE(findText("By us\nAnd them"));
+        const Node* licence = findText("Free to share");
         const Node* logo = findPicture("cc_logo.png");
         ASSERT_TRUE(licence && logo);
         EXPECT_GT(logo->worldBox().minY(), licence->worldBox().maxY());

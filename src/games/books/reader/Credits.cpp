@@ -1,4 +1,6 @@
 // The page of credits that closes a book, in each layout.
+#include <optional>
+
 #include "engine/Label.h"
 #include "games/books/reader/Bindery.h"
 
@@ -13,7 +15,6 @@ constexpr char kNotice[] = "Thank you for reading!";
 constexpr float kTitleSize = 50;
 constexpr float kCreditsSize = 30;
 constexpr float kLicenceSize = 15;
-constexpr float kLicenceFoot = 50;
 // A title stands out this much above the least size of text that the rest is set in.
 constexpr float kTitleGrowth = 1.15f;
 // Between the parts of the column, in the least size of text.
@@ -23,6 +24,9 @@ constexpr float kLogoGap = 0.4f;
 // A line of the credits is wrapped no narrower than this share of its box.
 constexpr float kNarrowestShare = 0.5f;
 constexpr int kNarrowingSteps = 10;
+
+// On the portrait back cover's plate.
+constexpr float kPlateMiddle = 1450;
 
 constexpr Color kCream{255, 249, 225};
 constexpr Color kBrown{98, 61, 29};
@@ -42,6 +46,9 @@ struct CreditsDesign {
     // The title's lines are no wider than this share of the column: on a portrait book's back
     // cover they keep clear of its top left corner, where the back arrow lies.
     float titleShare = 1;
+    // Where the middle of the title stands on the plate that the cover has for it, the rest
+    // hanging below; without a plate the column stands in the middle of its area.
+    std::optional<float> titleMiddle;
 };
 
 constexpr CreditsDesign portraitDesign(Color titleColor) {
@@ -50,20 +57,27 @@ constexpr CreditsDesign portraitDesign(Color titleColor) {
             .creditsColor = kBrown,
             .smallPrintColor = kBrown,
             .noticeSize = 20,
-            .titleShare = 0.8f};
+            .titleShare = 0.8f,
+            .titleMiddle = kPlateMiddle};
 }
 
+// Light on the dark cloth, as the title is: the dark brown stood at 2.3:1 on it.
 constexpr CreditsDesign kLandscapeDesign{.area = Rect::around({1280, 900}, {2000, 1700}),
                                          .titleColor = kCream,
+                                         .creditsColor = kCream,
                                          .smallPrintColor = kCream};
 constexpr CreditsDesign kSquareDesign{.area = Rect::around({760, 760}, {1200, 1420}),
                                       .titleColor = kDarkBrown};
 
+// One line for each sentence, without a newline after the last, which would be drawn as an empty
+// line below it.
 std::string linesOf(const MavoPage& page, Paragraph paragraph) {
     std::string lines;
     if (paragraph >= std::ssize(page.paragraphs)) return lines;
     for (const MavoSentence& sentence : page.paragraphs[paragraph].sentences) {
-        if (!sentence.words.empty()) lines += sentence.words.front().text + "\n";
+        if (sentence.words.empty()) continue;
+        if (!lines.empty()) lines += '\n';
+        lines += sentence.words.front().text;
     }
     return lines;
 }
@@ -108,8 +122,8 @@ Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsD
     float height = 0;
     for (const Ref<Node>& part : column) height += part->height();
     for (const float gap : gaps) height += gap;
-    // Low enough to keep the licence's foot where it was, as long as the column fits.
-    const float top = std::min(design.area.maxY(), kLicenceFoot + height);
+    const float top = design.titleMiddle ? *design.titleMiddle + column[0]->height() / 2
+                                         : design.area.midY() + height / 2;
     Node* box = opening.textView =
         addBox(half, {width, height}, {design.area.midX(), top}, Anchor::MiddleTop);
     float y = height;
