@@ -38,19 +38,20 @@ constexpr Seconds kHatchingTime = 12;
 constexpr std::string_view kUpClose =
     "until a creature has been touched, the guide shows the course's first room up close, and the "
     "far rooms lie beyond the edges until the whole coop comes at the next visit";
+constexpr std::string_view kHangingLeaves =
+    "the leaves hang into the window from beyond its top corners, raised at 16:9 clear of the "
+    "coops, and an adult taps what shows of them for the manager's sequence";
 constexpr std::string_view kClosedDrawer =
     "the free choice's games wait in its drawer below the lower edge, and slide in when its tab is "
     "tapped";
-constexpr std::string_view kArrowUnderTheDrawer =
-    "the open drawer of the free choice lies over the back arrow, which is drawn beneath it and "
-    "hides nothing of its first game";
 
-// What lies outside the window or under the frame on purpose on these screens, beside the games of
-// a closed drawer, which the test finds in the curriculum.
+// What lies outside the window on purpose on these screens, beside the games of a closed drawer,
+// which the test finds in the curriculum.
 constexpr Exception kExceptions[] = {
     {"CourseUpClose", "Bird", kOutside, kUpClose},
     {"CourseUpClose", "Label", kOutside, kUpClose},
-    {"DayBoard", "Node AlphabetPuzzle", kUnderTheBackArrow, kArrowUnderTheDrawer},
+    {"Title", "ui::Button", kCutByAnEdge, kHangingLeaves, "1920x1080"},
+    {"ManagerMode", "ui::Button", kCutByAnEdge, kHangingLeaves, "1920x1080"},
 };
 
 // A screen that the test walks into, and the look at each of its rests.
@@ -159,12 +160,8 @@ void hatching(Rig& rig, Visit& visit) {
     visit.look("hatched");
 }
 
-void placementQuiz(Rig& rig, Visit& visit) {
-    ways::enterCourse(rig, kLiteracyCourse);
-    ways::offerPlacementQuiz(rig, 1);
-    visit.lookWithThePopup("offered");
-}
-
+// The level-open popup, which offers the fish bowl's quiz for coins. The placement quiz's, which it
+// offers for a closed level, no user of this build is asked to take.
 void fishBowl(Rig& rig, Visit& visit) {
     rig.host().updateStars(LevelOpenPopup::kFishQuizPrice + 2);
     ways::enterCourse(rig, kMathCourse);
@@ -248,8 +245,13 @@ void bookChooser(Rig& rig, Visit& visit) {
 void managerMode(Rig& rig, Visit& visit) {
     skipGuides();
     rig.wait(kTitleIntroTime);
-    for (const char tap : rig.host().managerSettings().tapSequence)
-        rig.tap(findPicture(tap == 'l' ? "leaves_left" : "leaves_right"));
+    // The leaves hang into the window from beyond its top corners: a finger taps what shows.
+    const Rect window({}, winSize());
+    for (const char tap : rig.host().managerSettings().tapSequence) {
+        Node* leaves = findPicture(tap == 'l' ? "leaves_left" : "leaves_right");
+        if (!leaves) throw Stuck("the title has no leaves");
+        rig.tap(visiblePartOf(*leaves).overlap(window).middle());
+    }
     rig.tap(findPicture("main_coop_literacy"));
     visit.lookWithThePopup("the password asked for");
     rig.type(rig.host().managerSettings().password);
@@ -330,7 +332,6 @@ const std::vector<Screen> kScreens{
     {"Course", "English", course(kLiteracyCourse)},
     {"Course", "Math", course(kMathCourse)},
     {"Hatching", "English 1", hatching},
-    {"PlacementQuiz", "English 1", placementQuiz},
     {"FishBowl", "Math", fishBowl},
     {"DayBoard", "English", dayBoard, false, true, {"Sprite ground"}},
     {"DayGames", "English 1", dayGames},

@@ -66,13 +66,31 @@ Node* frameAround(Node& node) {
     return frame;
 }
 
+// The closing popup's dimming: the popup's own, or the one that a game's popup lays over its
+// parent from beside itself, in front of what it dims. Null without a popup.
+const Node* dimmingOf(Node* popup) {
+    if (!popup) return nullptr;
+    const auto* own = dynamic_cast<const PopupBase*>(popup);
+    return own ? own->dimming() : find<ColorLayer>(popup);
+}
+
+// Whether all that the node paints lies beneath the closing popup's dimming or a game's own.
+bool isDimmed(Node& node, const Painting& painting) {
+    if (GameDimming(&painting).liesOver(node)) return true;
+    const std::vector<Painting::Mark>& marks = painting.marks();
+    const auto dim = std::ranges::find(marks, dimmingOf(closingPopup()), &Painting::Mark::node);
+    const std::ptrdiff_t last = painting.lastMarkOf(node);
+    return dim != marks.end() && last >= 0 && last < dim - marks.begin();
+}
+
 using Covers = std::vector<std::pair<Fault, Rect>>;
 
 // Where the back arrow, the dots and the menus' coin tab lie, for what must not lie under them.
-Covers frameCovers() {
+// One that is dimmed beneath a popup or a drawer hides nothing that is drawn above the dimming.
+Covers frameCovers(const Painting& painting) {
     Covers covers;
     for (Node* node : visibleNodes()) {
-        if (!isShown(*node)) continue;
+        if (!isShown(*node) || (isFrame(*node) && isDimmed(*node, painting))) continue;
         if (dynamic_cast<ZaveDorovuBackButton*>(node)) {
             covers.emplace_back(kUnderTheBackArrow, node->worldBox());
         } else if (dynamic_cast<ProgressIndicator*>(node)) {
@@ -384,9 +402,9 @@ bool takesTouchesNow() {
 }
 
 std::vector<Finding> outOfReach(const Painting* painted) {
-    const Covers covers = frameCovers();
     std::optional<Painting> own;
     const Painting& painting = paintingOr(painted, own);
+    const Covers covers = frameCovers(painting);
     std::vector<Finding> findings;
     std::set<const Node*> faulty;  // a piece's own text is not found at fault again
     for (Node* node : nodesToSee()) {
@@ -464,9 +482,7 @@ Node* closingPopup() {
 std::vector<Finding> drawnAboveThePopup() {
     Node* popup = closingPopup();
     if (!popup) return {};
-    // A game's own popup dims its parent from beside itself, in front of what it dims.
-    const auto* own = dynamic_cast<const PopupBase*>(popup);
-    const Node* dimming = own ? own->dimming() : find<ColorLayer>(popup);
+    const Node* dimming = dimmingOf(popup);
     const Painting painting;
     const std::vector<Painting::Mark>& marks = painting.marks();
     const auto dim = std::ranges::find(marks, dimming, &Painting::Mark::node);

@@ -178,19 +178,10 @@ void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level)
 }
 
 void hatch(Rig& rig, int level) {
-    CourseScene& course = rig.waitFor<CourseScene>();
+    rig.waitFor<CourseScene>();
     Room& room = roomOf(level);
-    rig.act([&] { course.hatchEgg(&room); });
-}
-
-void offerPlacementQuiz(Rig& rig, int level) {
-    CourseScene& course = rig.waitFor<CourseScene>();
-    const std::string levelID = roomOf(level).levelID();
-    rig.act([&] {
-        const auto popup = LevelOpenPopup::create(&course);
-        popup->setup(levelID);
-        popup->show(&course, /*animated=*/true);
-    });
+    currentUser().setLevelOpen(room.levelID(), false);
+    rig.tap(&room.creature());
 }
 
 }  // namespace ways

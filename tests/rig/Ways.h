@@ -39,10 +39,8 @@ GameLevel lastChoice(const std::string& game);
 // Both.
 void chooseForTesting(Rig& rig, const std::string& game, const GameLevel& level);
 
-// What no touch leads to where the title opens every level, as a course shows it for a closed one.
-// In a course: hatches the egg of the level's room, as the first touch on a lit room does.
+// In a course: closes the level again, which the title opened with every other, and touches its
+// creature, which the course hatches anew.
 void hatch(Rig& rig, int level);
-// In a course: shows the popup that offers the level's placement quiz.
-void offerPlacementQuiz(Rig& rig, int level);
 
 }  // namespace ways

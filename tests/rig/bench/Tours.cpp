@@ -86,7 +86,12 @@ void tourHatching(Rig& rig, const std::function<void()>& arrived) {
 void tourLevelPopup(Rig& rig, const std::function<void()>& arrived) {
     tourCourse(rig, [] {});
     arrived();
-    ways::offerPlacementQuiz(rig, 1);
+    rig.act([] {
+        CourseScene* course = find<CourseScene>();
+        const auto popup = LevelOpenPopup::create(course);
+        popup->setup(course->rooms().at(1)->levelID());
+        popup->show(course, /*animated=*/true);
+    });
     rig.wait(kLookAroundTime);
 }
 
