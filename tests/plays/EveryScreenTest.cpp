@@ -38,9 +38,6 @@ constexpr Seconds kHatchingTime = 12;
 constexpr std::string_view kUpClose =
     "until a creature has been touched, the guide shows the course's first room up close, and the "
     "far rooms lie beyond the edges until the whole coop comes at the next visit";
-constexpr std::string_view kHangingLeaves =
-    "the leaves hang into the window from beyond its top corners, raised at 16:9 clear of the "
-    "coops, and an adult taps what shows of them for the manager's sequence";
 constexpr std::string_view kClosedDrawer =
     "the free choice's games wait in its drawer below the lower edge, and slide in when its tab is "
     "tapped";
@@ -50,8 +47,6 @@ constexpr std::string_view kClosedDrawer =
 constexpr Exception kExceptions[] = {
     {"CourseUpClose", "Bird", kOutside, kUpClose},
     {"CourseUpClose", "Label", kOutside, kUpClose},
-    {"Title", "ui::Button", kCutByAnEdge, kHangingLeaves, "1920x1080"},
-    {"ManagerMode", "ui::Button", kCutByAnEdge, kHangingLeaves, "1920x1080"},
 };
 
 // A screen that the test walks into, and the look at each of its rests.
@@ -211,6 +206,24 @@ Tour testingBoard(char letter) {
     };
 }
 
+// A chooser's list from its first row to its last, a finger's drag at a time: up through a list
+// taller than its view, to the left along one wider. One that all fits does not move.
+void lookThroughTheList(Rig& rig, Visit& visit) {
+    auto* found = find<ui::ScrollView>();
+    if (!found) return;
+    ui::ScrollView& list = *found;
+    const Vec2 drag =
+        list.inner().height() > list.height() ? Vec2{0, kDragLength} : Vec2{-kDragLength, 0};
+    for (int drags = 1; drags <= kMostDrags; ++drags) {
+        const Vec2 before = list.inner().worldBox().origin;
+        const Vec2 from = list.toWorld(list.middle());
+        rig.drag(from, from + drag);
+        rig.wait(kDragTime);
+        if (list.inner().worldBox().origin == before) return;
+        visit.look(fmt::format("after drag {}", drags));
+    }
+}
+
 // Through game-testing mode's board of the math course.
 Tour levelChooser(const std::string& game) {
     return [game](Rig& rig, Visit& visit) {
@@ -218,26 +231,18 @@ Tour levelChooser(const std::string& game) {
         ways::enterCourse(rig, kMathCourse);
         ways::enterLevel(rig, 1);
         ways::openChooser(rig, game);
-        visit.look("the levels");
+        visit.look("the first levels");
+        lookThroughTheList(rig, visit);
     };
 }
 
-// From the first book to the last, a finger's drag at a time.
 void bookChooser(Rig& rig, Visit& visit) {
     currentUser().gameTestingMode = true;
     ways::enterCourse(rig, kLiteracyCourse);
     ways::enterLevel(rig, 1);
     ways::openChooser(rig, "Book");
     visit.look("the first books");
-    auto& list = rig.waitFor<ui::ScrollView>();
-    for (int drags = 1; drags <= kMostDrags; ++drags) {
-        const Rect before = list.inner().worldBox();
-        const Vec2 from = list.toWorld(list.middle());
-        rig.drag(from, from + Vec2{0, kDragLength});
-        rig.wait(kDragTime);
-        if (list.inner().worldBox().origin == before.origin) return;
-        visit.look(fmt::format("after drag {}", drags));
-    }
+    lookThroughTheList(rig, visit);
 }
 
 // The leaves' sequence and a coop ask for the password; the right one opens the course in debug
