@@ -83,10 +83,13 @@ void ChoiceLayout::onTap(AnswerItem& item) {
     if (!wasSolved && judge_.isSolved() && onSolve) onSolve();
 }
 
+// As long as its cards, so that three stand in the middle rather than leave a gap on the right.
 void TextAndImageLayer::setAnswers(const Answers& answers) {
     constexpr Size kCard = ImageAnswerItem::kSize;
-    constexpr Size kRow{lengthOfUsualCount(kCard.width, kCardSpacing), kCard.height};
-    row_ = add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = kRow});
+    const int count = std::min(int(answers.size()), ChoiceJudge::kMaxAnswers);
+    const Size row{float(count) * kCard.width + float(std::max(count - 1, 0)) * kCardSpacing,
+                   kCard.height};
+    row_ = add(create<Node>(), {.at = kAnswersCentre, .anchor = Anchor::Middle, .size = row});
     addCards(*row_, answers, ChoiceJudge::kMaxAnswers, kCardSpacing);
 }
 
