@@ -1,11 +1,13 @@
 #include "games/books/reader/BookFit.h"
 
+#include <vector>
+
 namespace {
 
 constexpr float kScaleStep = 0.005f;
 constexpr float kLeastScale = 0.5f;
-// Of the room between the book and the window's upper and lower edges.
-constexpr int kRaiseSteps = 20;
+// Of the room between the book and the window's edges.
+constexpr int kShiftSteps = 20;
 
 Rect placed(const Rect& area, const BookPlacement& placement, Size pageSize) {
     const Vec2 fromMiddle = area.origin - pageSize.middle();
@@ -44,16 +46,24 @@ BookPlacement placeBook(const BookMeasures& book, const Table& table) {
     const Vec2 middle = table.window.middle();
     // The book's own middle, rather than the page's, lies in the middle of the window.
     const Vec2 offCentre = book.book.middle() - book.pageSize.middle();
-    BookPlacement placement;
+    // In the middle first, then a little lower or higher, lower first, then as much further to
+    // the left or the right.
+    const auto shifts = [](float room) {
+        std::vector<float> shifts{0};
+        for (int step = 1; room > 0 && step <= kShiftSteps; ++step) {
+            for (const float side : {-1.0f, 1.0f})
+                shifts.push_back(side * room * step / kShiftSteps);
+        }
+        return shifts;
+    };
     for (float scale = 1; scale >= kLeastScale; scale -= kScaleStep) {
-        const float room = (table.window.height - book.book.size.height * scale) / 2;
-        // Level first, then a little lower or higher, lower first.
-        for (int step = 0; step <= 2 * kRaiseSteps; ++step) {
-            const int raise = (step + 1) / 2 * (step % 2 ? -1 : 1);
-            const float shift = room > 0 ? room * float(raise) / kRaiseSteps : 0;
-            placement = {scale, middle - offCentre * scale + Vec2{0, shift}};
-            if (fits(book, table, placement)) return placement;
-            if (room <= 0) break;
+        const Size room = (table.window - book.book.size * scale) / 2;
+        for (const float across : shifts(room.width - table.margin)) {
+            for (const float down : shifts(room.height)) {
+                const BookPlacement placement{scale,
+                                              middle - offCentre * scale + Vec2{across, down}};
+                if (fits(book, table, placement)) return placement;
+            }
         }
     }
     return {kLeastScale, middle - offCentre * kLeastScale};

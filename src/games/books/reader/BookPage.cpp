@@ -81,7 +81,10 @@ BookMeasures BookPage::measure(const MavoBook& book, float leastTextSize) {
     };
     const MVBookLayout layout = book.bookLayout;
     const Ref<Node> cover = create<Node>(), story = create<Node>(), credits = create<Node>();
-    addPrints(buildCover(*cover, layout, book.title, leastTextSize), *cover);
+    const Opening front = buildCover(*cover, layout, book.title, leastTextSize);
+    addPrints(front, *cover);
+    // A square book's cover is a picture to its edges: its border is an alphabet.
+    if (layout == MVBookLayout::Square) measures.prints.push_back(boxIn(*cover, *front.right.node));
     addPrints(buildStoryOpening(*story, layout, 1, leastTextSize), *story);
     // The credits' box holds a column of lines, short and long.
     for (const MavoPage& page : book.pages) {
