@@ -51,6 +51,18 @@ TEST(BookFit, LowersABookRatherThanShrinkItUnderTheBackArrow) {
     EXPECT_LT(placement.at.y, 900);
 }
 
+TEST(BookFit, MovesANarrowBookAsideRatherThanShrinkItUnderAnArrow) {
+    // Its right end is printed to the edge, and would lie under the right arrow in the middle.
+    const BookMeasures book{
+        .book = {{}, {2300, 1800}}, .prints = {{2100, 700, 200, 400}}, .pageSize = {2300, 1800}};
+    const Rect rightArrow{2430, 770, 130, 260};
+    const BookPlacement placement =
+        placeBook(book, {.window = {2560, 1800}, .covers = {rightArrow}, .margin = kMargin});
+    EXPECT_EQ(placement.scale, 1);
+    EXPECT_LE(placement.at.x + 1150, rightArrow.minX() - kMargin);
+    EXPECT_GE(placement.at.x - 1150, kMargin);
+}
+
 TEST(BookFit, CentresTheBookRatherThanThePage) {
     const BookMeasures square{.book = {{-1000, 140}, {3040, 1520}}, .pageSize = kPage};
     const BookPlacement placement = placeBook(square, {.window = {3200, 1800}, .margin = kMargin});
