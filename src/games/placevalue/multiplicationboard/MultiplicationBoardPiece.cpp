@@ -22,7 +22,7 @@ constexpr float kUnderGlass = 4;
 constexpr Vec2 kNumberNudge{2, -2};
 // Larger than the smallest words, so that it fills its plate.
 constexpr float kNumberSize = 104;
-constexpr int kPlateZ = 200;      // over the lamps
+constexpr int kPlateZ = 200;      // in front of the lamps and their light
 constexpr float kHangAbove = 33;  // the string's top stands above the guide's
 constexpr Seconds kHomeTime = 0.12f;
 constexpr Seconds kGrowTime = 0.12f;  // to its own size when picked, back when let go

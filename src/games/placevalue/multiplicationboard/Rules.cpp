@@ -16,7 +16,7 @@ constexpr std::array kEvenColours{"bulb_g", "bulb_r"};
 // many must hang partly over each other, but never so close that less than this share shows.
 constexpr float kSideBySide = 2.5f;
 constexpr float kLeastShown = 0.25f;
-// Waiting strings stand at least this far apart, as a share of a string's width, so that each is
+// The middles of waiting strings stand at least this many strings' widths apart, so that each is
 // clear of the next.
 constexpr float kApart = 1.2f;
 
