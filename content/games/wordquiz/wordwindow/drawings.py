@@ -8,7 +8,9 @@ FRAME_CANVAS = (2080, 1160)
 SLATE = "#2f5d4a"
 BACK = "#f0d9a8"
 FRAME_WOOD = "#a86b3c"
-CARD = (580, 420)  # the card's place: one pitch of the row, so that the cards touch
+#: The card's place: a little less than the row's pitch of 582, so that each card stands clear of
+#: the next, also where it takes touches.
+CARD = (556, 410)
 CARD_FACE = (536, 400)  # what is drawn of it, leaving a gap between neighbours
 EQUATION_CARD = (366, 496)
 STONE = 170

@@ -21,7 +21,7 @@ namespace {
 constexpr float kExpressionSize = 120;
 // The fact's "X" is written smaller than the numbers and centred on their middle, so that it reads
 // as the sign of times rather than as the letter.
-constexpr float kTimesSize = 84;
+constexpr float kTimesSize = 92;  // its letters at the least size of text
 constexpr float kCaptionSize = 110;
 constexpr float kFlyerSize = kSmallestTextSize;  // it grows to the size of the fact on its way
 // The line of the sums, with their slate 64 high either side of it, so that the slate stands whole

@@ -42,7 +42,8 @@ constexpr float kTapFadeEase = 3;
 // Numbers and counts stand above every balloon and bubble, and above the bursts of stars, which
 // fly out from behind a count rather than over its digits.
 constexpr int kNumberZ = 1000;
-constexpr float kEdgeMargin = 30;  // between a number and the window's edge or the frame's band
+// Between a number or a balloon and the window's edge or the frame's band: 16 pixels at 1024 x 768.
+constexpr float kEdgeMargin = 40;
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
 constexpr float kRectBelowCentre = 100;

@@ -31,9 +31,9 @@ constexpr float kQuestionSize = 100;
 constexpr float kLargestQuestion = 150;
 constexpr float kLineSlack = 4;
 constexpr float kCardX = 407, kCardPitch = 582, kCardY = 285;
-// The number and its caption stand as far from the face's top as from its foot.
-constexpr Vec2 kCardText{290, 271.5f}, kCardCaption{290, 137};
-constexpr Vec2 kCardMiddle{290, 210};  // of a number that has no caption under it
+// The heights on a card of the number and its caption, which stand as far from the face's top as
+// from its foot, and of a number that has no caption under it; all stand in the card's middle.
+constexpr float kCardTextY = 266.5f, kCardCaptionY = 132, kCardMiddleY = 205;
 constexpr float kCardTextSize = 188;
 // The caption starts above the least size of the games' text, so that a long one set smaller to fit
 // its box stays near it.
@@ -163,10 +163,12 @@ void WordWindowScene::createExamples() {
             exampleTouched = true;
             touchedExample = i + 1;
         });
+        const float middle = button->width() / 2;
+        const bool hasCaption = !currentProblem.exampleSubTexts[k].empty();
         exampleLabels[k] = button->add(
             Label::create(currentProblem.exampleTexts[k],
                           {.font = arialFont, .size = kCardTextSize, .color = cardTextColour}),
-            {.at = currentProblem.exampleSubTexts[k].empty() ? kCardMiddle : kCardText});
+            {.at = {middle, hasCaption ? kCardTextY : kCardMiddleY}});
         exampleSubLabels[k] = button->add(Label::create(currentProblem.exampleSubTexts[k],
                                                         {.font = arialFont,
                                                          .size = kCaptionSize,
@@ -175,7 +177,7 @@ void WordWindowScene::createExamples() {
                                                          .align = Align::Center,
                                                          .verticalAlign = VerticalAlign::Center,
                                                          .shrinkToFit = true}),
-                                          {.at = kCardCaption});
+                                          {.at = {middle, kCardCaptionY}});
         exampleButtons[k] = button;
     }
 }
