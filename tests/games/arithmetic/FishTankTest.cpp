@@ -306,6 +306,63 @@ TEST(FishTank, ACancelledDragPutsTheFishOrCardBackUnrecorded) {
     EXPECT_TRUE(game.journal().answerLines().empty());
 }
 
+bool isLifted(const FishTankFishObject& fish) {
+    return std::abs(fish.fishSprite->scaleY() - FishTankFishObject::kLiftedScale) < 1e-5f;
+}
+
+// While one finger holds a fish or a card, another takes neither it nor any other, and the
+// first one's cancel leaves the turn to the next.
+TEST(FishTank, ASecondFingerTakesNothingWhileAFishOrACardIsHeld) {
+    Game game(levelFile("Join", {"2+1=3"}));
+    auto& scene = waitForFish(game);
+    const FishTankFishObject& held = *scene.fishes()[0];
+    const FishTankFishObject& other = *scene.fishes()[1];
+    const auto worldOf = [](const Node& node) { return node.parent()->toWorld(node.position()); };
+    game.down(0, worldOf(*held.fishSprite));
+    const Vec2 home = held.fishSprite->position();
+    game.down(1, worldOf(*other.fishSprite));
+    game.move(1, worldOf(*scene.tanks().front()->sprite()));
+    game.down(2, worldOf(*held.fishSprite));
+    game.up(1);
+    game.up(2);
+    EXPECT_TRUE(isLifted(held));
+    EXPECT_FALSE(isLifted(other));
+    EXPECT_TRUE(other.tank->isTop && other.isSwimming);
+    game.cancel(0);
+    EXPECT_FALSE(isLifted(held) || scene.turn().isTaken());
+    EXPECT_EQ(held.fishSprite->position().y, home.y);  // and swims on from there
+    EXPECT_NEAR(held.fishSprite->position().x, home.x, 5);
+    EXPECT_TRUE(held.tank->isTop);
+    game.down(1, worldOf(*other.fishSprite));
+    EXPECT_TRUE(isLifted(other));
+    game.cancel(1);
+
+    game.playUntil([&] { return !scene.isFishPhase() && !scene.cards().empty(); });
+    waitForCards(game);
+    const FishTankSlotObject& slot = *scene.slots().front();
+    FishTankCardObject* wanted = cardFor(scene, slot);
+    ASSERT_TRUE(wanted);
+    FishTankCardObject& next = *wanted;
+    FishTankCardObject& card =
+        *std::find_if(scene.cards().begin(), scene.cards().end(), [&](const auto& each) {
+             return &*each != &next;
+         })->get();
+    game.down(0, worldOf(*card.smallCard));
+    game.down(1, worldOf(*next.smallCard));
+    game.move(1, worldOf(*slot.slotSprite));
+    game.up(1);
+    EXPECT_FALSE(card.smallCard->isVisible());
+    EXPECT_TRUE(next.smallCard->isVisible() && !next.largeCard->isVisible());
+    EXPECT_FALSE(next.isPlaced || slot.isFilled);
+    game.cancel(0);
+    waitForCards(game);
+    EXPECT_TRUE(card.smallCard->isVisible() && !card.largeCard->isVisible());
+    EXPECT_EQ(card.smallCard->position(), card.shadowCard->position());
+    EXPECT_TRUE(game.journal().answerLines().empty());
+    carry(game, next, slot);
+    EXPECT_TRUE(next.isPlaced && slot.isFilled);
+}
+
 TEST(FishTank, APrePlacedCardGoesOnlyIntoAnEmptySlotAndCountsAsAnOperand) {
     {
         Game game(levelFile("Join", {"0+5=5"}, R"(, "OnlyShowSubtrahend": true)"));

@@ -101,6 +101,7 @@ void FishTankCardObject::setCardTouched() {
 }
 
 void FishTankCardObject::setCardTouchCancel() {
+    smallCard->setPosition(shadowCard->position());  // let go wherever the finger took it
     largeCard->setZOrder(0);
     largeCard->stopAllActions();
     largeCard->run(moveTo(kPickTime, smallCard->position()), kReturnTag);

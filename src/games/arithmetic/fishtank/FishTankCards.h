@@ -33,6 +33,8 @@ public:
     ~FishTankCardObject();
 
     void setCardTouched();
+    // Back to the tray: the small card, which the finger carries hidden, lies over its shadow
+    // again at once, and the large card glides there and shrinks to it.
     void setCardTouchCancel();
     // The scale of the large card while it lies in the tray.
     float trayScale() const;

@@ -6,7 +6,6 @@
 #include "games/arithmetic/fishtank/FishTankScene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/touch/Listeners.h"
 
 using Voice = GameSoundManager::Voice;
 
@@ -159,6 +158,7 @@ void FishTankScene::drawPhase2Problem() {
         }
         cards_.push_back(std::make_unique<FishTankCardObject>(*root_, value));
         cards_.back()->setOpacity(0);
+        letTake(*cards_.back());
     }
     if (!isMinus_) {
         const std::string first = slots_[0]->secondAccepted;
@@ -263,39 +263,49 @@ void FishTankScene::layOutTray() {
     }
 }
 
-bool FishTankScene::cardTouchBegan(Vec2 point) {
-    if (isTouchLocked_ || draggedCard_ || isAlreadyPhase2_) return false;
-    for (const auto& card : cards_) {
-        if (card->isPlaced || !card->smallCard->isVisible()) continue;
-        if (!card->smallCard->boundingBox().contains(point)) continue;
-        if (card->largeCard->hasAction(FishTankCardObject::kReturnTag)) continue;
-        draggedCard_ = card.get();
-        card->setCardTouched();
-        play(kCardPick);
-        return true;
-    }
-    return false;
+// The finger takes the small card from the tray and carries it hidden, while the large card shows
+// it on its way; it lands as soon as it is over a slot that takes it. Taken only while the child
+// builds the equation, one card at a time, once it is back in the tray.
+void FishTankScene::letTake(FishTankCardObject& card) {
+    Draggable::attach(
+        *card.smallCard,
+        {.canPick =
+             [this, &card] {
+                 return !isTouchLocked_ && !isAlreadyPhase2_ && !card.isPlaced &&
+                        !card.largeCard->hasAction(FishTankCardObject::kReturnTag);
+             },
+         .onPick =
+             [&card] {
+                 card.setCardTouched();
+                 play(kCardPick);
+             },
+         .onMove = [&card] { card.largeCard->setPosition(card.smallCard->position()); },
+         .fits =
+             [this, &card](DragMoment moment) {
+                 return moment == DragMoment::Moving && slotTaking(card) >= 0;
+             },
+         .onSnap = [this, &card] { land(card, slotTaking(card)); },
+         .onDrop =
+             [this, &card] {
+                 record(quoted(card.value), "None");
+                 play(kCardMiss);
+                 card.setCardTouchCancel();
+             },
+         .onCancel = [&card] { card.setCardTouchCancel(); },  // silently and unrecorded
+         .comesToFront = false,
+         .turn = turn_});
 }
 
-void FishTankScene::cardTouchMoved(const Touch& touch) {
-    FishTankCardObject& card = *draggedCard_;
-    Sprite& large = *card.largeCard;
-    large.setPosition(large.position() + dragStep(*large.parent(), touch));
+// The first open slot under the large card that takes its value, or -1: a slot that does not
+// take it lets the card pass over it.
+int FishTankScene::slotTaking(const FishTankCardObject& card) const {
     for (int index = 0; index < int(slots_.size()); ++index) {
         const FishTankSlotObject& slot = *slots_[index];
-        if (slot.isFilled || !slot.slotSprite->boundingBox().contains(large.position())) continue;
-        if (slot.accepts(card.value)) return land(card, index);
+        if (slot.isFilled || !slot.slotSprite->boundingBox().contains(card.largeCard->position()))
+            continue;
+        if (slot.accepts(card.value)) return index;
     }
-}
-
-void FishTankScene::cardTouchEnded(bool isCancelled) {
-    FishTankCardObject& card = *draggedCard_;
-    draggedCard_ = nullptr;
-    if (!isCancelled) {
-        record(quoted(card.value), "None");
-        play(kCardMiss);
-    }
-    card.setCardTouchCancel();
+    return -1;
 }
 
 void FishTankScene::land(FishTankCardObject& card, int slotIndex) {
@@ -311,7 +321,6 @@ void FishTankScene::land(FishTankCardObject& card, int slotIndex) {
     card.largeCard->stopAllActions();
     card.largeCard->setScale(1);
     card.largeCard->run(moveTo(kLandTime, slot.slotSprite->position()));
-    draggedCard_ = nullptr;
     if (++placedCardCount_ == slotsToFill_) {
         isTouchLocked_ = true;
         startReading();
@@ -381,13 +390,11 @@ void FishTankScene::checkLevelClear() {
 void FishTankScene::removeFishes() {
     for (const auto& fish : fishes_) fish->fishSprite->removeFromParent();
     fishes_.clear();
-    draggedFish_ = nullptr;
 }
 
 // The lists go with the sprites, so that no touch finds a card of the last problem.
 void FishTankScene::removeCards() {
     hintCard_ = nullptr;
-    draggedCard_ = nullptr;
     cards_.clear();
     slots_.clear();
 }

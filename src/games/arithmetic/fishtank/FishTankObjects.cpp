@@ -149,6 +149,13 @@ void FishTankFishObject::setDirection() {
     fishSprite->setScale(isMovingLeft ? 1 : -1, 1);
 }
 
+void FishTankFishObject::setLifted(bool lifted) {
+    const float scale = lifted ? kLiftedScale : 1;
+    fishSprite->setScale(isMovingLeft ? scale : -scale, scale);
+    fishSprite->setZOrder(lifted ? 1 : 0);
+    isSwimming = !lifted;
+}
+
 Rect FishTankFishObject::getFishBoundingBox() const {
     const Vec2 centre = fishSprite->toWorld(fishSprite->middle());
     const Vec2 corner = fishSprite->toWorld(fishSprite->contentSize().at({1, 1}));

@@ -62,11 +62,14 @@ class FishTankFishObject {
 public:
     static constexpr int kReturnTag = 333;
     static constexpr int kKinds = 5;
+    static constexpr float kLiftedScale = 1.5f;
     static const std::string strFishFileNames[kKinds];
 
     FishTankFishObject();
 
     void setDirection();
+    // Held, it is larger and above the other fish, and swims no more until it is let go.
+    void setLifted(bool lifted);
     Rect getFishBoundingBox() const;
     void setMovingSpeed();
     void setChangeMovingSpeedCount();

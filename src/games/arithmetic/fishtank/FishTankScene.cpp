@@ -11,7 +11,6 @@
 #include "games/arithmetic/fishtank/FishTankProblemBank.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/touch/Listeners.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ constexpr Seconds kFishReturnTime = 0.1f;
 constexpr Seconds kDiveTime = 0.4f;
 constexpr float kDiveEase = 2;
 constexpr int kDiveTag = 334;
-constexpr float kLiftedFishScale = 1.5f;
 constexpr int kEdgeMargin = 10;
 constexpr char kBubbleTimer[] = "drawFishBubble";
 
@@ -112,19 +110,9 @@ void FishTankScene::initUI() {
     tankLayer_ = gameNode_->add(create<Node>(), {.at = {0, 0}, .size = gameSize_});
 }
 
-void FishTankScene::onEnter() {
-    listening_.remove();
-    listening_ = listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
-                         .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                         .ended = [this](const Touch& touch) { onTouchEnded(touch); },
-                         .cancelled = [this](const Touch& touch) { onTouchCancelled(touch); },
-                         .swallows = false});
-}
-
 void FishTankScene::onExit() {
     sounds().unloadAllEffect();
     cancelAllTimers();
-    listening_.remove();
     frameCache().removeUnused();
     textureCache().removeUnused();
 }
@@ -232,8 +220,6 @@ int FishTankScene::positionOf(const std::string& token) const {
 void FishTankScene::setProblem() {
     tokens_ = problemTokens_.at(problemIndex_);
     readIndex_ = 0;
-    draggedFish_ = nullptr;
-    draggedCard_ = nullptr;
     setTankTexts();
     drawPhase1Problem();
     run(sequence(wait(kStartDelay), [this] { setGameStart(); }));
@@ -327,6 +313,7 @@ void FishTankScene::initFishes(FishTankTankObject& tank, int count) {
         fish->setDirection();
         fish->tank = &tank;
         fish->fishSprite->run(fadeIn(kFadeTime));
+        letTake(*fish);
         fishes_.push_back(std::move(fish));
     }
 }
@@ -375,70 +362,46 @@ void FishTankScene::update() {
     }
 }
 
-bool FishTankScene::onTouchBegan(const Touch& touch) {
-    if (!isFishPhase_) return cardTouchBegan(root_->toLocal(touch.location));
-    if (isTouchLocked_ || draggedFish_) return false;
-    for (auto fish = fishes_.rbegin(); fish != fishes_.rend(); ++fish) {
-        Sprite& sprite = *(*fish)->fishSprite;
-        if (!(*fish)->getFishBoundingBox().contains(touch.location)) continue;
-        if (sprite.hasAction(FishTankFishObject::kReturnTag)) continue;
-        cancelTimer(kBubbleTimer);
-        draggedFish_ = fish->get();
-        sprite.setScale(draggedFish_->isMovingLeft ? kLiftedFishScale : -kLiftedFishScale,
-                        kLiftedFishScale);
-        draggedFish_->savedPosition = sprite.position();
-        draggedFish_->isSwimming = false;
-        sprite.setZOrder(1);
-        play(kFishPick);
-        return true;
-    }
-    return false;
-}
-
-void FishTankScene::onTouchMoved(const Touch& touch) {
-    if (draggedCard_) return cardTouchMoved(touch);
-    if (!draggedFish_) return;
-    Sprite& sprite = *draggedFish_->fishSprite;
-    sprite.setPosition(sprite.position() + dragStep(*sprite.parent(), touch));
-}
-
-void FishTankScene::onTouchEnded(const Touch&) {
-    if (draggedCard_) return cardTouchEnded(false);
-    if (draggedFish_) dropFish(*draggedFish_, false);
-}
-
-// A cancelled drag puts the fish or card back as a missed drop would, silently and unrecorded.
-void FishTankScene::onTouchCancelled(const Touch&) {
-    if (draggedCard_) return cardTouchEnded(true);
-    if (draggedFish_) dropFish(*draggedFish_, true);
-}
-
-void FishTankScene::dropFish(FishTankFishObject& fish, bool isCancelled) {
+// A fish is taken in the fish phase, one at a time, once it is back where it was picked up.
+void FishTankScene::letTake(FishTankFishObject& fish) {
     Sprite& sprite = *fish.fishSprite;
-    draggedFish_ = nullptr;
+    Draggable::attach(
+        sprite, {.canPick =
+                     [this, &sprite] {
+                         return isFishPhase_ && !isTouchLocked_ &&
+                                !sprite.hasAction(FishTankFishObject::kReturnTag);
+                     },
+                 .isHit = [&fish](Vec2 world) { return fish.getFishBoundingBox().contains(world); },
+                 .onLift = [&fish](bool lifted) { fish.setLifted(lifted); },
+                 .onPick =
+                     [this, &fish] {
+                         cancelTimer(kBubbleTimer);
+                         fish.savedPosition = fish.fishSprite->position();
+                         play(kFishPick);
+                     },
+                 .onDrop = [this, &fish] { dropFish(fish); },
+                 .onCancel = [this] { startBubbles(); },  // silently, where it was picked up
+                 .comesToFront = false,
+                 .turn = turn_});
+}
+
+void FishTankScene::dropFish(FishTankFishObject& fish) {
+    Sprite& sprite = *fish.fishSprite;
     startBubbles();
-    FishTankTankObject* receiver = nullptr;
-    if (!isCancelled) {
-        for (const auto& tank : tanks_) {
-            if (tank->dropAreaHolds(sprite.position())) {
-                receiver = tank.get();
-                break;
-            }
-        }
-    }
-    sprite.setZOrder(0);
-    fish.isSwimming = true;
-    sprite.setScale(fish.isMovingLeft ? 1 : -1, 1);
-    if (!receiver) {
-        if (!isCancelled) play(randomChance() ? kFishMiss : kFishMissOther);
+    const auto receiver = std::find_if(tanks_.begin(), tanks_.end(), [&](const auto& tank) {
+        return tank->dropAreaHolds(sprite.position());
+    });
+    if (receiver == tanks_.end()) {
+        play(randomChance() ? kFishMiss : kFishMissOther);
         sprite.run(moveTo(kFishReturnTime, fish.savedPosition), FishTankFishObject::kReturnTag);
         return;
     }
-    fixFishPosition(fish, *receiver);
+    FishTankTankObject& tank = **receiver;
+    fixFishPosition(fish, tank);
     play(kFishPlaced);
     fish.tank->setFishCount(-1);
-    fish.tank = receiver;
-    receiver->setFishCount(1);
+    fish.tank = &tank;
+    tank.setFishCount(1);
     if (checkClearPhase1()) {
         cancelTimer(kBubbleTimer);
         drawPhase2Move();

@@ -11,6 +11,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/ProblemBank.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/touch/Draggable.h"
 
 class FishTankScene : public Layer, public ProblemBankGame {
 public:
@@ -35,11 +36,12 @@ public:
     const std::vector<std::string>& tokens() const { return tokens_; }
     bool isFishPhase() const { return isFishPhase_; }
     bool isTouchLocked() const { return isTouchLocked_; }
+    // Taken while a fish or a card is in hand.
+    const DragTurn& turn() const { return *turn_; }
     int problemIndex() const { return problemIndex_; }
     int problemCount() const { return problemCount_; }
 
 protected:
-    void onEnter() override;
     void onExit() override;
 
 private:
@@ -55,11 +57,8 @@ private:
     void drawFishBubble();
     void startBubbles();
     void update();
-    bool onTouchBegan(const Touch& touch);
-    void onTouchMoved(const Touch& touch);
-    void onTouchEnded(const Touch& touch);
-    void onTouchCancelled(const Touch& touch);
-    void dropFish(FishTankFishObject& fish, bool isCancelled);
+    void letTake(FishTankFishObject& fish);
+    void dropFish(FishTankFishObject& fish);
     void fixFishPosition(FishTankFishObject& fish, const FishTankTankObject& tank);
     void pairUp(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
                 Vec2 landing, const std::vector<FishPlace>& places);
@@ -76,9 +75,8 @@ private:
     void preplace(int slotIndex);
     void checkSlotChar(const std::string& value);
     std::string findWrongString() const;
-    bool cardTouchBegan(Vec2 point);
-    void cardTouchMoved(const Touch& touch);
-    void cardTouchEnded(bool isCancelled);
+    void letTake(FishTankCardObject& card);
+    int slotTaking(const FishTankCardObject& card) const;
     void land(FishTankCardObject& card, int slotIndex);
     void record(const std::string& given, const std::string& correct) const;
     void startReading();
@@ -101,8 +99,8 @@ private:
     std::vector<std::vector<std::string>> problemTokens_;
     std::vector<std::string> tokens_;
     std::vector<std::string> wrongTexts_;
-    FishTankFishObject* draggedFish_ = nullptr;
-    FishTankCardObject* draggedCard_ = nullptr;
+    // Taken by the fish or the card in hand: one moves at a time.
+    std::shared_ptr<DragTurn> turn_ = std::make_shared<DragTurn>();
     FishTankCardObject* hintCard_ = nullptr;
     Node* root_ = nullptr;
     Node* gameNode_ = nullptr;
@@ -132,5 +130,4 @@ private:
     bool isReversePhase2_ = false;
     bool isHideTankText_ = false;
     ProgressIndicator* progress_ = nullptr;
-    Listening listening_;
 };
