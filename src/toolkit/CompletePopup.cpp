@@ -12,6 +12,7 @@
 #include "locale/LanguageManager.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/DeviceSpec.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Motions.h"
 #include "toolkit/Sounds.h"
 #include "toolkit/touch/Listeners.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* kPictures[] = {"glow",      "rotatingleft", "rotatingright", "sparkle_1",
                                      "starmedal", "done_touch",   "done_normal"};
-const TextStyle kTitleStyle{.size = 75,
+const TextStyle kTitleStyle{.size = kSmallestTextSize,
                             .color = {255, 252, 236},
                             .align = Align::Center,
                             .verticalAlign = VerticalAlign::Center};

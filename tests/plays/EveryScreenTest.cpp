@@ -367,21 +367,12 @@ std::string caseName(const Screen& screen) {
 
 class EveryScreen : public testing::TestWithParam<std::tuple<Screen, WindowShape>> {
 protected:
-    // The least height of a text is found in a rig of its own, so that the screens' rig starts as
-    // the app does the first time; and without debug mode, which adds its own small labels to the
-    // counting game.
+    // The screens' rig starts as the app does the first time.
     void SetUp() override {
-        const RigOptions options{
-            .width = shape().width, .height = shape().height, .debug = screen().debug};
-        rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
+        rig.emplace(
+            RigOptions{.width = shape().width, .height = shape().height, .debug = screen().debug});
         rig->waitForTitle();
-        const float leastTextHeight = Onlooker::leastTextHeightIn(*rig, shape());
-        // Without it, every text would pass as high enough.
-        ASSERT_GT(leastTextHeight, 0) << "no label of the counting game was found to measure by";
-        rig.reset();
-        rig.emplace(options);
-        rig->waitForTitle();
-        onlooker.emplace(*rig, shape(), leastTextHeight);
+        onlooker.emplace(*rig, shape());
         lookAlsoFor({}, {}, screen().dimmings);
         exceptions.assign(std::begin(kExceptions), std::end(kExceptions));
         if (screen().showsTheClosedDrawer) exceptClosedDrawer();

@@ -13,7 +13,9 @@
 #include "engine/Scene.h"
 #include "engine/Window.h"
 #include "rig/Search.h"
+#include "toolkit/DeviceSpec.h"
 #include "toolkit/FireworksEffect.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -599,15 +601,19 @@ float smallestTextHeight(float pixelsPerUnit) {
     return smallest;
 }
 
+float leastTextHeight(float pixelsPerUnit) {
+    return kSmallestTextSize * kGameSize.scaleToFit(winSize()) * pixelsPerUnit;
+}
+
 std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* within) {
     std::vector<Finding> findings;
     for (Node* text : textsToRead(within)) {
         const float height = drawnHeight(*text, pixelsPerUnit);
         if (height + kRounding >= leastHeight) continue;
-        findings.push_back({classAndName(*text), describe(*text), kSmall,
-                            fmt::format(": its letters are drawn {:.0f} pixels high, those of the "
-                                        "counting game's smallest label {:.0f}",
-                                        height, leastHeight)});
+        findings.push_back(
+            {classAndName(*text), describe(*text), kSmall,
+             fmt::format(": its letters are drawn {:.0f} pixels high, short of {:.0f}", height,
+                         leastHeight)});
     }
     return findings;
 }

@@ -20,6 +20,9 @@ float contrastRatio(Color a, Color b);
 float drawnHeight(const Node& text, float pixelsPerUnit);
 // Of the smallest text to be seen on screen; 0 when there is none.
 float smallestTextHeight(float pixelsPerUnit);
+// How high, in window pixels, the letters of every text are drawn at least: the least size of a
+// game's text (`kSmallestTextSize`) at the scale at which the window shows the game.
+float leastTextHeight(float pixelsPerUnit);
 
 // The texts to be seen on screen that are drawn smaller than `leastHeight` window pixels. With
 // `within`, only the texts below that node.

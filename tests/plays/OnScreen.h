@@ -21,7 +21,7 @@ enum Fault : unsigned {
     kOverAnotherPiece = 1 << 4,
     kAboveThePopup = 1 << 5,  // drawn above the closing popup's dimming
     kFaint = 1 << 6,          // too little contrast against what is behind it
-    kSmall = 1 << 7,          // smaller than the counting game's smallest label
+    kSmall = 1 << 7,          // smaller than the least size of a game's text
     kHiddenInPart = 1 << 8,   // some of its letters under what is drawn over them
     kSpillingOut = 1 << 9,    // its letters reach out of the key or card that holds them
     kUndimmed = 1 << 10,      // a closing popup whose dimming is not drawn over the game

@@ -11,15 +11,12 @@ float pixelsPerUnitAt(const WindowShape& shape) {
 }  // namespace
 
 Onlooker::Onlooker(Rig& rig, const WindowShape& shape)
-    : Onlooker(rig, shape, leastTextHeightIn(rig, shape)) {}
-
-Onlooker::Onlooker(Rig& rig, const WindowShape& shape, float leastTextHeight)
     : rig_(rig),
       shape_(shapeName(shape)),
       pixelsPerUnit_(pixelsPerUnitAt(shape)),
-      leastTextHeight_(leastTextHeight) {}
+      leastTextHeight_(::leastTextHeight(pixelsPerUnit_)) {}
 
-float Onlooker::leastTextHeightIn(Rig& rig, const WindowShape& shape) {
+float Onlooker::countingLabelHeightIn(Rig& rig, const WindowShape& shape) {
     const float pixelsPerUnit = pixelsPerUnitAt(shape);
     float least = 0;
     rig.launch("Counting", 1);

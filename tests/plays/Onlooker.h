@@ -27,15 +27,12 @@ public:
     static constexpr Faults kLooksFor =
         kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut);
 
-    // Plays the counting game's first level, from the title, to find the least height of a text:
-    // that of its smallest label at the rests after its moves, the closing popup and the screens
-    // between them left out. The title is up again after it.
+    // Holds every text to the least size of a game's text at the game's scale in this window.
     Onlooker(Rig& rig, const WindowShape& shape);
-    // With that height found in a rig before, so that this one shows the title as at a first
-    // start.
-    Onlooker(Rig& rig, const WindowShape& shape, float leastTextHeight);
-    // That height, in window pixels; 0 when no label was found.
-    static float leastTextHeightIn(Rig& rig, const WindowShape& shape);
+    // Plays the counting game's first level, from the title, to find its smallest label: at the
+    // rests after its moves, the closing popup and the screens between them left out. In window
+    // pixels; 0 when no label was found. The title is up again after it.
+    static float countingLabelHeightIn(Rig& rig, const WindowShape& shape);
 
     float leastTextHeight() const {
         return leastTextHeight_;

@@ -279,6 +279,19 @@ TEST_F(ScreenChecks, ATextIsSmallBesideTheLeastHeightAtItsDrawnScale) {
     EXPECT_THAT(faultsIn(smallTexts(45, kPixelsPerUnit)), ElementsAre("Label small small"));
 }
 
+// The least height of a text is the least size of a game's text at the scale at which the window
+// shows the game, 80 of its units: at 4:3 the game is drawn narrower, and its letters lower.
+TEST(LeastTextHeight, IsTheLeastSizeOfAGamesTextAtTheGamesScale) {
+    const std::pair<WindowShape, float> leastAt[] = {
+        {{1280, 900}, 40}, {{1024, 768}, 32}, {{1920, 1080}, 48}};
+    for (const auto& [shape, least] : leastAt) {
+        Rig rig({.width = shape.width, .height = shape.height});
+        rig.waitForTitle();
+        EXPECT_FLOAT_EQ(leastTextHeight(float(shape.height) / winSize().height), least)
+            << shapeName(shape);
+    }
+}
+
 // A long word that shrinks to fit a small box is drawn smaller than its style asks, and is small.
 TEST_F(ScreenChecks, AShrunkTextIsSmallAtTheSizeItIsDrawn) {
     const auto addWord = [&](std::string word, Vec2 at, std::string name) {

@@ -265,15 +265,20 @@ std::vector<std::string_view> marksIn(std::string_view game, MarkWeight weight) 
     return names;
 }
 
+constexpr float kHeightRounding = 0.5f;  // of a pixel
+
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
     void SetUp() override {
         rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
         rig->waitForTitle();
         onlooker.emplace(*rig, shape());
-        // Without it, every text would pass as high enough.
-        ASSERT_GT(onlooker->leastTextHeight(), 0)
-            << "no label of the counting game was found to measure by";
+        // The counting game, whose labels every text was once measured by, is played first in
+        // every case, so that each game's play begins as it always has, and reaches the least
+        // height too.
+        const float counting = Onlooker::countingLabelHeightIn(*rig, shape());
+        ASSERT_GE(counting + kHeightRounding, onlooker->leastTextHeight())
+            << "the counting game's smallest label is drawn lower than the least height of a text";
         const Player::Description& player = Player::all().at(game());
         lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }

@@ -1,13 +1,14 @@
 #include "games/counting/counting/CountingObject.h"
 
 #include "engine/ui/Button.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
 constexpr char kBadgePicture[] = "Counting/counting_image_digit_common_countNumber_BG.png";
 constexpr char kBadgeName[] = "Number";
 constexpr int kBadgeZ = 10;
-const TextStyle kBadgeStyle{.size = 70};
+const TextStyle kBadgeStyle{.size = kSmallestTextSize};
 
 }  // namespace
 
