@@ -133,6 +133,8 @@ void uniteDrawn(Node& node, const Painting& painting, bool byPixels, std::option
     }
 }
 
+}  // namespace
+
 // Where a child sees a node, by what is drawn: a label where its letters are, a sprite where its
 // picture is (by the pixels that show, with `byPixels`), any other node as it shows; and each
 // with what the node and its parts draw beyond that, as a field that writes its word past its
@@ -145,6 +147,8 @@ Rect drawnSeenPartOf(Node& node, const Painting& painting, bool byPixels) {
     uniteDrawn(node, painting, byPixels, seen);
     return seen.value_or(Rect());
 }
+
+namespace {
 
 // A sprite's picture is decoded to find its pixels only where what it may touch is at fault.
 std::vector<Finding> faultsOf(Node& node, const Covers& covers, const Painting& painting) {
@@ -285,6 +289,8 @@ std::string_view describe(Fault fault) {
             return "without its dimming";
         case kUnderTheCoinTab:
             return "under the coin tab";
+        case kNearTheSide:
+            return "near the window's side";
     }
     return "at fault";
 }

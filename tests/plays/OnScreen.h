@@ -26,6 +26,7 @@ enum Fault : unsigned {
     kSpillingOut = 1 << 9,    // its letters reach out of the key or card that holds them
     kUndimmed = 1 << 10,      // a closing popup whose dimming is not drawn over the game
     kUnderTheCoinTab = 1 << 11,
+    kNearTheSide = 1 << 12,   // in the window, but nearer to its side than a child's eye needs
 };
 using Faults = unsigned;
 
@@ -76,6 +77,11 @@ Rect visiblePartOf(Node& node);
 // Where a child sees the node: a label where its letters are drawn, which a box of fixed
 // dimensions may hold with room to spare, or let reach beyond it; any other node as it shows.
 Rect seenPartOf(Node& node);
+
+// Where a child sees a node by what the painter draws of it: a label where its letters are, a
+// sprite where its picture is (by the pixels that show, with `byPixels`), any other node at its
+// box; each with what it and those of its parts that are not held on their own draw beyond that.
+Rect drawnSeenPartOf(Node& node, const Painting& painting, bool byPixels);
 
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();

@@ -1,6 +1,7 @@
 #include "plays/Onlooker.h"
 
 #include "plays/Marks.h"
+#include "plays/Room.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own
         for (Finding& finding : more) findings.push_back(std::move(finding));
     };
     add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers(&painting));
+    add(nearTheSides(pixelsPerUnit_, &painting));
     // A text dimmed under a popup is drawn as high as it was, and some are seen only there, as
     // the credits that close a book.
     add(smallTexts(leastTextHeight_, pixelsPerUnit_));

@@ -12,6 +12,7 @@
 #include "plays/Legibility.h"
 #include "plays/Painting.h"
 #include "plays/Rests.h"
+#include "plays/Room.h"
 #include "rig/Search.h"
 #include "toolkit/CoinTab.h"
 #include "toolkit/CompletePopup.h"
@@ -357,6 +358,22 @@ TEST_F(ScreenChecks, WhatANodeDrawsBeyondItsBoxIsWhereItLies) {
     word->clear();
     key->clear();
     EXPECT_THAT(faultsIn(outOfReach()), IsEmpty());
+}
+
+// In a window of 900 pixels, a unit is half a pixel: a card 20 units from the lower side stands 10
+// pixels from it, one 40 units from the right side 20, and a word hung 10 units below the upper
+// side has its letters near it. One cut by the edge is the edges' to find.
+TEST_F(ScreenChecks, WhatStandsNearerToTheWindowsSideThan16PixelsIsNearTheSide) {
+    addCard(*screen, {600, 20}, "low");
+    addCard(*screen, {2560 - 40 - kCard.width, 900}, "clear");
+    addCard(*screen, {1280, -200}, "cut");
+    screen->add(Label::create("edge", {.size = 90}),
+                {.at = {1280, 1800 - 10}, .anchor = Anchor::MiddleTop, .name = "top"});
+    const std::vector<Finding> findings = nearTheSides(kPixelsPerUnit);
+    EXPECT_THAT(faultsIn(findings), ElementsAre("ColorLayer low near the window's side",
+                                                "Label top near the window's side"));
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_THAT(findings[0].detail, HasSubstr("10 pixels from the lower side"));
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
