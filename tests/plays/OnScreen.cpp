@@ -159,6 +159,8 @@ std::vector<Finding> faultsOf(Node& node, const Covers& covers, const Painting& 
     return faultsOf(node, drawnSeenPartOf(node, painting, /*byPixels=*/true), covers);
 }
 
+}  // namespace
+
 // What a piece draws: its pictures' pixels that show, or those of what it holds when it has no
 // size itself, cut to what the clips above it let show.
 Rect drawnPartOf(Node& node, const Painting& painting) {
@@ -176,6 +178,8 @@ Rect drawnPartOf(Node& node, const Painting& painting) {
     const std::optional<Rect> clip = clipAbove(node);
     return clip ? box.overlap(*clip) : box;
 }
+
+namespace {
 
 // The painting given, or one made of the screen as it stands now, kept in `own`.
 const Painting& paintingOr(const Painting* painted, std::optional<Painting>& own) {
@@ -291,6 +295,10 @@ std::string_view describe(Fault fault) {
             return "under the coin tab";
         case kNearTheSide:
             return "near the window's side";
+        case kSmallToTouch:
+            return "small to touch";
+        case kCrowded:
+            return "crowded by another piece";
     }
     return "at fault";
 }

@@ -27,6 +27,8 @@ enum Fault : unsigned {
     kUndimmed = 1 << 10,      // a closing popup whose dimming is not drawn over the game
     kUnderTheCoinTab = 1 << 11,
     kNearTheSide = 1 << 12,   // in the window, but nearer to its side than a child's eye needs
+    kSmallToTouch = 1 << 13,  // too narrow or too low for a child's finger
+    kCrowded = 1 << 14,       // nearer to another piece that takes touches than a gap that shows
 };
 using Faults = unsigned;
 
@@ -82,6 +84,9 @@ Rect seenPartOf(Node& node);
 // sprite where its picture is (by the pixels that show, with `byPixels`), any other node at its
 // box; each with what it and those of its parts that are not held on their own draw beyond that.
 Rect drawnSeenPartOf(Node& node, const Painting& painting, bool byPixels);
+// What a piece draws: its pictures' pixels that show, or those of what it holds when it has no
+// size itself, cut to what the clips above it let show.
+Rect drawnPartOf(Node& node, const Painting& painting);
 
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();

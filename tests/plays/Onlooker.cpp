@@ -44,6 +44,10 @@ std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own
     // A text dimmed under a popup is drawn as high as it was, and some are seen only there, as
     // the credits that close a book.
     add(smallTexts(leastTextHeight_, pixelsPerUnit_));
+    if (isWaiting && !isPopupUp) {
+        add(smallToTouch(pixelsPerUnit_));
+        add(crowdedPieces(pixelsPerUnit_, &painting));
+    }
     if (!kDraws) return findings;
     add(contrast_.faintTexts(rig_, pixelsPerUnit_, popup, /*measuresSeeThrough=*/isWaiting));
     if (isPopupUp) return findings;

@@ -8,6 +8,18 @@
 namespace {
 
 constexpr float kTolerance = 4;  // design units: soft edges and rounding
+// Of the smaller of two pieces: more, and one lies over the other.
+constexpr float kMostCover = 0.2f;
+
+// The window shape at which the lengths of a finger are given. The design is 1800 high at every
+// shape, so that a length in its units is as long at every shape beside the window's height, and
+// what the game node holds is drawn smallest at this one, where the game is scaled to its width.
+constexpr WindowShape kFingerShape{1024, 768};
+
+// In the design's units.
+float fingerLength(float pixelsAtFingerShape) {
+    return pixelsAtFingerShape * winSize().height / float(kFingerShape.height);
+}
 
 bool holds(const Rect& outer, const Rect& inner) {
     return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
@@ -36,6 +48,13 @@ std::pair<std::string_view, float> nearestSide(const Rect& box) {
     return nearest;
 }
 
+// The gap between two boxes, along the axis on which they lie apart; below 0 where they overlap.
+float gapBetween(const Rect& a, const Rect& b) {
+    const float across = std::max(a.minX() - b.maxX(), b.minX() - a.maxX());
+    const float down = std::max(a.minY() - b.maxY(), b.minY() - a.maxY());
+    return std::max(across, down);
+}
+
 // Of the window's area: a piece that takes touches over more is a surface to draw or drop on, as a
 // tracing field that hears a stroke beyond its paper, and not what a child picks up or taps.
 constexpr float kSurface = 0.5f;
@@ -54,6 +73,14 @@ bool liesInAFaultyPiece(const Node& node, const std::set<const Node*>& faulty) {
 }
 
 }  // namespace
+
+float leastTouchSize() {
+    return fingerLength(kLeastTouchPixels);
+}
+
+float leastTouchGap() {
+    return fingerLength(kLeastTouchGapPixels);
+}
 
 std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) {
     std::optional<Painting> own;
@@ -76,6 +103,72 @@ std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) 
                             fmt::format(": {:.0f} pixels from the {} side, short of {:.0f}{}",
                                         std::max(away, 0.0f) * pixelsPerUnit, side,
                                         kLeastSideMargin, placeOf(box))});
+    }
+    return findings;
+}
+
+std::vector<Finding> smallToTouch(float pixelsPerUnit) {
+    const float least = leastTouchSize();
+    const Rect window({}, winSize());
+    std::vector<Finding> findings;
+    for (Node* node : nodesToReach()) {
+        if (!takesTouches(*node) || isSurface(*node)) continue;
+        // What lies beyond the window's edges is the edges' to find.
+        const Rect box = visiblePartOf(*node);
+        if (isEmpty(box) || !holds(window.grown(kTolerance), box) ||
+            (box.size.width + kTolerance >= least && box.size.height + kTolerance >= least))
+            continue;
+        findings.push_back(
+            {classAndName(*node), describe(*node), kSmallToTouch,
+             fmt::format(": {:.0f} by {:.0f} pixels, short of {:.0f} by {:.0f} ({:.0f} at {}){}",
+                         box.size.width * pixelsPerUnit, box.size.height * pixelsPerUnit,
+                         least * pixelsPerUnit, least * pixelsPerUnit, kLeastTouchPixels,
+                         shapeName(kFingerShape), placeOf(box))});
+    }
+    return findings;
+}
+
+std::vector<Finding> crowdedPieces(float pixelsPerUnit, const Painting* painted) {
+    std::optional<Painting> own;
+    const Painting& painting = painted ? *painted : own.emplace();
+    const float least = leastTouchGap();
+    const GameDimming dimming(&painting);
+    const Rect window({}, winSize());
+    std::vector<Node*> pieces;
+    std::vector<Rect> boxes;
+    for (Node* node : nodesToReach()) {
+        if (!takesTouches(*node) || isSurface(*node) || dimming.liesOver(*node)) continue;
+        const Rect box = visiblePartOf(*node);
+        if (isEmpty(box) || isEmpty(box.overlap(window))) continue;
+        pieces.push_back(node);
+        boxes.push_back(box);
+    }
+    // What a piece draws is read from its pictures' pixels only where its box comes near another.
+    std::vector<std::optional<Rect>> drawn(pieces.size());
+    const auto drawnPart = [&](std::size_t piece) -> const Rect& {
+        if (!drawn[piece]) drawn[piece] = drawnPartOf(*pieces[piece], painting);
+        return *drawn[piece];
+    };
+    std::vector<Finding> findings;
+    for (std::size_t one = 0; one < pieces.size(); ++one) {
+        for (std::size_t other = one + 1; other < pieces.size(); ++other) {
+            if (gapBetween(boxes[one], boxes[other]) >= least ||
+                isWithin(*pieces[one], *pieces[other]) || isWithin(*pieces[other], *pieces[one]))
+                continue;
+            const Rect& a = drawnPart(one);
+            const Rect& b = drawnPart(other);
+            if (isEmpty(a) || isEmpty(b)) continue;
+            const float gap = gapBetween(a, b);
+            if (gap >= least) continue;
+            if (areaOf(a.overlap(b)) > kMostCover * std::min(areaOf(a), areaOf(b))) continue;
+            Finding finding{classAndName(*pieces[other]), describe(*pieces[other]), kCrowded,
+                            fmt::format(": {} {:.0f} pixels from {}, short of {:.0f}{}",
+                                        gap < 0 ? "it overlaps it by" : "it stands",
+                                        std::abs(gap) * pixelsPerUnit, describe(*pieces[one]),
+                                        least * pixelsPerUnit, placeOf(b))};
+            finding.over = classAndName(*pieces[one]);
+            findings.push_back(std::move(finding));
+        }
     }
     return findings;
 }

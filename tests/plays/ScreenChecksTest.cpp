@@ -376,6 +376,34 @@ TEST_F(ScreenChecks, WhatStandsNearerToTheWindowsSideThan16PixelsIsNearTheSide) 
     EXPECT_THAT(findings[0].detail, HasSubstr("10 pixels from the lower side"));
 }
 
+// What 44 pixels are at 1024 x 768, 103 units, is 52 pixels of a window 900 high. A key 80 units
+// wide is small to touch; two keys that touch, or stand 2 units apart, are crowded, and keys
+// 20 units apart are not. A card laid mostly over another is the pieces' rule, not this one.
+TEST_F(ScreenChecks, WhatIsTouchedIsAsLargeAsAFingerAndStandsApartFromItsNeighbours) {
+    EXPECT_FLOAT_EQ(leastTouchSize(), 44 * 1800.0f / 768);
+    const auto addKey = [&](Vec2 at, Size size, std::string name) {
+        Node* key = addCard(*screen, at, std::move(name));
+        key->setContentSize(size);
+        return key;
+    };
+    addKey({200, 1400}, {80, 200}, "narrow");
+    addKey({600, 1400}, {200, 200}, "one");
+    addKey({800, 1400}, {200, 200}, "touching");
+    addKey({1200, 1400}, {200, 200}, "two");
+    addKey({1402, 1400}, {200, 200}, "near");
+    addKey({1800, 1400}, {200, 200}, "three");
+    addKey({2020, 1400}, {200, 200}, "apart");
+    addKey({600, 400}, {300, 300}, "under");
+    addKey({650, 450}, {300, 300}, "over");
+    EXPECT_THAT(faultsIn(smallToTouch(kPixelsPerUnit)),
+                ElementsAre("ColorLayer narrow small to touch"));
+    const std::vector<Finding> crowded = crowdedPieces(kPixelsPerUnit);
+    EXPECT_THAT(faultsIn(crowded), ElementsAre("ColorLayer touching crowded by another piece",
+                                               "ColorLayer near crowded by another piece"));
+    ASSERT_EQ(crowded.size(), 2u);
+    EXPECT_EQ(crowded[0].over, "ColorLayer one");
+}
+
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     addCard(*screen, {600, 900}, "low");
     addCard(*screen, {700, 900}, "high");  // two thirds of the one below
