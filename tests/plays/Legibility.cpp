@@ -32,7 +32,8 @@ constexpr ContrastRule kShapeRule{
     .least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0, .hidesWhole = true};
 // A mark is what changes between the marked and the unmarked look; its soft edges do not count.
 constexpr ContrastRule kMarkRule{.least = kLeastShapeContrast, .leastShown = 0, .coreShare = 0.5f};
-// A mark of its own against what lies behind it, as a shape, or by its core.
+// A mark of its own against what lies behind it, as a shape, or by its core; a thin shape to tell
+// apart, as a drawn line, by its core too.
 constexpr ContrastRule kMarkShapeRule{
     .least = kLeastShapeContrast, .leastShown = 0.2f, .coreShare = 0, .hidesWhole = true};
 constexpr ContrastRule kMarkCoreRule{
@@ -491,6 +492,17 @@ std::vector<Node*> textsToRead(Node* within) {
     return texts;
 }
 
+// Where a node to weigh lies: its box as the clips above it let it show, or, for a node of no size
+// that draws of its own, as the lines that a child draws, all that the painter's marks of it touch.
+Rect weighedPartOf(Node& node) {
+    const Rect box = visiblePartOf(node);
+    if (!isEmpty(box)) return box;
+    const std::optional<Rect> reach = Painting().reachOf(node);
+    if (!reach) return box;
+    const std::optional<Rect> clip = clipAbove(node);
+    return clip ? reach->overlap(*clip) : *reach;
+}
+
 struct Placed {
     Node* node;
     PixelBox box;
@@ -501,7 +513,7 @@ std::vector<std::vector<Placed>> apart(const std::vector<Node*>& texts, float pi
     std::vector<std::vector<Placed>> sets;
     for (Node* text : texts) {
         const Placed placed{
-            text, pixelsOf(visiblePartOf(*text).grown(kInkMargin), pixelsPerUnit, winSize())};
+            text, pixelsOf(weighedPartOf(*text).grown(kInkMargin), pixelsPerUnit, winSize())};
         if (placed.box.isEmpty()) continue;
         const auto fits = [&](const std::vector<Placed>& set) {
             return std::ranges::none_of(
@@ -514,7 +526,7 @@ std::vector<std::vector<Placed>> apart(const std::vector<Node*>& texts, float pi
 }
 
 std::string lookOf(Node& node) {
-    const Rect box = node.worldBox();
+    const Rect box = isEmpty(node.worldBox()) ? weighedPartOf(node) : node.worldBox();
     const Color color = node.displayedColor();
     return fmt::format("{} {} {} ({:.1f} {:.1f} {:.1f} {:.1f}) {} {} {} {};",
                        className(typeid(node)), textShownBy(node), pictureOf(node), box.minX(),
@@ -523,7 +535,7 @@ std::string lookOf(Node& node) {
 
 // The node as it looks, with what meets it on screen.
 std::string sceneAround(Node& node, const std::vector<Node*>& visible) {
-    const Rect box = visiblePartOf(node);
+    const Rect box = weighedPartOf(node);
     std::string scene = lookOf(node);
     for (Node* other : visible) {
         if (other != &node && isShown(*other) && !isEmpty(other->worldBox().overlap(box)))
@@ -538,7 +550,7 @@ std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
     std::vector<Node*> nodes;
     for (Node* node : visibleNodes()) {
         if (isShown(*node) && std::ranges::find(names, classAndName(*node)) != names.end() &&
-            !isEmpty(visiblePartOf(*node).overlap(window))) {
+            !isEmpty(weighedPartOf(*node).overlap(window))) {
             nodes.push_back(node);
         }
     }
@@ -629,9 +641,11 @@ std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, No
 }
 
 std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
-                                                std::span<const std::string_view> names) {
-    if (isWashedRed()) return {};
-    return faint(rig, pixelsPerUnit, namedOnScreen(names), kShapeRule, &marksMeasured_);
+                                                std::span<const std::string_view> names,
+                                                MarkWeight weight) {
+    if (isWashedRed() || names.empty()) return {};
+    return faint(rig, pixelsPerUnit, namedOnScreen(names),
+                 weight == MarkWeight::AsAShape ? kShapeRule : kMarkCoreRule, &marksMeasured_);
 }
 
 std::vector<Finding> ContrastMeter::faintMarks(Rig& rig, float pixelsPerUnit,

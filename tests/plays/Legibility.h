@@ -71,9 +71,11 @@ public:
     // those below that node; without `measuresSeeThrough`, only those drawn wholly opaque.
     std::vector<Finding> faintTexts(Rig& rig, float pixelsPerUnit, Node* within = nullptr,
                                     bool measuresSeeThrough = true);
-    // The nodes on screen of these classes and names, below 3:1.
+    // The nodes on screen of these classes and names, below 3:1: weighed by all their pixels, or
+    // by their core, as a line whose soft edges fade into what lies behind it.
     std::vector<Finding> faintShapes(Rig& rig, float pixelsPerUnit,
-                                     std::span<const std::string_view> names);
+                                     std::span<const std::string_view> names,
+                                     MarkWeight weight = MarkWeight::AsAShape);
     // The marks of what is current or chosen of these classes and names on screen, below 3:1
     // against what lies behind them.
     std::vector<Finding> faintMarks(Rig& rig, float pixelsPerUnit,

@@ -58,6 +58,8 @@ std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own
     add(contrast_.faintLooks(rig_, pixelsPerUnit_, markedLooks(game)));
     if (!isWaiting) return findings;
     add(contrast_.faintShapes(rig_, pixelsPerUnit_, own.shapesToTellApart));
+    add(contrast_.faintShapes(rig_, pixelsPerUnit_, own.thinShapesToTellApart,
+                              MarkWeight::ByItsCore));
     add(contrast_.faintMarks(rig_, pixelsPerUnit_, own.marksAsShapes, MarkWeight::AsAShape));
     add(contrast_.faintMarks(rig_, pixelsPerUnit_, own.marksByTheirCore, MarkWeight::ByItsCore));
     return findings;

@@ -8,12 +8,13 @@
 #include "plays/Rests.h"
 
 // What a game names beyond the rules of every screen, by class and name: the shapes that a child
-// must tell apart from what lies behind them, and the marks of what is current or chosen that are
-// nodes of their own. A menu names none.
+// must tell apart from what lies behind them (thin ones, as drawn lines, weighed by their core),
+// and the marks of what is current or chosen that are nodes of their own. A menu names none.
 struct OwnNodes {
     std::vector<std::string_view> shapesToTellApart;
     std::vector<std::string_view> marksAsShapes;
     std::vector<std::string_view> marksByTheirCore;
+    std::vector<std::string_view> thinShapesToTellApart = {};
 };
 
 class Onlooker {

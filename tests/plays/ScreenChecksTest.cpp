@@ -404,6 +404,21 @@ TEST_F(ScreenChecks, WhatIsTouchedIsAsLargeAsAFingerAndStandsApartFromItsNeighbo
     EXPECT_EQ(crowded[0].over, "ColorLayer one");
 }
 
+// A line drawn by a node of no size, as a child's line from a picture to its match, is weighed by
+// the pixels that the painter's record says it touches: a pale one on white is faint.
+TEST_F(ScreenChecks, ALineOfANodeOfNoSizeIsFaintAgainstWhatLiesBehindIt) {
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    auto* pale = screen->add(create<DrawNode>(), {.name = "pale"});
+    pale->drawSegment({300, 300}, {1200, 1200}, 12, {220, 220, 220});
+    auto* dark = screen->add(create<DrawNode>(), {.name = "dark"});
+    dark->drawSegment({1500, 300}, {2400, 1200}, 12, {60, 60, 60});
+    const std::string_view lines[] = {"DrawNode pale", "DrawNode dark"};
+    ContrastMeter meter;
+    EXPECT_THAT(faultsIn(meter.faintShapes(rig, kPixelsPerUnit, lines, MarkWeight::ByItsCore)),
+                ElementsAre("DrawNode pale faint"));
+    EXPECT_TRUE(meter.hasMeasured("DrawNode dark"));
+}
+
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
     addCard(*screen, {600, 900}, "low");
     addCard(*screen, {700, 900}, "high");  // two thirds of the one below

@@ -196,7 +196,13 @@ const std::vector<Exception> kExceptions = [] {
 struct ShapeToTellApart {
     std::string_view game;
     std::string_view node;  // its class, and its name after a blank
+    // All its pixels, or only its core, where its body is what a child follows, as a drawn line's
+    // is and not the soft edges that fade into the water.
+    MarkWeight weight = MarkWeight::AsAShape;
 };
+
+// The road that a tracing game's stroke follows.
+constexpr std::string_view kTracedLetter = "zavedorovu::tracefield::TraceGlyphNode";
 
 constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"AlphabetPuzzle", "Sprite hole"},  // where a piece goes
@@ -207,12 +213,23 @@ constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"ThirtyPuzzle", "Sprite hole"},  // where a missing number goes
     // A figure drawn at one of three sizes on a plain block, to tell the sizes of the pattern by.
     {"PatternTrain", "Sprite figure"},
+    // The road to trace, on the sky, the sea or the sand.
+    {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchStroke"},
+    {"LetterTrace", kTracedLetter},
+    {"LetterTracingCard", kTracedLetter},
+    {"NumberTracing", kTracedLetter},
+    {"NumberTracingExt", kTracedLetter},
+    {"WordTracing", kTracedLetter},
+    // The lines that the child draws from a picture to its match, over the water.
+    {"LineMatching", "DrawNode", MarkWeight::ByItsCore},
+    // The slot that a word's block goes in, on the board.
+    {"WordMatrix", "WordMatrixSlotBlock"},
 };
 
-std::vector<std::string_view> shapesToTellApartIn(std::string_view game) {
+std::vector<std::string_view> shapesToTellApartIn(std::string_view game, MarkWeight weight) {
     std::vector<std::string_view> names;
-    for (const auto& [inGame, node] : kShapesToTellApart) {
-        if (inGame == game) names.push_back(node);
+    for (const ShapeToTellApart& shape : kShapesToTellApart) {
+        if (shape.game == game && shape.weight == weight) names.push_back(shape.node);
     }
     return names;
 }
@@ -303,8 +320,10 @@ protected:
         if (manner == Manner::Right && !isComingBack) onlooker->contrast().forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
-        const OwnNodes own{shapesToTellApartIn(game()), marksIn(game(), MarkWeight::AsAShape),
-                           marksIn(game(), MarkWeight::ByItsCore)};
+        const OwnNodes own{shapesToTellApartIn(game(), MarkWeight::AsAShape),
+                           marksIn(game(), MarkWeight::AsAShape),
+                           marksIn(game(), MarkWeight::ByItsCore),
+                           shapesToTellApartIn(game(), MarkWeight::ByItsCore)};
         const auto look = [&](const std::string& moment, bool isPopupUp, Standing standing) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
