@@ -630,6 +630,123 @@ std::vector<Finding> smallTexts(float leastHeight, float pixelsPerUnit, Node* wi
     return findings;
 }
 
+namespace {
+
+// Of what is drawn over what a child counts or reads, what covers it: a passing effect, and over
+// a piece, a text or the plate that holds one, as a running total over the lamp that it counts.
+bool covers(Node& over, Node& subject, bool isPiece, const std::vector<Node*>& textsOver) {
+    if (isPassing(over)) return true;
+    if (!isPiece) return false;
+    if (isText(over)) return true;
+    const Rect plate = over.worldBox();
+    return std::ranges::any_of(textsOver, [&](Node* text) {
+        const Rect box = visiblePartOf(*text);
+        return !isWithin(*text, subject) &&
+               plate.overlapArea(box) >= kCopyShare * box.size.width * box.size.height;
+    });
+}
+
+// A part of a piece named by its class and the start of its name, followed by a number.
+bool isNumberedPart(const Node& node, std::span<const std::string_view> counted) {
+    const std::string name = classAndName(node);
+    return std::ranges::any_of(counted, [&](std::string_view start) {
+        return name.size() > start.size() && name.starts_with(start) &&
+               name.find_first_not_of("0123456789", start.size()) == std::string::npos;
+    });
+}
+
+}  // namespace
+
+std::vector<Finding> ContrastMeter::coveredAtRest(Rig& rig, float pixelsPerUnit,
+                                                  std::span<const std::string_view> counted) {
+    if (isWashedRed()) return {};
+    const Rect window({}, winSize());
+    std::vector<std::pair<Node*, bool>> subjects;  // and whether it is a piece
+    for (Node* text : textsToRead(nullptr)) subjects.emplace_back(text, false);
+    const GameDimming dimming;
+    for (Node* node : visibleNodes()) {
+        const bool isCounted = isNumberedPart(*node, counted);
+        if ((isPieceToSee(*node) || isCounted) && isShown(*node) && !dimming.liesOver(*node) &&
+            !isEmpty(visiblePartOf(*node).overlap(window)))
+            subjects.emplace_back(node, true);
+    }
+    if (subjects.empty()) return {};
+    const Painting painting;
+    const std::vector<Painting::Mark>& marks = painting.marks();
+    const std::vector<Node*> visible = visibleNodes();
+    std::vector<Finding> findings;
+    for (const auto& [subject, isPiece] : subjects) {
+        const std::ptrdiff_t last = painting.lastMarkOf(*subject);
+        if (last < 0) continue;
+        const Rect box = weighedPartOf(*subject).overlap(window);
+        // What is drawn over it, and no part of it nor what holds it.
+        std::vector<Node*> over;
+        for (std::size_t index = std::size_t(last) + 1; index < marks.size(); ++index) {
+            Node* node = marks[index].node;
+            const std::optional<Rect> reach = painting.reachOf(*node);
+            if (isWithin(*node, *subject) || isWithin(*subject, *node) || !isShown(*node) ||
+                !reach || isEmpty(reach->overlap(box)) ||
+                std::ranges::find(over, node) != over.end())
+                continue;
+            over.push_back(node);
+        }
+        std::vector<Node*> textsOver;
+        for (Node* node : over) {
+            if (isText(*node)) textsOver.push_back(node);
+        }
+        // A text under its own copy is read from the copy, and what lies in another piece, as a
+        // card over a card or a fish that swims past another, is the pieces' rule.
+        if (!isPiece && isUnderItsCopy(*subject, over)) continue;
+        std::vector<Node*> covering;
+        for (Node* node : over) {
+            Node* const piece = pieceOf(*node);
+            const bool isOtherPiece = piece && !isWithin(*subject, *piece);
+            if (!isOtherPiece && covers(*node, *subject, isPiece, textsOver))
+                covering.push_back(node);
+        }
+        if (covering.empty()) continue;
+        std::string scene = sceneAround(*subject, visible);
+        for (Node* node : covering) scene += lookOf(*node);
+        if (!measured_.insert("covered " + scene).second) continue;
+
+        const PixelBox pixels = pixelsOf(box, pixelsPerUnit, winSize());
+        if (pixels.isEmpty()) continue;
+        const WindowArea area = areaOf(pixels);
+        const Screenshot drawn = rig.screenshot(area);
+        const Screenshot onTop = [&] {
+            const Raised raised({subject});
+            return rig.screenshot(area);
+        }();
+        subject->setVisible(false);
+        const Screenshot behind = rig.screenshot(area);
+        subject->setVisible(true);
+        for (Node* node : covering) node->setVisible(false);
+        const Screenshot uncovered = rig.screenshot(area);
+        for (Node* node : covering) node->setVisible(true);
+
+        std::size_t own = 0;
+        std::size_t hidden = 0;
+        for (std::size_t index = 0; index < drawn.pixels.size(); ++index) {
+            const int change = changeBetween(onTop.pixels[index], behind.pixels[index]);
+            if (change < kLeastChange) continue;
+            ++own;
+            const bool isHidden = float(changeBetween(drawn.pixels[index], behind.pixels[index])) <
+                                  kHiddenBelow * float(change);
+            if (isHidden &&
+                changeBetween(drawn.pixels[index], uncovered.pixels[index]) >= kLeastChange)
+                ++hidden;
+        }
+        if (own < kFewestPixels) continue;
+        // One hidden whole, as under a page turned over it, is not seen at all.
+        const float share = float(hidden) / float(own);
+        if (share <= kMostHidden || share >= kWhollyHidden) continue;
+        findings.push_back(
+            {classAndName(*subject), describe(*subject), kCovered,
+             fmt::format(": {:.0f} % of it lies under {}", share * 100, describeAll(covering))});
+    }
+    return findings;
+}
+
 std::vector<Finding> ContrastMeter::faintTexts(Rig& rig, float pixelsPerUnit, Node* within,
                                                bool measuresSeeThrough) {
     std::vector<Node*> texts = textsToRead(within);

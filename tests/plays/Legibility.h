@@ -84,6 +84,14 @@ public:
     // it is and once more with each unmarked, and the pixels that changed are weighed as a text's.
     std::vector<Finding> faintLooks(Rig& rig, float pixelsPerUnit,
                                     const std::vector<MarkedLook>& looks);
+    // What a child must count or read, on a screen that has stood still: the texts to read, the
+    // pieces to see, and `counted`, the parts of pieces named by their class and the start of
+    // their name before a number, as the lamps of a string. Those of which more than a twentieth
+    // lies under what is drawn over them and is no piece of its own: a passing effect (particles,
+    // a burst, a sparkle that moves or fades), and over a piece, a text or the plate that holds
+    // one.
+    std::vector<Finding> coveredAtRest(Rig& rig, float pixelsPerUnit,
+                                       std::span<const std::string_view> counted = {});
     void forget() { measured_.clear(); }
     // Whether a mark or a shape to tell apart of this class and name, or a marked look of this
     // mark, was ever measured: shown whole enough for its pixels to be weighed.

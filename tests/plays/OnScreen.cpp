@@ -299,6 +299,8 @@ std::string_view describe(Fault fault) {
             return "small to touch";
         case kCrowded:
             return "crowded by another piece";
+        case kCovered:
+            return "covered at a rest";
     }
     return "at fault";
 }

@@ -29,6 +29,7 @@ enum Fault : unsigned {
     kNearTheSide = 1 << 12,   // in the window, but nearer to its side than a child's eye needs
     kSmallToTouch = 1 << 13,  // too narrow or too low for a child's finger
     kCrowded = 1 << 14,       // nearer to another piece that takes touches than a gap that shows
+    kCovered = 1 << 15,       // at a rest, under a plate, burst, sparkle or particles
 };
 using Faults = unsigned;
 

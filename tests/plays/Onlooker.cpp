@@ -62,6 +62,7 @@ std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own
                               MarkWeight::ByItsCore));
     add(contrast_.faintMarks(rig_, pixelsPerUnit_, own.marksAsShapes, MarkWeight::AsAShape));
     add(contrast_.faintMarks(rig_, pixelsPerUnit_, own.marksByTheirCore, MarkWeight::ByItsCore));
+    add(contrast_.coveredAtRest(rig_, pixelsPerUnit_, own.partsToCount));
     return findings;
 }
 

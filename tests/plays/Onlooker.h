@@ -9,12 +9,14 @@
 
 // What a game names beyond the rules of every screen, by class and name: the shapes that a child
 // must tell apart from what lies behind them (thin ones, as drawn lines, weighed by their core),
-// and the marks of what is current or chosen that are nodes of their own. A menu names none.
+// the marks of what is current or chosen that are nodes of their own, and the parts of pieces that
+// a child counts, by their class and the start of their name before a number. A menu names none.
 struct OwnNodes {
     std::vector<std::string_view> shapesToTellApart;
     std::vector<std::string_view> marksAsShapes;
     std::vector<std::string_view> marksByTheirCore;
     std::vector<std::string_view> thinShapesToTellApart = {};
+    std::vector<std::string_view> partsToCount = {};
 };
 
 class Onlooker {
@@ -26,7 +28,7 @@ public:
 #endif
     // The faults looked for in this build.
     static constexpr Faults kLooksFor =
-        kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut);
+        kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut | kCovered);
 
     // Holds every text to the least size of a game's text at the game's scale in this window.
     Onlooker(Rig& rig, const WindowShape& shape);

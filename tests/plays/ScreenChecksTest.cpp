@@ -404,6 +404,37 @@ TEST_F(ScreenChecks, WhatIsTouchedIsAsLargeAsAFingerAndStandsApartFromItsNeighbo
     EXPECT_EQ(crowded[0].over, "ColorLayer one");
 }
 
+// On a screen that stands still, a sparkle that turns over a number covers it, and a plate that
+// holds a running total covers the lamp of a string under it; a lamp that only its neighbour
+// overlaps is not covered, nor is a number that a still picture lies beside. While a miss washes
+// the screen red, nothing is weighed.
+TEST_F(ScreenChecks, WhatLiesOverANumberOrALampToCountAtARestCoversIt) {
+    const LookingAlsoFor looking({"Node string"}, {});
+    screen->add(ColorLayer::create(Color::White, winSize()));
+    addGreyText(*screen, {600, 1400}, 0, "sparkled");
+    Node* sparkle = screen->add(ColorLayer::create(Color::Yellow, {120, 120}), {.at = {560, 1350}});
+    sparkle->run(forever(rotateBy(1, 90)));
+    addGreyText(*screen, {1800, 1400}, 0, "beside");
+    screen->add(ColorLayer::create(Color::Yellow, {120, 120}), {.at = {2300, 1350}});
+    Node* string = screen->add(create<Node>(), {.at = {1200, 300}, .name = "string"});
+    for (int lamp = 0; lamp < 3; ++lamp) {
+        string->add(ColorLayer::create(Color::Red, {150, 150}),
+                    {.at = {0, float(lamp) * 120}, .name = fmt::format("lamp{}", lamp)});
+    }
+    string->add(ColorLayer::create(Color::Black, {150, 110}), {.at = {0, 20}, .name = "plate"});
+    string->add(Label::create("12", {.size = 80, .color = Color::White}),
+                {.at = {75, 75}, .name = "total"});
+    const std::string_view lamps[] = {"ColorLayer lamp"};
+
+    ContrastMeter meter;
+    EXPECT_THAT(
+        faultsIn(meter.coveredAtRest(rig, kPixelsPerUnit, lamps)),
+        ElementsAre("Label sparkled covered at a rest", "ColorLayer lamp0 covered at a rest"));
+    meter.forget();
+    FireworksEffect::miss();
+    EXPECT_THAT(meter.coveredAtRest(rig, kPixelsPerUnit, lamps), IsEmpty());
+}
+
 // A line drawn by a node of no size, as a child's line from a picture to its match, is weighed by
 // the pixels that the painter's record says it touches: a pale one on white is faint.
 TEST_F(ScreenChecks, ALineOfANodeOfNoSizeIsFaintAgainstWhatLiesBehindIt) {

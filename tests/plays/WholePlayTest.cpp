@@ -234,6 +234,26 @@ std::vector<std::string_view> shapesToTellApartIn(std::string_view game, MarkWei
     return names;
 }
 
+// What a child counts that is a part of a piece to see, by its class and the start of its name,
+// before its number: nothing may lie over it at a rest. Texts and the pieces to see are held so
+// too.
+struct PartToCount {
+    std::string_view game;
+    std::string_view start;
+};
+
+constexpr PartToCount kPartsToCount[] = {
+    {"MultiplicationBoard", "Sprite bulb"},  // the lamps of a string
+};
+
+std::vector<std::string_view> partsToCountIn(std::string_view game) {
+    std::vector<std::string_view> starts;
+    for (const PartToCount& part : kPartsToCount) {
+        if (part.game == game) starts.push_back(part.start);
+    }
+    return starts;
+}
+
 // The marks of what is current or chosen that are nodes of their own (a glow, a frame, a ring), at
 // 3:1 against what lies behind them. The marks that are a change of a node's look are found in
 // plays/Marks.cpp.
@@ -320,10 +340,10 @@ protected:
         if (manner == Manner::Right && !isComingBack) onlooker->contrast().forget();
         if (!isComingBack) forgetSavedAnswers();
         rig->launch(game(), level.level, level.parameter);
-        const OwnNodes own{shapesToTellApartIn(game(), MarkWeight::AsAShape),
-                           marksIn(game(), MarkWeight::AsAShape),
-                           marksIn(game(), MarkWeight::ByItsCore),
-                           shapesToTellApartIn(game(), MarkWeight::ByItsCore)};
+        const OwnNodes own{
+            shapesToTellApartIn(game(), MarkWeight::AsAShape),
+            marksIn(game(), MarkWeight::AsAShape), marksIn(game(), MarkWeight::ByItsCore),
+            shapesToTellApartIn(game(), MarkWeight::ByItsCore), partsToCountIn(game())};
         const auto look = [&](const std::string& moment, bool isPopupUp, Standing standing) {
             const std::string when = fmt::format("{}, {}", play, moment);
             bool failed = false;
