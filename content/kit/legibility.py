@@ -59,6 +59,12 @@ def shapes_contrast(picture: Picture, bare: Picture, ground: Picture | None = No
     return drawn_contrast(_on(picture, ground), _on(bare, ground), SHAPE_CORE)
 
 
+def marks_contrast(picture: Picture, bare: Picture, ground: Picture | None = None) -> float | None:
+    """Of thin marks that `bare` leaves out, as a dashed outline or a question mark, by their core:
+    a see-through wash within them, or their soft edges, do not lower it."""
+    return drawn_contrast(_on(picture, ground), _on(bare, ground), LETTERS_CORE)
+
+
 def _on(picture: Picture, ground: Picture | None) -> Picture:
     if ground is None:
         return picture

@@ -11,7 +11,7 @@ from content.games.matching.animalpuzzle.levels import PICTURE
 from content.games.woodenpuzzles import drawings, levels
 from content.kit import INK, Pack, canvas, rect
 from content.kit.legibility import LEAST_SHAPE_CONTRAST, LEAST_TEXT_CONTRAST
-from content.kit.legibility import letters_contrast, shapes_contrast
+from content.kit.legibility import letters_contrast, marks_contrast, shapes_contrast
 from content.kit.lettering import unlettered
 from content.kit.picture import Picture
 
@@ -271,8 +271,21 @@ class BakedLettersTest(unittest.TestCase):
             for thing in number_levels.THINGS_COUNTED
             for count in (1, 7)
         ]
+        self._assert_shapes_stand_out(cases)
+
+    def _assert_shapes_stand_out(self, cases, measure=shapes_contrast) -> None:
         for name, picture, bare in cases:
             with self.subTest(name):
-                measured = shapes_contrast(picture.asset(), bare.asset())
+                measured = measure(picture.asset(), bare.asset())
                 self.assertIsNotNone(measured, "no shape is seen")
                 self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
+
+    def test_the_marks_of_a_slot_to_fill_stand_at_3_to_1(self) -> None:
+        from content.games.sentences.soundtrain import drawings as train
+        from content.games.wordbuilding.wordmachine import drawings as machine
+
+        cases = [
+            (f"a car {width} wide", train.car(width), train.car(width, framed=False))
+            for width in (train.SHORT_CAR, train.LONG_CAR)
+        ] + [("the word machine's slot", machine.slot_back(), machine.slot_back(marked=False))]
+        self._assert_shapes_stand_out(cases, marks_contrast)

@@ -99,8 +99,9 @@ def sound_icon(active: bool) -> Art:
     return symbol("speaker", 110, CORAL if active else INDIGO)
 
 
-def car(width: float) -> Art:
-    """An open wagon with a dashed frame where its card rides."""
+def car(width: float, framed: bool = True) -> Art:
+    """An open wagon with a dashed frame where its card rides; without the frame where not
+    `framed`."""
     body = rect(width - 24, 300, vertical(lighter(INDIGO, 0.25), INDIGO), radius=30).at(
         width / 2, CAR_HEIGHT - 230
     )
@@ -118,7 +119,8 @@ def car(width: float) -> Art:
         dash=18,
     )
     frame = frame.at(width / 2, CAR_HEIGHT / 2 - 26)
-    return canvas(width, CAR_HEIGHT, body, rim, frame, _wheels(width, CAR_HEIGHT, 2))
+    frames = [frame] if framed else []
+    return canvas(width, CAR_HEIGHT, body, rim, *frames, _wheels(width, CAR_HEIGHT, 2))
 
 
 def connector() -> Art:

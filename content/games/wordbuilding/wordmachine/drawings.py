@@ -84,14 +84,16 @@ def card_shape() -> Art:
     return rect(*CARD_SIZE, WHITE, 48)
 
 
-def slot_back() -> Art:
+def slot_back(marked: bool = True) -> Art:
     """The hollow a picture drops into, marked as its place while it waits, or after a made-up
-    word, which has no picture."""
+    word, which has no picture; bare where not `marked`."""
     width, height = CARD_SIZE
     # The mark stands at 3:1 on the hollow, as a place to fill must.
     mark = lighter(BODY, 0.6)
     place = rect(width * 0.78, height * 0.72, clear(WHITE), 36, stroke=mark, thickness=8, dash=28)
     back = rect(width, height, vertical(darker(BODY, 0.45), darker(BODY, 0.35)), 52)
+    if not marked:
+        return back
     return back.holding(place, symbol("question", height * 0.3, mark))
 
 
