@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "base/MavoUtil.h"
 #include "engine/Label.h"
 #include "engine/RichText.h"
 #include "games/wordquiz/WordWindowPlayer.h"
 #include "games/wordquiz/wordwindow/Rules.h"
 #include "rig/Search.h"
+#include "toolkit/CompletePopup.h"
 
 namespace {
 
@@ -12,6 +16,7 @@ using namespace wordwindow_player;
 using namespace zavedorovu::wordwindow;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kTablePath[] = "games/wordwindow/wordwindow_level_en.tsv";
 
@@ -198,6 +203,52 @@ TEST(WordWindow, WhatWaitsForItsTurnInTheHintOrHasBeenCarriedOffIsHidden) {
             "the board to turn back");
         EXPECT_EQ(leftOutside, 0) << first;
     }
+}
+
+// No line of a story that the box wraps leaves its last word alone on the line after, as the
+// question's box lays it at the size that it is drawn at: every story of every level, in every
+// language of the pack.
+TEST(WordWindow, NoLineOfAStoryLeavesItsLastWordAloneOnALine) {
+    const auto linesOf = [](const std::string& text, const TextStyle& style) {
+        return Label::create(text, style)->lineCount();
+    };
+    std::set<std::string> leaving;
+    int read = 0;
+    for (const char* language : {"en", "sw", "hi", "ur", "bn"}) {
+        Rig rig({.language = language});
+        rig.waitForTitle();
+        const std::vector<PlayableLevel> levels = playableLevels().at("WordWindow");
+        for (const PlayableLevel& level : levels) {
+            rig.launch("WordWindow", level.level);
+            for (;;) {
+                WordWindowScene& game = waitForCards(rig);
+                const std::string question = questionLines(game.problem().questionText);
+                const auto* label =
+                    findIf<Label>([&](const Label& each) { return each.text() == question; });
+                ASSERT_NE(label, nullptr) << "the story of " << game.problem().questionText;
+                TextStyle style = label->style();
+                style.size = label->drawnFontSize();
+                style.shrinkToFit = false;
+                for (const std::string& line : MavoUtil::split(question, '\n')) {
+                    ++read;
+                    const int lines = linesOf(line, style);
+                    const std::size_t lastBlank = line.find_last_of(' ');
+                    if (lines > 1 && lastBlank != std::string::npos &&
+                        linesOf(line.substr(0, lastBlank), style) == lines - 1)
+                        leaving.insert(fmt::format("{}: {}", language, line));
+                }
+                const int problem = game.problemIndex();
+                tapCard(rig, game.problem().rightAnswer);
+                rig.waitUntil(
+                    [&] { return CompletePopup::isUp() || game.problemIndex() != problem; },
+                    "the next problem");
+                if (CompletePopup::isUp()) break;
+            }
+            rig.leavePlay();
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_THAT(leaving, IsEmpty());
 }
 
 }  // namespace
