@@ -367,10 +367,20 @@ std::string caseName(const Screen& screen) {
 
 class EveryScreen : public testing::TestWithParam<std::tuple<Screen, WindowShape>> {
 protected:
-    // The screens' rig starts as the app does the first time.
+    // The counting game is played first in a rig of its own, as in the whole play, so that the
+    // screens' rig starts as the app does the first time, and its smallest label is held to the
+    // least height of a text; without debug mode, which adds its own small labels to it.
     void SetUp() override {
-        rig.emplace(
-            RigOptions{.width = shape().width, .height = shape().height, .debug = screen().debug});
+        const RigOptions options{
+            .width = shape().width, .height = shape().height, .debug = screen().debug};
+        rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
+        rig->waitForTitle();
+        const float counting = Onlooker::countingLabelHeightIn(*rig, shape());
+        const float least = leastTextHeight(float(shape().height) / winSize().height);
+        ASSERT_GE(counting + Onlooker::kHeightRounding, least)
+            << "the counting game's smallest label is drawn lower than the least height of a text";
+        rig.reset();
+        rig.emplace(options);
         rig->waitForTitle();
         onlooker.emplace(*rig, shape());
         lookAlsoFor({}, {}, screen().dimmings);

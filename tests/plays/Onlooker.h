@@ -30,6 +30,9 @@ public:
     static constexpr Faults kLooksFor =
         kDraws ? ~Faults() : ~Faults(kFaint | kHiddenInPart | kSpillingOut | kCovered);
 
+    // Of a pixel, in which a height is drawn as high as another.
+    static constexpr float kHeightRounding = 0.5f;
+
     // Holds every text to the least size of a game's text at the game's scale in this window.
     Onlooker(Rig& rig, const WindowShape& shape);
     // Plays the counting game's first level, from the title, to find its smallest label: at the

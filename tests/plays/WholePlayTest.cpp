@@ -302,8 +302,6 @@ std::vector<std::string_view> marksIn(std::string_view game, MarkWeight weight) 
     return names;
 }
 
-constexpr float kHeightRounding = 0.5f;  // of a pixel
-
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
     void SetUp() override {
@@ -314,7 +312,7 @@ protected:
         // every case, so that each game's play begins as it always has, and reaches the least
         // height too.
         const float counting = Onlooker::countingLabelHeightIn(*rig, shape());
-        ASSERT_GE(counting + kHeightRounding, onlooker->leastTextHeight())
+        ASSERT_GE(counting + Onlooker::kHeightRounding, onlooker->leastTextHeight())
             << "the counting game's smallest label is drawn lower than the least height of a text";
         const Player::Description& player = Player::all().at(game());
         lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
