@@ -11,4 +11,72 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     // 1024 x 768 "fishtest_2_2" none at all.
     {"LevelChooser", "EggQuizMath", kEveryShape, "Label", kHiddenInPart},
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
+    // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
+    // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
+    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English at
+    // 1280x900)
+    {"Course", "English", kEveryShape, "Label", kSmall},
+    // Label 'Math': its letters are drawn 38 pixels high, short of 40 (level Math at 1280x900)
+    {"Course", "Math", kEveryShape, "Label", kSmall},
+    // Label 'First Steps': its letters are drawn 38 pixels high, short of 40 (level English at
+    // 1280x900)
+    {"DayBoard", "English", kEveryShape, "Label", kSmall},
+    // Label 'First Steps': its letters are drawn 38 pixels high, short of 40 (level English at
+    // 1280x900)
+    {"DebugMode", "English", kEveryShape, "Label", kSmall},
+    // Label 'Math': its letters are drawn 38 pixels high, short of 40 (level Math at 1280x900)
+    {"FishBowl", "Math", kEveryShape, "Label", kSmall},
+    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English 1 at
+    // 1280x900)
+    {"Hatching", "English 1", kEveryShape, "Label", kSmall},
+    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English at
+    // 1280x900)
+    {"ManagerMode", "English", kEveryShape, "Label", kSmall},
+    // What a child must see or touch, nearer to a side of the window than 16 pixels.
+    // Node AlphabetPuzzle 'Alphabet Puzzle': 9 pixels from the left side, short of 16 (level
+    // English at 1024x768)
+    {"DayBoard", "English", "1024x768", "Node AlphabetPuzzle", kNearTheSide},
+    // Node LetterTracingCard 'Letter Tracing Card': 9 pixels from the right side, short of 16
+    // (level English at 1024x768)
+    {"DayBoard", "English", "1024x768", "Node LetterTracingCard", kNearTheSide},
+    // Node TutorialTrace 'Line Tracing': 9 pixels from the left side, short of 16 (level English at
+    // 1024x768)
+    {"DayBoard", "English", "1024x768", "Node TutorialTrace", kNearTheSide},
+    // Sprite 'MainScene/DailyScene/daily_freechoice_popup_window.p: 0 pixels from the upper side,
+    // short of 16 (level English at 1920x1080)
+    {"DayBoard", "English", "1920x1080", "Sprite", kNearTheSide},
+    // ToolKey 'Clear One Game': 15 pixels from the right side, short of 16 (level English at
+    // 1280x900)
+    {"DebugMode", "English", "1280x900", "ToolKey", kNearTheSide},
+    // ToolKey 'Clear One Game': 15 pixels from the right side, short of 16 (level English at
+    // 1280x900)
+    {"DebugMode", "English", "1024x768", "ToolKey", kNearTheSide},
+    // Label 'rig': 15 pixels from the upper side, short of 16 (level English at 1024x768)
+    {"ManagerMode", "English", "1024x768", "Label", kNearTheSide},
+    // ToolKey 'ClearAll': 8 pixels from the upper side, short of 16 (level English at 1280x900)
+    {"ManagerMode", "English", kEveryShape, "ToolKey", kNearTheSide},
+    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
+    // English at 1280x900)
+    {"ManagerMode", "English", kEveryShape, "ui::Button", kNearTheSide},
+    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
+    // first start at 1280x900)
+    {"Title", "first start", kEveryShape, "ui::Button", kNearTheSide},
+    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
+    // later at 1280x900)
+    {"Title", "later", kEveryShape, "ui::Button", kNearTheSide},
+    // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
+    // 62 at 1920 x 1080).
+    // ToolKey ' minitest_3 ': 317 by 17 pixels, short of 52 by 52 (44 at 1024x768) (level
+    // EggQuizMath at 1280x900)
+    {"LevelChooser", "EggQuizMath", kEveryShape, "ToolKey", kSmallToTouch},
+    // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
+    // DailyScene2::Mango '8': it stands 2 pixels from DailyScene2::Mango '1', short of 4 (level
+    // English at 1280x900)
+    {"DayBoard", "English", kEveryShape, "DailyScene2::Mango", kCrowded},
+    // DailyScene2::Mango '8': it stands 2 pixels from DailyScene2::Mango '1', short of 4 (level
+    // English at 1280x900)
+    {"DebugMode", "English", kEveryShape, "DailyScene2::Mango", kCrowded},
+    // ui::Button 'MainScene/main_coop_literacy.png': it overlaps it by 3 pixels from ui::Button
+    // 'MainScene/main_coop_math.png', short of 4 (level first start at 1280x900)
+    {"Title", "first start", kEveryShape, "ui::Button", kCrowded},
 };

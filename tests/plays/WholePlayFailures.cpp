@@ -4,4 +4,236 @@
 // A line that turns out to be meant moves to the test's exceptions, with its reason.
 #include "plays/WholePlayFailures.h"
 
-const std::vector<KnownFailure> kWholePlayKnownFailures{};
+const std::vector<KnownFailure> kWholePlayKnownFailures{
+    // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
+    // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
+    // Label 'Neema found sticks, a bag and string.': its letters are drawn 31 pixels high, short of
+    // 32 (level 2 en_kite at 1024x768)
+    {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
+    // Label 'a': its letters are drawn 30 pixels high, short of 32 (level 1 at 1024x768)
+    {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
+    // Label word 'a': its letters are drawn 30 pixels high, short of 32 (level 1 at 1024x768)
+    {"DoraVira", kEveryLevel, "1024x768", "Label word", kSmall},
+    // Label 'X': its letters are drawn 38 pixels high, short of 40 (level 11 at 1280x900)
+    {"EquationMaker", kEveryLevel, "1280x900", "Label", kSmall},
+    // Label 'X': its letters are drawn 38 pixels high, short of 40 (level 11 at 1280x900)
+    {"EquationMaker", kEveryLevel, "1920x1080", "Label", kSmall},
+    // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
+    {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
+    // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
+    {"HundredPuzzle", kEveryLevel, "1024x768", "Sprite number", kSmall},
+    // Label 'Amani heard a sound from the school.': its letters are drawn 31 pixels high, short of
+    // 32 (level 4 at 1024x768)
+    {"LRComprehension", "4", kEveryShape, "Label", kSmall},
+    // Label 'pig': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
+    {"Labeling", kEveryLevel, kEveryShape, "Label", kSmall},
+    // Label '2': its letters are drawn 39 pixels high, short of 40 (level 1 at 1280x900)
+    {"NumberTracingExt", kEveryLevel, "1280x900", "Label", kSmall},
+    // Label '2': its letters are drawn 39 pixels high, short of 40 (level 1 at 1280x900)
+    {"NumberTracingExt", kEveryLevel, "1920x1080", "Label", kSmall},
+    // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
+    // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
+    {"Video", kEveryLevel, "1280x900", "Label", kSmall},
+    // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
+    // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
+    {"Video", kEveryLevel, "1920x1080", "Label", kSmall},
+    // What a child must see or touch, nearer to a side of the window than 16 pixels.
+    // zavedorovu::woodenpuzzles::WoodPiece 'AlphabetPuzzle/capital: 8 pixels from the lower side,
+    // short of 16 (level 1 at 1024x768)
+    {"AlphabetPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
+     kNearTheSide},
+    // ui::Button back 'Common/Controls/back_arrow_inactive.png': 11 pixels from the left side,
+    // short of 16 (level 0 book2 at 1024x768)
+    {"Book", kEveryLevel, kEveryShape, "ui::Button back", kNearTheSide},
+    // ui::Button left 'Books/book_arrow_left_normal.png': 0 pixels from the left side, short of 16
+    // (level 0 book2 at 1024x768)
+    {"Book", kEveryLevel, kEveryShape, "ui::Button left", kNearTheSide},
+    // ui::Button right 'Books/book_arrow_right_normal.png': 0 pixels from the right side, short of
+    // 16 (level 0 book2 at 1024x768)
+    {"Book", kEveryLevel, kEveryShape, "ui::Button right", kNearTheSide},
+    // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
+    // short of 16 (level 1 book2 at 1024x768)
+    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
+    // Label '3': 1 pixels from the right side, short of 16 (level 5 at 1024x768)
+    {"Counting", "5", "1280x900", "Label", kNearTheSide},
+    // Label '3': 1 pixels from the right side, short of 16 (level 5 at 1024x768)
+    {"Counting", "5", "1024x768", "Label", kNearTheSide},
+    // ui::Button 1 '1': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
+    {"Counting", "9", "1920x1080", "ui::Button 1", kNearTheSide},
+    // ui::Button 4 '4': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
+    {"Counting", "9", "1920x1080", "ui::Button 4", kNearTheSide},
+    // ui::Button 7 '7': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
+    {"Counting", "9", "1920x1080", "ui::Button 7", kNearTheSide},
+    // ui::Button 'DigitalQuiz/SoundButton/Digital-Quiz_button_soun: 11 pixels from the left side,
+    // short of 16 (level 1 at 1024x768)
+    {"DigitalQuiz", "1", kEveryShape, "ui::Button", kNearTheSide},
+    // Label String '1': 8 pixels from the lower side, short of 16 (level 1 at 1024x768)
+    {"FeedingTime", kEveryLevel, kEveryShape, "Label String", kNearTheSide},
+    // Sprite fruit 'FeedingTime/Objects/fruit_4_1.png': 15 pixels from the right side, short of 16
+    // (level 2 at 1024x768)
+    {"FeedingTime", kEveryLevel, "1024x768", "Sprite fruit", kNearTheSide},
+    // Label 'grapes': 2 pixels from the right side, short of 16 (level 5 at 1920x1080)
+    {"Labeling", "5", "1920x1080", "Label", kNearTheSide},
+    // LabelingPiece 'cow': 14 pixels from the right side, short of 16 (level 1 at 1024x768)
+    {"Labeling", kEveryLevel, "1024x768", "LabelingPiece", kNearTheSide},
+    // zavedorovu::Button '0': 14 pixels from the lower side, short of 16 (level 1 at 1024x768)
+    {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::Button", kNearTheSide},
+    // zavedorovu::woodenpuzzles::WoodPiece 'NumberPuzzle/digits_fr: 8 pixels from the lower side,
+    // short of 16 (level 1 at 1024x768)
+    {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
+     kNearTheSide},
+    // Label '1': 15 pixels from the upper side, short of 16 (level 1 at 1024x768)
+    {"NumberTracingExt", kEveryLevel, "1024x768", "Label", kNearTheSide},
+    // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
+    // short of 16 (level 1 at 1024x768)
+    {"PatternTrain", "1", "1280x900", "zavedorovu::patterntrain::Box", kNearTheSide},
+    // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
+    // short of 16 (level 1 at 1024x768)
+    {"PatternTrain", "1", "1024x768", "zavedorovu::patterntrain::Box", kNearTheSide},
+    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 7 pixels from the lower side,
+    // short of 16 (level 1 at 1280x900)
+    {"PlaceValue", kEveryLevel, "1280x900", "WaterDropLandPiece dropLand10", kNearTheSide},
+    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 7 pixels from the lower side,
+    // short of 16 (level 1 at 1280x900)
+    {"PlaceValue", kEveryLevel, "1920x1080", "WaterDropLandPiece dropLand10", kNearTheSide},
+    // WaterDropLandPiece dropLand100 'PlaceValue/button-drop-on-la: 7 pixels from the lower side,
+    // short of 16 (level 1 at 1280x900)
+    {"PlaceValue", kEveryLevel, "1280x900", "WaterDropLandPiece dropLand100", kNearTheSide},
+    // WaterDropLandPiece dropLand100 'PlaceValue/button-drop-on-la: 7 pixels from the lower side,
+    // short of 16 (level 1 at 1280x900)
+    {"PlaceValue", kEveryLevel, "1920x1080", "WaterDropLandPiece dropLand100", kNearTheSide},
+    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-hundred.p: 13 pixels from the left side,
+    // short of 16 (level 4 at 1024x768)
+    {"PlaceValue", "4", "1024x768", "WaterDropTankPiece", kNearTheSide},
+    // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
+    // 1024x768)
+    {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
+    // Label 'b': 1 pixels from the lower side, short of 16 (level 6 at 1024x768)
+    {"Spelling", "6", kEveryShape, "Label", kNearTheSide},
+    // ThirtyPuzzle::Piece '130': 14 pixels from the right side, short of 16 (level 11 at 1024x768)
+    {"ThirtyPuzzle", "11", "1024x768", "ThirtyPuzzle::Piece", kNearTheSide},
+    // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
+    // short of 16 (level 7 at 1024x768)
+    {"VuzuZarira", "7", "1280x900", "Sprite goalkeeper", kNearTheSide},
+    // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
+    // short of 16 (level 7 at 1024x768)
+    {"VuzuZarira", "7", "1024x768", "Sprite goalkeeper", kNearTheSide},
+    // ui::Widget touchNode: 16 pixels from the lower side, short of 16 (level 1 at 1024x768)
+    {"WhatIsThis", kEveryLevel, kEveryShape, "ui::Widget touchNode", kNearTheSide},
+    // Label 'y': 14 pixels from the lower side, short of 16 (level 7 at 1280x900)
+    {"WordNote", kEveryLevel, "1280x900", "Label", kNearTheSide},
+    // Sprite photo 'WordNote/Images/WordNote_image_photo_frame.png: 14 pixels from the upper side,
+    // short of 16 (level 1 at 1280x900)
+    {"WordNote", kEveryLevel, "1280x900", "Sprite photo", kNearTheSide},
+    // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
+    {"WordNote", kEveryLevel, "1280x900", "WordNote::Piece", kNearTheSide},
+    // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
+    {"WordNote", kEveryLevel, "1024x768", "WordNote::Piece", kNearTheSide},
+    // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
+    // 62 at 1920 x 1080).
+    // ui::Button 'Goat': 76 by 41 pixels, short of 44 by 44 (44 at 1024x768) (level 0 book2 at
+    // 1024x768)
+    {"Book", kEveryLevel, kEveryShape, "ui::Button", kSmallToTouch},
+    // Sprite fish 'FishTank/fishgame_fish_1.png': 55 by 35 pixels, short of 44 by 44 (44 at
+    // 1024x768) (level 1 at 1024x768)
+    {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kSmallToTouch},
+    // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
+    {"HundredPuzzle", kEveryLevel, "1280x900", "HundredPiece", kSmallToTouch},
+    // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
+    {"HundredPuzzle", kEveryLevel, "1024x768", "HundredPiece", kSmallToTouch},
+    // zavedorovu::countfield::Insect 'NumberTrace/Objects/Ant/ant_: 37 by 45 pixels, short of 44 by
+    // 44 (44 at 1024x768) (level 10 at 1024x768)
+    {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::countfield::Insect", kSmallToTouch},
+    // WaterDropLandPiece dropLand1 'PlaceValue/button-drop-on-land: 44 by 34 pixels, short of 44 by
+    // 44 (44 at 1024x768) (level 1 at 1024x768)
+    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropLandPiece dropLand1", kSmallToTouch},
+    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 24 by 68 pixels, short of 44 by
+    // 44 (44 at 1024x768) (level 1 at 1024x768)
+    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropLandPiece dropLand10", kSmallToTouch},
+    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png': 40 by 23 pixels, short of 44 by
+    // 44 (44 at 1024x768) (level 1 at 1024x768)
+    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropTankPiece", kSmallToTouch},
+    // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
+    // quiz::ImageAnswerItem 'B': it stands 0 pixels from quiz::ImageAnswerItem 'A', short of 3
+    // (level 2 book2 at 1024x768)
+    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageAnswerItem", kCrowded},
+    // quiz::TextBlock 'The bees fan it with their wings.': it overlaps it by 5 pixels from
+    // quiz::TextBlock 'Now it is honey.', short of 3 (level 1 en_bees at 1024x768)
+    {"Comprehension", kEveryLevel, kEveryShape, "quiz::TextBlock", kCrowded},
+    // ui::Button thing 'Counting/stone_04.png': it stands 2 pixels from ui::Button thing
+    // 'Counting/stone_04.png', short of 3 (level 5 at 1024x768)
+    {"Counting", kEveryLevel, kEveryShape, "ui::Button thing", kCrowded},
+    // EggQuiz::DragButton dragButton 'Fish throws a bubble.': it overlaps it by 6 pixels from
+    // EggQuiz::Speaker speaker 'eggquiz/parts/pretest-speaker-active-s.png', short (level 0
+    // minitest_8 at 1024x768)
+    {"EggQuizLiteracy", kEveryLevel, kEveryShape, "EggQuiz::DragButton dragButton", kCrowded},
+    // Sprite fish 'FishTank/fishgame_fish_3.png': it overlaps it by 1 pixels from Sprite fish
+    // 'FishTank/fishgame_fish_5.png', short of 3 (level 3 at 1024x768)
+    {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kCrowded},
+    // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
+    // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
+    {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},
+    // LabelingPiece 'pot': it overlaps it by 8 pixels from LabelingPiece 'cup', short of 3 (level 2
+    // at 1024x768)
+    {"Labeling", kEveryLevel, kEveryShape, "LabelingPiece", kCrowded},
+    // matching::MatchingCard 'NumberMatching/Images/Letter/word_ne: it overlaps it by 3 pixels from
+    // matching::MatchingCard 'NumberMatching/Images/Letter/word_kite.png', short o (level 11 at
+    // 1024x768)
+    {"LetterMatching", "11", "1024x768", "matching::MatchingCard", kCrowded},
+    // ui::ImageView 'LetterTracingCard/tracing-3_image_card-small_: it stands 0 pixels from
+    // ui::ImageView 'LetterTracingCard/tracing-3_image_card-small_front.png', short of 3 (level 1
+    // at 1024x768)
+    {"LetterTracingCard", kEveryLevel, kEveryShape, "ui::ImageView", kCrowded},
+    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png': it stands 0 pixels from
+    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png', short of 3 (level 1 at 1024x768)
+    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropTankPiece", kCrowded},
+    // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
+    // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
+    {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
+    // ThirtyPuzzle::Piece '11': it overlaps it by 4 pixels from ThirtyPuzzle::Piece '3', short of 3
+    // (level 6 at 1024x768)
+    {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kCrowded},
+    // WordMatrixBlock 'in': it stands 2 pixels from WordMatrixBlock 'ig', short of 3 (level 2 at
+    // 1024x768)
+    {"WordMatrix", kEveryLevel, kEveryShape, "WordMatrixBlock", kCrowded},
+    // WordNote::Piece 'o': it stands 0 pixels from WordNote::Piece 'l', short of 3 (level 1 at
+    // 1024x768)
+    {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
+    // What a child counts or reads, covered in part at a rest.
+    // Label 'cow': 50 % of it lies under Sprite 'labeling/card_body_pick9.png' (level 3 at
+    // 1024x768)
+    {"Labeling", kEveryLevel, kEveryShape, "Label", kCovered},
+    // Sprite picture 'labeling/levels/farm_3.png': 8 % of it lies under Sprite
+    // 'labeling/ui_cardslot_head.png', NineSlice 'labeling/ui_cardslot_body.png' (level 3 at
+    // 1024x768)
+    {"Labeling", kEveryLevel, kEveryShape, "Sprite picture", kCovered},
+    // Sprite dot 'LineMatching/Dot_Yellow.png': 29 % of it lies under ParticleSystem (level 1 at
+    // 1024x768)
+    {"LineMatching", kEveryLevel, kEveryShape, "Sprite dot", kCovered},
+    // Label tank1Title 'Ones': 10 % of it lies under Sprite tank1Text '7' (level 2 at 1024x768)
+    {"PlaceValue", kEveryLevel, kEveryShape, "Label tank1Title", kCovered},
+    // Label word 'The bu': 9 % of it lies under ParticleSystem particle1, ParticleSystem particle2
+    // (level 3 at 1024x768)
+    {"SentenceBridge", kEveryLevel, kEveryShape, "Label word", kCovered},
+    // Label 'bat': 6 % of it lies under ParticleSystem particle1, ParticleSystem particle2 (level 7
+    // at 1024x768)
+    {"WordMatrix", "7", kEveryShape, "Label", kCovered},
+    // Shapes to tell apart below 3:1 against what lies behind them.
+    // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
+    // it, short of 3:1 (level 1 at 1024x768)
+    {"LetterTrace", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
+    // DrawNode: 1.4:1 against what lies behind it, short of 3:1 (level 1 at 1024x768)
+    {"LineMatching", kEveryLevel, kEveryShape, "DrawNode", kFaint},
+    // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
+    // it, short of 3:1 (level 1 at 1024x768)
+    {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
+    // zavedorovu::tutorialtrace::ScratchStroke 'TutorialTrace/Imag: 1.3:1 against what lies behind
+    // it, short of 3:1 (level 1 at 1024x768)
+    {"TutorialTrace", kEveryLevel, kEveryShape, "zavedorovu::tutorialtrace::ScratchStroke", kFaint},
+    // WordMatrixSlotBlock 'wordmatrix/slot_area.png': 1.4:1 against what lies behind it, short of
+    // 3:1 (level 1 at 1024x768)
+    {"WordMatrix", kEveryLevel, kEveryShape, "WordMatrixSlotBlock", kFaint},
+    // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
+    // (level 8 at 1024x768)
+    {"WordTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
+};

@@ -184,6 +184,29 @@ constexpr Exception kInPlay[] = {
      "Sprite tank"},
     {"Book", "ui::Button left", kWhollyOutside, kArrowsOut},
     {"Book", "ui::Button right", kWhollyOutside, kArrowsOut},
+    // What stands near the window's sides, close to its neighbours or under what passes on
+    // purpose.
+    {"MovingInsects", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
+    {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
+    {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
+    {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
+    {"LRComprehension", "ui::Button openTab", kNearTheSide,
+     "the tab that opens the story peeks in at the right edge, on its panel slid aside"},
+    {"DigitalQuiz", "ui::Button back", kNearTheSide,
+     "the timed test's own back arrow stands in the corner where every game's does"},
+    {"AnimalPuzzle", "AnimalPiece", kCrowded,
+     "the pieces of the picture interlock, knob in hollow, where they are laid, and a piece let go "
+     "away from its place stays where it was let go"},
+    {"RovurAver", "RovurAver::Mango", kCrowded,
+     "the mangoes lie side by side in the slots of the crate or tray box that holds them"},
+    {"Tapping", "Sprite moon", kCovered,
+     "the bubbles float up into the night sky, and one may pass in front of the far moon"},
+    {"WordKicker", "Sprite goalkeeper", kCovered,
+     "the ball waits to be kicked in front of the goal, before the goalkeeper's feet"},
+    {"ReadingBird", "Sprite bird", kCovered,
+     "the rings that show the bird listening pulse round it while the child reads"},
 };
 
 const std::vector<Exception> kExceptions = [] {
