@@ -33,21 +33,6 @@ Rect worldBoxOf(const Node& node, const Rect& local) {
     return box;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
-           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
-}
-
-float areaOf(const Rect& box) {
-    return isEmpty(box) ? 0 : box.size.width * box.size.height;
-}
-
-std::string placeOf(const Rect& box) {
-    return fmt::format(", at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in a window of {:.0f} x {:.0f}",
-                       box.minX(), box.minY(), box.maxX(), box.maxY(), winSize().width,
-                       winSize().height);
-}
-
 Finding findingOf(Node& node, Fault fault, std::string detail) {
     return {classAndName(node), describe(node), fault, std::move(detail)};
 }
@@ -305,6 +290,21 @@ std::string_view describe(Fault fault) {
     return "at fault";
 }
 
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
+           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
+}
+
+float areaOf(const Rect& box) {
+    return isEmpty(box) ? 0 : box.size.width * box.size.height;
+}
+
+std::string placeOf(const Rect& box) {
+    return fmt::format(", at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in a window of {:.0f} x {:.0f}",
+                       box.minX(), box.minY(), box.maxX(), box.maxY(), winSize().width,
+                       winSize().height);
+}
+
 bool isShown(const Node& node) {
     return node.displayedColor().a > 0;
 }
@@ -452,12 +452,7 @@ std::vector<Finding> piecesOverOthers(const Painting* painted) {
         pieces.push_back(node);
         boxes.push_back(box);
     }
-    // What a piece draws is read from its pictures' pixels only where its box meets another's.
-    std::vector<std::optional<Rect>> drawn(pieces.size());
-    const auto drawnPart = [&](std::size_t piece) -> const Rect& {
-        if (!drawn[piece]) drawn[piece] = drawnPartOf(*pieces[piece], painting);
-        return *drawn[piece];
-    };
+    DrawnParts drawnParts(pieces, painting);
     std::vector<std::ptrdiff_t> lastMarks;
     for (Node* piece : pieces) lastMarks.push_back(painting.lastMarkOf(*piece));
     std::vector<Finding> findings;
@@ -471,8 +466,8 @@ std::vector<Finding> piecesOverOthers(const Painting* painted) {
             if (isEmpty(boxes[top].overlap(boxes[bottom])) ||
                 isWithin(*pieces[top], *pieces[bottom]) || isWithin(*pieces[bottom], *pieces[top]))
                 continue;
-            const Rect& a = drawnPart(top);
-            const Rect& b = drawnPart(bottom);
+            const Rect& a = drawnParts.of(top);
+            const Rect& b = drawnParts.of(bottom);
             const float smaller = std::min(areaOf(a), areaOf(b));
             if (smaller <= 0 || areaOf(a.overlap(b)) <= kMostCover * smaller) continue;
             const float share = areaOf(a.overlap(b)) / smaller;

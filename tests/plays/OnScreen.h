@@ -68,6 +68,12 @@ std::string classAndName(const Node& node);
 // Also what it shows: a text, or a picture.
 std::string describe(Node& node);
 
+// Whether `inner` lies wholly within `outer`.
+bool holds(const Rect& outer, const Rect& inner);
+// Of an empty box, none.
+float areaOf(const Rect& box);
+// Where a box lies, for a finding: ", at (x, y) to (x, y) in a window of w x h".
+std::string placeOf(const Rect& box);
 // Whether the node is `ancestor` or lies below it.
 bool isWithin(const Node& node, const Node& ancestor);
 bool isEmpty(const Rect& box);
@@ -88,6 +94,23 @@ Rect drawnSeenPartOf(Node& node, const Painting& painting, bool byPixels);
 // What a piece draws: its pictures' pixels that show, or those of what it holds when it has no
 // size itself, cut to what the clips above it let show.
 Rect drawnPartOf(Node& node, const Painting& painting);
+
+// What each of some pieces draws (`drawnPartOf`), read from their pictures' pixels only when it is
+// first asked for, as where two pieces' boxes come near each other.
+class DrawnParts {
+public:
+    DrawnParts(const std::vector<Node*>& pieces, const Painting& painting)
+        : pieces_(pieces), painting_(painting), drawn_(pieces.size()) {}
+    const Rect& of(std::size_t piece) {
+        if (!drawn_[piece]) drawn_[piece] = drawnPartOf(*pieces_[piece], painting_);
+        return *drawn_[piece];
+    }
+
+private:
+    const std::vector<Node*>& pieces_;
+    const Painting& painting_;
+    std::vector<std::optional<Rect>> drawn_;
+};
 
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();

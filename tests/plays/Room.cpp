@@ -21,21 +21,6 @@ float fingerLength(float pixelsAtFingerShape) {
     return pixelsAtFingerShape * winSize().height / float(kFingerShape.height);
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() &&
-           outer.minY() <= inner.minY() && inner.maxY() <= outer.maxY();
-}
-
-float areaOf(const Rect& box) {
-    return isEmpty(box) ? 0 : box.size.width * box.size.height;
-}
-
-std::string placeOf(const Rect& box) {
-    return fmt::format(", at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) in a window of {:.0f} x {:.0f}",
-                       box.minX(), box.minY(), box.maxX(), box.maxY(), winSize().width,
-                       winSize().height);
-}
-
 // Of a box within the window, the side that it lies nearest to and how far from it.
 std::pair<std::string_view, float> nearestSide(const Rect& box) {
     const Size window = winSize();
@@ -143,20 +128,15 @@ std::vector<Finding> crowdedPieces(float pixelsPerUnit, const Painting* painted)
         pieces.push_back(node);
         boxes.push_back(box);
     }
-    // What a piece draws is read from its pictures' pixels only where its box comes near another.
-    std::vector<std::optional<Rect>> drawn(pieces.size());
-    const auto drawnPart = [&](std::size_t piece) -> const Rect& {
-        if (!drawn[piece]) drawn[piece] = drawnPartOf(*pieces[piece], painting);
-        return *drawn[piece];
-    };
+    DrawnParts drawnParts(pieces, painting);
     std::vector<Finding> findings;
     for (std::size_t one = 0; one < pieces.size(); ++one) {
         for (std::size_t other = one + 1; other < pieces.size(); ++other) {
             if (gapBetween(boxes[one], boxes[other]) >= least ||
                 isWithin(*pieces[one], *pieces[other]) || isWithin(*pieces[other], *pieces[one]))
                 continue;
-            const Rect& a = drawnPart(one);
-            const Rect& b = drawnPart(other);
+            const Rect& a = drawnParts.of(one);
+            const Rect& b = drawnParts.of(other);
             if (isEmpty(a) || isEmpty(b)) continue;
             const float gap = gapBetween(a, b);
             if (gap >= least) continue;
