@@ -34,6 +34,9 @@ Ref<Scene> BookChoiceScene::createSceneForBookWithQuiz() {
 
 void BookChoiceScene::onEnter() {
     removeAllChildren();
+    // The popup dims what lies below it; the level chooser's grass keeps the list from standing
+    // on a bare black window.
+    add(createBackgroundSprite("MainScene/bg_ground.jpg"));
     const std::vector<std::string> folders = bookFolders();
     showListPopup(*this, winSize(), folders, [this, folders](int index) { open(folders[index]); });
     addBackButton(*this);
