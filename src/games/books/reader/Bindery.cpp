@@ -29,8 +29,10 @@ Vec2 spineCorner(Side side) {
 
 Rect bookOnTable(MVBookLayout layout) {
     if (layout != MVBookLayout::Square) return {{}, kGameSize};
-    const float leftPage = kSquareSpine.x - kSquarePage.width;
-    return {{leftPage, kSquareSpine.y}, {2 * kSquarePage.width, kSquarePage.height}};
+    // The left page of a square book is blank: the book shows it only as far as its binding.
+    const float leftEdge = kSquareSpine.x - kSquareBindingHalf.width;
+    return {{leftEdge, kSquareSpine.y},
+            {kSquarePage.width + kSquareBindingHalf.width, kSquarePage.height}};
 }
 
 Node* addBox(Node& parent, Size size, Vec2 place, Vec2 anchor) {

@@ -32,8 +32,8 @@ inline constexpr Rect kLandscapeBoardRect{40, 0, 1240, 900};
 enum class Side { Left, Right };
 
 // The boards and paper of a book of that layout as it lies open, in a page's coordinates: a
-// landscape book's left page lies beyond the page but for its edge at the spine, a square book's
-// reaches beyond its left side.
+// landscape book's left page lies beyond the page but for its edge at the spine, and a square
+// book's, which is blank, but for its binding.
 Rect bookOnTable(MVBookLayout layout);
 
 // An empty node of that size, with its `anchor` at `place`.
