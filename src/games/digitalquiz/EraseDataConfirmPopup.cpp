@@ -21,7 +21,9 @@ constexpr char kPaper[] = "/ChildNodes/Digital-Quiz_image_popup.png";
 constexpr char kChoice[] = "/ChildNodes/Digital-Quiz_button_choice_{}.png";
 constexpr char kSmallChoice[] = "/ChildNodes/Digital-Quiz_button_cancel_{}.png";
 constexpr float kMessageHeight = 4.0f / 6;  // of the popup
-constexpr float kEraseHeight = 2.5f / 6;
+// Higher than the half-sixth above "[Resume]" that its rule gives, where the two keys stood 8
+// pixels apart at 1024 x 768: a finger that meant to resume must not erase a run.
+constexpr float kEraseHeight = 2.8f / 6;
 constexpr float kResumeHeight = 2.0f / 6;
 constexpr float kCancelHeight = 1.0f / 6;
 // "[Cancel]" is smaller than the other two, so that it is not pressed by chance, and still as
