@@ -14,10 +14,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
     // Label word 'a': its letters are drawn 30 pixels high, short of 32 (level 1 at 1024x768)
     {"DoraVira", kEveryLevel, "1024x768", "Label word", kSmall},
-    // Label 'X': its letters are drawn 38 pixels high, short of 40 (level 11 at 1280x900)
-    {"EquationMaker", kEveryLevel, "1280x900", "Label", kSmall},
-    // Label 'X': its letters are drawn 38 pixels high, short of 40 (level 11 at 1280x900)
-    {"EquationMaker", kEveryLevel, "1920x1080", "Label", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)

@@ -27,8 +27,8 @@ constexpr float kBalloonPitch = 250;
 constexpr int kBalloonJitter = 5;
 constexpr float kBalloonTextSize = 110;
 // The "X" is written smaller than the numbers, so that it reads as the sign of times rather than as
-// the letter.
-constexpr float kTimesSize = 77;
+// the letter, but at the least size of text.
+constexpr float kTimesSize = 84;
 constexpr int kTimesBalloon = 1;
 constexpr Color kBalloonTextColor{222, 222, 222};
 constexpr Seconds kBalloonWait = 0.25f;
