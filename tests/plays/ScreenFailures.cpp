@@ -5,12 +5,12 @@
 #include "plays/WholePlayFailures.h"
 
 const std::vector<KnownFailure> kScreenKnownFailures{
-    // Dragged down the list of quizzes, its rows at the view's lower edge and its fifth column at
-    // the right lie in part under the scroll bar and beyond the view: a third of the letters of
-    // "fishtest_1_1" at 1024 x 768, more than half of "fishtest_3_1" at 1920 x 1080, and at
-    // 1024 x 768 "fishtest_2_2" none at all.
-    {"LevelChooser", "EggQuizMath", kEveryShape, "Label", kHiddenInPart},
+    // Dragged down the list of quizzes, the row at the view's upper or lower edge is cut by it: at
+    // 1024 x 768 a third of the letters of a row lie beyond the view, and at 1024 x 768 and
+    // 1280 x 900 a row of "specialtest" keys stands with none of its letters in it.
+    {"LevelChooser", "EggQuizMath", "1024x768", "Label", kHiddenInPart},
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
+    {"LevelChooser", "EggQuizMath", "1280x900", "Label", kFaint},
     // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
     // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
     // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English at

@@ -28,8 +28,9 @@ constexpr float kTitleDrop = 150;
 constexpr Vec2 kToggleInset{90, 315};
 
 constexpr float kGridLeftShare = 0.05f;
-constexpr float kGridDrop = 450;  // below the toggle's key
-constexpr float kGridFoot = 60;   // of a grid that scrolls, above the window's lower edge
+constexpr float kGridDrop = 450;      // below the toggle's key
+constexpr float kGridFoot = 60;       // of a grid that scrolls, above the window's lower edge
+constexpr float kScrollBarRoom = 40;  // beside the keys of a grid that scrolls
 constexpr float kHeightBesideGrid = 600;
 constexpr float kGridFill = 0.9f;
 constexpr float kLevelSize = 120;
@@ -117,6 +118,26 @@ GridFit layOut(Node& grid, const std::vector<bool>& rowBreaks) {
     return fit;
 }
 
+// The breaks of a grid whose rows of keys `keyWidth` wide keep within `width`: a row that is too
+// long is shared among as few rows as hold it, as evenly as they can, so that no key is left alone.
+std::vector<bool> withinWidth(const std::vector<bool>& rowBreaks, float width, float keyWidth) {
+    const int columns =
+        std::max(1, int((width + (kColumnStep - 1) * keyWidth) / (kColumnStep * keyWidth)));
+    std::vector<bool> breaks;
+    for (size_t start = 0; start < rowBreaks.size();) {
+        size_t end = start + 1;
+        while (end < rowBreaks.size() && !rowBreaks[end]) ++end;
+        const int length = int(end - start);
+        const int rows = (length + columns - 1) / columns;
+        for (int row = 0; row < rows; ++row) {
+            const int keys = length / rows + (row < length % rows ? 1 : 0);
+            for (int key = 0; key < keys; ++key) breaks.push_back(key == 0 && !breaks.empty());
+        }
+        start = end;
+    }
+    return breaks;
+}
+
 }  // namespace
 
 Ref<Scene> GradeSelector::createScene() {
@@ -197,16 +218,20 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
         addToolKey(*grid, " " + level + " ", {.anchor = Anchor::TopLeft}, start,
                    {.textSize = kLevelSize});
     }
-    const GridFit fit = layOut(*grid, rowBreaksOf(levelTexts_));
+    const std::vector<bool> breaks = rowBreaksOf(levelTexts_);
+    GridFit fit = layOut(*grid, breaks);
     const Vec2 corner{scene.width() * kGridLeftShare, scene.height() - kGridDrop};
     if (fit.scale * kLevelSize >= kSmallestTextSize) {
         scene.add(grid, {.at = corner, .scale = fit.scale});
         return;
     }
     // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they
-    // keep the least size of text, and the grid scrolls.
+    // keep the least size of text, and the grid scrolls, downwards only: a row that is wider than
+    // the view goes on in the next.
     const float scale = kSmallestTextSize / kLevelSize;
     const Size view{scene.width() * (1 - 2 * kGridLeftShare), corner.y - kGridFoot};
+    const float keyWidth = grid->children().front()->width() * scale;
+    fit = layOut(*grid, withinWidth(breaks, view.width - kScrollBarRoom, keyWidth));
     auto* scroller = scene.add(create<ui::ScrollView>(),
                                {.at = corner, .anchor = Anchor::TopLeft, .size = view});
     const Size inner{std::max(view.width, fit.extent.width * scale),
