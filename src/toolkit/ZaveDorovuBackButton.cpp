@@ -37,9 +37,16 @@ void drawPlainArrow(Node& button) {
 void ZaveDorovuBackButton::popGameScene() {
     if (std::exchange(singleton<Departure>().didFinish, true)) return;
     SoundEffect(kBackSound).play();
+    const Scene* leaving = stage().runningScene();
     launcher().handleGameQuit(false);
-    // Or a step that falls due as the screen fades could put its closing popup on the next one.
-    if (stage().isChangePending()) pauseWithDescendants(*stage().runningScene());
+    if (stage().isChangePending()) {
+        // Or a step that falls due as the screen fades could put its closing popup on the next one.
+        pauseWithDescendants(*stage().runningScene());
+    } else if (!stage().isFading() && stage().runningScene() == leaving) {
+        // The screen stays, as the last "Error" screen does while the app goes to the background:
+        // when the app comes back, its back leads out again.
+        allowQuit();
+    }
 }
 
 void ZaveDorovuBackButton::allowQuit() {

@@ -128,15 +128,21 @@ TEST(Title, UnlocksTheCoopsEvenWithoutALogo) {
 }
 
 // Without its coops the title cannot be shown. Its "Error" screen leaves as the exit sign does,
-// to the background, and never to another "Error" screen.
+// to the background, and never to another "Error" screen; it does so again each time the app
+// comes back to it.
 TEST(Title, ThatCannotBeBuiltLeavesItsErrorScreenForTheBackground) {
     MenuRig rig({.hidden = {"MainScene/main_coop_literacy.png"}});
     rig.waitUntil([&] { return findText("Error") != nullptr; }, "the error screen");
     rig.wait(1);
-    rig.goBack();
-    rig.wait(1);
-    EXPECT_THAT(rig.journal().hostCalls("sendToBack"), SizeIs(1));
-    EXPECT_TRUE(findText("Error"));
+    for (const std::size_t times : {1u, 2u, 3u}) {
+        rig.goBack();
+        rig.wait(1);
+        EXPECT_THAT(rig.journal().hostCalls("sendToBack"), SizeIs(times));
+        EXPECT_TRUE(findText("Error"));
+        rig.background();
+        rig.foreground();
+        rig.wait(1);
+    }
 }
 
 }  // namespace
