@@ -45,7 +45,11 @@ void stepToAnswer(Rig& rig) {
     if (excess >= 100 && counts.hundreds > 0) return takeOut(rig, Kind::Hundreds);
     if (excess >= 10 && counts.tens > 0) return takeOut(rig, Kind::Tens);
     if (counts.ones > 0) return takeOut(rig, Kind::Ones);
-    takeOut(rig, counts.tens > 0 ? Kind::Tens : Kind::Hundreds);
+    if (counts.tens > 0) return takeOut(rig, Kind::Tens);
+    if (counts.hundreds > 0) return takeOut(rig, Kind::Hundreds);
+    // Empty tanks that hold the answer as dealt, as a damaged table can give: the board clears at
+    // a move, so a one goes in, to be taken out at the next.
+    pour(rig, Kind::Ones, Kind::Ones);
 }
 
 namespace {
