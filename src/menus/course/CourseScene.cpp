@@ -19,6 +19,7 @@
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/DeveloperPanel.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -59,8 +60,28 @@ void CourseScene::initWithType(CoopType type) {
     backButton_ = addBackButton(*this);
     backButton_->onBack = [] { eventLog().courseChoice_End(); };
     setupDebug();
+    keepClearOfSides();
     keepClearOfBackArrow();
     fillEdges();
+}
+
+// The coop's rooms filled a window of its own width to 8 pixels from either side: the whole coop
+// stands as much smaller as keeps them the margin of the toolkit inside.
+void CourseScene::keepClearOfSides() {
+    if (rooms_.empty()) return;
+    float left = width(), right = 0;
+    for (const Room* room : rooms_) {
+        const Rect box = room->worldBox();
+        left = std::min(left, box.minX());
+        right = std::max(right, box.maxX());
+    }
+    const Rect reach = reachableArea(*this);
+    const float overreach = std::max(reach.minX() - left, right - reach.maxX());
+    if (overreach <= 0) return;
+    const float span = right - left;
+    home_.scale *= (span - 2 * overreach) / span;
+    coop_->setScale(home_.scale);
+    keepTextsAtTheirSize();
 }
 
 // In a window of the coop's own shape the first room's creature reached the back arrow's lower

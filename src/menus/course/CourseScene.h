@@ -92,6 +92,7 @@ private:
     void setupDebug();
     void standBelowPanel();
     void keepTextsAtTheirSize();
+    void keepClearOfSides();
     void keepClearOfBackArrow();
     void arrangePanel();
     void addBuilding();

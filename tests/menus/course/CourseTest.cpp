@@ -7,6 +7,7 @@
 #include "menus/MenuRig.h"
 #include "menus/common/PasswordPrompt.h"
 #include "menus/course/CoopScene.h"
+#include "toolkit/Reach.h"
 
 using namespace testing;
 using enum CourseScene::CoopType;
@@ -102,10 +103,16 @@ TEST_F(Course, TheFirstVisitToLiteracyZoomsInAndTheReturnZoomsOut) {
     EXPECT_EQ(store::getInt("childguide_day_flag"), 2);
     EXPECT_FLOAT_EQ(coopScale(), 1.7f);
     rig.wait(1);
-    EXPECT_FLOAT_EQ(coopScale(), 1);
-    // Back in the middle, but as much lower as keeps the first creature clear of the back arrow.
+    // Back in the middle, as much smaller as keeps the rooms clear of the window's sides, and the
+    // first creature clear of the back arrow.
+    EXPECT_LT(coopScale(), 1);
     EXPECT_NEAR(rig.room(0).parent()->position().x, 1280, 0.1f);
-    EXPECT_LT(rig.room(0).parent()->position().y, 900);
+    const Rect reach = reachableArea(*stage().runningScene());
+    for (int level : {0, 3}) {
+        const Rect room = rig.room(level).worldBox();
+        EXPECT_TRUE(room.minX() >= reach.minX() - 0.01f && room.maxX() <= reach.maxX() + 0.01f)
+            << "room " << level << " from " << room.minX() << " to " << room.maxX();
+    }
     EXPECT_FALSE(
         rig.room(0).creature().worldBox().intersects(findPicture("back_arrow")->worldBox()));
 }
