@@ -86,18 +86,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"PatternTrain", "1", "1024x768", "zavedorovu::patterntrain::Box", kNearTheSide},
-    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 7 pixels from the lower side,
-    // short of 16 (level 1 at 1280x900)
-    {"PlaceValue", kEveryLevel, "1280x900", "WaterDropLandPiece dropLand10", kNearTheSide},
-    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 7 pixels from the lower side,
-    // short of 16 (level 1 at 1280x900)
-    {"PlaceValue", kEveryLevel, "1920x1080", "WaterDropLandPiece dropLand10", kNearTheSide},
-    // WaterDropLandPiece dropLand100 'PlaceValue/button-drop-on-la: 7 pixels from the lower side,
-    // short of 16 (level 1 at 1280x900)
-    {"PlaceValue", kEveryLevel, "1280x900", "WaterDropLandPiece dropLand100", kNearTheSide},
-    // WaterDropLandPiece dropLand100 'PlaceValue/button-drop-on-la: 7 pixels from the lower side,
-    // short of 16 (level 1 at 1280x900)
-    {"PlaceValue", kEveryLevel, "1920x1080", "WaterDropLandPiece dropLand100", kNearTheSide},
     // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-hundred.p: 13 pixels from the left side,
     // short of 16 (level 4 at 1024x768)
     {"PlaceValue", "4", "1024x768", "WaterDropTankPiece", kNearTheSide},

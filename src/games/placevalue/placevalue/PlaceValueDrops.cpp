@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "games/placevalue/placevalue/PlaceValueScene.h"
 #include "games/placevalue/placevalue/PlaceValueSpace.h"
+#include "toolkit/Reach.h"
 
 using namespace PlaceValueSceneSpace;
 using namespace zavedorovu::placevalue;
@@ -57,7 +58,9 @@ WaterDropLandPiece* PlaceValueScene::createWaterDropLandPiece(Kind kind) {
     const float x = _gameNode->child("tank" + numberOf(kind))->position().x;
     const float rest = kind == Kind::Ones ? kOnesRestOnLand : kRestOnLand;
     drop._startPosition = {x, -drop.height()};
-    drop.setLayPosition({x, drop.height() / 2 + rest});
+    // On a low window the board's lower edge lies in the margin along the window's side.
+    const float lowest = reachableArea(*_gameNode).minY();
+    drop.setLayPosition({x, std::max(rest, lowest) + drop.height() / 2});
     drop.setTankEffect(tankArea(kind));
     connect(drop, *this, held_, confinement());
     drop.isRefused = [this, kind] { return zavedorovu::placevalue::isRefused(kind, counts_); };
