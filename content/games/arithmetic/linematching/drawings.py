@@ -40,7 +40,8 @@ def stone() -> Art:
 
 
 def dot(colour: str) -> Art:
-    return ball(DOT, colour)
+    # Rimmed in ink, so that a sun-yellow dot stands at 3:1 on the water, not 1.6:1.
+    return canvas(DOT + 12, DOT + 12, ball(DOT, colour).outlined(6, INK))
 
 
 def shape(name: str, colour: str, size: float = PICTURE * 0.8) -> Art:
