@@ -148,7 +148,16 @@ constexpr Exception kInPlay[] = {
     {"LRComprehension", "ui::Button closeTab", kOverAnotherPiece,
      "the tab that slides the story aside lies on the edge of its panel, over the answers while "
      "the story is open",
-     kEveryShape, "quiz::TextAnswerItem"},
+     "1280x900", "quiz::TextAnswerItem"},
+    {"LRComprehension", "ui::Button closeTab", kOverAnotherPiece,
+     "the tab that slides the story aside lies on the edge of its panel, over the answers while "
+     "the story is open",
+     "1920x1080", "quiz::TextAnswerItem"},
+    // At 4:3 the answers stand further left, clear of the panel slid aside.
+    {"LRComprehension", "ui::Button closeTab", kCrowded,
+     "the tab that slides the story aside lies on the edge of its panel, just beside the answers' "
+     "ends while the story is open",
+     "1024x768", "quiz::TextAnswerItem"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
      "quiz::TextBlock"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
@@ -192,8 +201,6 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
     {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
-    {"LRComprehension", "ui::Button openTab", kNearTheSide,
-     "the tab that opens the story peeks in at the right edge, on its panel slid aside"},
     {"DigitalQuiz", "ui::Button back", kNearTheSide,
      "the timed test's own back arrow stands in the corner where every game's does"},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,

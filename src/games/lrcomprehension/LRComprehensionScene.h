@@ -25,7 +25,7 @@ public:
     static quiz::Assets assets();
     // How much of the story panel peeks in at the window's right edge when it is slid aside: its
     // rim and the whole of its open button, a little clear of the edge.
-    static constexpr float kPanelPeek = 180;
+    static constexpr float kPanelPeek = 200;
 
     void init();
     void setLevel(int newLevel) { level = newLevel; }

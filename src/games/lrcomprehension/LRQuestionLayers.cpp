@@ -13,6 +13,7 @@
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HostPhrase.h"
+#include "toolkit/quiz/AnswerItems.h"
 #include "toolkit/quiz/BlanksBoard.h"
 #include "toolkit/quiz/OrderBoard.h"
 #include "toolkit/quiz/QuestionText.h"
@@ -93,13 +94,25 @@ constexpr float kQuestionFontSize = kSmallestTextSize;
 constexpr Vec2 kQuestionShift{32, -10};
 constexpr float kQuestionHeight = 268;
 
+// Where a layer's answers stand: the union of their boxes, wherever they are held in it.
+Rect answersBoxOf(const Node& node, Rect found = {}) {
+    for (const Ref<Node>& child : node.children()) {
+        if (dynamic_cast<const quiz::AnswerItem*>(child.get())) {
+            const Rect box = child->worldBox();
+            found = found.size.width <= 0 ? box : found.united(box);
+        } else {
+            found = answersBoxOf(*child, found);
+        }
+    }
+    return found;
+}
+
 // The story and the answers stand where they do in a page that the window shows whole. A narrower
 // window cuts the page's sides, and the answers would reach under the story panel that peeks in at
 // its right edge: they move left as far as keeps them clear of it, the story no nearer the left
 // edge than that.
-void keepClearOfThePanel(TextAndTextLayer& layer) {
+void keepClearOfThePanel(Node& layer, const Rect& drawn) {
     const float panelEdge = winSize().width - LRComprehensionScene::kPanelPeek - kTrayClearance;
-    const Rect drawn = layer.drawnBox();
     const float shift =
         std::clamp(drawn.maxX() - panelEdge, 0.0f, std::max(drawn.minX() - kTrayClearance, 0.0f));
     const Node& parent = *layer.parent();
@@ -134,7 +147,7 @@ void LRAllInOneTypeQuestionScene::onEnter() {
     layer->setQuestion(row().question, row().questionSound);
     layer->setAnswers(answers);
     pageNode->add(layer, {.at = kAnswerLayerPlace});
-    keepClearOfThePanel(*layer);
+    keepClearOfThePanel(*layer, layer->drawnBox());
 
     const HostPhrase& title = asksForPicture(row().question) ? quiz::kChoosePictureTitle : kTitle;
     if (comprehensionScene) comprehensionScene->drawQuestionTitle(title.text(), *pageNode);
@@ -222,6 +235,8 @@ void LRDividedTypeQuestionScene::onEnter() {
         layer->onSolve = [this] { onSolve(); };
         layer->setAnswers(answers);
         pageNode->add(layer, {.at = kAnswerLayerPlace});
+        LRAllInOneTypeQuestion::keepClearOfThePanel(*layer,
+                                                    LRAllInOneTypeQuestion::answersBoxOf(*layer));
     }
     // The size is chosen from the whole question, marker and all.
     const float fontSize = quiz::questionFontSize(question);

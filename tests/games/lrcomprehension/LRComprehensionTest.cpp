@@ -323,8 +323,8 @@ TEST(LRComprehension, TheStoryEndsWhereItWasLastSentThoughTappedWhileSliding) {
     rig.tap(*scene.guideView->closeButton);
     rig.wait(1);
     EXPECT_NEAR(peeks(), LRComprehensionScene::kPanelPeek, 0.5);
-    // Its open button stands whole, a little inside the window's edge.
-    EXPECT_LT(scene.guideView->openButton->worldBox().maxX(), winSize().width - 10);
+    // Its open button stands whole, 16 pixels inside the window's edge at 1024 x 768 (1800 high).
+    EXPECT_LT(scene.guideView->openButton->worldBox().maxX(), winSize().width - 16 * 1800 / 768.f);
 
     rig.tap(*scene.guideView->openButton);
     rig.wait(1);
