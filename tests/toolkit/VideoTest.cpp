@@ -26,6 +26,22 @@ TEST(Subtitles, CuesAreATimeLineAndTheLineAfterIt) {
     EXPECT_THAT(cues, ElementsAre(SubtitleStruct{62.5f, 3600, "One"}, SubtitleStruct{1, 2, ""}));
 }
 
+// The last part's digits are a count of milliseconds, as the format writes three of them: a
+// shorter code only shows its cue at another moment.
+TEST(Subtitles, ATimeCodesLastPartCountsMilliseconds) {
+    const std::pair<const char*, Seconds> codes[] = {
+        {"00:01:02,500", 62.5f}, {"01:00:00,000", 3600}, {"00:00:01,5", 0.015f},
+        {"00:00:01", 0.001f},    {"00:01", -1},          {"", -1}};
+    for (const auto& [code, seconds] : codes) {
+        const Seconds read = Subtitle::getSecondFromTimeCode(code);
+        if (seconds < 0) {
+            EXPECT_LT(read, 0) << code;
+        } else {
+            EXPECT_FLOAT_EQ(read, seconds) << code;
+        }
+    }
+}
+
 TEST(VideoLesson, ShowsMovingPicturesAndSubtitlesAndThenCompletes) {
     Rig rig({.files = {{"count_to_five.srt", "00:00:01,000 --> 00:00:02,000\nHello\n"}}});
     rig.start("Video", 0, kLesson);
