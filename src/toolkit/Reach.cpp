@@ -13,18 +13,10 @@ namespace {
 constexpr float kAnchorMargin = 50;  // in the world: about a finger's width
 constexpr float kStillInReach = 5;   // in the world: nearer than this, a piece is left alone
 
-// The margin in the world's units, which the window scales as it scales the scene.
-float worldMargin() {
-    const Size window = winSize(), pixels = stage().pixelSize();
-    const float pixelsPerUnit =
-        std::min(pixels.width / window.width, pixels.height / window.height);
-    return kWindowMargin / pixelsPerUnit;
-}
-
 // The window below `top` (from its lower edge), less the margin, in the world.
 Rect reachableWindow(float top) {
     const Size window = winSize();
-    return Rect{{}, {window.width, top}}.overlap(Rect{{}, window}.grown(-worldMargin()));
+    return Rect{{}, {window.width, top}}.overlap(Rect{{}, window}.grown(-windowMarginInWorld()));
 }
 
 Rect inNode(const Node& node, const Rect& world) {
@@ -63,6 +55,14 @@ bool holds(const Rect& outer, const Rect& inner) {
 }
 
 }  // namespace
+
+// The window scales the world as it scales the scene.
+float windowMarginInWorld() {
+    const Size window = winSize(), pixels = stage().pixelSize();
+    const float pixelsPerUnit =
+        std::min(pixels.width / window.width, pixels.height / window.height);
+    return kWindowMargin / pixelsPerUnit;
+}
 
 Rect reachableArea(const Node& node) {
     return inNode(node, reachableWindow(winSize().height));

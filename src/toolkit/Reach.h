@@ -16,6 +16,8 @@ class Node;
 // Along each side of the window, in window pixels: an edge of the glass that a finger cannot
 // press well and where the eye does not look.
 constexpr float kWindowMargin = 16;
+// The same in the world's units, at the window's present size.
+float windowMarginInWorld();
 
 // The window less the margin, in the coordinates of `node`, which is neither turned nor mirrored.
 Rect reachableArea(const Node& node);

@@ -60,9 +60,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Counting", "9", "1920x1080", "ui::Button 4", kNearTheSide},
     // ui::Button 7 '7': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
     {"Counting", "9", "1920x1080", "ui::Button 7", kNearTheSide},
-    // ui::Button 'DigitalQuiz/SoundButton/Digital-Quiz_button_soun: 11 pixels from the left side,
-    // short of 16 (level 1 at 1024x768)
-    {"DigitalQuiz", "1", kEveryShape, "ui::Button", kNearTheSide},
     // Label String '1': 8 pixels from the lower side, short of 16 (level 1 at 1024x768)
     {"FeedingTime", kEveryLevel, kEveryShape, "Label String", kNearTheSide},
     // Sprite fruit 'FeedingTime/Objects/fruit_4_1.png': 15 pixels from the right side, short of 16

@@ -1,15 +1,18 @@
 #include "games/digitalquiz/AnswerStages.h"
 
+#include <algorithm>
+
 #include "engine/RichText.h"
 #include "games/digitalquiz/MainDepot.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 
 namespace zavedorovu::digitalquiz {
 namespace {
 
 constexpr float kSpeakerHeight = 2.0f / 3;  // of the stage, where the sentence stands too
 // Its top-left corner lies below the band of the back arrow, level with the arrow's left edge,
-// so that the two buttons stand apart.
+// so that the two buttons stand apart, though no nearer to the window's side than its margin.
 constexpr float kSmallSpeakerDrop = 80;
 constexpr float kSentenceFontSize = 300;
 
@@ -70,7 +73,8 @@ void DotsToNumberStage::refreshChildNodes() {
     Stage::refreshChildNodes();
     // This speaker leaves the question sound playing.
     const float windowScale = windowArea.size.width / winSize().width;
-    const Vec2 corner{windowArea.minX() + backButtonCorner().at->x * windowScale,
+    const float left = std::max(backButtonCorner().at->x, windowMarginInWorld());
+    const Vec2 corner{windowArea.minX() + left * windowScale,
                       windowFreeArea.maxY() - kSmallSpeakerDrop};
     soundButton =
         addSoundButton(SoundButton::SizeKind::Small, {.at = corner, .anchor = Anchor::TopLeft},
