@@ -11,27 +11,6 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kHiddenInPart},
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
     {"LevelChooser", "EggQuizMath", "1280x900", "Label", kFaint},
-    // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
-    // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
-    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English at
-    // 1280x900)
-    {"Course", "English", kEveryShape, "Label", kSmall},
-    // Label 'Math': its letters are drawn 38 pixels high, short of 40 (level Math at 1280x900)
-    {"Course", "Math", kEveryShape, "Label", kSmall},
-    // Label 'First Steps': its letters are drawn 38 pixels high, short of 40 (level English at
-    // 1280x900)
-    {"DayBoard", "English", kEveryShape, "Label", kSmall},
-    // Label 'First Steps': its letters are drawn 38 pixels high, short of 40 (level English at
-    // 1280x900)
-    {"DebugMode", "English", kEveryShape, "Label", kSmall},
-    // Label 'Math': its letters are drawn 38 pixels high, short of 40 (level Math at 1280x900)
-    {"FishBowl", "Math", kEveryShape, "Label", kSmall},
-    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English 1 at
-    // 1280x900)
-    {"Hatching", "English 1", kEveryShape, "Label", kSmall},
-    // Label 'English': its letters are drawn 38 pixels high, short of 40 (level English at
-    // 1280x900)
-    {"ManagerMode", "English", kEveryShape, "Label", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
     // Node AlphabetPuzzle 'Alphabet Puzzle': 9 pixels from the left side, short of 16 (level
     // English at 1024x768)

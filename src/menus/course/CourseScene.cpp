@@ -25,7 +25,8 @@ namespace {
 
 constexpr int kTopRow = 2;
 constexpr Vec2 kTitleBoardPosition{1280, 1720};
-constexpr float kTitleFontSize = 75;
+// At the least size of text: at 75 the sign's word stood 38 pixels high at 1280 x 900.
+constexpr float kTitleFontSize = kSmallestTextSize;
 constexpr Color kGrassColor{104, 178, 74};
 constexpr float kSkyStripHeight = 200;
 

@@ -47,15 +47,18 @@ struct Caption {
     Vec2 offset;
     Color color = kCream;
     Align align = Align::Left;
+    float width = 0;  // past which it is drawn narrower; none when 0
 };
 
 // The popup is drawn at up to 1.4 times its places, as large as keeps it within a 4:3 window's
-// margins and below the coin tab, and its words are set larger still, so that each stands at the
-// least size of text or near it: at 50 and 35 they stood 25 and 18 pixels high at 1280 x 900.
+// margins and below the coin tab, and its words are set larger still, at the least size of text
+// at the popup's scale where that is larger: at 50 and 35 they stood 25 and 18 pixels high at
+// 1280 x 900, and at 62 and 56 still 38 and 35.
 constexpr float kDrawnScale = 1.4f;
 constexpr float kMargin = 40;
 constexpr Caption kTitleCaption{62, {0, -5}};
-constexpr Caption kBubbleCaption{56, {50, -30}, {65, 5, 5}, Align::Center};
+// In the middle of the bubble's body, below its tail, and within its rounded ends.
+constexpr Caption kBubbleCaption{56, {0, -30}, {65, 5, 5}, Align::Center, 1100};
 constexpr Caption kFreeStartCaption{62, {0, -2}};
 constexpr Caption kPricedStartCaption{62, {0, 35}};
 constexpr Caption kPriceCaption{56, {20, -40}};
@@ -73,10 +76,15 @@ Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
     return sprite;
 }
 
-Label* addCaption(Node& parent, const std::string& text, const Caption& caption) {
-    return parent.add(MavoUtil::createLabel(text, caption.fontSize, {}, kSystemFont, caption.color,
-                                            caption.align),
-                      {.at = parent.middle() + caption.offset});
+// No smaller than `leastSize`; a text wider than the caption's width is drawn narrower, not lower.
+Label* addCaption(Node& parent, const std::string& text, const Caption& caption, float leastSize) {
+    Label* label = parent.add(MavoUtil::createLabel(text, std::max(caption.fontSize, leastSize), {},
+                                                    kSystemFont, caption.color, caption.align),
+                              {.at = parent.middle() + caption.offset});
+    if (caption.width > 0 && label->width() > caption.width) {
+        label->setScale(caption.width / label->width(), 1);
+    }
+    return label;
 }
 
 Ref<ui::Button> createButton(const std::string& normal, const std::string& pressed) {
@@ -106,6 +114,7 @@ void LevelOpenPopup::standClear(const Node& screen) {
     const float room = freeArea(screen).maxY() - 2 * kMargin;
     setScale(std::min(kDrawnScale, room / height()));
     setY(kMargin + room / 2);
+    leastTextSize_ = kSmallestTextSize * kGameSize.scaleToFit(winSize()) / scale();
     const auto topmost = std::ranges::max_element(screen.children(), {}, &Node::zOrder);
     if (topmost != screen.children().end()) z = (*topmost)->zOrder() + 1;
 }
@@ -137,7 +146,7 @@ void LevelOpenPopup::setupPlacement(const LevelCurriculum& level) {
                "Do you want to take a test on this egg?");
     addScreenshots(level);
     addStartButton("main_button_normal.png", "main_button_active.png");
-    addCaption(*startButton_, localized("Start"), kFreeStartCaption);
+    addCaption(*startButton_, localized("Start"), kFreeStartCaption, leastTextSize_);
     startButton_->setOnClick([this] { startPlacement(); });
     speakGuide("guide.m4a");
 }
@@ -165,9 +174,10 @@ void LevelOpenPopup::addHeading(const std::string& thumbnail, char course, const
                                 const std::string& line) {
     addPicture(*this, thumbnail, kThumbnailCorner);
     const std::string panel = fmt::format("zavedorovu_pretest_panel_{}.png", subjectOf(course));
-    addCaption(*addPicture(*this, panel, kPanelPosition, Anchor::Middle), title, kTitleCaption);
+    addCaption(*addPicture(*this, panel, kPanelPosition, Anchor::Middle), title, kTitleCaption,
+               leastTextSize_);
     addCaption(*addPicture(*this, "zavedorovu_pretest_saying.png", kBubbleCorner), localized(line),
-               kBubbleCaption);
+               kBubbleCaption, leastTextSize_);
 }
 
 void LevelOpenPopup::addScreenshots(const LevelCurriculum& level) {
@@ -200,9 +210,10 @@ void LevelOpenPopup::addPricedStartButton() {
     } else {
         addStartButton("pretest-popup_button_disabled.png", "pretest-popup_button_disabled.png");
     }
-    Label* start = addCaption(*startButton_, localized("Start"), kPricedStartCaption);
-    Label* price =
-        addCaption(*startButton_, localized(std::to_string(kFishQuizPrice)), kPriceCaption);
+    Label* start =
+        addCaption(*startButton_, localized("Start"), kPricedStartCaption, leastTextSize_);
+    Label* price = addCaption(*startButton_, localized(std::to_string(kFishQuizPrice)),
+                              kPriceCaption, leastTextSize_);
 
     if (isAffordable) {
         startButton_->setOnTouch([this, start, price](TouchPhase) {

@@ -7,6 +7,7 @@
 
 #include "core/Curriculum.h"
 #include "engine/ui/Button.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/PopupBase.h"
 
 class LevelOpenPopup : public PopupBase {
@@ -40,4 +41,6 @@ private:
 
     ui::Button* startButton_ = nullptr;
     ui::Button* closeButton_ = nullptr;
+    // In the popup's units, which its scale draws larger or smaller than the screen's.
+    float leastTextSize_ = kSmallestTextSize;
 };

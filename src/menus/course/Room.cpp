@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kNumberFontSize = 70;
+// At the least size of text: at 70 the numbers stood 35 pixels high at 1280 x 900.
+constexpr float kNumberFontSize = kSmallestTextSize;
 constexpr Vec2 kNumberOffset{0, -5};
 constexpr int kFrontShadeZ = 100;
 

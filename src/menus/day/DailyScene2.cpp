@@ -22,7 +22,8 @@ namespace {
 constexpr Vec2 kBadgeBoardFoot{1280, 346};
 constexpr Size kCell{288, 239};
 constexpr int kColumns = 7;
-constexpr float kTitleSize = 75;
+// At the least size of text: at 75 the level's name stood 38 pixels high at 1280 x 900.
+constexpr float kTitleSize = kSmallestTextSize;
 
 constexpr Seconds kShrinkTime = 0.3f;
 constexpr Seconds kTabJumpDelay = 0.5f;
@@ -30,9 +31,11 @@ constexpr Seconds kTabJumpTime = 1.5f;
 constexpr float kTabJumpHeight = 200;
 constexpr int kTabJumps = 2;
 
-constexpr float kPopupTitleSize = 75;
+// The game's name and its levels' numbers at the least size of text, not at 75, where they stood
+// 38 pixels high at 1280 x 900.
+constexpr float kPopupTitleSize = kSmallestTextSize;
 constexpr float kPopupNameSize = 90;
-constexpr float kPopupNumberSize = 75;
+constexpr float kPopupNumberSize = kSmallestTextSize;
 constexpr float kPopupCloseOffset = 600;  // from the middle
 
 // Rows run from the top, and overhang the area equally on both sides.
