@@ -34,15 +34,6 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     {"ManagerMode", "English", "1024x768", "Label", kNearTheSide},
     // ToolKey 'ClearAll': 8 pixels from the upper side, short of 16 (level English at 1280x900)
     {"ManagerMode", "English", kEveryShape, "ToolKey", kNearTheSide},
-    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
-    // English at 1280x900)
-    {"ManagerMode", "English", kEveryShape, "ui::Button", kNearTheSide},
-    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
-    // first start at 1280x900)
-    {"Title", "first start", kEveryShape, "ui::Button", kNearTheSide},
-    // ui::Button 'MainScene/main_leaves_left.png': 0 pixels from the left side, short of 16 (level
-    // later at 1280x900)
-    {"Title", "later", kEveryShape, "ui::Button", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
     // 62 at 1920 x 1080).
     // ToolKey ' minitest_3 ': 317 by 17 pixels, short of 52 by 52 (44 at 1024x768) (level
@@ -55,7 +46,4 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     // DailyScene2::Mango '8': it stands 2 pixels from DailyScene2::Mango '1', short of 4 (level
     // English at 1280x900)
     {"DebugMode", "English", kEveryShape, "DailyScene2::Mango", kCrowded},
-    // ui::Button 'MainScene/main_coop_literacy.png': it overlaps it by 3 pixels from ui::Button
-    // 'MainScene/main_coop_math.png', short of 4 (level first start at 1280x900)
-    {"Title", "first start", kEveryShape, "ui::Button", kCrowded},
 };

@@ -23,13 +23,16 @@
 #include "toolkit/Labels.h"
 #include "toolkit/MavoLoadingScene.h"
 #include "toolkit/Motions.h"
+#include "toolkit/Reach.h"
 #include "toolkit/Sounds.h"
 
 namespace {
 
 constexpr auto kCourseName = "CoopScene";
 constexpr Vec2 kMathCoopPosition{2099, 968};
-constexpr Vec2 kLiteracyCoopPosition{1549, 968};
+// 24 further left than 550 from the math coop: the literacy coop's shake turned it into its
+// neighbour's room, 3 pixels over it at 1280 x 900.
+constexpr Vec2 kLiteracyCoopPosition{1525, 968};
 constexpr Vec2 kExitPosition{540, 950};
 
 constexpr Vec2 kHighlightAnchor{0.6, 0.54};
@@ -136,8 +139,8 @@ void MainScene::init() {
     mathCoop_ = addCoop("MainScene/main_coop_math.png", kMathCoopPosition);
     literacyCoop_ = addCoop("MainScene/main_coop_literacy.png", kLiteracyCoopPosition);
     leavesArea_ = scenery_->addArea(winSize() / scenery_->scale());
-    leftLeaves_ = addLeaves(Scenery::kLeftLeaves, 'l');
-    rightLeaves_ = addLeaves(Scenery::kRightLeaves, 'r');
+    leftLeaves_ = addLeaves(Scenery::kLeftLeaves);
+    rightLeaves_ = addLeaves(Scenery::kRightLeaves);
     coopHighlight_ = scenery_->add(Sprite::create("MainScene/coop_highlight_02.png"),
                                    {.at = kLiteracyCoopPosition,
                                     .anchor = kHighlightAnchor,
@@ -145,6 +148,8 @@ void MainScene::init() {
                                     .opacity = 0});
     addExit();
     fitLeavesAbove();
+    hearTapsWithinReach(*leftLeaves_, 'l');
+    hearTapsWithinReach(*rightLeaves_, 'r');
     SoundEffect(kSelectSound).preload();
 
     coinTab_ = addCoinTab(*this);
@@ -190,12 +195,25 @@ void MainScene::fitLeavesAbove() {
     }
 }
 
-ui::Button* MainScene::addLeaves(const Leaves& leaves, char tap) {
+ui::Button* MainScene::addLeaves(const Leaves& leaves) {
     ui::Button* button = leavesArea_->add(ui::Button::create(leaves.picture),
                                           leaves.placementIn(leavesArea_->contentSize()));
     button->setPressZoom(0);
-    button->setOnClick([this, tap] { leafTaps_ += tap; });
+    button->setTouchEnabled(false);
     return button;
+}
+
+// The leaves hang in from beyond the window's top corners, scenery to a child. What hears an
+// adult's taps is the part of them that lies clear of the window's margin, where a finger can
+// press.
+void MainScene::hearTapsWithinReach(ui::Button& leaves, char tap) {
+    constexpr float kRounding = 1;  // of the leaves' units, so that the margin is not cut
+    const Rect reach = reachableArea(leaves).grown(-kRounding);
+    const Rect area = Rect({}, leaves.contentSize()).overlap(reach);
+    ui::Widget* taps = leaves.add(ui::Widget::create<ui::Widget>(),
+                                  {.at = area.middle(), .size = area.size, .name = "taps"});
+    taps->setTouchEnabled(true);
+    taps->setOnClick([this, tap] { leafTaps_ += tap; });
 }
 
 void MainScene::addExit() {

@@ -48,7 +48,8 @@ protected:
 private:
     ui::Button* addCoop(const char* picture, Vec2 position);
     void fitLeavesAbove();
-    ui::Button* addLeaves(const Leaves& leaves, char tap);
+    ui::Button* addLeaves(const Leaves& leaves);
+    void hearTapsWithinReach(ui::Button& leaves, char tap);
     void addExit();
 
     void undoZoomAndShakes();
