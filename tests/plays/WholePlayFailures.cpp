@@ -23,10 +23,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"LRComprehension", "4", kEveryShape, "Label", kSmall},
     // Label 'pig': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"Labeling", kEveryLevel, kEveryShape, "Label", kSmall},
-    // Label '2': its letters are drawn 39 pixels high, short of 40 (level 1 at 1280x900)
-    {"NumberTracingExt", kEveryLevel, "1280x900", "Label", kSmall},
-    // Label '2': its letters are drawn 39 pixels high, short of 40 (level 1 at 1280x900)
-    {"NumberTracingExt", kEveryLevel, "1920x1080", "Label", kSmall},
     // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
     // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
     {"Video", kEveryLevel, "1280x900", "Label", kSmall},
@@ -75,8 +71,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // short of 16 (level 1 at 1024x768)
     {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
      kNearTheSide},
-    // Label '1': 15 pixels from the upper side, short of 16 (level 1 at 1024x768)
-    {"NumberTracingExt", kEveryLevel, "1024x768", "Label", kNearTheSide},
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"PatternTrain", "1", "1280x900", "zavedorovu::patterntrain::Box", kNearTheSide},

@@ -7,6 +7,7 @@
 #include "games/tracing/numbertraceext/MainDepot.h"
 #include "games/tracing/numbertraceext/NumberObjects.h"
 #include "locale/LanguageManager.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Labels.h"
 #include "toolkit/video/SignLanguageVideoPlayer.h"
@@ -47,9 +48,11 @@ constexpr Vec2 kTraceFieldOffset{0, -190};  // from the paper
 constexpr float kFieldToGuide = 1.25f;
 
 constexpr auto kBarImage = "progress-bar_bg";
-constexpr float kNumberListDrop = 40;  // from the window's top
+// From the window's top: the numbers' line boxes, which reach above the bar's middle, keep 16
+// pixels from it in every window.
+constexpr float kNumberListDrop = 52;
 constexpr float kBarRise = 25;
-constexpr float kGapBelowBar = 25;
+constexpr float kGapBelowBar = 10;
 constexpr float kBarEndMargin = 120;
 constexpr float kBarNumberDrop = 10;
 
@@ -59,8 +62,8 @@ struct NumberLook {
 };
 constexpr NumberLook kCurrentNumberLook{93, {227, 214, 191}};
 // The other numbers are dimmer than the current one, but not so see-through that they stand below
-// 4.5:1 on the dark bar.
-constexpr NumberLook kOtherNumberLook{78, {207, 190, 158, 180}};
+// 4.5:1 on the dark bar, and no smaller than the least size of text.
+constexpr NumberLook kOtherNumberLook{kSmallestTextSize, {207, 190, 158, 180}};
 
 constexpr Seconds kHundredSpokenTime = 0.85f;
 constexpr Seconds kPauseBetweenNumbers = 0.9f;
@@ -100,7 +103,9 @@ void NumberTraceExtScene::initUI() {
     add(depot.createBackgroundSprite());
     refreshGuide();
 
-    const float areaTop = window.height - depot.sprite(kBarImage)->height() - kGapBelowBar;
+    const float barBottom =
+        window.height - kNumberListDrop + kBarRise - depot.sprite(kBarImage)->height();
+    const float areaTop = barBottom - kGapBelowBar;
     objectArea =
         add(create<Node>(), {.at = {window.width / 2, areaTop},
                              .anchor = Anchor::MiddleTop,
