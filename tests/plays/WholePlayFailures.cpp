@@ -46,16 +46,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
     // short of 16 (level 1 book2 at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
-    // Label '3': 1 pixels from the right side, short of 16 (level 5 at 1024x768)
-    {"Counting", "5", "1280x900", "Label", kNearTheSide},
-    // Label '3': 1 pixels from the right side, short of 16 (level 5 at 1024x768)
-    {"Counting", "5", "1024x768", "Label", kNearTheSide},
-    // ui::Button 1 '1': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
-    {"Counting", "9", "1920x1080", "ui::Button 1", kNearTheSide},
-    // ui::Button 4 '4': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
-    {"Counting", "9", "1920x1080", "ui::Button 4", kNearTheSide},
-    // ui::Button 7 '7': 12 pixels from the right side, short of 16 (level 9 at 1920x1080)
-    {"Counting", "9", "1920x1080", "ui::Button 7", kNearTheSide},
     // Label String '1': 8 pixels from the lower side, short of 16 (level 1 at 1024x768)
     {"FeedingTime", kEveryLevel, kEveryShape, "Label String", kNearTheSide},
     // Sprite fruit 'FeedingTime/Objects/fruit_4_1.png': 15 pixels from the right side, short of 16
@@ -135,9 +125,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // quiz::TextBlock 'The bees fan it with their wings.': it overlaps it by 5 pixels from
     // quiz::TextBlock 'Now it is honey.', short of 3 (level 1 en_bees at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::TextBlock", kCrowded},
-    // ui::Button thing 'Counting/stone_04.png': it stands 2 pixels from ui::Button thing
-    // 'Counting/stone_04.png', short of 3 (level 5 at 1024x768)
-    {"Counting", kEveryLevel, kEveryShape, "ui::Button thing", kCrowded},
     // EggQuiz::DragButton dragButton 'Fish throws a bubble.': it overlaps it by 6 pixels from
     // EggQuiz::Speaker speaker 'eggquiz/parts/pretest-speaker-active-s.png', short (level 0
     // minitest_8 at 1024x768)

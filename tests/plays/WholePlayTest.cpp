@@ -14,13 +14,8 @@
 
 namespace {
 
-constexpr std::string_view kSlidingPad =
-    "the answer pad waits beyond the right edge while the things fall, and slides in to be used";
 constexpr std::string_view kFlyingPast =
     "the insects fly past and over one another, and the one to be caught can be under another";
-constexpr std::string_view kFallingThings =
-    "a stone or twig falls onto its place from above while the others are already there to count, "
-    "and passes over those below it";
 constexpr std::string_view kRisingDrops =
     "a drop on the land rises from below the lower edge, and leaves with its board";
 constexpr std::string_view kKickerSlides =
@@ -86,22 +81,6 @@ constexpr Exception kInPlay[] = {
     {"HundredPuzzle", "Sprite number", kFaint,
      "the shadow of a piece let go away from its place falls on the chart's numbers at its edge",
      "1024x768"},
-    {"Counting", "ui::Button thing", kOverAnotherPiece, kFallingThings, "1280x900",
-     "ui::Button thing"},
-    {"Counting", "ui::Button thing", kOverAnotherPiece, kFallingThings, "1024x768",
-     "ui::Button thing"},
-    {"Counting", "Label question", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 0", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 1", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 2", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 3", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 4", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 5", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 6", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 7", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 8", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button 9", kWhollyOutside | kCutByAnEdge, kSlidingPad},
-    {"Counting", "ui::Button ←", kWhollyOutside | kCutByAnEdge, kSlidingPad},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast, kEveryShape,
      "zavedorovu::countfield::Insect"},
     // Where the field reaches the back arrow and the dots, at 4:3, in play.

@@ -74,6 +74,29 @@ TEST(CountingRules, APlaceIsSoughtUntilOneIsFree) {
     }
 }
 
+// Two large branches leave little room in their band: a first one laid in its middle leaves none
+// for the second, and the layout is laid out again. No thing comes so near another, or what is
+// out of reach, that a finger could not tell them apart.
+TEST(CountingRules, ThingsLaidOutStandApart) {
+    zavedorovu::Random::seed(1);
+    const Lot five{{450, 320}, {0, 2}}, twig{{170, 220}, {1, 2}}, stone{{200, 170}, {0, 1}};
+    const std::vector<Rect> leftEdge{{0, 0, 120, kFieldSize.height}};
+    const std::vector<std::vector<Lot>> fields{{five, five, twig, twig, twig},
+                                               std::vector<Lot>(15, stone)};
+    for (const std::vector<Lot>& lots : fields) {
+        for (int trial = 0; trial < 20; ++trial) {
+            std::vector<Rect> field = leftEdge;
+            for (const Rect& place : findPlaces(lots, leftEdge)) {
+                for (const Rect& other : field) {
+                    EXPECT_FALSE(place.grown(10).intersects(other))
+                        << lots.size() << " things, trial " << trial;
+                }
+                field.push_back(place);
+            }
+        }
+    }
+}
+
 TEST(CountingRules, TheRecountRepeatsTheChildsOrderAndGoesOnFromTheTop) {
     const std::vector<Tally> field = {{0, 1, {900, 500}},
                                       {6, 1, {0, 1600}},
@@ -197,7 +220,7 @@ TEST(AnswerPadSingle, HandsANumberInOnlyWhenItIsConfirmed) {
     game.settle();
 
     game.tap(findNamed("7"));
-    pad->touchEnabled = true;
+    pad->setTouchEnabled(true);
     game.tap(findNamed("10"));
     EXPECT_THAT(answers, ElementsAre());
     game.tap(findPicture("confirm"));

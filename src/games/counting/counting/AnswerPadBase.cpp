@@ -42,16 +42,29 @@ ui::Button* AnswerPadBase::addKey(const std::string& title, std::string_view pic
                                                        fmt::format("{}_touch.png", picture)),
                                     {.at = centre, .name = title});
     key->setTitle(title, {.size = kKeyTitleSize, .color = kKeyGreen});
-    // Also while the pad is off: a key that was held through an answer must not stay pale.
-    key->setOnTouch([this, key](TouchPhase) {
-        key->setTitleColor(touchEnabled && key->isHighlighted() ? kChalk : kKeyGreen);
-    });
-    key->setOnClick([this, onTap = std::move(onTap)] {
-        if (!touchEnabled) return;
+    key->setOnTouch(
+        [key](TouchPhase) { key->setTitleColor(key->isHighlighted() ? kChalk : kKeyGreen); });
+    key->setOnClick([onTap = std::move(onTap)] {
         sounds().playEffectSound(touchEffect);
         onTap();
     });
+    key->setTouchEnabled(touchEnabled_);
+    keys_.push_back(key);
     return key;
+}
+
+void AnswerPadBase::addControl(ui::Button& button) {
+    button.setTouchEnabled(touchEnabled_);
+    controls_.push_back(&button);
+}
+
+void AnswerPadBase::setTouchEnabled(bool enabled) {
+    touchEnabled_ = enabled;
+    for (ui::Button* key : keys_) {
+        key->setTouchEnabled(enabled);
+        key->setTitleColor(kKeyGreen);
+    }
+    for (ui::Button* control : controls_) control->setTouchEnabled(enabled);
 }
 
 void AnswerPadBase::submit(const std::string& digits) const {

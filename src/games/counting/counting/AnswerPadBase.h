@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "toolkit/Fonts.h"
@@ -23,8 +24,9 @@ public:
     virtual void clearAnswer() = 0;
 
     std::function<void(int answer)> onAnswer;
-    // The keys do nothing while it is false.
-    bool touchEnabled = false;
+    // Off, the keys take no touch: a key that is held lets go and looks as it did.
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setTouchEnabled(bool enabled);
 
 protected:
     static constexpr Color kChalk{242, 245, 240};
@@ -35,7 +37,14 @@ protected:
     // `picture` names the key's two pictures, up to their "_normal.png" and "_touch.png".
     ui::Button* addKey(const std::string& title, std::string_view picture, Vec2 centre,
                        std::function<void()> onTap);
+    // A button of the pad's own besides the keys, which is switched on and off with them.
+    void addControl(ui::Button& button);
     void submit(const std::string& digits) const;
 
     Node* keyGrid_ = nullptr;
+
+private:
+    bool touchEnabled_ = false;
+    std::vector<ui::Button*> keys_;
+    std::vector<ui::Button*> controls_;
 };

@@ -27,9 +27,8 @@ void AnswerPadSingle::init() {
     answerLabel_ = add(Label::create({}, style), {.at = {width() / 2, kAnswerHeight}});
     confirmButton_ = add(ui::Button::create(kConfirm, kConfirmPressed),
                          {.at = keyGrid_->position(), .anchor = keyGrid_->anchor()});
-    confirmButton_->setOnClick([this] {
-        if (touchEnabled) submit(answerLabel_->text());
-    });
+    confirmButton_->setOnClick([this] { submit(answerLabel_->text()); });
+    addControl(*confirmButton_);
     clearAnswer();
 }
 

@@ -15,12 +15,16 @@ const TextStyle kBadgeStyle{.size = kSmallestTextSize};
 void CountingObject::init(const std::string& picture, int weight) {
     weight_ = weight;
     setCascadeOpacity(true);
-    ui::Button* button = add(ui::Button::create(picture), {.name = "thing"});
-    setContentSize(button->contentSize());
-    button->setPosition(middle());
-    button->setOnTouch([this](TouchPhase phase) {
+    thing_ = add(ui::Button::create(picture), {.name = "thing"});
+    setContentSize(thing_->contentSize());
+    thing_->setPosition(middle());
+    thing_->setOnTouch([this](TouchPhase phase) {
         if (onTouch) onTouch(phase);
     });
+}
+
+void CountingObject::setTouchEnabled(bool enabled) {
+    thing_->setTouchEnabled(enabled);
 }
 
 void attachNumber(Node& node, int number) {

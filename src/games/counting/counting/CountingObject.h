@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/ui/Button.h"
 
 class CountingObject : public Node {
 public:
@@ -17,8 +17,10 @@ public:
     void setValue(int value) { value_ = value; }
 
     std::function<void(TouchPhase)> onTouch;
+    void setTouchEnabled(bool enabled);
 
 private:
+    ui::Button* thing_ = nullptr;
     int weight_ = 1;
     int value_ = 0;
 };

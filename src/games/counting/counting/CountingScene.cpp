@@ -93,11 +93,12 @@ void CountingScene::onStart() {
     const int digitCount = int(std::to_string(problem().count).size());
     answerPad_->setAnswerDigitCount(digitCount, /*needsZero=*/problem().count == 0);
     const Seconds lastDrop = putObjects();
-    startTry();
 
+    // Touches wait until everything stands: a child should not chase a sliding key.
     answerPad_->apply({.at = padHiddenPosition_, .visible = true});
     answerPad_->run(sequence(wait(lastDrop + kPadPause),
-                             easeIn(moveTo(kPadSlideTime, kPadShownPosition), kPadSlideRate)));
+                             easeIn(moveTo(kPadSlideTime, kPadShownPosition), kPadSlideRate),
+                             [this] { startTry(); }));
 }
 
 // Answers when the last object will begin to fall.
@@ -105,14 +106,19 @@ Seconds CountingScene::putObjects() {
     field_->removeAllChildren();
     objects_.clear();
 
-    std::vector<Rect> taken = outOfReach(*field_, {{}, kFieldSize});
+    const std::vector<Thing> things = thingsFor(problem());
+    std::vector<Ref<CountingObject>> objects;
+    std::vector<Lot> lots;
+    for (const Thing& thing : things) {
+        objects.push_back(create<CountingObject>("Counting/" + thing.name + ".png", thing.weight));
+        lots.push_back({objects.back()->contentSize(), thing.band});
+    }
+    const std::vector<Rect> places = findPlaces(lots, outOfReach(*field_, {{}, kFieldSize}));
     Seconds delay = 0;
-    for (const Thing& thing : thingsFor(problem())) {
-        const std::string picture = "Counting/" + thing.name;
-        const auto object = create<CountingObject>(picture + ".png", thing.weight);
-        taken.push_back(findPlace(object->contentSize(), thing.band, taken));
+    for (std::size_t index = 0; index < things.size(); ++index) {
         delay += randomFloat(kShortestDropGap, kLongestDropGap);
-        drop(object, picture + "_shadow.png", taken.back().middle(), delay);
+        const std::string shadow = "Counting/" + things[index].name + "_shadow.png";
+        drop(objects[index], shadow, places[index].middle(), delay);
     }
     return delay;
 }
@@ -131,11 +137,11 @@ void CountingScene::drop(const Ref<CountingObject>& object, const std::string& s
     object->onTouch = [this, &touched = *object](TouchPhase phase) {
         onObjectTouched(touched, phase);
     };
+    object->setTouchEnabled(isTouchEnabled());
     objects_.push_back(object.get());
 }
 
 void CountingScene::onObjectTouched(CountingObject& object, TouchPhase phase) {
-    if (!isTouchEnabled()) return;
     object.bringToFront();
     if (phase != TouchPhase::Began || object.value() > 0) return;
     ++touchCount_;
@@ -193,6 +199,11 @@ Action CountingScene::recount() const {
 
 void CountingScene::detachAllNumbers() const {
     for (CountingObject* object : objects_) detachNumber(*object);
+}
+
+void CountingScene::setTouchEnabled(bool enabled) {
+    answerPad_->setTouchEnabled(enabled);
+    for (CountingObject* object : objects_) object->setTouchEnabled(enabled);
 }
 
 void CountingScene::startTry() {

@@ -21,7 +21,7 @@ public:
 
     const Problem& problem() const { return worksheet_.problemByID(problemID_); }
     bool isLastProblem() const { return problemID_ == worksheet_.lastProblemID(); }
-    bool isTouchEnabled() const { return answerPad_->touchEnabled; }
+    bool isTouchEnabled() const { return answerPad_->isTouchEnabled(); }
     // How many objects the child has counted in this try.
     int touchCount() const { return touchCount_; }
 
@@ -44,7 +44,7 @@ private:
     Action recount() const;
     void detachAllNumbers() const;
     void startTry();
-    void setTouchEnabled(bool enabled) { answerPad_->touchEnabled = enabled; }
+    void setTouchEnabled(bool enabled);
 
     AnswerLog answerLog_{.game = "Counting"};
     zavedorovu::counting::Worksheet worksheet_;

@@ -12,6 +12,9 @@ constexpr int kTwigVariants = 2;
 constexpr int kStoneVariants = 5;
 constexpr int kPlacesTried = 10;
 constexpr int kMostPlacesTried = 200;  // while every place tried still overlaps
+// Kept free round each thing, so that two never touch and a finger can tell them apart.
+constexpr float kThingGap = 24;
+constexpr int kLayoutsTried = 20;
 
 void addBranches(std::vector<Thing>& things, int value) {
     const int fives = value / kFive;
@@ -50,6 +53,11 @@ float overlap(const Rect& place, const std::vector<Rect>& taken) {
     return area;
 }
 
+// How badly a place is taken: first by what it overlaps, then by what comes within the gap.
+std::pair<float, float> crowding(const Rect& place, const std::vector<Rect>& taken) {
+    return {overlap(place, taken), overlap(place.grown(kThingGap), taken)};
+}
+
 }  // namespace
 
 std::vector<Thing> thingsFor(const Problem& problem) {
@@ -61,10 +69,34 @@ std::vector<Thing> thingsFor(const Problem& problem) {
 
 Rect findPlace(Size size, Band band, const std::vector<Rect>& taken) {
     Rect best = randomPlace(size, band);
+    auto bestCrowding = crowding(best, taken);
     for (int tried = 1; tried < kMostPlacesTried; ++tried) {
-        if (tried >= kPlacesTried && overlap(best, taken) == 0) break;
+        if (tried >= kPlacesTried && bestCrowding.second == 0) break;
         const Rect place = randomPlace(size, band);
-        if (overlap(place, taken) <= overlap(best, taken)) best = place;
+        if (const auto placeCrowding = crowding(place, taken); placeCrowding <= bestCrowding) {
+            best = place;
+            bestCrowding = placeCrowding;
+        }
+    }
+    return best;
+}
+
+std::vector<Rect> findPlaces(const std::vector<Lot>& lots, const std::vector<Rect>& taken) {
+    std::vector<Rect> best;
+    float bestCrowding = std::numeric_limits<float>::infinity();
+    for (int layout = 0; layout < kLayoutsTried && bestCrowding > 0; ++layout) {
+        std::vector<Rect> field = taken;
+        float layoutCrowding = 0;
+        for (const Lot& lot : lots) {
+            const Rect place = findPlace(lot.size, lot.band, field);
+            const auto [overlapping, near] = crowding(place, field);
+            layoutCrowding += overlapping + near;
+            field.push_back(place);
+        }
+        if (layoutCrowding < bestCrowding) {
+            bestCrowding = layoutCrowding;
+            best.assign(field.end() - std::ssize(lots), field.end());
+        }
     }
     return best;
 }

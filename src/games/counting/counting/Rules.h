@@ -31,8 +31,19 @@ struct Thing {
 std::vector<Thing> thingsFor(const Problem& problem);
 
 // A place in the band for a thing of this size: of a few random ones, the least taken, and more
-// are tried while each of them overlaps what is taken.
+// are tried while each of them overlaps what is taken or comes close to it.
 Rect findPlace(Size size, Band band, const std::vector<Rect>& taken);
+
+// What a thing needs of the field.
+struct Lot {
+    Size size;
+    Band band;
+};
+
+// Places for the lots, in order, clear of `taken` and of each other. A thing placed early can
+// leave a later one no room, so a layout in which one had to come close to another is laid out
+// afresh, a few times, and the least crowded kept.
+std::vector<Rect> findPlaces(const std::vector<Lot>& lots, const std::vector<Rect>& taken);
 
 // What the recount needs to know of a thing on the field.
 struct Tally {
