@@ -1,5 +1,6 @@
 #include "toolkit/ShiningParticles.h"
 
+#include "engine/Actions.h"
 #include "engine/ParticleSystem.h"
 
 namespace {
@@ -33,11 +34,25 @@ Ref<Node> createShiningParticles(const ShineOptions& options) {
 }
 
 void startShining(Node& holder) {
-    forEachSystem(holder, [](ParticleSystem& system) { system.restart(); });
+    forEachSystem(holder, [](ParticleSystem& system) {
+        system.stopAllActions();
+        system.setOpacity(kOpaque);
+        system.restart();
+    });
 }
 
 void stopShining(Node& holder) {
     forEachSystem(holder, [](ParticleSystem& system) { system.stop(); });
+}
+
+void fadeShining(Node& holder, Seconds duration) {
+    forEachSystem(holder, [duration](ParticleSystem& system) {
+        system.stop();
+        system.run(sequence(fadeOut(duration), [&system] {
+            system.reset();
+            system.stop();
+        }));
+    });
 }
 
 Ref<Node> createStarBurst(float scale, std::string_view path) {

@@ -6,6 +6,7 @@
 //                        {.z = 5000});
 //     startShining(*shine);
 //     stopShining(*shine);  // what is out finishes its life
+//     fadeShining(*shine, 0.3f);  // or is gone in a third of a second
 #pragma once
 
 #include <optional>
@@ -33,6 +34,10 @@ Ref<Node> createShiningParticles(const ShineOptions& options = {});
 // Lets them out afresh, or stops their letting out; what is out finishes its life.
 void startShining(Node& holder);
 void stopShining(Node& holder);
+// Stops the letting out and fades what is out away over `duration`, for a shine that must be gone
+// before the screen stands still: left to finish their lives, the particles drift over what lies
+// beside the shine for more than a second.
+void fadeShining(Node& holder, Seconds duration);
 
 // A burst of stars, anchored at its middle; null when its file is missing.
 Ref<Node> createStarBurst(float scale, std::string_view path = kStarBurst);

@@ -155,9 +155,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // ThirtyPuzzle::Piece '11': it overlaps it by 4 pixels from ThirtyPuzzle::Piece '3', short of 3
     // (level 6 at 1024x768)
     {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kCrowded},
-    // WordMatrixBlock 'in': it stands 2 pixels from WordMatrixBlock 'ig', short of 3 (level 2 at
-    // 1024x768)
-    {"WordMatrix", kEveryLevel, kEveryShape, "WordMatrixBlock", kCrowded},
     // WordNote::Piece 'o': it stands 0 pixels from WordNote::Piece 'l', short of 3 (level 1 at
     // 1024x768)
     {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
@@ -177,9 +174,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Label word 'The bu': 9 % of it lies under ParticleSystem particle1, ParticleSystem particle2
     // (level 3 at 1024x768)
     {"SentenceBridge", kEveryLevel, kEveryShape, "Label word", kCovered},
-    // Label 'bat': 6 % of it lies under ParticleSystem particle1, ParticleSystem particle2 (level 7
-    // at 1024x768)
-    {"WordMatrix", "7", kEveryShape, "Label", kCovered},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
@@ -192,9 +186,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // zavedorovu::tutorialtrace::ScratchStroke 'TutorialTrace/Imag: 1.3:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
     {"TutorialTrace", kEveryLevel, kEveryShape, "zavedorovu::tutorialtrace::ScratchStroke", kFaint},
-    // WordMatrixSlotBlock 'wordmatrix/slot_area.png': 1.4:1 against what lies behind it, short of
-    // 3:1 (level 1 at 1024x768)
-    {"WordMatrix", kEveryLevel, kEveryShape, "WordMatrixSlotBlock", kFaint},
     // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
     // (level 8 at 1024x768)
     {"WordTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ParticleSystem.h"
 #include "games/wordbuilding/WordMatrixPlayer.h"
 #include "rig/Search.h"
 #include "support/BareApp.h"
@@ -128,6 +129,40 @@ TEST(WordMatrix, AStageThatIsSkippedAndThenFilledEndsOnce) {
     EXPECT_FALSE(game.showsErrorScreen());
     game.play();
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
+}
+
+// The shine of a filled cell lies under the words of every filled cell, and is gone before the
+// board stands still: its particles drifted over the words of the cells about it.
+TEST(WordMatrix, TheShineOfAFilledCellLiesUnderTheFilledWordsAndIsSoonGone) {
+    Game game(Stages{{"b,p", "it,at,ig"}});
+    WordMatrixScene& scene = game.game();
+    std::vector<std::string> filled;
+    for (int cell = 0; cell < 4; ++cell) {
+        filled.push_back(waitForLine(game).activeLine()->blocks().front()->word());
+        carry(game, blockOf(scene, filled.back()), cellOf(scene, filled.back()));
+    }
+    const auto shining = [] {
+        int particles = 0;
+        for (const ParticleSystem* system : findAll<ParticleSystem>()) {
+            if (system->displayedColor().a > 0) particles += system->particleCount();
+        }
+        return particles;
+    };
+    for (const Seconds wait : {0.05f, 0.15f}) {
+        game.wait(wait);
+        EXPECT_GT(shining(), 0);
+        const std::vector<Node*> drawn = visibleNodes();
+        const auto order = [&](const Node* node) { return std::ranges::find(drawn, node); };
+        for (const std::string& word : filled) {
+            const Node* label = findText(word);
+            ASSERT_TRUE(label) << word;
+            for (const ParticleSystem* system : findAll<ParticleSystem>()) {
+                EXPECT_LT(order(system), order(label)) << word;
+            }
+        }
+    }
+    game.wait(0.25f);
+    EXPECT_EQ(shining(), 0);
 }
 
 TEST(WordMatrix, AClearPauseShorterThanTheBurstLeavesTheNextStageWhole) {

@@ -4,7 +4,8 @@ from content.kit import *
 
 BOARD_SIZE = (680, 560)
 ROW_HEAD = (210, 156)
-COLUMN_HEAD = (364, 156)
+#: A cell's width less the gap between two column heads, so that each head stands over its column.
+COLUMN_HEAD = (356, 156)
 CELL = (368, 204)
 BOTTOM_CELL = (368, 184)
 BLOCK = (340, 150)
@@ -12,7 +13,8 @@ BLOCK = (340, 150)
 HEAD_COLOUR = "#3b4a7a"
 #: Dark enough that both the yellow and the cream of a word stand at 4.5 to 1 on them.
 BLOCK_COLOURS = ("#9b3a2e", "#316254", "#495193", "#744588", "#7a4e22")
-SLOT_COLOUR = "#5a3b2a"
+#: A filled cell: a warm brown block, set apart from the dark hollow that it fills.
+SLOT_COLOUR = "#8a4b2a"
 
 
 def background() -> Art:
@@ -48,14 +50,16 @@ def head(size: tuple[int, int], lit: bool = False) -> Art:
     )
 
 
-#: The rim of a cell: at 3:1 on the board also where the checkerboard's plain cells are drawn
-#: faded, as a place to fill must be.
+#: The rim of a cell, and its hollow, shadowed under its upper rim: at 3:1 on the board also where
+#: the checkerboard's plain cells are drawn faded, as a place to fill must be. A pale patch on the
+#: wood stood at 1.4:1.
 CELL_RIM = "#3a2418"
+HOLLOW = vertical(darker(WOOD, 0.95), darker(WOOD, 0.85))
 
 
 def cell(size: tuple[int, int], lit: bool = False) -> Art:
     width, height = size
-    ground = rect(width - 8, height - 8, clear(CREAM, 0.45), 26, stroke=CELL_RIM, thickness=8)
+    ground = rect(width - 8, height - 8, HOLLOW, 26, stroke=CELL_RIM, thickness=8)
     if lit:
         ground = rect(width - 8, height - 8, clear(SUN, 0.45), 26, stroke=SUN, thickness=10)
     return canvas(width, height, ground)

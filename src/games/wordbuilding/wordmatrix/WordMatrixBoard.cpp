@@ -17,15 +17,17 @@ constexpr Rect kFrameInsets{310, 250, 260, 140};
 constexpr float kRowHeadLeft = 55;
 constexpr float kRowHeadTop = 147;
 constexpr float kRowHeadGap = 48;
-constexpr float kColumnHeadLeft = 278;
+constexpr float kColumnHeadLeft = 282;
 constexpr float kColumnHeadRise = 375;
-constexpr float kColumnHeadGap = 4;
+// Two column heads stand apart as two keys, each over its column: the heads are drawn narrower
+// than a cell by the gap.
+constexpr float kColumnHeadGap = 12;
 constexpr float kCellLeft = 276;
 constexpr float kCellRise = 142;
 constexpr float kCellDrop = 20;
 constexpr Color kCellColor{247, 212, 141};
-// Faded enough to tell the checkerboard's plain cells, but with their rims still at 3:1.
-constexpr int kPlainCellOpacity = 200;
+// Faded enough to tell the checkerboard's plain cells, but with their hollows still at 3:1.
+constexpr int kPlainCellOpacity = 215;
 
 constexpr float kBlockGap = 38;
 constexpr float kLineHeight = 300;

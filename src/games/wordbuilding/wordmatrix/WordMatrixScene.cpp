@@ -25,7 +25,13 @@ constexpr float kWallMargin = 10;
 constexpr float kLastRowLift = 10;
 constexpr float kRowLift = 20;
 constexpr int kFilledZ = 99;
+// The shine of a filled cell lies on the board under every filled cell, so that it shows about the
+// cell without lying over the words of the cells beside it; a filled cell of row r lies at r + 1.
+constexpr int kShineZ = 0;
 constexpr Seconds kBurstTime = 0.1f;
+// The shine is gone before the board stands still: left to end their lives, its particles drifted
+// over the board for more than a second.
+constexpr Seconds kShineFadeTime = 0.3f;
 constexpr Seconds kUsualClearPause = 0.5f;
 constexpr Seconds kPopupDelay = 0.5f;
 
@@ -203,13 +209,13 @@ void WordMatrixScene::checkAnswerWord(Vec2 worldPosition) {
         board_->add(WordMatrixAnswerBlock::create(kSlotBlockType, {{cell.word(), cell.wordColor()}},
                                                   true, this),
                     {.at = place, .z = kFilledZ});
-    showParticle(true, kFilledZ - 1, place);
+    showParticle(true, kShineZ, place);
     const int row = cell.row;
     run(sequence(wait(kBurstTime), [this, filled, row] {
         // A clear pause shorter than the burst has already laid out the next stage.
         if (!filled) return;
-        showParticle(false, row, {0, 0});
-        filled->setZOrder(row);
+        fadeShining(*particleNode_, kShineFadeTime);
+        filled->setZOrder(row + 1);
     }));
     if (activeLine_ && activeLine_->removeWordBlock(&dragged)) {
         std::erase(moveLines_, activeLine_);
