@@ -171,9 +171,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"LineMatching", kEveryLevel, kEveryShape, "Sprite dot", kCovered},
     // Label tank1Title 'Ones': 10 % of it lies under Sprite tank1Text '7' (level 2 at 1024x768)
     {"PlaceValue", kEveryLevel, kEveryShape, "Label tank1Title", kCovered},
-    // Label word 'The bu': 9 % of it lies under ParticleSystem particle1, ParticleSystem particle2
-    // (level 3 at 1024x768)
-    {"SentenceBridge", kEveryLevel, kEveryShape, "Label word", kCovered},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)

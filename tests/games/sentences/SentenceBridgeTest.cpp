@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "core/UserManager.h"
+#include "engine/ParticleSystem.h"
 #include "games/sentences/SentenceBridgePlayer.h"
 #include "rig/WindowShapes.h"
 #include "toolkit/GameFrame.h"
@@ -134,6 +135,24 @@ TEST(SentenceBridge, EveryJudgedDropIsRecordedUnderItsBridge) {
     EXPECT_EQ(lines[3], answerLine("SentenceBridge", path, "T, T"));
     EXPECT_EQ(lines.back(), answerLine("SentenceBridge", "level-2-1/work-2", "a, a"));
     EXPECT_EQ(lines.size(), 4u + 3 + 1);
+}
+
+// The shine about a placed letter is gone by the time the bridge takes the next: its particles lay
+// over the sentence's words for a second.
+TEST(SentenceBridge, TheShineOfAPlacedLetterIsGoneWhenTheBridgeWaitsAgain) {
+    Game game(row(2, 1, "[c]a[t]"));
+    drop(game, 'c', slotPlace(*openSlots()[0]));
+    game.wait(0.2f);
+    const auto shining = [] {
+        int particles = 0;
+        for (const ParticleSystem* system : findAll<ParticleSystem>()) {
+            if (system->displayedColor().a > 0) particles += system->particleCount();
+        }
+        return particles;
+    };
+    EXPECT_GT(shining(), 0);
+    game.waitUntil([&] { return game.scene().isInputEnabled(); }, "the next slot");
+    EXPECT_EQ(shining(), 0);
 }
 
 // A slot lights up while a block is held over it, and goes dark however the block leaves.

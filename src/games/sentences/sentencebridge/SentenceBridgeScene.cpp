@@ -47,6 +47,10 @@ constexpr Seconds kSpeakAgain = 0.5f;
 constexpr Seconds kBlinkAfterSpeech = 0.5f;
 constexpr Seconds kDriveTime = 5;
 constexpr float kParticleZ = 100;
+// The shine about a placed letter is gone by the time the letter has settled in its slot: left to
+// end their lives, its particles lay over the words of the sentence for a second after.
+constexpr Seconds kShineTime = 0.2f;
+constexpr Seconds kShineFadeTime = 0.25f;
 constexpr float kKeysWidth = 2450;     // sixteen keys of 140 at a pitch of 154
 constexpr float kKeysFoot = 25;        // from the keyboard's foot to the lower keys' edge
 constexpr float kKeyboardMargin = 60;  // of the window about the keys
@@ -167,7 +171,6 @@ void SentenceBridgeScene::onCorrectAnswer(NodeBlock& block, int index) {
     startParticle(block.getBlockWorldPosition());
     bridgeMain_->showAnswer(block, index, [this] {
         blockMain_->turnoffCapslock();
-        stopParticle();
         if (bridgeMain_->areAllProblemsSolved()) {
             onBridgeComplete();
         } else {
@@ -252,10 +255,11 @@ void SentenceBridgeScene::startParticle(Vec2 world) {
     if (!particleNode_) return;
     particleNode_->setPosition(particleNode_->parent()->toLocal(world));
     startShining(*particleNode_);
+    run(sequence(wait(kShineTime), [this] { stopParticle(); }));
 }
 
 void SentenceBridgeScene::stopParticle() {
-    if (particleNode_) stopShining(*particleNode_);
+    if (particleNode_) fadeShining(*particleNode_, kShineFadeTime);
 }
 
 }  // namespace SentenceBridge
