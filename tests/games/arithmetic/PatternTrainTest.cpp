@@ -98,6 +98,31 @@ TEST(PatternTrain, ARightDropBringsASpareAndACancelJudgesNothing) {
     EXPECT_EQ(atHome, 1) << "a spare of the letter took the box's place";
 }
 
+TEST(PatternTrain, OneBoxMovesAtATimeWithItsMiddleUnderTheFinger) {
+    Game game(2);
+    auto& scene = waitForTrain(game);
+    const Slot& blank = *openBlanks(scene).front();
+    Box& held = *boxFor(scene, blank.expectedLetter);
+    Box& other = *boxFor(scene, blank.expectedLetter, /*fits=*/false);
+    const auto inWorld = [](const Box& box) { return box.parent()->toWorld(box.position()); };
+    const Vec2 otherPlace = other.position();
+
+    game.down(0, inWorld(held) + Vec2{30, 20});
+    const Vec2 above = inWorld(held) + Vec2{0, 200};
+    game.move(0, above);
+    EXPECT_LT(inWorld(held).distance(above), 0.5f) << "the box keeps the finger off its middle";
+    game.down(1, inWorld(other));
+    game.move(1, blank.toWorld(blank.spotPosition));
+    game.up(1);
+    EXPECT_EQ(other.position(), otherPlace);
+    EXPECT_TRUE(game.journal().answerLines().empty());
+
+    game.move(0, blank.toWorld(blank.spotPosition));
+    game.up(0);
+    EXPECT_EQ(game.journal().answerLines().size(), 1u);
+    EXPECT_EQ(blank.box, &held);
+}
+
 // The blank's dashed outline would peek out around the rounder corners of a box in it.
 TEST(PatternTrain, ABoxInABlankHidesItsOutlineUntilItIsSentBack) {
     Game game(4);

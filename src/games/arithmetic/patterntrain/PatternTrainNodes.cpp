@@ -2,6 +2,7 @@
 
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/arithmetic/patterntrain/PatternTrainProblemBank.h"
 
@@ -104,51 +105,35 @@ void Box::setType(const std::string& letter_, const std::string& picture, int ki
     blockSprite = add(block, {.at = middle()});
     blockSprite->setCascadeOpacity(true);
     if (draggable) {
-        listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
-            onTouches(phase, touches);
-        }});
+        makeDraggable();
     } else {
         setScale(kFixedScale);
     }
 }
 
-void Box::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
-    if (!parent()) return;
-    if (phase == TouchPhase::Cancelled) {
-        for (const Touch& touch : touches) {
-            if (touch.id + 1 != owner_) continue;
-            owner_ = 0;
-            if (touchable && onCancelled) onCancelled();
-        }
-        return;
-    }
-    if (!touchable) return;
-    switch (phase) {
-        case TouchPhase::Began:
-            for (const Touch& touch : touches) {
-                if (!boundingBox().contains(parent()->toLocal(touch.location))) continue;
-                owner_ = touch.id + 1;
-                if (onGrabbed) onGrabbed();
-                return;
-            }
-            return;
-        case TouchPhase::Moved:
-            for (const Touch& touch : touches) {
-                if (owner_ == 0 || touch.id + 1 != owner_) continue;
-                setPosition(parent()->toLocal(touch.location));
-                if (onDragged) onDragged();
-            }
-            return;
-        case TouchPhase::Ended:
-            for (const Touch& touch : touches) {
-                if (owner_ == 0 || touch.id + 1 != owner_) continue;
-                if (onReleased) onReleased();
-                owner_ = 0;
-            }
-            return;
-        case TouchPhase::Cancelled:
-            return;
-    }
+// The box's middle stays under the finger. While it takes no touches, a box in hand stays where
+// it is and tells nothing.
+void Box::makeDraggable() {
+    const auto whileTouchable = [this](const std::function<void()>& told) {
+        return [this, &told] {
+            if (touchable) notify(told);
+        };
+    };
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return touchable; },
+                                      .onPick = [this] { notify(onGrabbed); },
+                                      .confine =
+                                          [this](Vec2) {
+                                              if (!touchable) return position();
+                                              return parent()->toLocal(drag_->touch().location);
+                                          },
+                                      .onMove = whileTouchable(onDragged),
+                                      .onDrop = whileTouchable(onReleased),
+                                      .onCancel = whileTouchable(onCancelled),
+                                      .comesToFront = false});
+}
+
+void Box::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    if (drag_) drag_->rules.turn = std::move(turn);
 }
 
 void Box::loadOnSlot(Slot& target) {

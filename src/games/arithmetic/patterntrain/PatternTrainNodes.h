@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace zavedorovu::patterntrain {
 
@@ -53,6 +55,8 @@ public:
     void loadOnSlot(Slot& slot);
     void unload(Node& parent);
     void setGlobalZOrderManual(float z);
+    // Answer boxes that share the turn move one at a time.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
 
     std::string letter;
     int boxId = 0;
@@ -68,12 +72,12 @@ public:
     Sprite* blockSprite = nullptr;
     Sprite* shapeSprite = nullptr;
 
-    bool isHeld() const { return owner_ != 0; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
 
 private:
-    void onTouches(TouchPhase phase, const std::vector<Touch>& touches);
+    void makeDraggable();
 
-    int owner_ = 0;  // the id + 1 of the finger that holds the box, or 0
+    Draggable* drag_ = nullptr;  // answer boxes only
 };
 
 }  // namespace zavedorovu::patterntrain

@@ -258,6 +258,7 @@ void PatternTrainScene::answerCome() {
 Box* PatternTrainScene::createAnswerBox(const std::string& letter, Vec2 position, bool visible) {
     const Ref<Box> box = create<Box>();
     box->setType(letter, letterPictures_[letter], shapeKind_, /*draggable=*/true);
+    box->moveInTurnWith(dragTurn_);
     box->setPosition({position.x, position.y + kBelowView});
     box->setVisible(visible);
     box->homePosition = position;

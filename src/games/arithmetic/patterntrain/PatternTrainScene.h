@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     Vec2 pendingHome_;
     Box* pendingBox_ = nullptr;
     Box* tutorialBox_ = nullptr;
+    std::shared_ptr<DragTurn> dragTurn_ = std::make_shared<DragTurn>();  // of the answer boxes
     Node* gameNode_ = nullptr;
     Size visibleSize_;
     Size gameSize_;
