@@ -177,6 +177,28 @@ TEST(SoundTrain, AWholeWordDrivesOffOnceAndACancelledCardIsNotJudged) {
     EXPECT_EQ(game.journal().records("game_End_Complete").size(), 1u);
 }
 
+TEST(SoundTrain, OneCardMovesAtATimeWithItsMiddleUnderTheFinger) {
+    Game game("2\t1\t\t\tc\ta\tt\n");
+    waitForCards(game, 0);
+    SoundCard& held = Game::card("a");
+    SoundCard& other = Game::card("c");
+    game.down(0, held.worldBox().middle() + Vec2{20, 10});
+    const Vec2 above = held.worldBox().middle() + Vec2{0, 150};
+    game.move(0, above);
+    EXPECT_LT(held.worldBox().middle().distance(above), 0.5f);
+
+    game.down(1, other.worldBox().middle());
+    game.move(1, loadPointOf(Game::car(0)));
+    game.up(1);
+    EXPECT_EQ(other.position(), other.homePosition);
+    EXPECT_THAT(game.journal().answerLines(), ElementsAre());
+
+    game.move(0, loadPointOf(Game::car(1)));
+    game.up(0);
+    EXPECT_EQ(Game::car(1).loadedCard, &held);
+    EXPECT_EQ(game.journal().answerLines().size(), 1u);
+}
+
 TEST(SoundTrain, TheCarsHopOneAfterTheOther) {
     Game game("2\t1\t\t\tc\ta\tt\n");
     waitForCards(game, 0);

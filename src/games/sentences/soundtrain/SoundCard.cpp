@@ -1,6 +1,7 @@
 #include "games/sentences/soundtrain/SoundCard.h"
 
 #include "base/MavoUtil.h"
+#include "base/Notify.h"
 #include "engine/Actions.h"
 #include "games/sentences/soundtrain/SoundTrain.h"
 #include "toolkit/Fonts.h"
@@ -38,50 +39,25 @@ void SoundCard::setType(std::string type) {
     setAnchor(Anchor::Middle);
     for (Sprite* image : {bottomImage_, middleImage_, surfaceImage_}) image->setPosition(middle());
 
-    listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
-        onTouches(phase, touches);
-    }});
+    makeDraggable();
     add(MavoUtil::createLabel(type_, kFontSize, {}, kBoldFont, kTextColor, Align::Center,
                               VerticalAlign::Center),
         {.at = surfaceImage_->position() + Vec2{0, kLabelRise}, .anchor = Anchor::Middle});
-    touchIds_[kTouchSlot] = 0;
 }
 
-void SoundCard::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
-    if (!parent()) return;
-    const auto inParent = [this](const Touch& touch) { return parent()->toLocal(touch.location); };
-    if (phase == TouchPhase::Began) {
-        for (const Touch& touch : touches) {
-            if (!boundingBox().contains(inParent(touch))) continue;
-            if (!touchEnabled) return;
-            touchEnabled = false;
-            touchIds_[kTouchSlot] = touch.id + 1;
-            if (onPickUp) onPickUp();
-            return;
-        }
-        return;
-    }
-    if (!isHeld()) return;
-    for (const Touch& touch : touches) {
-        if (!holds(touch)) continue;
-        switch (phase) {
-            case TouchPhase::Moved:
-                setPosition(inParent(touch));
-                break;
-            case TouchPhase::Ended:
-                touchEnabled = true;
-                if (onDrop) onDrop();
-                touchIds_[kTouchSlot] = 0;
-                return;
-            case TouchPhase::Cancelled:
-                touchEnabled = true;
-                touchIds_[kTouchSlot] = 0;
-                if (onCancel) onCancel();
-                return;
-            case TouchPhase::Began:
-                break;
-        }
-    }
+// The card's middle jumps under the finger and follows it.
+void SoundCard::makeDraggable() {
+    drag_ = Draggable::attach(
+        *this, {.canPick = [this] { return touchEnabled; },
+                .onPick = [this] { notify(onPickUp); },
+                .confine = [this](Vec2) { return parent()->toLocal(drag_->touch().location); },
+                .onDrop = [this] { notify(onDrop); },
+                .onCancel = [this] { notify(onCancel); },
+                .comesToFront = false});
+}
+
+void SoundCard::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
 }
 
 void SoundCard::unload(Node& newParent) {

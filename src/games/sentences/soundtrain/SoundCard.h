@@ -3,10 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Sprite.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace zavedorovu::soundtrain {
 
@@ -21,10 +22,12 @@ public:
     void unload(Node& parent);
     void loadOnTrain(SoundTrain* car);
     void changePickUpState(bool up);
+    // Cards that share the turn move one at a time.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
 
     const std::string& type() const { return type_; }
     bool isOnTrain() const { return onTrain_; }
-    bool isHeld() const { return touchIds_.count(kTouchSlot) && touchIds_.at(kTouchSlot) != 0; }
+    bool isHeld() const { return drag_ && drag_->isHeld(); }
 
     std::function<void()> onPickUp;
     std::function<void()> onDrop;
@@ -32,19 +35,16 @@ public:
     std::function<void()> onCancel;
     SoundTrain* train = nullptr;  // the one it is on, or last left
     Vec2 homePosition;
-    bool touchEnabled = true;
+    bool touchEnabled = true;  // whether a finger may pick it up
 
 private:
-    static constexpr int kTouchSlot = 0;
+    void makeDraggable();
 
-    void onTouches(TouchPhase phase, const std::vector<Touch>& touches);
-    bool holds(const Touch& touch) const { return touchIds_.at(kTouchSlot) == touch.id + 1; }
-
+    Draggable* drag_ = nullptr;
     Sprite* surfaceImage_ = nullptr;
     Sprite* middleImage_ = nullptr;
     Sprite* bottomImage_ = nullptr;
     std::string type_;
-    std::map<int, int> touchIds_;  // the holding touch's ID + 1, or 0
     bool onTrain_ = false;
 };
 

@@ -226,6 +226,7 @@ void SoundTrainScene::cardCome() {
     for (int index = 0; index < int(cardSounds_.size()); ++index) {
         const Ref<SoundCard> card = create<SoundCard>();
         card->setType(cardSounds_[index]);
+        card->moveInTurnWith(dragTurn_);
         const float x = cardX(cardSounds_, index, gameSize_.width);
         card->homePosition = {x, kCardY};
         SoundCard& it = *card;

@@ -2,6 +2,7 @@
 // child loads each car with the card of its piece, and the full train couples and drives away.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     std::vector<SoundTrainLevelStruct> problems_;
     std::vector<SoundTrain*> trains_;
     std::vector<SoundCard*> cards_;
+    std::shared_ptr<DragTurn> dragTurn_ = std::make_shared<DragTurn>();  // of the cards
     std::vector<std::string> trainSounds_;
     std::vector<std::string> cardSounds_;
     std::string word_;
