@@ -55,8 +55,9 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"Labeling", "5", "1920x1080", "Label", kNearTheSide},
     // LabelingPiece 'cow': 14 pixels from the right side, short of 16 (level 1 at 1024x768)
     {"Labeling", kEveryLevel, "1024x768", "LabelingPiece", kNearTheSide},
-    // zavedorovu::Button '0': 14 pixels from the lower side, short of 16 (level 1 at 1024x768)
-    {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::Button", kNearTheSide},
+    // zavedorovu::movinginsects::Card '0': 14 pixels from the lower side, short of 16 (level 1
+    // at 1024x768)
+    {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::movinginsects::Card", kNearTheSide},
     // zavedorovu::woodenpuzzles::WoodPiece 'NumberPuzzle/digits_fr: 8 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",

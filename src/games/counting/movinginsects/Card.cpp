@@ -3,7 +3,6 @@
 #include "base/DarkMagicMath.h"
 #include "base/Notify.h"
 #include "engine/Actions.h"
-#include "toolkit/touch/Listeners.h"
 
 namespace zavedorovu::movinginsects {
 namespace {
@@ -37,8 +36,7 @@ void Card::init() {
     TouchEnabled.update(true);
 
     frontFace_ = addFace("/Card/moving_image_card-front.png");
-    frontFace_->addTouchEventListener(
-        [this](Button&, TouchPhase phase, const Touch& touch) { handleFrontTouch(phase, touch); });
+    frontFace_->setTouchEnabled(false);  // the card's drag takes the touches on it
     const TextStyle style{.font = MainDepot::defaultFont(), .size = kFontSize, .color = kTextColor};
     Label* label =
         frontFace_->add(Label::create("", style), {.at = frontFace_->middle() + kTextOffset});
@@ -49,6 +47,7 @@ void Card::init() {
     backFace_->setOnClick([this] {
         if (TouchEnabled.value) notify(OnBackClicked, *this);
     });
+    makeDraggable();
     showFace();
 }
 
@@ -72,6 +71,7 @@ void Card::showFace() {
     const bool front = isFaceUp(rotation3D().y);
     frontFace_->setVisible(isVisible() && front);
     backFace_->setVisible(isVisible() && !front);
+    drag_->setEnabled(frontFace_->isVisible());  // one that turns away under the finger is put back
 }
 
 void Card::setToFront() {
@@ -122,38 +122,43 @@ std::optional<Vec2> Card::positionOver(const Node& place, Vec2 point) const {
     return parent()->toLocal(place.toWorld(point));
 }
 
-void Card::handleFrontTouch(TouchPhase phase, const Touch& touch) {
-    if (phase == TouchPhase::Began) touchHasChosen_ = false;
-    if (!TouchEnabled.value) return;
-    switch (phase) {
-        case TouchPhase::Began:
-            setZOrder(MainDepot::localZOrderForActiveCard());
-            return notify(OnTouchBegan, *this);
-        case TouchPhase::Moved:
-            return followFinger(touch);
-        case TouchPhase::Ended:
-        case TouchPhase::Cancelled:
-            return letGo(phase);
-    }
+// Face up, the card follows one finger until it has been dragged far enough to be chosen, or is let
+// go first. The lock of a choice comes after the card is out of the finger.
+void Card::makeDraggable() {
+    drag_ = Draggable::attach(*this, {.canPick = [this] { return TouchEnabled.value; },
+                                      .onPick = [this] { onPicked(); },
+                                      .onMove = [this] { chooseOnceDraggedFarEnough(); },
+                                      .onDrop = [this] { onLetGo(TouchPhase::Ended); },
+                                      .onCancel = [this] { onLetGo(TouchPhase::Cancelled); },
+                                      .comesToFront = false});
 }
 
-void Card::followFinger(const Touch& touch) {
-    if (touchHasChosen_ || !parent()) return;
-    setPosition(position() + dragStep(*parent(), touch));
-    const Vec2 finger = parent()->toLocal(touch.location);
+void Card::moveInTurnWith(std::shared_ptr<DragTurn> turn) {
+    drag_->rules.turn = std::move(turn);
+}
 
+void Card::onPicked() {
+    setZOrder(MainDepot::localZOrderForActiveCard());
+    notify(OnTouchBegan, *this);
+}
+
+// From then on the finger moves the card no more, and its lift chooses nothing.
+void Card::chooseOnceDraggedFarEnough() {
+    const Touch& touch = drag_->touch();
+    const Vec2 finger = parent()->toLocal(touch.location);
     const float dragged = finger.distance(parent()->toLocal(touch.start));
     if (!OnChosen || dragged <= kChoosingDrag * DarkMagicMath::DistanceFromOrigin(contentSize())) {
         return;
     }
+    drag_->letGo();
     notify(OnChosen, *this);
-    chosenByDrag = touchHasChosen_ = true;
+    chosenByDrag = true;
 }
 
-void Card::letGo(TouchPhase phase) {
+void Card::onLetGo(TouchPhase phase) {
     setZOrder(MainDepot::localZOrderForPassiveCard());
     notify(phase == TouchPhase::Ended ? OnTouchEnded : OnTouchCancelled, *this);
-    if (phase == TouchPhase::Ended && !touchHasChosen_) notify(OnChosen, *this);
+    if (phase == TouchPhase::Ended) notify(OnChosen, *this);
     chosenByDrag = false;
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/Chain.h"
 #include "games/counting/movinginsects/MainDepot.h"
 #include "toolkit/touch/Button.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace zavedorovu::movinginsects {
 
@@ -47,8 +49,10 @@ public:
 
     // A point of `place` as a position for the card; none while the card has no parent.
     std::optional<Vec2> positionOver(const Node& place, Vec2 point) const;
+    // Cards that share the turn are held one at a time.
+    void moveInTurnWith(std::shared_ptr<DragTurn> turn);
 
-    Chain<bool> TouchEnabled;
+    Chain<bool> TouchEnabled;  // whether a finger may take the card
     bool chosenByDrag = false;
     Chain<std::string> Text;
 
@@ -63,14 +67,14 @@ private:
     void showFace();
     void runAlone(Action action);
 
-    void handleFrontTouch(TouchPhase phase, const Touch& touch);
-    void followFinger(const Touch& touch);
-    void letGo(TouchPhase phase);
+    void makeDraggable();
+    void onPicked();
+    void chooseOnceDraggedFarEnough();
+    void onLetGo(TouchPhase phase);
 
     Button* frontFace_ = nullptr;
     Button* backFace_ = nullptr;
-    // Outlasts `chosenByDrag`, which the scene clears while the finger may still be down.
-    bool touchHasChosen_ = false;
+    Draggable* drag_ = nullptr;
 };
 
 }  // namespace zavedorovu::movinginsects

@@ -112,7 +112,7 @@ Card* MovingInsectsScene::addCard(int number) {
     Card* card = TheGameNode->add(create<Card>(), {.anchor = Anchor::Middle});
     card->Text.update(itos(number));
     card->setToBack();
-    card->OnTouchBegan = [this](Card& held) { lockTouchEventOnlyForTheCard(&held); };
+    card->moveInTurnWith(CardTurn);
     card->OnTouchCancelled = [this, number](Card&) { handleCardCancelled(number); };
     card->OnChosen = [this, number](Card&) { handleCardChosen(number); };
     return card;
@@ -231,10 +231,8 @@ void MovingInsectsScene::handleSuccess() {
     after(kLastDotDelay, [this] { TheProgressIndicator->setCurrent(WorkID, /*done=*/true); });
 }
 
-void MovingInsectsScene::lockTouchEventOnlyForTheCard(const Card* held) const {
-    for (Card* card : TheCards) {
-        if (card != held) card->TouchEnabled.update(false);
-    }
+void MovingInsectsScene::lockTouchEventForAllCards() const {
+    for (Card* card : TheCards) card->TouchEnabled.update(false);
 }
 
 void MovingInsectsScene::releaseTouchEventForAllCards() const {

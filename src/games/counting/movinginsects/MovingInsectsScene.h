@@ -2,6 +2,7 @@
 // picks the answer from ten cards. A wrong card goes back to its slot, and the child tries again.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "games/counting/movinginsects/CountField.h"
@@ -54,9 +55,7 @@ private:
     void handleCorrectAnswer();
     void handleSuccess();
 
-    void lockTouchEventForAllCards() const { lockTouchEventOnlyForTheCard(nullptr); }
-    // Locks every card but that one.
-    void lockTouchEventOnlyForTheCard(const Card* held) const;
+    void lockTouchEventForAllCards() const;
     void releaseTouchEventForAllCards() const;
 
     int WorkID = 1;
@@ -69,6 +68,8 @@ private:
     PlayerBase* ThePlayerBase = nullptr;
     CountField* TheCountField = nullptr;
     std::vector<Card*> TheCards;
+    // One card is held at a time.
+    std::shared_ptr<DragTurn> CardTurn = std::make_shared<DragTurn>();
 };
 
 }  // namespace zavedorovu::movinginsects
