@@ -12,18 +12,6 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
     {"LevelChooser", "EggQuizMath", "1280x900", "Label", kFaint},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // Node AlphabetPuzzle 'Alphabet Puzzle': 9 pixels from the left side, short of 16 (level
-    // English at 1024x768)
-    {"DayBoard", "English", "1024x768", "Node AlphabetPuzzle", kNearTheSide},
-    // Node LetterTracingCard 'Letter Tracing Card': 9 pixels from the right side, short of 16
-    // (level English at 1024x768)
-    {"DayBoard", "English", "1024x768", "Node LetterTracingCard", kNearTheSide},
-    // Node TutorialTrace 'Line Tracing': 9 pixels from the left side, short of 16 (level English at
-    // 1024x768)
-    {"DayBoard", "English", "1024x768", "Node TutorialTrace", kNearTheSide},
-    // Sprite 'MainScene/DailyScene/daily_freechoice_popup_window.p: 0 pixels from the upper side,
-    // short of 16 (level English at 1920x1080)
-    {"DayBoard", "English", "1920x1080", "Sprite", kNearTheSide},
     // ToolKey 'Clear One Game': 15 pixels from the right side, short of 16 (level English at
     // 1280x900)
     {"DebugMode", "English", "1280x900", "ToolKey", kNearTheSide},

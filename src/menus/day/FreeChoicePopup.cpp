@@ -18,6 +18,7 @@ constexpr Size kTitleBox{900, 0};
 constexpr Color kTitleColor{255, 210, 74};
 constexpr Size kNameBox{800, 500};
 constexpr float kCloseY = 1600;
+constexpr float kRopesHeight = 170;  // of the window's picture, above its panel
 
 constexpr int kColumns = 10;
 constexpr float kLevelStep = 140;
@@ -54,8 +55,12 @@ void FreeChoicePopup::init(Node* board, const std::string& gameName, int levelCo
 void FreeChoicePopup::addWindow() {
     Sprite* window = add(Sprite::create(dayPicture("daily_freechoice_popup_window.png")),
                          {.at = contentSize().at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop});
-    // Any touch that gets past the window closes the popup.
-    listenToTouchDown(*window, {});
+    // Any touch that gets past the window's panel closes the popup. The ropes that it hangs from
+    // are no part of what a finger meets.
+    Node* panel = window->add(
+        create<Node>(),
+        {.anchor = Anchor::BottomLeft, .size = {window->width(), window->height() - kRopesHeight}});
+    listenToTouchDown(*panel, {});
 }
 
 void FreeChoicePopup::addTitle() {

@@ -1,11 +1,14 @@
 #include "menus/day/FreeChoiceTab.h"
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
 #include "locale/LanguageManager.h"
 #include "menus/common/MenuParts.h"
 #include "menus/day/DayParts.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -30,13 +33,18 @@ constexpr int kShutNameOpacity = 25;
 constexpr Seconds kBlinkTime = 0.7f;
 constexpr int kBlinkOpacity = 128;
 
+// The cells share the width evenly, but for the window's margin along the sides, which a narrow
+// window's even share (9 pixels at 1024 x 768) would cut into: the gaps between them are the
+// narrower.
 Vec2 cellPosition(int index, float tabWidth) {
+    constexpr float kRounding = 1;
     const float top = kHeight - kRailHeight;
-    const Size gap{(tabWidth - kColumns * kCell.width) / (kColumns + 1),
-                   (top - kRows * kCell.height) / (kRows + 1)};
-    const Size step = kCell + gap;
-    return Vec2{(index % kColumns + 1) * step.width, top - (index / kColumns + 1) * step.height} +
-           Vec2{-kCell.width / 2, kCell.height / 2};
+    const float spare = tabWidth - kColumns * kCell.width;
+    const float side = std::max(spare / (kColumns + 1), windowMarginInWorld() + kRounding);
+    const Size gap{(spare - 2 * side) / (kColumns - 1), (top - kRows * kCell.height) / (kRows + 1)};
+    const Vec2 first{side + kCell.width / 2, top - gap.height - kCell.height / 2};
+    return first + Vec2{(index % kColumns) * (kCell.width + gap.width),
+                        -(index / kColumns) * (kCell.height + gap.height)};
 }
 
 // The English name, and beneath it the host language's own where there is one.
