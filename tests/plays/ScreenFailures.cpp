@@ -27,11 +27,4 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     // ToolKey ' minitest_3 ': 317 by 17 pixels, short of 52 by 52 (44 at 1024x768) (level
     // EggQuizMath at 1280x900)
     {"LevelChooser", "EggQuizMath", kEveryShape, "ToolKey", kSmallToTouch},
-    // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
-    // DailyScene2::Mango '8': it stands 2 pixels from DailyScene2::Mango '1', short of 4 (level
-    // English at 1280x900)
-    {"DayBoard", "English", kEveryShape, "DailyScene2::Mango", kCrowded},
-    // DailyScene2::Mango '8': it stands 2 pixels from DailyScene2::Mango '1', short of 4 (level
-    // English at 1280x900)
-    {"DebugMode", "English", kEveryShape, "DailyScene2::Mango", kCrowded},
 };

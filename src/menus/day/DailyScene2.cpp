@@ -1,5 +1,7 @@
 #include "menus/day/DailyScene2.h"
 
+#include <algorithm>
+
 #include "base/MavoUtil.h"
 #include "core/UserManager.h"
 #include "engine/Actions.h"
@@ -38,12 +40,34 @@ constexpr float kPopupNameSize = 90;
 constexpr float kPopupNumberSize = kSmallestTextSize;
 constexpr float kPopupCloseOffset = 600;  // from the middle
 
-// Rows run from the top, and overhang the area equally on both sides.
-Vec2 badgePosition(int day, Size area) {
+// The rows share the board's height evenly, at most 480 apart, and stand in its middle: from the
+// top, at 239 apart, fourteen days left the lower two thirds of the tree bare. Where there is room
+// the badges are drawn larger, up to 1.15 times, their columns 300 apart rather than 288, so that
+// they keep apart and the current day's glow keeps clear of the window's sides. Rows overhang the
+// board equally on both sides.
+constexpr float kMostRowPitch = 480;
+constexpr float kMostBadgeScale = 1.15f;
+constexpr float kColumnPitch = 300;
+
+struct BadgeLayout {
+    float scale;  // of the board
+    float pitch;  // of the rows, in the board's parent
+};
+
+BadgeLayout badgeLayout(int days, Size area) {
+    const int rows = std::max(1, (days + kColumns - 1) / kColumns);
+    const float pitch = std::min(kMostRowPitch, area.height / rows);
+    return {std::clamp(pitch / kCell.height, 1.0f, kMostBadgeScale), pitch};
+}
+
+// In the board's own units, which its scale draws larger about its middle.
+Vec2 badgePosition(int day, int days, Size area, const BadgeLayout& layout) {
     const int column = (day - 1) % kColumns;
     const int row = (day - 1) / kColumns;
-    const float left = (area.width - kColumns * kCell.width) / 2;
-    return {left + (column + 0.5f) * kCell.width, area.height - (row + 0.5f) * kCell.height};
+    const int rows = (days + kColumns - 1) / kColumns;
+    const Vec2 fromMiddle{(column - (kColumns - 1) / 2.0f) * kColumnPitch,
+                          ((rows - 1) / 2.0f - row) * layout.pitch};
+    return area.at(Anchor::Middle) + fromMiddle / layout.scale;
 }
 
 bool beginsWithMiniTest(const DayCurriculum* day) {
@@ -74,9 +98,10 @@ bool DailyScene2::init(const std::string& levelID) {
     boardNode_->add(::create<LightBeam>(dayPicture("daily_beam_large.png"), Anchor::MiddleTop),
                     {.at = kGameSize.at(Anchor::MiddleTop)});
     addTreetopAndBackButton();
-    mangoBoard_ = boardNode_->add(
-        ::create<Node>(),
-        {.at = kBadgeBoardFoot, .anchor = Anchor::MiddleBottom, .size = kBadgeBoardSize});
+    mangoBoard_ = boardNode_->add(::create<Node>(),
+                                  {.at = kBadgeBoardFoot + Vec2{0, kBadgeBoardSize.height / 2},
+                                   .anchor = Anchor::Middle,
+                                   .size = kBadgeBoardSize});
     addLevelPanel(
         Label::create(curriculum_->categoryName,
                       {.font = kSystemFont, .size = kTitleSize, .color = kPanelTextColor}));
@@ -113,13 +138,16 @@ void DailyScene2::refreshData() {
 void DailyScene2::setupMangoBoard() {
     removeBadges();
     const int birdID = Bird::getBirdID(curriculum_->categoryChar, curriculum_->levelNumber);
-    for (int day = 1; day <= curriculum_->numDays; ++day) {
+    const int days = curriculum_->numDays;
+    const BadgeLayout layout = badgeLayout(days, kBadgeBoardSize);
+    mangoBoard_->setScale(layout.scale);
+    for (int day = 1; day <= days; ++day) {
         const auto mango = ::create<Mango>();
-        mango->setupShape(birdID, levelID_, day, /*isLastDay=*/day == curriculum_->numDays,
+        mango->setupShape(birdID, levelID_, day, /*isLastDay=*/day == days,
                           beginsWithMiniTest(curriculum_->findDay(day)));
         mango->isAvailable = day <= lastAvailableDay();
         mango->refresh();
-        addBadge(mango, day, badgePosition(day, kBadgeBoardSize));
+        addBadge(mango, day, badgePosition(day, days, kBadgeBoardSize, layout));
     }
 }
 

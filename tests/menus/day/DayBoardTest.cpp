@@ -73,8 +73,15 @@ TEST(DayBoard, BadgesShowEachDaysStateInRowsOfSeven) {
         EXPECT_EQ(number->textColor(), DayBadge::kNumberColor) << day;
         EXPECT_GE(number->fontSize(), kSmallestTextSize) << day;  // in the board's units
     }
-    EXPECT_EQ(board.badge(7)->position(), Vec2(1464, 1080.5));
-    EXPECT_EQ(board.badge(8)->position(), Vec2(-264, 841.5));
+    // On the board's 2560 x 1800, the two rows stand 480 apart about the middle of the room below
+    // the title, and the columns 300 apart about its middle.
+    const Node& game = *board.badge(1)->parent()->parent();
+    for (const auto& [day, place] : {std::pair{7, Vec2(2180, 1186)}, {8, Vec2(380, 706)}}) {
+        const DayBadge& badge = *board.badge(day);
+        const Vec2 at = game.toLocal(badge.parent()->toWorld(badge.position()));
+        EXPECT_NEAR(at.x, place.x, 0.5f) << day;
+        EXPECT_NEAR(at.y, place.y, 0.5f) << day;
+    }
 }
 
 TEST(DayBoard, OnlyAnAvailableDayOpensAndOnlyALaterOneBecomesCurrent) {
