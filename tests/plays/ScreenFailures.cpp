@@ -12,12 +12,6 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
     {"LevelChooser", "EggQuizMath", "1280x900", "Label", kFaint},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // ToolKey 'Clear One Game': 15 pixels from the right side, short of 16 (level English at
-    // 1280x900)
-    {"DebugMode", "English", "1280x900", "ToolKey", kNearTheSide},
-    // ToolKey 'Clear One Game': 15 pixels from the right side, short of 16 (level English at
-    // 1280x900)
-    {"DebugMode", "English", "1024x768", "ToolKey", kNearTheSide},
     // Label 'rig': 15 pixels from the upper side, short of 16 (level English at 1024x768)
     {"ManagerMode", "English", "1024x768", "Label", kNearTheSide},
     // ToolKey 'ClearAll': 8 pixels from the upper side, short of 16 (level English at 1280x900)

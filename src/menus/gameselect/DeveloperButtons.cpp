@@ -46,7 +46,7 @@ constexpr float kTestingGap = 24;
 constexpr Rect kPanel{0, 1400, 2560, 400};
 constexpr Vec2 kClearOnePosition{1920, 300};
 constexpr Vec2 kClearAllPosition{1920, 100};
-constexpr float kEdgeMargin = 30;
+constexpr float kEdgeMargin = 30;  // below the coin tab, and between the two
 
 }  // namespace
 
@@ -106,8 +106,8 @@ void GameSelectScene::addDebugPanel(const LevelCurriculum& level, int day) {
     ui::Button* all =
         addToolKey(*debugPanel_, "Clear All Game", {.at = kClearAllPosition}, clearAll);
     // At their own places they lay over the day's sign and, in a narrow window, the coin tab: they
-    // stand at the right edge, below the tab.
-    const float right = width() - debugPanel_->position().x - kEdgeMargin;
+    // stand at the window's right margin, below the tab.
+    const float right = reachableArea(*debugPanel_).maxX();
     const float below = coinTab_->shownBox().minY() - debugPanel_->position().y - kEdgeMargin;
     one->setPosition({right - one->width() / 2, below - one->height() / 2});
     all->setPosition(
