@@ -11,11 +11,6 @@ const std::vector<KnownFailure> kScreenKnownFailures{
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kHiddenInPart},
     {"LevelChooser", "EggQuizMath", "1024x768", "Label", kFaint},
     {"LevelChooser", "EggQuizMath", "1280x900", "Label", kFaint},
-    // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // Label 'rig': 15 pixels from the upper side, short of 16 (level English at 1024x768)
-    {"ManagerMode", "English", "1024x768", "Label", kNearTheSide},
-    // ToolKey 'ClearAll': 8 pixels from the upper side, short of 16 (level English at 1280x900)
-    {"ManagerMode", "English", kEveryShape, "ToolKey", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
     // 62 at 1920 x 1080).
     // ToolKey ' minitest_3 ': 317 by 17 pixels, short of 52 by 52 (44 at 1024x768) (level

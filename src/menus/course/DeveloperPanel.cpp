@@ -1,5 +1,6 @@
 #include "menus/course/DeveloperPanel.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/CurriculumManager.h"
@@ -7,6 +8,7 @@
 #include "locale/LanguageManager.h"
 #include "menus/common/MenuParts.h"
 #include "menus/course/CourseScene.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ void switchLanguage(CourseScene& scene) {
     CurriculumManager::getInstance().loadData();
     scene.setupCoop();
     scene.checkLight();
+}
+
+// How far a key's parts reach above it: the line of its title is taller than its slab.
+float overhangOf(const Node& key) {
+    float top = key.height();
+    for (const Ref<Node>& part : key.children()) top = std::max(top, part->boundingBox().maxY());
+    return top - key.height();
 }
 
 }  // namespace
@@ -115,14 +124,18 @@ std::vector<DeveloperPanel::Span> DeveloperPanel::spansOfRow(
     return spans;
 }
 
-// Row under row from the top edge, each as full as its spans allow; a row with no room beside the
-// sign is left empty and the next one goes on below it. The band ends below the lowest row.
+// Row under row from the window's upper margin, each as full as its spans allow; a row with no
+// room beside the sign is left empty and the next one goes on below it. The band reaches up to the
+// window's edge and ends below the lowest row.
 void DeveloperPanel::arrange(std::optional<Rect> sign) {
     const auto sum = [](const std::vector<std::size_t>& counts) {
         return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
     };
+    constexpr float kRounding = 1;  // so that the margin is not cut
     const float keyHeight = buttons_.front()->height();
     const float top = winSize().height;
+    const float margin = windowMarginInWorld() + overhangOf(*buttons_.front()) + kRounding;
+    const float rowsTop = top - std::max(kRowGap, margin);
     struct Row {
         std::vector<Span> spans;
         std::vector<std::size_t> counts;
@@ -130,8 +143,7 @@ void DeveloperPanel::arrange(std::optional<Rect> sign) {
     };
     std::vector<Row> rows;
     for (std::size_t placed = 0; placed < buttons_.size();) {
-        const float middleY =
-            top - kRowGap - keyHeight / 2 - float(rows.size()) * (keyHeight + kRowGap);
+        const float middleY = rowsTop - keyHeight / 2 - float(rows.size()) * (keyHeight + kRowGap);
         Row row{spansOfRow(middleY, rows.empty(), sign), {}, middleY};
         row.counts = fill(row.spans, placed);
         // A key wider than the band still gets a row of its own.
