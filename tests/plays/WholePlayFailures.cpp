@@ -167,17 +167,12 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 'labeling/ui_cardslot_head.png', NineSlice 'labeling/ui_cardslot_body.png' (level 3 at
     // 1024x768)
     {"Labeling", kEveryLevel, kEveryShape, "Sprite picture", kCovered},
-    // Sprite dot 'LineMatching/Dot_Yellow.png': 29 % of it lies under ParticleSystem (level 1 at
-    // 1024x768)
-    {"LineMatching", kEveryLevel, kEveryShape, "Sprite dot", kCovered},
     // Label tank1Title 'Ones': 10 % of it lies under Sprite tank1Text '7' (level 2 at 1024x768)
     {"PlaceValue", kEveryLevel, kEveryShape, "Label tank1Title", kCovered},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
     {"LetterTrace", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
-    // DrawNode: 1.4:1 against what lies behind it, short of 3:1 (level 1 at 1024x768)
-    {"LineMatching", kEveryLevel, kEveryShape, "DrawNode", kFaint},
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},

@@ -35,7 +35,9 @@ constexpr Seconds kBeforeDrops = 0.75f;
 constexpr Seconds kBeforeNext = 1.0f;
 constexpr Seconds kPopupDelay = 1.0f;
 constexpr int kDropZ = 999;
-constexpr int kStarZ = 6;
+// The stars that run along a right line fly under the dots, which they came to rest over as the
+// board waited again.
+constexpr int kStarZ = 1;
 constexpr int kDrawnLineZ = 4;
 constexpr int kGrowingLineZ = 5;
 constexpr int kNeighbourReach = 4;  // of indices: a line joins neighbouring rows or columns

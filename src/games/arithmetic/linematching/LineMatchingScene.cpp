@@ -38,6 +38,10 @@ constexpr float kRowPictureScale = 0.8f;
 constexpr float kColumnPictureScale = 0.6f;
 
 constexpr Color kGuideColor{0, 0, 255, 51};
+// The tutorial's guide lies on a deep blue casing a little wider than itself, as the drawn lines
+// lie in their deep edges: the see-through blue alone stands at 1.4:1 on the water.
+constexpr Color kGuideCasing{0, 60, 110};
+constexpr float kGuideCasingWidth = 6;
 constexpr float kGuideWidth = 20;
 constexpr float kSecondGuideWidth = 18;
 constexpr Vec2 kRowHandAnchor{0.15f, 1};
@@ -273,6 +277,7 @@ void LineMatchingScene::setTutorial() {
     if (!b) return;
     const auto guide = [this](Vec2 from, Vec2 to, float width) {
         DrawNode* line = add(create<DrawNode>(), {.z = kBoardZ});
+        line->drawSegment(from, to, (width + kGuideCasingWidth) / 2, kGuideCasing);
         line->drawSegment(from, to, width / 2, kGuideColor);
         tutorialNodes_.push_back(line);
     };
