@@ -176,9 +176,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
-    // zavedorovu::tutorialtrace::ScratchStroke 'TutorialTrace/Imag: 1.3:1 against what lies behind
-    // it, short of 3:1 (level 1 at 1024x768)
-    {"TutorialTrace", kEveryLevel, kEveryShape, "zavedorovu::tutorialtrace::ScratchStroke", kFaint},
     // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
     // (level 8 at 1024x768)
     {"WordTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},

@@ -19,6 +19,14 @@ EDGE = 14
 FOIL = "#474d5c"
 FOIL_EDGE = "#2a2e38"
 GUIDE = clear(WHITE, 0.9)
+#: A band beneath the foil is a bright stripe of its colour in a wide deep shade of it, so that the
+#: scratched band stands at 3:1 on every scene too: the deep shade is most of the band. Bright
+#: bands alone stood at 1.2 to 2.7:1 on the sky, the sea and the sand.
+STRIPE = 70  # within the scratch mark, so that a scratch uncovers the bright colour
+ROAD_CONTRAST = 3.2
+#: The grounds that the strokes cross, from the deep water of the pond to the savanna's earth.
+GROUNDS = (WATER, SKY, SAND, GRASS, "#c98a35", "#ecd070")
+NIGHTFALL = "#0a0a14"
 CURSOR_SIZE = 190
 SPARKLE_EVERY = 5  # points of the path
 CLOUDS_DROP = 200  # a wide window crops 180 off the picture's top
@@ -30,7 +38,7 @@ def _ydown(stroke: Stroke) -> list[tuple[float, float]]:
 
 
 def cover(stroke: Stroke) -> Art:
-    """Silver foil along the path, with dashes to follow."""
+    """Graphite foil along the path, with dashes to follow."""
     points = _ydown(stroke)
     return canvas(
         *stroke.size,
@@ -40,15 +48,27 @@ def cover(stroke: Stroke) -> Art:
     )
 
 
+def deep(colour: str) -> str:
+    """The lightest shade of `colour`, in steps of a twentieth towards night, that stands at
+    `ROAD_CONTRAST` on every ground."""
+    for step in range(1, 20):
+        shade = blend(colour, NIGHTFALL, step / 20)
+        if all(contrast(shade, ground) >= ROAD_CONTRAST for ground in GROUNDS):
+            return shade
+    return NIGHTFALL
+
+
 def beneath(stroke: Stroke, colour: str) -> Art:
-    """A bright band with sparkles, which the scratching uncovers."""
+    """A bright stripe with sparkles in a deep band, which the scratching uncovers."""
     points = _ydown(stroke)
-    sparkles = (sparkle(56, WHITE).at(x, y) for x, y in points[2::SPARKLE_EVERY])
+    sparkles = (sparkle(48, WHITE).at(x, y) for x, y in points[2::SPARKLE_EVERY])
+    shade = deep(colour)
     return canvas(
         *stroke.size,
-        line(points, darker(colour, 0.25), BAND + EDGE),
-        line(points, colour, BAND),
-        line(points, clear(WHITE, 0.35), BAND * 0.3),
+        line(points, darker(shade, 0.4), BAND + EDGE),
+        line(points, shade, BAND),
+        line(points, colour, STRIPE),
+        line(points, clear(WHITE, 0.35), STRIPE * 0.4),
         sparkles,
     )
 
