@@ -18,6 +18,9 @@ class Node;
 constexpr float kWindowMargin = 16;
 // The same in the world's units, at the window's present size.
 float windowMarginInWorld();
+// The least width and height of what a finger taps, in the design's units, 1800 of which span the
+// window's height at every shape: 44 pixels at 1024 x 768, where the game is drawn smallest.
+constexpr float kLeastTouchSize = 44.0f * 1800 / 768;
 
 // The window less the margin, in the coordinates of `node`, which is neither turned nor mirrored.
 Rect reachableArea(const Node& node);

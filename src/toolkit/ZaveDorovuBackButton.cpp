@@ -66,15 +66,16 @@ void ZaveDorovuBackButton::onEnter() {
 }
 
 void ZaveDorovuBackButton::onTouched(TouchPhase phase) {
-    if (phase == TouchPhase::Ended) goBack();
+    if (phase == TouchPhase::Ended) goBack(/*byKey=*/false);
 }
 
 void ZaveDorovuBackButton::onKeyReleased(Key key) {
-    if (key == Key::Back && !CompletePopup::isUp()) goBack();
+    if (key == Key::Back && !CompletePopup::isUp()) goBack(/*byKey=*/true);
 }
 
-void ZaveDorovuBackButton::goBack() {
+void ZaveDorovuBackButton::goBack(bool byKey) {
     if (!isTouchEnabled() || stage().isEnding() || stage().isChangePending()) return;
+    isByKey_ = byKey;
     if (onBack) onBack();
     popGameScene();
 }

@@ -21,6 +21,8 @@ public:
 
     // The owner's own step before the quit. (A click handler runs after it, and only for a tap.)
     std::function<void()> onBack;
+    // Of the back that `onBack` is taking: whether the back key took it rather than a tap.
+    bool isByKey() const { return isByKey_; }
 
 protected:
     void onEnter() override;
@@ -28,5 +30,7 @@ protected:
 private:
     void onTouched(TouchPhase phase);
     void onKeyReleased(Key key);
-    void goBack();
+    void goBack(bool byKey);
+
+    bool isByKey_ = false;
 };

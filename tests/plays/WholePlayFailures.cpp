@@ -34,15 +34,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // short of 16 (level 1 at 1024x768)
     {"AlphabetPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
      kNearTheSide},
-    // ui::Button back 'Common/Controls/back_arrow_inactive.png': 11 pixels from the left side,
-    // short of 16 (level 0 book2 at 1024x768)
-    {"Book", kEveryLevel, kEveryShape, "ui::Button back", kNearTheSide},
-    // ui::Button left 'Books/book_arrow_left_normal.png': 0 pixels from the left side, short of 16
-    // (level 0 book2 at 1024x768)
-    {"Book", kEveryLevel, kEveryShape, "ui::Button left", kNearTheSide},
-    // ui::Button right 'Books/book_arrow_right_normal.png': 0 pixels from the right side, short of
-    // 16 (level 0 book2 at 1024x768)
-    {"Book", kEveryLevel, kEveryShape, "ui::Button right", kNearTheSide},
     // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
     // short of 16 (level 1 book2 at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
@@ -95,11 +86,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"WordNote", kEveryLevel, "1280x900", "WordNote::Piece", kNearTheSide},
     // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
     {"WordNote", kEveryLevel, "1024x768", "WordNote::Piece", kNearTheSide},
-    // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
-    // 62 at 1920 x 1080).
-    // ui::Button 'Goat': 76 by 41 pixels, short of 44 by 44 (44 at 1024x768) (level 0 book2 at
-    // 1024x768)
-    {"Book", kEveryLevel, kEveryShape, "ui::Button", kSmallToTouch},
     // Sprite fish 'FishTank/fishgame_fish_1.png': 55 by 35 pixels, short of 44 by 44 (44 at
     // 1024x768) (level 1 at 1024x768)
     {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kSmallToTouch},

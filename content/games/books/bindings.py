@@ -15,7 +15,7 @@ YELLOW_CLOTH, TITLE_PLATE = "#f9c85a", "#b23a32"
 BLUE_CLOTH = "#44549f"
 SAGE_CLOTH, THREAD = "#cfe0b4", "#b23a32"
 FOLD = "#5a4020"
-ARROW_SIZE = (130, 260)
+ARROW_SIZE, ARROW_RADIUS = (108, 240), 48
 
 
 def recipe(pack: Pack) -> None:
@@ -33,12 +33,10 @@ def recipe(pack: Pack) -> None:
 
 
 def _arrow(side: str, pressed: bool) -> Art:
-    """A tab that reaches in from its edge of the screen."""
+    """A tall key that stands just inside its edge of the screen."""
     width, height = ARROW_SIZE
-    outwards = width / 2 * (1 if side == "right" else -1)
-    sign = symbol(side, 92).at(width - outwards * 0.9, height * 0.46)
-    tab = slab(2 * width, height, CORAL, sign, radius=90, pressed=pressed)
-    return canvas(width, height, tab.at(width / 2 + outwards, height / 2))
+    sign = symbol(side, 92).at(width / 2, height * 0.46)
+    return slab(width, height, CORAL, sign, radius=ARROW_RADIUS, pressed=pressed)
 
 
 def _fold(width: float, height: float, depth: float = 0.3) -> Art:

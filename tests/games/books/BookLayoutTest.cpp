@@ -135,9 +135,9 @@ TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
                     covers.push_back(child->boundingBox());
             }
             ASSERT_THAT(covers, SizeIs(4));
-            // The arrows as they rest, beside the window's sides.
-            covers[1].origin.x = 0;
-            covers[2].origin.x = winSize().width - covers[2].size.width;
+            // The arrows as they rest, just inside the window's sides.
+            covers[1].origin.x = margin;
+            covers[2].origin.x = winSize().width - covers[2].size.width - margin;
 
             const std::string where = fmt::format("{} at {}x{}", name, shape.width, shape.height);
             expectFinished(*view.currentPage(), covers, margin, where + ", the cover:");

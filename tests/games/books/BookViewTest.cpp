@@ -8,6 +8,7 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ protected:
 
     std::string litWords() const {
         std::string lit;
-        for (const ui::Button* word : view->currentPage()->wordButtons()) {
-            if (word->normalPicture() == "Common/lightblue.png") lit += word->title();
+        for (const WordButton* word : view->currentPage()->wordButtons()) {
+            if (word->isLit()) lit += word->title();
         }
         return lit;
     }
@@ -183,8 +184,11 @@ TEST_F(Reading, TheOneLineViewFitsItsWordsToTheBox) {
     const auto line = view->currentPage()->createTextViewOneLine({300, 100}, 0);
     ASSERT_THAT(line->children(), SizeIs(4));
     EXPECT_FLOAT_EQ(line->boundingBox().size.width, 300);
-    EXPECT_FLOAT_EQ(line->children()[1]->boundingBox().minX(),
-                    line->children()[0]->width() + 47.5f);
+    // Their letters a space apart, whatever room round them their buttons take.
+    const auto lettersOf = [&](int index) {
+        return static_cast<const WordButton&>(*line->children()[index]).lettersBox();
+    };
+    EXPECT_NEAR(lettersOf(1).minX() - lettersOf(0).maxX(), 47.5f * line->scale(), 0.01f);
 }
 
 TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
@@ -226,6 +230,33 @@ TEST(Book, TheCoverAndTheCreditsHoldALongTitleInEveryLayout) {
         ASSERT_TRUE(licence && logo);
         EXPECT_GT(logo->worldBox().minY(), licence->worldBox().maxY());
     }
+}
+
+// Where the game is drawn smallest, "a" between "has" and "new" is heard by a tap on its letters or
+// beside them, while a tap on the letters of either of those is that word's, and the block that
+// hears them takes a finger on every line.
+TEST(Book, ATapSpeaksTheWordNearestTheFinger) {
+    Rig rig({.width = 1024, .height = 768});
+    rig.start("Book", 0, "book2");
+    tapArrow(rig, "right");
+    rig.wait(kTurnTime);
+    const std::vector<WordButton*>& words = find<BookView>()->currentPage()->wordButtons();
+    const auto* block = find<WordBlock>();
+    ASSERT_TRUE(block);
+    EXPECT_GE(block->worldBox().size.height + 0.01f, kLeastTouchSize);
+    for (const WordButton* word : words) {
+        const Rect letters = word->lettersBox();
+        for (const Vec2 edge : {letters.at(Anchor::MiddleLeft) + Vec2{1, 0},
+                                letters.at(Anchor::MiddleRight) - Vec2{1, 0},
+                                letters.at(Anchor::MiddleTop) + Vec2{0, 1}}) {
+            EXPECT_EQ(block->wordNearest(edge), word) << word->title();
+        }
+    }
+    const auto a = std::ranges::find(words, "a", &WordButton::title);
+    ASSERT_NE(a, words.end());
+    rig.journal().clear();
+    rig.tap((*a)->lettersBox().at(Anchor::MiddleRight) + Vec2{2, 0});
+    EXPECT_THAT(rig.journal().sounds(), Contains(EndsWith("/a.m4a")));
 }
 
 TEST(Book, WordsWithoutNarrationTakeNoTaps) {

@@ -14,8 +14,6 @@ namespace {
 constexpr Color kWordColor{79, 61, 24};
 constexpr float kDefaultFontSize = 80;
 constexpr float kOneLineMargin = 5;
-constexpr char kLitPicture[] = "Common/lightblue.png";
-constexpr char kUnlitPicture[] = "Common/transparent.png";
 
 constexpr float kFoldTilt = 10;
 constexpr float kFoldRate = 1.4f;
@@ -41,11 +39,7 @@ Rect boxIn(const Node& table, const Node& box) {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
-void showBehind(ui::Button& word, const char* picture) {
-    if (word.normalPicture() != picture) word.setNormalPicture(picture);
-}
-
-MeasuredText measureWords(const MavoPage& page, const std::vector<Ref<ui::Button>>& buttons,
+MeasuredText measureWords(const MavoPage& page, const std::vector<Ref<WordButton>>& buttons,
                           float fontSize) {
     MeasuredText text{.fontSize = fontSize};
     auto button = buttons.begin();
@@ -152,26 +146,29 @@ void BookPage::addPicture(const std::string& path) {
 
 // The text
 
-Ref<ui::Button> BookPage::createWordButton(int index, float fontSize) {
+Ref<WordButton> BookPage::createWordButton(int index, float fontSize) {
     const MavoWord& word = words_[index];
     const auto button =
-        ui::Button::createWithTitle(word.text, {.size = fontSize, .color = kWordColor});
+        create<WordButton>(word.text, TextStyle{.size = fontSize, .color = kWordColor});
     button->setTag(index);
-    button->setContentSize(button->contentSize());  // so that the light takes the word's size
-    if (hasAudio_) {
-        const std::string path = book_->getWordAudioPath(word.audioFilename);
-        sounds().preloadEffect(path);
-        button->setOnClick([this, tapped = button.get(), path, duration = word.audioDuration] {
-            playWordSound(*tapped, path, Seconds(duration));
-        });
-    }
+    if (hasAudio_) sounds().preloadEffect(book_->getWordAudioPath(word.audioFilename));
     return button;
+}
+
+void BookPage::listenToWords(WordBlock& block, float least) {
+    if (!hasAudio_) return;
+    block.setOnWord([this](WordButton& tapped) {
+        const MavoWord& word = words_[tapped.tag()];
+        playWordSound(tapped, book_->getWordAudioPath(word.audioFilename),
+                      Seconds(word.audioDuration));
+    });
+    block.reachAtLeast(least);
 }
 
 Ref<Node> BookPage::createTextViewMultiLine(Size box, float fontSize) {
     if (fontSize <= 0) fontSize = kDefaultFontSize;
     fontSize = std::max(fontSize, leastTextSize_);
-    std::vector<Ref<ui::Button>> buttons;
+    std::vector<Ref<WordButton>> buttons;
     for (int index = 0; index < std::ssize(words_); ++index) {
         buttons.push_back(createWordButton(index, fontSize));
     }
@@ -180,20 +177,21 @@ Ref<Node> BookPage::createTextViewMultiLine(Size box, float fontSize) {
     const TextLayout layout = page_->wordWrap ? layOutWrapped(text, box, leastScale)
                                               : layOutBySentence(text, box, leastScale);
 
-    const Ref<Node> block = create<Node>();
+    const Ref<WordBlock> block = create<WordBlock>();
     block->apply(
         {.at = box.middle(), .anchor = Anchor::Middle, .size = layout.size, .scale = layout.scale});
-    for (const Ref<ui::Button>& button : buttons) {
+    for (const Ref<WordButton>& button : buttons) {
         const Vec2 corner = layout.size.at(Anchor::TopLeft) + layout.corners[button->tag()];
-        block->add(button, {.at = corner, .anchor = Anchor::TopLeft})->setTouchEnabled(hasAudio_);
+        block->add(button, {.at = corner, .anchor = Anchor::TopLeft});
         if (hasAudio_) wordButtons_.push_back(button.get());
     }
+    listenToWords(*block, leastTouchSize_ / layout.scale);
     return block;
 }
 
 Ref<Node> BookPage::createTextViewOneLine(Size box, float fontSize) {
     if (fontSize <= 0) fontSize = box.height - kOneLineMargin;
-    const Ref<Node> line = create<Node>();
+    const Ref<WordBlock> line = create<WordBlock>();
     float pen = 0;
     for (int index = 0; index < std::ssize(words_); ++index) {
         const auto button = createWordButton(index, fontSize);
@@ -202,10 +200,12 @@ Ref<Node> BookPage::createTextViewOneLine(Size box, float fontSize) {
         pen += button->width() + spaceWidth(fontSize);
     }
     const float width = pen - fontSize;
+    const float scale = width > box.width ? box.width / width : 1;
     line->apply({.at = box.middle(),
                  .anchor = Anchor::Middle,
                  .size = {width, box.height},
-                 .scale = width > box.width ? box.width / width : 1});
+                 .scale = scale});
+    listenToWords(*line, leastTouchSize_ / scale);
     return line;
 }
 
@@ -261,21 +261,21 @@ void BookPage::stopReading() {
     cancelTimer(kReadingTimer);
     sounds().stopAllEffects();
     sounds().stopBGM();
-    for (ui::Button* button : wordButtons_) highlightWordButton(*button, false);
+    for (WordButton* button : wordButtons_) highlightWordButton(*button, false);
 }
 
-void BookPage::playWordSound(ui::Button& button, const std::string& audioPath, Seconds duration) {
+void BookPage::playWordSound(WordButton& button, const std::string& audioPath, Seconds duration) {
     sounds().pauseBGM();
     sounds().playEffectSound(audioPath);
     if (!isReading_) return;
-    showBehind(button, kLitPicture);
+    button.setLit(true);
     showSignLanguage();
     isPlayingWordSound_ = true;
     wordSoundTimeLeft_ = duration;
 }
 
-void BookPage::highlightWordButton(ui::Button& button, bool on) {
-    showBehind(button, on ? kLitPicture : kUnlitPicture);
+void BookPage::highlightWordButton(WordButton& button, bool on) {
+    button.setLit(on);
     button.setTitleColor(on ? Color::Black : kWordColor);
 }
 
@@ -305,7 +305,7 @@ void BookPage::playDueSentence() {
 }
 
 void BookPage::highlightSpokenWords() {
-    for (ui::Button* button : wordButtons_) {
+    for (WordButton* button : wordButtons_) {
         const MavoWord& word = words_[button->tag()];
         highlightWordButton(*button,
                             word.pageStartTime <= readingTime_ && readingTime_ <= word.pageEndTime);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Button.h"
 #include "games/books/reader/BookFit.h"
 #include "games/books/reader/Opening.h"
+#include "games/books/reader/WordBlock.h"
 
 class BookPage : public Node {
 public:
@@ -22,6 +22,8 @@ public:
     void init();
     // The least size of its texts, in its own units: set before it is filled.
     void setLeastTextSize(float size) { leastTextSize_ = size; }
+    // The least width and height of what a finger taps, in its own units: set before it is filled.
+    void setLeastTouchSize(float size) { leastTouchSize_ = size; }
     // What every page of a book prints, and where the book lies, in a page's coordinates.
     static BookMeasures measure(const MavoBook& book, float leastTextSize);
 
@@ -45,12 +47,12 @@ public:
     void startReading();
     void stopReading();
     // Speaks one word. The narration waits for `duration` and then goes on.
-    void playWordSound(ui::Button& button, const std::string& audioPath, Seconds duration);
-    static void highlightWordButton(ui::Button& button, bool on);
+    void playWordSound(WordButton& button, const std::string& audioPath, Seconds duration);
+    static void highlightWordButton(WordButton& button, bool on);
 
     const Opening& opening() const { return opening_; }
     // Those that follow the narration. A button's tag is the index of its word on the page.
-    const std::vector<ui::Button*>& wordButtons() const { return wordButtons_; }
+    const std::vector<WordButton*>& wordButtons() const { return wordButtons_; }
 
 private:
     struct Fold {
@@ -61,7 +63,9 @@ private:
 
     void setCreditPage();
     void addPicture(const std::string& path);
-    Ref<ui::Button> createWordButton(int index, float fontSize);
+    Ref<WordButton> createWordButton(int index, float fontSize);
+    // With narration, a tap on the block speaks the word; `least` is in the block's units.
+    void listenToWords(WordBlock& block, float least);
 
     Fold leftFold() const;
     Fold rightFold() const;
@@ -80,8 +84,9 @@ private:
     MVBookLayout layout_ = MVBookLayout::Portrait;
     bool hasAudio_ = false;
     float leastTextSize_ = 0;
+    float leastTouchSize_ = 0;
     std::vector<MavoWord> words_;
-    std::vector<ui::Button*> wordButtons_;
+    std::vector<WordButton*> wordButtons_;
 
     bool isReading_ = false;
     Seconds readingTime_ = 0;

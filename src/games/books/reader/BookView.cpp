@@ -13,7 +13,7 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/Sounds.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -30,9 +30,6 @@ constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pa
 constexpr Seconds kArrowInTime = 0.2f;
 constexpr Seconds kArrowOutTime = 0.1f;
 constexpr Seconds kCreditsPause = 0.25f;
-
-// Between the book and the window's sides, and between a page's print and what lies over it.
-constexpr float kWindowMargin = 16;  // in pixels
 
 constexpr int kTurningZ = 100;
 constexpr int kLyingZ = 50;
@@ -131,19 +128,10 @@ void BookView::onExit() {
     dropEffects();
 }
 
-// Not the games' back button, which always quits: leaving a book at its end completes it.
+// The frame's back arrow, but leaving a book at its end completes it.
 void BookView::addBackButton() {
-    ui::Button* back =
-        add(ui::Button::create(ZaveDorovuBackButton::kArrow, ZaveDorovuBackButton::kPressedArrow),
-            backButtonCorner());
-    back->setName("back");
-    back->setOnClick([this] {
-        sounds().playEffectSound(kBackSound);
-        onBack("back_pressed");
-    });
-    back->listenToKeys({.released = [this](Key key) {
-        if (key == Key::Back && !CompletePopup::isUp()) onBack("esc_pressed");
-    }});
+    ZaveDorovuBackButton* back = ::addBackButton(*this);
+    back->onBack = [this, back] { onBack(back->isByKey() ? "esc_pressed" : "back_pressed"); };
 }
 
 BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,
@@ -155,7 +143,11 @@ BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,
     button->setOnClick(std::move(onClick));
     const Vec2 outwards = button->contentSize().at(edge) - button->middle();
     const Vec2 border = contentSize().at(edge);
-    return {button, border - outwards, border + outwards};
+    // Clear of the window's side, where a finger cannot press well; but on a window so small that
+    // this would push the arrows far onto the pages, no further in than half their width.
+    const float inset = std::min(windowMarginInWorld(), button->width() / 2);
+    const Vec2 margin = outwards * (inset / std::abs(outwards.x));
+    return {button, border - outwards - margin, border + outwards};
 }
 
 Rect BookView::Arrow::restingBox() const {
@@ -197,9 +189,7 @@ void BookView::layBook() {
             covers.push_back(frame->boundingBox());
         }
     }
-    const float pixelHeight = float(stage().pixelSize().height);
-    const float unitsPerPixel = pixelHeight > 0 ? contentSize().height / pixelHeight : 1;
-    const Table table{contentSize(), covers, kWindowMargin * unitsPerPixel};
+    const Table table{contentSize(), covers, windowMarginInWorld()};
     for (float scale = kGameSize.scaleToFit(contentSize()), laid = 0; scale != laid;) {
         laid = scale;
         leastTextSize_ = kSmallestTextSize / scale;
@@ -216,6 +206,7 @@ BookPage& BookView::addFreshPage() {
     if (currentPage_) currentPage_->removeFromParent();
     const Ref<BookPage> page = create<BookPage>();
     page->setLeastTextSize(leastTextSize_);
+    page->setLeastTouchSize(kLeastTouchSize / placement_.scale);
     currentPage_ = pageHolder_->add(
         page, {.at = placement_.at, .anchor = Anchor::Middle, .scale = placement_.scale});
     return *currentPage_;
