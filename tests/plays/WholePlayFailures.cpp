@@ -21,8 +21,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Label 'Amani heard a sound from the school.': its letters are drawn 31 pixels high, short of
     // 32 (level 4 at 1024x768)
     {"LRComprehension", "4", kEveryShape, "Label", kSmall},
-    // Label 'pig': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
-    {"Labeling", kEveryLevel, kEveryShape, "Label", kSmall},
     // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
     // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
     {"Video", kEveryLevel, "1280x900", "Label", kSmall},
@@ -42,10 +40,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Sprite fruit 'FeedingTime/Objects/fruit_4_1.png': 15 pixels from the right side, short of 16
     // (level 2 at 1024x768)
     {"FeedingTime", kEveryLevel, "1024x768", "Sprite fruit", kNearTheSide},
-    // Label 'grapes': 2 pixels from the right side, short of 16 (level 5 at 1920x1080)
-    {"Labeling", "5", "1920x1080", "Label", kNearTheSide},
-    // LabelingPiece 'cow': 14 pixels from the right side, short of 16 (level 1 at 1024x768)
-    {"Labeling", kEveryLevel, "1024x768", "LabelingPiece", kNearTheSide},
     // zavedorovu::movinginsects::Card '0': 14 pixels from the lower side, short of 16 (level 1
     // at 1024x768)
     {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::movinginsects::Card", kNearTheSide},
@@ -122,9 +116,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
     // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
     {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},
-    // LabelingPiece 'pot': it overlaps it by 8 pixels from LabelingPiece 'cup', short of 3 (level 2
-    // at 1024x768)
-    {"Labeling", kEveryLevel, kEveryShape, "LabelingPiece", kCrowded},
     // matching::MatchingCard 'NumberMatching/Images/Letter/word_ne: it overlaps it by 3 pixels from
     // matching::MatchingCard 'NumberMatching/Images/Letter/word_kite.png', short o (level 11 at
     // 1024x768)
@@ -146,13 +137,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 1024x768)
     {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
     // What a child counts or reads, covered in part at a rest.
-    // Label 'cow': 50 % of it lies under Sprite 'labeling/card_body_pick9.png' (level 3 at
-    // 1024x768)
-    {"Labeling", kEveryLevel, kEveryShape, "Label", kCovered},
-    // Sprite picture 'labeling/levels/farm_3.png': 8 % of it lies under Sprite
-    // 'labeling/ui_cardslot_head.png', NineSlice 'labeling/ui_cardslot_body.png' (level 3 at
-    // 1024x768)
-    {"Labeling", kEveryLevel, kEveryShape, "Sprite picture", kCovered},
     // Label tank1Title 'Ones': 10 % of it lies under Sprite tank1Text '7' (level 2 at 1024x768)
     {"PlaceValue", kEveryLevel, kEveryShape, "Label tank1Title", kCovered},
     // Shapes to tell apart below 3:1 against what lies behind them.

@@ -193,6 +193,9 @@ constexpr Exception kInPlay[] = {
      "the ball waits to be kicked in front of the goal, before the goalkeeper's feet"},
     {"ReadingBird", "Sprite bird", kCovered,
      "the rings that show the bird listening pulse round it while the child reads"},
+    {"Labeling", "Sprite picture", kCovered,
+     "the labels lie on the picture, each just below the thing that it names, as the labels of a "
+     "labelled drawing do"},
 };
 
 const std::vector<Exception> kExceptions = [] {

@@ -139,9 +139,15 @@ void LabelingPiece::cancel() {
 
 void LabelingPiece::snapTarget() {
     setAnchor(Anchor::Middle);
+    const float scale = targetSize.width / kCardSize.width;
+    // The word grows as the card shrinks, to the size of the label's word that takes its place:
+    // shrunk with the card it would be smaller than the least size of text.
+    if (targetWordSize > 0) {
+        wordLabel_->run(
+            ::scaleTo(kSnapStepTime, targetWordSize / (wordLabel_->drawnFontSize() * scale)));
+    }
     run(sequence(
-        ::scaleTo(kSnapStepTime, targetSize.width / kCardSize.width),
-        moveTo(kSnapStepTime, targetPosition),
+        ::scaleTo(kSnapStepTime, scale), moveTo(kSnapStepTime, targetPosition),
         together(onNode(wordLabel_, fadeOut(kVanishTime)), onNode(cardHead_, fadeOut(kVanishTime)),
                  onNode(cardBody_, fadeOut(kVanishTime)))));
     setPicked(false);

@@ -36,6 +36,7 @@ public:
     Vec2 homePosition;  // bottom-left corner at rest
     Vec2 targetPosition;
     Size targetSize;
+    float targetWordSize = 0;  // the font size of the label's word; none keeps the card's
     bool touchEnabled = false;
 
     bool isPlaced() const { return placed_; }

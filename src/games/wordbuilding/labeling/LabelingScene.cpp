@@ -9,6 +9,7 @@
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/AnswerLog.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 #include "toolkit/Sounds.h"
 
 using namespace LabelingSceneSpace;
@@ -22,11 +23,15 @@ constexpr Vec2 kSheetCorner{110, 1560};
 constexpr Vec2 kPictureCorner{250, 1450};
 constexpr Vec2 kSpiralCorner{10, 1460};
 // The cards' column stands in the middle of the room between the sheet's right edge and the
-// window's: at 1956 it stood 12 from the edge of a window no wider than the game, and at 1940 11
-// pixels from the edge of a 4:3 window. A card carried left of its place shrinks there.
+// window's, and no nearer to the window's edge than a finger reaches well: at 1956 it stood 12
+// from the edge of a window no wider than the game, and at 1940 11 pixels from the edge of a 4:3
+// window. A card carried left of its place shrinks there.
 constexpr float kSheetRight = 1900;
-constexpr float kFirstCardY = 1306;
-constexpr float kCardStep = 195;
+// A card's box is 214 high, its drawing 182: 195 apart the boxes overlapped and the drawings
+// stood 13 apart, which reads as one strip of seven. 226 apart, seven cards still stand between
+// the window's upper and lower margins, the first some 60 higher than at 1306.
+constexpr float kFirstCardY = 1400;
+constexpr float kCardStep = 226;
 constexpr float kFlyInDistance = 2000;
 
 constexpr Seconds kTearOffDelay = 1.05f;
@@ -176,6 +181,7 @@ void LabelingScene::addCards(const LabelingLevelStruct& puzzle, Seconds delay) {
         slot.setTagColor(card->color());
         card->targetSize = slot.slotSize;
         card->targetPosition = slot.position();
+        card->targetWordSize = slot.wordSize();
         card->touchEnabled = true;
         wire(*card);
         pieces_.push_back(card.get());
@@ -186,7 +192,8 @@ void LabelingScene::addCards(const LabelingLevelStruct& puzzle, Seconds delay) {
     }
     delay += kCardsDelay;
     const float roomRight = visibleArea(*boardNode_).maxX();
-    const float cardsX = (kSheetRight + roomRight - kCardSize.width) / 2;
+    const float cardsX = std::min((kSheetRight + roomRight - kCardSize.width) / 2,
+                                  reachableArea(*boardNode_).maxX() - kCardSize.width);
     for (std::size_t j = 0; j < pieces_.size(); ++j) {
         LabelingPiece& card = *pieces_[j];
         const Vec2 place{cardsX, kFirstCardY - kCardStep * float(j)};

@@ -58,7 +58,7 @@ Ref<Sprite> stretchable(const std::string& path) {
 
 // As large as `width` holds, up to the usual size: fitted at once rather than in the label's steps,
 // which could pass below the least size.
-float wordSize(const std::string& word, float width) {
+float fittedWordSize(const std::string& word, float width) {
     const float usualWidth = Label::create(word, {.font = kFont, .size = kWordSize})->width();
     return usualWidth <= width ? kWordSize : kWordSize * width / usualWidth;
 }
@@ -97,21 +97,26 @@ void SlotPiece::setText(const std::string& text) {
                         .opacity = 0});
     const Size box{slotSize.width - head - kWordInset.width, slotSize.height - kWordInset.height};
     const TextStyle style{.font = kFont,
-                          .size = wordSize(text, box.width),
+                          .size = fittedWordSize(text, box.width),
                           .color = kWordColor,
                           .box = box,
                           .align = Align::Center,
                           .verticalAlign = VerticalAlign::Center,
                           .shrinkToFit = true};
-    wordLabel_ = add(Label::create(text, style),
-                     {.at = {head + bodySize.width / 2 - kWordShift, bodySize.height / 2},
-                      .anchor = Anchor::Middle,
-                      .opacity = 0});
     // The labels are of one height, so the card that tears off another one is only narrower or
     // wider than the large one's.
     tearCard_ = add(Sprite::create(picture("card_body_pick0.png")),
                     {.at = {head, -kTearDrop}, .anchor = corner, .opacity = 0});
     tearCard_->setScale(bodySize.width / (kLargeSlotSize.width - kLargeHeadWidth), 1);
+    // Over the card that tears away, so that the word can be read from the moment it is in.
+    wordLabel_ = add(Label::create(text, style),
+                     {.at = {head + bodySize.width / 2 - kWordShift, bodySize.height / 2},
+                      .anchor = Anchor::Middle,
+                      .opacity = 0});
+}
+
+float SlotPiece::wordSize() const {
+    return wordLabel_->drawnFontSize();
 }
 
 void SlotPiece::setTagColor(Color color) {

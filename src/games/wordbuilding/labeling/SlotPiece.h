@@ -14,6 +14,8 @@ public:
 
     void init() {}
     void setText(const std::string& text);
+    // The size at which the word is drawn, once `setText` has made it.
+    float wordSize() const;
     void setTagColor(Color color);
     void showHighlight(bool on);
     void revealText();
