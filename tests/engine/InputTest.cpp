@@ -217,6 +217,26 @@ TEST_F(InputTest, DraggingAButtonInAScrollViewScrollsAndDoesNotClick) {
     EXPECT_EQ(read(), Diary{});
 }
 
+// Let go between two rows, a list comes to rest on the nearer; at its end, on its last.
+TEST_F(InputTest, AScrollViewWithAPitchComesToRestOnAWholeStep) {
+    auto* view = scene->add(create<ui::ScrollView>(), {.size = {400, 300}});
+    view->setInnerSize({400, 750});
+    view->setRestPitch(100);
+    addButton(view->inner());
+    const auto drag = [&](float up) {
+        input().touch(TouchPhase::Began, 0, {100, 10});
+        input().touch(TouchPhase::Moved, 0, {100, 10 + up});
+        input().touch(TouchPhase::Ended, 0, {100, 10 + up});
+        play(1);
+        return view->inner().position().y - (300 - 750);
+    };
+    EXPECT_FLOAT_EQ(drag(140), 100);
+    EXPECT_FLOAT_EQ(drag(160), 300);
+    EXPECT_FLOAT_EQ(drag(40), 300);
+    EXPECT_FLOAT_EQ(drag(400), 450) << "the list's end, short of a whole step";
+    EXPECT_EQ(read(), Diary{});
+}
+
 TEST_F(InputTest, TextFieldTakesTypingOnceTappedAndMasksIt) {
     auto* field = scene->add(
         ui::TextField::create({.placeholder = "password", .maxLength = 3, .masked = true}));

@@ -1,5 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
+#include <cmath>
+
+#include "engine/Actions.h"
 #include "engine/Painter.h"
 
 namespace ui {
@@ -8,6 +11,8 @@ namespace {
 constexpr float kTapSlack = 20;  // a finger that strays further scrolls, and no longer presses
 constexpr float kBarWidth = 12;
 constexpr Color kBarColor{128, 128, 128, 160};
+constexpr Seconds kRestTime = 0.15f;
+constexpr float kRestEase = 2;
 
 }  // namespace
 
@@ -49,6 +54,16 @@ void ScrollView::touchMoved(const Touch& touch) {
     Layout::touchMoved(touch);
 }
 
+void ScrollView::touchEnded(const Touch& touch) {
+    Layout::touchEnded(touch);
+    comeToRest();
+}
+
+void ScrollView::touchCancelled(const Touch& touch) {
+    Layout::touchCancelled(touch);
+    comeToRest();
+}
+
 void ScrollView::childTouched(Widget& child, TouchPhase phase, const Touch& touch) {
     if (!isTouchEnabled()) return Layout::childTouched(child, phase, touch);
     if (phase == TouchPhase::Began) childTouchScrolls_ = false;
@@ -56,10 +71,21 @@ void ScrollView::childTouched(Widget& child, TouchPhase phase, const Touch& touc
     if (!childTouchScrolls_) return;
     child.setHighlighted(false);
     follow(touch);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) comeToRest();
 }
 
 void ScrollView::follow(const Touch& touch) {
+    if (restPitch_ > 0) inner_->stopAllActions();  // a rest that is under way
     scrollBy(toLocal(touch.location) - toLocal(touch.previous));
+}
+
+void ScrollView::comeToRest() {
+    if (restPitch_ <= 0) return;
+    const float top = height() - inner_->height();  // where the inner node shows its top
+    const float scrolled = inner_->position().y - top;
+    const float most = inner_->height() - height();
+    const float rest = std::min(std::round(scrolled / restPitch_) * restPitch_, most);
+    inner_->run(easeOut(moveTo(kRestTime, {inner_->position().x, top + rest}), kRestEase));
 }
 
 }  // namespace ui

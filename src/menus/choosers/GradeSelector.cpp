@@ -227,15 +227,23 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
     }
     // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they
     // keep the least size of text, and the grid scrolls, downwards only: a row that is wider than
-    // the view goes on in the next.
+    // the view goes on in the next. The view holds a whole number of rows, with half the gap
+    // between two above and below them, and comes to rest on a row, so that none is cut by it.
     const float scale = kSmallestTextSize / kLevelSize;
-    const Size view{scene.width() * (1 - 2 * kGridLeftShare), corner.y - kGridFoot};
     const float keyWidth = grid->children().front()->width() * scale;
+    const float keyHeight = grid->children().front()->height() * scale;
+    const float pitch = kRowStep * keyHeight;
+    const float rim = (pitch - keyHeight) / 2;
+    const float room = corner.y - kGridFoot - 2 * rim - keyHeight;
+    const int rows = 1 + std::max(0, int(room / pitch));
+    const Size view{scene.width() * (1 - 2 * kGridLeftShare),
+                    2 * rim + (rows - 1) * pitch + keyHeight};
     fit = layOut(*grid, withinWidth(breaks, view.width - kScrollBarRoom, keyWidth));
     auto* scroller = scene.add(create<ui::ScrollView>(),
                                {.at = corner, .anchor = Anchor::TopLeft, .size = view});
     const Size inner{std::max(view.width, fit.extent.width * scale),
-                     std::max(view.height, fit.extent.height * scale)};
+                     std::max(view.height, 2 * rim + fit.extent.height * scale)};
     scroller->setInnerSize(inner);
-    scroller->inner().add(grid, {.at = {0, inner.height}, .scale = scale});
+    scroller->setRestPitch(pitch);
+    scroller->inner().add(grid, {.at = {0, inner.height - rim}, .scale = scale});
 }
