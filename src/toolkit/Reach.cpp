@@ -123,11 +123,14 @@ std::optional<Vec2> placeWithinReach(const Node& piece) {
     if (!parent) return std::nullopt;
     const Size window = winSize();
     const Vec2 at = parent->toWorld(piece.position());
-    Vec2 kept{std::clamp(at.x, kAnchorMargin, window.width - kAnchorMargin),
-              std::clamp(at.y, kAnchorMargin, window.height - kAnchorMargin)};
+    const Vec2 anchored{std::clamp(at.x, kAnchorMargin, window.width - kAnchorMargin),
+                        std::clamp(at.y, kAnchorMargin, window.height - kAnchorMargin)};
     const Rect box = piece.worldBox();
-    kept += moveIntoView({box.origin + kept - at, box.size}, reachableWindow(window.height),
-                         worldCoversOf(piece));
-    if (kept.distance(at) <= kStillInReach) return std::nullopt;
-    return parent->toLocal(kept);
+    const Vec2 move = moveIntoView({box.origin + anchored - at, box.size},
+                                   reachableWindow(window.height), worldCoversOf(piece));
+    // Only the anchor's pull is spared a glide too short to see: a piece a little within the
+    // margin would stay there.
+    const bool inView = move.x == 0 && move.y == 0;
+    if (inView && anchored.distance(at) <= kStillInReach) return std::nullopt;
+    return parent->toLocal(anchored + move);
 }

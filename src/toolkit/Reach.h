@@ -42,5 +42,6 @@ Vec2 moveIntoView(const Rect& box, const Rect& area, const std::vector<Rect>& co
 
 // Where a piece let go must go, in its parent's space, for a finger to take it again: its anchor
 // point 50 inside the window, and then all of it into `reachableArea`, out from under the frame.
-// Nothing when it is no more than a few pixels from there, or has no parent.
+// Nothing when it has no parent, or lies wholly in that area with its anchor point no more than a
+// few pixels from where that point would go.
 std::optional<Vec2> placeWithinReach(const Node& piece);

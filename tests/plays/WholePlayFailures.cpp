@@ -61,8 +61,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
     // Label 'b': 1 pixels from the lower side, short of 16 (level 6 at 1024x768)
     {"Spelling", "6", kEveryShape, "Label", kNearTheSide},
-    // ThirtyPuzzle::Piece '130': 14 pixels from the right side, short of 16 (level 11 at 1024x768)
-    {"ThirtyPuzzle", "11", "1024x768", "ThirtyPuzzle::Piece", kNearTheSide},
     // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
     // short of 16 (level 7 at 1024x768)
     {"VuzuZarira", "7", "1280x900", "Sprite goalkeeper", kNearTheSide},
@@ -130,9 +128,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
     // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
     {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
-    // ThirtyPuzzle::Piece '11': it overlaps it by 4 pixels from ThirtyPuzzle::Piece '3', short of 3
-    // (level 6 at 1024x768)
-    {"ThirtyPuzzle", kEveryLevel, kEveryShape, "ThirtyPuzzle::Piece", kCrowded},
     // WordNote::Piece 'o': it stands 0 pixels from WordNote::Piece 'l', short of 3 (level 1 at
     // 1024x768)
     {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},

@@ -41,7 +41,8 @@ struct Frame : EmptyScreen {
 TEST_F(Frame, APieceLetGoOutOfReachIsBroughtBackAndOneWithinReachStays) {
     const std::tuple<Vec2, Size, std::optional<Vec2>> cases[] = {
         {{1200, 800}, {100, 100}, std::nullopt},
-        {{79, 800}, {100, 100}, std::nullopt},       // within a few units
+        {{47, 800}, {20, 20}, std::nullopt},         // its middle a few units short of 50 in
+        {{79, 800}, {100, 100}, Vec2{82, 800}},      // its side a few units short of 32 in
         {{10, 800}, {100, 100}, Vec2{82, 800}},      // its middle 50 in, and then its side 32
         {{2550, 10}, {100, 100}, Vec2{2478, 82}},    // a corner
         {{100, 1600}, {100, 100}, Vec2{100, 1525}},  // under the back arrow

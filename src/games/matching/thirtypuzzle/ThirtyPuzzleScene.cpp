@@ -1,6 +1,7 @@
 #include "games/matching/thirtypuzzle/ThirtyPuzzleScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -22,10 +23,14 @@ constexpr float kSmallFontSize = 90;  // for numbers of three digits
 constexpr int kLargestTwoDigits = 99;
 constexpr char kNotPlaced[] = "None";
 
+// Between the middles of two loose buttons at the start, across or up, whichever is more: a
+// button takes touches over the square of its top, and nearer than its width and a gap, two
+// squares would touch or lie over each other, though the round tops stood apart.
 constexpr float kWidestStartRadius = 260;
-// Nearer than a button's width, two loose buttons would lie over each other at the start.
-constexpr float kNarrowestStartRadius = 230;
+constexpr float kNarrowestStartRadius = 240;
 constexpr float kStartMargin = 400;
+// Where the band is full: a button's half and 50 more, clear of the window's margin at every size.
+constexpr float kCrowdedStartMargin = 160;
 constexpr float kStartBottom = 200;
 constexpr float kStartBand = 250;
 constexpr float kStartRoomAbove = 80;  // above that band, where it is full
@@ -40,6 +45,11 @@ constexpr float kCrowdPushRate = 3;
 constexpr Seconds kNextProblemDelay = 1;
 constexpr Seconds kCompleteDelay = 0.3f;
 constexpr Seconds kPopupDelay = 0.3f;
+
+// How far apart the squares about two middles stand: across or up, whichever is more.
+float squareDistance(Vec2 one, Vec2 other) {
+    return std::max(std::abs(one.x - other.x), std::abs(one.y - other.y));
+}
 
 }  // namespace
 
@@ -138,34 +148,31 @@ void ThirtyPuzzleScene::releaseColoredPiece(Piece& piece) {
     for (float radius = kWidestStartRadius; radius >= kNarrowestStartRadius; --radius) {
         const float across = randomFloat(0, 1);
         const float up = randomFloat(0, 1);
-        piece.setPosition(startPoint(across, kStartBottom + up * kStartBand));
-        if (getOverlappedPieces(piece, radius).empty()) return;
+        piece.setPosition(startPoint(across, kStartBottom + up * kStartBand, kStartMargin));
+        if (roomAround(piece, piece.position()) >= radius) return;
     }
     placeWhereMostRoom(piece);
 }
 
 // The margin is kept from the sides of what the window shows, which may be more or less than the
 // game node's width.
-Vec2 ThirtyPuzzleScene::startPoint(float across, float y) const {
+Vec2 ThirtyPuzzleScene::startPoint(float across, float y, float margin) const {
     const Rect shown = visibleArea(*gameNode_);
-    return {shown.minX() + kStartMargin + across * (shown.size.width - 2 * kStartMargin), y};
+    return {shown.minX() + margin + across * (shown.size.width - 2 * margin), y};
 }
 
-// Ten pieces in the band where they start can leave no free place at all, and the last draw
-// then lay on another piece. Such a piece goes where, in that band or a little above it, it lies
-// farthest from the others: not below it, where a button came to lie on the window's foot.
+// Eight pieces in the band where they start can leave no free place at all, and the last draw
+// then lay on another piece. Such a piece goes where, in that band or a little above it and out to
+// its sides, it lies farthest from the others: not below it, where a button came to lie on the
+// window's foot.
 void ThirtyPuzzleScene::placeWhereMostRoom(Piece& piece) {
     Vec2 best = piece.position();
     float bestRoom = 0;
     const float high = kStartBottom + kStartBand + kStartRoomAbove;
     for (float y = kStartBottom; y <= high; y += kRoomSearchStep) {
         for (float across = 0; across <= 1; across += kRoomSearchShare) {
-            const Vec2 point = startPoint(across, y);
-            float room = std::numeric_limits<float>::max();
-            for (const Piece* other : pieces_) {
-                if (other == &piece || other->isPlaced()) continue;
-                room = std::min(room, other->position().distance(point));
-            }
+            const Vec2 point = startPoint(across, y, kCrowdedStartMargin);
+            const float room = roomAround(piece, point);
             if (room > bestRoom) {
                 bestRoom = room;
                 best = point;
@@ -173,6 +180,15 @@ void ThirtyPuzzleScene::placeWhereMostRoom(Piece& piece) {
         }
     }
     piece.setPosition(best);
+}
+
+float ThirtyPuzzleScene::roomAround(const Piece& piece, Vec2 point) const {
+    float room = std::numeric_limits<float>::max();
+    for (const Piece* other : pieces_) {
+        if (other == &piece || other->isPlaced()) continue;
+        room = std::min(room, squareDistance(other->position(), point));
+    }
+    return room;
 }
 
 std::vector<Piece*> ThirtyPuzzleScene::getOverlappedPieces(const Piece& piece, float radius) const {

@@ -49,9 +49,11 @@ protected:
 
 private:
     void setProblem();
-    Vec2 startPoint(float across, float y) const;
+    Vec2 startPoint(float across, float y, float margin) const;
     void placeWhereMostRoom(Piece& piece);
     void releaseColoredPiece(Piece& piece);
+    // How far `point` lies from the nearest other loose button, by `squareDistance`.
+    float roomAround(const Piece& piece, Vec2 point) const;
     std::vector<Piece*> getOverlappedPieces(const Piece& piece, float radius) const;
     void cleanUpOverlappedPieces(const Piece& piece);
     void goNextProblem();
