@@ -86,6 +86,16 @@ TEST_F(Piece, GoesBackUnjudgedAfterACancelEvenIfCaughtOnItsWayHome) {
     EXPECT_EQ(piece->position(), kHome);
 }
 
+TEST_F(Piece, ACancelCanLeaveItWhereTheFingerLeftIt) {
+    drag->rules.cancelPutsBack = false;
+    drag->rules.onCancel = [this] { story += "cancel "; };
+    rig.down(0, kHome);
+    rig.move(0, kHome + Vec2(0, 300));
+    rig.cancel(0);
+    EXPECT_EQ(piece->position(), kHome + Vec2(0, 300));
+    EXPECT_EQ(story, "up down cancel ");
+}
+
 TEST_F(Piece, ASecondFingerOnItTakesNothing) {
     rig.down(0, kHome);
     rig.down(1, kHome);

@@ -107,32 +107,32 @@ MatchingCard& MatchingBoard::addCard(Ref<MatchingCard> card, Vec2 position) {
     return added;
 }
 
+// Each card has its own drag, so that several fingers may hold several cards; a card follows
+// the finger's own step, as the screen measures it: on a board shown smaller, the card lags.
 void MatchingBoard::bindingEvents(MatchingCard& card) {
-    card.setTouches(
-        card.listen({.began = [this, &card](const Touch& touch) { return touchBegan(card, touch); },
-                     .moved = [this, &card](const Touch& touch) { touchMoved(card, touch); },
-                     .ended = [this, &card](const Touch&) { touchEnded(card); },
-                     .cancelled = [this, &card](const Touch&) { touchCancelled(card); },
-                     .oneFinger = true}));
+    const auto follow = [this, &card](Vec2) {
+        return isHeldStill() ? card.position() : card.position() + card.drag().touch().delta();
+    };
+    card.setDrag(Draggable::attach(
+        card, {.canPick = [this] { return !isHeldStill(); },
+               .isHit = [this, &card](Vec2 world) { return card.isTouchedIn(toLocal(world)); },
+               .onPick = [this, &card] { lift(card); },
+               .confine = follow,
+               .onMove = [this, &card] { cardMoved(card); },
+               .onDrop = [this, &card] { cardReleased(card); },
+               .onCancel = [this, &card] { cardCancelled(card); },
+               .comesToFront = false,
+               .cancelPutsBack = style_.cancelPutsCardBack}));
 }
 
-bool MatchingBoard::touchBegan(MatchingCard& card, const Touch& touch) {
-    if (isHeldStill() || card.isTouched() || card.isMatched() ||
-        !card.isTouchedIn(toLocal(touch.location))) {
-        return false;
-    }
-    card.setTouched(true);
-    card.setLiftedFrom(card.position());
+void MatchingBoard::lift(MatchingCard& card) {
     if (onLift) onLift(card);
     card.run(scaleTo(kLiftTime, scales_.touch));
     card.setZOrder(nextZOrder());
-    return true;
 }
 
-// The finger's own step, as the screen measures it: on a board shown smaller, the card lags.
-void MatchingBoard::touchMoved(MatchingCard& card, const Touch& touch) {
-    if (isHeldStill() || card.isMatched()) return;
-    card.setPosition(card.position() + touch.delta());
+void MatchingBoard::cardMoved(MatchingCard& card) {
+    if (isHeldStill()) return;
     if (!card.isLinked()) return joinAnyPartner(card);
     if (MatchingCard* partner = card.partner(); !shouldKeepAsPair(partner, &card)) {
         partner->setLink(nullptr);
@@ -160,26 +160,23 @@ void MatchingBoard::joinAnyPartner(MatchingCard& card) {
     }
 }
 
-// A card whose pair another finger has made is only let go.
-void MatchingBoard::touchEnded(MatchingCard& card) {
-    card.setTouched(false);
-    if (isHeldStill() || card.isMatched()) return;
+// While the board holds still, a card let go stays where it is and answers nothing. A card whose
+// pair another finger has made is no longer held: its finger lets go of nothing.
+void MatchingBoard::cardReleased(MatchingCard& card) {
+    if (isHeldStill()) return;
     card.stopParticle();
     if (card.isLinked()) return completePair(card);
     dropLooseCard(card);
 }
 
-// Nothing is judged: the card parts from any partner, and goes back where it lay.
-void MatchingBoard::touchCancelled(MatchingCard& card) {
-    card.setTouched(false);
-    if (card.isMatched()) return;
+// Nothing is judged: the card parts from any partner, and its drag has put it back where it lay
+// unless the style keeps it where the finger left it.
+void MatchingBoard::cardCancelled(MatchingCard& card) {
     if (MatchingCard* partner = card.partner()) {
         partner->setLink(nullptr);
         card.setLink(nullptr);
     }
-    if (!style_.cancelPutsCardBack) return;
-    card.setPosition(card.liftedFrom());
-    card.run(scaleTo(kLiftTime, card.defaultScale()));
+    if (style_.cancelPutsCardBack) card.run(scaleTo(kLiftTime, card.defaultScale()));
 }
 
 void MatchingBoard::completePair(MatchingCard& card) {

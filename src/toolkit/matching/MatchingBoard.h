@@ -107,10 +107,10 @@ private:
     MatchingCard* createMatchingCard(int zOrder, Vec2 position, int problemNumber, int pairNumber,
                                      int side, const std::string& imageName);
     void bindingEvents(MatchingCard& card);
-    bool touchBegan(MatchingCard& card, const Touch& touch);
-    void touchMoved(MatchingCard& card, const Touch& touch);
-    void touchEnded(MatchingCard& card);
-    void touchCancelled(MatchingCard& card);
+    void lift(MatchingCard& card);
+    void cardMoved(MatchingCard& card);
+    void cardReleased(MatchingCard& card);
+    void cardCancelled(MatchingCard& card);
     bool isHeldStill() const { return isBusy && isBusy(); }
     bool hasJoinedPair() const;
     void joinAnyPartner(MatchingCard& card);

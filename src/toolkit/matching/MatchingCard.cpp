@@ -26,12 +26,9 @@ void MatchingCard::init(std::string pictureFolder) {
 
 void MatchingCard::setMatched() {
     matched_ = true;
-    if (!touched_) touches_.setEnabled(false);
-}
-
-void MatchingCard::setTouched(bool touched) {
-    touched_ = touched;
-    if (matched_ && !touched_) touches_.setEnabled(false);
+    if (!drag_) return;
+    drag_->letGo();
+    drag_->setEnabled(false);
 }
 
 void MatchingCard::setImage(int /*problemNumber*/, int side, int pairNumber,
@@ -54,7 +51,7 @@ void MatchingCard::setLink(MatchingCard* partner) {
     linked_ = partner != nullptr;
     if (linked_) return startParticle();
     stopParticle();
-    if (!touched_) run(ease(scaleTo(kShrinkTime, defaultScale_), curve::elasticOut()));
+    if (!isTouched()) run(ease(scaleTo(kShrinkTime, defaultScale_), curve::elasticOut()));
 }
 
 void MatchingCard::createShiningParticle() {

@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "locale/SoundEffect.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace matching {
 
@@ -34,13 +35,13 @@ public:
     const SoundEffect& sound() const { return sound_; }
     void setSound(SoundEffect sound) { sound_ = std::move(sound); }
 
-    // The board's handling of the card's touches, which a made card no longer takes once no
-    // finger holds it.
-    void setTouches(Listening touches) { touches_ = std::move(touches); }
+    // The board's handling of the card's drag. A made card leaves a finger that holds it and
+    // takes no other.
+    void setDrag(Draggable* drag) { drag_ = drag; }
+    Draggable& drag() const { return *drag_; }
     bool isMatched() const { return matched_; }
     void setMatched();
-    bool isTouched() const { return touched_; }
-    void setTouched(bool touched);
+    bool isTouched() const { return drag_ && drag_->isHeld(); }
     bool isLinked() const { return linked_; }
     MatchingCard* partner() const { return partner_; }
     // Joins the card to `partner`, or with null parts it, and shrinks it back unless it is held.
@@ -48,9 +49,6 @@ public:
 
     float defaultScale() const { return defaultScale_; }
     void setDefaultScale(float scale) { defaultScale_ = scale; }
-    // Where the card lay when the finger took it.
-    Vec2 liftedFrom() const { return liftedFrom_; }
-    void setLiftedFrom(Vec2 place) { liftedFrom_ = place; }
     // The last push that the board gave the card, so that the next can stop it.
     Action& pushMove() { return pushMove_; }
 
@@ -68,15 +66,13 @@ private:
     std::string pictureFolder_;
     int pairNumber_ = 0;
     int side_ = 0;
-    Listening touches_;
+    Draggable* drag_ = nullptr;
     bool matched_ = false;
     SoundEffect sound_;
     bool linked_ = false;
-    bool touched_ = false;
     MatchingCard* partner_ = nullptr;
     Node* particleHolder_ = nullptr;
     Action pushMove_;
-    Vec2 liftedFrom_;
     float defaultScale_ = 1;
 };
 

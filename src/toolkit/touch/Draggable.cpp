@@ -138,7 +138,7 @@ void Draggable::release() {
 void Draggable::putBack() {
     if (!isHeld_) return;
     letGo();
-    owner()->setPosition(restingPlaceHere());
+    if (rules.cancelPutsBack) owner()->setPosition(restingPlaceHere());
     notify(rules.onCancel);
 }
 

@@ -50,6 +50,7 @@ struct DragRules {
     std::function<void()> onDrop;    // let go where it does not fit
     std::function<void()> onCancel;  // after it has been put back
     bool comesToFront = true;
+    bool cancelPutsBack = true;      // else a cancelled piece stays where the finger left it
     std::shared_ptr<DragTurn> turn;  // shared by the pieces that move one at a time
     bool keepsTurn = false;          // after the drag's end, until the game passes the turn
 };
@@ -82,7 +83,8 @@ public:
 
     // Takes the piece out of the finger where it is, without a snap or a drop.
     void letGo();
-    // Ends a drag under way as a cancelled touch does: the piece goes back, and nothing is judged.
+    // Ends a drag under way as a cancelled touch does: the piece goes back, unless its rules keep
+    // it where it is, and nothing is judged.
     void putBack();
     // Puts the piece on its target, if it has one, where it stays.
     void snap();

@@ -205,9 +205,11 @@ TEST(ShapeMatching, OnlyOnePairIsJoinedAtATimeAndOtherPairsNeverJoin) {
     game.down(1, b.worldBox().middle());
     game.move(1, game.card(1, 2).worldBox().middle());
     EXPECT_FALSE(b.isLinked());
+    const Vec2 held = a.position();
     game.cancel(0);
     game.cancel(1);
     EXPECT_FALSE(a.isLinked() || b.isLinked());
+    EXPECT_EQ(a.position(), held) << "a cancelled card stays where the finger left it";
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 
