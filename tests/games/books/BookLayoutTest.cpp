@@ -70,6 +70,23 @@ TEST(BookFit, CentresTheBookRatherThanThePage) {
     EXPECT_EQ(placement.at, Vec2(1600 + 760, 900));
 }
 
+// Its front cover alone, a closed portrait book lies in the middle of the window rather than on
+// the right half, where it lies open, and it slides there as its cover turns.
+TEST(BookPages, AClosedPortraitBookLiesInTheMiddleOfTheWindow) {
+    Rig rig({.width = 1280, .height = 900});
+    rig.start("Book", 0, "en_bees");
+    BookView& view = rig.waitFor<BookView>();
+    const float middle = winSize().width / 2;
+    const auto spine = [&] { return view.currentPage()->opening().right.node->worldBox().minX(); };
+    const float closedFront = view.currentPage()->opening().right.node->worldBox().middle().x;
+    EXPECT_NEAR(closedFront, middle, 1);
+    EXPECT_LT(spine(), middle - 0.2f * winSize().width);
+    book_player::tapArrow(rig, "right");
+    rig.wait(1);
+    // Open, its spine lies about the middle.
+    EXPECT_NEAR(spine(), middle, 0.05f * winSize().width);
+}
+
 std::vector<std::string> booksOfThePack() {
     Rig rig;
     std::vector<std::string> names;

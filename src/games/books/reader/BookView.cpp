@@ -30,6 +30,7 @@ constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pa
 constexpr Seconds kArrowInTime = 0.2f;
 constexpr Seconds kArrowOutTime = 0.1f;
 constexpr Seconds kCreditsPause = 0.25f;
+constexpr float kBookSlideRate = 2;  // of the easing of a closed book that opens, or the reverse
 
 constexpr int kTurningZ = 100;
 constexpr int kLyingZ = 50;
@@ -107,6 +108,7 @@ bool BookView::init(Size size, std::string folder, bool checkCompleteCondition) 
     add(createBackgroundSprite(kBackground));
     ClippingNode* pageHolder = add(ClippingNode::create(Rect{{}, size}), {.size = size});
     pageHolder_ = pageHolder;
+    openBookAt_ = pageHolder->position();
     addBackButton();
     progressIndicator_ = addProgressIndicator(*this);
     progressIndicator_->setMax(int(book_.pages.size()));
@@ -196,10 +198,32 @@ void BookView::layBook() {
         placement_ = placeBook(BookPage::measure(book_, leastTextSize_), table);
         scale = std::min(scale, placement_.scale);
     }
-    const Rect book = bindery::bookOnTable(book_.bookLayout);
-    placedBook_ =
-        Rect::around(placement_.at + (book.middle() - kGameSize.middle()) * placement_.scale,
-                     book.size * placement_.scale);
+    const auto placed = [this](const Rect& inPage) {
+        return Rect::around(
+            placement_.at + (inPage.middle() - kGameSize.middle()) * placement_.scale,
+            inPage.size * placement_.scale);
+    };
+    placedBook_ = placed(bindery::bookOnTable(book_.bookLayout));
+    // A portrait book lies open across both halves of the window, and its front cover, closed,
+    // would lie on the right half alone, beside bare wood.
+    closedBookAt_ = openBookAt_;
+    if (isPortrait(book_.bookLayout)) {
+        const Rect front = placed({bindery::kPortraitSpine, bindery::kPortraitHalf});
+        closedBookAt_.x += contentSize().width / 2 - front.middle().x;
+    }
+}
+
+void BookView::restHolder() {
+    pageHolder_->stopAllActions();
+    pageHolder_->setPosition(currentPageIndex_ == kTitleIndex ? closedBookAt_ : openBookAt_);
+}
+
+// A closed book slides to where it lies open as its cover turns, and back as it closes.
+void BookView::slideHolderFrom(Vec2 from) {
+    const Vec2 rest = pageHolder_->position();
+    if (rest == from) return;
+    pageHolder_->setPosition(from);
+    pageHolder_->run(easeInOut(moveTo(2 * BookPage::kFoldTime, rest), kBookSlideRate));
 }
 
 BookPage& BookView::addFreshPage() {
@@ -214,6 +238,7 @@ BookPage& BookView::addFreshPage() {
 
 void BookView::viewTitle(Seconds delay) {
     currentPageIndex_ = kTitleIndex;
+    restHolder();
     progressIndicator_->setVisible(false);
     addFreshPage().setTitle(book_.title, book_.imageFolder + book_.titleImageFilename,
                             book_.imageFolder + book_.titleAudioFilename, book_.bookLayout, delay);
@@ -224,6 +249,7 @@ void BookView::viewPage(int index) {
     if (index < 0 || index >= std::ssize(book_.pages) || index == currentPageIndex_) return;
     currentPageIndex_ = index;
     if (isOnLastPage()) reachedLastPage_ = true;
+    restHolder();
     progressIndicator_->setVisible(true);
     progressIndicator_->setCurrent(index + 1);
     addFreshPage().setPage(&book_, &book_.pages[index], book_.bookLayout, !book_.textOnly);
@@ -252,7 +278,9 @@ void BookView::preloadNextPage() {
 void BookView::nextPage() {
     if (!pageButtonsShown_ || isOnLastPage()) return;
     BookPage& oldPage = beginTurn();
+    const Vec2 from = pageHolder_->position();
     viewPage(currentPageIndex_ + 1);
+    slideHolderFrom(from);
     currentPage_->hideLeftHalf(/*animated=*/false);
     runTurn(oldPage, &BookPage::hideRightHalf, &BookPage::showLeftHalf);
 }
@@ -260,11 +288,13 @@ void BookView::nextPage() {
 void BookView::previousPage() {
     if (!pageButtonsShown_ || currentPageIndex_ == kTitleIndex) return;
     BookPage& oldPage = beginTurn();
+    const Vec2 from = pageHolder_->position();
     if (currentPageIndex_ == 0) {
         viewTitle(kLaterTitleDelay);
     } else {
         viewPage(currentPageIndex_ - 1);
     }
+    slideHolderFrom(from);
     currentPage_->hideRightHalf(/*animated=*/false);
     runTurn(oldPage, &BookPage::hideLeftHalf, &BookPage::showRightHalf);
 }

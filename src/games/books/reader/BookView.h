@@ -69,6 +69,9 @@ private:
     void addBackButton();
     Arrow addArrow(std::string_view side, Vec2 edge, std::function<void()> onClick);
     void layBook();
+    // Where the pages' holder rests for the page that is shown.
+    void restHolder();
+    void slideHolderFrom(Vec2 from);
     BookPage& addFreshPage();
     void preloadNextPage();
 
@@ -89,6 +92,9 @@ private:
     // Where each page lies, and the book that they make, in this view's coordinates.
     BookPlacement placement_;
     Rect placedBook_;
+    // Where the pages' holder lies while the book is open, and while it is closed.
+    Vec2 openBookAt_;
+    Vec2 closedBookAt_;
     float leastTextSize_ = 0;  // in a page's units
 
     BookPage* currentPage_ = nullptr;
