@@ -105,6 +105,7 @@ struct Screen {
     // The layers that darken what lies beneath them while they show, as the closing popup's
     // dimming does, by class and name.
     std::vector<std::string> dimmings = {};
+    bool review = false;  // with the reviewers' tools on the title
 };
 
 void skipGuides() {
@@ -137,6 +138,12 @@ void title(Rig& rig, Visit& visit) {
     ways::enterCourse(rig, kLiteracyCourse);
     backToTheTitle(rig);
     visit.look("later");
+}
+
+// The reviewers' notice and keys, which a program started for review shows on the title.
+void reviewMode(Rig& rig, Visit& visit) {
+    rig.wait(kTitleIntroTime);
+    visit.look("with the reviewers' tools");
 }
 
 // A course's coop stands whole in the window, every room of it: it does not scroll.
@@ -333,6 +340,7 @@ void savedProgress(Rig& rig, Visit& visit) {
 const std::vector<Screen> kScreens{
     {"Title", "first start", firstStart},
     {"Title", "later", title},
+    {.name = "Title", .part = "review mode", .tour = reviewMode, .review = true},
     {"CourseUpClose", "English", courseUpClose},
     {"Course", "English", course(kLiteracyCourse)},
     {"Course", "Math", course(kMathCourse)},
@@ -371,8 +379,10 @@ protected:
     // screens' rig starts as the app does the first time, and its smallest label is held to the
     // least height of a text; without debug mode, which adds its own small labels to it.
     void SetUp() override {
-        const RigOptions options{
-            .width = shape().width, .height = shape().height, .debug = screen().debug};
+        const RigOptions options{.width = shape().width,
+                                 .height = shape().height,
+                                 .review = screen().review,
+                                 .debug = screen().debug};
         rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
         rig->waitForTitle();
         const float counting = Onlooker::countingLabelHeightIn(*rig, shape());

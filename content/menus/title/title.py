@@ -97,5 +97,6 @@ def recipe(pack: Pack) -> None:
     pack["coop_highlight_02.png"] = _highlight()
     pack["mainscreen_exitbutton_normal.png"] = _exit_sign(pressed=False)
     pack["mainscreen_exitbutton_active.png"] = _exit_sign(pressed=True)
-    pack["for-manager_button_normal.png"] = slab(340, 124, CREAM, depth=14)
-    pack["for-manager_button_touch.png"] = slab(340, 124, CREAM, depth=14, pressed=True)
+    pack["for-manager_board.png"] = panel(600, 400, WOOD)
+    pack["for-manager_button_normal.png"] = slab(440, 140, SUN, depth=14)
+    pack["for-manager_button_touch.png"] = slab(440, 140, SUN, depth=14, pressed=True)

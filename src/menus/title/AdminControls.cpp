@@ -2,22 +2,32 @@
 
 #include "core/NativeAlert.h"
 #include "core/UserManager.h"
+#include "engine/NineSlice.h"
 #include "host/Host.h"
 #include "menus/common/MenuParts.h"
 #include "menus/common/Navigation.h"
 #include "menus/title/MainScene.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
 constexpr auto kNotice =
     "You are in admin mode: please use the features below to access all of Tarsa School’s "
     "content. Select “Add Coins” to access the tools section.";
-constexpr Size kNoticeBox{1300, 300};
-constexpr float kFontSize = 50;
+// The notice and the keys stand on a board along the window's lower margin, in the least size of
+// text: at 50, at the top of the window, the notice stood 21 pixels high at 1024 x 768 and its keys
+// lay over the literacy coop at 1920 x 1080, which shows less of the sky.
+constexpr auto kBoard = "MainScene/for-manager_board.png";
+constexpr float kBoardWidth = 2200;
+constexpr Size kNoticeBox{2000, 0};
+constexpr float kFontSize = kSmallestTextSize;
+// Within the board, from its top down: the notice, then the keys' row.
+constexpr float kBoardPadding = 50;
+constexpr float kButtonsGap = 20;
+constexpr float kButtonsHeight = 150;
 
-constexpr float kButtonDrop = 400;  // from the top of the window
-constexpr float kButtonSpacing = 400;
+constexpr float kButtonSpacing = 480;
 constexpr Vec2 kCaptionLift{0, 10};
 constexpr Vec2 kPressedCaptionLift{0, 5};
 
@@ -32,8 +42,16 @@ void startOverWithIntro() {
 
 void AdminControls::init(CoinTab* coinTab) {
     coinTab_ = coinTab;
-    add(MavoUtil::createLabel(kNotice, kFontSize, kNoticeBox, kBoldFont, Color::Black),
-        {.at = {width() / 2, height() - kNoticeBox.height / 2}});
+    const Ref<Label> notice =
+        MavoUtil::createLabel(kNotice, kFontSize, kNoticeBox, kBoldFont, Color::Black);
+    const float height = 2 * kBoardPadding + notice->height() + kButtonsGap + kButtonsHeight;
+    board_ = add(create<Node>(), {.at = {width() / 2, windowMarginInWorld()},
+                                  .anchor = Anchor::MiddleBottom,
+                                  .size = {kBoardWidth, height}});
+    board_->addIfAny(NineSlice::create(kBoard, {.size = board_->contentSize()}),
+                     {.at = board_->middle()});
+    board_->add(notice,
+                {.at = {kBoardWidth / 2, height - kBoardPadding}, .anchor = Anchor::MiddleTop});
     addButton("Reset", -1, [this] { reset(); });
     addCoinsButton_ = addButton("Add coins", 0, [this] { addCoins(); });
     addButton("Open all", 1, [this] { openAll(); });
@@ -41,10 +59,10 @@ void AdminControls::init(CoinTab* coinTab) {
 
 ui::Button* AdminControls::addButton(const std::string& caption, int column,
                                      std::function<void()> action) {
-    ui::Button* button =
-        add(ui::Button::create("MainScene/for-manager_button_normal.png",
-                               "MainScene/for-manager_button_touch.png"),
-            {.at = {width() / 2 + column * kButtonSpacing, height() - kButtonDrop}});
+    ui::Button* button = board_->add(
+        ui::Button::create("MainScene/for-manager_button_normal.png",
+                           "MainScene/for-manager_button_touch.png"),
+        {.at = {kBoardWidth / 2 + column * kButtonSpacing, kBoardPadding + kButtonsHeight / 2}});
     Label* label =
         button->add(MavoUtil::createLabel(caption, kFontSize, {}, kBoldFont, Color::Black),
                     {.at = button->middle() + kCaptionLift});

@@ -21,5 +21,6 @@ private:
     void openAll();
 
     CoinTab* coinTab_ = nullptr;
+    Node* board_ = nullptr;
     ui::Button* addCoinsButton_ = nullptr;
 };

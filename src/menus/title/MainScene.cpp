@@ -48,7 +48,9 @@ constexpr Seconds kSwingTime = 0.1f;
 constexpr float kLeftTilt = -3;
 constexpr float kRightTilt = 6;
 
-constexpr float kSignLanguageFontSize = 50;
+// At the least size of text, not at 50; above the reviewers' board, which takes the window's
+// foot, it stands at the top.
+constexpr float kSignLanguageFontSize = kSmallestTextSize;
 constexpr float kSignLanguageY = 150;
 constexpr Color kSignLanguageColor{116, 198, 225};
 
@@ -240,6 +242,8 @@ void MainScene::resume() {
     openAllLevels();
     adminControls_->setVisible(MainSceneSpace::state().isDemo);
     signLanguageLabel_->setVisible(LanguageManager::getInstance().isSignLanguageMode());
+    const float topY = height() - windowMarginInWorld() - signLanguageLabel_->height() / 2;
+    signLanguageLabel_->setY(MainSceneSpace::state().isDemo ? topY : kSignLanguageY);
     coinTab_->updateCoinLabel();
     coinTab_->setVisible(currentUser().getStars() > 0);
 }
