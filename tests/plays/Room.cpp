@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "rig/Search.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace {
 
@@ -92,6 +93,19 @@ std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) 
     return findings;
 }
 
+namespace {
+
+// The box that takes the touch as the clips show it: a piece drawn smaller than a finger may take
+// touches over a larger area around it.
+Rect touchPartOf(Node& node) {
+    const Rect seen = visiblePartOf(node);
+    const auto* drag = node.component<Draggable>(Draggable::kName);
+    if (!drag || !drag->rules.touchArea || isEmpty(seen)) return seen;
+    return seen.united(drag->touchBox());
+}
+
+}  // namespace
+
 std::vector<Finding> smallToTouch(float pixelsPerUnit) {
     const float least = leastTouchSize();
     const Rect window({}, winSize());
@@ -99,7 +113,7 @@ std::vector<Finding> smallToTouch(float pixelsPerUnit) {
     for (Node* node : nodesToReach()) {
         if (!takesTouches(*node) || isSurface(*node)) continue;
         // What lies beyond the window's edges is the edges' to find.
-        const Rect box = visiblePartOf(*node);
+        const Rect box = touchPartOf(*node);
         if (isEmpty(box) || !holds(window.grown(kTolerance), box) ||
             (box.size.width + kTolerance >= least && box.size.height + kTolerance >= least))
             continue;

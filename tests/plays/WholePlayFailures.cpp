@@ -53,9 +53,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"PatternTrain", "1", "1024x768", "zavedorovu::patterntrain::Box", kNearTheSide},
-    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-hundred.p: 13 pixels from the left side,
-    // short of 16 (level 4 at 1024x768)
-    {"PlaceValue", "4", "1024x768", "WaterDropTankPiece", kNearTheSide},
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
@@ -88,15 +85,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // zavedorovu::countfield::Insect 'NumberTrace/Objects/Ant/ant_: 37 by 45 pixels, short of 44 by
     // 44 (44 at 1024x768) (level 10 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::countfield::Insect", kSmallToTouch},
-    // WaterDropLandPiece dropLand1 'PlaceValue/button-drop-on-land: 44 by 34 pixels, short of 44 by
-    // 44 (44 at 1024x768) (level 1 at 1024x768)
-    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropLandPiece dropLand1", kSmallToTouch},
-    // WaterDropLandPiece dropLand10 'PlaceValue/button-drop-on-lan: 24 by 68 pixels, short of 44 by
-    // 44 (44 at 1024x768) (level 1 at 1024x768)
-    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropLandPiece dropLand10", kSmallToTouch},
-    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png': 40 by 23 pixels, short of 44 by
-    // 44 (44 at 1024x768) (level 1 at 1024x768)
-    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropTankPiece", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
     // quiz::ImageAnswerItem 'B': it stands 0 pixels from quiz::ImageAnswerItem 'A', short of 3
     // (level 2 book2 at 1024x768)
@@ -122,9 +110,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // ui::ImageView 'LetterTracingCard/tracing-3_image_card-small_front.png', short of 3 (level 1
     // at 1024x768)
     {"LetterTracingCard", kEveryLevel, kEveryShape, "ui::ImageView", kCrowded},
-    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png': it stands 0 pixels from
-    // WaterDropTankPiece 'PlaceValue/button-drop-in-tank-one.png', short of 3 (level 1 at 1024x768)
-    {"PlaceValue", kEveryLevel, kEveryShape, "WaterDropTankPiece", kCrowded},
     // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
     // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
     {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
@@ -132,8 +117,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 1024x768)
     {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
     // What a child counts or reads, covered in part at a rest.
-    // Label tank1Title 'Ones': 10 % of it lies under Sprite tank1Text '7' (level 2 at 1024x768)
-    {"PlaceValue", kEveryLevel, kEveryShape, "Label tank1Title", kCovered},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)

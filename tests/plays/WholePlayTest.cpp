@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kFlyingPast =
     "the insects fly past and over one another, and the one to be caught can be under another";
-constexpr std::string_view kRisingDrops =
-    "a drop on the land rises from below the lower edge, and leaves with its board";
 constexpr std::string_view kKickerSlides =
     "between two problems the balloon slides out above the upper edge and the cards below the "
     "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
@@ -65,13 +63,6 @@ constexpr Exception kInPlay[] = {
      "the numbers of the next problem wait below the lower edge to rise"},
     {"NumberTrain", "TrainCar", kWhollyOutside,
      "the cars of the next problem wait beyond the edge to drive in, and leave beyond the other"},
-    {"PlaceValue", "WaterDropLandPiece dropLand1", kWhollyOutside, kRisingDrops},
-    {"PlaceValue", "WaterDropLandPiece dropLand10", kWhollyOutside, kRisingDrops},
-    {"PlaceValue", "WaterDropLandPiece dropLand100", kWhollyOutside, kRisingDrops},
-    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
-     "a solved board slides out beyond the left edge, its drops with it", "1280x900"},
-    {"PlaceValue", "WaterDropTankPiece", kCutByAnEdge,
-     "a solved board slides out beyond the left edge, its drops with it", "1024x768"},
     {"AnimalPuzzle", "AnimalPiece", kOverAnotherPiece,
      "a piece let go away from its place stays where it was let go, kept inside the window, over "
      "other pieces too",

@@ -109,6 +109,19 @@ TEST_F(Piece, ASecondFingerOnItTakesNothing) {
     EXPECT_EQ(story, "up down drop ");
 }
 
+// As a small picture takes a finger: its touch area, in its parent's space, is where it is hit.
+TEST_F(Piece, IsTakenOverItsTouchAreaOnly) {
+    const Rect box = piece->worldBox();
+    drag->rules.touchArea = [&] { return box.grown(60); };
+    EXPECT_EQ(drag->touchBox(), box.grown(60));
+    const Vec2 beside = box.at(Anchor::MiddleRight) + Vec2(50, 0);
+    rig.down(0, beside + Vec2(20, 0));
+    rig.up(0);
+    EXPECT_EQ(story, "");
+    rig.trace({beside, beside + Vec2(0, 200)});
+    EXPECT_EQ(story, "up down drop ");
+}
+
 // As a game lifts a piece above the others by carrying it into a layer of its own.
 TEST_F(Piece, CarriedIntoAnotherLayerItStaysHeldAndACancelPutsItBackWhereItLay) {
     Node* layer = screen->add(create<Node>(), {.at = {100, 100}});

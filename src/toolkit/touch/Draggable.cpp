@@ -91,12 +91,27 @@ void Draggable::glideTo(Vec2 place, Seconds duration) {
     glide_ = owner()->run(easeOut(moveTo(duration, place), kGlideRate));
 }
 
+Rect Draggable::touchBox() const {
+    const Node& piece = *owner();
+    if (!rules.touchArea || !piece.parent()) return piece.worldBox();
+    const Rect area = rules.touchArea();
+    const Vec2 low = piece.parent()->toWorld(area.origin);
+    const Vec2 high = piece.parent()->toWorld(area.at(Anchor::TopRight));
+    return Rect{low, {}}.united(Rect{high, {}});
+}
+
+bool Draggable::isHit(Vec2 world) const {
+    if (rules.isHit) return rules.isHit(world);
+    if (rules.touchArea) return touchBox().contains(world);
+    return owner()->contains(world);
+}
+
 bool Draggable::pick(const Touch& touch) {
     Node& piece = *owner();
     if (!isEnabled_ || isSnapped_ || !piece.parent() || !piece.isVisibleWithAncestors()) {
         return false;
     }
-    if (!(rules.isHit ? rules.isHit(touch.location) : piece.contains(touch.location))) return false;
+    if (!isHit(touch.location)) return false;
     if (rules.turn && rules.turn->isTaken()) return false;
     if (rules.canPick && !rules.canPick()) return false;
 

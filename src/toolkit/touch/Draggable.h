@@ -40,7 +40,10 @@ private:
 // The ways in which games differ, in the order in which a drag meets them. All may be empty.
 struct DragRules {
     std::function<bool()> canPick;
-    std::function<bool(Vec2 world)> isHit;    // in place of the piece's content rectangle
+    std::function<bool(Vec2 world)> isHit;  // in place of the piece's content rectangle
+    // Where a finger takes a piece drawn smaller than a finger, in its parent's space and in
+    // place of its content rectangle. `isHit`, where there is one, decides.
+    std::function<Rect()> touchArea;
     std::function<void(bool lifted)> onLift;  // for the look: at the pick, and at every kind of end
     std::function<void()> onPick;
     std::function<Vec2(Vec2 position)> confine;  // where the piece goes in place of `position`
@@ -78,6 +81,8 @@ public:
     bool isSnapped() const { return isSnapped_; }
     // Whether a finger can still take the piece: it is switched on and not yet snapped.
     bool canBePicked() const { return isEnabled_ && !isSnapped_; }
+    // The touch area in the world, or the piece's box where it has none.
+    Rect touchBox() const;
     // Switching it off cancels a drag that is under way.
     void setEnabled(bool enabled);
 
@@ -106,6 +111,7 @@ protected:
     void onRemove() override;
 
 private:
+    bool isHit(Vec2 world) const;
     bool pick(const Touch& touch);
     void follow(const Touch& touch);
     void release();

@@ -69,24 +69,37 @@ TEST(PlaceValueRules, TheAnswerIsReadAsItsHundredsAndTheRest) {
     }
 }
 
-// Each one stands on its step of the column as tall as the step lets it, and as wide as keeps
-// the column in the middle of its glass: drawn smaller, nine of them were hard to count in a small
-// window.
-TEST(PlaceValue, NineOnesFillTheirStepsInTheMiddleOfTheirGlass) {
+// Each one stands on its step of the column as wide as keeps the column in the middle of its
+// glass, and lower than the step by a gap that a finger tells (3 pixels at 1024 x 768).
+TEST(PlaceValue, NineOnesStandApartInTheMiddleOfTheirGlass) {
+    constexpr float kLeastGap = 7;
     Game game(row(0, 9));
     PlaceValueScene& board = waitForBoard(game);
     const Rect tank = findNamed("tank1")->boundingBox();
     const std::vector<WaterDropTankPiece*>& ones = board.piecesOf(Kind::Ones);
     ASSERT_EQ(ones.size(), 9u);
-    const float step = removalStep(Kind::Ones).y;
     for (std::size_t index = 0; index < ones.size(); ++index) {
         SCOPED_TRACE(index);
         const Rect drop = ones[index]->boundingBox();
-        EXPECT_NEAR(drop.size.height, step, 0.5f);
         EXPECT_NEAR(drop.midX(), tank.midX(), 1);
         if (index > 0) {
-            EXPECT_GE(drop.minY(), ones[index - 1]->boundingBox().maxY() - 0.01f);
+            EXPECT_GE(drop.minY(), ones[index - 1]->boundingBox().maxY() + kLeastGap);
         }
+    }
+}
+
+// The drops close up behind one taken out; a second taken out before they have done so leaves
+// them on their slots all the same.
+TEST(PlaceValue, DropsTakenOutQuicklyLeaveTheRestOnTheirSlots) {
+    Game game(row(100, 400));
+    PlaceValueScene& board = waitForBoard(game);
+    takeOut(game, Kind::Hundreds);
+    game.wait(0.1f);
+    takeOut(game, Kind::Hundreds);
+    game.wait(1);
+    ASSERT_EQ(board.piecesOf(Kind::Hundreds).size(), 2u);
+    for (const WaterDropTankPiece* drop : board.piecesOf(Kind::Hundreds)) {
+        EXPECT_EQ(drop->position(), drop->layPosition());
     }
 }
 

@@ -19,9 +19,9 @@ AREAS = {"hundreds": (1130, 620), "tens": (720, 400), "ones": (220, 680)}
 PLATES = {"hundreds": 273, "tens": 200, "ones": 133}
 PLATE_HEIGHT = 146
 #: Drops: a hundred is a big drop, a ten a tall one, a one a small one. The ones stand in a column
-#: 58 apart, as high as a one can be; it is as wide as keeps it in the middle of its glass, 90 from
-#: the glass's left side, where its column stands.
-DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (100, 58)}
+#: 58 apart, and a one is lower by a gap that tells two apart; it is as wide as keeps it in the
+#: middle of its glass, 90 from the glass's left side, where its column stands.
+DROPS = {"hundred": (190, 190), "ten": (60, 170), "one": (100, 48)}
 # A one waiting on the land is drawn larger than in its narrow tank, so that a child sees it and
 # can take it in any window.
 LAND_DROPS = DROPS | {"one": (110, 86)}

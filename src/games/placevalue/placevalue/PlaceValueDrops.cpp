@@ -78,8 +78,12 @@ WaterDropLandPiece* PlaceValueScene::createWaterDropLandPiece(Kind kind) {
         if (drop.position().distance(drop.layPosition()) > kFarFromHome) layEffect().play();
     };
 
+    // It takes touches once it lies on the land: a child should not chase a rising drop.
     _gameNode->add(made, {.at = drop._startPosition, .z = kDropZ});
-    drop.run(easeIn(moveTo(kRiseTime, drop.layPosition()), kRiseEase));
+    drop.setTouchable(false);
+    drop.run(sequence(easeIn(moveTo(kRiseTime, drop.layPosition()), kRiseEase), [this, &drop] {
+        if (!cleared_) drop.setTouchable(true);
+    }));
     return &drop;
 }
 

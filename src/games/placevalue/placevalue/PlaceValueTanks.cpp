@@ -14,6 +14,7 @@ namespace {
 
 constexpr Seconds kCloseUpStep = 0.05f;
 constexpr Seconds kCloseUpTime = 0.5f;
+constexpr int kCloseUpTag = 1;
 constexpr float kRoll = 30;
 constexpr Seconds kRollTime = 0.2f;
 constexpr float kSignAboveDrop = 150;
@@ -37,12 +38,16 @@ void PlaceValueScene::adjustWaterDropInTank(Kind kind, bool animate, bool added,
     for (int i = 0; i < int(drops.size()); ++i) {
         WaterDropTankPiece* drop = drops[std::size_t(i)];
         const Vec2 slot = slotOf(kind, i, tank.minX(), tank.maxY(), drop->contentSize());
+        // A close-up still under way from a drop taken out just before would carry the drop
+        // past its new slot.
+        drop->stopActions(kCloseUpTag);
         drop->setLayPosition(slot);
         drop->setPosition(slot);
         if (!animate || added || i < from) continue;
-        const Vec2 step = removalStep(kind);
-        drop->run(sequence(moveBy(0, step), wait(kCloseUpStep * float(i)),
-                           ease(moveBy(kCloseUpTime, -step), curve::bounceOut)));
+        drop->setPosition(slot + removalStep(kind));
+        drop->run(sequence(wait(kCloseUpStep * float(i)),
+                           ease(moveTo(kCloseUpTime, slot), curve::bounceOut)),
+                  kCloseUpTag);
     }
 }
 

@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kLift = 5;
 constexpr float kSignSize = kSmallestTextSize;
-// A drop on the land takes touches over at least this much, however small its picture.
-constexpr Size kLeastLandTouch{160, 160};
+// A drop takes touches over at least this much, however small its picture: the drops of a tank
+// are all alike, so that where the areas of two overlap either may be taken.
+constexpr Size kLeastTouch{160, 160};
 constexpr Seconds kLayTime = 0.12f;
 constexpr float kLayEase = 2;
 
@@ -22,10 +23,7 @@ constexpr float kLayEase = 2;
 void WaterDropPiece::init() {
     drag_ = Draggable::attach(
         *this, {.canPick = [this] { return !_snapped && _touchable && (!canPick || canPick()); },
-                .isHit =
-                    [this](Vec2 world) {
-                        return parent() && touchArea().contains(parent()->toLocal(world));
-                    },
+                .touchArea = [this] { return touchArea(); },
                 .onLift =
                     [this](bool lifted) {
                         setPicked(lifted);
@@ -158,9 +156,13 @@ void WaterDropPiece::cancelled() {
 
 Rect WaterDropPiece::touchArea() const {
     const Rect box = boundingBox();
-    if (inTank_) return box;
-    return Rect::around(box.middle(), {std::max(box.size.width, kLeastLandTouch.width),
-                                       std::max(box.size.height, kLeastLandTouch.height)});
+    return Rect::around(box.middle(), {std::max(box.size.width, kLeastTouch.width),
+                                       std::max(box.size.height, kLeastTouch.height)});
+}
+
+void WaterDropPiece::setTouchable(bool touchable) {
+    _touchable = touchable;
+    drag_->setEnabled(touchable);
 }
 
 bool WaterDropPiece::overlapsTank() const {

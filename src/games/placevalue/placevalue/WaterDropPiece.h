@@ -33,7 +33,8 @@ public:
     bool isSnapped() const { return _snapped; }
     bool isHeld() const { return _picked; }
     bool isTouchable() const { return _touchable; }
-    void setTouchable(bool touchable) { _touchable = touchable; }
+    // Off, the drop takes no touch; one that is held is let go.
+    void setTouchable(bool touchable);
     Vec2 layPosition() const { return _layPosition; }
     void setLayPosition(Vec2 place) { _layPosition = place; }
     Vec2 touchOffset() const { return _touchOffset; }
@@ -58,7 +59,7 @@ private:
     void hover();
     void drop();
     void cancelled();
-    // Where a touch takes the drop: its box, widened on the land for a small finger's reach.
+    // Where a touch takes the drop: its box, widened for a finger where the picture is smaller.
     Rect touchArea() const;
     bool overlapsTank() const;
     bool isWhollyInTank() const;
