@@ -116,7 +116,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // WordNote::Piece 'o': it stands 0 pixels from WordNote::Piece 'l', short of 3 (level 1 at
     // 1024x768)
     {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
-    // What a child counts or reads, covered in part at a rest.
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
