@@ -75,6 +75,8 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"WordNote", kEveryLevel, "1280x900", "WordNote::Piece", kNearTheSide},
     // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
     {"WordNote", kEveryLevel, "1024x768", "WordNote::Piece", kNearTheSide},
+    // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
+    // 62 at 1920 x 1080).
     // Sprite fish 'FishTank/fishgame_fish_1.png': 55 by 35 pixels, short of 44 by 44 (44 at
     // 1024x768) (level 1 at 1024x768)
     {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kSmallToTouch},
