@@ -25,6 +25,8 @@ void showListPopup(Node& parent, Size size, const std::vector<std::string>& titl
         std::max(kTopMargin + kRowHeight * titles.size() + kBottomMargin, size.height);
     list->setInnerSize({size.width, listHeight});
 
+    // Every key is as wide as the widest, so that the list reads as one column of alike keys.
+    std::vector<ToolKey*> keys;
     for (int index = 0; index < int(titles.size()); ++index) {
         const Vec2 place{size.width / 2, listHeight - kTopMargin - kRowHeight * (index + 1)};
         const auto choose = [popup = popup.get(), onChoose, index] {
@@ -32,7 +34,10 @@ void showListPopup(Node& parent, Size size, const std::vector<std::string>& titl
             onChoose(index);
             popup->dismiss(/*animated=*/true);
         };
-        addToolKey(list->inner(), titles[index], {.at = place}, choose);
+        keys.push_back(addToolKey(list->inner(), titles[index], {.at = place}, choose));
     }
+    float widest = 0;
+    for (const ToolKey* key : keys) widest = std::max(widest, key->width());
+    for (ToolKey* key : keys) key->setLeastWidth(widest);
     popup->show(&parent, /*animated=*/true);
 }
