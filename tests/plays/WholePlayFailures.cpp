@@ -66,15 +66,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"VuzuZarira", "7", "1024x768", "Sprite goalkeeper", kNearTheSide},
     // ui::Widget touchNode: 16 pixels from the lower side, short of 16 (level 1 at 1024x768)
     {"WhatIsThis", kEveryLevel, kEveryShape, "ui::Widget touchNode", kNearTheSide},
-    // Label 'y': 14 pixels from the lower side, short of 16 (level 7 at 1280x900)
-    {"WordNote", kEveryLevel, "1280x900", "Label", kNearTheSide},
-    // Sprite photo 'WordNote/Images/WordNote_image_photo_frame.png: 14 pixels from the upper side,
-    // short of 16 (level 1 at 1280x900)
-    {"WordNote", kEveryLevel, "1280x900", "Sprite photo", kNearTheSide},
-    // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
-    {"WordNote", kEveryLevel, "1280x900", "WordNote::Piece", kNearTheSide},
-    // WordNote::Piece 't': 0 pixels from the left side, short of 16 (level 7 at 1024x768)
-    {"WordNote", kEveryLevel, "1024x768", "WordNote::Piece", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
     // 62 at 1920 x 1080).
     // Sprite fish 'FishTank/fishgame_fish_1.png': 55 by 35 pixels, short of 44 by 44 (44 at
@@ -115,9 +106,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
     // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
     {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
-    // WordNote::Piece 'o': it stands 0 pixels from WordNote::Piece 'l', short of 3 (level 1 at
-    // 1024x768)
-    {"WordNote", kEveryLevel, kEveryShape, "WordNote::Piece", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)

@@ -24,7 +24,7 @@ std::vector<Move> planFor(const WordNoteScene& game) {
     const auto pieces = spell(problem.word, movable, problem.refill);
     if (!pieces) throw Stuck("the plate cannot spell " + problem.word);
     std::vector<Move> moves;
-    int column = openCellsFor(problem.level, problem.word.size()).first;
+    int column = game.openCells().first;
     std::size_t at = 0;
     for (const std::string& piece : *pieces) {
         while (problem.word[at] == ' ') {
@@ -39,8 +39,7 @@ std::vector<Move> planFor(const WordNoteScene& game) {
 }
 
 int rowFor(const WordNoteScene& game) {
-    const OpenCells open =
-        openCellsFor(game.currentProblem().level, game.currentProblem().word.size());
+    const OpenCells& open = game.openCells();
     return open.guided ? open.row : 0;
 }
 
@@ -48,8 +47,7 @@ int rowFor(const WordNoteScene& game) {
 void errFirst(Rig& rig, const WordNoteScene& game, const std::vector<Move>& moves) {
     const Move& first = moves.front();
     const Move& last = moves.back();
-    const OpenCells open =
-        openCellsFor(game.currentProblem().level, game.currentProblem().word.size());
+    const OpenCells& open = game.openCells();
     if (moves.size() < 2 || last.column + int(first.piece.size()) - 1 > open.last) return;
     carry(rig, pieceOnPlate(game, first.piece),
           slotFor(game, first.piece.size(), last.column, rowFor(game)));

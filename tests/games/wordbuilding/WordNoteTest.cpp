@@ -153,8 +153,9 @@ TEST(WordNote, AWordOfTwoPartsIsSaidAsTheWordAndTheSpeakerSaysItAfterTheEnd) {
 
 TEST(WordNote, APieceSaidAtEitherEndOfTheNoteGrowsInwardsAndComesBack) {
     Game game(7, {"cat|ca,t,x,y"});
-    game.put("ca", 0, 0);
-    game.put("x", 15, 0);
+    const OpenCells& open = game.game().openCells();
+    game.put("ca", open.first, 0);
+    game.put("x", open.last, 0);
     for (const char* letters : {"ca", "x"}) {
         const Piece& piece = *findIf<Piece>(
             [&](const Piece& piece) { return piece.getLetter() == letters && piece.noteSlot(); });
@@ -264,6 +265,24 @@ TEST(WordNote, APieceThatWouldReachPastTheEdgeGoesBackToThePlate) {
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 
+// Where the game is as wide as the window, a piece in the note's first or last column would lie
+// at the window's side.
+TEST(WordNote, TheNotesEndColumnsAreClosedWhereTheyTouchTheWindowsSides) {
+    const std::tuple<int, int, int, int> cases[] = {
+        {1280, 900, 1, 14}, {1024, 768, 1, 14}, {1920, 1080, 0, 15}};
+    for (const auto& [width, height, first, last] : cases) {
+        Rig rig({.width = width, .height = height});
+        rig.startAfresh("WordNote", 7);
+        const WordNoteScene& game = waitForPlate(rig);
+        EXPECT_EQ(game.openCells().first, first) << width << "x" << height;
+        EXPECT_EQ(game.openCells().last, last) << width << "x" << height;
+        for (int row = 0; row < kRows; ++row) {
+            EXPECT_EQ(game.isPlaceableNoteSlot(0, row) != nullptr, first == 0) << row;
+            EXPECT_EQ(game.isPlaceableNoteSlot(kColumns - 1, row) != nullptr, last == 15) << row;
+        }
+    }
+}
+
 // The photo, turned, reached with its corner to within a few pixels of the window's top.
 TEST(WordNote, TheTiltedPhotoKeepsTheBackArrowsMarginFromTheTop) {
     constexpr float kMargin = 25;  // of the back arrow from the window's corner
@@ -280,8 +299,9 @@ TEST(WordNote, TheTiltedPhotoKeepsTheBackArrowsMarginFromTheTop) {
 // Without a refill, a piece that the hand left where another belongs is the only one of its kind.
 TEST(WordNote, ThePlayerFinishesAWordBegunByHand) {
     Game game(7, {"cat|c,a,t", "it|i,t"});
-    game.put("a", 0, 0);
-    game.put("c", 1, 0);
+    const int first = game.game().openCells().first;
+    game.put("a", first, 0);
+    game.put("c", first + 1, 0);
     game.play();
     EXPECT_THAT(game.journal().answerLines(), testing::Contains(answer(7, 0, "cat, cat")));
     EXPECT_THAT(game.journal().answerLines(), testing::Contains(answer(7, 1, "it, it")));

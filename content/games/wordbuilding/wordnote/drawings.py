@@ -4,6 +4,7 @@ from content.kit import *
 from content.kit.widgets import paper as sheet_of_paper
 
 LETTER = (160, 180)
+PAPER_GAP = 12  # between the papers of two pieces side by side on the note
 NOTE_TOP, NOTE_BOTTOM = 689, 1229  # of the cells, in the game's area (y up)
 #: Wider than the game's area, so that the sheet reaches beyond its first and last cells, which
 #: touch the area's edges.
@@ -116,10 +117,12 @@ def plate() -> Art:
 
 
 def paper(letters: int, colour: str) -> Art:
-    width, height = LETTER[0] * letters, LETTER[1]
-    face = rect(width - 12, height - 14, colour, 22)
-    fold = polygon([(width - 46, 0), (width - 6, 0), (width - 6, 40)], darker(colour, 0.12))
-    return canvas(width, height, shadow(width - 8, height - 8, opacity=0.2).at(width / 2, height / 2 + 5),
+    """As wide as its cells less PAPER_GAP, which the game takes for the piece's size, so that two
+    pieces laid side by side on the note, whose cells touch, stand apart."""
+    width, height = LETTER[0] * letters - PAPER_GAP, LETTER[1]
+    face = rect(width - 6, height - 14, colour, 22)
+    fold = polygon([(width - 43, 0), (width - 3, 0), (width - 3, 40)], darker(colour, 0.12))
+    return canvas(width, height, shadow(width - 2, height - 8, opacity=0.2).at(width / 2, height / 2 + 5),
                   face.at(width / 2, height / 2 - 3), fold)  # fmt: skip
 
 

@@ -1,5 +1,6 @@
 #include "games/wordbuilding/wordnote/Rules.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -16,8 +17,14 @@ constexpr int kWideGuideLast = 14;
 }  // namespace
 
 bool OpenCells::contains(int column, int cellRow) const {
-    if (column < 0 || column >= kColumns || cellRow < 0 || cellRow >= kRows) return false;
-    return !guided || (cellRow == row && first <= column && column <= last);
+    if (column < first || column > last || cellRow < 0 || cellRow >= kRows) return false;
+    return !guided || cellRow == row;
+}
+
+OpenCells keptWithin(OpenCells open, int first, int last) {
+    open.first = std::max(open.first, first);
+    open.last = std::min(open.last, last);
+    return open;
 }
 
 OpenCells openCellsFor(int level, std::size_t wordLength) {

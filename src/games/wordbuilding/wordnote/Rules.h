@@ -13,7 +13,8 @@ inline constexpr int kColumns = 16;
 inline constexpr int kRows = 3;
 inline constexpr std::size_t kLongestPiece = 4;
 
-// On the lowest levels only some cells of the middle row may be filled.
+// On the lowest levels only some cells of the middle row may be filled. The columns from `first`
+// to `last` are open in every open row.
 struct OpenCells {
     bool guided = false;
     int row = 1;  // when guided
@@ -23,6 +24,8 @@ struct OpenCells {
     bool contains(int column, int row) const;
 };
 OpenCells openCellsFor(int level, std::size_t wordLength);
+// The same, with the columns before `first` and after `last` closed as well.
+OpenCells keptWithin(OpenCells open, int first, int last);
 
 // The columns that a piece of `letters` covers when it is centred on a cell (odd lengths) or on
 // the middle slot after `column` (even lengths), left to right. Some may lie off the note.

@@ -8,6 +8,7 @@
 #include "locale/VoiceMoldManager.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Labels.h"
+#include "toolkit/Reach.h"
 
 namespace WordNote {
 namespace {
@@ -23,8 +24,10 @@ constexpr char kGuideFilterName[] = "guideFilter";
 constexpr Size kGuideFilterSize{2560, 690};
 constexpr float kDotsDrop = 50;
 
-constexpr Vec2 kPhotoFrameInset{750, 240};  // of its centre from the middle of the upper edge
-constexpr float kPhotoTurn = -10;           // anticlockwise
+// Of its centre from the middle of the upper edge: 250 rather than 240, so that its turned upper
+// corner keeps the window's margin where the game is as high as the window.
+constexpr Vec2 kPhotoFrameInset{750, 250};
+constexpr float kPhotoTurn = -10;  // anticlockwise
 constexpr float kPictureRise = 2;
 constexpr float kWordSize = 200;
 constexpr auto kWordFont = kBoldFont;
@@ -43,7 +46,9 @@ constexpr float kNoteRise = 239;   // of the first row's centre, above the middl
 constexpr float kPlateLetter = 170;
 constexpr float kPlateRowStep = 190;
 constexpr float kPlateRowHeight = 185;
-constexpr float kPlateDrop = 16;
+// 6 rather than 16, so that the lowest of three rows keeps the window's margin where the game
+// is as high as the window.
+constexpr float kPlateDrop = 6;
 
 constexpr char kEndKey[] = "onGameComplete";
 constexpr Seconds kEndDelay = 0.3f;
@@ -153,9 +158,17 @@ Seconds WordNoteScene::speech(const std::string& text) {
     return kSpeechTime;
 }
 
+// Where the game is no wider than the window, the note's first and last columns touch the
+// window's sides: they are closed, as the guide closes cells, so that no piece lies at the edge.
 void WordNoteScene::drawNoteSlot() {
     const Size game = problemLayer_->contentSize();
-    const OpenCells open = openCellsFor(currentProblem_.level, currentProblem_.word.size());
+    const Rect reach = reachableArea(*problemLayer_);
+    const float noteLeft = game.width / 2 - kNoteLeft - kCellWidth / 2;  // the first cell's edge
+    const int firstColumn = int(std::ceil((reach.minX() - noteLeft) / kCellWidth));
+    const int lastColumn = int(std::floor((reach.maxX() - noteLeft) / kCellWidth)) - 1;
+    open_ = keptWithin(openCellsFor(currentProblem_.level, currentProblem_.word.size()),
+                       firstColumn, lastColumn);
+    const OpenCells& open = open_;
     if (open.guided) guideFilter_->setVisible(true);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -163,7 +176,7 @@ void WordNoteScene::drawNoteSlot() {
                              game.height / 2 + kNoteRise - kRowHeight * float(row)};
             auto cell = create<NoteSlot>();
             cell->setCoordinate(column, row);
-            if (open.guided && !open.contains(column, row)) cell->setDisable();
+            if (!open.contains(column, row)) cell->setDisable();
             noteSlots_.push_back(problemLayer_->add(cell, {.at = place}));
             if (column == kColumns - 1) continue;
             auto middle = create<NoteSlot>();

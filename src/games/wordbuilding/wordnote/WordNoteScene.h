@@ -10,6 +10,7 @@
 #include "games/wordbuilding/wordnote/Piece.h"
 #include "games/wordbuilding/wordnote/PlateSlot.h"
 #include "games/wordbuilding/wordnote/ProblemBank.h"
+#include "games/wordbuilding/wordnote/Rules.h"
 #include "toolkit/AnswerLog.h"
 #include "toolkit/GameFrame.h"
 
@@ -23,6 +24,8 @@ public:
     void setLevel(int level) { level_ = level; }
 
     const WordNoteLevelStruct& currentProblem() const { return currentProblem_; }
+    // The cells of the current problem that may take a piece.
+    const OpenCells& openCells() const { return open_; }
     int problemIndex() const { return problemIndex_; }
     bool isLastProblem() const { return problemIndex_ + 1 >= problemCount_; }
     bool isSolved() const { return solved_; }
@@ -90,6 +93,7 @@ private:
     Node* guideFilter_ = nullptr;
     std::vector<WordNoteLevelStruct> problems_;
     WordNoteLevelStruct currentProblem_;
+    OpenCells open_;
     std::vector<PlateSlot*> plateSlots_;
     std::vector<NoteSlot*> noteSlots_;
     std::vector<Piece*> answerPieces_;
