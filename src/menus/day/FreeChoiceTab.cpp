@@ -35,13 +35,14 @@ constexpr int kBlinkOpacity = 128;
 
 // The cells share the width evenly, but for the window's margin along the sides, which a narrow
 // window's even share (9 pixels at 1024 x 768) would cut into: the gaps between them are the
-// narrower.
-Vec2 cellPosition(int index, float tabWidth) {
+// narrower. The rows that the games fill share the height evenly, so that seven games do not leave
+// the lower third of the drawer bare.
+Vec2 cellPosition(int index, float tabWidth, int rows) {
     constexpr float kRounding = 1;
     const float top = kHeight - kRailHeight;
     const float spare = tabWidth - kColumns * kCell.width;
     const float side = std::max(spare / (kColumns + 1), windowMarginInWorld() + kRounding);
-    const Size gap{(spare - 2 * side) / (kColumns - 1), (top - kRows * kCell.height) / (kRows + 1)};
+    const Size gap{(spare - 2 * side) / (kColumns - 1), (top - rows * kCell.height) / (rows + 1)};
     const Vec2 first{side + kCell.width / 2, top - gap.height - kCell.height / 2};
     return first + Vec2{(index % kColumns) * (kCell.width + gap.width),
                         -(index / kColumns) * (kCell.height + gap.height)};
@@ -89,6 +90,14 @@ FreeChoiceTab::FreeChoiceTab()
                         .closedHandle = "freechoice_popup_button_open.png",
                         .openHandle = "freechoice_popup_button_close.png"}) {}
 
+void FreeChoiceTab::setGames(const FreeChoiceInfos& games) {
+    // Past twelve, the later games lie below the drawer's foot, as the rows of three would put
+    // them.
+    const int filled = (int(games.size()) + kColumns - 1) / kColumns;
+    rows_ = std::clamp(filled, 1, kRows);
+    FreeChoiceDrawer::setGames(games);
+}
+
 void FreeChoiceTab::setOpen(bool open) {
     if (isVisible()) FreeChoiceDrawer::setOpen(open);
 }
@@ -102,7 +111,7 @@ Ref<Node> FreeChoiceTab::createBackground() const {
 Ref<Node> FreeChoiceTab::createCell(int index, const std::string& gameName,
                                     const FreeChoiceInfo& info) const {
     const auto cell = create<Node>();
-    cell->apply({.at = cellPosition(index, width()), .size = kCell});
+    cell->apply({.at = cellPosition(index, width(), rows_), .size = kCell});
     Node* area = cell->add(
         create<Node>(),
         {.at = kCell.at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop, .size = kPictureArea});

@@ -8,6 +8,7 @@ class FreeChoiceTab : public FreeChoiceDrawer {
 public:
     FreeChoiceTab();
 
+    void setGames(const FreeChoiceInfos& games) override;
     // Does nothing while the tab is hidden.
     void setOpen(bool open) override;
 
@@ -16,4 +17,6 @@ private:
     Ref<Node> createCell(int index, const std::string& gameName,
                          const FreeChoiceInfo& info) const override;
     void toggle() override;
+
+    int rows_ = 1;  // that the games fill
 };

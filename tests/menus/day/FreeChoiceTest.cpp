@@ -47,7 +47,8 @@ TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
     rig.openDayBoard();
     rig.toggleDrawer();
     Node* shut = findNamed("LetterTrace");
-    EXPECT_LT(shut->worldBox().middle().distance({966.6, 1390}), 0.1f);
+    // The second of four columns, in the one row that two games fill, halfway up the drawer.
+    EXPECT_LT(shut->worldBox().middle().distance({966.6, 842}), 0.1f);
     EXPECT_TRUE(findPicture("icon_disabled", shut));
     EXPECT_EQ(find<Label>(shut)->textColor().a, 25);
 
