@@ -56,8 +56,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
-    // Label 'b': 1 pixels from the lower side, short of 16 (level 6 at 1024x768)
-    {"Spelling", "6", kEveryShape, "Label", kNearTheSide},
     // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
     // short of 16 (level 7 at 1024x768)
     {"VuzuZarira", "7", "1280x900", "Sprite goalkeeper", kNearTheSide},

@@ -171,6 +171,9 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
     {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
+    {"Spelling", "zavedorovu::spelling::CorrectBall", kNearTheSide,
+     "as a word comes, the letters to spell fall out of its slots and on beyond the lower edge, "
+     "and the play may be looked at while they pass it"},
     {"DigitalQuiz", "ui::Button back", kNearTheSide,
      "the timed test's own back arrow stands in the corner where every game's does"},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
