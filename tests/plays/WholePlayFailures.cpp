@@ -56,12 +56,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
-    // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
-    // short of 16 (level 7 at 1024x768)
-    {"VuzuZarira", "7", "1280x900", "Sprite goalkeeper", kNearTheSide},
-    // Sprite goalkeeper 'WordKicker/gif/goalkeeper/5/goalkeeper_5_: 12 pixels from the upper side,
-    // short of 16 (level 7 at 1024x768)
-    {"VuzuZarira", "7", "1024x768", "Sprite goalkeeper", kNearTheSide},
     // ui::Widget touchNode: 16 pixels from the lower side, short of 16 (level 1 at 1024x768)
     {"WhatIsThis", kEveryLevel, kEveryShape, "ui::Widget touchNode", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,

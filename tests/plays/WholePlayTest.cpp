@@ -171,6 +171,9 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
     {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
+    // At 16:9 the sky above the top of the flight is higher.
+    {"VuzuZarira", "Sprite goalkeeper", kNearTheSide, kKeeperFlies, "1280x900"},
+    {"VuzuZarira", "Sprite goalkeeper", kNearTheSide, kKeeperFlies, "1024x768"},
     {"Spelling", "zavedorovu::spelling::CorrectBall", kNearTheSide,
      "as a word comes, the letters to spell fall out of its slots and on beyond the lower edge, "
      "and the play may be looked at while they pass it"},
