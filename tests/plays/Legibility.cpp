@@ -559,8 +559,8 @@ std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
     return nodes;
 }
 
-// A mark that fades in or out with what holds it, as the next letter does, is measured once it
-// stands whole.
+// A mark or a shape that fades in or out with what holds it, as the next letter does, is measured
+// once it stands whole.
 bool isFading(const Node& mark) {
     return mark.displayedColor().a < mark.opacity();
 }
@@ -761,7 +761,9 @@ std::vector<Finding> ContrastMeter::faintShapes(Rig& rig, float pixelsPerUnit,
                                                 std::span<const std::string_view> names,
                                                 MarkWeight weight) {
     if (isWashedRed() || names.empty()) return {};
-    return faint(rig, pixelsPerUnit, namedOnScreen(names),
+    std::vector<Node*> shapes = namedOnScreen(names);
+    std::erase_if(shapes, [](Node* shape) { return isFading(*shape); });
+    return faint(rig, pixelsPerUnit, shapes,
                  weight == MarkWeight::AsAShape ? kShapeRule : kMarkCoreRule, &marksMeasured_);
 }
 

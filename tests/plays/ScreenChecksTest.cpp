@@ -436,18 +436,28 @@ TEST_F(ScreenChecks, WhatLiesOverANumberOrALampToCountAtARestCoversIt) {
 }
 
 // A line drawn by a node of no size, as a child's line from a picture to its match, is weighed by
-// the pixels that the painter's record says it touches: a pale one on white is faint.
+// the pixels that the painter's record says it touches: a pale one on white is faint. One that
+// fades in with what holds it, as the next letter to trace does, is weighed once it stands whole.
 TEST_F(ScreenChecks, ALineOfANodeOfNoSizeIsFaintAgainstWhatLiesBehindIt) {
     screen->add(ColorLayer::create(Color::White, winSize()));
     auto* pale = screen->add(create<DrawNode>(), {.name = "pale"});
     pale->drawSegment({300, 300}, {1200, 1200}, 12, {220, 220, 220});
     auto* dark = screen->add(create<DrawNode>(), {.name = "dark"});
     dark->drawSegment({1500, 300}, {2400, 1200}, 12, {60, 60, 60});
-    const std::string_view lines[] = {"DrawNode pale", "DrawNode dark"};
+    Node* holder = screen->add(create<Node>(), {.opacity = 40});
+    holder->setCascadeOpacity(true);
+    auto* coming = holder->add(create<DrawNode>(), {.name = "coming"});
+    coming->setCascadeOpacity(true);
+    coming->drawSegment({300, 1500}, {2400, 1500}, 12, {60, 60, 60});
+    const std::string_view lines[] = {"DrawNode pale", "DrawNode dark", "DrawNode coming"};
     ContrastMeter meter;
     EXPECT_THAT(faultsIn(meter.faintShapes(rig, kPixelsPerUnit, lines, MarkWeight::ByItsCore)),
                 ElementsAre("DrawNode pale faint"));
     EXPECT_TRUE(meter.hasMeasured("DrawNode dark"));
+    EXPECT_FALSE(meter.hasMeasured("DrawNode coming"));
+    holder->setOpacity(kOpaque);
+    EXPECT_THAT(meter.faintShapes(rig, kPixelsPerUnit, lines, MarkWeight::ByItsCore), IsEmpty());
+    EXPECT_TRUE(meter.hasMeasured("DrawNode coming"));
 }
 
 TEST_F(ScreenChecks, APieceIsOverAnotherWhenItCoversMoreThanARim) {
