@@ -101,9 +101,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
     // it, short of 3:1 (level 1 at 1024x768)
-    {"LetterTrace", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
-    // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
-    // it, short of 3:1 (level 1 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
     // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
     // (level 8 at 1024x768)

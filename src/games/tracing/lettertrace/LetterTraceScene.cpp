@@ -41,8 +41,9 @@ constexpr BonusCue kJoiningCue{"playBonusVideo_Delay_2", 2.4f};
 constexpr BonusCue kWordCue{"playBonusVideo_Delay_3", 3.6f};
 
 // A pale band; what is traced is a furrow in two browns within a wider pale rim. Pale on pale
-// sand, the bands alone hardly stand out, so each lies in a thin brown edge, filled with the
-// beach's own sand, that outlines the letter to follow.
+// sand, the bands alone stand at 1.4:1, so each lies on a brown casing, wider on either side than
+// half the band, that makes the letter to follow stand at 3:1 on the sand; inside the casing the
+// band is filled with the beach's own sand, as on the beach.
 tracefield::TraceFieldStyle letterStyle() {
     using enum tracefield::TraceLineStyle::Type;
     constexpr Color kPale{255, 255, 255, 153};
@@ -51,7 +52,7 @@ tracefield::TraceFieldStyle letterStyle() {
     constexpr Color kSand{227, 189, 124};  // of the beach's picture
     constexpr float kBand = 80;
     constexpr float kRim = 110;
-    constexpr float kEdges = 2 * 8;
+    constexpr float kEdges = 2 * 50;
     return {.padding = tracefield::TraceFieldStyle::kUsualPadding,
             .lineStyles = {{FutureStrokes, kBand + kEdges, kGuide},
                            {PastStrokes, kRim + kEdges, kGuide},
