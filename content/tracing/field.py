@@ -11,7 +11,9 @@ PAPER_CURSOR_SIZE = 150
 #: board's edges.
 FIELD_SIZE = (1280, 1800)
 BOARD_SIZE = (1220, 1460)
-BOARD_COLOUR = "#dfa867"
+#: A pale wood, on which the browns of the strokes to trace stand at 3:1 and more: the current
+#: stroke's lighter brown stood at 2.5:1 on a deeper one.
+BOARD_COLOUR = lighter("#dfa867", 0.4)
 #: The cursor marks where the stroke to trace starts, so it stands at 3:1 against what lies under
 #: it: its deep coral disc on the paper, the sand and the light strokes, its white rim on a dark
 #: board or a traced stroke. On the cards' grey-brown strokes the disc is a deep teal.

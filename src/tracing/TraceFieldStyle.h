@@ -50,7 +50,8 @@ struct TraceFieldStyle {
     // that its cut end does not read as a word of its own; 0 for a hard cut.
     float fadedEnds = 0;
 
-    // What a new field starts with: pale strokes worn into two browns.
+    // What a new field starts with: brown strokes, the current one lighter, worn pale down their
+    // middle as they are traced.
     static TraceFieldStyle defaultStyle();
     static TraceFieldStyle guided(const GuidedPen& pen);
 };

@@ -99,9 +99,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
     {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
-    // zavedorovu::tracefield::TraceGlyphNode 'Common/Controls/Trac: 2.5:1 against what lies behind
-    // it, short of 3:1 (level 1 at 1024x768)
-    {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
     // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
     // (level 8 at 1024x768)
     {"WordTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
