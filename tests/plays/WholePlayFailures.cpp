@@ -91,10 +91,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // matching::MatchingCard 'NumberMatching/Images/Letter/word_kite.png', short o (level 11 at
     // 1024x768)
     {"LetterMatching", "11", "1024x768", "matching::MatchingCard", kCrowded},
-    // ui::ImageView 'LetterTracingCard/tracing-3_image_card-small_: it stands 0 pixels from
-    // ui::ImageView 'LetterTracingCard/tracing-3_image_card-small_front.png', short of 3 (level 1
-    // at 1024x768)
-    {"LetterTracingCard", kEveryLevel, kEveryShape, "ui::ImageView", kCrowded},
     // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
     // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
     {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from content.common.vocabulary import WORDS
 from content.kit import *
 
-#: Clear room around a card in its picture: the game lays the pictures edge to edge.
+#: Clear room around a card in its picture, for its shadow.
 MARGIN = 12
 #: Thin, because the game lets a descender and a long word come within 50 of the picture's edge.
 BORDER = 12
@@ -68,25 +68,40 @@ class Format:
         return self.picture(entry.picture(500), GROUNDS.get(entry.topic, AMBER))
 
 
-#: A row of three small cards leaves as much of the game's width clear at each side as one of two
-#: large cards, some 50, so that at 4:3 neither runs to the window's edges.
-SMALL = Format("small", (826, 1160), (640, 600), 400, CORAL)
-LARGE = Format("large", (1240, 1320), (960, 740), 480, INDIGO)
+#: A row of three small cards, 30 apart as the game lays them, leaves as much of the game's width
+#: clear at each side as one of two large cards, some 55, so that at 4:3 neither comes within 16
+#: pixels of the window's edges.
+SMALL = Format("small", (796, 1160), (640, 600), 400, CORAL)
+LARGE = Format("large", (1210, 1320), (960, 740), 480, INDIGO)
+
+
+#: What a wide window shows of the picture's height, about its middle.
+WIDE_HEIGHT = 1440
+#: The blanket is a little higher than a small card, so that a strip of grass 120 high stays above
+#: and below it where a wide window shows: the flowers and tufts grow whole within those strips,
+#: where a taller blanket left strips 40 high and cut the flowers.
+BLANKET_HEIGHT = 1200
+SHADOW_DROP = 22
+GROWTH_ROW = 30  # the band, in the middle of a strip, over which the growth is strewn
 
 
 def picnic() -> Art:
-    """The blanket leaves a strip of grass above and below it also where a wide window shows only
-    the middle 1440 of the picture's height, and the flowers and tufts grow in those strips."""
-    width, height = WIDTH + 2 * CHECK, 8 * CHECK
+    """A checked blanket on the grass, with flowers and tufts above and below it."""
+    width, height = WIDTH + 2 * CHECK, BLANKET_HEIGHT
     stripe = clear(WHITE, 0.28)
     blanket = rect(width, height, BLANKET).holding(
         (rect(CHECK, height, stripe).at(x, 0, TOP_LEFT) for x in range(0, width, 2 * CHECK)),
         (rect(width, CHECK, stripe).at(0, y, TOP_LEFT) for y in range(0, height, 2 * CHECK)),
     )
-    growth = [scenery.tuft(60), scenery.tuft(46), emoji("blossom", 64)]
+    growth = [scenery.tuft(56), scenery.tuft(44), emoji("blossom", 56)]
+    shown_top = (HEIGHT - WIDE_HEIGHT) / 2
+    blanket_top = (HEIGHT - height) / 2
+    strip = blanket_top - shown_top
+    upper = shown_top + (strip - GROWTH_ROW) / 2
+    lower = HEIGHT - blanket_top + SHADOW_DROP + (strip - SHADOW_DROP - GROWTH_ROW) / 2
     return rect(WIDTH, HEIGHT, GRASS).holding(
-        scenery.scattered(growth, 14, (0, 190, WIDTH, 50), seed=1),
-        scenery.scattered(growth, 14, (0, HEIGHT - 240, WIDTH, 50), seed=2),
-        rect(WIDTH, height, darker(GRASS, 0.18)).at(WIDTH / 2, HEIGHT / 2 + 22),
+        scenery.scattered(growth, 14, (0, upper, WIDTH, GROWTH_ROW), seed=1),
+        scenery.scattered(growth, 14, (0, lower, WIDTH, GROWTH_ROW), seed=2),
+        rect(WIDTH, height, darker(GRASS, 0.18)).at(WIDTH / 2, HEIGHT / 2 + SHADOW_DROP),
         blanket,
     )

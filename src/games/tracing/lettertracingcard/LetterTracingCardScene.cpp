@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kOnlyWork = 0;  // all the cards of a play count as one work
 constexpr Seconds kPopupDelay = 1.0f;
+// Between two cards, each of which takes its own finger: laid edge to edge, they read as one
+// strip. The pack draws the cards narrow enough for a row of three and their gaps.
+constexpr float kCardGap = 30;
 
 }  // namespace
 
@@ -42,20 +45,23 @@ void LetterTracingCardScene::initProblem() {
     Node* row = gameNode->add(create<Node>(), {.at = gameNode->middle(), .anchor = Anchor::Middle});
     for (const Problem& problem : problems) cards.push_back(row->add(createCard(problem)));
 
-    const Size slot = cards.front()->contentSize();
-    leaveOutWhatOverflows(slot.width);
-    row->setContentSize({slot.width * cards.size(), slot.height});
+    const Size card = cards.front()->contentSize();
+    const Size slot{card.width + kCardGap, card.height};
+    leaveOutWhatOverflows(card.width);
+    // The row holds the cards and the gaps between them, not one after the last.
+    row->setContentSize({slot.width * cards.size() - kCardGap, slot.height});
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->apply({.at = slot.middle() + Vec2(slot.width * i, 0), .anchor = Anchor::Middle});
+        cards[i]->apply({.at = card.middle() + Vec2(slot.width * i, 0), .anchor = Anchor::Middle});
     }
 }
 
 // A card beyond the edge of the screen could never be turned.
 void LetterTracingCardScene::leaveOutWhatOverflows(float slotWidth) {
+    const float step = slotWidth + kCardGap;
     const auto fits = [&](std::size_t count) {
-        const float left = (gameNode->width() - slotWidth * count) / 2;
+        const float left = (gameNode->width() - (step * float(count) - kCardGap)) / 2;
         for (std::size_t i = 0; i < count; ++i) {
-            const float middle = left + slotWidth * (i + 0.5f);
+            const float middle = left + slotWidth / 2 + step * float(i);
             const float half = cards[i]->width() / 2;
             if (middle - half < 0 || middle + half > gameNode->width()) return false;
         }
