@@ -60,9 +60,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"WhatIsThis", kEveryLevel, kEveryShape, "ui::Widget touchNode", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
     // 62 at 1920 x 1080).
-    // Sprite fish 'FishTank/fishgame_fish_1.png': 55 by 35 pixels, short of 44 by 44 (44 at
-    // 1024x768) (level 1 at 1024x768)
-    {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kSmallToTouch},
     // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1280x900", "HundredPiece", kSmallToTouch},
     // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
@@ -81,9 +78,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // EggQuiz::Speaker speaker 'eggquiz/parts/pretest-speaker-active-s.png', short (level 0
     // minitest_8 at 1024x768)
     {"EggQuizLiteracy", kEveryLevel, kEveryShape, "EggQuiz::DragButton dragButton", kCrowded},
-    // Sprite fish 'FishTank/fishgame_fish_3.png': it overlaps it by 1 pixels from Sprite fish
-    // 'FishTank/fishgame_fish_5.png', short of 3 (level 3 at 1024x768)
-    {"FishTank", kEveryLevel, kEveryShape, "Sprite fish", kCrowded},
     // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
     // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
     {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},

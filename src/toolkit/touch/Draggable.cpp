@@ -12,6 +12,11 @@ constexpr Seconds kPullTime = 0.12f;
 
 }  // namespace
 
+Rect touchAreaAround(const Rect& box, Size least) {
+    return Rect::around(box.middle(), {std::max(box.size.width, least.width),
+                                       std::max(box.size.height, least.height)});
+}
+
 Draggable* Draggable::attach(Node& piece, DragRules rules) {
     piece.addComponent(create<Draggable>(std::move(rules)));
     return piece.component<Draggable>(kName);

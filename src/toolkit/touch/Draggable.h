@@ -58,6 +58,10 @@ struct DragRules {
     bool keepsTurn = false;          // after the drag's end, until the game passes the turn
 };
 
+// `box` widened about its middle to at least `least` across: the touch area of a piece drawn
+// smaller than a finger.
+Rect touchAreaAround(const Rect& box, Size least);
+
 // A place in the space of the piece's parent. The piece snaps when it is nearer than the reach.
 struct SnapTarget {
     Vec2 at;

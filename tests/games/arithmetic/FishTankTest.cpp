@@ -198,23 +198,19 @@ TEST(FishTank, FishStartApartInTheWaterAndThoseCarriedOverRestInLanesOfTheirOwn)
     }
 }
 
-// For some seconds, no fish covers more than a fifth of another.
+// For some seconds, no fish comes nearer to another than a finger can tell them apart by (3
+// pixels at 1024 x 768).
 void expectEachFishCountable(Game& game, const FishTankScene& scene, std::string_view where) {
+    constexpr float kLeastGap = 7;
     const auto& fishes = scene.fishes();
     for (int look = 0; look < 8; ++look) {
         game.wait(1.5f);
         for (const auto& fish : fishes) {
-            const Rect box = fishBox(*fish);
+            const Rect box = fishBox(*fish).grown(kLeastGap / 2);
             for (const auto& other : fishes) {
                 if (&fish == &other || fish->tank != other->tank) continue;
-                const Rect theirs = fishBox(*other);
-                const float across =
-                    std::min(box.maxX(), theirs.maxX()) - std::max(box.minX(), theirs.minX());
-                const float down =
-                    std::min(box.maxY(), theirs.maxY()) - std::max(box.minY(), theirs.minY());
-                const float shared = std::max(0.0f, across) * std::max(0.0f, down);
-                EXPECT_LT(shared, box.size.width * box.size.height / 5)
-                    << where << ", after " << 1.5f * float(look + 1) << " s: a fish hides another";
+                EXPECT_FALSE(box.intersects(fishBox(*other).grown(kLeastGap / 2)))
+                    << where << ", after " << 1.5f * float(look + 1) << " s: two fish touch";
             }
         }
     }

@@ -52,6 +52,8 @@ std::string quoted(const std::string& value) {
 
 void FishTankScene::drawPhase2Move() {
     isFishPhase_ = false;
+    // The fish, drawn smaller with their tanks, are only counted from now on.
+    letFishBeTaken(false);
     gameNode_->run(sequence(moveBy(kSlideTime, {0, kBoardRise}), [this] { drawPhase2Problem(); }));
     if (board_) board_->run(fadeIn(kSlideTime));
     // Shrunk about the middle of the tanks' lowest edge, which stays where it is.

@@ -1,7 +1,6 @@
 #include "games/arithmetic/fishtank/FishTankObjects.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/NodeFile.h"
+#include "toolkit/touch/Draggable.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ constexpr int kTurnOdds = 10;              // one chance in eleven
 constexpr float kFishRoom = 1.1f;          // a lane or a column is this many fish high or wide
 constexpr Vec2 kRestJitter{0.15f, 0.05f};  // of a fish's size, so that they stand in no grid
 constexpr int kSurfaceDepth = 10;          // below the top of the swimming area, where a drop lands
+constexpr Size kFishTouch{120, 120};       // a finger's width wherever the window draws it smallest
 
 // The top-left and bottom-right corners of the area where fish swim, and of the larger one where
 // they may be dropped.
@@ -164,6 +165,13 @@ Rect FishTankFishObject::getFishBoundingBox() const {
     return Rect::around(centre, size);
 }
 
+Rect FishTankFishObject::touchArea() const {
+    const Node& parent = *fishSprite->parent();
+    const Rect box = getFishBoundingBox();
+    const Vec2 low = parent.toLocal(box.origin), high = parent.toLocal(box.at({1, 1}));
+    return touchAreaAround(Rect{low, {}}.united(Rect{high, {}}), kFishTouch);
+}
+
 void FishTankFishObject::setMovingSpeed() {
     speed = kSlowest + kSpeedRange * randomFloat(0, 1);
 }
@@ -263,30 +271,33 @@ std::vector<float> columns(const FishTankTankObject& tank, Size fish) {
 
 }  // namespace
 
-std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish) {
-    const std::vector<float> wide = lanes(tank, fish, 1);
-    // The lanes may be a little closer than a fish is high, as its fins leave its corners empty.
-    const int lanesForTwo = int(wide.size()) + 1;
-    const int halves = 2;
-    if (count <= int(wide.size()) || count > halves * lanesForTwo ||
-        columns(tank, fish).size() < 3) {
-        return {};
-    }
+std::vector<FishPlace> placesInRows(int count, const FishTankTankObject& tank, Size fish) {
+    // Lanes a fish and a little more apart, so that fish of two lanes never touch.
+    const int laneCount = int(lanes(tank, fish, 1).size());
+    if (count <= laneCount || columns(tank, fish).size() < 3) return {};
+    const int parts = (count + laneCount - 1) / laneCount;
+    // Each part of the water is as wide as the space of its fish's middles and one fish, and
+    // parts are a tenth of a fish apart.
     const float left = float(tank.swimLeft), right = float(tank.swimRight);
-    const float middle = (left + right) / 2;
-    const float gap = fish.width * (kFishRoom - 1) / 2;
-    const std::array<Span, halves> reaches{Span{left, middle - gap - fish.width / 2},
-                                           Span{middle + gap + fish.width / 2, right}};
+    const float gap = fish.width * (kFishRoom - 1);
+    const float partWidth = (right - left + fish.width - float(parts - 1) * gap) / float(parts);
+    if (partWidth < fish.width) return {};
+    std::vector<Span> reaches;
+    for (int part = 0; part < parts; ++part) {
+        const float from = left - fish.width / 2 + float(part) * (partWidth + gap);
+        reaches.push_back({from + fish.width / 2, from + partWidth - fish.width / 2});
+    }
+    const int rowCount = (count + parts - 1) / parts;
     const std::vector<float> rows =
-        evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom), (count + 1) / halves);
+        evenly(float(tank.swimTop - kSurfaceDepth), float(tank.swimBottom), rowCount);
     std::vector<FishPlace> places;
     for (int index = 0; index < count; ++index) {
-        const Span half = reaches[std::size_t(index % halves)];
-        const int row = index / halves;
-        // Neighbours start apart in their halves.
+        const Span reach = reaches[std::size_t(index % parts)];
+        const int row = index / parts;
+        // Neighbours start apart in their parts.
         const float share = row % 2 == 0 ? 0.25f : 0.75f;
         places.push_back(
-            {{half.from + (half.to - half.from) * share, rows[std::size_t(row)]}, half});
+            {{reach.from + (reach.to - reach.from) * share, rows[std::size_t(row)]}, reach});
     }
     return places;
 }
@@ -299,10 +310,10 @@ std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Siz
         for (const Vec2 point : points) places.push_back({point, std::nullopt});
         return places;
     };
-    std::vector<FishPlace> paired = pairedPlaces(count, tank, fish);
-    if (!paired.empty()) {
-        for (FishPlace& place : paired) place.at = jittered(place.at, tank, fish, {1, 0});
-        return shuffled(paired);
+    std::vector<FishPlace> inRows = placesInRows(count, tank, fish);
+    if (!inRows.empty()) {
+        for (FishPlace& place : inRows) place.at = jittered(place.at, tank, fish, {1, 0});
+        return shuffled(inRows);
     }
     std::vector<Vec2> cells;
     if (count <= int(ys.size()) && count > 1) {

@@ -71,6 +71,8 @@ public:
     // Held, it is larger and above the other fish, and swims no more until it is let go.
     void setLifted(bool lifted);
     Rect getFishBoundingBox() const;
+    // The same in the space of the sprite's parent, widened for a finger: a fish is drawn smaller.
+    Rect touchArea() const;
     void setMovingSpeed();
     void setChangeMovingSpeedCount();
     void setForceDirectionCount();
@@ -89,23 +91,24 @@ public:
     float speed = 0;
     int speedCountdown = 0;
     int turnCountdown = 0;
-    // Where it turns, when not at the sides of its tank: in a crowded tank each half of the water
+    // Where it turns, when not at the sides of its tank: in a crowded tank each part of the water
     // has its own lanes, so that fish that swim past each other never hide one another.
     std::optional<Span> reach;
 };
 
 // Where the fish of a tank rest, so that none hides another: the water is cut into lanes one fish
 // high and columns one fish wide, and `count` fish take cells at random, each a little off its
-// middle. Where there are more fish than lanes, each half of the water takes a fish a lane, and
-// each fish swims within its half. Beyond that, the cells are dealt again.
+// middle. Where there are more fish than lanes, each part of the water, side by side, takes a fish
+// a lane, and each fish swims within its part. Beyond that, the cells are dealt again.
 struct FishPlace {
     Vec2 at;
     std::optional<Span> reach;
 };
 std::vector<FishPlace> spreadFish(int count, const FishTankTankObject& tank, Size fish);
-// The places of `count` fish of a crowded tank, two a lane, one in each half, from the surface
-// down and alternately left and right. Empty while the tank has a lane for each fish.
-std::vector<FishPlace> pairedPlaces(int count, const FishTankTankObject& tank, Size fish);
+// The places of `count` fish of a crowded tank, as few a lane as the lanes let, one in each part
+// of the water, from the surface down and from left to right. Empty while the tank has a lane for
+// each fish.
+std::vector<FishPlace> placesInRows(int count, const FishTankTankObject& tank, Size fish);
 
 // The lane of the tank where a dropped fish comes to rest: the one that holds the fewest of
 // `others`, the nearest to `near` among equals.

@@ -322,6 +322,7 @@ void FishTankScene::setGameStart() {
     play(kStart);
     placedCardCount_ = 0;
     isTouchLocked_ = false;
+    letFishBeTaken(true);
     progress_->setCurrent(problemIndex_ + 1);
     startBubbles();
     // Nothing to move: every tank below already holds its number.
@@ -365,24 +366,31 @@ void FishTankScene::update() {
 // A fish is taken in the fish phase, one at a time, once it is back where it was picked up.
 void FishTankScene::letTake(FishTankFishObject& fish) {
     Sprite& sprite = *fish.fishSprite;
-    Draggable::attach(
-        sprite, {.canPick =
-                     [this, &sprite] {
-                         return isFishPhase_ && !isTouchLocked_ &&
-                                !sprite.hasAction(FishTankFishObject::kReturnTag);
-                     },
-                 .isHit = [&fish](Vec2 world) { return fish.getFishBoundingBox().contains(world); },
-                 .onLift = [&fish](bool lifted) { fish.setLifted(lifted); },
-                 .onPick =
-                     [this, &fish] {
-                         cancelTimer(kBubbleTimer);
-                         fish.savedPosition = fish.fishSprite->position();
-                         play(kFishPick);
-                     },
-                 .onDrop = [this, &fish] { dropFish(fish); },
-                 .onCancel = [this] { startBubbles(); },  // silently, where it was picked up
-                 .comesToFront = false,
-                 .turn = turn_});
+    Draggable::attach(sprite,
+                      {.canPick =
+                           [this, &sprite] {
+                               return isFishPhase_ && !isTouchLocked_ &&
+                                      !sprite.hasAction(FishTankFishObject::kReturnTag);
+                           },
+                       .touchArea = [&fish] { return fish.touchArea(); },
+                       .onLift = [&fish](bool lifted) { fish.setLifted(lifted); },
+                       .onPick =
+                           [this, &fish] {
+                               cancelTimer(kBubbleTimer);
+                               fish.savedPosition = fish.fishSprite->position();
+                               play(kFishPick);
+                           },
+                       .onDrop = [this, &fish] { dropFish(fish); },
+                       .onCancel = [this] { startBubbles(); },  // silently, where it was picked up
+                       .comesToFront = false,
+                       .turn = turn_})
+        ->setEnabled(false);  // until the fish have come in
+}
+
+void FishTankScene::letFishBeTaken(bool taken) {
+    for (const auto& fish : fishes_) {
+        fish->fishSprite->component<Draggable>(Draggable::kName)->setEnabled(taken);
+    }
 }
 
 void FishTankScene::dropFish(FishTankFishObject& fish) {
@@ -423,8 +431,8 @@ void FishTankScene::fixFishPosition(FishTankFishObject& fish, const FishTankTank
         if (other.get() != &fish && other->tank == &tank) shoal.push_back(other.get());
     }
     const Size size = fish.fishSprite->contentSize();
-    const std::vector<FishPlace> paired = pairedPlaces(int(shoal.size()) + 1, tank, size);
-    if (!paired.empty()) return pairUp(shoal, fish, {float(x), float(y)}, paired);
+    const std::vector<FishPlace> inRows = placesInRows(int(shoal.size()) + 1, tank, size);
+    if (!inRows.empty()) return shareLanes(shoal, fish, {float(x), float(y)}, inRows);
     // Fish let go above the water would rest at its surface, in one row: each glides on to the
     // lane that the fewest fish swim in, the nearest to where it was let go among equals.
     std::vector<Vec2> others;
@@ -435,10 +443,12 @@ void FishTankScene::fixFishPosition(FishTankFishObject& fish, const FishTankTank
                          kDiveTag);
 }
 
-// A tank that has come to hold more fish than lanes has them swim two a lane, one in each half:
-// each fish takes the free place of its own half nearest to its depth, the one let go last.
-void FishTankScene::pairUp(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
-                           Vec2 landing, const std::vector<FishPlace>& places) {
+// A tank that has come to hold more fish than lanes has them share the lanes, one in each part of
+// the water: each fish takes the free place of its own part nearest to its depth, the one let go
+// last.
+void FishTankScene::shareLanes(const std::vector<FishTankFishObject*>& shoal,
+                               FishTankFishObject& fish, Vec2 landing,
+                               const std::vector<FishPlace>& places) {
     std::vector<bool> taken(places.size(), false);
     const float width = fish.fishSprite->contentSize().width;
     const auto take = [&](Vec2 from) -> const FishPlace& {
@@ -446,9 +456,9 @@ void FishTankScene::pairUp(const std::vector<FishTankFishObject*>& shoal, FishTa
         float bestCost = 0;
         for (std::size_t i = 0; i < places.size(); ++i) {
             if (taken[i]) continue;
-            const Span half = *places[i].reach;
-            const bool inHalf = half.from - width <= from.x && from.x <= half.to + width;
-            const float cost = std::abs(places[i].at.y - from.y) + (inHalf ? 0 : 1e6f);
+            const Span part = *places[i].reach;
+            const bool inPart = part.from - width <= from.x && from.x <= part.to + width;
+            const float cost = std::abs(places[i].at.y - from.y) + (inPart ? 0 : 1e6f);
             if (best == places.size() || cost < bestCost) {
                 best = i;
                 bestCost = cost;
@@ -457,7 +467,7 @@ void FishTankScene::pairUp(const std::vector<FishTankFishObject*>& shoal, FishTa
         taken[best] = true;
         return places[best];
     };
-    // A fish whose own half is full crosses into the other one, rather than swimming over a fish
+    // A fish whose own part is full crosses into another one, rather than swimming over a fish
     // of its new lane until it gets there.
     const auto glide = [](FishTankFishObject& each, const FishPlace& place, Vec2 from,
                           Seconds after) {

@@ -60,8 +60,10 @@ private:
     void letTake(FishTankFishObject& fish);
     void dropFish(FishTankFishObject& fish);
     void fixFishPosition(FishTankFishObject& fish, const FishTankTankObject& tank);
-    void pairUp(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
-                Vec2 landing, const std::vector<FishPlace>& places);
+    // Off, the fish take no touch: while they come in, and once they are only counted.
+    void letFishBeTaken(bool taken);
+    void shareLanes(const std::vector<FishTankFishObject*>& shoal, FishTankFishObject& fish,
+                    Vec2 landing, const std::vector<FishPlace>& places);
     bool checkClearPhase1() const;
 
     // The equation phase.

@@ -155,9 +155,7 @@ void WaterDropPiece::cancelled() {
 }
 
 Rect WaterDropPiece::touchArea() const {
-    const Rect box = boundingBox();
-    return Rect::around(box.middle(), {std::max(box.size.width, kLeastTouch.width),
-                                       std::max(box.size.height, kLeastTouch.height)});
+    return touchAreaAround(boundingBox(), kLeastTouch);
 }
 
 void WaterDropPiece::setTouchable(bool touchable) {
