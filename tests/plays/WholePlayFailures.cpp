@@ -85,9 +85,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // matching::MatchingCard 'NumberMatching/Images/Letter/word_kite.png', short o (level 11 at
     // 1024x768)
     {"LetterMatching", "11", "1024x768", "matching::MatchingCard", kCrowded},
-    // TappingBalloon 'Tapping/tg_balloon8_base.png': it stands 2 pixels from TappingBalloon
-    // 'Tapping/tg_balloon8_base.png', short of 3 (level 2 at 1024x768)
-    {"Tapping", "2", kEveryShape, "TappingBalloon", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
     // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
     // (level 8 at 1024x768)

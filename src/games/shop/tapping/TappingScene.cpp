@@ -47,9 +47,12 @@ constexpr float kEdgeMargin = 40;
 constexpr Size kTouchSizes[] = {{180, 210}, {210, 210}, {270, 270}, {290, 330}, {340, 390},
                                 {385, 445}, {445, 515}, {530, 600}, {625, 705}, {770, 860}};
 constexpr float kRectBelowCentre = 100;
-// Level 2's five balloons stand a little smaller, so that at their largest they still lie side by
-// side within the window, high and low by turns, none over another's middle.
-constexpr float kCrowdScale = 0.9f;
+// Level 2's five balloons stand smaller, high and low by turns, so that at their largest, strings
+// included and bobbing, a high one and the low ones beside it stand apart by a gap at least: as
+// much smaller as the window's room asks, by steps, and at most this share of their size.
+constexpr float kLargestCrowdScale = 0.9f;
+constexpr float kCrowdScaleStep = 0.01f;
+constexpr float kCrowdGap = 20;
 constexpr float kCrowdJitter = 15;
 constexpr float kBubbleMargin = 20;  // between two bubbles' pictures
 constexpr int kMoreCandidates = 90;  // tried while the best of the first lies on another
@@ -138,12 +141,6 @@ Tag addTag(Node& parent, std::string_view name, int number, float size, Color co
         Label::create(std::to_string(number), {.font = defaultFont, .size = size, .color = color});
     const Size letters{label->width(), size};
     return addPlated(parent, name, label, letters, plate, at);
-}
-
-bool isTapNumber(const Node& node) {
-    return node.name() == kNumberName &&
-           std::ranges::any_of(node.children(),
-                               [](const Ref<Node>& part) { return part->name() == "tap"; });
 }
 
 // What the numbers on the field other than `except` take, each up to where it rises.
@@ -309,11 +306,17 @@ void TappingBalloon::inflateBalloon(int taps) {
     hangPictures();
     touchEnabled = false;
     // A spring starts from the balloon's size at rest, so that springs never shrink it for good.
+    // A balloon that only comes, unseen as it starts to fade in, waits as long without one: it
+    // would take taps while shrunk, smaller than a finger.
     stopActions(kSpringTag);
+    const auto takeTaps = [this] { touchEnabled = true; };
+    if (taps == 0) {
+        setScale(restScale_);
+        run(sequence(wait(kSpringTime), takeTaps), kSpringTag);
+        return;
+    }
     setScale(restScale_ * kSpringScale);
-    run(sequence(easeIn(scaleTo(kSpringTime, restScale_), kSpringRate),
-                 [this] { touchEnabled = true; }),
-        kSpringTag);
+    run(sequence(easeIn(scaleTo(kSpringTime, restScale_), kSpringRate), takeTaps), kSpringTag);
 }
 
 bool TappingBalloon::isSpringing() const {
@@ -455,10 +458,20 @@ Vec2 TappingScene::freePlace(const Rect& area, const TappingBalloon& newcomer) c
 // side by side; a balloon that flies leaves its place to the next.
 void TappingScene::layOutCrowd() {
     const Ref<Sprite> knot = Sprite::create(kKnot);
-    const Rect largest = largestBalloonBox(kCrowdScale, knot ? knot->height() : 0);
-    const Rect reach{largest.minX() - kCrowdJitter, largest.minY(),
-                     largest.size.width + 2 * kCrowdJitter, largest.size.height};
-    const Rect room = placesWithin(kAreas[1], reach, *gameNode_);
+    const float stringLength = knot ? knot->height() : 0;
+    const auto roomAt = [&](float scale) {
+        const Rect largest = largestBalloonBox(scale, stringLength);
+        const Rect reach{largest.minX() - kCrowdJitter, largest.minY(),
+                         largest.size.width + 2 * kCrowdJitter, largest.size.height};
+        return std::pair{placesWithin(kAreas[1], reach, *gameNode_), reach};
+    };
+    const auto apart = [&](float scale) {
+        const auto [room, reach] = roomAt(scale);
+        return room.size.height - reach.size.height - 2 * kBobHeight >= kCrowdGap;
+    };
+    crowdScale_ = kLargestCrowdScale;
+    while (crowdScale_ > kCrowdScaleStep && !apart(crowdScale_)) crowdScale_ -= kCrowdScaleStep;
+    const Rect room = roomAt(crowdScale_).first;
     crowdPlaces_.clear();
     for (int i = 0; i < kBalloonsAtOnce; ++i) {
         const float across = float(i) / float(kBalloonsAtOnce - 1);
@@ -496,7 +509,7 @@ void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float del
     if (level_ == 3) {
         balloon->setupBubble();
     } else {
-        if (level_ == 2) balloon->setRestScale(kCrowdScale);
+        if (level_ == 2) balloon->setRestScale(crowdScale_);
         balloon->setupBalloon(tapTarget, randomElement(kBalloonColors));
     }
     const Vec2 place = level_ == 2 ? freeCrowdPlace() : freePlace(area, *balloon);
@@ -558,13 +571,12 @@ void TappingScene::showNumber(int number, Vec2 place) {
 }
 
 // A count is what the child reads now: the tap numbers still beside balloons go at once, and so
-// does an earlier count where the new one comes, rather than stand half hidden under it.
+// do the earlier counts still rising, rather than stand beside it or half hidden under it, where
+// fast pops would leave 7, 8 and 9 about a 10.
 void TappingScene::makeWayFor(const Node& count) {
-    const Rect box = count.boundingBox();
     std::vector<Ref<Node>> going;
     for (const Ref<Node>& child : gameNode_->children()) {
-        if (child.get() == &count || child->name() != kNumberName) continue;
-        if (isTapNumber(*child) || child->boundingBox().intersects(box)) going.push_back(child);
+        if (child.get() != &count && child->name() == kNumberName) going.push_back(child);
     }
     for (const Ref<Node>& number : going) number->removeFromParent();
 }

@@ -105,6 +105,7 @@ private:
     ProgressIndicator* progressIndicator_ = nullptr;
     std::vector<TappingBalloon*> balloons_;
     std::vector<Vec2> crowdPlaces_;  // level 2's, one for each balloon at once
+    float crowdScale_ = 1;           // level 2's balloons
     int flownCount_ = 0;
     int nextBalloonId_ = 0;
     int particleZOrder_ = 10;
