@@ -35,11 +35,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
     // short of 16 (level 1 book2 at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
-    // Label String '1': 8 pixels from the lower side, short of 16 (level 1 at 1024x768)
-    {"FeedingTime", kEveryLevel, kEveryShape, "Label String", kNearTheSide},
-    // Sprite fruit 'FeedingTime/Objects/fruit_4_1.png': 15 pixels from the right side, short of 16
-    // (level 2 at 1024x768)
-    {"FeedingTime", kEveryLevel, "1024x768", "Sprite fruit", kNearTheSide},
     // zavedorovu::movinginsects::Card '0': 14 pixels from the lower side, short of 16 (level 1
     // at 1024x768)
     {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::movinginsects::Card", kNearTheSide},

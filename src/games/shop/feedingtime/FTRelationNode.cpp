@@ -9,6 +9,7 @@
 #include "locale/GameSoundManager.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace zavedorovu::feedingtime {
@@ -178,7 +179,8 @@ void FTRelationNode::Success() {
 }
 
 // As large as the room between the window's edge and the sign in the middle holds, which a 4:3
-// screen makes narrow for four digits.
+// screen makes narrow for four digits. The number stands low, and its line, with the room that the
+// face keeps below the digits, stays clear of the margin along the window's lower side.
 void FTRelationNode::showValue() {
     string_->setFontSize(kValueStyle.size);
     string_->setText(std::to_string(value_));
@@ -186,8 +188,13 @@ void FTRelationNode::showValue() {
     const float fromEdge = std::min(position().x - shown.minX(), shown.maxX() - position().x);
     const float fromMiddle = std::abs(position().x - shown.midX());
     const float room = 2 * std::min(fromEdge - kValueMargin, fromMiddle - kMiddleSignRoom);
-    const float width = measureText(string_->text(), string_->style()).width;
-    if (room > 0 && width > room) string_->setFontSize(kValueStyle.size * room / width);
+    const float heightRoom = 2 * (position().y - reachableArea(*parent()).minY());
+    const Size line = measureText(string_->text(), string_->style());
+    float scale = 1;
+    if (room > 0 && line.width > room) scale = room / line.width;
+    if (heightRoom > 0 && line.height > heightRoom)
+        scale = std::min(scale, heightRoom / line.height);
+    string_->setFontSize(kValueStyle.size * scale);
 }
 
 void FTRelationNode::Fail() {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 #include "base/Random.h"
 #include "engine/Actions.h"
 #include "engine/Scene.h"
 #include "locale/GameSoundManager.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 
 namespace zavedorovu::feedingtime {
 namespace {
@@ -191,16 +194,28 @@ void FTCellNode::SetData(Side side, const FeedingTimeCellData& data) {
     }
 }
 
-// Every other fruit of a larger heap turns another way, so that the heap looks heaped.
+// Every other fruit of a larger heap turns another way, so that the heap looks heaped. A wide heap
+// at the window's side, as a 4:3 window shows it, moves in as far as keeps it clear of the margin
+// along that side.
 void FTCellNode::showFruits(int count) {
     const int kind = randomInt(0, kFruitKinds - 1);
     const std::vector<Vec2>& places = layoutFor(count);
+    std::vector<std::pair<Ref<Sprite>, Vec2>> fruits;
+    std::optional<Rect> heap;
     for (int i = 0; i < int(places.size()); ++i) {
         const int pose = count > 2 && i % 2 == 1 ? 1 : 0;
         const Ref<Sprite> fruit =
             Sprite::create(fmt::format("FeedingTime/Objects/fruit_{}_{}.png", kind, pose));
         if (!fruit) continue;
-        appleNode_->add(fruit, {.at = places[i], .opacity = 0, .z = count - i, .name = "fruit"})
+        const Rect box = Rect::around(places[i], fruit->contentSize());
+        heap = heap ? heap->united(box) : box;
+        fruits.emplace_back(fruit, places[i]);
+    }
+    const Vec2 inward = heap ? moveIntoView(*heap, reachableArea(*this), {}) : Vec2();
+    for (int i = 0; i < int(fruits.size()); ++i) {
+        const auto& [fruit, place] = fruits[std::size_t(i)];
+        appleNode_
+            ->add(fruit, {.at = place + inward, .opacity = 0, .z = count - i, .name = "fruit"})
             ->run(sequence(wait(i * kFruitsAppearTime / count), fadeIn(kFruitFadeTime)));
     }
 }
