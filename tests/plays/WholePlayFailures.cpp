@@ -35,9 +35,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
     // short of 16 (level 1 book2 at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
-    // zavedorovu::movinginsects::Card '0': 14 pixels from the lower side, short of 16 (level 1
-    // at 1024x768)
-    {"MovingInsects", kEveryLevel, "1024x768", "zavedorovu::movinginsects::Card", kNearTheSide},
     // zavedorovu::woodenpuzzles::WoodPiece 'NumberPuzzle/digits_fr: 8 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",

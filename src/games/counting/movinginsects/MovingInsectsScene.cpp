@@ -6,6 +6,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/FireworksEffect.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 
 namespace zavedorovu::movinginsects {
 namespace {
@@ -15,8 +16,7 @@ constexpr char kBackground[] = "/Background/moving_image_bg.png";
 // From the bottom up: the cards, the board, and the insects in what is left.
 constexpr float kMiddle = kGameSize.width / 2;
 constexpr float kCardsBottom = 36;
-constexpr float kBoardBottom = kCardsBottom + Card::defaultSize().height + 50;
-constexpr float kFieldBottom = kBoardBottom + GameBoard::defaultSize().height;
+constexpr float kBoardAboveCards = 50;
 // The field stands behind the board and the cards, so that insects on their way in pass behind
 // them, and it reaches no higher than the band of the back arrow and the dots.
 constexpr int kFieldZ = -1;
@@ -42,6 +42,17 @@ void playHitEffect() {
 void playMissEffect() {
     MainDepot().soundForCardMiss().play();
     FireworksEffect::miss();
+}
+
+// 36 above the game's lower edge, or as much higher as keeps the cards clear of the margin along
+// the window's lower side, which a 4:3 window, where the game is drawn smaller, brings above it.
+float cardsBottom(const Node& game) {
+    constexpr float kSlack = 1;  // so that the cards' edge does not lie on the margin's
+    return std::max(kCardsBottom, reachableArea(game).minY() + kSlack);
+}
+
+float boardBottom(const Node& game) {
+    return cardsBottom(game) + Card::defaultSize().height + kBoardAboveCards;
 }
 
 }  // namespace
@@ -74,7 +85,8 @@ void MovingInsectsScene::onEntranceFinished() {
 
 void MovingInsectsScene::addBoard() {
     TheGameBoard = TheGameNode->add(
-        create<GameBoard>(), {.at = {kMiddle, kBoardBottom}, .anchor = Anchor::MiddleBottom});
+        create<GameBoard>(),
+        {.at = {kMiddle, boardBottom(*TheGameNode)}, .anchor = Anchor::MiddleBottom});
 }
 
 void MovingInsectsScene::refreshChildNodes() {
@@ -94,13 +106,13 @@ void MovingInsectsScene::refreshChildNodes() {
     const float offScreen = visibleArea(game).maxX() + Card::defaultSize().width;
     TheDeckBase = game.add(create<DeckBase>(),
                            {.at = {std::max(kDeckPosition.x, offScreen), kDeckPosition.y}});
-    ThePlayerBase = game.add(create<PlayerBase>(), {.at = {0, kCardsBottom}});
+    ThePlayerBase = game.add(create<PlayerBase>(), {.at = {0, cardsBottom(game)}});
     ThePlayerBase->SlotCount.update(kCardCount);
+    const float fieldBottom = boardBottom(game) + GameBoard::defaultSize().height;
     const float fieldTop = std::min(kGameSize.height, freeArea(game).maxY());
-    TheCountField =
-        game.add(create<CountField>(), {.at = {0, kFieldBottom},
-                                        .size = {kGameSize.width, fieldTop - kFieldBottom},
-                                        .z = kFieldZ});
+    TheCountField = game.add(
+        create<CountField>(),
+        {.at = {0, fieldBottom}, .size = {kGameSize.width, fieldTop - fieldBottom}, .z = kFieldZ});
 
     for (int number = 0; number < kCardCount; ++number) {
         TheCards.push_back(addCard(number));

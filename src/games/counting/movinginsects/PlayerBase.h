@@ -16,6 +16,9 @@ public:
     void pullCardWithSlotIndex(Card& card, int slotIndex) const;
 
     Chain<int> SlotCount;
+
+private:
+    float slotPitch() const;
 };
 
 }  // namespace zavedorovu::movinginsects
