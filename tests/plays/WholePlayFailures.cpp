@@ -10,10 +10,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Label 'Neema found sticks, a bag and string.': its letters are drawn 31 pixels high, short of
     // 32 (level 2 en_kite at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
-    // Label 'a': its letters are drawn 30 pixels high, short of 32 (level 1 at 1024x768)
-    {"DoraVira", kEveryLevel, kEveryShape, "Label", kSmall},
-    // Label word 'a': its letters are drawn 30 pixels high, short of 32 (level 1 at 1024x768)
-    {"DoraVira", kEveryLevel, "1024x768", "Label word", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)

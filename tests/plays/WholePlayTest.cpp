@@ -170,6 +170,9 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
+    // At 4:3, where the window reaches above the game, a new bubble's word, at the least size of
+    // text, crosses the window's upper edge as it comes in; at the start none has come yet.
+    {"DoraVira", "Label word", kCutByAnEdge, kFallingBubbles, "1024x768"},
     {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
     // At 16:9 the sky above the top of the flight is higher.
     {"VuzuZarira", "Sprite goalkeeper", kNearTheSide, kKeeperFlies, "1280x900"},

@@ -2,13 +2,15 @@
 
 #include "engine/Sprite.h"
 #include "games/spelling/fallingwords/DoraViraDepot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::doravira {
 namespace {
 
 constexpr Size kSize{735, 185};
 constexpr Rect kTextArea{140, 11, 453, 146};
-constexpr float kFontSize = 75;
+// The least size of text, not 75, which reads too small at the window's scale.
+constexpr float kFontSize = kSmallestTextSize;
 constexpr Color kActiveColor{74, 70, 67};
 constexpr Color kBadColor{148, 100, 63};
 

@@ -2,12 +2,14 @@
 
 #include "base/Random.h"
 #include "games/spelling/fallingwords/DoraViraDepot.h"
+#include "toolkit/Fonts.h"
 
 namespace zavedorovu::doravira {
 namespace {
 
 constexpr int kPictures = 5;
-constexpr float kFontSize = 75;
+// The least size of text, not 75, which reads too small at the window's scale.
+constexpr float kFontSize = kSmallestTextSize;
 
 }  // namespace
 
