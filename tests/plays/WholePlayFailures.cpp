@@ -24,17 +24,9 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
     {"Video", kEveryLevel, "1920x1080", "Label", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // zavedorovu::woodenpuzzles::WoodPiece 'AlphabetPuzzle/capital: 8 pixels from the lower side,
-    // short of 16 (level 1 at 1024x768)
-    {"AlphabetPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
-     kNearTheSide},
     // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
     // short of 16 (level 1 book2 at 1024x768)
     {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
-    // zavedorovu::woodenpuzzles::WoodPiece 'NumberPuzzle/digits_fr: 8 pixels from the lower side,
-    // short of 16 (level 1 at 1024x768)
-    {"NumberPuzzle", kEveryLevel, kEveryShape, "zavedorovu::woodenpuzzles::WoodPiece",
-     kNearTheSide},
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"PatternTrain", "1", "1280x900", "zavedorovu::patterntrain::Box", kNearTheSide},

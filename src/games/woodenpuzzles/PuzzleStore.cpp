@@ -79,9 +79,7 @@ void StoreForWorksheet::appendPiecesToField(PlayField* field) const {
     for (const std::string& motif : motifs()) {
         const Ref<WoodPiece> piece = createWoodPieceWithMotif(motif);
         if (!piece) continue;
-        const Size size = piece->contentSize();
-        const AARect centres({size.width / 2, size.height / 2},
-                             {fieldSize.width - size.width, fieldSize.height - size.height});
+        const AARect centres = WoodenPuzzleUtil::centresWithin(piece->contentSize(), fieldSize);
         piece->apply(
             {.at = WoodenPuzzleUtil::wallBiasedRandomPoint(centres), .anchor = Anchor::Middle});
         field->appendWoodPiece(piece.get());

@@ -61,6 +61,12 @@ float WoodenPuzzleUtil::costOfNodePositions(const std::vector<Node*>& nodes, AAR
     return cost;
 }
 
+AARect WoodenPuzzleUtil::centresWithin(Size piece, Size area) {
+    return {
+        {piece.width / 2 + kAreaMargin, piece.height / 2 + kAreaMargin},
+        {area.width - piece.width - 2 * kAreaMargin, area.height - piece.height - 2 * kAreaMargin}};
+}
+
 // The angle is taken of the offset with its components exchanged, which only shapes the scatter.
 Vec2 WoodenPuzzleUtil::wallBiasedRandomPoint(const AARect& area) {
     const float x = area.minX() + randomFloat(0, 1) * (area.maxX() - area.minX());
@@ -80,9 +86,7 @@ Vec2 WoodenPuzzleUtil::wallBiasedRandomPoint(const AARect& area) {
 void WoodenPuzzleUtil::refineNodePositions(const std::vector<Node*>& nodes, const AARect& obstacle,
                                            Size areaSize) {
     for (Node* node : nodes) {
-        const Size size = node->contentSize();
-        const AARect allowed({size.width / 2, size.height / 2},
-                             {areaSize.width - size.width, areaSize.height - size.height});
+        const AARect allowed = centresWithin(node->contentSize(), areaSize);
         Vec2 best = node->position();
         float bestCost = costOfNodePositions(nodes, obstacle);
         for (int trial = 0; trial < kTrialsPerNode; ++trial) {

@@ -39,10 +39,18 @@ struct WoodenPuzzleUtil {
     // Grows steeply as two nodes come close; a node lying mostly on the obstacle weighs its pairs
     // with later nodes ten billion times.
     static float costOfNodePositions(const std::vector<Node*>& nodes, AARect obstacle);
+    // Between a loose piece and the sides of the area that it is scattered in: the area is the
+    // game's, whose lower side is the window's, and whose other sides are at some window shapes.
+    // 16 pixels and a little more where the game is shown smallest.
+    static constexpr float kAreaMargin = 48;
+
+    // Where the middle of a piece of `piece`'s size may lie for the whole piece to lie inside
+    // (0, 0) to `area`, `kAreaMargin` from its sides.
+    static AARect centresWithin(Size piece, Size area);
     // A random point of the area, drawn towards its border.
     static Vec2 wallBiasedRandomPoint(const AARect& area);
     // Moves each node in turn to the cheapest of where it is and 20 random places that keep it
-    // inside (0, 0) to `areaSize`.
+    // inside (0, 0) to `areaSize`, by `centresWithin`.
     static void refineNodePositions(const std::vector<Node*>& nodes, const AARect& obstacle,
                                     Size areaSize);
 };
