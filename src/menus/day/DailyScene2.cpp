@@ -44,7 +44,8 @@ constexpr float kPopupCloseOffset = 600;  // from the middle
 // top, at 239 apart, fourteen days left the lower two thirds of the tree bare. Where there is room
 // the badges are drawn larger, up to 1.15 times, their columns 300 apart rather than 288, so that
 // they keep apart and the current day's glow keeps clear of the window's sides. Rows overhang the
-// board equally on both sides.
+// board equally on both sides, and a last row that is short stands in the middle rather than at
+// the left, as the special course's fifteenth day would stand alone under the first.
 constexpr float kMostRowPitch = 480;
 constexpr float kMostBadgeScale = 1.15f;
 constexpr float kColumnPitch = 300;
@@ -65,7 +66,8 @@ Vec2 badgePosition(int day, int days, Size area, const BadgeLayout& layout) {
     const int column = (day - 1) % kColumns;
     const int row = (day - 1) / kColumns;
     const int rows = (days + kColumns - 1) / kColumns;
-    const Vec2 fromMiddle{(column - (kColumns - 1) / 2.0f) * kColumnPitch,
+    const int inRow = std::min(kColumns, days - row * kColumns);
+    const Vec2 fromMiddle{(column - (inRow - 1) / 2.0f) * kColumnPitch,
                           ((rows - 1) / 2.0f - row) * layout.pitch};
     return area.at(Anchor::Middle) + fromMiddle / layout.scale;
 }

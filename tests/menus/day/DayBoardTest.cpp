@@ -74,9 +74,9 @@ TEST(DayBoard, BadgesShowEachDaysStateInRowsOfSeven) {
         EXPECT_GE(number->fontSize(), kSmallestTextSize) << day;  // in the board's units
     }
     // On the board's 2560 x 1800, the two rows stand 480 apart about the middle of the room below
-    // the title, and the columns 300 apart about its middle.
+    // the title, and the columns 300 apart about its middle; the eighth day alone in the middle.
     const Node& game = *board.badge(1)->parent()->parent();
-    for (const auto& [day, place] : {std::pair{7, Vec2(2180, 1186)}, {8, Vec2(380, 706)}}) {
+    for (const auto& [day, place] : {std::pair{7, Vec2(2180, 1186)}, {8, Vec2(1280, 706)}}) {
         const DayBadge& badge = *board.badge(day);
         const Vec2 at = game.toLocal(badge.parent()->toWorld(badge.position()));
         EXPECT_NEAR(at.x, place.x, 0.5f) << day;
