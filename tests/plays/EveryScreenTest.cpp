@@ -105,7 +105,8 @@ struct Screen {
     // The layers that darken what lies beneath them while they show, as the closing popup's
     // dimming does, by class and name.
     std::vector<std::string> dimmings = {};
-    bool review = false;  // with the reviewers' tools on the title
+    bool review = false;        // with the reviewers' tools on the title
+    bool signLanguage = false;  // with the sign-language clips, and the title's notice of them
 };
 
 void skipGuides() {
@@ -140,10 +141,10 @@ void title(Rig& rig, Visit& visit) {
     visit.look("later");
 }
 
-// The reviewers' notice and keys, which a program started for review shows on the title.
-void reviewMode(Rig& rig, Visit& visit) {
+// The notices of a program started for review, or with sign language, and the reviewers' keys.
+void titleWithNotices(Rig& rig, Visit& visit) {
     rig.wait(kTitleIntroTime);
-    visit.look("with the reviewers' tools");
+    visit.look("with its notices");
 }
 
 // A course's coop stands whole in the window, every room of it: it does not scroll.
@@ -340,7 +341,13 @@ void savedProgress(Rig& rig, Visit& visit) {
 const std::vector<Screen> kScreens{
     {"Title", "first start", firstStart},
     {"Title", "later", title},
-    {.name = "Title", .part = "review mode", .tour = reviewMode, .review = true},
+    {.name = "Title", .part = "review mode", .tour = titleWithNotices, .review = true},
+    {.name = "Title", .part = "sign language", .tour = titleWithNotices, .signLanguage = true},
+    {.name = "Title",
+     .part = "review and sign language",
+     .tour = titleWithNotices,
+     .review = true,
+     .signLanguage = true},
     {"CourseUpClose", "English", courseUpClose},
     {"Course", "English", course(kLiteracyCourse)},
     {"Course", "Math", course(kMathCourse)},
@@ -381,6 +388,7 @@ protected:
     void SetUp() override {
         const RigOptions options{.width = shape().width,
                                  .height = shape().height,
+                                 .signLanguage = screen().signLanguage,
                                  .review = screen().review,
                                  .debug = screen().debug};
         rig.emplace(RigOptions{.width = shape().width, .height = shape().height});

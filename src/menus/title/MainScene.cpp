@@ -1,5 +1,6 @@
 #include "menus/title/MainScene.h"
 
+#include "base/Palette.h"
 #include "base/Singleton.h"
 #include "core/CurriculumManager.h"
 #include "core/Screens.h"
@@ -48,11 +49,12 @@ constexpr Seconds kSwingTime = 0.1f;
 constexpr float kLeftTilt = -3;
 constexpr float kRightTilt = 6;
 
-// At the least size of text, not at 50; above the reviewers' board, which takes the window's
-// foot, it stands at the top.
+// At the least size of text, not at 50. While the reviewers' board takes the window's foot, it
+// stands at the top, in ink, which its own pale blue is not on the sky.
 constexpr float kSignLanguageFontSize = kSmallestTextSize;
 constexpr float kSignLanguageY = 150;
 constexpr Color kSignLanguageColor{116, 198, 225};
+constexpr Color kSignLanguageOnSkyColor = palette::kInk;
 
 // The intro. Delays count from its beginning.
 constexpr Seconds kSkyDelay = 0.2f;
@@ -233,6 +235,15 @@ void MainScene::addExit() {
     }});
 }
 
+void MainScene::placeSignLanguageNotice(bool isReviewBoardShown) {
+    constexpr float kRounding = 1;  // so that the margin is not cut
+    const float top = height() - windowMarginInWorld() - kRounding;
+    signLanguageLabel_->setY(isReviewBoardShown ? top - signLanguageLabel_->height() / 2
+                                                : kSignLanguageY);
+    signLanguageLabel_->setTextColor(isReviewBoardShown ? kSignLanguageOnSkyColor
+                                                        : kSignLanguageColor);
+}
+
 // Entering
 
 void MainScene::resume() {
@@ -242,8 +253,7 @@ void MainScene::resume() {
     openAllLevels();
     adminControls_->setVisible(MainSceneSpace::state().isDemo);
     signLanguageLabel_->setVisible(LanguageManager::getInstance().isSignLanguageMode());
-    const float topY = height() - windowMarginInWorld() - signLanguageLabel_->height() / 2;
-    signLanguageLabel_->setY(MainSceneSpace::state().isDemo ? topY : kSignLanguageY);
+    placeSignLanguageNotice(MainSceneSpace::state().isDemo);
     coinTab_->updateCoinLabel();
     coinTab_->setVisible(currentUser().getStars() > 0);
 }

@@ -51,6 +51,7 @@ private:
     ui::Button* addLeaves(const Leaves& leaves);
     void hearTapsWithinReach(ui::Button& leaves, char tap);
     void addExit();
+    void placeSignLanguageNotice(bool isReviewBoardShown);
 
     void undoZoomAndShakes();
     void playIntro();
