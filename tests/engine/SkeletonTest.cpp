@@ -147,6 +147,19 @@ TEST_F(SkeletonTest, AMovementBlendsInEndsOnceAndItsHandlerMayMoveOnOrRemoveIt) 
     EXPECT_FALSE(scene->child<Armature>("Croc")) << "removed by its handler";
 }
 
+// The end of a movement is due as everything timed is, within 1e-5 s: 1.5e-5 s short of it, though
+// within a thousandth of a frame, is not yet the end.
+TEST_F(SkeletonTest, AMovementEndsWithinTheSchedulersToleranceAndNoSooner) {
+    const SkeletonRegistration registration("Croc/Croc.skeleton");
+    Armature* croc = addCroc();
+    croc->play("open");
+    stage().step(30.0f / 60 - 1.5e-5f);
+    EXPECT_TRUE(croc->isPlaying());
+    EXPECT_THAT(read(), ElementsAre());
+    stage().step(1e-5f);
+    EXPECT_THAT(read(), ElementsAre("open"));
+}
+
 TEST_F(SkeletonTest, ALoopingMovementGoesOnWithoutEndingAndStopsWithItsScene) {
     const SkeletonRegistration registration("Croc/Croc.skeleton");
     Armature* croc = addCroc();
