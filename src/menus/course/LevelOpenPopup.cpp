@@ -37,7 +37,6 @@ constexpr Vec2 kScreenshotOffset{0, -14};
 constexpr Vec2 kPaperOffset{0, -70};
 constexpr Size kFishBox{528, 281};
 constexpr float kFishDrop = 50;  // from the top of the paper
-constexpr int kUnaffordableOpacity = 190;
 
 constexpr Color kCream{255, 249, 235};
 
@@ -65,8 +64,10 @@ constexpr Caption kPriceCaption{56, {20, -40}};
 
 constexpr Color kPressedStartColor{255, 179, 48};
 constexpr Color kPressedPriceColor{255, 175, 48};
-constexpr Color kUnaffordableStartColor{190, 249, 249, 249};
-constexpr Color kUnaffordablePriceColor{190, 240, 76, 31};
+// Too few coins: the grey key says that it is off, and its words stand on it in a pale grey,
+// whole. Drawn see-through on the paper, as its look once was, its words stood at 3.7:1 and the
+// price in a faint coral at 1.2:1, where a child must read what the quiz costs.
+constexpr Color kUnaffordableColor{190, 249, 249};
 
 // A picture that is missing leaves its place empty.
 Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
@@ -222,9 +223,8 @@ void LevelOpenPopup::addPricedStartButton() {
             price->setTextColor(isPressed ? kPressedPriceColor : kCream);
         });
     } else {
-        start->setTextColor(kUnaffordableStartColor);
-        price->setTextColor(kUnaffordablePriceColor);
-        startButton_->setOpacity(kUnaffordableOpacity);
+        start->setTextColor(kUnaffordableColor);
+        price->setTextColor(kUnaffordableColor);
         startButton_->setEnabled(false);
     }
 }
