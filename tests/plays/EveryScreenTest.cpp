@@ -163,13 +163,16 @@ void hatching(Rig& rig, Visit& visit) {
     visit.look("hatched");
 }
 
-// The level-open popup, which offers the fish bowl's quiz for coins. The placement quiz's, which it
-// offers for a closed level, no user of this build is asked to take.
-void fishBowl(Rig& rig, Visit& visit) {
-    rig.host().updateStars(LevelOpenPopup::kFishQuizPrice + 2);
-    ways::enterCourse(rig, kMathCourse);
-    ways::enterLevel(rig, kFishBowlLevel);
-    visit.lookWithThePopup("offered");
+// The level-open popup, which offers the fish bowl's quiz for coins, and shows its key switched
+// off to a child who has too few. The placement quiz's, which it offers for a closed level, no
+// user of this build is asked to take.
+Tour fishBowl(int coins) {
+    return [coins](Rig& rig, Visit& visit) {
+        rig.host().updateStars(coins);
+        ways::enterCourse(rig, kMathCourse);
+        ways::enterLevel(rig, kFishBowlLevel);
+        visit.lookWithThePopup("offered");
+    };
 }
 
 // The first level of each course whose day board offers free choice.
@@ -272,6 +275,8 @@ void managerMode(Rig& rig, Visit& visit) {
     rig.settle();
     rig.waitFor<CourseScene>();
     visit.look("the developers' panel");
+    rig.tap(findText("reset"));
+    visit.lookWithThePopup("the password to reset asked for");
 }
 
 // Debug mode's own buttons on the boards of days and of games.
@@ -352,7 +357,8 @@ const std::vector<Screen> kScreens{
     {"Course", "English", course(kLiteracyCourse)},
     {"Course", "Math", course(kMathCourse)},
     {"Hatching", "English 1", hatching},
-    {"FishBowl", "Math", fishBowl},
+    {"FishBowl", "Math", fishBowl(LevelOpenPopup::kFishQuizPrice + 2)},
+    {"FishBowl", "Math, too few coins", fishBowl(LevelOpenPopup::kFishQuizPrice - 1)},
     {"DayBoard", "English", dayBoard, false, true, {"Sprite ground"}},
     {"DayGames", "English 1", dayGames},
     {"TestingBoard", "English", testingBoard(kLiteracyCourse)},
