@@ -7,16 +7,10 @@
 const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
     // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
-    // Label 'Neema found sticks, a bag and string.': its letters are drawn 31 pixels high, short of
-    // 32 (level 2 en_kite at 1024x768)
-    {"Comprehension", kEveryLevel, kEveryShape, "Label", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1024x768", "Sprite number", kSmall},
-    // Label 'Amani heard a sound from the school.': its letters are drawn 31 pixels high, short of
-    // 32 (level 4 at 1024x768)
-    {"LRComprehension", "4", kEveryShape, "Label", kSmall},
     // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
     // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
     {"Video", kEveryLevel, "1280x900", "Label", kSmall},
@@ -24,9 +18,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
     {"Video", kEveryLevel, "1920x1080", "Label", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // quiz::ImageBlock 'ComprehensionTest/Reordering/comprehensive: 14 pixels from the lower side,
-    // short of 16 (level 1 book2 at 1024x768)
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageBlock", kNearTheSide},
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)
     {"PatternTrain", "1", "1280x900", "zavedorovu::patterntrain::Box", kNearTheSide},
@@ -48,12 +39,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 44 (44 at 1024x768) (level 10 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::countfield::Insect", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
-    // quiz::ImageAnswerItem 'B': it stands 0 pixels from quiz::ImageAnswerItem 'A', short of 3
-    // (level 2 book2 at 1024x768)
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::ImageAnswerItem", kCrowded},
-    // quiz::TextBlock 'The bees fan it with their wings.': it overlaps it by 5 pixels from
-    // quiz::TextBlock 'Now it is honey.', short of 3 (level 1 en_bees at 1024x768)
-    {"Comprehension", kEveryLevel, kEveryShape, "quiz::TextBlock", kCrowded},
     // EggQuiz::DragButton dragButton 'Fish throws a bubble.': it overlaps it by 6 pixels from
     // EggQuiz::Speaker speaker 'eggquiz/parts/pretest-speaker-active-s.png', short (level 0
     // minitest_8 at 1024x768)

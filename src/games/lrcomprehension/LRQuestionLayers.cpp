@@ -35,10 +35,10 @@ constexpr float kTrayClearance = 24;  // between the tray's ends and the story p
 
 // Where the window is narrow, the tray is as much narrower as keeps its right end clear of the
 // story panel that peeks in at the window's edge.
-void addTray(Node& layer, float depth, bool runsOffTheEdge = false) {
+void addTray(Node& layer, float depth, float rise = 0, bool runsOffTheEdge = false) {
     const float room = layer.width() - 2 * (LRComprehensionScene::kPanelPeek + kTrayClearance);
     LRComprehensionScene::assets().addTray(
-        layer, {.depth = depth, .runsOffTheEdge = runsOffTheEdge, .mostWidth = room});
+        layer, {.depth = depth, .rise = rise, .runsOffTheEdge = runsOffTheEdge, .mostWidth = room});
 }
 
 }  // namespace
@@ -325,7 +325,7 @@ void LRDividedTypeReorderingScene::onEnter() {
     const quiz::Assets assets = LRComprehensionScene::assets();
     const Ref<quiz::OrderBoard> board =
         create<quiz::OrderBoard>(assets, orderingItemsOf(row()), gameType == GameType::TextOrder);
-    addTray(*this, quiz::OrderBoard::kTrayDepth, board->reachesTheEdge());
+    addTray(*this, quiz::OrderBoard::kTrayDepth, board->trayRise(), board->reachesTheEdge());
     pageNode->setZOrder(1);
     board->logsLateDrops = true;
     board->onAnswer = [this](const std::string& given, const std::string& correct) {

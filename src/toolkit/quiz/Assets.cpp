@@ -41,7 +41,7 @@ void Assets::addTray(Node& layer, const TrayPlace& place) const {
     if (!tray) return;
     const Size picture = tray->contentSize();
     tray->setCentre(Rect{{}, picture}.grown(-kTrayCorner));
-    const float top = picture.height - place.depth;
+    const float top = picture.height - place.depth + place.rise;
     const float bottom = place.runsOffTheEdge ? -place.depth : kTrayFloor;
     tray->setContentSize({std::min(picture.width, place.mostWidth), top - bottom});
     layer.add(tray, {.at = {layer.width() / 2, bottom}, .anchor = Anchor::MiddleBottom});

@@ -15,6 +15,8 @@ namespace quiz {
 // cards, unless they wait down to that edge. It is no wider than `mostWidth`.
 struct TrayPlace {
     float depth = 0;
+    // How much higher than its picture's top the tray reaches, to hold what waits higher.
+    float rise = 0;
     bool runsOffTheEdge = false;
     float mostWidth = std::numeric_limits<float>::infinity();
 };

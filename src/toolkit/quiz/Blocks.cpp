@@ -26,7 +26,7 @@ constexpr float kCardLowerEdge = TextBlock::kLowerEdge;
 // how far their middle lies below the label's: the line leaves room above for marks over letters.
 constexpr float kSentenceLetters = 84;
 constexpr float kSentenceLettersDrop = 10;
-constexpr float kLeastLetterMargin = 4;
+constexpr float kLeastLetterMargin = 6;
 
 constexpr Size kImageSize{460, 330};
 
@@ -96,9 +96,20 @@ float TextBlock::leastHeight() {
     return kCardTopRim + kCardLowerEdge + kSentenceLetters + 2 * kLeastLetterMargin;
 }
 
+namespace {
+
+Ref<Label> createSentenceLabel(const std::string& text) {
+    return MavoUtil::createLabel(text, kSentenceFontSize, {}, kBoldFont, kCardInk);
+}
+
+}  // namespace
+
+float TextBlock::widthFor(const std::string& text) {
+    return std::max(wordBlockSize.width, createSentenceLabel(text)->width() + 2 * kSentenceMargin);
+}
+
 void TextBlock::initAsBlock(const Assets& assets, const std::string& text) {
-    const Ref<Label> label =
-        MavoUtil::createLabel(text, kSentenceFontSize, {}, kBoldFont, kCardInk);
+    const Ref<Label> label = createSentenceLabel(text);
     const float room = width() - 2 * kSentenceMargin;
     const float scale = room / std::max(room, label->width());
     const float faceMiddle = kCardLowerEdge + (height() - kCardLowerEdge - kCardTopRim) / 2;

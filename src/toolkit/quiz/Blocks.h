@@ -80,6 +80,8 @@ public:
     static constexpr float kLowerEdge = 12;
     // A card no lower keeps its sentence's letters a little apart from the rims of its face.
     static float leastHeight();
+    // As wide as the card must be to show the sentence at its size, no narrower than usual.
+    static float widthFor(const std::string& text);
 
     TextBlock() : Block(wordBlockSize, Anchor::Middle) {}
 

@@ -58,7 +58,8 @@ void ChoiceLayout::addCards(Node& holder, const Answers& answers, int columns, f
         const Ref<ImageAnswerItem> card = create<ImageAnswerItem>(assets_);
         card->initImage(answer);
         const auto [row, column] = std::div(index++, columns);
-        addItem(holder, card, {(card->width() + spacing) * column, -card->height() * row});
+        addItem(holder, card,
+                {(card->width() + spacing) * column, -(card->height() + spacing) * row});
     }
 }
 
@@ -131,13 +132,15 @@ void ImageAndImageLayer::setQuestionImage(const std::string& image) {
                {.at = frame->middle()});
 }
 
+// The cards stand apart, as a row's do, so that none is taken for a part of the next.
 void ImageAndImageLayer::setAnswers(const Answers& answers) {
-    const int fullRows = int(answers.size()) / kMaxNumbersPerLine;
-    const Size size{kMaxNumbersPerLine * ImageAnswerItem::kSize.width,
-                    fullRows * ImageAnswerItem::kSize.height};
+    constexpr Size kCard = ImageAnswerItem::kSize;
+    const int rows = (int(answers.size()) + kMaxNumbersPerLine - 1) / kMaxNumbersPerLine;
+    const Size size{kMaxNumbersPerLine * kCard.width + (kMaxNumbersPerLine - 1) * kCardSpacing,
+                    float(rows) * kCard.height + float(std::max(rows - 1, 0)) * kCardSpacing};
     Node* grid =
         add(create<Node>(), {.at = kGridPlace, .anchor = Anchor::MiddleLeft, .size = size});
-    addCards(*grid, answers, kMaxNumbersPerLine, /*spacing=*/0);
+    addCards(*grid, answers, kMaxNumbersPerLine, kCardSpacing);
 }
 
 }  // namespace quiz

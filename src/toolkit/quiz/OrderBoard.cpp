@@ -31,7 +31,9 @@ constexpr float kImageCatchRadius = 300;
 // Where the pictures' middles lie, but no lower than keeps them whole above the screen's edge and
 // no further out than keeps them within the tray's rim.
 constexpr Rect kImageArea{380, 0, 1800, 450};
-constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 20;
+// The card's shadow reaches below it: 20 above the edge would leave the shadow 14 pixels from the
+// window's lower edge at 4:3.
+constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 40;
 constexpr float kTrayRim = 24;
 constexpr Vec2 kImageRowCentre{1280, 1050};
 constexpr float kImageSpacing = 100;
@@ -52,18 +54,18 @@ constexpr float kArrowShift = -90;
 constexpr int kSentencesAtFullSize = 4;
 constexpr float kLowestTextBottom = 76;  // where a story panel slid over it hides it whole
 constexpr float kHighestTextTop = 624;
-constexpr float kTextGapInTray = 10;  // at the least, between two sentences waiting in the tray
+constexpr float kTextGapInTray = 8;  // at the least, between two sentences waiting in the tray
 constexpr float kFirstSlotMiddle = 1270;
 constexpr float kTextSpacing = 20;
 
-SentenceRows spreadRows(int count) {
+SentenceRows spreadRows(int count, float width) {
     const Size full = TextBlock::wordBlockSize;
     const float apart = (kHighestTextTop - kLowestTextBottom) / float(count) - kTextGapInTray;
     // In whole dots, so that the slots' outlines fill them.
     const float height = DottedRect::evenLengthWithin(std::min(full.height, apart));
     const float pitch =
         count > 1 ? (kHighestTextTop - kLowestTextBottom - height) / float(count - 1) : 0;
-    return {.card = {full.width, height},
+    return {.card = {width, height},
             .firstSlotMiddle = kFirstSlotMiddle,
             .slotStep = height + kTextSpacing,
             .lowestCardMiddle = kLowestTextBottom + height / 2,
@@ -71,30 +73,35 @@ SentenceRows spreadRows(int count) {
 }
 
 // More share the room below the band with their slots: the slots hang from just under it, and the
-// cards wait in the tray's hollow, from a little above its lower rim up to just under its upper
-// one, each card over no more than the lower edge of the one above it.
+// cards wait below them, from a little above the tray's lower rim, each a little apart from the
+// next, the tray rising as high as they do. Cards and slots are as high as that room lets them
+// be: five keep their size, and six and seven are a card that shows its letters whole made
+// smaller, as little as lets them stand apart.
 constexpr float kCrowdedSlotsTop = 1385;
-constexpr float kCrowdedSlotGap = 8;
+constexpr float kCrowdedSlotGap = 12;
 constexpr float kCrowdedLowestBottom = 56;
-constexpr float kCrowdedPileBelowSlots = 12;
-// Where that would make the cards smaller than this share of their size, they wait from just above
-// the screen's edge instead, and the tray runs below it.
-constexpr float kLeastCrowdedScale = 0.9f;
+// From the lowest slot to the highest card waiting: a gap, and the tray's upper rim, which stands
+// 28 above the cards in the book quiz's tray and 36 in the levelled quiz's.
+constexpr float kCrowdedPileBelowSlots = 8 + 36;
+// Where the tray's hollow would make the cards smaller than this share of their size, they wait
+// from just above the screen's edge instead, and the tray runs below it.
+constexpr float kLeastCrowdedScale = 0.85f;
 constexpr float kLowestBottomAtTheEdge = 8;
 
-// As high as `height` in the board, no lower than a card that shows its letters whole, and smaller
-// than that card where that is too high. Made smaller, a card is as wide in the board as at its
-// size, so that its sentence, which takes that width less the margins, is no smaller than it must.
-SentenceRows crowdedRowsOf(int count, float height, float lowestBottom) {
+// Made smaller, a card is as wide in the board as at its size, so that its sentence, which takes
+// that width less the margins, is no smaller than it must.
+SentenceRows crowdedRowsFrom(int count, float width, float lowestBottom) {
+    const float gaps = float(count - 1) * (kCrowdedSlotGap + kTextGapInTray);
+    const float room = kCrowdedSlotsTop - kCrowdedPileBelowSlots - lowestBottom - gaps;
+    const float height = std::min(TextBlock::wordBlockSize.height, room / float(2 * count));
     const float scale = std::min(1.0f, height / TextBlock::leastHeight());
-    const Size card = Size{TextBlock::wordBlockSize.width, height} / scale;
-    const float slotStep = card.height + kCrowdedSlotGap;
+    const Size card = Size{width, height} / scale;
     const float slotsBottom =
-        kCrowdedSlotsTop - scale * (slotStep * float(count) - kCrowdedSlotGap);
-    const float pileTop = std::min(kHighestTextTop, slotsBottom - kCrowdedPileBelowSlots);
+        kCrowdedSlotsTop - float(count) * height - float(count - 1) * kCrowdedSlotGap;
+    const float pileTop = slotsBottom - kCrowdedPileBelowSlots;
     return {.card = card,
             .firstSlotMiddle = kCrowdedSlotsTop - height / 2,
-            .slotStep = slotStep,
+            .slotStep = (height + kCrowdedSlotGap) / scale,
             .lowestCardMiddle = lowestBottom + height / 2,
             .cardPitch = (pileTop - lowestBottom - height) / float(count - 1),
             .arrowScale = card.height / TextBlock::wordBlockSize.height,
@@ -102,27 +109,26 @@ SentenceRows crowdedRowsOf(int count, float height, float lowestBottom) {
             .reachesTheEdge = lowestBottom < kCrowdedLowestBottom};
 }
 
-// The cards and slots are as high as lets each waiting card cover no more than the lower edge of
-// the one above it, which keeps as much room below that one's letters as its face keeps above
-// them. Lower than a card that shows its letters whole, they are that card made smaller, as
-// little as lets them fit: six to 0.96 in the tray's hollow, and seven, the most that a problem
-// holds, to 0.9 from the screen's edge. Their words stay above the counting game's smallest
-// label there, which the least size of the games' text exceeds by more.
-SentenceRows crowdedRows(int count) {
-    const auto fitting = [count](float lowestBottom) {
-        float height = TextBlock::wordBlockSize.height;
-        SentenceRows rows = crowdedRowsOf(count, height, lowestBottom);
-        while (height > 1 && height - rows.cardPitch > TextBlock::kLowerEdge * rows.scale) {
-            rows = crowdedRowsOf(count, --height, lowestBottom);
-        }
-        return rows;
-    };
-    const SentenceRows inTheTray = fitting(kCrowdedLowestBottom);
-    return inTheTray.scale >= kLeastCrowdedScale ? inTheTray : fitting(kLowestBottomAtTheEdge);
+SentenceRows crowdedRows(int count, float width) {
+    const SentenceRows inTheTray = crowdedRowsFrom(count, width, kCrowdedLowestBottom);
+    return inTheTray.scale >= kLeastCrowdedScale
+               ? inTheTray
+               : crowdedRowsFrom(count, width, kLowestBottomAtTheEdge);
 }
 
-SentenceRows sentenceRows(int count) {
-    return count > kSentencesAtFullSize ? crowdedRows(count) : spreadRows(count);
+// As wide as the longest sentence needs, within the tray's rims.
+float cardWidthFor(const std::vector<std::string>& sentences) {
+    float width = TextBlock::wordBlockSize.width;
+    for (const std::string& sentence : sentences) {
+        width = std::max(width, TextBlock::widthFor(sentence));
+    }
+    return std::min(width, kTray.size.width - 2 * kTrayRim);
+}
+
+SentenceRows sentenceRows(const std::vector<std::string>& sentences) {
+    const int count = int(sentences.size());
+    const float width = cardWidthFor(sentences);
+    return count > kSentencesAtFullSize ? crowdedRows(count, width) : spreadRows(count, width);
 }
 
 }  // namespace
@@ -168,12 +174,13 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
 }
 
 void OrderBoard::drawTextBlocks() {
-    const SentenceRows rows = sentenceRows(count());
+    const SentenceRows rows = sentenceRows(items_);
     reachesTheEdge_ = rows.reachesTheEdge;
+    const float highestTop = rows.lowestCardMiddle + rows.cardPitch * float(count() - 1) +
+                             rows.card.height * rows.scale / 2;
+    trayRise_ = std::max(0.0f, highestTop - kHighestTextTop);
     createTextSlots(rows);
     for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], rows);
-    // Each waiting card lies over the one above it, whose lower edge it may cover.
-    for (auto card = cards().rbegin(); card != cards().rend(); ++card) (*card)->bringToFront();
 }
 
 void OrderBoard::createImageSlots() {
@@ -224,7 +231,10 @@ void OrderBoard::createTextBlock(int index, const std::string& text, const Sente
     const Ref<TextBlock> card = create<TextBlock>();
     card->setContentSize(rows.card);
     card->initAsBlock(assets_, text);
-    const Vec2 place{kTextArea.midX() + randomFloat(-kTextScatter, kTextScatter),
+    // Aside at random, as far as the tray's rims let a wide card go.
+    const float room = (kTray.size.width - 2 * kTrayRim - rows.card.width * rows.scale) / 2;
+    const float scatter = std::clamp(room, 0.0f, kTextScatter);
+    const Vec2 place{kTextArea.midX() + randomFloat(-scatter, scatter),
                      rows.lowestCardMiddle + rows.cardPitch * float(index)};
     addCard(card, {.at = place, .scale = rows.scale});
 }

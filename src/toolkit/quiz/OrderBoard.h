@@ -10,7 +10,7 @@ struct SentenceRows;
 class OrderBoard : public SlotBoard {
 public:
     static constexpr int kMaxSentences = 7;
-    // For `Assets::addTray`.
+    // For `Assets::addTray`, as a tray that holds pictures or a few sentences is.
     static constexpr float kTrayDepth = 100;
 
     // `items` are sentences or the names of pictures, in their right order. Without any there is
@@ -20,6 +20,8 @@ public:
     // The cards wait down to just above the screen's edge, so that the tray must run below it
     // rather than show whole.
     bool reachesTheEdge() const { return reachesTheEdge_; }
+    // For `Assets::addTray`: where the sentences wait higher than the tray's top, it rises so.
+    float trayRise() const { return trayRise_; }
 
 private:
     void drawImageBlocks();
@@ -33,6 +35,7 @@ private:
 
     std::vector<std::string> items_;
     bool reachesTheEdge_ = false;
+    float trayRise_ = 0;
 };
 
 }  // namespace quiz

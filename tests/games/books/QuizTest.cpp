@@ -295,10 +295,9 @@ TEST(QuizCards, SlotsToOrderKeepTheirOutlinesApart) {
             if (index == 0) continue;
             const Rect below = board.cards()[index - 1]->worldBox();
             EXPECT_GT(box.minY(), below.minY()) << index;
-            // Four cards waiting in the tray lie apart, not on each other's lower edge.
-            if (board.cards().size() <= 4) {
-                EXPECT_GT(box.minY(), below.maxY()) << index;
-            }
+            // The cards waiting in the tray lie apart, not on each other's lower edge, also where
+            // more than four share the room, so that a finger takes the one it means.
+            EXPECT_GT(box.minY(), below.maxY()) << index;
         }
     }
 }
@@ -369,6 +368,21 @@ TEST(QuizCards, SentencesToOrderShowTheirLettersWholeOnTheirCards) {
             EXPECT_EQ(covered, 0) << card->getValue();
         }
     }
+}
+
+// The cards and slots of a problem are as wide as its longest sentence needs at the least size,
+// which it shrank below on a card of the usual width.
+TEST(QuizCards, ALongSentenceWidensTheCardsRatherThanShrink) {
+    Quiz quiz("reordering\nNeema found sticks\\, a bag and some string.,Two.");
+    const auto& board = quiz.waitFor<quiz::SlotBoard>();
+    for (Block* card : board.cards()) {
+        const Label* sentence = find<Label>(card);
+        ASSERT_TRUE(sentence);
+        EXPECT_GE(sentence->drawnFontSize() * sentence->scale(), kSmallestTextSize - 0.01f)
+            << card->getValue();
+        EXPECT_GT(card->width(), quiz::TextBlock::wordBlockSize.width) << card->getValue();
+    }
+    EXPECT_EQ(board.slots()[0]->width(), board.cards()[0]->width());
 }
 
 TEST(QuizCards, ASecondFingerDoesNotSolveAgain) {

@@ -70,7 +70,6 @@ def rooster(book: Story) -> list[list[Problem]]:
         choice("Find everyone who sleeps until noon.", [cow, pig, duck], things("rooster")),
         order(
             "Rooster can only squeak.",
-            "Cow tries to wake the sun.",
             "The sky stays dark.",
             "Pig and Duck try to wake the sun.",
             "The sky stays dark.",
@@ -181,7 +180,6 @@ def kite(book: Story) -> list[list[Problem]]:
         ),
         order(
             "Neema saw the sky full of kites.",
-            "She tied two sticks into a cross.",
             "Her kite dived into the mud.",
             "She looked at a bird.",
             "She gave her kite a tail.",
@@ -210,7 +208,6 @@ def kite(book: Story) -> list[list[Problem]]:
             "“A tail!” she shouted.",
             "Grandma tore a cloth into strips.",
             "The kite climbed over the huts.",
-            "Neema let a boy hold the string.",
         ),
         choice(
             "Why did Neema ask the boy to find two sticks?",

@@ -115,7 +115,13 @@ def matching(*pairs: tuple[Item, Item]) -> Problem:
     return problem
 
 
+#: More sentences to order than this stand apart on a 4:3 screen only in cards too small to read.
+MOST_SENTENCES_TO_ORDER = 5
+
+
 def order(*items: Item) -> Problem:
+    if len(items) > MOST_SENTENCES_TO_ORDER and all(isinstance(item, str) for item in items):
+        raise ValueError(f"{len(items)} sentences to put in order: {items[0]!r}...")
     problem = Problem(["reordering"])
     problem.add(items, "order")
     return problem

@@ -18,8 +18,9 @@ constexpr HostPhrase kTitle{.en = "Place them in order.",
 void ReorderingScene::onEnter() {
     const ProblemData data = ProblemData::parse(problem());
     const auto board = create<quiz::OrderBoard>(assets_, data.items, data.isTextType());
-    assets_.addTray(
-        *this, {.depth = quiz::OrderBoard::kTrayDepth, .runsOffTheEdge = board->reachesTheEdge()});
+    assets_.addTray(*this, {.depth = quiz::OrderBoard::kTrayDepth,
+                            .rise = board->trayRise(),
+                            .runsOffTheEdge = board->reachesTheEdge()});
     Node* gameNode = addBoard(board);
     ComprehensionScene::drawQuestionTitle(kTitle.text(), *gameNode);
 }
