@@ -274,18 +274,29 @@ class BakedLettersTest(unittest.TestCase):
         self._assert_shapes_stand_out(cases)
 
     def _assert_shapes_stand_out(self, cases, measure=shapes_contrast) -> None:
-        for name, picture, bare in cases:
+        for name, picture, bare, *ground in cases:
             with self.subTest(name):
-                measured = measure(picture.asset(), bare.asset())
+                measured = measure(picture.asset(), bare.asset(), *(g.asset() for g in ground))
                 self.assertIsNotNone(measured, "no shape is seen")
                 self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
 
     def test_the_marks_of_a_slot_to_fill_stand_at_3_to_1(self) -> None:
         from content.games.sentences.soundtrain import drawings as train
+        from content.games.shop.missingnumber import drawings as eggs
         from content.games.wordbuilding.wordmachine import drawings as machine
 
         cases = [
             (f"a car {width} wide", train.car(width), train.car(width, framed=False))
             for width in (train.SHORT_CAR, train.LONG_CAR)
         ] + [("the word machine's slot", machine.slot_back(), machine.slot_back(marked=False))]
+        cases += [
+            (
+                f"missing number's slot {size[0]} wide on egg {design + 1}",
+                eggs.slot(size, False),
+                eggs.slot(size, False, framed=False),
+                eggs.egg(design),
+            )
+            for size in (eggs.SLOT, eggs.TRIPLE_SLOT)
+            for design in range(len(eggs.EGG_COLOURS))
+        ]
         self._assert_shapes_stand_out(cases, marks_contrast)

@@ -35,6 +35,7 @@ TRIPLE_CARD = (370, 250)
 SLOT = (180, 236)
 TRIPLE_SLOT = (330, 236)
 SLOT_RADIUS = 70  # round enough for the corners to stay within the egg
+SLOT_RIM = clear(INK, 0.65)
 LAMP_LIGHT = (760, 760)
 STRAW = (900, 140)
 
@@ -177,13 +178,17 @@ def card(size: tuple[float, float]) -> Art:
     return slab(*size, CREAM, radius=34)
 
 
-def slot(size: tuple[float, float], selected: bool) -> Art:
+def slot(size: tuple[float, float], selected: bool, framed: bool = True) -> Art:
+    """An empty slot's dashes are of the ink of the question mark, to stand at 3:1 on every egg
+    rather than at 1.6:1 in the sand's shade; a chosen one is the sun's, rimmed in amber."""
     colour = SUN if selected else clear(WHITE, 0.55)
+    if not framed:
+        return rect(*size, colour, SLOT_RADIUS)
     return rect(
         *size,
         colour,
         SLOT_RADIUS,
-        stroke=AMBER if selected else darker(SAND, 0.2),
+        stroke=AMBER if selected else SLOT_RIM,
         thickness=8,
         dash=18,
     )
