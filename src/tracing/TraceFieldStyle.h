@@ -46,6 +46,10 @@ struct TraceFieldStyle {
     float padding = 0;
     // Later layers lie over earlier ones.
     std::vector<TraceLineStyle> lineStyles;
+    // A scrollable text too wide for the field is made smaller, down to this share of the size that
+    // fills the field's height, so that it shows whole, a cursor's reach from the field's sides;
+    // only a text wider still slides. At 1 it never shrinks.
+    float leastFitShare = 1;
     // How far in from a side of the field a scrolled text fades out where that side cuts it, so
     // that its cut end does not read as a word of its own; 0 for a hard cut.
     float fadedEnds = 0;

@@ -1,5 +1,7 @@
 #include "tracing/TraceSurface.h"
 
+#include <algorithm>
+
 #include "tracing/TraceCursor.h"
 #include "tracing/TraceFieldDepot.h"
 #include "tracing/TraceGlyphNode.h"
@@ -68,9 +70,25 @@ TraceString TraceSurface::fitted(const TraceString& model) const {
     const Rect room = onBackground
                           ? Rect({}, kDefaultBackgroundBox).grown(-TheStyle.value.padding / 2)
                           : Rect({}, contentSize());
-    return TheStyle.value.scrollable
-               ? TraceModelFactory::resizeStringVertically(model, room, onBackground)
-               : TraceModelFactory::resizeString(model, room, onBackground);
+    const TraceFieldStyle& style = TheStyle.value;
+    if (!style.scrollable) return TraceModelFactory::resizeString(model, room, onBackground);
+    const auto shrunk = [&](float share) {
+        const Rect lower(room.origin, {room.size.width, room.size.height * share});
+        return TraceModelFactory::resizeStringVertically(model, lower, onBackground);
+    };
+    const auto widthOf = [&](const TraceString& text) {
+        return Rect(text.boundingBox(onBackground)).size.width;
+    };
+    TraceString tall = shrunk(1);
+    const float wide = widthOf(tall);
+    const float whole = room.size.width - 2 * TraceFieldDepot::cursorMaxRadius();
+    if (style.leastFitShare >= 1 || wide <= whole) return tall;
+    // The gaps between the glyphs keep their width, so the width is a line in the share, which
+    // two fits find.
+    const float first = whole / wide;
+    const float slope = (wide - widthOf(shrunk(first))) / (1 - first);
+    const float share = std::clamp(1 - (wide - whole) / slope, style.leastFitShare, 1.0f);
+    return shrunk(share);
 }
 
 void TraceSurface::refreshScrollView() {

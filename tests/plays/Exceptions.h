@@ -25,10 +25,6 @@ inline constexpr Exception kFromTheStart[] = {
     {"MovingInsects", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kUnderTheFrame, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kOutside, kTracingSurface},
-    {"WordTracing", "zavedorovu::tracefield::TraceField", kCutByAnEdge,
-     "a long word slides along its lines as the child traces it: the letters not yet reached run "
-     "on under the board's frame, which lies along the window's edges and is drawn over them, and "
-     "beyond the edge"},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kUnderTheFrame, kTracingSurface,
      "1920x1080"},
 };

@@ -51,7 +51,4 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 1024x768)
     {"LetterMatching", "11", "1024x768", "matching::MatchingCard", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
-    // zavedorovu::tracefield::TraceGlyphNode: 1.6:1 against what lies behind it, short of 3:1
-    // (level 8 at 1024x768)
-    {"WordTracing", kEveryLevel, kEveryShape, "zavedorovu::tracefield::TraceGlyphNode", kFaint},
 };

@@ -44,9 +44,10 @@ struct Desk {
         field->Placeholder.update(text);
         rig.wait(0.4f);
     }
-    void makeScrollable() {
+    void makeScrollable(float leastFitShare = 1) {
         TraceFieldStyle style = field->TheStyle.value;
         style.scrollable = true;
+        style.leastFitShare = leastFitShare;
         field->TheStyle.update(style);
         field->setContentSize(kWordField);
     }
@@ -207,6 +208,27 @@ TEST_F(TraceFieldTest, ALongWordSlidesAndStopsShortOfItsEnds) {
 
     gesture::traceAll(rig, *field);
     EXPECT_NEAR(cellEdge(text.maxPointForGlyphAt(text.size() - 1)), view.maxX() - 123.9, 0.1);
+}
+
+// Allowed to, a word too wide for the field is written smaller to show whole, a cursor's reach
+// from the sides, and the field shows it in its middle; one too long for the least share slides.
+TEST_F(TraceFieldTest, AWordTooWideIsWrittenSmallerDownToTheLeastShare) {
+    makeScrollable(0.4f);
+    const auto box = [&] { return Rect(field->TheTraceString.value.boundingBox(false)); };
+    write("cat");
+    EXPECT_NEAR(box().size.height, kWordField.height, 0.1) << "a short word fills the height";
+    write("caterpillar");
+    const float whole = kWordField.width - 2 * TraceFieldDepot::cursorMaxRadius();
+    EXPECT_NEAR(box().size.width, whole, 0.1);
+    EXPECT_GT(box().size.height, kWordField.height * 0.4f);
+    const Rect view = field->worldBox();
+    const Rect shown{field->scrollView().inner().toWorld(box().origin),
+                     box().size * field->scrollView().inner().scale()};
+    EXPECT_NEAR(shown.midX(), view.midX(), 0.5);
+    EXPECT_GE(shown.minX(), view.minX());
+    write("caterpillars eat all the leaves");
+    EXPECT_NEAR(box().size.height, kWordField.height * 0.4f, 0.1);
+    EXPECT_GT(box().size.width, kWordField.width);
 }
 
 TEST_F(TraceFieldTest, OnTheDefaultBackgroundTheInkFillsAFixedBox) {

@@ -26,6 +26,10 @@ constexpr Size kFieldSize{kGameSize.width, kGameSize.height * 0.65f};
 // the frame and were cut by the board's edge.
 constexpr float kFrameInset = 70;
 constexpr float kFadedEnds = 320;
+// A word too long for the board is written smaller, down to this share of the height of the
+// lines, so that it shows whole rather than cut, where "butterfly" slid along as "butt".
+constexpr float kLeastWordShare = 0.45f;
+constexpr float kLineYs[] = {kTopLineY, kMiddleLineY, kBottomLineY};
 constexpr Vec2 kFieldPosition{kMiddleX, kGameSize.height / 2 - 104.136f};
 
 constexpr Seconds kFirstWordDelay = 0.6f;
@@ -45,6 +49,7 @@ tracefield::TraceFieldStyle chalkStyle() {
                            {CurrentRemainder, 80, kChalk},
                            {CurrentTraced, 80, kGreenChalk},
                            {CurrentRemainder, 10, kGuide}},
+            .leastFitShare = kLeastWordShare,
             .fadedEnds = kFadedEnds};
 }
 
@@ -74,6 +79,7 @@ void WordTraceScene::clearInternals() {
     workID.callback = [this](int id) { frame.progress->setCurrent(id); };
     theProblem.callback = [this](const Problem& problem) {
         traceField->assignWork(problem.word);
+        fitGuideLinesToTheWord();
         bonusNode->picture.update(problem.teaserImage);
         bonusNode->VideoFilePath.update(MainDepot().videoFilePathByFileName(problem.bonusVideo));
         bonusNode->text.update(problem.word);
@@ -102,6 +108,18 @@ void WordTraceScene::addGuideLines() {
     guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kTopLineY}});
     guideLines->add(Sprite::create(depot.middleLinePicture()), {.at = {kMiddleX, kMiddleLineY}});
     guideLines->add(Sprite::create(depot.outerLinePicture()), {.at = {kMiddleX, kBottomLineY}});
+}
+
+// A word written smaller stands on the same lines drawn closer, about the middle of the field, as
+// the field centres the word.
+void WordTraceScene::fitGuideLinesToTheWord() {
+    const float share = Rect(traceField->TheTraceString.value.boundingBox(false)).size.height /
+                        traceField->height();
+    const auto& lines = guideLines->children();
+    for (std::size_t i = 0; i < lines.size() && i < std::size(kLineYs); ++i) {
+        const float y = kFieldPosition.y + (kLineYs[i] - kFieldPosition.y) * share;
+        lines[i]->setPosition({lines[i]->position().x, y});
+    }
 }
 
 void WordTraceScene::addTraceField() {

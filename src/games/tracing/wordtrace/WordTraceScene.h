@@ -42,6 +42,7 @@ private:
     void clearInternals();
     void refreshChildNodes();
     void addGuideLines();
+    void fitGuideLinesToTheWord();
     void addTraceField();
     void addBoardFrame();
     void addBonusAndTrailer();
