@@ -46,9 +46,5 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
     // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
     {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},
-    // matching::MatchingCard 'NumberMatching/Images/Letter/word_ne: it overlaps it by 3 pixels from
-    // matching::MatchingCard 'NumberMatching/Images/Letter/word_kite.png', short o (level 11 at
-    // 1024x768)
-    {"LetterMatching", "11", "1024x768", "matching::MatchingCard", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
 };

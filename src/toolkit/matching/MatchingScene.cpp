@@ -50,7 +50,7 @@ void MatchingScene::onStart() {
     problem_ = worksheet_.problemByID(currentProblemID_);
     nextButton_->setVisible(false);
     frame_.progress->setCurrent(currentProblemID_ - worksheet_.beginProblemID() + 1);
-    board_->deal(problem_, currentProblemID_, game_.scales(answerLog_.level));
+    board_->deal(problem_, currentProblemID_, game_.scales(answerLog_.level, problem_.size()));
 }
 
 void MatchingScene::onSolve() {

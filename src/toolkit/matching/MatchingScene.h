@@ -25,7 +25,8 @@ struct MatchingGame {
     const char* solveSound;
     MatchingBoardStyle style;
     std::function<PairTable()> table;  // read anew for each play
-    std::function<CardScales(int level)> scales;
+    // For the level and the number of pairs on the board.
+    std::function<CardScales(int level, std::size_t pairs)> scales;
 };
 
 class MatchingScene : public Layer {

@@ -20,6 +20,15 @@ matching::CardScales NumberMatching::cardScalesFor(int level) {
     return level == 1 ? kFirstLevelScales : kScales;
 }
 
+namespace {
+
+// Every board of a level alike, whatever its number of pairs.
+matching::CardScales scalesFor(int level, std::size_t) {
+    return NumberMatching::cardScalesFor(level);
+}
+
+}  // namespace
+
 Ref<Scene> NumberMatchingScene::createScene(int level) {
     const Ref<NumberMatchingScene> game = create<NumberMatchingScene>();
     game->setLevel(level);
@@ -35,4 +44,4 @@ NumberMatchingScene::NumberMatchingScene()
                                .shufflesPlaces = true,
                                .dealsApart = true},
                      .table = [] { return matching::PairTable(LevelData::defaultData()); },
-                     .scales = NumberMatching::cardScalesFor}) {}
+                     .scales = scalesFor}) {}

@@ -8,6 +8,14 @@ namespace {
 
 constexpr char kBackground[] = "NumberMatching/Images/matching_bg_bigger.jpg";
 constexpr matching::CardScales kScales{.normal = 0.8f, .touch = 0.9f};
+// Six pairs fill a narrow board so that a card pushed aside found no room clear of the others and
+// came to rest against one, edge to edge: they are shown smaller.
+constexpr std::size_t kMostRoomyPairs = 5;
+constexpr matching::CardScales kCrowdedScales{.normal = 0.72f, .touch = 0.81f};
+
+matching::CardScales scalesFor(int, std::size_t pairs) {
+    return pairs > kMostRoomyPairs ? kCrowdedScales : kScales;
+}
 
 }  // namespace
 
@@ -29,4 +37,4 @@ LetterMatchingScene::LetterMatchingScene()
                      // of their full size they would lie over each other and under the back arrow.
                      .style = {.pictureFolder = kPictureFolder, .dealsApart = true},
                      .table = [] { return matching::PairTable(LevelData::defaultData()); },
-                     .scales = [](int) { return kScales; }}) {}
+                     .scales = scalesFor}) {}
