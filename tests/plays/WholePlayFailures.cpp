@@ -27,8 +27,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
-    // ui::Widget touchNode: 16 pixels from the lower side, short of 16 (level 1 at 1024x768)
-    {"WhatIsThis", kEveryLevel, kEveryShape, "ui::Widget touchNode", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
     // 62 at 1920 x 1080).
     // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)

@@ -144,11 +144,11 @@ TEST(WhatIsThis, TheCardsAreDealtInTheLayoutOfTheProblem) {
         std::vector<Vec2> homes;  // by slot
     };
     const std::vector<Case> cases{
-        {row(3, {"cat", "dog", "pig"}), {{middle - 838, 345}, {middle, 345}, {middle + 838, 345}}},
-        {row(3, {"cat", "dog"}), {{middle - 556, 345}, {middle + 556, 345}}},
-        {row(3, {"cat"}), {{middle - 556, 345}}},
-        {row(3, {"cat", "dog"}, "ChooseSentense"), {{middle, 235.5f}, {middle, 454.5f}}},
-        {row(3, {"cat"}, "ChooseSentense"), {{middle, 345}}},
+        {row(3, {"cat", "dog", "pig"}), {{middle - 835, 348}, {middle, 348}, {middle + 835, 348}}},
+        {row(3, {"cat", "dog"}), {{middle - 556, 348}, {middle + 556, 348}}},
+        {row(3, {"cat"}), {{middle - 556, 348}}},
+        {row(3, {"cat", "dog"}, "ChooseSentense"), {{middle, 241}, {middle, 455}}},
+        {row(3, {"cat"}, "ChooseSentense"), {{middle, 348}}},
     };
     for (const Case& test : cases) {
         Game game(test.row);

@@ -22,10 +22,12 @@ constexpr float kDotsMargin = 20;
 // The back arrow and the dots lie above the cards, which slide in from above the window.
 constexpr int kFrameZ = 1;
 constexpr float kQuestionBelowTop = 566;
-constexpr float kAnswerRow = 345;
-constexpr float kPictureGap = 838;   // between the middles of three picture cards
+// A little higher and closer than 345, 838 and 219, at which the outer cards stood 15 to 15.8
+// pixels from the window's lower and side edges at 4:3.
+constexpr float kAnswerRow = 348;
+constexpr float kPictureGap = 835;   // between the middles of three picture cards
 constexpr float kPairOffset = 556;   // of each of two picture cards from the middle
-constexpr float kSentenceGap = 219;  // between the middles of the sentence cards
+constexpr float kSentenceGap = 214;  // between the middles of the sentence cards
 
 constexpr Seconds kDealStep = 0.125f;
 constexpr Seconds kLeaveStep = 0.125f;
@@ -230,7 +232,10 @@ void WhatIsThisLayer::NextGame() {
     run(sequence(leave), kLeaveTag);
 }
 
+// The cards of the last problem take no touch under the closing popup: the right one, grown
+// to show itself, reaches within a finger's width of the window's edge.
 void WhatIsThisLayer::EndGame() {
+    for (STDownCard* card : answerCards_) card->touchNode()->setTouchEnabled(false);
     progress_->setCurrent(problemCount_ + 1);
     after(
         kPopupWait, [] { completeGameAfter(kPopupDelay); }, "onGameComplete");
