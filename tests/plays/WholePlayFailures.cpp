@@ -11,12 +11,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1024x768", "Sprite number", kSmall},
-    // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
-    // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
-    {"Video", kEveryLevel, "1280x900", "Label", kSmall},
-    // Label 'What is 23 plus 14? Start with the ones.': its letters are drawn 38 pixels high, short
-    // of 40 (level 0 adding_in_columns.mp4 at 1280x900)
-    {"Video", kEveryLevel, "1920x1080", "Label", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
     // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
     // short of 16 (level 1 at 1024x768)

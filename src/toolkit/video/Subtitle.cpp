@@ -9,6 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
+#include "toolkit/Fonts.h"
 
 namespace {
 
@@ -22,8 +23,11 @@ constexpr Seconds kHour = 60 * kMinute;
 constexpr float kMilliseconds = 1000;
 
 constexpr float kTicksPerSecond = 10;
-const TextStyle kStyle{
-    .size = 75, .verticalAlign = VerticalAlign::Center, .outline = {Color::Black, 8}};
+// The least size of the games' text, not 75: the screen is as high as the window, and a game's
+// 1800 are scaled to it but at 4:3, so that 75 stood 38 pixels high at 1280 x 900, short of 40.
+const TextStyle kStyle{.size = kSmallestTextSize,
+                       .verticalAlign = VerticalAlign::Center,
+                       .outline = {Color::Black, 8}};
 
 std::optional<SubtitleStruct> readTimes(std::string_view line) {
     if (line.size() < kEndCodeColumn) return {};
