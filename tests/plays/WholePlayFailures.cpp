@@ -12,12 +12,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1024x768", "Sprite number", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
-    // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
-    // short of 16 (level 1 at 1024x768)
-    {"PatternTrain", "1", "1280x900", "zavedorovu::patterntrain::Box", kNearTheSide},
-    // zavedorovu::patterntrain::Box 'PatternTrain/train_pattern_bl: 13 pixels from the lower side,
-    // short of 16 (level 1 at 1024x768)
-    {"PatternTrain", "1", "1024x768", "zavedorovu::patterntrain::Box", kNearTheSide},
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},

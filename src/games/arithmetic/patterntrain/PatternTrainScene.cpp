@@ -66,8 +66,9 @@ constexpr Seconds kNextTrainDelay = 2;
 constexpr Seconds kDragScaleTime = 0.05f;
 
 // A box of the row comes out of the grass beneath its home and leaves into it, rather than through
-// the bottom edge of the screen, where it was seen cut in half at each change of train.
-constexpr float kRiseDepth = 150;
+// the bottom edge of the screen, where it was seen cut in half at each change of train. It starts
+// shallow enough that one caught as it starts to rise lies 16 pixels clear of that edge.
+constexpr float kRiseDepth = 100;
 constexpr Seconds kLeaveFadeTime = 0.25f;
 
 Action riseTo(Box& box, Vec2 home, Seconds time) {
