@@ -25,10 +25,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // 44 (44 at 1024x768) (level 10 at 1024x768)
     {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::countfield::Insect", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
-    // EggQuiz::DragButton dragButton 'Fish throws a bubble.': it overlaps it by 6 pixels from
-    // EggQuiz::Speaker speaker 'eggquiz/parts/pretest-speaker-active-s.png', short (level 0
-    // minitest_8 at 1024x768)
-    {"EggQuizLiteracy", kEveryLevel, kEveryShape, "EggQuiz::DragButton dragButton", kCrowded},
     // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
     // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
     {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},

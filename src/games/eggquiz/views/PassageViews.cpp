@@ -26,10 +26,14 @@ void addParagraphQuestion(PlayArea& area, const std::string& question, bool besi
 }
 
 // 1, 2 and 3 down the left of the slots, with arrows between them.
+// The column of slots, their numbers and the arrows between them stand this much lower than the
+// rules put them, so that a card in the first slot keeps clear of the speaker's glow above it.
+constexpr float kColumnDrop = 24;
+
 void addOrderMarks(PlayArea& area) {
     constexpr int kCount = 3;
-    constexpr Row kNumbers{{194, 1212}, {0, -204}};
-    constexpr Row kArrows{{196, 1110}, {0, -205}};
+    constexpr Row kNumbers{{194, 1212 - kColumnDrop}, {0, -204}};
+    constexpr Row kArrows{{196, 1110 - kColumnDrop}, {0, -205}};
     constexpr float kPointingDown = 90;
 
     for (int i = 0; i < kCount; ++i) {
@@ -87,7 +91,7 @@ void createOrderingSentenceView(PlayArea& area, const Problem& problem) {
     constexpr Rect kBox{100, 670, 2360, 810};
     constexpr Vec2 kQuestionPlace{kMiddleX, 1394};
     constexpr Vec2 kSpeakerCorner{380, 1290};  // inside the board, where the other views keep it
-    constexpr Row kSlots{{kMiddleX, 1224}, {0, -212}};
+    constexpr Row kSlots{{kMiddleX, 1224 - kColumnDrop}, {0, -204}};  // as its numbers, not 212
     constexpr CardRow kCards{{2001, 160}, {{kMiddleX, 536}, {0, -188}}};
 
     area.addQuestionBox(kBox);
