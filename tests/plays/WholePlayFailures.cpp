@@ -21,9 +21,6 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     {"HundredPuzzle", kEveryLevel, "1280x900", "HundredPiece", kSmallToTouch},
     // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1024x768", "HundredPiece", kSmallToTouch},
-    // zavedorovu::countfield::Insect 'NumberTrace/Objects/Ant/ant_: 37 by 45 pixels, short of 44 by
-    // 44 (44 at 1024x768) (level 10 at 1024x768)
-    {"NumberTracing", kEveryLevel, kEveryShape, "zavedorovu::countfield::Insect", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
     // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
     // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)

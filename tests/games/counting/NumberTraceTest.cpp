@@ -8,6 +8,7 @@
 #include "games/counting/countfield/Insect.h"
 #include "games/counting/countfield/LittleButterfly.h"
 #include "rig/WindowShapes.h"
+#include "toolkit/Reach.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
@@ -180,6 +181,31 @@ TEST(CountObject, OneThatHasWalkedOutLetsTouchesThroughToThoseBeneath) {
     above.Enabled.update(true);
     game.tap(spot.position);
     EXPECT_THAT(clicked, ElementsAre(&above, &beneath));
+}
+
+// Drawn small on a crowded field, an insect still takes a finger's touch about it; beside two of
+// them, the nearer one takes it.
+TEST(CountObject, ASmallOneTakesAFingersTouchAndTheNearerOfTwoTakesOneBetween) {
+    Game game;
+    constexpr float kSmall = 0.1f;
+    std::vector<CountObject*> clicked;
+    const auto ant = [&](Vec2 at) -> Insect& {
+        Insect& insect = Game::put(create<Ant>());
+        insect.Scale.update(kSmall);
+        insect.jumpTo({at, 0});
+        insect.OnClicked = [&](CountObject* object) { clicked.push_back(object); };
+        return insect;
+    };
+    Insect& left = ant({600, 900});
+    Insect& right = ant({680, 900});
+    Insect& alone = ant({1200, 900});
+    const float halfPicture = alone.activeSprite()->boundingBox().size.width / 2;
+    ASSERT_LT(halfPicture + 10, kLeastTouchSize / 2);
+    for (const float x : {1200 + halfPicture + 10, 635.0f, 645.0f, 1200 + kLeastTouchSize}) {
+        game.tap({x, 900});
+        game.wait(0.2f);
+    }
+    EXPECT_THAT(clicked, ElementsAre(&alone, &left, &right));
 }
 
 TEST(CountObject, ALaterWalkReplacesAnEarlierOneAndEndsOnItsPose) {

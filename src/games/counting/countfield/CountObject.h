@@ -60,17 +60,26 @@ private:
     void clearInternals();
     void replace(Sprite*& slot, const Ref<Sprite>& sprite);
     void forBothSprites(const std::function<void(Sprite&)>& change) const;
-    void handleThePoseValueUpdated(const Pose& pose) const;
+    void handleThePoseValueUpdated(const Pose& pose);
     void handleOpacityValueUpdated(int opacity) const;
-    void handleMovingValueUpdated(bool moving) const;
-    void handleScaleValueUpdated(float scale) const;
+    void handleMovingValueUpdated(bool moving);
+    void handleScaleValueUpdated(float scale);
 
     Walk walkTo(const Pose& target, Seconds duration) const;
+    // Moves the touch area with the walk, each frame.
+    Action touchAreaFollowing(Seconds duration);
     Action startWalk(Action walk);
     void finishWalk();
     void finishMove();
 
-    bool isUnder(const Touch& touch) const;
+    // Beside its picture, which takes touches too: as large as a finger, and within the field.
+    Rect touchArea() const;
+    void showTouchArea();
+    bool isOnPicture(Vec2 world) const;
+    bool isUnder(Vec2 world) const;
+    bool takesTouches() const;
+    float distanceTo(Vec2 world) const;
+    bool claims(Vec2 world) const;
     bool handleTouchBegan(const Touch& touch);
     void handleTouchMoved(const Touch&) {}  // it cannot be dragged
     void handleTouchEnded(const Touch& touch);
