@@ -22,8 +22,5 @@ const std::vector<KnownFailure> kWholePlayKnownFailures{
     // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
     {"HundredPuzzle", kEveryLevel, "1024x768", "HundredPiece", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
-    // LRSoundButton 'lrcomprehension/common/comprehension-speaker-: it overlaps it by 32 pixels
-    // from quiz::TextAnswerItem 'blue', short of 3 (level 1 at 1024x768)
-    {"LRComprehension", kEveryLevel, kEveryShape, "LRSoundButton", kCrowded},
     // Shapes to tell apart below 3:1 against what lies behind them.
 };
