@@ -111,10 +111,10 @@ void WordTraceScene::addGuideLines() {
 }
 
 // A word written smaller stands on the same lines drawn closer, about the middle of the field, as
-// the field centres the word.
+// the field centres the word. Without a word to trace, the lines stand where they always do.
 void WordTraceScene::fitGuideLinesToTheWord() {
-    const float share = Rect(traceField->TheTraceString.value.boundingBox(false)).size.height /
-                        traceField->height();
+    const float height = Rect(traceField->TheTraceString.value.boundingBox(false)).size.height;
+    const float share = height > 0 ? height / traceField->height() : 1;
     const auto& lines = guideLines->children();
     for (std::size_t i = 0; i < lines.size() && i < std::size(kLineYs); ++i) {
         const float y = kFieldPosition.y + (kLineYs[i] - kFieldPosition.y) * share;
