@@ -141,12 +141,15 @@ void Rests::sample() {
     if (hasMoved) lastFrame_.clear();
     if (hasMoved || isComingIn) sameSince_ = rig_.now();
     if (hasMoved || isBusy) stillSince_ = rig_.now();
-    isWaiting_ = input().isEnabled() && (isTouchable || waitsWithoutTouches_);
+    const bool wasWaiting =
+        std::exchange(isWaiting_, input().isEnabled() && (isTouchable || waitsWithoutTouches_));
+    if (isWaiting_ && !wasWaiting) waitingSince_ = rig_.now();
 }
 
 bool Rests::hasComeToRest() const {
     return isWaiting_ &&
-           (rig_.now() - stillSince_ >= kStillTime || rig_.now() - dueSince_ >= kLongestMove);
+           (rig_.now() - stillSince_ >= kStillTime ||
+            (rig_.now() - dueSince_ >= kLongestMove && rig_.now() - waitingSince_ >= kSettleTime));
 }
 
 bool Rests::isUnseen() const {

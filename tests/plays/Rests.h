@@ -61,6 +61,10 @@ private:
     double stillSince_ = 0;  // since when nothing has moved and nothing has been busy
     double sameSince_ = 0;   // since when nothing has moved, busy or not, nor waits to come in
     bool isWaiting_ = false;
+    // Since when the play has waited for a touch: what still moves is taken where it is only once
+    // the play has also waited a while, so that a play that takes no touch while it shows a solved
+    // problem is not looked at as the next problem's pieces come in.
+    double waitingSince_ = 0;
     std::vector<Rect> lastBoxes_;
     std::set<std::vector<float>> seen_;  // the layouts already looked at in this play
     int newScreensSinceMove_ = 0;
