@@ -241,23 +241,27 @@ TEST(EquationMakerBank, PictureSumsOfTakingAwayShowCupsAndIceCreams) {
 
 const char kTwoRowLevel[] = "x 1 A P 1 6 0 0 5\n";
 
-TEST(EquationMaker, DropsAreRecordedAndACancelledDragJudgesNothing) {
+// While one finger holds a card, another takes none, even the one that the slot would take.
+TEST(EquationMaker, DropsAreRecordedAndACancelOrASecondFingerJudgesNothing) {
     Game game(kTwoRowLevel);
     auto& scene = waitForCards(game);
     const auto& slot = *std::find_if(scene.slots().begin(), scene.slots().end(),
                                      [](const auto& slot) { return !slot.filled; });
     const EquationMakerObject* wrong = cardFor(scene, slot, /*fits=*/false);
-    const Vec2 home = worldOf(scene, wrong->getOriginPos());
-    game.down(0, home);
+    const EquationMakerObject* right = cardFor(scene, slot);
+    game.down(0, worldOf(scene, wrong->getOriginPos()));
     game.move(0, worldOf(scene, slot.centre()));
+    game.down(1, worldOf(scene, right->getOriginPos()));
+    game.move(1, worldOf(scene, slot.centre()));
+    game.up(1);
     game.cancel(0);
     game.wait(0.3f);
+    EXPECT_FALSE(right->isSlotIn());
     EXPECT_EQ(wrong->position(), wrong->getOriginPos());
     EXPECT_TRUE(game.journal().answerLines().empty());
 
     dragTo(game, *wrong, slot);
     waitForCards(game);
-    const EquationMakerObject* right = cardFor(scene, slot);
     dragTo(game, *right, slot);
     const auto lines = game.journal().answerLines();
     const std::string path = "/EquationMaker/level-1-0/work-0";

@@ -109,17 +109,9 @@ float EquationMakerScene::frameWidth() const {
     return visibleArea(*this).size.width;
 }
 
-void EquationMakerScene::onEnter() {
-    removeAllListeners();
-    listenToAllTouches({.touched = [this](TouchPhase phase, const std::vector<Touch>& touches) {
-        onTouches(phase, touches);
-    }});
-}
-
 void EquationMakerScene::onExit() {
     removeAllObject();
     cancelAllTimers();
-    removeAllListeners();
     textureCache().removeUnused();
 }
 
@@ -318,7 +310,6 @@ void EquationMakerScene::createPanelObject(const Json::Value& problem) {
 void EquationMakerScene::setGameStart() {
     filledCount_ = 0;
     touchState_ = kAccepting;
-    selected_ = nullptr;
     zavedorovu::Random::shuffle(panelCards_);
     const int count = int(panelCards_.size());
     const float pitch =
@@ -328,6 +319,7 @@ void EquationMakerScene::setGameStart() {
         EquationMakerObject& card = *panelCards_[index];
         const Vec2 home{first + float(index) * pitch, panelHeight_ / 2};
         card.setOriginPos(home);
+        makeDraggable(card);
         card.setPosition({kPanelEntry, home.y});
         card.run(sequence(wait(float(index) * kFlyInGap), playing(kBlockMissSound),
                           moveTo(kFlyInTime, home)));
@@ -346,63 +338,64 @@ void EquationMakerScene::removeAllObject() {
     slots_.clear();
     panelCards_.clear();
     placedNodes_.clear();
-    selected_ = nullptr;
 }
 
-void EquationMakerScene::onTouches(TouchPhase phase, const std::vector<Touch>& touches) {
-    if (phase == TouchPhase::Cancelled) {
-        for (const Touch& touch : touches) {
-            if (touch.id == 0) onTouchCancelled();
-        }
-        return;
-    }
-    if (touchState_ != kAccepting || touches.empty() || touches[0].id != 0) return;
-    const Vec2 point = board_->toLocal(touches[0].location);
-    switch (phase) {
-        case TouchPhase::Began:
-            onTouchBegan(point);
-            break;
-        case TouchPhase::Moved:
-            onTouchMoved(point);
-            break;
-        case TouchPhase::Ended:
-            onTouchEnded();
-            break;
-        case TouchPhase::Cancelled:
-            break;
-    }
+// The cards of the panel move one at a time, each with its middle under the finger. A card lands
+// as soon as the finger comes into the slot that takes it; a slot that does not take it marks a
+// miss, which the release counts even where the card is let go elsewhere. A cancelled drag judges
+// nothing: the card is put back without a sound or a record.
+void EquationMakerScene::makeDraggable(EquationMakerObject& card) {
+    Draggable* drag = Draggable::attach(card, {});
+    const auto point = [this, drag] { return board_->toLocal(drag->touch().location); };
+    drag->home = card.getOriginPos();
+    drag->rules = {
+        .canPick = [this] { return touchState_ == kAccepting; },
+        .isHit = [this, &card](Vec2 world) { return card.isTouchedIn(board_->toLocal(world)); },
+        .onPick = [this, &card] { lift(card); },
+        .confine = [point](Vec2) { return point(); },
+        .onMove = [this, &card, point] { markMiss(card, point()); },
+        .fits =
+            [this, &card, point](DragMoment moment) {
+                return moment == DragMoment::Moving && slotTaking(card, point()) >= 0;
+            },
+        .onSnap = [this, &card, point] { dropInto(card, slotTaking(card, point())); },
+        .onDrop = [this, &card] { release(card); },
+        .onCancel =
+            [this, &card] {
+                missFlag_ = false;
+                sendHome(card);
+            },
+        .comesToFront = false,
+        .turn = dragTurn_,
+    };
 }
 
-void EquationMakerScene::onTouchBegan(Vec2 point) {
+void EquationMakerScene::lift(EquationMakerObject& card) {
     missFlag_ = false;
-    selected_ = nullptr;
-    for (EquationMakerObject* card : panelCards_) {
-        if (!card->isTouchedIn(point)) continue;
-        selected_ = card;
-        card->stopAllActions();
-        card->run(scaleTo(kLiftTime, kLiftedScale));
-        card->setZOrder(kLiftedZ);
-        sounds().playEffectSound(kPickSound);
-        return;
-    }
+    card.stopAllActions();
+    card.run(scaleTo(kLiftTime, kLiftedScale));
+    card.setZOrder(kLiftedZ);
+    sounds().playEffectSound(kPickSound);
 }
 
-void EquationMakerScene::onTouchMoved(Vec2 point) {
-    if (!selected_ || selected_->isSlotIn()) return;
+// The open slot under `point` that takes the card, or -1.
+int EquationMakerScene::slotTaking(const EquationMakerObject& card, Vec2 point) const {
     for (int index = 0; index < int(slots_.size()); ++index) {
         const sSlot& slot = slots_[index];
         if (slot.filled || !slot.rect.contains(point)) continue;
-        if (slot.value == selected_->getType() && slot.rowType == selected_->getRowType()) {
-            dropInto(index);
-            return;
-        }
-        missFlag_ = true;
+        if (slot.value == card.getType() && slot.rowType == card.getRowType()) return index;
     }
-    selected_->setPosition(point);
+    return -1;
 }
 
-void EquationMakerScene::dropInto(int index) {
-    EquationMakerObject& card = *selected_;
+void EquationMakerScene::markMiss(const EquationMakerObject& card, Vec2 point) {
+    for (const sSlot& slot : slots_) {
+        if (slot.filled || !slot.rect.contains(point)) continue;
+        if (slot.value != card.getType() || slot.rowType != card.getRowType()) missFlag_ = true;
+    }
+}
+
+void EquationMakerScene::dropInto(EquationMakerObject& card, int index) {
     sSlot& slot = slots_[index];
     record(card, /*isRight=*/true);
     missFlag_ = false;
@@ -421,27 +414,16 @@ void EquationMakerScene::dropInto(int index) {
     FireworksEffect::fireBehind(*this, kBurstZ);
     SoundEffect(kHitSound).play();
     ++filledCount_;
-    selected_ = nullptr;
 }
 
-void EquationMakerScene::onTouchEnded() {
-    if (selected_) {
-        if (missFlag_) record(*selected_, /*isRight=*/false);
-        if (!selected_->isSlotIn()) sendHome(*selected_);
-        selected_ = nullptr;
-    }
+void EquationMakerScene::release(EquationMakerObject& card) {
+    if (missFlag_) record(card, /*isRight=*/false);
+    sendHome(card);
     if (!missFlag_) return;
     sounds().playEffectSound(kBlockMissSound);
     SoundEffect(kSecondMissSound).play();
     FireworksEffect::miss();
     missFlag_ = false;
-}
-
-// A cancelled drag judges nothing: the card goes home without a sound or a record.
-void EquationMakerScene::onTouchCancelled() {
-    missFlag_ = false;
-    if (selected_ && !selected_->isSlotIn()) sendHome(*selected_);
-    selected_ = nullptr;
 }
 
 void EquationMakerScene::sendHome(EquationMakerObject& card) {

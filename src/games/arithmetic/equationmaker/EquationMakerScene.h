@@ -5,6 +5,7 @@
 // next problem follows.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Sprite.h"
@@ -13,6 +14,7 @@
 #include "toolkit/AnswerLog.h"
 #include "toolkit/ProblemBank.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/touch/Draggable.h"
 
 class EquationMakerScene : public Layer, public ProblemBankGame {
 public:
@@ -54,7 +56,6 @@ public:
     const std::vector<int>& spokenValues() const { return spokenValues_; }
 
 protected:
-    void onEnter() override;
     void onExit() override;
 
 private:
@@ -79,12 +80,12 @@ private:
     void createNoneSlotMinus(int a, int b, const std::string& file, float y);
 
     // Dragging.
-    void onTouches(TouchPhase phase, const std::vector<Touch>& touches);
-    void onTouchBegan(Vec2 point);
-    void onTouchMoved(Vec2 point);
-    void onTouchEnded();
-    void onTouchCancelled();
-    void dropInto(int slot);
+    void makeDraggable(EquationMakerObject& card);
+    void lift(EquationMakerObject& card);
+    int slotTaking(const EquationMakerObject& card, Vec2 point) const;
+    void markMiss(const EquationMakerObject& card, Vec2 point);
+    void dropInto(EquationMakerObject& card, int slot);
+    void release(EquationMakerObject& card);
     void sendHome(EquationMakerObject& card);
     void record(const EquationMakerObject& card, bool isRight) const;
     void checkSolved();
@@ -116,7 +117,7 @@ private:
     float panelHeight_ = 486;
     bool missFlag_ = false;
     Size objectSize_;
-    EquationMakerObject* selected_ = nullptr;
+    std::shared_ptr<DragTurn> dragTurn_ = std::make_shared<DragTurn>();
     Node* board_ = nullptr;
     ProgressIndicator* progress_ = nullptr;
 };
