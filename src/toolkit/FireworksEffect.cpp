@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Angles.h"
 #include "base/Random.h"
@@ -32,6 +33,8 @@ constexpr int kFastestStart = 2800;
 constexpr float kWeakestBraking = 1.9f;  // start speeds lost per second
 constexpr float kStrongestBraking = 2.1f;
 constexpr float kRayRadius = 6;
+// How far a ray's drawing reaches beyond its line: its round ends are drawn on squares.
+constexpr float kRayRim = kRayRadius * 1.4143f;
 constexpr float kLongestTail = 70;
 constexpr Seconds kTailTime = 0.1f;
 
@@ -45,11 +48,37 @@ Color mix(Color from, Color to, float t) {
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
 
-// A point of the upper left or right quarter of `area`, kMargin from its outer edges.
-Vec2 burstPoint(Size area, bool right) {
+// A point of the upper left or right quarter of `area`, kMargin from its outer edges, and above
+// `floor` where that leaves room.
+Vec2 burstPoint(Size area, bool right, float floor = 0) {
     const Size half = area / 2;
-    const Size range = half - Size{kMargin, kMargin};
-    return randomPointIn({{right ? half.width : kMargin, half.height}, range});
+    const float top = area.height - kMargin;
+    const float bottom = floor < top ? std::max(half.height, floor) : half.height;
+    return randomPointIn(
+        {{right ? half.width : kMargin, bottom}, {half.width - kMargin, top - bottom}});
+}
+
+// How far a ray from the middle goes in `direction` before its rim touches one of `areas`.
+float reachOf(Vec2 direction, const std::vector<Rect>& areas) {
+    float reach = std::numeric_limits<float>::infinity();
+    for (const Rect& area : areas) {
+        // Where the ray is within the area's span on each axis; it enters where both hold.
+        float enters = 0;
+        float leaves = std::numeric_limits<float>::infinity();
+        const auto within = [&](float along, float low, float high) {
+            if (std::abs(along) < 1e-6f) {
+                if (low > 0 || high < 0) leaves = -1;
+                return;
+            }
+            const float first = low / along, second = high / along;
+            enters = std::max(enters, std::min(first, second));
+            leaves = std::min(leaves, std::max(first, second));
+        };
+        within(direction.x, area.minX() - kRayRim, area.maxX() + kRayRim);
+        within(direction.y, area.minY() - kRayRim, area.maxY() + kRayRim);
+        if (enters <= leaves) reach = std::min(reach, enters);
+    }
+    return reach;
 }
 
 }  // namespace
@@ -63,11 +92,15 @@ void FireworksEffect::fire(Vec2 position) {
     stage().runningScene()->add(create<FireworksEffect>(), {.at = position})->start();
 }
 
-void FireworksEffect::fireBehind(Node& parent, int z) {
+void FireworksEffect::fireBehind(Node& parent, int z, const std::vector<Rect>& keepClear) {
+    float floor = 0;
+    for (const Rect& area : keepClear) floor = std::max(floor, area.maxY() + kLongestTail);
     for (const bool right : {false, true}) {
-        FireworksEffect* burst = parent.add(
-            create<FireworksEffect>(), {.at = burstPoint(parent.contentSize(), right), .z = z});
+        const Vec2 at = burstPoint(parent.contentSize(), right, floor);
+        FireworksEffect* burst = parent.add(create<FireworksEffect>(), {.at = at, .z = z});
         burst->fades_ = true;
+        for (const Rect& area : keepClear)
+            burst->keepClear_.push_back({area.origin - at, area.size});
         burst->start();
     }
 }
@@ -112,13 +145,17 @@ void FireworksEffect::update(Seconds frameTime) {
     radius_ += speed_ * frameTime;
     for (int ray = 0; ray < rays_; ++ray) {
         const float angle = ray * kFullTurn / rays_;
-        drawRay({std::cos(angle), std::sin(angle)}, currentColor());
+        const Vec2 direction{std::cos(angle), std::sin(angle)};
+        drawRay(direction, reachOf(direction, keepClear_), currentColor());
     }
 }
 
-void FireworksEffect::drawRay(Vec2 direction, Color color) {
+// A ray that has reached what it keeps clear of stops there, and its tail catches up with it.
+void FireworksEffect::drawRay(Vec2 direction, float reach, Color color) {
+    const float head = std::min(radius_, reach);
     const float tail = std::max(radius_ - std::min(speed_ * kTailTime, kLongestTail), 0.0f);
-    canvas_->drawSegment(direction * tail, direction * radius_, kRayRadius, color);
+    if (tail >= head) return;
+    canvas_->drawSegment(direction * tail, direction * head, kRayRadius, color);
 }
 
 // The rays keep their first colour until they have lost half their speed.

@@ -2,6 +2,8 @@
 // shake for a wrong one. An instance is one burst, which removes itself when its rays come to rest.
 #pragma once
 
+#include <vector>
+
 #include "engine/DrawNode.h"
 
 class FireworksEffect : public Node {
@@ -11,8 +13,10 @@ public:
     static void fire(Vec2 position);
     // The same two bursts, in the upper half of `parent` and at `z` in it, with rays that fade as
     // they slow: for a game that lays them behind what a child reads, rather than leave dashes
-    // over its numbers while they come to rest.
-    static void fireBehind(Node& parent, int z);
+    // over its numbers while they come to rest. Where the game names what its rays must keep
+    // clear of, in the space of `parent`, they start above it if there is room there, and a ray
+    // ends at its edge.
+    static void fireBehind(Node& parent, int z, const std::vector<Rect>& keepClear = {});
     static void miss();
     // How far the miss swings the screen either way, in the screen's own units: what a game draws
     // to the window's sides must reach this far beyond them, or the swing bares the edge.
@@ -29,7 +33,7 @@ public:
 
 private:
     void update(Seconds frameTime);
-    void drawRay(Vec2 direction, Color color);
+    void drawRay(Vec2 direction, float reach, Color color);
     Color currentColor() const;
 
     DrawNode* canvas_ = nullptr;
@@ -40,4 +44,5 @@ private:
     float speed_ = 0;
     float radius_ = 0;
     bool fades_ = false;
+    std::vector<Rect> keepClear_;  // in the burst's own space
 };

@@ -332,6 +332,48 @@ TEST_F(Widgets, TheGuideHandTapsUntilItIsStopped) {
     EXPECT_TRUE(findPicture("_touch", hand));
 }
 
+// Whether a ray drawn by one of the bursts reaches into `area`, along the edges of its triangles.
+bool raysReachInto(const Rect& area) {
+    constexpr int kSteps = 50;
+    for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
+        for (const DrawNode* rays : findAll<DrawNode>(const_cast<FireworksEffect*>(burst))) {
+            const std::vector<Vertex>& corners = rays->vertices();
+            for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+                for (std::size_t edge = 0; edge < 3; ++edge) {
+                    const Vec2 from = rays->toWorld(corners[first + edge].position);
+                    const Vec2 to = rays->toWorld(corners[first + (edge + 1) % 3].position);
+                    for (int step = 0; step <= kSteps; ++step) {
+                        if (area.contains(from + (to - from) * (float(step) / kSteps))) return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(Widgets, BurstsFiredBehindAnAreaStartAboveItAndTheirRaysEndAtItsEdge) {
+    // A wide area near the top leaves no room above it: the bursts start anywhere, even on it.
+    for (const Rect area : {Rect{{300, 600}, {1900, 500}}, Rect{{0, 1000}, {2560, 550}}}) {
+        for (int round = 0; round < 8; ++round) {
+            FireworksEffect::fireBehind(*screen, 0, {area});
+            const bool hasRoom = area.maxY() < 1400;
+            for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
+                EXPECT_TRUE(!hasRoom || burst->position().y > area.maxY());
+            }
+            const Rect inside{area.origin + Vec2(1, 1), area.size - Size(2, 2)};
+            bool drewRays = false;
+            while (!findAll<FireworksEffect>().empty()) {
+                rig.wait(1.0f / 60);
+                ASSERT_FALSE(raysReachInto(inside)) << "round " << round << " at " << rig.now();
+                for (const DrawNode* rays : findAll<DrawNode>())
+                    drewRays = drewRays || !rays->vertices().empty();
+            }
+            EXPECT_TRUE(drewRays || !hasRoom);
+        }
+    }
+}
+
 TEST_F(Widgets, EffectsLeaveNothingBehind) {
     FireworksEffect::fire();
     FireworksEffect::miss();

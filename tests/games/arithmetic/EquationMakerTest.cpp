@@ -300,7 +300,24 @@ TEST(EquationMaker, TheBurstsOfARightDropFlyBehindTheEquationAndFade) {
         }
     }
     EXPECT_GT(numbered, 0) << "no numbers to fly behind";
-    game.wait(0.3f);
+    // Nor do their rays cross a number, a sign or a slot, where they would read as part of it.
+    const auto crossesTheEquation = [&] {
+        for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
+            for (const DrawNode* rays : findAll<DrawNode>(const_cast<FireworksEffect*>(burst))) {
+                for (const Vertex& vertex : rays->vertices()) {
+                    const Vec2 at = scene.board()->toLocal(rays->toWorld(vertex.position));
+                    for (const auto& taken : scene.slots()) {
+                        if (taken.rect.contains(at)) return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    for (int frame = 0; frame < 18; ++frame) {
+        ASSERT_FALSE(crossesTheEquation()) << "at frame " << frame;
+        game.wait(1.0f / 60);
+    }
     for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
         EXPECT_LT(mostAlpha(*burst), 64) << "the rays come to rest bright";
     }

@@ -411,9 +411,21 @@ void EquationMakerScene::dropInto(EquationMakerObject& card, int index) {
     slot.filled = true;
     card.setZOrder(kCardZ);
     sounds().playEffectSound(kSlotInSound);
-    FireworksEffect::fireBehind(*this, kBurstZ);
+    FireworksEffect::fireBehind(*this, kBurstZ, slotAreas());
     SoundEffect(kHitSound).play();
     ++filledCount_;
+}
+
+// Where the equation's numbers, signs and slots lie, in the layer's space: a right drop's bursts
+// keep clear of them, as dashes across an empty slot or a number would read as part of it.
+std::vector<Rect> EquationMakerScene::slotAreas() const {
+    std::vector<Rect> areas;
+    for (const sSlot& slot : slots_) {
+        const Vec2 low = toLocal(board_->toWorld(slot.rect.origin));
+        const Vec2 high = toLocal(board_->toWorld(slot.rect.at(Anchor::TopRight)));
+        areas.push_back({low, Size(high.x - low.x, high.y - low.y)});
+    }
+    return areas;
 }
 
 void EquationMakerScene::release(EquationMakerObject& card) {

@@ -86,6 +86,7 @@ private:
     void markMiss(const EquationMakerObject& card, Vec2 point);
     void dropInto(EquationMakerObject& card, int slot);
     void release(EquationMakerObject& card);
+    std::vector<Rect> slotAreas() const;
     void sendHome(EquationMakerObject& card);
     void record(const EquationMakerObject& card, bool isRight) const;
     void checkSolved();
