@@ -71,7 +71,8 @@ TEST(BookFit, CentresTheBookRatherThanThePage) {
 }
 
 // Its front cover alone, a closed portrait book lies in the middle of the window rather than on
-// the right half, where it lies open, and it slides there as its cover turns.
+// the right half, where it lies open, and it slides there as its cover turns; so does its back
+// cover, rather than on the left half.
 TEST(BookPages, AClosedPortraitBookLiesInTheMiddleOfTheWindow) {
     Rig rig({.width = 1280, .height = 900});
     rig.start("Book", 0, "en_bees");
@@ -85,6 +86,10 @@ TEST(BookPages, AClosedPortraitBookLiesInTheMiddleOfTheWindow) {
     rig.wait(1);
     // Open, its spine lies about the middle.
     EXPECT_NEAR(spine(), middle, 0.05f * winSize().width);
+    // Closed again at its end, it shows its back cover, with the credits, in the middle.
+    view.viewPage(int(view.book().pages.size()) - 1);
+    rig.step();
+    EXPECT_NEAR(view.currentPage()->opening().left.node->worldBox().middle().x, middle, 1);
 }
 
 std::vector<std::string> booksOfThePack() {

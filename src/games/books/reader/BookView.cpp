@@ -204,21 +204,29 @@ void BookView::layBook() {
             inPage.size * placement_.scale);
     };
     placedBook_ = placed(bindery::bookOnTable(book_.bookLayout));
-    // A portrait book lies open across both halves of the window, and its front cover, closed,
-    // would lie on the right half alone, beside bare wood.
-    closedBookAt_ = openBookAt_;
+    // A portrait book lies open across both halves of the window; closed, its front cover would
+    // lie on the right half alone, beside bare wood, and its back cover, which holds the
+    // credits, on the left half.
+    frontCoverAt_ = backCoverAt_ = openBookAt_;
     if (isPortrait(book_.bookLayout)) {
-        const Rect front = placed({bindery::kPortraitSpine, bindery::kPortraitHalf});
-        closedBookAt_.x += contentSize().width / 2 - front.middle().x;
+        const float middle = contentSize().width / 2;
+        frontCoverAt_.x +=
+            middle - placed({bindery::kPortraitSpine, bindery::kPortraitHalf}).midX();
+        backCoverAt_.x += middle - placed({{}, bindery::kPortraitHalf}).midX();
     }
 }
 
 void BookView::restHolder() {
     pageHolder_->stopAllActions();
-    pageHolder_->setPosition(currentPageIndex_ == kTitleIndex ? closedBookAt_ : openBookAt_);
+    const bool isBackCover = currentPageIndex_ != kTitleIndex && isOnLastPage() &&
+                             book_.pages[currentPageIndex_].isCreditPage;
+    pageHolder_->setPosition(currentPageIndex_ == kTitleIndex ? frontCoverAt_
+                             : isBackCover                    ? backCoverAt_
+                                                              : openBookAt_);
 }
 
-// A closed book slides to where it lies open as its cover turns, and back as it closes.
+// A closed book slides to where it lies open as its cover turns, and to where it lies closed as
+// it closes.
 void BookView::slideHolderFrom(Vec2 from) {
     const Vec2 rest = pageHolder_->position();
     if (rest == from) return;

@@ -92,9 +92,10 @@ private:
     // Where each page lies, and the book that they make, in this view's coordinates.
     BookPlacement placement_;
     Rect placedBook_;
-    // Where the pages' holder lies while the book is open, and while it is closed.
+    // Where the pages' holder lies while the book is open, and while it shows one cover.
     Vec2 openBookAt_;
-    Vec2 closedBookAt_;
+    Vec2 frontCoverAt_;
+    Vec2 backCoverAt_;
     float leastTextSize_ = 0;  // in a page's units
 
     BookPage* currentPage_ = nullptr;
