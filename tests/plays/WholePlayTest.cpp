@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::string_view kFlyingPast =
     "the insects fly past and over one another, and the one to be caught can be under another";
-constexpr std::string_view kKickerSlides =
-    "between two problems the balloon slides out above the upper edge and the cards below the "
-    "lower, and back in, once the answer's sentence has been said again: a move whose sentence "
-    "is long is looked at in that slide";
 
 constexpr std::string_view kKeeperFlies =
     "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
@@ -155,10 +151,6 @@ constexpr Exception kInPlay[] = {
      "where the window's frame lies over their ends"},
     {"WordKicker", "Sprite goalkeeper", kOutside, kKeeperFlies},
     {"VuzuZarira", "Sprite goalkeeper", kOutside, kKeeperFlies},
-    {"WordKicker", "Label problem", kWhollyOutside | kCutByAnEdge | kUnderTheDots | kNearTheSide,
-     kKickerSlides},
-    {"WordKicker", "NineSlice card", kWhollyOutside | kCutByAnEdge, kKickerSlides},
-    {"WordKicker", "Label answer", kWhollyOutside | kCutByAnEdge, kKickerSlides},
     {"EquationMaker", "Sprite balloon", kCutByAnEdge,
      "the balloons that carry the solved sum rise from the lower edge, and their strings hang down "
      "out of the window"},
@@ -177,9 +169,6 @@ constexpr Exception kInPlay[] = {
     // text, crosses the window's upper edge as it comes in; at the start none has come yet.
     {"DoraVira", "Label word", kCutByAnEdge, kFallingBubbles, "1024x768"},
     {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
-    // At 16:9 the sky above the top of the flight is higher.
-    {"VuzuZarira", "Sprite goalkeeper", kNearTheSide, kKeeperFlies, "1280x900"},
-    {"VuzuZarira", "Sprite goalkeeper", kNearTheSide, kKeeperFlies, "1024x768"},
     {"Spelling", "zavedorovu::spelling::CorrectBall", kNearTheSide,
      "as a word comes, the letters to spell fall out of its slots and on beyond the lower edge, "
      "and the play may be looked at while they pass it"},
@@ -192,8 +181,6 @@ constexpr Exception kInPlay[] = {
      "the mangoes lie side by side in the slots of the crate or tray box that holds them"},
     {"Tapping", "Sprite moon", kCovered,
      "the bubbles float up into the night sky, and one may pass in front of the far moon"},
-    {"WordKicker", "Sprite goalkeeper", kCovered,
-     "the ball waits to be kicked in front of the goal, before the goalkeeper's feet"},
     {"ReadingBird", "Sprite bird", kCovered,
      "the rings that show the bird listening pulse round it while the child reads"},
     {"Labeling", "Sprite picture", kCovered,

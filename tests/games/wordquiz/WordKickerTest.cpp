@@ -277,6 +277,29 @@ TEST(WordKicker, NothingIsDrawnOverTheCardsAtAnyFrame) {
     EXPECT_THAT(found, IsEmpty());
 }
 
+// While the panels slide and the ball flies, nothing of the play seems to wait for a touch.
+TEST(WordKicker, TheCardsAndTheSpeakerTakeTouchesOnlyWhileAChoiceIsTaken) {
+    Game game(row("I see a [cat].", "I see a cat.") + row("A [dog].", "A dog."));
+    int frames = 0, choosing = 0;
+    std::set<std::string> astray;
+    game.setWatcher([&](Moment moment) {
+        const auto* scene = find<WordKickerScene>();
+        if (moment != Moment::Frame || !scene || CompletePopup::isUp()) return;
+        ++frames;
+        choosing += scene->takesChoices();
+        for (int index = 0; index < WordKickerScene::kCardCount; ++index) {
+            if (takesTouches(*scene->card(index)) != scene->takesChoices()) astray.insert("card");
+        }
+        if (takesTouches(*scene->speakerButton()) != scene->takesChoices()) {
+            astray.insert("speaker");
+        }
+    });
+    game.play(Manner::ErrFirst);
+    EXPECT_THAT(astray, IsEmpty());
+    EXPECT_GT(choosing, 0);
+    EXPECT_LT(choosing, frames);
+}
+
 TEST(WordKicker, TheSpeakerSpeaksAgainButNotWhileItSpeaks) {
     Game game(row("I see a [cat].", "I see a cat."), "WordKicker", false,
               "I see a cat.\t00:00:01.00\n");

@@ -183,7 +183,7 @@ void WordKickerScene::makeExampleButtons() {
 void WordKickerScene::makeExampleButtons_sub(NineSlice* card, Label* label, float x, float y) {
     card->apply({.at = {x, y}, .size = {_cardWidth, kCardHeight}});
     label->setPosition({x, y + kCardLabelRise});
-    card->listen({
+    _choiceListenings.push_back(card->listen({
         .began =
             [this, card](const Touch& touch) {
                 if (!_touchEnabled || !isInside(*card, touch)) return false;
@@ -202,7 +202,8 @@ void WordKickerScene::makeExampleButtons_sub(NineSlice* card, Label* label, floa
                 if (isInside(*card, touch)) onExampleSelected(card, true);
             },
         .cancelled = [this, card](const Touch&) { setCardPicture(card, "card_on.png"); },
-    });
+    }));
+    _choiceListenings.back().setEnabled(_touchEnabled);
 }
 
 void WordKickerScene::setCardPicture(NineSlice* card, std::string_view name) {
@@ -273,7 +274,7 @@ void WordKickerScene::makeSpeakerButton() {
     const auto show = [this, speaker](std::string_view name) {
         speaker->setPicture(picture(name));
     };
-    speaker->listen({
+    _choiceListenings.push_back(speaker->listen({
         .began =
             [this, speaker, show](const Touch& touch) {
                 const bool isShown = speaker->isVisibleWithAncestors();
@@ -295,7 +296,15 @@ void WordKickerScene::makeSpeakerButton() {
                 if (_touchEnabled && isInside(*speaker, touch)) touchSpeakerButton(false, true);
             },
         .cancelled = [show](const Touch&) { show("wardkicker_button_speaker_normal.png"); },
-    });
+    }));
+    _choiceListenings.back().setEnabled(_touchEnabled);
+}
+
+void WordKickerScene::setTouchEnabled(bool enabled) {
+    _touchEnabled = enabled;
+    for (Listening& listening : _choiceListenings) listening.setEnabled(enabled);
+    // A finger held on the speaker is not heard when it lifts.
+    if (!enabled) _speakerButton->setPicture(picture("wardkicker_button_speaker_normal.png"));
 }
 
 void WordKickerScene::resetBirdMarkInBalloon() {

@@ -76,13 +76,13 @@ void WordKickerScene::startGame_show() {
     resetExampleButtons(true);
     if (_currentProblem >= problemCount()) {
         _progress->setCurrent(problemCount() + 1);  // every dot done
-        _touchEnabled = false;
+        setTouchEnabled(false);
         _goalpost->resetGlobalZOrder();
         completeGameAfter(kPopupDelay);
         return;
     }
     _progress->setCurrent(_currentProblem + 1);
-    _touchEnabled = false;
+    setTouchEnabled(false);
     _state = kChoosing;
     _elapsed = 0;
     _goalpost->startNewProblem();
@@ -101,7 +101,7 @@ void WordKickerScene::startGame_show() {
         wait(kAnswerPanelDelay), show(),
         ease(moveTo(kPanelSlideIn, kAnswerPanelShown), curve::backOut),
         [this] {
-            _touchEnabled = true;
+            setTouchEnabled(true);
             startTimer();
             touchSpeakerButton(false, true);
         },
@@ -166,7 +166,7 @@ void WordKickerScene::onExampleSelected(Node* card, bool) {
 
 void WordKickerScene::startSequence(State state, void (WordKickerScene::*onTick)(float)) {
     _state = state;
-    _touchEnabled = false;
+    setTouchEnabled(false);
     _elapsed = 0;
     everyFrame([this, onTick](Seconds dt) { (this->*onTick)(dt); }, "onTick");
 }
@@ -236,7 +236,7 @@ void WordKickerScene::onTick_wronganswer(float dt) {
     _ball->startNewProblem();
     _kicker->setAnimation_1_idle();
     _goalkeeper->setAnimation_5_idle();
-    _touchEnabled = true;
+    setTouchEnabled(true);
 }
 
 void WordKickerScene::onTick_timeover(float dt) {

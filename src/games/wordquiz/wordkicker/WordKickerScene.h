@@ -95,6 +95,9 @@ private:
     void showAnswerCards();
     void setCardPicture(NineSlice* card, std::string_view name);
     void touchSpeakerButton(bool isAnswer, bool restoreMarks);
+    // The cards and the speaker hear touches only while the play takes a choice, so that nothing
+    // seems to take a touch while the panels slide or the ball flies.
+    void setTouchEnabled(bool enabled);
     float speakerWidth() const { return _speakerButton->width(); }
 
     // The play: WordKickerPlay.cpp
@@ -125,6 +128,7 @@ private:
 
     ModeSettings _mode = modeSettings();
     bool _touchEnabled = false;
+    std::vector<Listening> _choiceListenings;  // of the cards and the speaker
     Node* _gameNode = nullptr;
     int _state = kNotStarted;
     float _elapsed = 0;
