@@ -117,12 +117,12 @@ std::vector<std::size_t> shuffledTurns(std::size_t count) {
 }
 
 void WaitingSize::grow(Node& piece) const {
-    if (piece.scale() == 1 || !piece.parent()) return;
+    if (piece.scale() == placeScale_ || !piece.parent()) return;
     const auto middle = [&piece] {
         return piece.parent()->toLocal(piece.toWorld(piece.contentSize().middle()));
     };
     const Vec2 before = middle();
-    piece.setScale(1);
+    piece.setScale(placeScale_);
     piece.setPosition(piece.position() + before - middle());
 }
 

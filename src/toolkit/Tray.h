@@ -40,10 +40,14 @@ public:
     float scale() const { return scale_; }
     // The piece is shown at `scale` by its caller, at once or in a move.
     void waitAt(float scale) { scale_ = scale; }
+    // Where the places are drawn smaller than the pieces' own size: 1 by default.
+    void setPlaceScale(float scale) { placeScale_ = scale; }
+    float placeScale() const { return placeScale_; }
     void grow(Node& piece) const;
-    void keep() { scale_ = 1; }
+    void keep() { scale_ = placeScale_; }
     void restore(Node& piece) const;
 
 private:
     float scale_ = 1;
+    float placeScale_ = 1;
 };

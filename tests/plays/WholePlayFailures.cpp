@@ -6,21 +6,11 @@
 
 const std::vector<KnownFailure> kWholePlayKnownFailures{
     // Texts drawn lower than the least size of a game's text at the window's scale (40 pixels at
-    // 1280 x 900, 32 at 1024 x 768, 48 at 1920 x 1080).
-    // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
-    {"HundredPuzzle", kEveryLevel, "1280x900", "Sprite number", kSmall},
-    // Sprite number '1': its letters are drawn 30 pixels high, short of 32 (level 3 at 1024x768)
-    {"HundredPuzzle", kEveryLevel, "1024x768", "Sprite number", kSmall},
     // What a child must see or touch, nearer to a side of the window than 16 pixels.
     // Sprite helper 'urgeCharacter0102.png': 0 pixels from the lower side, short of 16 (level 1 at
     // 1024x768)
     {"ReadingBird", kEveryLevel, kEveryShape, "Sprite helper", kNearTheSide},
     // What a child taps or picks up, less than 44 pixels across at 1024 x 768 (52 at 1280 x 900,
-    // 62 at 1920 x 1080).
-    // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
-    {"HundredPuzzle", kEveryLevel, "1280x900", "HundredPiece", kSmallToTouch},
-    // HundredPiece '1': 369 by 37 pixels, short of 44 by 44 (44 at 1024x768) (level 3 at 1024x768)
-    {"HundredPuzzle", kEveryLevel, "1024x768", "HundredPiece", kSmallToTouch},
     // Pieces that take touches nearer to a neighbour than 3 pixels at 1024 x 768, or touching.
     // Shapes to tell apart below 3:1 against what lies behind them.
 };

@@ -41,7 +41,7 @@ std::vector<HundredPiece*> loosePieces(const HundredPuzzleScene& game) {
 
 void drag(Rig& rig, const HundredPiece& piece, Vec2 off) {
     const Node& parent = *piece.parent();
-    const Vec2 middle = piece.contentSize().middle();
+    const Vec2 middle = piece.contentSize().middle() * piece.placeScale();
     const Vec2 to = parent.toWorld(piece.targetPosition() + middle + off);
     rig.trace({piece.worldBox().middle(), to});
 }

@@ -7,6 +7,7 @@
 #include "games/matching/HundredPuzzlePlayer.h"
 #include "rig/Search.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ TEST(HundredPuzzle, ALetGoNearItsPlaceIsADropAndThenASnapAndNearerItSnapsWhileHe
     EXPECT_FALSE(second.isSnapped());
     HundredPiece& third = *loosePieces(game.scene()).back();
     game.down(0, third.worldBox().middle());
-    game.move(0, third.parent()->toWorld(third.targetPosition() + third.contentSize().middle()));
+    game.move(0, third.parent()->toWorld(third.targetPosition() +
+                                         third.contentSize().middle() * third.placeScale()));
     EXPECT_TRUE(third.isSnapped());
     game.up(0);
 
@@ -140,13 +142,12 @@ TEST(HundredPuzzle, EveryPieceStartsInsideTheWindowBesideTheChartAndClearOfTheOt
             const std::vector<HundredPiece*>& pieces = game.scene().pieces();
             EXPECT_THAT(crowding({pieces.begin(), pieces.end()}, {chart}), testing::IsEmpty())
                 << where;
-            const bool isLong = level == 3 || level == 4;
-            const Rect room = Rect{{}, winSize()}.grown(isLong ? -40 : -60);  // in window units
+            const Rect room = Rect{{}, winSize()}.grown(-40);  // in window units
             for (const HundredPiece* piece : pieces) {
                 const Rect box = piece->worldBox();
                 EXPECT_TRUE(room.contains(box.origin) && room.contains(box.at(Anchor::TopRight)))
                     << where;
-                if (isLong) continue;
+                EXPECT_GE(std::min(box.size.width, box.size.height), kLeastTouchSize) << where;
                 EXPECT_GE(piece->scale() * HundredPiece::kNumberSize, kSmallestTextSize) << where;
             }
         }
@@ -161,7 +162,7 @@ TEST(HundredPuzzle, APieceThatWaitsSmallerGrowsUnderTheFingerAndShrinksBackWhenC
     const Rect waiting = piece.worldBox();
     ASSERT_LT(piece.scale(), 0.9f);
     game.down(0, waiting.middle());
-    EXPECT_EQ(piece.scale(), 1);
+    EXPECT_EQ(piece.scale(), piece.placeScale());
     EXPECT_NEAR(piece.worldBox().middle().distance(waiting.middle()), 0, 0.5f);
     game.move(0, waiting.middle() + Vec2(-40, 0));
     game.cancel(0);
@@ -172,10 +173,10 @@ TEST(HundredPuzzle, APieceThatWaitsSmallerGrowsUnderTheFingerAndShrinksBackWhenC
     game.wait(0.2f);
     game.down(0, piece.worldBox().middle());
     game.cancel(0);
-    EXPECT_EQ(piece.scale(), 1);
+    EXPECT_EQ(piece.scale(), piece.placeScale());
     drag(game, piece);
     EXPECT_TRUE(piece.isSnapped());
-    EXPECT_EQ(piece.scale(), 1);
+    EXPECT_EQ(piece.scale(), piece.placeScale());
 }
 
 // An upright domino of the numbers 4 and 14 lies with its lower cell on the place of 14.
@@ -193,9 +194,11 @@ TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) 
     const HundredPiece& row = *game.scene().pieces()[2];  // the numbers 21 to 30
     EXPECT_EQ(row.baseCell(), 20);
     EXPECT_EQ(row.targetPosition(), game.scene().cellCorner(20));
-    EXPECT_EQ(game.scene().cellCorner(20) - game.scene().cellCorner(90), Vec2(0, 7 * 138));
-    EXPECT_EQ(game.scene().cellCorner(90),
-              HundredPuzzleScene::kBoardCorner + HundredPuzzleSceneSpace::kChartOffset);
+    const float scale = game.scene().chartScale();
+    const Vec2 rows = game.scene().cellCorner(20) - game.scene().cellCorner(90);
+    EXPECT_NEAR(rows.distance(Vec2(0, 7 * 138) * scale), 0, 0.01f);
+    EXPECT_EQ(game.scene().cellCorner(90), findPicture(HundredPuzzleScene::kBoard)->position() +
+                                               HundredPuzzleSceneSpace::kChartOffset * scale);
 }
 
 // Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back,

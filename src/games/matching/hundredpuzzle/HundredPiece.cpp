@@ -126,6 +126,7 @@ void HundredPiece::setSnapped(bool snapped) {
     depthLayer_->setVisible(!snapped);
     drag_->setEnabled(!snapped);  // also for the fixed cells, which are snapped without a drag
     if (!snapped) return;
+    setScale(placeScale());
     setPosition(targetPosition_);
     setZOrder(kLyingZOrder);
     notify(onSnap);

@@ -63,6 +63,9 @@ public:
     // Shown at `scale` with its lower-left corner at `position` until it is picked up; then it
     // grows to the size of its place around its middle, under the finger.
     void waitAt(float scale, Vec2 position);
+    // The scale at which the chart draws its cells, and so the piece in its place.
+    void setPlaceScale(float scale) { waiting_.setPlaceScale(scale); }
+    float placeScale() const { return waiting_.placeScale(); }
     // The box of its tiles, which hang below the cells by their depth, in its own space.
     Rect tilesBox() const;
     // Black leaves the cells their wood.

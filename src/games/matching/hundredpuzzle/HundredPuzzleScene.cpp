@@ -10,6 +10,7 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 #include "toolkit/Tray.h"
 
 using namespace HundredPuzzleSceneSpace;
@@ -20,11 +21,14 @@ namespace {
 constexpr char kNoPlace[] = "None";
 constexpr float kTrayGap = 24;
 constexpr float kTrayMargin = 60;  // from the edges of the window, in the window's units
-// Where the pieces would wait with their numbers smaller than the least size of text, they stand
-// closer, and then nearer the window's edges, and so wait larger.
 constexpr float kTightTrayGap = 8;
 constexpr float kNearTrayMargin = 40;
 constexpr Seconds kToTheMiddleTime = 0.6f;
+// Where the pieces would wait too small beside the chart, as the rows and columns and the many
+// dominoes in a 4:3 window, the chart is drawn smaller by steps, no smaller than keeps its own
+// numbers at the least size of text.
+constexpr float kChartScaleStep = 0.05f;
+constexpr float kSmallestChartScale = 0.75f;
 constexpr Color kFixedCell{0, 0, 0, 255};  // leaves the wood of the chart
 const std::vector<Color> kPalette{
     {0, 135, 60, 255},   {240, 123, 36, 255},  {26, 220, 178, 255}, {219, 42, 42, 255},
@@ -96,13 +100,11 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
                              [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
-    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, {.gap = kTrayGap});
-    for (const auto& [margin, gap] : {std::pair{kTrayMargin, kTightTrayGap},
-                                      {kNearTrayMargin, kTrayGap},
-                                      {kNearTrayMargin, kTightTrayGap}}) {
-        if (tray.scale * HundredPiece::kNumberSize >= kSmallestTextSize) break;
-        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, {.gap = gap});
-        if (closer.fits && closer.scale > tray.scale) tray = std::move(closer);
+    setChartScale(1);
+    TrayLayout tray = layOutTrayBeside(sizes);
+    while (tray.scale < leastWaitingScale() && chartScale_ > kSmallestChartScale + 0.001f) {
+        setChartScale(chartScale_ - kChartScaleStep);
+        tray = layOutTrayBeside(sizes);
     }
 
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
@@ -112,15 +114,43 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
                       tray.middles[turn] - (tiles.origin + tiles.size.middle()) * tray.scale);
     }
     for (const Ref<HundredPiece>& piece : made) {
+        piece->setPlaceScale(chartScale_);
         setTargetForPiece(piece.get());
         piece->setColor(nextColor());
         gameNode_->add(piece, {.z = HundredPiece::kLooseZOrder});
     }
 }
 
+// Where the pieces would wait with their numbers smaller than the least size of text, or too small
+// for a finger, they stand closer, and then nearer the window's edges, and so wait larger.
+TrayLayout HundredPuzzleScene::layOutTrayBeside(const std::vector<Size>& sizes) const {
+    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, {.gap = kTrayGap});
+    for (const auto& [margin, gap] : {std::pair{kTrayMargin, kTightTrayGap},
+                                      {kNearTrayMargin, kTrayGap},
+                                      {kNearTrayMargin, kTightTrayGap}}) {
+        if (tray.scale >= leastWaitingScale()) break;
+        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, {.gap = gap});
+        if (closer.fits && closer.scale > tray.scale) tray = std::move(closer);
+    }
+    return tray;
+}
+
+float HundredPuzzleScene::leastWaitingScale() const {
+    const float worldScale = gameNode_->toWorld({1, 0}).distance(gameNode_->toWorld({0, 0}));
+    const float finger = kLeastTouchSize / worldScale / kCellSize.height;
+    return std::max(kSmallestTextSize / HundredPiece::kNumberSize, finger);
+}
+
+// Smaller, the board keeps its left side and stands in the middle of the room it had.
+void HundredPuzzleScene::setChartScale(float scale) {
+    chartScale_ = scale;
+    const float drop = board_->contentSize().height * (1 - scale) / 2;
+    board_->apply({.at = kBoardCorner + Vec2(0, drop), .scale = scale});
+}
+
 // Right of the chart, as far as the window shows, clear of its edges.
 Rect HundredPuzzleScene::trayArea(float windowMargin) const {
-    const float left = 2 * board_->position().x + board_->contentSize().width;
+    const float left = 2 * board_->position().x + board_->contentSize().width * chartScale_;
     const Rect shown = visibleArea(*gameNode_);
     const float margin = windowMargin / gameNode_->scale();
     const Vec2 lowerLeft{left, shown.minY() + margin};
@@ -149,7 +179,7 @@ void HundredPuzzleScene::onPieceSnapped() {
 
 // The empty room where the pieces waited would leave the finished chart at one side.
 void HundredPuzzleScene::moveChartToTheMiddle() {
-    const float chartMiddle = cellCorner(0).x + kCellSize.width * kColumns / 2;
+    const float chartMiddle = cellCorner(0).x + chartScale_ * kCellSize.width * kColumns / 2;
     const float by = visibleArea(*gameNode_).midX() - chartMiddle;
     gameNode_->run(easeInOut(moveBy(kToTheMiddleTime, {by * gameNode_->scale(), 0}), 2));
 }
@@ -160,6 +190,7 @@ void HundredPuzzleScene::fillBoard() {
         auto piece = create<HundredPiece>();
         piece->setPieces({cell});
         piece->setColor(kFixedCell);
+        piece->setPlaceScale(chartScale_);
         setTargetForPiece(piece.get());
         piece->setSnapped(true);
         gameNode_->add(piece, {.z = HundredPiece::kLyingZOrder});
@@ -167,9 +198,10 @@ void HundredPuzzleScene::fillBoard() {
 }
 
 Vec2 HundredPuzzleScene::cellCorner(int cell) const {
-    const Vec2 chart = board_->position() + kChartOffset;
+    const Vec2 chart = board_->position() + kChartOffset * chartScale_;
     return chart + Vec2(kCellSize.width * float(cell % kColumns),
-                        kCellSize.height * float(kColumns - 1 - cell / kColumns));
+                        kCellSize.height * float(kColumns - 1 - cell / kColumns)) *
+                       chartScale_;
 }
 
 void HundredPuzzleScene::setTargetForPiece(HundredPiece* piece) const {

@@ -6,6 +6,7 @@
 #include "games/matching/hundredpuzzle/HundredPiece.h"
 #include "toolkit/AnswerLog.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Tray.h"
 
 class HundredPuzzleScene : public Layer {
 public:
@@ -24,6 +25,9 @@ public:
     const Node& gameNode() const { return *gameNode_; }
     // Where the lower-left corner of the cell lies on the chart, in the game node's space.
     Vec2 cellCorner(int cell) const;
+    // Below 1 where the pieces would wait beside a chart of full size too small for a finger or
+    // for their numbers to be read.
+    float chartScale() const { return chartScale_; }
 
 protected:
     void onEnter() override;
@@ -35,6 +39,11 @@ private:
     Ref<HundredPiece> createPiece(const hundredpuzzle::Cells& cells);
     void layOutPieces(const std::vector<Ref<HundredPiece>>& made);
     Rect trayArea(float windowMargin) const;
+    TrayLayout layOutTrayBeside(const std::vector<Size>& sizes) const;
+    // The smallest scale of a piece that waits at which it is large enough for a finger and its
+    // numbers for the least size of text.
+    float leastWaitingScale() const;
+    void setChartScale(float scale);
     void onPieceSnapped();
     void moveChartToTheMiddle();
     void fillBoard();
@@ -49,4 +58,5 @@ private:
     std::vector<Color> colors_;
     std::size_t colorIndex_ = 0;
     bool isSolved_ = false;
+    float chartScale_ = 1;
 };
