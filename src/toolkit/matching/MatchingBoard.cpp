@@ -228,12 +228,13 @@ Size MatchingBoard::restingSize(const MatchingCard& card) const {
 
 // The cards near the dropped one are pushed away, and so far that none is left lying under it
 // where it comes to rest: that one is not its partner. `resting` is where the dropped card goes.
-// Nor is a pushed card left on a third one: then it goes to the nearest place clear of them all.
+// Nor is a pushed card left on a third one: then it goes to the nearest place clear of them all,
+// by the pushed gap, or on a board too full for that, by the deal's.
 void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
     const auto drawAngle = [] { return randomFloat(0, kFullTurn); };
     const Size dropped = restingSize(node);
-    const auto apartFrom = [](Size one, Size other) {
-        return (one + other) / 2 + Size(kDealingGap, kDealingGap);
+    const auto apartFrom = [](Size one, Size other, float gap) {
+        return (one + other) / 2 + Size(gap, gap);
     };
     std::vector<MatchingCard*> others;
     // A made pair still on its way off the board is not pushed, but nothing is pushed onto it.
@@ -252,23 +253,33 @@ void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
     for (std::size_t index = 0; index < others.size(); ++index) {
         MatchingCard& card = *others[index];
         const Size size = restingSize(card);
-        const Size apart = apartFrom(dropped, size);
         const auto pushed =
             pushedPlace(node.position(), card.position(), MatchingCard::defaultSize(), drawAngle);
-        if (!pushed && !overlaps(resting, card.position(), apart)) continue;
+        if (!pushed && !overlaps(resting, card.position(), apartFrom(dropped, size, kPushedGap)))
+            continue;
         const Vec2 wanted = pushed ? restingPlace(card, *pushed) : card.position();
         const Rect middles =
             Rect(playArea_.origin + Vec2(size.width, size.height) / 2, playArea_.size - size);
-        std::vector<TakenPlace> taken{{resting, apart}};
-        for (std::size_t other = 0; other < others.size(); ++other) {
-            if (other != index)
-                taken.push_back({places[other], apartFrom(restingSize(*others[other]), size)});
-        }
-        for (const MatchingCard* made : leaving) {
-            taken.push_back({made->position(), apartFrom(restingSize(*made), size)});
-        }
-        places[index] =
-            nearestFreePlace(clearOf(resting, wanted, apart, middles), taken, middles, kFreeStep);
+        // The place and whether it lies clear of every card by `gap`.
+        const auto placeApart = [&](float gap) {
+            const Size apart = apartFrom(dropped, size, gap);
+            std::vector<TakenPlace> taken{{resting, apart}};
+            for (std::size_t other = 0; other < others.size(); ++other) {
+                if (other != index)
+                    taken.push_back(
+                        {places[other], apartFrom(restingSize(*others[other]), size, gap)});
+            }
+            for (const MatchingCard* made : leaving) {
+                taken.push_back({made->position(), apartFrom(restingSize(*made), size, gap)});
+            }
+            const Vec2 place = nearestFreePlace(clearOf(resting, wanted, apart, middles), taken,
+                                                middles, kFreeStep);
+            return std::pair(place, std::ranges::none_of(taken, [place](const TakenPlace& t) {
+                                 return overlaps(t.place, place, t.apart);
+                             }));
+        };
+        const auto [roomy, isClear] = placeApart(kPushedGap);
+        places[index] = isClear ? roomy : placeApart(kDealingGap).first;
         card.stop(card.pushMove());
         card.pushMove() = card.run(ease(moveTo(kPushTime, places[index]), style_.pushCurve));
     }

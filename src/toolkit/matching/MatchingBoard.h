@@ -29,6 +29,10 @@ inline constexpr Size kBoardSize{2560, 1800};
 inline constexpr char kNoPartner[] = "None";
 // Between cards dealt apart.
 inline constexpr float kDealingGap = 30;
+// Between a card that a dropped card pushes aside and every other card, and between the dropped
+// card and those near it: at the deal's a card pushed against another, some 15 pixels from it on a
+// tablet, reads as touching it. Where a board is too full for it, a pushed card keeps the deal's.
+inline constexpr float kPushedGap = 70;
 
 struct MatchingBoardStyle {
     std::string pictureFolder;  // of the cards' pictures, ending in "/"

@@ -133,6 +133,9 @@ TEST(LetterMatching, ACardLetGoOnAnotherPushesItClearAndBothStayWhollyOnTheScree
     Game game({"ab"});
     MatchingCard& a = game.card(1, 1);
     MatchingCard& b = game.card(2, 1);
+    // Its partner waits in the corner that none of the drags below passes, so that none makes the
+    // pair on its way.
+    game.card(1, 2).setPosition({2250, 1600});
     const Vec2 bPlace = b.position();
     game.trace({a.worldBox().middle(), b.worldBox().middle()});
     game.wait(0.6f);
@@ -159,8 +162,8 @@ float gapBetween(const Rect& one, const Rect& other) {
     return std::max(across, upward);
 }
 
-// On a full board, a card let go on another pushes it, and any near it, clear of every card, as
-// far as the cards are dealt apart.
+// On a full board, a card let go on another pushes it, and any near it, so far clear of every
+// card that it does not read as touching one.
 TEST(LetterMatching, ACardPushedAsideStandsApartFromEveryCard) {
     Game game({"abcdef"});
     for (int pair = 2; pair <= 6; ++pair) {
@@ -177,7 +180,7 @@ TEST(LetterMatching, ACardPushedAsideStandsApartFromEveryCard) {
             for (const MatchingCard* other : cards) {
                 if (other == cards[i]) continue;
                 EXPECT_GE(gapBetween(cards[i]->worldBox(), other->worldBox()),
-                          matching::kDealingGap - 1)
+                          matching::kPushedGap - 1)
                     << "card " << cards[i]->pairNumber() << "." << cards[i]->side() << " and "
                     << other->pairNumber() << "." << other->side() << " after drop " << pair;
             }
@@ -198,8 +201,8 @@ TEST(LetterMatching, ACancelledTouchPutsTheCardBackAndJudgesNothing) {
     game.wait(0.4f);
     EXPECT_EQ(a.position(), place);
     EXPECT_FALSE(a.isLinked() || partner.isLinked());
-    EXPECT_FLOAT_EQ(partner.scale(), 0.8f);
-    EXPECT_FLOAT_EQ(a.scale(), 0.8f);
+    EXPECT_FLOAT_EQ(partner.scale(), partner.defaultScale());
+    EXPECT_FLOAT_EQ(a.scale(), a.defaultScale());
     EXPECT_THAT(game.journal().answerLines(), IsEmpty());
 }
 

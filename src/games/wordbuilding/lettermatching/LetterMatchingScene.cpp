@@ -12,8 +12,13 @@ constexpr matching::CardScales kScales{.normal = 0.8f, .touch = 0.9f};
 // came to rest against one, edge to edge: they are shown smaller.
 constexpr std::size_t kMostRoomyPairs = 5;
 constexpr matching::CardScales kCrowdedScales{.normal = 0.72f, .touch = 0.81f};
+// One or two pairs at 0.8 stood small in the middle of a bare meadow: they are shown larger, as
+// number matching shows its first level's.
+constexpr std::size_t kMostLargePairs = 2;
+constexpr matching::CardScales kLargeScales{.normal = 1.0f, .touch = 1.2f};
 
 matching::CardScales scalesFor(int, std::size_t pairs) {
+    if (pairs <= kMostLargePairs) return kLargeScales;
     return pairs > kMostRoomyPairs ? kCrowdedScales : kScales;
 }
 
