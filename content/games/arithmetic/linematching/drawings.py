@@ -83,11 +83,16 @@ def dots(number: int) -> Art:
     return canvas(PICTURE, PICTURE, face.at(PICTURE / 2, PICTURE / 2), pips)
 
 
+#: Apples are counted, so their picture is larger than the others and the apples fill it: in the
+#: others' size, three or four stood some 15 pixels each on a stone at 1280 x 900.
+APPLES_PICTURE = 300
+
+
 def apples(number: int) -> Art:
     """Apples side by side in rows, the last row centred, each whole and clear of the others, so
     that a child can count them; one apple alone stands larger."""
     columns = 1 if number == 1 else 2 if number <= 4 else 3
-    size = {1: 150, 2: 100}.get(columns, 70)
+    size = {1: 190, 2: 140}.get(columns, 95)
     pitch = size * 1.05
     rows_ = -(-number // columns)
     apple = emoji("red-apple", size)
@@ -97,8 +102,8 @@ def apples(number: int) -> Art:
         in_row = min(columns, number - row * columns)
         placed.append(
             apple.at(
-                PICTURE / 2 + (column - (in_row - 1) / 2) * pitch,
-                PICTURE / 2 + (row - (rows_ - 1) / 2) * pitch,
+                APPLES_PICTURE / 2 + (column - (in_row - 1) / 2) * pitch,
+                APPLES_PICTURE / 2 + (row - (rows_ - 1) / 2) * pitch,
             )
         )
-    return canvas(PICTURE, PICTURE, placed)
+    return canvas(APPLES_PICTURE, APPLES_PICTURE, placed)
