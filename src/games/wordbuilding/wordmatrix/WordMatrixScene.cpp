@@ -1,5 +1,7 @@
 #include "games/wordbuilding/wordmatrix/WordMatrixScene.h"
 
+#include <algorithm>
+
 #include "base/ContentError.h"
 #include "base/MavoUtil.h"
 #include "engine/Actions.h"
@@ -22,6 +24,12 @@ constexpr int kPlainStyles = 4;
 constexpr float kBoardDrop = 550;
 constexpr float kBoardRowRise = 100;
 constexpr float kWallMargin = 10;
+// A board of few cells stood small in the middle of a wide wall: one that the wall holds larger is
+// drawn so, up to this, in the middle of the wall between the band of the back button and the dots
+// and the wall's foot, above the floor where the answers wait, and no wider than this share of it.
+constexpr float kMostBoardScale = 1.4f;
+constexpr float kWallFoot = 620;
+constexpr float kMostBoardWidthShare = 0.45f;
 constexpr float kLastRowLift = 10;
 constexpr float kRowLift = 20;
 constexpr int kFilledZ = 99;
@@ -113,10 +121,19 @@ void WordMatrixScene::makeStage() {
         horizontals.push_back(data.horizontalWords[std::size_t(at)]);
     }
 
-    const float top = std::min(visibleHeight_ - backButton_->height(),
-                               visibleHeight_ - kBoardDrop + float(rows - 1) * kBoardRowRise);
+    const float ceiling = visibleHeight_ - backButton_->height();
+    const float top =
+        std::min(ceiling, visibleHeight_ - kBoardDrop + float(rows - 1) * kBoardRowRise);
     board_ = gameNode_->add(WordMatrixBlockBoard::create(rows, columns),
                             {.at = {visibleWidth_ / 2, top}, .anchor = Anchor::MiddleTop});
+    const Size boardSize = board_->contentSize();
+    const float roomyScale = std::min({kMostBoardScale, (ceiling - kWallFoot) / boardSize.height,
+                                       kMostBoardWidthShare * visibleWidth_ / boardSize.width});
+    if (roomyScale > 1) {
+        board_->setScale(roomyScale);
+        board_->setPosition(
+            {visibleWidth_ / 2, (ceiling + kWallFoot + roomyScale * boardSize.height) / 2});
+    }
     for (const std::string& word : verticals) {
         board_->addVerWord(WordMatrixBlock::create(_resourcesInfo.verticalButtonImage,
                                                    {{word, kRowColor}}, true, this));
