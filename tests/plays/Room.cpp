@@ -1,5 +1,6 @@
 #include "plays/Room.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/Scene.h"
@@ -85,10 +86,11 @@ std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) 
         if (isEmpty(box) || holds(inner, box) || !holds(window.grown(kTolerance), box)) continue;
         const auto [side, away] = nearestSide(box);
         faulty.insert(node);
+        // Rounded down to a tenth, so that 15.8 pixels never reads as the 16 it falls short of.
+        const float pixels = std::floor(std::max(away, 0.0f) * pixelsPerUnit * 10) / 10;
         findings.push_back({classAndName(*node), describe(*node), kNearTheSide,
-                            fmt::format(": {:.0f} pixels from the {} side, short of {:.0f}{}",
-                                        std::max(away, 0.0f) * pixelsPerUnit, side,
-                                        kLeastSideMargin, placeOf(box))});
+                            fmt::format(": {:.3g} pixels from the {} side, short of {:.0f}{}",
+                                        pixels, side, kLeastSideMargin, placeOf(box))});
     }
     return findings;
 }
