@@ -9,5 +9,11 @@ inline constexpr char kSystemFont[] = "arial";
 inline constexpr char kBoldFont[] = "fonts/mukta-bold.ttf";
 inline constexpr char kFormalFont[] = "fonts/Aileron-Regular.otf";
 inline constexpr char kCurlyFont[] = "fonts/MavoMainCurly.ttf";
+// Heavy letters for the fish quiz's popup, the matching board's button, the fish tank's numbers and
+// the mango shop's equals sign.
+inline constexpr char kDisplayFont[] = "fonts/chanakya.ttf";
+// Plain bold letters for the questions of the levelled comprehension and the numbers of quick
+// facts.
+inline constexpr char kPlainBoldFont[] = "fonts/AndikaNewBasic-B.ttf";
 // Its letters have the shapes that a child traces.
 inline constexpr char kTracingFont[] = "fonts/vorvinalphabet.ttf";

@@ -22,7 +22,7 @@ namespace LRComprehension {
 namespace {
 
 constexpr char kGameName[] = "LRComprehension";
-constexpr char kQuestionFont[] = "fonts/AndikaNewBasic-B.ttf";
+constexpr const char* kQuestionFont = kPlainBoldFont;
 constexpr auto kStoryFont = kBoldFont;
 
 constexpr Vec2 kAnswerLayerPlace{0, -194};

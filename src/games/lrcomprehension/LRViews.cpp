@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char kFolder[] = "lrcomprehension/common/";
-constexpr char kTitleFont[] = "fonts/AndikaNewBasic-B.ttf";
+constexpr const char* kTitleFont = kPlainBoldFont;
 constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
 // A story's text keeps clear of the edge buttons.
 constexpr Size kStoryBox{1860, 844};

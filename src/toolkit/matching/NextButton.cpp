@@ -1,11 +1,12 @@
 #include "toolkit/matching/NextButton.h"
 
+#include "toolkit/Fonts.h"
 #include "toolkit/HostPhrase.h"
 
 namespace matching {
 namespace {
 
-constexpr char kTitleFont[] = "fonts/chanakya.ttf";
+constexpr const char* kTitleFont = kDisplayFont;
 constexpr float kTitleSize = 80;
 constexpr Color kTitleColor{92, 46, 28};
 constexpr Color kPressedTitleColor{255, 241, 217};

@@ -9,8 +9,9 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "toolkit/Fonts.h"
 
-inline constexpr char kFishTankFont[] = "fonts/chanakya.ttf";
+inline constexpr const char* kFishTankFont = kDisplayFont;
 
 class FishTankTankObject {
 public:

@@ -19,7 +19,7 @@ namespace {
 constexpr int kHighestFailingPercent = 60;
 constexpr int kPerfectPercent = 100;
 constexpr int kPlainSkin = 1;  // the only one that rare rewards have
-const std::string kFont = "fonts/chanakya.ttf";
+const std::string kFont = kDisplayFont;
 
 struct FailureLook {
     std::string effect;

@@ -19,7 +19,7 @@ inline constexpr char wrongSound[] = "games/quickfacts/sounds/wrong.m4a";
 inline constexpr char createGemSound[] = "games/quickfacts/sounds/create_gem.m4a";
 inline constexpr Size gameSize{2560, 1800};
 inline constexpr Size quizSize{852, 183};
-inline constexpr char numberFont[] = "fonts/andikanewbasic-b.ttf";
+inline constexpr const char* numberFont = kPlainBoldFont;
 inline constexpr auto debugFont = kBoldFont;
 
 inline constexpr int MAX_QUIZ_LINE = 6;

@@ -35,7 +35,7 @@ constexpr Color kSentenceColor{255, 196, 0};
 constexpr float kSentenceGap = 50;
 constexpr float kSentenceLift = 20;
 constexpr Vec2 kSentencePlace{1280, 500};
-constexpr char kEqualsFont[] = "fonts/chanakya.ttf";
+constexpr const char* kEqualsFont = kDisplayFont;
 constexpr float kCardScale = 0.8f;
 constexpr int kGhostOpacity = 127;
 constexpr float kCardGap = 8;
