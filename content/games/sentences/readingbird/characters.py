@@ -39,6 +39,7 @@ class Pose:
     card: str = ""  # "A", "B" or none
     card_rise: float = 1  # 0 unseen a little lower, 1 in its place
     shift: tuple[float, float] = (0, 0)  # of the whole picture, for frames shown elsewhere
+    grow: float = 1  # the prompter's size, from its feet: 0 unseen, 1 its own
 
 
 def step(t: float) -> float:
@@ -138,16 +139,21 @@ def bird(pose: Pose, frame: tuple[int, int] = FRAME) -> Art:
 def prompter(pose: Pose, corner: bool = True) -> Art:
     """In the corner it stands a little above the frame's bottom, so that its feet stay in sight
     on every shape of window, and small enough to stand clear of both the long card and the
-    window's edge at 4:3. Dancing in the middle, it is as large as the bird."""
+    window's edge at 4:3. It pops up and goes by growing from its feet and shrinking to them where
+    it stands: sliding in from below, it was cut flat by the window's lower edge. Dancing in the
+    middle, it is as large as the bird."""
     width, height = PROMPTER_FRAME
     size = PROMPTER_CORNER_SIZE if corner else PROMPTER_SIZE
     # The wings reach a little more than the body's half width to each side.
     across = width - PROMPTER_CORNER_MARGIN - size * 0.52 if corner else width * 0.5
     x, y = across + pose.dx, height * 0.55 + pose.dy
+    feet = size * 0.6
+    grown = f"translate(0 {feet}) scale({pose.grow:g}) translate(0 {-feet})"
     return svg(
         width,
         height,
-        f'<g transform="translate({x} {y})">{_figure(pose, PROMPTER, PROMPTER_BELLY, size)}</g>',
+        f'<g transform="translate({x} {y}) {grown}">'
+        f"{_figure(pose, PROMPTER, PROMPTER_BELLY, size)}</g>",
     )
 
 

@@ -116,16 +116,16 @@ def _dance(count: int) -> list[Art]:
 
 def _prompter_frames() -> dict[str, Art]:
     frames: list[Art] = []
-    for index in range(29):  # up from below the corner, with a little bounce at the top
+    for index in range(29):  # up from its feet where it stands, with a little hop
         t = step(index / 28)
-        frames.append(prompter(Pose(dy=(1 - t) * 140 - math.sin(t * math.pi) * 10, eyes="open")))
+        frames.append(prompter(Pose(grow=max(t, 0.1), dy=-math.sin(t * math.pi) * 10)))
     frames.append(prompter(Pose()))  # 30: still
     for index in range(66):  # 31 to 96: talking
         frames.append(
             prompter(Pose(beak=step(abs(math.sin(index / 5 * math.pi))), dy=bob(index / 22, 3)))
         )
-    for index in range(18):  # 97 to 114: down again
-        frames.append(prompter(Pose(dy=step(index / 17) * 150)))
+    for index in range(18):  # 97 to 114: down to its feet again
+        frames.append(prompter(Pose(grow=max(1 - step(index / 17), 0.1))))
     return _named("urgeCharacter%04d.png", frames)
 
 
