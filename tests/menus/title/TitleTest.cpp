@@ -127,12 +127,14 @@ TEST(Title, UnlocksTheCoopsEvenWithoutALogo) {
     EXPECT_EQ(rig.sceneName(), "CoopScene");
 }
 
-// Without its coops the title cannot be shown. Its "Error" screen leaves as the exit sign does,
-// to the background, and never to another "Error" screen; it does so again each time the app
-// comes back to it.
+// Without its coops the title cannot be shown. Standard error names the picture that is missing;
+// the "Error" screen leaves as the exit sign does, to the background, and never to another "Error"
+// screen; it does so again each time the app comes back to it.
 TEST(Title, ThatCannotBeBuiltLeavesItsErrorScreenForTheBackground) {
+    testing::internal::CaptureStderr();
     MenuRig rig({.hidden = {"MainScene/main_coop_literacy.png"}});
     rig.waitUntil([&] { return findText("Error") != nullptr; }, "the error screen");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("main_coop_literacy.png"));
     rig.wait(1);
     for (const std::size_t times : {1u, 2u, 3u}) {
         rig.goBack();
