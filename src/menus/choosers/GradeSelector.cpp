@@ -24,16 +24,19 @@ constexpr HostPhrase kTitle{.en = "Choose a level to play",
 constexpr float kTextSize = kSmallestTextSize;
 constexpr float kTitleDrop = 150;
 // Its right end stands where the middle of a narrower key stood, so that the longer one keeps
-// within the window.
-constexpr Vec2 kToggleInset{90, 315};
+// within the window; it hangs low enough to keep clear of the title's end above it.
+constexpr Vec2 kToggleInset{90, 350};
 
 constexpr float kGridLeftShare = 0.05f;
 constexpr float kGridDrop = 450;      // below the toggle's key
 constexpr float kGridFoot = 60;       // of a grid that scrolls, above the window's lower edge
 constexpr float kScrollBarRoom = 40;  // beside the keys of a grid that scrolls
 constexpr float kHeightBesideGrid = 600;
+constexpr float kRoomAboveVolume = 60;
 constexpr float kGridFill = 0.9f;
 constexpr float kLevelSize = 120;
+// A short list is drawn up to this size, that of the levels' words of old.
+constexpr float kLargestLevelSize = 200;
 // In the keys' own widths and heights: every key is as wide as the widest, so that the columns
 // keep one pitch, and a row stands clear of the next.
 constexpr float kColumnStep = 1.1f;
@@ -87,42 +90,39 @@ void storeVolume(const Scene& scene) {
     store::flush();
 }
 
-// Lays the keys out downwards from the grid's origin, and gives the scale at which they would fit
-// in the window, and their extent at their own size.
+// Lays the keys out downwards from the grid's origin, and gives the scale, up to `largest`, at
+// which they fit in `room`, and their extent at their own size.
 struct GridFit {
     float scale = 1;
     Size extent;
 };
 
-GridFit layOut(Node& grid, const std::vector<bool>& rowBreaks) {
+GridFit layOut(Node& grid, const std::vector<bool>& rowBreaks, Size room, float largest) {
     float widest = 0;
     for (const Ref<Node>& key : grid.children()) widest = std::max(widest, key->width());
     for (const Ref<Node>& key : grid.children()) {
         static_cast<ToolKey&>(*key).setLeastWidth(widest);
     }
 
-    const Size room = winSize() - Size{0, kHeightBesideGrid};
-    GridFit fit;
+    GridFit fit{.scale = largest};
     Vec2 cursor;
     for (size_t index = 0; const Ref<Node>& button : grid.children()) {
-        if (rowBreaks[index++]) {
-            cursor = {0, cursor.y - kRowStep * button->height()};
-            fit.scale = std::min(fit.scale, kGridFill * room.height / -cursor.y);
-        }
+        if (rowBreaks[index++]) cursor = {0, cursor.y - kRowStep * button->height()};
         button->setPosition(cursor);
+        fit.extent.width = std::max(fit.extent.width, cursor.x + button->width());
+        fit.extent.height = std::max(fit.extent.height, button->height() - cursor.y);
         cursor.x += kColumnStep * button->width();
         fit.scale = std::min(fit.scale, kGridFill * room.width / cursor.x);
-        fit.extent.width = std::max(fit.extent.width, cursor.x);
-        fit.extent.height = std::max(fit.extent.height, button->height() - cursor.y);
+    }
+    if (fit.extent.height > 0) {
+        fit.scale = std::min(fit.scale, kGridFill * room.height / fit.extent.height);
     }
     return fit;
 }
 
-// The breaks of a grid whose rows of keys `keyWidth` wide keep within `width`: a row that is too
-// long is shared among as few rows as hold it, as evenly as they can, so that no key is left alone.
-std::vector<bool> withinWidth(const std::vector<bool>& rowBreaks, float width, float keyWidth) {
-    const int columns =
-        std::max(1, int((width + (kColumnStep - 1) * keyWidth) / (kColumnStep * keyWidth)));
+// The breaks of a grid of at most `columns` keys to a row: a row that is too long is shared among
+// as few rows as hold it, as evenly as they can, so that no key is left alone.
+std::vector<bool> withinColumns(const std::vector<bool>& rowBreaks, int columns) {
     std::vector<bool> breaks;
     for (size_t start = 0; start < rowBreaks.size();) {
         size_t end = start + 1;
@@ -136,6 +136,39 @@ std::vector<bool> withinWidth(const std::vector<bool>& rowBreaks, float width, f
         start = end;
     }
     return breaks;
+}
+
+// The breaks of a grid whose rows of keys `keyWidth` wide keep within `width`.
+std::vector<bool> withinWidth(const std::vector<bool>& rowBreaks, float width, float keyWidth) {
+    return withinColumns(rowBreaks, std::max(1, int((width + (kColumnStep - 1) * keyWidth) /
+                                                    (kColumnStep * keyWidth))));
+}
+
+int longestRow(const std::vector<bool>& rowBreaks) {
+    int longest = 0;
+    for (int length = 0; const bool breaks : rowBreaks) {
+        length = breaks ? 1 : length + 1;
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+// A short list, as a game's dozen levels, in rows of ten filled the window's width and left the
+// two thirds below them bare: its keys grow, up to the largest size, and its rows are shared
+// among fewer columns wherever that lets them grow further.
+std::vector<bool> largestLayout(Node& grid, const std::vector<bool>& rowBreaks, Size room) {
+    const float largest = kLargestLevelSize / kLevelSize;
+    std::vector<bool> best = rowBreaks;
+    float bestScale = layOut(grid, rowBreaks, room, largest).scale;
+    for (int columns = longestRow(rowBreaks) - 1; columns >= 1 && bestScale < largest; --columns) {
+        std::vector<bool> shared = withinColumns(rowBreaks, columns);
+        const float scale = layOut(grid, shared, room, largest).scale;
+        if (scale > bestScale) {
+            bestScale = scale;
+            best = std::move(shared);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -196,9 +229,9 @@ Ref<Scene> GradeSelector::minimalSceneByWrapping() {
     scene->add(
         Label::create(fmt::format("{} ({})", kTitle.text(), gameName_), {.size = kTextSize}),
         {.at = {scene->width() / 2, scene->height() - kTitleDrop}, .anchor = Anchor::MiddleTop});
+    if (gameName_ == kListeningGame) addVolumeControls(*scene);
     addLevelButtons(*scene);
     addWorksheetToggle(*scene);
-    if (gameName_ == kListeningGame) addVolumeControls(*scene);
     return scene;
 }
 
@@ -218,11 +251,30 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
         addToolKey(*grid, " " + level + " ", {.anchor = Anchor::TopLeft}, start,
                    {.textSize = kLevelSize});
     }
-    const std::vector<bool> breaks = rowBreaksOf(levelTexts_);
-    GridFit fit = layOut(*grid, breaks);
     const Vec2 corner{scene.width() * kGridLeftShare, scene.height() - kGridDrop};
+    if (grid->children().empty()) {
+        scene.add(grid, {.at = corner});
+        return;
+    }
+    // The room of a grid that needs no scrolling, below the toggle and above the trigger volume.
+    const Node* volume = scene.child(kVolumeHolderTag);
+    const float foot = std::max(corner.y - (scene.height() - kHeightBesideGrid),
+                                volume ? volume->boundingBox().maxY() + kRoomAboveVolume : 0.0f);
+    const Size room{scene.width(), corner.y - foot};
+
+    // Plain levels go ten to a row only as far as the count goes: a short list shares them out
+    // evenly, rather than leaving the eleventh and twelfth on a row of their own.
+    const std::vector<bool> breaks = rowBreaksOf(levelTexts_);
+    const std::vector<bool> largest = largestLayout(
+        *grid, levelsAreNumbers_ ? std::vector<bool>(breaks.size(), false) : breaks, room);
+    GridFit fit = layOut(*grid, largest, room, kLargestLevelSize / kLevelSize);
     if (fit.scale * kLevelSize >= kSmallestTextSize) {
-        scene.add(grid, {.at = corner, .scale = fit.scale});
+        // It stands in the middle of its room.
+        const Size drawn = fit.extent * fit.scale;
+        const float middleX = corner.x + scene.width() * (1 - 2 * kGridLeftShare) / 2;
+        const float middleY = (corner.y + foot) / 2;
+        scene.add(grid, {.at = {middleX - drawn.width / 2, middleY + drawn.height / 2},
+                         .scale = fit.scale});
         return;
     }
     // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they
@@ -234,11 +286,11 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
     const float keyHeight = grid->children().front()->height() * scale;
     const float pitch = kRowStep * keyHeight;
     const float rim = (pitch - keyHeight) / 2;
-    const float room = corner.y - kGridFoot - 2 * rim - keyHeight;
-    const int rows = 1 + std::max(0, int(room / pitch));
+    const float roomForRows = corner.y - kGridFoot - 2 * rim - keyHeight;
+    const int rows = 1 + std::max(0, int(roomForRows / pitch));
     const Size view{scene.width() * (1 - 2 * kGridLeftShare),
                     2 * rim + (rows - 1) * pitch + keyHeight};
-    fit = layOut(*grid, withinWidth(breaks, view.width - kScrollBarRoom, keyWidth));
+    fit = layOut(*grid, withinWidth(breaks, view.width - kScrollBarRoom, keyWidth), room, 1);
     auto* scroller = scene.add(create<ui::ScrollView>(),
                                {.at = corner, .anchor = Anchor::TopLeft, .size = view});
     const Size inner{std::max(view.width, fit.extent.width * scale),

@@ -127,6 +127,41 @@ TEST(LevelChooser, AQuizsManyTextLevelsKeepTheirSizeAndScroll) {
     EXPECT_EQ(rig.lastRecord(), "game_Begin(EggQuizMath, 0, fishtest_10_2)");
 }
 
+// In rows of ten at the size of a long list, counting's dozen levels lay in the top of the window
+// and left its lower two thirds bare: a short list grows into its room, shared out evenly.
+TEST(LevelChooser, AShortListFillsItsRoom) {
+    Developer rig;
+    rig.openChooser("Counting");
+    const auto keys = findAll<ui::Button>(findNamed("levels"));
+    ASSERT_EQ(keys.size(), 12u);
+    const Node* toggle = findText("worksheet all: off");
+    ASSERT_TRUE(toggle);
+    std::map<float, int> rows;
+    Rect grid = keys.front()->worldBox();
+    for (ui::Button* key : keys) {
+        const Rect box = key->worldBox();
+        EXPECT_GT(key->titleLabel().fontSize() * findNamed("levels")->scale(),
+                  1.5f * kSmallestTextSize);
+        EXPECT_LT(box.maxY(), toggle->worldBox().minY()) << "a key under the toggle";
+        ++rows[std::round(box.minY())];
+        grid = grid.united(box);
+    }
+    for (const auto& [y, count] : rows) EXPECT_EQ(count, int(keys.size() / rows.size())) << y;
+    const float height = stage().runningScene()->height();
+    EXPECT_LT(grid.minY(), height / 3) << "the lower third is bare";
+    EXPECT_NEAR(grid.midX(), stage().runningScene()->width() / 2, 1);
+
+    // Grown, they keep clear of the reading game's trigger volume below them.
+    std::vector<GameLevel> dozen;
+    for (int level = 1; level <= 12; ++level) dozen.push_back({level});
+    stage().push(GradeSelector::createChooser("ReadingBird", dozen));
+    rig.settle();
+    const float volumeTop = find<ui::EditBox>()->worldBox().maxY();
+    for (ui::Button* key : findAll<ui::Button>(findNamed("levels"))) {
+        EXPECT_GT(key->worldBox().minY(), volumeTop);
+    }
+}
+
 // Labeling's level cells are texts, kept as written: "03" and "3" are two choices, each started
 // with level 0 and its text.
 TEST(LevelChooser, ATextLevelIsStartedAsItIsWritten) {
