@@ -1,6 +1,8 @@
 // The book's files and the layout of its text.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Files.h"
 #include "games/books/reader/MavoBook.h"
 #include "games/books/reader/TextLayout.h"
@@ -133,7 +135,7 @@ TEST(BookData, AFontSizeThatNoPageHoldsIsReportedAndTheUsualOneIsUsed) {
     EXPECT_EQ(parsed("title,T,t.m4a,c,square,audio,52").fontSize, 52);
 }
 
-// With a font size of 20, a space and an indent are 10, and lines are 30 apart.
+// With a font size of 20, a space is 10, lines are 30 apart and paragraphs 20 more.
 constexpr Size kWord{100, 24};
 
 MeasuredText textOfWords(std::vector<std::vector<int>> wordsInEachSentence) {
@@ -150,10 +152,6 @@ TEST(TextLayout, GivesEachSentenceALineAndFitsOnlyTheWidth) {
     EXPECT_THAT(single.corners, ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(0, -30)));
     EXPECT_EQ(single.size, Size(210, 54));
     EXPECT_EQ(single.scale, 0.5f);
-
-    // The paragraph that follows another is indented; the first has nothing before it.
-    EXPECT_THAT(layOutBySentence(textOfWords({{1, 1}, {1}}), {500, 10}).corners,
-                ElementsAre(Vec2(0, 0), Vec2(0, -30), Vec2(10, -80)));
     EXPECT_THAT(layOutBySentence(textOfWords({}), {500, 10}), FieldsAre(IsEmpty(), Size(), 1));
 }
 
@@ -163,7 +161,23 @@ TEST(TextLayout, RunsASentenceOnRatherThanShrinkItBelowTheLeast) {
     EXPECT_EQ(layout.scale, 0.8f);
 }
 
-TEST(TextLayout, WrapsAndIndentsOnlyAParagraphAfterAnotherInATextThatBreaks) {
+// A first line set in by a space's width reads as a line that starts with a stray space.
+TEST(TextLayout, StartsEveryLineOfEveryParagraphAtTheLeftEdge) {
+    const MeasuredText text = textOfWords({{1, 2}, {3}, {1}});
+    for (const TextLayout& layout :
+         {layOutBySentence(text, {500, 500}), layOutWrapped(text, {230, 500}),
+          layOutWrapped(text, {500, 500})}) {
+        std::set<float> lefts;
+        for (std::size_t word = 0; word < layout.corners.size(); ++word) {
+            const bool startsALine =
+                word == 0 || layout.corners[word].y != layout.corners[word - 1].y;
+            if (startsALine) lefts.insert(layout.corners[word].x);
+        }
+        EXPECT_THAT(lefts, ElementsAre(0.0f));
+    }
+}
+
+TEST(TextLayout, WrapsAtTheBoxWidth) {
     const struct {
         std::vector<std::vector<int>> words;
         float width;
@@ -172,7 +186,7 @@ TEST(TextLayout, WrapsAndIndentsOnlyAParagraphAfterAnotherInATextThatBreaks) {
                  {{{2, 1}}, 319, {{0, 0}, {110, 0}, {0, -30}}},
                  // A word wider than the line stands alone on it, and leaves no empty line.
                  {{{2, 1}}, 90, {{0, 0}, {0, -30}, {0, -60}}},
-                 {{{2}, {1}}, 150, {{0, 0}, {0, -30}, {10, -80}}},
+                 {{{2}, {1}}, 150, {{0, 0}, {0, -30}, {0, -80}}},
                  {{{1}, {1}}, 150, {{0, 0}, {0, -50}}}};
     for (const auto& [words, width, corners] : cases) {
         EXPECT_EQ(layOutWrapped(textOfWords(words), {width, 500}).corners, corners) << width;

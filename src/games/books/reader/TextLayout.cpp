@@ -9,7 +9,6 @@ namespace {
 
 // In font sizes.
 constexpr float kSpace = 0.5f;
-constexpr float kIndent = 0.5f;
 constexpr float kLineAdvance = 1.5f;
 constexpr float kParagraphGap = 1;
 // A line keeps at least this many words when it hands its last down to a lone word below it.
@@ -20,59 +19,51 @@ struct TypesetOptions {
     std::optional<float> wrapWidth;
     // Whether each sentence starts a line of its own.
     bool linePerSentence = false;
-    // Whether the paragraphs after the first start their first line further in. The first has
-    // nothing before it to be told apart from.
-    bool indents = false;
 };
 
-// One pass over a text.
+// One pass over a text. Every line starts at the block's left edge: paragraphs stand apart by
+// the gap between them, and a first line set in by an indent as wide as a space would read as a
+// line that starts with a stray space.
 class Typesetter {
 public:
     Typesetter(const MeasuredText& text, const TypesetOptions& options)
         : fontSize_(text.fontSize), options_(options) {
-        bool isFirst = true;
         for (const MeasuredText::Paragraph& paragraph : text.paragraphs) {
-            const float indent = options_.indents && !isFirst ? kIndent * fontSize_ : 0;
             if (options_.linePerSentence) {
-                for (bool first = true; const MeasuredText::Sentence& sentence : paragraph) {
-                    setLines(sentence, std::exchange(first, false) ? indent : 0);
-                }
+                for (const MeasuredText::Sentence& sentence : paragraph) setLines(sentence);
             } else {
                 MeasuredText::Sentence words;
                 for (const MeasuredText::Sentence& sentence : paragraph) {
                     words.insert(words.end(), sentence.begin(), sentence.end());
                 }
-                setLines(words, indent);
+                setLines(words);
             }
             pen_.y -= kParagraphGap * fontSize_;
-            isFirst = false;
         }
     }
 
     const TextLayout& layout() const { return layout_; }
-    bool hasWrapped() const { return hasWrapped_; }
 
 private:
     using Line = std::vector<Size>;
 
-    // Words that run on from line to line; the first line starts `indent` in.
-    void setLines(const MeasuredText::Sentence& words, float indent) {
-        std::vector<Line> lines = brokenLines(words, indent);
-        if (lines.size() > 1) hasWrapped_ = true;
+    // Words that run on from line to line.
+    void setLines(const MeasuredText::Sentence& words) {
+        std::vector<Line> lines = brokenLines(words);
         keepLastWordCompany(lines);
-        for (float x = indent; const Line& line : lines) {
+        for (const Line& line : lines) {
+            float x = 0;
             for (bool first = true; const Size word : line) {
                 if (!std::exchange(first, false)) x += space();
                 setWord(word, x);
             }
             pen_.y -= kLineAdvance * fontSize_;
-            x = 0;
         }
     }
 
-    std::vector<Line> brokenLines(const MeasuredText::Sentence& words, float indent) const {
+    std::vector<Line> brokenLines(const MeasuredText::Sentence& words) const {
         std::vector<Line> lines(1);
-        float x = indent;
+        float x = 0;
         for (const Size word : words) {
             // The space counts even before the first word of a line.
             if (options_.wrapWidth && x + space() + word.width > *options_.wrapWidth &&
@@ -112,7 +103,6 @@ private:
     TypesetOptions options_;
     TextLayout layout_;
     Vec2 pen_;
-    bool hasWrapped_ = false;
 };
 
 float shrinkage(float length, float room) {
@@ -126,27 +116,23 @@ float spaceWidth(float fontSize) {
 }
 
 TextLayout layOutBySentence(const MeasuredText& text, Size box, float leastScale) {
-    const bool indents = text.paragraphs.size() > 1;
-    TextLayout layout = Typesetter(text, {.linePerSentence = true, .indents = indents}).layout();
+    TextLayout layout = Typesetter(text, {.linePerSentence = true}).layout();
     layout.scale = shrinkage(layout.size.width, box.width);
     if (layout.scale >= leastScale) return layout;
     // Shrunk to the box, a long sentence's letters would be too small to read: it runs on.
-    layout = Typesetter(text, {.wrapWidth = box.width, .linePerSentence = true, .indents = indents})
-                 .layout();
+    layout = Typesetter(text, {.wrapWidth = box.width, .linePerSentence = true}).layout();
     layout.scale = std::max(leastScale, shrinkage(layout.size.height, box.height));
     return layout;
 }
 
 TextLayout layOutWrapped(const MeasuredText& text, Size box, float leastScale) {
-    const Typesetter trial(text, {.wrapWidth = box.width, .indents = true});
+    const Typesetter trial(text, {.wrapWidth = box.width});
     // Lines that are longer by the root of the excess give a block of the box's own shape, as
     // long as its letters, shrunk to fit the box, keep the least size.
     const float widening = std::clamp(std::sqrt(trial.layout().size.height / box.height), 1.0f,
                                       std::max(1.0f, 1 / leastScale));
 
-    TextLayout layout =
-        Typesetter(text, {.wrapWidth = box.width * widening, .indents = trial.hasWrapped()})
-            .layout();
+    TextLayout layout = Typesetter(text, {.wrapWidth = box.width * widening}).layout();
     layout.scale = std::max(leastScale, std::min(shrinkage(layout.size.width, box.width),
                                                  shrinkage(layout.size.height, box.height)));
     return layout;
