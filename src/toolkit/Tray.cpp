@@ -65,20 +65,30 @@ std::optional<std::vector<AreaRows>> fill(const std::vector<Size>& sizes,
     return filled;
 }
 
+// The gap between the rows of an area: `gap`, or as much more, up to `mostRowGap`, as the area's
+// height leaves.
+float rowGapIn(const Rect& room, const std::vector<TrayRow>& rows, const TrayOptions& options) {
+    if (rows.size() < 2 || options.mostRowGap <= options.gap) return options.gap;
+    const float spare = room.size.height - blockHeight(rows, options.gap);
+    return std::min(options.mostRowGap, options.gap + spare / float(rows.size() - 1));
+}
+
 std::vector<Vec2> middlesOf(const std::vector<Size>& sizes, const std::vector<Rect>& areas,
-                            const std::vector<AreaRows>& filled, float scale, float gap) {
+                            const std::vector<AreaRows>& filled, float scale,
+                            const TrayOptions& options) {
     std::vector<Vec2> middles(sizes.size());
     for (const AreaRows& rows : filled) {
         const Rect room = areas[rows.area];
-        float top = room.midY() + blockHeight(rows.rows, gap) / 2;
+        const float rowGap = rowGapIn(room, rows.rows, options);
+        float top = room.midY() + blockHeight(rows.rows, rowGap) / 2;
         for (const TrayRow& row : rows.rows) {
             float left = room.midX() - row.width / 2;
             for (const size_t piece : row.pieces) {
                 const Size size = sizes[piece] * scale;
                 middles[piece] = {left + size.width / 2, top - row.height / 2};
-                left += size.width + gap;
+                left += size.width + options.gap;
             }
-            top -= row.height + gap;
+            top -= row.height + rowGap;
         }
     }
     return middles;
@@ -90,7 +100,7 @@ TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& a
                       const TrayOptions& options) {
     const float gap = options.gap;
     if (auto filled = fill(sizes, areas, 1, gap)) {
-        return {.scale = 1, .middles = middlesOf(sizes, areas, *filled, 1, gap)};
+        return {.scale = 1, .middles = middlesOf(sizes, areas, *filled, 1, options)};
     }
     float fitting = options.smallest;
     float overflowing = 1;
@@ -99,7 +109,7 @@ TrayLayout layOutTray(const std::vector<Size>& sizes, const std::vector<Rect>& a
         (fill(sizes, areas, scale, gap) ? fitting : overflowing) = scale;
     }
     if (auto filled = fill(sizes, areas, fitting, gap)) {
-        return {.scale = fitting, .middles = middlesOf(sizes, areas, *filled, fitting, gap)};
+        return {.scale = fitting, .middles = middlesOf(sizes, areas, *filled, fitting, options)};
     }
     // Too many for the room: every piece in the middle of the first area, which at least keeps
     // them on the screen.

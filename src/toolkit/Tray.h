@@ -17,6 +17,10 @@ class Node;
 struct TrayOptions {
     float gap = 0;           // between pieces, and between rows
     float smallest = 0.25f;  // the scale below which pieces are no longer shown smaller
+    // Where the rows leave room above and below them, they stand further apart, up to this gap,
+    // rather than as one block in the middle of the area: rows as wide as the area, a gap apart,
+    // read as one block. No more than `gap` by default.
+    float mostRowGap = 0;
 };
 
 struct TrayLayout {

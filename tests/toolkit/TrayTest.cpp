@@ -50,6 +50,23 @@ TEST(Tray, PiecesWaitSideBySideAtTheirSizeOrAllAsMuchSmallerAsTheRoomNeeds) {
     }
 }
 
+// Rows as wide as the area, one under another, with room to spare above and below them.
+TEST(Tray, RowsStandFurtherApartWhereTheAreaIsTallerThanTheyNeedUpToTheMostGap) {
+    const std::vector<Size> sizes(3, Size(100, 10));
+    const std::vector<Rect> areas{{0, 0, 100, 200}};
+    const auto rowGaps = [&](float mostRowGap) {
+        const TrayLayout tray = layOutTray(sizes, areas, {.gap = 5, .mostRowGap = mostRowGap});
+        expectApartInAreas(tray, sizes, areas);
+        EXPECT_NEAR(tray.middles[0].y + tray.middles[2].y, 200, 0.01f) << "in the middle";
+        return std::vector{tray.middles[0].y - tray.middles[1].y - 10,
+                           tray.middles[1].y - tray.middles[2].y - 10};
+    };
+    EXPECT_THAT(rowGaps(0), testing::Each(testing::FloatEq(5)));
+    EXPECT_THAT(rowGaps(40), testing::Each(testing::FloatEq(40)));
+    // No further than the area lets them: 170 to share between two gaps.
+    EXPECT_THAT(rowGaps(500), testing::Each(testing::FloatEq(85)));
+}
+
 TEST(Tray, TooManyForTheRoomWaitAtTheSmallestScaleInTheMiddleOfTheFirstArea) {
     const std::vector<Size> sizes(4, Size(100, 100));
     const TrayLayout tray = layOutTray(sizes, {{0, 0, 20, 20}}, {.smallest = 0.5f});

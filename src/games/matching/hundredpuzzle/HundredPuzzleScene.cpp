@@ -23,6 +23,9 @@ constexpr float kTrayGap = 24;
 constexpr float kTrayMargin = 60;  // from the edges of the window, in the window's units
 constexpr float kTightTrayGap = 8;
 constexpr float kNearTrayMargin = 40;
+// Rows of pieces as wide as the room beside the chart, a gap of 24 or 8 apart, read as one block
+// of numbers: they stand as far apart as the room's height lets them, up to this.
+constexpr float kMostTrayRowGap = 72;
 constexpr Seconds kToTheMiddleTime = 0.6f;
 // Where the pieces would wait too small beside the chart, as the rows and columns and the many
 // dominoes in a 4:3 window, the chart is drawn smaller by steps, no smaller than keeps its own
@@ -124,12 +127,15 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
 // Where the pieces would wait with their numbers smaller than the least size of text, or too small
 // for a finger, they stand closer, and then nearer the window's edges, and so wait larger.
 TrayLayout HundredPuzzleScene::layOutTrayBeside(const std::vector<Size>& sizes) const {
-    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, {.gap = kTrayGap});
+    const auto options = [](float gap) {
+        return TrayOptions{.gap = gap, .mostRowGap = kMostTrayRowGap};
+    };
+    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, options(kTrayGap));
     for (const auto& [margin, gap] : {std::pair{kTrayMargin, kTightTrayGap},
                                       {kNearTrayMargin, kTrayGap},
                                       {kNearTrayMargin, kTightTrayGap}}) {
         if (tray.scale >= leastWaitingScale()) break;
-        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, {.gap = gap});
+        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, options(gap));
         if (closer.fits && closer.scale > tray.scale) tray = std::move(closer);
     }
     return tray;
