@@ -174,8 +174,10 @@ void CourseScene::keepTextsAtTheirSize() {
 
 void CourseScene::addBuilding() {
     const float middleX = coop_->width() / 2;
-    const Sprite* background = coop_->add(Sprite::create(coopPicture(style_.background, course_)),
-                                          {.at = {middleX, 0}, .anchor = Anchor::MiddleBottom});
+    const std::string scenery = coopPicture(style_.background, course_);
+    const Sprite* background =
+        coop_->add(Sprite::create(scenery), {.at = {middleX, 0}, .anchor = Anchor::MiddleBottom});
+    mirrorSceneryBeyondSides(*background, scenery);
     coop_->add(Sprite::create(coopPicture(style_.roof, course_)),
                {.at = {middleX, background->height() - style_.roofOverlap},
                 .anchor = Anchor::MiddleBottom});
@@ -189,6 +191,24 @@ void CourseScene::addBuilding() {
     board->add(Label::create(
                    title, {.font = kSystemFont, .size = kTitleFontSize, .color = kBoardTextColor}),
                {.at = board->middle()});
+}
+
+// Below the developer's band of a wide window the coop stands smaller than the window, whose sides
+// showed black bands 76 pixels wide at 1920 x 1080: there the scenery goes on as the mirror of its
+// edges, as trees and hills may.
+void CourseScene::mirrorSceneryBeyondSides(const Sprite& scenery, const std::string& picture) {
+    constexpr float kMirroredShare = 0.2f;
+    const Rect place = scenery.boundingBox();
+    const Rect whole = scenery.textureRect();
+    const float strip = whole.size.width * kMirroredShare;
+    for (const bool isLeft : {true, false}) {
+        const Rect part{isLeft ? whole.minX() : whole.maxX() - strip, whole.minY(), strip,
+                        whole.size.height};
+        Sprite* mirror = coop_->add(Sprite::create(picture, part),
+                                    {.at = {isLeft ? place.minX() : place.maxX(), place.minY()},
+                                     .anchor = isLeft ? Anchor::BottomRight : Anchor::BottomLeft});
+        if (mirror) mirror->setFlippedX(true);
+    }
 }
 
 void CourseScene::addRoom(const LevelCurriculum& level) {

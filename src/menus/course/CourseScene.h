@@ -96,6 +96,7 @@ private:
     void keepClearOfBackArrow();
     void arrangePanel();
     void addBuilding();
+    void mirrorSceneryBeyondSides(const Sprite& scenery, const std::string& picture);
     void addRoom(const LevelCurriculum& level);
     void offerPlacementQuiz(const LevelCurriculum& level);
     void zoomSoon(View target);

@@ -1,5 +1,6 @@
 #include "core/UserManager.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "menus/MenuRig.h"
 #include "menus/course/CoopScene.h"
@@ -91,6 +92,27 @@ TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWi
             ASSERT_THAT(edge.panel, SizeIs(7));
             expectPanelClear(edge, stage().runningScene()->width());
             expectBandClear(edge);
+        }
+    }
+}
+
+// Below the band the coop stands smaller, and a wide window's sides showed black beside its
+// scenery: the scenery reaches both sides in every shape of window.
+TEST(DeveloperPanel, LeavesTheSceneryCoveringTheWindowsSides) {
+    for (const WindowShape window : kShapes) {
+        for (const auto type : {Math, Literacy}) {
+            SCOPED_TRACE(fmt::format("{}x{}, course {}", window.width, window.height, int(type)));
+            MenuRig rig({.width = window.width, .height = window.height});
+            currentUser().debugMode = true;
+            rig.showCourse(CoopScene::createScene(type));
+            std::optional<Rect> scenery;
+            for (const Sprite* sprite : findAll<Sprite>()) {
+                if (!sprite->picture().ends_with("coop-bg.png")) continue;
+                scenery = scenery ? scenery->united(sprite->worldBox()) : sprite->worldBox();
+            }
+            ASSERT_TRUE(scenery);
+            EXPECT_LE(scenery->minX(), 0);
+            EXPECT_GE(scenery->maxX(), stage().runningScene()->width());
         }
     }
 }
