@@ -36,9 +36,8 @@ constexpr Rect kImageArea{380, 0, 1800, 450};
 constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 40;
 constexpr float kTrayRim = 24;
 constexpr Vec2 kImageRowCentre{1280, 1050};
-constexpr float kImageSpacing = 100;
-constexpr float kImageGap = 24;  // at the least, between two pictures side by side in the tray
-constexpr float kSeparatorShift = -45;  // from the left edge of the slot that follows it
+constexpr float kImageSpacing = 100;  // at the most, between two slots
+constexpr float kImageGap = 24;       // at the least, between two pictures side by side in the tray
 
 constexpr float kTextCatchRadius = 100;
 constexpr Rect kTextArea{280, 0, 2000, 500};
@@ -183,20 +182,25 @@ void OrderBoard::drawTextBlocks() {
     for (int index = 0; index < count(); ++index) createTextBlock(index, items_[index], rows);
 }
 
+// The row stands in the middle of the board, as wide as the tray at the most, so that the outer
+// slots line up with the tray's sides rather than stand out beyond them, towards the window's.
 void OrderBoard::createImageSlots() {
     constexpr Size kBlock = ImageBlock::wordBlockSize;
-    constexpr float kStep = kBlock.width + kImageSpacing;
+    const float gaps = float(std::max(count() - 1, 1));
+    const float spacing =
+        std::clamp((kTray.size.width - kBlock.width * float(count())) / gaps, 0.0f, kImageSpacing);
+    const float step = kBlock.width + spacing;
     Node* row = add(create<Node>(), {.at = kImageRowCentre,
                                      .anchor = Anchor::Middle,
-                                     .size = {kStep * count(), kBlock.height}});
+                                     .size = {step * float(count()) - spacing, kBlock.height}});
     for (int index = 0; index < count(); ++index) {
         Block* slot =
-            row->add(create<ImageBlock>(), {.at = kBlock.middle() + Vec2{kStep * index, 0}});
+            row->add(create<ImageBlock>(), {.at = kBlock.middle() + Vec2{step * float(index), 0}});
         slot->initAsSlot(items_[index]);
         slots_.push_back(slot);
         if (index == 0) continue;
         row->add(Sprite::create(assets_.orderFolder + "fenlow_comprehention_quiz.png"),
-                 {.at = {kStep * index + kSeparatorShift, kBlock.height / 2}});
+                 {.at = {step * float(index) - spacing / 2, kBlock.height / 2}});
     }
 }
 

@@ -247,12 +247,15 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
 }
 
 // The tray shows whole with its cards, a little above the screen's edge, at every shape, also where
-// six sentences wait in it: it ran off the bottom like a drawer.
+// six sentences wait in it: it ran off the bottom like a drawer. A row of picture slots lines up
+// with it: four stood 39 pixels left of it at 1024 x 768, 19 from the window's side.
 TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
     const char* const problems[] = {
         "fill the blanks\npage_1.jpg\nThe children waited and [sang songs].\nran,slept",
         "reordering\nOne.,Two.,Three.,Four.",
         "reordering\nOne.,Two.,Three.,Four.,Five.,Six.",
+        "reordering\nscene_1_order.png,scene_3_order.png,scene_4_order.png,scene_6_order.png",
+        "reordering\nscene_1_order.png,scene_3_order.png,scene_4_order.png",
     };
     for (const auto& [width, height] : kShapes) {
         for (const char* problem : problems) {
@@ -265,9 +268,15 @@ TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
             const Rect box = tray->worldBox();
             EXPECT_EQ(box.overlap(Rect({}, winSize())), box);
             EXPECT_GT(box.minY(), 0);
-            for (const Block* card : find<quiz::SlotBoard>()->cards()) {
+            const auto& board = *find<quiz::SlotBoard>();
+            for (const Block* card : board.cards()) {
                 EXPECT_EQ(card->worldBox().overlap(box), card->worldBox()) << card->getValue();
             }
+            if (!dynamic_cast<const quiz::ImageBlock*>(board.slots().front())) continue;
+            const float left = board.slots().front()->worldBox().minX() - box.minX();
+            const float right = box.maxX() - board.slots().back()->worldBox().maxX();
+            EXPECT_GE(left, -1);
+            EXPECT_NEAR(left, right, 1);
         }
     }
 }
