@@ -9,6 +9,8 @@ constexpr float kMostLines = 2;
 constexpr float kReduction = 0.8f;
 constexpr float kReducedLineHeight = 1.1f;
 constexpr float kReducedRise = 0.4f;
+// Halvings of the width that `balanceLines` tries: the last is a few units wide in a box of 2000.
+constexpr int kBalancingSteps = 10;
 
 bool limitsHeight(Size box) {
     return box.height >= 1;
@@ -51,6 +53,19 @@ Ref<Label> createLabelMultilineToFitWidth(const std::string& text, float fontSiz
     label->setLineHeight(reducedSize * kReducedLineHeight);
     label->apply({.at = {0, reducedSize * kReducedRise}, .name = "multiline"});
     return label;
+}
+
+void balanceLines(Label& label) {
+    const Size box = label.style().box;
+    const int lines = label.lineCount();
+    if (box.width <= 0 || label.text().empty()) return;
+    float wide = box.width, narrow = 0;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float tried = (wide + narrow) / 2;
+        label.setBox({tried, box.height});
+        (label.lineCount() > lines ? narrow : wide) = tried;
+    }
+    label.setBox({wide, box.height});
 }
 
 }  // namespace MavoUtil

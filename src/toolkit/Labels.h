@@ -29,4 +29,9 @@ Ref<Label> createLabelMultilineToFitWidth(const std::string& text, float fontSiz
                                           Align align = Align::Left,
                                           VerticalAlign verticalAlign = VerticalAlign::Center);
 
+// Narrows the width at which a wrapping label breaks its lines, and its box, to the least that
+// keeps their number, so that the lines are as even as they can be: a last word is not left alone
+// on a line of its own while the line above has room for it. A label of one line hugs its text.
+void balanceLines(Label& label);
+
 }  // namespace MavoUtil

@@ -14,6 +14,7 @@
 #include "toolkit/CardGesture.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/DottedRect.h"
+#include "toolkit/Reach.h"
 #include "tracing/TraceGesture.h"
 
 namespace {
@@ -173,6 +174,41 @@ TEST(QuizMatching, OnlyThePartnerKeepsALine) {
     EXPECT_THAT(quiz.journal().sounds(),
                 ElementsAre(EndsWith("LineStart.m4a"), EndsWith("LineBack.m4a"),
                             EndsWith("LineStart.m4a"), EndsWith("Boom.m4a")));
+}
+
+// A text takes one line where the room beside its column lets it, and the lines of one that needs
+// two are even, within the window's margin at every shape: "Elephant gets one." left "one." alone,
+// and a longer text kept its first line full to the room.
+TEST(QuizMatching, TextsKeepTheirWordsTogetherWithinTheWindow) {
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {{"Elephant gets one.", 1},
+                 {"The hat is just right.", 1},
+                 {"cat", 1},
+                 {"The hat is too big for him.", 2}};
+    for (const auto& [width, height] : kShapes) {
+        std::string column;
+        for (const auto& [text, lines] : cases) column += fmt::format("\"{}\",", text);
+        Quiz quiz(fmt::format("matching\n{0}\n{0}", column), {.width = width, .height = height});
+        const Rect reach = reachableArea(*stage().runningScene());
+        for (const Side side : {Side::Left, Side::Right}) {
+            for (int key = 1; key <= std::ssize(cases); ++key) {
+                const auto& [text, lines] = cases[key - 1];
+                SCOPED_TRACE(fmt::format("{} at {} x {}", text, width, height));
+                const Label* label = find<Label>(columnObject(side, key));
+                ASSERT_TRUE(label);
+                EXPECT_EQ(label->lineCount(), lines);
+                const Rect box = label->worldBox();
+                EXPECT_EQ(reach.overlap(box), box);
+                // Even lines share the words of one line, give or take a word.
+                TextStyle oneLine = label->style();
+                oneLine.box = {};
+                const float wordsWidth = measureText(text, oneLine).width;
+                EXPECT_LT(label->textRect().size.width, wordsWidth / float(lines) + 200);
+            }
+        }
+    }
 }
 
 // A gap's outline shows only while it is empty: its dots peeked out round its card.

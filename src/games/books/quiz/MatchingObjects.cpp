@@ -10,7 +10,7 @@ namespace {
 constexpr char kFrame[] = "ComprehensionTest/Matching/illustration_small.png";
 constexpr Size kPictureArea{510, 364};
 
-constexpr Size kTextBox{600, 300};
+constexpr float kTextHeight = 300;
 constexpr float kFontSize = kSmallestTextSize;  // a text too long for its box is made smaller
 
 constexpr float kDotRadius = 15;
@@ -47,10 +47,11 @@ void ImageObject::setImage(const quiz::Assets& assets, const std::string& fileNa
                   .scale = picture->contentSize().scaleToFit(kPictureArea)});
 }
 
-void TextObject::setText(const std::string& text) {
+void TextObject::setText(const std::string& text, float width) {
     const Align align = side == Side::Left ? Align::Right : Align::Left;
     const Ref<Label> label = MavoUtil::createLabelMultilineToFit(
-        text, kFontSize, kTextBox, kSystemFont, quiz::kQuestionInk, align);
+        text, kFontSize, {width, kTextHeight}, kSystemFont, quiz::kQuestionInk, align);
+    MavoUtil::balanceLines(*label);
     setContentSize(label->contentSize());
     add(label, {.at = middle()});
 }

@@ -40,8 +40,9 @@ public:
 
 class TextObject : public ColumnObject {
 public:
-    // The text leans towards the dot, so `side` must be set first.
-    void setText(const std::string& text);
+    // The text leans towards the dot, so `side` must be set first. It wraps no wider than `width`,
+    // in lines as even as their number lets them be.
+    void setText(const std::string& text, float width);
 };
 
 }  // namespace ComprehensionTest::Matching

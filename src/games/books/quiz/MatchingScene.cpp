@@ -22,6 +22,9 @@ constexpr float kRowSpacing = 50;
 constexpr float kFirstRowDepth = 100;  // of its middle, below the top of the column
 constexpr std::size_t kLongTextBytes = 7;
 constexpr float kLongTextShift = 90;  // towards the centre
+// Where a text's lines end at the most, from the game's sides: the narrowest window, at 4:3, shows
+// the game from 80 to 2480, and 40 within that is 16 pixels.
+constexpr float kTextReach = 120;
 
 constexpr float kLineWidth = 9;
 constexpr Color kLineColor{242, 190, 10};
@@ -59,12 +62,12 @@ void MatchingScene::addColumn(Side side, ColumnType type, const ProblemData::Ite
     const float columnHeight = kRowStep * items.size() - kRowSpacing;
     float y = columnHeight / 2 - kFirstRowDepth;
     for (const Item& item : items) {
-        const Ref<ColumnObject> object = createObject(side, type, item.text);
-        object->key = std::to_string(item.id);
-        object->drawDot(isLeft ? DotDirection::Right : DotDirection::Left);
-
         const bool isLongText = type == ColumnType::Text && item.text.size() >= kLongTextBytes;
         const float distance = kColumnDistance - (isLongText ? kLongTextShift : 0);
+        const float textWidth = kColumnsCentre.x - distance - kTextReach;
+        const Ref<ColumnObject> object = createObject(side, type, item.text, textWidth);
+        object->key = std::to_string(item.id);
+        object->drawDot(isLeft ? DotDirection::Right : DotDirection::Left);
         objects_.push_back(
             gameNode_->add(object, {.at = kColumnsCentre + Vec2{isLeft ? -distance : distance, y},
                                     .anchor = isLeft ? Anchor::MiddleRight : Anchor::MiddleLeft}));
@@ -72,8 +75,8 @@ void MatchingScene::addColumn(Side side, ColumnType type, const ProblemData::Ite
     }
 }
 
-Ref<ColumnObject> MatchingScene::createObject(Side side, ColumnType type,
-                                              const std::string& text) const {
+Ref<ColumnObject> MatchingScene::createObject(Side side, ColumnType type, const std::string& text,
+                                              float textWidth) const {
     if (type == ColumnType::Image) {
         const Ref<ImageObject> picture = create<ImageObject>();
         picture->side = side;
@@ -82,7 +85,7 @@ Ref<ColumnObject> MatchingScene::createObject(Side side, ColumnType type,
     }
     const Ref<TextObject> words = create<TextObject>();
     words->side = side;
-    words->setText(text);
+    words->setText(text, textWidth);
     return words;
 }
 

@@ -20,7 +20,9 @@ public:
 private:
     void onEnter() override;
     void addColumn(Side side, ColumnType type, const ProblemData::Items& items);
-    Ref<ColumnObject> createObject(Side side, ColumnType type, const std::string& text) const;
+    // `textWidth` is the most that a text may take.
+    Ref<ColumnObject> createObject(Side side, ColumnType type, const std::string& text,
+                                   float textWidth) const;
 
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
