@@ -25,7 +25,9 @@ constexpr float kThumbnailScale = 0.6f;
 
 constexpr Vec2 kUpperName{287, 100};
 constexpr Vec2 kLowerName{287, 10};
-constexpr float kNameWidth = 530;  // of the 574 of a cell, so that two names stand apart
+// A name alone stands lower, where its capitals keep clear of the frame's rim above it.
+constexpr Vec2 kOnlyName{287, 80};
+constexpr float kNameGap = 40;  // between the names of two cells side by side
 constexpr float kNameSize = kSmallestTextSize;
 constexpr Color kNameColor{255, 210, 74};
 constexpr int kShutNameOpacity = 25;
@@ -37,33 +39,39 @@ constexpr int kBlinkOpacity = 128;
 // window's even share (9 pixels at 1024 x 768) would cut into: the gaps between them are the
 // narrower. The rows that the games fill share the height evenly, so that seven games do not leave
 // the lower third of the drawer bare.
-Vec2 cellPosition(int index, float tabWidth, int rows) {
+Size cellGap(float tabWidth, int rows) {
     constexpr float kRounding = 1;
-    const float top = kHeight - kRailHeight;
     const float spare = tabWidth - kColumns * kCell.width;
     const float side = std::max(spare / (kColumns + 1), windowMarginInWorld() + kRounding);
-    const Size gap{(spare - 2 * side) / (kColumns - 1), (top - rows * kCell.height) / (rows + 1)};
+    return {(spare - 2 * side) / (kColumns - 1),
+            (kHeight - kRailHeight - rows * kCell.height) / (rows + 1)};
+}
+
+Vec2 cellPosition(int index, float tabWidth, int rows) {
+    const float top = kHeight - kRailHeight;
+    const Size gap = cellGap(tabWidth, rows);
+    const float side = (tabWidth - kColumns * kCell.width - (kColumns - 1) * gap.width) / 2;
     const Vec2 first{side + kCell.width / 2, top - gap.height - kCell.height / 2};
     return first + Vec2{(index % kColumns) * (kCell.width + gap.width),
                         -(index / kColumns) * (kCell.height + gap.height)};
 }
 
 // The English name, and beneath it the host language's own where there is one.
-void addNames(Node& cell, const std::string& gameName, bool isAvailable) {
-    // A name wider than its cell is drawn narrower, not lower, so that it keeps the least size of
-    // text on one line.
+void addNames(Node& cell, const std::string& gameName, bool isAvailable, float width) {
+    // A name wider than the cell's share of the row is drawn narrower, not lower, so that it keeps
+    // the least size of text on one line.
     const auto addName = [&](const std::string& name, Vec2 position) {
         const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
         Label* label =
             cell.add(MavoUtil::createLabel(name, kNameSize, {}, kBoldFont, color, Align::Center),
                      {.at = position});
-        if (label->width() > kNameWidth) label->setScale(kNameWidth / label->width(), 1);
+        if (label->width() > width) label->setScale(width / label->width(), 1);
     };
     constexpr auto kSeparator = LanguageManager::kEnglishSeparator;
     const std::string names =
         LanguageManager::getInstance().getLocalizedString(gameName, /*withEnglish=*/true);
     const size_t cut = names.find(kSeparator);
-    if (cut == std::string::npos) return addName(names, kUpperName);
+    if (cut == std::string::npos) return addName(names, kOnlyName);
     addName(names.substr(0, cut), kLowerName);
     addName(names.substr(cut + kSeparator.size()), kUpperName);
 }
@@ -116,7 +124,8 @@ Ref<Node> FreeChoiceTab::createCell(int index, const std::string& gameName,
         create<Node>(),
         {.at = kCell.at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop, .size = kPictureArea});
     addPictures(*area, gameName, info);
-    addNames(*cell, gameName, info.isAvailable());
+    addNames(*cell, gameName, info.isAvailable(),
+             kCell.width + cellGap(width(), rows_).width - kNameGap);
     return cell;
 }
 

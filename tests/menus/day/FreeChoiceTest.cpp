@@ -3,6 +3,7 @@
 #include "menus/day/DayParts.h"
 #include "menus/day/FreeChoicePopup.h"
 #include "menus/day/SpokenNames.h"
+#include "rig/WindowShapes.h"
 
 using namespace testing;
 
@@ -39,6 +40,32 @@ TEST(FreeChoice, ListsGamesWithLevelsAndMarksThoseThatRoseSinceTheLastList) {
     EXPECT_TRUE(second.hasNewGame);
     // A higher level of a game that an earlier day had already opened is no new game.
     EXPECT_FALSE(listFreeChoices(level, {{"Counting", {2, 12}}}).hasNewGame);
+}
+
+// "Letter Tracing Card" was drawn at 0.7 of its width, as narrow as its cell, even where the row
+// had room for it beside its neighbours' names; a 4:3 window has none.
+TEST(FreeChoice, ANameIsDrawnNarrowerOnlyAsFarAsItsRowNeeds) {
+    for (const auto& [window, leastShare] :
+         {std::pair{WindowShape{1024, 768}, 0.7f}, {WindowShape{1920, 1080}, 0.9f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        BoardRig rig({.days = {"AlphabetPuzzle 1 -, LetterMatching 1 -, LetterTrace 1 -, "
+                               "LetterTracingCard 1 -"}},
+                     {.width = window.width, .height = window.height});
+        rig.clearDays({1});
+        rig.openDayBoard();
+        rig.toggleDrawer();
+        std::vector<Rect> names;
+        for (const char* game :
+             {"AlphabetPuzzle", "LetterMatching", "LetterTrace", "LetterTracingCard"}) {
+            const Label* name = find<Label>(findNamed(game));
+            ASSERT_TRUE(name) << game;
+            EXPECT_GE(name->scaleX() / name->scaleY(), leastShare - 0.001f) << game;
+            names.push_back(name->worldBox());
+        }
+        for (size_t index = 1; index < names.size(); ++index) {
+            EXPECT_GT(names[index].minX() - names[index - 1].maxX(), 30) << "names run together";
+        }
+    }
 }
 
 TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
