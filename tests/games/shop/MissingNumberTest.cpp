@@ -97,6 +97,19 @@ TEST(MissingNumber, AnAnswerCardLiesWithinItsSlot) {
     }
 }
 
+// A filled slot shows its card alone, not the dashed rim of a place still to fill; the other
+// slot of an answer of two stays framed until its own card is set.
+TEST(MissingNumber, AFilledSlotShowsItsCardWithoutItsFrame) {
+    Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\n");
+    MissingNumberScene& game = eggs.game();
+    Egg& egg = *game.questionEgg();
+    carry(eggs, cardOf(game, "1"), *egg.slotFrame(0));
+    eggs.game();
+    EXPECT_EQ(egg.slotFrame(0)->opacity(), 0);
+    EXPECT_TRUE(answerCardsIn(*egg.slotFrame(0)).front()->isVisible());
+    EXPECT_EQ(egg.slotFrame(1)->opacity(), 255);
+}
+
 // The ten digit cards are keys to tap and drag: each stands apart from its neighbours.
 TEST(MissingNumber, TheDigitCardsStandApart) {
     Eggs eggs("en-US\t2\t1\t1\t12,13,?,15\tNA\t14\n");

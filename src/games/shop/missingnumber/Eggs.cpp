@@ -211,8 +211,14 @@ void Egg::selectedQuestion(int slot, bool selected) {
         questionMarks_[slot]->setPicture(picture(selected ? kMarkSelected : kMark));
 }
 
+// The card set into a slot is drawn smaller than the slot, so the slot's frame gives way to it:
+// its dashed rim round a filled slot would read as a place still to fill. The frame's children,
+// the card among them, keep their own opacity.
 void Egg::showNumber(int slot) {
-    if (NumberCard* card = answerCard(slot)) card->setVisible(true);
+    NumberCard* card = answerCard(slot);
+    if (!card) return;
+    card->setVisible(true);
+    slotFrames_[slot]->setOpacity(0);
 }
 
 std::string Egg::getNumberString(int slot) const {
