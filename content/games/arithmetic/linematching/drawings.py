@@ -83,16 +83,17 @@ def dots(number: int) -> Art:
     return canvas(PICTURE, PICTURE, face.at(PICTURE / 2, PICTURE / 2), pips)
 
 
-#: Apples are counted, so their picture is larger than the others and the apples fill it: in the
-#: others' size, three or four stood some 15 pixels each on a stone at 1280 x 900.
-APPLES_PICTURE = 300
+#: Apples are counted, so their picture is larger than the others and the apples fill it, drawn
+#: as wide as the stone they lie on: in the others' size, three or four stood some 15 pixels each
+#: on a stone at 1280 x 900, and six some 23 at 1024 x 768 in a picture of 300.
+APPLES_PICTURE = 375
 
 
 def apples(number: int) -> Art:
     """Apples side by side in rows, the last row centred, each whole and clear of the others, so
     that a child can count them; one apple alone stands larger."""
     columns = 1 if number == 1 else 2 if number <= 4 else 3
-    size = {1: 190, 2: 140}.get(columns, 95)
+    size = {1: 190, 2: 150}.get(columns, 119)
     pitch = size * 1.05
     rows_ = -(-number // columns)
     apple = emoji("red-apple", size)
