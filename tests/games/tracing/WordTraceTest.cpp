@@ -2,7 +2,9 @@
 #include "games/tracing/wordtrace/BonusNode.h"
 #include "games/tracing/wordtrace/TrailerNode.h"
 #include "games/tracing/wordtrace/WordTraceScene.h"
+#include "toolkit/BigLabel.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/GameFrame.h"
 #include "toolkit/video/BonusVideoPlayer.h"
 
 namespace {
@@ -97,6 +99,32 @@ TEST(WordTrace, AWordWithoutAVideoShowsItsPictureAndItsWord) {
             EXPECT_THAT(static_cast<const Sprite*>(picture)->picture(),
                         HasSubstr("Teasers/cat.png"));
         }
+    }
+}
+
+// The word under the bonus stands on the board at every shape of window: where the window shows
+// nothing below the game, its foot rises so that the descenders of "dog" stay clear of the
+// board's frame, which is 70 of the game's units deep; in a taller window it stays where it was.
+TEST(WordTrace, TheBonusWordStandsClearOfTheBoardsFrame) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        RigOptions options = withTable("en-US 2 1 1 dog - dog.png\n");
+        options.width = width;
+        options.height = height;
+        Rig rig(options);
+        rig.start("WordTracing", 2);
+        gesture::traceAll(rig, rig.waitFor<TraceField>());
+        rig.waitUntil([] { return find<BonusNode>() != nullptr; }, "the bonus");
+        const BonusNode& bonus = *find<BonusNode>();
+        const BigLabel* word = nullptr;
+        for (const Ref<Node>& child : bonus.children()) {
+            if (const auto* label = dynamic_cast<const BigLabel*>(child.get())) word = label;
+        }
+        ASSERT_NE(word, nullptr);
+        const float foot = word->boundingBox().minY();
+        const float windowFoot = visibleArea(*bonus.parent()).minY();
+        EXPECT_GE(foot - windowFoot, 70 + 20);
+        if (windowFoot < -40) EXPECT_FLOAT_EQ(foot, BonusNode::kCaptionFoot.y);
     }
 }
 

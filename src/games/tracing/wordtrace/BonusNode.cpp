@@ -1,5 +1,7 @@
 #include "games/tracing/wordtrace/BonusNode.h"
 
+#include <algorithm>
+
 #include "games/tracing/wordtrace/MainDepot.h"
 
 namespace zavedorovu::wordtrace {
@@ -42,10 +44,15 @@ void BonusNode::refreshPicture() {
                             .name = "wordPicture"});
 }
 
+void BonusNode::keepCaptionAbove(float floor) {
+    captionFloor_ = std::max(kCaptionFoot.y, floor);
+    refreshTextNodes();
+}
+
 void BonusNode::refreshTextNodes() {
     if (textLabel) textLabel->removeFromParent();
     textLabel = add(MainDepot::createBonusTextLabel(text.value),
-                    {.at = kCaptionFoot, .anchor = Anchor::MiddleBottom});
+                    {.at = {kCaptionFoot.x, captionFloor_}, .anchor = Anchor::MiddleBottom});
 }
 
 }  // namespace zavedorovu::wordtrace

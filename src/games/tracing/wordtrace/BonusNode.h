@@ -15,6 +15,9 @@ public:
     void startBonusWork() { startPlay(); }
 
     void setVisible(bool visible) override;
+    // The least height of the word's foot on the game: a window of the game's shape or wider
+    // shows nothing below it, and the word's descenders would run over the board's frame.
+    void keepCaptionAbove(float floor);
 
     Chain<std::string> text;
     // The name of the word's teaser, whose picture stands in for a video that the word lacks.
@@ -29,6 +32,7 @@ private:
     void refreshPicture();
 
     BigLabel* textLabel = nullptr;
+    float captionFloor_ = kCaptionFoot.y;
     Node* picture_ = nullptr;
 };
 

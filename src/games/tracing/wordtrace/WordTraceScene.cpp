@@ -25,6 +25,7 @@ constexpr Size kFieldSize{kGameSize.width, kGameSize.height * 0.65f};
 // fades out over a letter and a little more where the frame would cut it: its letters ran under
 // the frame and were cut by the board's edge.
 constexpr float kFrameInset = 70;
+constexpr float kCaptionOverFrame = 20;  // between the bonus word's descenders and the frame
 constexpr float kFadedEnds = 320;
 // A word too long for the board is written smaller, down to this share of the height of the
 // lines, so that it shows whole rather than cut, where "butterfly" slid along as "butt".
@@ -150,6 +151,7 @@ void WordTraceScene::addBoardFrame() {
 
 void WordTraceScene::addBonusAndTrailer() {
     bonusNode = frame.gameNode->add(create<BonusNode>(), {.size = kGameSize});
+    bonusNode->keepCaptionAbove(frame.visibleArea().minY() + kFrameInset + kCaptionOverFrame);
     bonusNode->OnVideoCompleted = [this] {
         const NodeScopeGuard guard(this);
         handleBonusWorkDidFinish();
