@@ -2,7 +2,9 @@
 
 from content.kit import *
 
-PAPER, PAPER_SIZE = "#fffdf6", (2330, 1660)
+#: The sheets end 125 lower than the window allows, and the title bars on them 65 lower, so that
+#: their top-left corner stands 16 pixels below the back arrow at 4:3 and at 1280 x 900.
+PAPER, PAPER_SIZE = "#fffdf6", (2330, 1535)
 #: Clear under the sheets, so that their lower edge shows above the screen's.
 PAPER_FOOT = 40
 #: The desk is as wide as the widest screen; what lies on it lies where only a wide screen shows
@@ -19,7 +21,7 @@ WRONG_GROUND = "#f4f2ee"
 WRONG_RIM = "#555555"
 
 # Up to just under the title bar, so that nothing of the page beneath shows above it.
-PANEL = (2272, 1388)
+PANEL = (2272, 1364)
 STORY_BOX = (874, 1218)
 ANSWER_HEIGHT = 180
 WORD_CARD = (192, 128)
@@ -38,7 +40,8 @@ def table() -> Art:
         emoji("books", 250).at(180, 1420),
         shadow(240, 46).at(180, 1060),
         emoji("potted-plant", 250).at(180, 940),
-        emoji("pencil", 200).rotated(30).at(DESK_WIDTH - 180, 380),
+        # Above the story panel peeking in at the right, not behind its top.
+        emoji("pencil", 200).rotated(30).at(DESK_WIDTH - 180, 230),
     )
 
 
@@ -53,10 +56,12 @@ def sheet() -> Art:
 
 
 def paper_stack() -> Art:
+    """The sheets beneath are turned so that they peek out at the top on the right, away from the
+    back arrow, and no higher on the left than the sheet on top."""
     width, height = PAPER_SIZE
     sheets = (
-        rect(width, height - PAPER_FOOT, colour, 8).rotated(turn).at(width / 2 + 40, 24, TOP)
-        for colour, turn in ((clear(INK, 0.25), 1.2), ("#e3ecdf", -0.9), ("#f3f7ef", 0.5))
+        rect(width, height - PAPER_FOOT, colour, 8).rotated(turn).at(width / 2 + 40, 30, TOP)
+        for colour, turn in ((clear(INK, 0.25), -1.2), ("#e3ecdf", -0.5), ("#f3f7ef", 0.15))
     )
     return canvas(width + 80, height + 30, sheets)
 

@@ -27,7 +27,14 @@ constexpr char kSuccessSound[] = "Common/Sounds/Effect/success.m4a";
 
 constexpr float kPanelWidth = 2272;
 
-constexpr Vec2 kTitleBarPlace{200, -300};  // from the top-left corner
+// The tray ends 40 above the screen's edge, not 16, which left its rim 8 pixels above the window's
+// at 1280 x 900, and sentences to put in order wait up to just under their slots, at least 32
+// apart: lower, they lay 11 apart, and read as one block.
+constexpr quiz::TrayRoom kTrayRoom{.floor = 40, .sentencesTop = 690, .sentenceGap = 16};
+
+// From the top-left corner: 65 lower than the rules put it, on sheets that end as much lower as
+// keeps their corner clear of the back arrow in a window as narrow as 1280 x 900.
+constexpr Vec2 kTitleBarPlace{200, -365};
 constexpr float kTitleFontSize = kSmallestTextSize;
 constexpr float kTitleMargin = 200;
 constexpr float kGuideTextLeft = 100;
@@ -90,7 +97,8 @@ quiz::Assets LRComprehensionScene::assets() {
             .orderFolder = kFolder,
             .choiceFolder = kFolder,
             .missSound = std::string(kFolder) + "card_miss.m4a",
-            .problemFolders = {"lrcomprehension/images/"}};
+            .problemFolders = {"lrcomprehension/images/"},
+            .trayRoom = kTrayRoom};
 }
 
 void LRComprehensionScene::init() {

@@ -7,7 +7,6 @@
 namespace quiz {
 namespace {
 
-constexpr float kTrayFloor = 16;  // between the tray's lower rim and the screen's edge
 constexpr float kTrayCorner = 100;
 
 }  // namespace
@@ -42,7 +41,7 @@ void Assets::addTray(Node& layer, const TrayPlace& place) const {
     const Size picture = tray->contentSize();
     tray->setCentre(Rect{{}, picture}.grown(-kTrayCorner));
     const float top = picture.height - place.depth + place.rise;
-    const float bottom = place.runsOffTheEdge ? -place.depth : kTrayFloor;
+    const float bottom = place.runsOffTheEdge ? -place.depth : trayRoom.floor;
     tray->setContentSize({std::min(picture.width, place.mostWidth), top - bottom});
     layer.add(tray, {.at = {layer.width() / 2, bottom}, .anchor = Anchor::MiddleBottom});
 }

@@ -21,6 +21,15 @@ struct TrayPlace {
     float mostWidth = std::numeric_limits<float>::infinity();
 };
 
+// Where a tray stands, and the sentences to put in order in it.
+struct TrayRoom {
+    float floor = 16;  // between the tray's lower rim and the screen's edge
+    // Up to four sentences wait one above the other, the highest with its top here and the lowest
+    // a little above the floor, at least `sentenceGap` apart.
+    float sentencesTop = 624;
+    float sentenceGap = 8;
+};
+
 struct Assets {
     std::string cardFolder;    // the tray and the word card
     std::string orderFolder;   // the picture card, and the signs between slots
@@ -28,6 +37,7 @@ struct Assets {
     std::string missSound;
     // For the files that problems name, in the order in which they are tried.
     std::vector<std::string> problemFolders;
+    TrayRoom trayRoom;
 
     // The path of a file that a problem names; empty when no folder has it.
     std::string find(const std::string& name) const;

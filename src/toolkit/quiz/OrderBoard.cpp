@@ -51,23 +51,26 @@ constexpr float kArrowShift = -90;
 // lets them, in cards as low as lets them lie apart. Their slots hang from a little below the
 // instruction's band.
 constexpr int kSentencesAtFullSize = 4;
-constexpr float kLowestTextBottom = 76;  // where a story panel slid over it hides it whole
+// Above the tray's floor, where a story panel slid over it hides it whole.
+constexpr float kLowestTextAboveFloor = 60;
+// Under the top of the tray's picture, which rises where they wait higher.
 constexpr float kHighestTextTop = 624;
-constexpr float kTextGapInTray = 8;  // at the least, between two sentences waiting in the tray
+constexpr float kTextGapInTray = 8;  // at the least, between two sentences in the crowded tray
 constexpr float kFirstSlotMiddle = 1270;
 constexpr float kTextSpacing = 20;
 
-SentenceRows spreadRows(int count, float width) {
+SentenceRows spreadRows(int count, float width, const TrayRoom& tray) {
     const Size full = TextBlock::wordBlockSize;
-    const float apart = (kHighestTextTop - kLowestTextBottom) / float(count) - kTextGapInTray;
+    const float lowest = tray.floor + kLowestTextAboveFloor;
+    const float room = tray.sentencesTop - lowest;
+    const float apart = room / float(count) - tray.sentenceGap;
     // In whole dots, so that the slots' outlines fill them.
     const float height = DottedRect::evenLengthWithin(std::min(full.height, apart));
-    const float pitch =
-        count > 1 ? (kHighestTextTop - kLowestTextBottom - height) / float(count - 1) : 0;
+    const float pitch = count > 1 ? (room - height) / float(count - 1) : 0;
     return {.card = {width, height},
             .firstSlotMiddle = kFirstSlotMiddle,
             .slotStep = height + kTextSpacing,
-            .lowestCardMiddle = kLowestTextBottom + height / 2,
+            .lowestCardMiddle = lowest + height / 2,
             .cardPitch = pitch};
 }
 
@@ -124,10 +127,11 @@ float cardWidthFor(const std::vector<std::string>& sentences) {
     return std::min(width, kTray.size.width - 2 * kTrayRim);
 }
 
-SentenceRows sentenceRows(const std::vector<std::string>& sentences) {
+SentenceRows sentenceRows(const std::vector<std::string>& sentences, const TrayRoom& tray) {
     const int count = int(sentences.size());
     const float width = cardWidthFor(sentences);
-    return count > kSentencesAtFullSize ? crowdedRows(count, width) : spreadRows(count, width);
+    return count > kSentencesAtFullSize ? crowdedRows(count, width)
+                                        : spreadRows(count, width, tray);
 }
 
 }  // namespace
@@ -173,7 +177,7 @@ std::vector<float> OrderBoard::spreadImageBlocks() const {
 }
 
 void OrderBoard::drawTextBlocks() {
-    const SentenceRows rows = sentenceRows(items_);
+    const SentenceRows rows = sentenceRows(items_, assets_.trayRoom);
     reachesTheEdge_ = rows.reachesTheEdge;
     const float highestTop = rows.lowestCardMiddle + rows.cardPitch * float(count() - 1) +
                              rows.card.height * rows.scale / 2;

@@ -12,6 +12,7 @@
 #include "rig/Journal.h"
 #include "rig/WindowShapes.h"
 #include "toolkit/CardGesture.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 #include "toolkit/quiz/AnswerItems.h"
 #include "toolkit/quiz/SlotBoard.h"
 
@@ -338,3 +339,43 @@ TEST(LRComprehension, TheStoryEndsWhereItWasLastSentThoughTappedWhileSliding) {
 }
 
 }  // namespace
+
+// The sheets keep their top-left corner below the back arrow, the tray its rim above the window's
+// lower edge, and four sentences waiting in it stand apart, at every shape: at 1280 x 900 the arrow
+// lay over the sheets' corner, the tray's rim stood 8 pixels above the edge and the cards 5 apart.
+TEST(LRComprehension, TheSheetsAndTheTrayStandClearOfTheFrameAndTheCardsApart) {
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        RigOptions options = withTable(
+            row(1, 1, "ordering", {"", "", "In order.", "", "One.", "Two.", "Three.", "Four."}));
+        options.width = width;
+        options.height = height;
+        Rig rig(options);
+        rig.start("LRComprehension", 1);
+        const auto& board = rig.waitFor<quiz::SlotBoard>();
+        const float pixel = winSize().height / float(height);  // of the window, in the game's units
+        const Rect back = findIf<ZaveDorovuBackButton>([](auto&) { return true; })->worldBox();
+        // The sheets beneath, turned, rise at their right end only, far from the arrow.
+        const std::pair<const char*, float> sheets[] = {{"comprehensive_papers_top.png", 16},
+                                                        {"comprehensive_papers_bottom.png", 0}};
+        for (const auto& [sheet, apart] : sheets) {
+            const auto* drawn = findIf<Sprite>([&](const Sprite& sprite) {
+                return sprite.picture().ends_with(sheet) && sprite.isVisible();
+            });
+            ASSERT_TRUE(drawn) << sheet;
+            EXPECT_GE(back.minY() - drawn->worldBox().maxY(), apart * pixel) << sheet;
+        }
+        const Node* tray = findIf<NineSlice>([](const NineSlice& box) {
+            return box.picture().ends_with("comprehention_filltheblank_tray.png");
+        });
+        ASSERT_TRUE(tray);
+        EXPECT_GE(tray->worldBox().minY(), 16 * pixel);
+        std::vector<Rect> cards;
+        for (const quiz::Block* card : board.cards()) cards.push_back(card->worldBox());
+        std::ranges::sort(cards, {}, [](const Rect& box) { return box.minY(); });
+        ASSERT_EQ(cards.size(), 4u);
+        for (std::size_t index = 1; index < cards.size(); ++index) {
+            EXPECT_GE(cards[index].minY() - cards[index - 1].maxY(), 10 * pixel);
+        }
+    }
+}
