@@ -47,6 +47,7 @@ struct Caption {
     Color color = kCream;
     Align align = Align::Left;
     float width = 0;  // past which it is drawn narrower; none when 0
+    Vec2 anchor = Anchor::Middle;
 };
 
 // The popup is drawn at up to 1.4 times its places, as large as keeps it within a 4:3 window's
@@ -60,7 +61,9 @@ constexpr Caption kTitleCaption{62, {0, -5}};
 constexpr Caption kBubbleCaption{56, {0, -30}, {65, 5, 5}, Align::Center, 1100};
 constexpr Caption kFreeStartCaption{62, {0, -2}};
 constexpr Caption kPricedStartCaption{62, {0, 35}};
-constexpr Caption kPriceCaption{56, {20, -40}};
+// Its digits begin a little to the right of the coin that the key's picture draws, 8 to the left
+// of its middle: centred at 20, those of the least size of text touched the coin.
+constexpr Caption kPriceCaption{.fontSize = 56, .offset = {6, -40}, .anchor = Anchor::MiddleLeft};
 
 constexpr Color kPressedStartColor{255, 179, 48};
 constexpr Color kPressedPriceColor{255, 175, 48};
@@ -81,7 +84,7 @@ Sprite* addPicture(Node& parent, const std::string& name, Vec2 position,
 Label* addCaption(Node& parent, const std::string& text, const Caption& caption, float leastSize) {
     Label* label = parent.add(MavoUtil::createLabel(text, std::max(caption.fontSize, leastSize), {},
                                                     kSystemFont, caption.color, caption.align),
-                              {.at = parent.middle() + caption.offset});
+                              {.at = parent.middle() + caption.offset, .anchor = caption.anchor});
     if (caption.width > 0 && label->width() > caption.width) {
         label->setScale(caption.width / label->width(), 1);
     }
