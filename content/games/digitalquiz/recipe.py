@@ -22,7 +22,9 @@ END_PICTURE_SIZE = 520  # the quiz shows it a fifth larger
 DOT_SIZE = 120
 TAG_SIZE, TAG_RADIUS = (100, 100), 40  # stretched round a label of the frame
 POPUP_PAPER = (1640, 1380)
-CHOICE_SIZES = {"choice": (1240, 130), "cancel": (560, 112)}
+#: High enough for the bracketed words of 96 to keep a rim above and below them (at 130 the
+#: brackets all but touched the key's top); "[Cancel]" keeps clear of the paper's lower rim.
+CHOICE_SIZES = {"choice": (1240, 160), "cancel": (560, 120)}
 
 
 #: Where the floor meets the wall, from the top: above the tops of the answer buttons, the largest
