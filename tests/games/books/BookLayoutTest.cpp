@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Curriculum.h"
+#include "engine/ClippingNode.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "games/books/BookPlayer.h"
@@ -19,48 +20,61 @@ constexpr Size kPage{2560, 1800};
 constexpr float kMargin = 32;
 constexpr Rect kLeftArrow{0, 770, 130, 260};
 
-TEST(BookFit, ShrinksABookThatIsWiderThanTheWindowAndCentresIt) {
-    const BookMeasures wide{
-        .book = {{}, kPage}, .prints = {{400, 400, 1760, 1000}}, .pageSize = kPage};
-    const BookPlacement placement = placeBook(wide, {.window = {2400, 1800}, .margin = kMargin});
-    EXPECT_NEAR(placement.scale, (2400 - 2 * kMargin) / 2560, 0.005f);
-    EXPECT_EQ(placement.at, Vec2(1200, 900));
-    // With room to spare it keeps its size.
-    EXPECT_EQ(placeBook(wide, {.window = {3200, 1800}, .margin = kMargin}).scale, 1);
+// Where the book's boards lie on the table.
+Rect boardOf(const BookMeasures& book, const BookPlacement& placement) {
+    return Rect::around(placement.at + (book.book.middle() - kPage.middle()) * placement.scale,
+                        book.book.size * placement.scale);
+}
+
+TEST(BookFit, KeepsTheWholeBookInsideTheWindowAndCentresIt) {
+    const BookMeasures book{.book = {{}, kPage}, .pageSize = kPage};
+    const struct {
+        Size window;
+        float scale;
+    } cases[] = {// Too wide, and too high for its top and bottom edges to show.
+                 {{2400, 1800}, (2400 - 2 * kMargin) / 2560},
+                 {{3200, 1800}, (1800 - 2 * kMargin) / 1800}};
+    for (const auto& [window, scale] : cases) {
+        const BookPlacement placement = placeBook(book, {.window = window, .margin = kMargin});
+        EXPECT_NEAR(placement.scale, scale, 0.005f) << window.width;
+        EXPECT_EQ(placement.at, window.middle()) << window.width;
+    }
+}
+
+// Lying across the book's upper edge, the dots would look dropped there.
+TEST(BookFit, KeepsTheBookBelowTheDotsInTheMiddleOfItsRoom) {
+    const Rect dots{1400, 1700, 400, 48};
+    const BookMeasures book{.book = {{}, kPage}, .pageSize = kPage};
+    const BookPlacement placement =
+        placeBook(book, {.window = {3200, 1800}, .dots = dots, .margin = kMargin});
+    const Rect board = boardOf(book, placement);
+    EXPECT_NEAR(board.maxY(), dots.minY() - kMargin, 10);
+    EXPECT_NEAR(board.minY(), kMargin, 10);
+    EXPECT_EQ(board.midX(), 1600);
 }
 
 TEST(BookFit, KeepsWhatIsPrintedClearOfTheCovers) {
-    // A picture that starts where the arrow ends.
+    // A picture that starts where the arrow ends, in a window with room for the book's height.
     const BookMeasures book{
         .book = {{}, kPage}, .prints = {{130, 800, 1000, 200}}, .pageSize = kPage};
     const BookPlacement placement =
-        placeBook(book, {.window = {2560, 1800}, .covers = {kLeftArrow}, .margin = kMargin});
+        placeBook(book, {.window = {2560, 2000}, .covers = {kLeftArrow}, .margin = kMargin});
     const float pictureLeft = placement.at.x + (130 - 1280) * placement.scale;
     EXPECT_GE(pictureLeft, kLeftArrow.maxX() + kMargin);
     EXPECT_LT(pictureLeft, kLeftArrow.maxX() + kMargin + 10);
 }
 
-TEST(BookFit, LowersABookRatherThanShrinkItUnderTheBackArrow) {
+TEST(BookFit, LowersABookInItsRoomRatherThanShrinkItUnderTheBackArrow) {
     // A picture whose top left corner lies under the back arrow, and which clears it 77 lower.
     const Rect backArrow{25, 1575, 200, 200};
     const BookMeasures book{
         .book = {{0, 100}, {2560, 1600}}, .prints = {{150, 1400, 500, 220}}, .pageSize = kPage};
     const BookPlacement placement =
         placeBook(book, {.window = {2700, 1800}, .covers = {backArrow}, .margin = kMargin});
-    EXPECT_EQ(placement.scale, 1);
+    EXPECT_GT(placement.scale, 0.95f);
     EXPECT_LT(placement.at.y, 900);
-}
-
-TEST(BookFit, MovesANarrowBookAsideRatherThanShrinkItUnderAnArrow) {
-    // Its right end is printed to the edge, and would lie under the right arrow in the middle.
-    const BookMeasures book{
-        .book = {{}, {2300, 1800}}, .prints = {{2100, 700, 200, 400}}, .pageSize = {2300, 1800}};
-    const Rect rightArrow{2430, 770, 130, 260};
-    const BookPlacement placement =
-        placeBook(book, {.window = {2560, 1800}, .covers = {rightArrow}, .margin = kMargin});
-    EXPECT_EQ(placement.scale, 1);
-    EXPECT_LE(placement.at.x + 1150, rightArrow.minX() - kMargin);
-    EXPECT_GE(placement.at.x - 1150, kMargin);
+    EXPECT_GE(boardOf(book, placement).minY(), kMargin);
+    EXPECT_EQ(placement.at.x, 1350);
 }
 
 TEST(BookFit, CentresTheBookRatherThanThePage) {
@@ -138,6 +152,26 @@ void expectFinished(const BookPage& page, const std::vector<Rect>& covers, float
     }
 }
 
+// The book lies across the middle of the window with its boards whole, and the dots stand on the
+// table above it, inside the window as far as the keys.
+void expectWholeAndCentred(const BookView& view, const Rect& dots, float margin,
+                           const std::string& where) {
+    std::optional<Rect> clip;
+    for (const auto& child : view.children()) {
+        if (const auto* holder = dynamic_cast<const ClippingNode*>(child.get())) {
+            clip = holder->clipRect();
+        }
+    }
+    ASSERT_TRUE(clip) << where;
+    const Rect board = *clip;
+    const Rect window = Rect{{}, winSize()}.grown(-margin + 0.5f);
+    EXPECT_TRUE(window.contains(board.origin) && window.contains(board.at(Anchor::TopRight)))
+        << where << ": the book comes within " << margin << " of the window's sides";
+    EXPECT_NEAR(board.midX(), winSize().width / 2, 1) << where << ": the book is off the middle";
+    EXPECT_LE(board.maxY(), dots.minY() - margin + 0.5f) << where << ": the dots lie on the book";
+    EXPECT_LE(dots.maxY(), winSize().height - margin + 0.5f) << where << ": the dots are high";
+}
+
 TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
     for (const std::string& name : booksOfThePack()) {
         for (const WindowShape& shape : kShapes) {
@@ -162,6 +196,7 @@ TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
             covers[2].origin.x = winSize().width - covers[2].size.width - margin;
 
             const std::string where = fmt::format("{} at {}x{}", name, shape.width, shape.height);
+            expectWholeAndCentred(view, covers[3], margin, where);
             expectFinished(*view.currentPage(), covers, margin, where + ", the cover:");
             for (int index = 0; index < std::ssize(view.book().pages); ++index) {
                 view.viewPage(index);

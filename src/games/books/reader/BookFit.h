@@ -1,8 +1,10 @@
 // How large a book lies on the table, and where: as large as keeps the whole book inside the
-// window's sides and what is printed on its pages clear of the arrows, the back arrow and the dots
-// that lie over the screen. Plain measures, so that every layout can be tried at every window.
+// window's sides and below the dots, and what is printed on its pages clear of the arrows and the
+// back arrow that lie over the screen. Plain measures, so that every layout can be tried at every
+// window.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -19,7 +21,10 @@ struct Table {
     Size window;
     // What lies over the pages, in the window's coordinates.
     std::vector<Rect> covers;
-    // From the window's sides to the book, and from a print to a cover or to the window's edges.
+    // The dots along the window's upper edge, which stand on the table above the book.
+    std::optional<Rect> dots;
+    // From the window's sides to the book and to a print, from the dots to the book, and from a
+    // print to a cover.
     float margin = 0;
 };
 

@@ -110,8 +110,7 @@ bool BookView::init(Size size, std::string folder, bool checkCompleteCondition) 
     pageHolder_ = pageHolder;
     openBookAt_ = pageHolder->position();
     addBackButton();
-    progressIndicator_ = addProgressIndicator(*this);
-    progressIndicator_->setMax(int(book_.pages.size()));
+    addDots();
     previousArrow_ = addArrow("left", Anchor::MiddleLeft, [this] { previousPage(); });
     nextArrow_ = addArrow("right", Anchor::MiddleRight, [this] { nextPage(); });
     layBook();
@@ -130,10 +129,21 @@ void BookView::onExit() {
     dropEffects();
 }
 
-// The frame's back arrow, but leaving a book at its end completes it.
+// The frame's back arrow, but leaving a book at its end completes it. It stands as far inside the
+// window's corner as the page arrows stand inside its sides.
 void BookView::addBackButton() {
     ZaveDorovuBackButton* back = ::addBackButton(*this);
     back->onBack = [this, back] { onBack(back->isByKey() ? "esc_pressed" : "back_pressed"); };
+    const float margin = windowMarginInWorld();
+    back->setPosition({margin, height() - margin});
+}
+
+// The frame's dots, with their top as far inside the window as the keys.
+void BookView::addDots() {
+    progressIndicator_ = addProgressIndicator(*this);
+    progressIndicator_->setMax(int(book_.pages.size()));
+    const float top = height() - windowMarginInWorld();
+    progressIndicator_->setPosition({width() / 2, top - progressIndicator_->height() / 2});
 }
 
 BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,
@@ -181,17 +191,17 @@ void BookView::hidePageButton() {
     nextArrow_.slideOut();
 }
 
-// The book lies as large as keeps it whole inside the window's sides, and what its pages print
-// clear of the arrows, the back arrow and the dots. Its texts grow as much as it shrinks, so
-// that none is read smaller than the least size: they are measured again at that size.
+// The book lies across the middle of the window, as large as keeps it whole inside the window's
+// sides and below the dots, and what its pages print clear of the arrows and the back arrow. Its
+// texts grow as much as it shrinks, so that none is read smaller than the least size: they are
+// measured again at that size.
 void BookView::layBook() {
     std::vector<Rect> covers = {previousArrow_.restingBox(), nextArrow_.restingBox()};
     for (const Ref<Node>& frame : children()) {
-        if (frame->name() == "back" || frame.get() == progressIndicator_) {
-            covers.push_back(frame->boundingBox());
-        }
+        if (frame->name() == "back") covers.push_back(frame->boundingBox());
     }
-    const Table table{contentSize(), covers, windowMarginInWorld()};
+    const Table table{contentSize(), covers, progressIndicator_->boundingBox(),
+                      windowMarginInWorld()};
     for (float scale = kGameSize.scaleToFit(contentSize()), laid = 0; scale != laid;) {
         laid = scale;
         leastTextSize_ = kSmallestTextSize / scale;

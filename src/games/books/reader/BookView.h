@@ -67,6 +67,7 @@ private:
     using HalfMove = void (BookPage::*)(bool animated);
 
     void addBackButton();
+    void addDots();
     Arrow addArrow(std::string_view side, Vec2 edge, std::function<void()> onClick);
     void layBook();
     // Where the pages' holder rests for the page that is shown.
