@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kShownWhenClosed = 135;
-constexpr float kHandleDrop = 55;   // below the top
 constexpr float kDeafHeight = 250;  // a touch lower down does not move the drawer
 constexpr Seconds kSlideTime = 0.3f;
 
@@ -29,7 +27,7 @@ void FreeChoiceDrawer::setGames(const FreeChoiceInfos& games) {
         toggle();
         return true;
     }});
-    handle_ = add(Sprite::create(handlePicture()), {.at = {width() / 2, height() - kHandleDrop}});
+    handle_ = add(Sprite::create(handlePicture()), {.at = handlePosition()});
 
     for (int index = 0; const auto& [gameName, info] : games) {
         Node* cell =
@@ -43,6 +41,7 @@ void FreeChoiceDrawer::setOpen(bool open) {
     // Moves add up, so one that is still running would leave the drawer out of place.
     stopAllActions();
     handle_->setPicture(handlePicture());
+    handle_->setPosition(handlePosition());
     run(easeOut(moveTo(kSlideTime, open ? Vec2{} : closedPosition()), kGentleEase));
     if (onOpenChanged) onOpenChanged(open);
 }
@@ -58,7 +57,11 @@ void FreeChoiceDrawer::toggle() {
 }
 
 Vec2 FreeChoiceDrawer::closedPosition() const {
-    return {0, kShownWhenClosed - shape_.height};
+    return {0, shape_.shownWhenClosed - shape_.height};
+}
+
+Vec2 FreeChoiceDrawer::handlePosition() const {
+    return {width() / 2, height() - (isOpen_ ? shape_.openHandleDrop : shape_.closedHandleDrop)};
 }
 
 std::string FreeChoiceDrawer::handlePicture() const {

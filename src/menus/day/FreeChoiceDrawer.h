@@ -27,6 +27,10 @@ protected:
         float height;
         const char* closedHandle;
         const char* openHandle;
+        float shownWhenClosed = 135;
+        // The middle of the handle below the drawer's top, closed and open.
+        float closedHandleDrop = 55;
+        float openHandleDrop = 55;
     };
 
     explicit FreeChoiceDrawer(const Shape& shape);
@@ -43,6 +47,7 @@ protected:
 private:
     Vec2 closedPosition() const;
     std::string handlePicture() const;
+    Vec2 handlePosition() const;
     void listenToCell(Node& cell, const std::string& gameName, const FreeChoiceInfo& info);
 
     const Shape shape_;

@@ -93,10 +93,18 @@ void addPictures(Node& area, const std::string& gameName, const FreeChoiceInfo& 
 
 }  // namespace
 
+// The handle that a child taps keeps the window's margin: closed, the drawer shows 140 of its top
+// rather than 135, and the handle stands 45 below it rather than 55, where its lower edge came
+// within 11 pixels of the window's foot at 1024 x 768; open, it hangs 85 below the top, where it
+// came within 5 pixels of the window's top. Closed, the top of the highest games still lies below
+// the window's edge.
 FreeChoiceTab::FreeChoiceTab()
     : FreeChoiceDrawer({.height = kHeight,
                         .closedHandle = "freechoice_popup_button_open.png",
-                        .openHandle = "freechoice_popup_button_close.png"}) {}
+                        .openHandle = "freechoice_popup_button_close.png",
+                        .shownWhenClosed = 140,
+                        .closedHandleDrop = 45,
+                        .openHandleDrop = 85}) {}
 
 void FreeChoiceTab::setGames(const FreeChoiceInfos& games) {
     // Past twelve, the later games lie below the drawer's foot, as the rows of three would put

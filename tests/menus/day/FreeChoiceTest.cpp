@@ -1,9 +1,11 @@
 #include "core/CurriculumManager.h"
+#include "engine/Stage.h"
 #include "menus/BoardRig.h"
 #include "menus/day/DayParts.h"
 #include "menus/day/FreeChoicePopup.h"
 #include "menus/day/SpokenNames.h"
 #include "rig/WindowShapes.h"
+#include "toolkit/Reach.h"
 
 using namespace testing;
 
@@ -68,6 +70,21 @@ TEST(FreeChoice, ANameIsDrawnNarrowerOnlyAsFarAsItsRowNeeds) {
     }
 }
 
+// The handle that opens and closes the drawer came within 11 pixels of the window's foot while
+// the drawer was closed, and within 5 of its top while it was open.
+TEST(FreeChoice, TheDrawersHandleKeepsTheWindowsMarginOpenAndClosed) {
+    for (const WindowShape window : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+        BoardRig rig(kLevel, {.width = window.width, .height = window.height});
+        rig.openDayBoard();
+        const Rect reach = reachableArea(*stage().runningScene());
+        const auto handle = [] { return findPicture("freechoice_popup_button")->worldBox(); };
+        EXPECT_GE(handle().minY(), reach.minY()) << "closed";
+        rig.toggleDrawer();
+        EXPECT_LE(handle().maxY(), reach.maxY()) << "open";
+    }
+}
+
 TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
     BoardRig rig(kLevel);
     rig.clearDays({1});
@@ -81,7 +98,7 @@ TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
 
     rig.tap(shut);
     rig.wait(1);
-    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -1654));
+    EXPECT_EQ(find<FreeChoiceDrawer>()->position(), Vec2(0, -1649));
     EXPECT_THAT(rig.journal().recordLines(),
                 ElementsAre("dayChoice_OpenFreeChoiceMenu()", "dayChoice_CloseFreeChoiceMenu()"));
     EXPECT_THAT(rig.journal().sounds(), ElementsAre(HasSubstr("turn on"), HasSubstr("turn off")));
