@@ -50,8 +50,11 @@ void AdminControls::init(CoinTab* coinTab) {
                                   .size = {kBoardWidth, height}});
     board_->addIfAny(NineSlice::create(kBoard, {.size = board_->contentSize()}),
                      {.at = board_->middle()});
-    board_->add(notice,
-                {.at = {kBoardWidth / 2, height - kBoardPadding}, .anchor = Anchor::MiddleTop});
+    // Its lines end well short of their box: the paragraph stands in the middle of the board, not
+    // against its left side.
+    const float offCentre = notice->textRect().midX() - notice->width() / 2;
+    board_->add(notice, {.at = {kBoardWidth / 2 - offCentre, height - kBoardPadding},
+                         .anchor = Anchor::MiddleTop});
     addButton("Reset", -1, [this] { reset(); });
     addCoinsButton_ = addButton("Add coins", 0, [this] { addCoins(); });
     addButton("Open all", 1, [this] { openAll(); });
