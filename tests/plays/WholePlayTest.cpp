@@ -131,8 +131,8 @@ constexpr Exception kInPlay[] = {
     // Where less of the speaker lies over an answer of the page beneath, it is found crowding it.
     {"LRComprehension", "LRSoundButton", kCrowded, kSpeakerOverThePage, kEveryShape,
      "quiz::TextAnswerItem"},
-    {"LRComprehension", "LRSoundButton", kCrowded, kSpeakerOverThePage, kEveryShape,
-     "quiz::TextBlock"},
+    {"LRComprehension", "Sprite listening", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
+     "quiz::TextAnswerItem"},
     {"Comprehension", "quiz::ImageAnswerItem", kFaint,
      "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
      "bright picture faded changes little in lightness, and what shows the child which card was "

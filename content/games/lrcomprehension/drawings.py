@@ -108,8 +108,18 @@ def edge_button(sign: str) -> Art:
 
 
 def listening() -> Art:
-    """Above the speaker of a story to listen to, so that its panel shows what it waits for."""
-    return emoji("ear", 300)
+    """Above the speaker of a story to listen to, so that its panel shows what it waits for: an ear
+    with the sound coming to it, wide enough not to leave the story's box bare about it."""
+    width, height, ear = 620, 340, 300
+    middle = height / 2
+    waves = "".join(
+        f'<path d="M{x + bow} {middle - reach}Q{x} {middle} {x + bow} {middle + reach}" '
+        f'fill="none" stroke="{TEAL}" stroke-width="22" stroke-linecap="round"/>'
+        for x, bow, reach in ((40, 40, 120), (110, 34, 90), (175, 28, 60))
+    )
+    return canvas(
+        width, height, svg(width, height, waves), emoji("ear", ear).at(width - 170, middle)
+    )
 
 
 def story_box() -> Art:

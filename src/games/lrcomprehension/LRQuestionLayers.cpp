@@ -180,8 +180,7 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
                 {.font = kStoryFont, .fontSize = kStoryFontSize, .lineSpacing = kStoryLineSpacing}),
             {.at = box->middle()});
     } else {
-        box->add(LRSoundButton::createLarge(guideContent),
-                 {.at = box->middle(), .anchor = Anchor::Middle});
+        addListeningStory(*box, guideContent);
     }
 
     // Four answers take the room of three: their boxes are lower, their words as large.

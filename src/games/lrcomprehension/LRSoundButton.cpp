@@ -10,6 +10,8 @@ namespace {
 
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr int kSpeakingTag = 1;
+constexpr char kListeningPicture[] = "lrcomprehension/common/comprehension-textbody-listen.png";
+constexpr float kListeningGap = 60;  // between the ear and the speaker's face
 
 struct SoundButtonList {
     std::vector<Weak<LRSoundButton>> buttons;
@@ -79,4 +81,18 @@ void LRSoundButton::setPressed(bool isPressed) {
     pressed = isPressed;
     normalSprite->setVisible(!pressed);
     activeSprite->setVisible(pressed);
+}
+
+ListeningStory addListeningStory(Node& holder, const std::string& soundText) {
+    const Vec2 middle = holder.middle();
+    const Ref<LRSoundButton> speaker = LRSoundButton::createLarge(soundText);
+    const Ref<Sprite> ear = Sprite::create(kListeningPicture);
+    if (!ear) return {.speaker = holder.add(speaker, {.at = middle, .anchor = Anchor::Middle})};
+    const float pair = speaker->height() + kListeningGap + ear->height();
+    const float speakerMiddle = middle.y - pair / 2 + speaker->height() / 2;
+    return {
+        .speaker = holder.add(speaker, {.at = {middle.x, speakerMiddle}, .anchor = Anchor::Middle}),
+        .picture = holder.add(ear, {.at = {middle.x, middle.y + pair / 2},
+                                    .anchor = Anchor::MiddleTop,
+                                    .name = "listening"})};
 }

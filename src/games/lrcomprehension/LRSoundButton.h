@@ -36,3 +36,12 @@ private:
     Sprite* normalSprite = nullptr;
     Sprite* activeSprite = nullptr;
 };
+
+// A story to listen to: its large speaker with an ear above it, the two centred together in the
+// holder, so that neither its top nor its foot is left bare. Without the ear's picture in the pack
+// the speaker stands alone in the middle.
+struct ListeningStory {
+    LRSoundButton* speaker = nullptr;
+    Node* picture = nullptr;
+};
+ListeningStory addListeningStory(Node& holder, const std::string& soundText);

@@ -12,17 +12,31 @@ namespace {
 
 constexpr char kFolder[] = "lrcomprehension/common/";
 constexpr const char* kTitleFont = kPlainBoldFont;
-constexpr float kStoryFontSize = 96;  // the largest; a long story is made smaller to fit
+// A story stands in the largest letters, from a title page's down to 96, in which it fits its box,
+// so that a short one fills its panel rather than lie in two lines across its middle; one that
+// does not fit at 96 is made smaller.
+constexpr float kStoryLargestSize = 140;
+constexpr float kStorySize = 96;
+constexpr float kStorySizeStep = 4;
 // A story's text keeps clear of the edge buttons.
 constexpr Size kStoryBox{1860, 844};
 constexpr float kEdgeButtonInset = 12;
-constexpr float kListeningRise = 400;  // of the picture above the speaker, from the panel's middle
 constexpr float kTitleFontSize = 140;
 constexpr float kHighlightRise = 38;
 constexpr Seconds kTitleTime = 2;  // before the title page turns by itself
 
 std::string picture(const char* name) {
     return std::string(kFolder) + name;
+}
+
+Ref<Label> storyLabel(const std::string& text) {
+    for (float size = kStoryLargestSize; size > kStorySize; size -= kStorySizeStep) {
+        Ref<Label> label =
+            MavoUtil::createLabelMultiline(text, size, kStoryBox, kSystemFont, quiz::kQuestionInk);
+        if (label->height() <= kStoryBox.height) return label;
+    }
+    return MavoUtil::createLabelMultilineToFit(text, kStorySize, kStoryBox, kSystemFont,
+                                               quiz::kQuestionInk);
 }
 
 }  // namespace
@@ -46,15 +60,11 @@ void LRGuideView::init(bool sound, const std::string& spoken, const std::string&
     // It takes the taps that land on the panel.
     Node* body = add(background, {.at = middle(), .name = "storyPanel"});
     if (isSound) {
-        speakerButton = body->add(LRSoundButton::createLarge(soundText),
-                                  {.at = body->middle(), .anchor = Anchor::Middle});
-        listeningPicture =
-            body->addIfAny(Sprite::create(picture("comprehension-textbody-listen.png")),
-                           {.at = body->middle() + Vec2{0, kListeningRise}, .name = "listening"});
+        const ListeningStory story = addListeningStory(*body, soundText);
+        speakerButton = story.speaker;
+        listeningPicture = story.picture;
     } else {
-        textLabel = add(MavoUtil::createLabelMultilineToFit(text, kStoryFontSize, kStoryBox,
-                                                            kSystemFont, quiz::kQuestionInk),
-                        {.at = middle(), .anchor = Anchor::Middle});
+        textLabel = add(storyLabel(text), {.at = middle(), .anchor = Anchor::Middle});
     }
 
     openButton = add(

@@ -379,3 +379,45 @@ TEST(LRComprehension, TheSheetsAndTheTrayStandClearOfTheFrameAndTheCardsApart) {
         }
     }
 }
+
+// A short story fills its panel in large letters, and a long one keeps to its box at no less than
+// the least size: at 96 a story of three short sentences lay in two lines across the middle of an
+// empty panel.
+TEST(LRComprehension, AStoryToReadFillsItsPanel) {
+    const std::string shortStory =
+        "The hen sat on her nest. One day the egg cracked. Out came a little chick.";
+    std::string longStory;
+    for (int sentence = 0; sentence < 9; ++sentence) longStory += "The goat ate the flowers. ";
+    const std::pair<std::string, float> cases[] = {{shortStory, 0.4f}, {longStory, 0.7f}};
+    for (const auto& [story, share] : cases) {
+        SCOPED_TRACE(story);
+        Rig rig(withTable(row(1, 1, "readingonly", {story}) +
+                          choice(1, 2, "multiplechoices", "yes|no", "yes")));
+        rig.start("LRComprehension", 1);
+        const auto& scene = rig.waitFor<LRComprehensionScene>();
+        rig.waitUntil([&] { return scene.guideView && scene.guideView->textLabel; }, "the story");
+        const Label& text = *scene.guideView->textLabel;
+        EXPECT_GE(text.fontSize(), kSmallestTextSize);
+        EXPECT_LE(text.height(), 844);
+        EXPECT_GE(text.height(), 844 * share);
+    }
+}
+
+// Beside its question, a story to listen to shows the ear above its speaker, the two in the middle
+// of the box together, rather than a bare box with a speaker in its middle.
+TEST(LRComprehension, AStoryToListenToShowsItsEarAboveItsSpeaker) {
+    Rig rig(withTable(choice(1, 1, "lcallinone", "a|b|c", "a")));
+    rig.start("LRComprehension", 1);
+    rig.waitUntil([] { return findAll<quiz::AnswerItem>().size() == 3; }, "the answers");
+    const Node* box = findIf<NineSlice>(  // the story's box, 874 by 1218
+        [](const NineSlice& box) { return std::abs(box.height() - 1218) < 1; });
+    const Node* ear = findNamed("listening");
+    const auto* speaker = findIf<LRSoundButton>([](auto&) { return true; });
+    ASSERT_TRUE(box && ear && speaker);
+    const Rect room = box->worldBox();
+    EXPECT_GT(ear->worldBox().minY(), speaker->worldBox().maxY());
+    EXPECT_EQ(ear->worldBox().overlap(room), ear->worldBox());
+    const float above = room.maxY() - ear->worldBox().maxY();
+    const float below = speaker->worldBox().minY() - room.minY();
+    EXPECT_NEAR(above, below, 1);
+}
