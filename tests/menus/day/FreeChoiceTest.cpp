@@ -85,6 +85,20 @@ TEST(FreeChoice, TheDrawersHandleKeepsTheWindowsMarginOpenAndClosed) {
     }
 }
 
+// Shown a little higher, the closed drawer still hides the highest of its three rows of games.
+TEST(FreeChoice, TheClosedDrawerHidesItsGames) {
+    BoardRig rig({.days = {"ShapeMatching 1 -, SoundTrain 1 -, WordTracing 1 -, "
+                           "NumberTracing 1 -, WordMachine 1 -, LetterTracingCard 1 -, "
+                           "NumberPuzzle 1 -, FeedingTime 1 -, LineMatching 1 -, "
+                           "MissingNumber 1 -, ReadingBird 1 -, WhatIsThis 1 -",
+                           "Counting 1 -"}});
+    rig.clearDays({1});
+    rig.openDayBoard();
+    for (const char* game : {"ShapeMatching", "NumberTracing", "WhatIsThis"}) {
+        EXPECT_LT(findNamed(game, find<FreeChoiceDrawer>())->worldBox().maxY(), 0) << game;
+    }
+}
+
 TEST(FreeChoice, ATouchOnAGameThatIsShutOnlyClosesTheTab) {
     BoardRig rig(kLevel);
     rig.clearDays({1});
