@@ -101,13 +101,24 @@ std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size
     return spreadOut(candidatePointsInBoundary(count, boundary, cardSize), count);
 }
 
+namespace {
+
+// How many cards of `card` length fit in `room`, `gap` apart.
+std::size_t fitting(float room, float card, float gap) {
+    return std::size_t(std::max(0.0f, std::floor((room + gap) / (card + gap))));
+}
+
+}  // namespace
+
+std::size_t mostCardsApart(const Rect& boundary, Size shownSize, float gap) {
+    return fitting(boundary.size.width, shownSize.width, gap) *
+           fitting(boundary.size.height, shownSize.height, gap);
+}
+
 std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary, Size shownSize,
                                         float gap) {
-    const auto fitting = [gap](float room, float card) {
-        return std::size_t(std::max(0.0f, std::floor((room + gap) / (card + gap))));
-    };
-    const std::size_t mostColumns = fitting(boundary.size.width, shownSize.width);
-    const std::size_t mostRows = fitting(boundary.size.height, shownSize.height);
+    const std::size_t mostColumns = fitting(boundary.size.width, shownSize.width, gap);
+    const std::size_t mostRows = fitting(boundary.size.height, shownSize.height, gap);
     if (mostColumns * mostRows < count) return pointsInBoundary(count, boundary, shownSize);
     // Of the grids that hold them, the one whose cells leave most room about a card, and then the
     // one with fewest empty cells: the cards spread over the whole area, not packed edge to edge.

@@ -26,6 +26,9 @@ std::vector<Vec2> pointsInBoundary(std::size_t count, const Rect& boundary, Size
 std::vector<Vec2> pointsApartInBoundary(std::size_t count, const Rect& boundary, Size shownSize,
                                         float gap);
 
+// How many cards shown at `shownSize` the rectangle holds on a grid, `gap` apart and wholly in it.
+std::size_t mostCardsApart(const Rect& boundary, Size shownSize, float gap);
+
 }  // namespace matching
 
 // The builders of the matching games, which all lay their cards out alike.

@@ -30,6 +30,9 @@ constexpr float kStarScale = 6;
 // Below every card, whose drawing order starts at kFirstZOrder.
 constexpr int kStarZ = 0;
 constexpr float kFreeStep = 10;  // of the grid on which a pushed card looks for room
+// Where a board has no place for a pushed card so far from every other card, it looks for one
+// this far: at the deal's gap it stood some 15 pixels from the next card.
+constexpr float kCrowdedPushGap = 50;
 
 // A made card lies far off the board for the rest of the play, and is not drawn.
 void putAway(MatchingCard& card) {
@@ -73,11 +76,16 @@ void MatchingBoard::deal(const Problem& problem, int problemNumber, CardScales s
 }
 
 std::vector<Vec2> MatchingBoard::placesIn(const Rect& half, std::size_t count) const {
-    std::vector<Vec2> places =
-        style_.dealsApart
-            ? pointsApartInBoundary(count, half.overlap(playArea_),
-                                    MatchingCard::defaultSize() * scales_.normal, kDealingGap)
-            : pointsInBoundary(count, half, MatchingCard::defaultSize());
+    std::vector<Vec2> places;
+    if (style_.dealsApart) {
+        const Rect area = half.overlap(playArea_);
+        const Size shown = MatchingCard::defaultSize() * scales_.normal;
+        const float gap =
+            mostCardsApart(area, shown, kPushedGap) >= count ? kPushedGap : kDealingGap;
+        places = pointsApartInBoundary(count, area, shown, gap);
+    } else {
+        places = pointsInBoundary(count, half, MatchingCard::defaultSize());
+    }
     return style_.shufflesPlaces ? zavedorovu::Random::sample(places, places.size()) : places;
 }
 
@@ -278,8 +286,14 @@ void MatchingBoard::stompByNode(const MatchingCard& node, Vec2 resting) {
                                  return overlaps(t.place, place, t.apart);
                              }));
         };
-        const auto [roomy, isClear] = placeApart(kPushedGap);
-        places[index] = isClear ? roomy : placeApart(kDealingGap).first;
+        std::optional<Vec2> clear;
+        for (const float gap : {kPushedGap, kCrowdedPushGap}) {
+            if (const auto [place, isClear] = placeApart(gap); isClear) {
+                clear = place;
+                break;
+            }
+        }
+        places[index] = clear ? *clear : placeApart(kDealingGap).first;
         card.stop(card.pushMove());
         card.pushMove() = card.run(ease(moveTo(kPushTime, places[index]), style_.pushCurve));
     }

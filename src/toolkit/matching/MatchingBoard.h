@@ -27,11 +27,13 @@ namespace matching {
 inline constexpr Size kBoardSize{2560, 1800};
 // The right answer of a card that was let go alone.
 inline constexpr char kNoPartner[] = "None";
-// Between cards dealt apart.
+// Between cards dealt apart, where a half of the board has no room for them further apart.
 inline constexpr float kDealingGap = 30;
 // Between a card that a dropped card pushes aside and every other card, and between the dropped
 // card and those near it: at the deal's a card pushed against another, some 15 pixels from it on a
-// tablet, reads as touching it. Where a board is too full for it, a pushed card keeps the deal's.
+// tablet, reads as touching it. On a board too full for it, a pushed card stands less far apart.
+// Cards are dealt this far apart where a half of the board holds them so: 30 apart, the cards of a
+// full board stood as close.
 inline constexpr float kPushedGap = 70;
 
 struct MatchingBoardStyle {

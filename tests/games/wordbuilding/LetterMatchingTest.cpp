@@ -34,6 +34,8 @@ std::string tableOf(const std::vector<std::string>& problems) {
 // Starts level 2.
 struct Game : Rig {
     explicit Game(const std::vector<std::string>& problems) : Game(tableOf(problems), {}) {}
+    Game(const std::vector<std::string>& problems, int width, int height)
+        : Game(tableOf(problems), {.width = width, .height = height}) {}
     Game(const std::string& table, RigOptions options) : Rig(withTable(table, std::move(options))) {
         startAfresh("LetterMatching", 2);
         journal().clear();
@@ -160,6 +162,34 @@ float gapBetween(const Rect& one, const Rect& other) {
     const float across = std::max(other.minX() - one.maxX(), one.minX() - other.maxX());
     const float upward = std::max(other.minY() - one.maxY(), one.minY() - other.maxY());
     return std::max(across, upward);
+}
+
+// However many pairs, at every shape of window, the cards are dealt as far apart as a pushed card
+// stands from the others, and the cards of a lone pair larger than those of two.
+TEST(LetterMatching, TheCardsAreDealtAsFarApartAsAPushedCardStands) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        float loneScale = 0;
+        for (const std::string letters : {"a", "ab", "abc", "abcd", "abcde", "abcdef"}) {
+            Game game({letters}, width, height);
+            const std::vector<MatchingCard*> cards = looseCards(waitForCards(game));
+            ASSERT_EQ(cards.size(), 2 * letters.size());
+            for (const MatchingCard* card : cards) {
+                for (const MatchingCard* other : cards) {
+                    if (other == card) continue;
+                    // In the board's units, as the gap is.
+                    const float boardScale =
+                        card->worldBox().size.width / (card->contentSize().width * card->scale());
+                    EXPECT_GE(gapBetween(card->worldBox(), other->worldBox()) / boardScale,
+                              matching::kPushedGap - 1)
+                        << letters.size() << " pairs at " << width << " x " << height;
+                }
+            }
+            if (letters.size() == 1) loneScale = cards[0]->scale();
+            if (letters.size() == 2) {
+                EXPECT_GT(loneScale, cards[0]->scale());
+            }
+        }
+    }
 }
 
 // On a full board, a card let go on another pushes it, and any near it, so far clear of every
