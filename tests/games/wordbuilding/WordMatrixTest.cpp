@@ -197,6 +197,27 @@ TEST(WordMatrix, TheBoardGrowsByACellForEachRowAndColumnAndEachLineHoldsARow) {
     EXPECT_THAT(places, ElementsAre(width / 2, 38 + width * 1.5f));
 }
 
+// Beside a small board the window and the shelf hang on the wall, as far from it on either side,
+// whole in the window; a board as wide as the wall leaves no room for them.
+TEST(WordMatrix, TheWindowAndTheShelfHangBesideABoardThatLeavesThemRoom) {
+    {
+        Game game(Stages{{"b", "at"}});
+        const Rect board = game.game().board()->worldBox();
+        Node* window = findPicture("wordmatrix/window.png");
+        Node* shelf = findPicture("wordmatrix/shelf.png");
+        ASSERT_TRUE(window && shelf);
+        for (const Node* piece : {window, shelf}) {
+            EXPECT_TRUE(liesInWindow(*piece));
+            EXPECT_FALSE(piece->worldBox().intersects(board));
+        }
+        EXPECT_NEAR(board.minX() - window->worldBox().maxX(),
+                    shelf->worldBox().minX() - board.maxX(), 1);
+    }
+    Game game(Stages{{"p", "at,an,en,it,ot"}});
+    EXPECT_EQ(findPicture("wordmatrix/window.png"), nullptr);
+    EXPECT_EQ(findPicture("wordmatrix/shelf.png"), nullptr);
+}
+
 TEST(WordMatrix, WhileOneBlockIsHeldNoOtherIsTakenAndACancelJudgesNothing) {
     Game game(Stages{{"b", "at,an"}});
     WordMatrixScene& scene = game.game();

@@ -17,28 +17,48 @@ BLOCK_COLOURS = ("#9b3a2e", "#316254", "#495193", "#744588", "#7a4e22")
 SLOT_COLOUR = "#8a4b2a"
 
 
+#: The clear strip at the board picture's foot: the game sets its lowest cells 122 above the
+#: picture's foot, and the wood ends as far below them as it does beside them. The game knows it.
+BOARD_CLEAR_FOOT = 86
+#: The window and the shelf are as wide, so that beside a board both hang on the wall or neither.
+WINDOW_SIZE = (480, 420)
+SHELF_WIDTH = 480
+BOOK_COLOURS = (CORAL, TEAL, AMBER, INDIGO, PLUM, LEAF)
+
+
 def background() -> Art:
-    """A schoolroom wall with a window and a shelf of books, above a wooden floor: a board of one
-    cell stood alone on a bare wall. The larger boards stand in front of both."""
-    room = scenery.room(WIDTH, HEIGHT)
-    shelf = plank(560, 50, WOOD).at(WIDTH - 380, 760)
-    books = [
-        rect(56, 160, colour, radius=8).at(WIDTH - 580 + index * 66, 655)
-        for index, colour in enumerate((CORAL, TEAL, AMBER, INDIGO, PLUM, LEAF))
-    ]
-    return room.holding(
-        scenery.window(480, 420).at(380, 620),
-        shelf,
-        books,
+    """A schoolroom wall above a wooden floor. The game hangs the window and the shelf on the wall
+    beside each board that leaves room for them."""
+    return scenery.room(WIDTH, HEIGHT).holding(
         rect(WIDTH, 520, vertical(darker(WOOD, 0.1), darker(WOOD, 0.25))).at(
             WIDTH / 2, HEIGHT - 260
         ),
     )
 
 
+def window() -> Art:
+    return scenery.window(*WINDOW_SIZE)
+
+
+def shelf() -> Art:
+    """A shelf of books: the books stand on the plank."""
+    books = [
+        rect(56, 160, colour, radius=8).at(75 + index * 66, 80)
+        for index, colour in enumerate(BOOK_COLOURS)
+    ]
+    return canvas(SHELF_WIDTH, 210, plank(SHELF_WIDTH, 50, WOOD).at(SHELF_WIDTH / 2, 185), books)
+
+
 def board() -> Art:
     width, height = BOARD_SIZE
-    return rect(width, height, vertical(lighter(WOOD, 0.15), WOOD), 60, stroke=BARK, thickness=16)
+    wood = height - BOARD_CLEAR_FOOT
+    return canvas(
+        width,
+        height,
+        rect(width, wood, vertical(lighter(WOOD, 0.15), WOOD), 60, stroke=BARK, thickness=16).at(
+            width / 2, wood / 2
+        ),
+    )
 
 
 def head(size: tuple[int, int], lit: bool = False) -> Art:

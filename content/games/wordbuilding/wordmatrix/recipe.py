@@ -24,8 +24,10 @@ def _sounds() -> dict[str, Sound]:
 
 def _still() -> Art:
     """A board of one row, its first cell filled, and the block for the second on its way."""
-    scene = drawings.background()
-    board = drawings.board().scaled(1.6, 1.3).at(1280, 700)
+    scene = drawings.background().holding(
+        drawings.window().at(380, 620), drawings.shelf().at(WIDTH - 380, 680)
+    )
+    board = drawings.board().scaled(1.6, 1.3).at(1280, 650)
     heads = [drawings.head(drawings.ROW_HEAD).holding(text("c", 60, ROW_TEXT)).at(900, 700)]
     for ending, x in (("at", 1180), ("an", 1560)):
         heads.append(
@@ -53,6 +55,8 @@ def recipe(pack: Pack) -> None:
     game["sound/durations.tsv"] = durations(sounds, clock=True)
 
     game["bg.png"] = drawings.background()
+    game["window.png"] = drawings.window()
+    game["shelf.png"] = drawings.shelf()
     game["board.png"] = drawings.board()
     for name, size in (
         ("btn_vertical", drawings.ROW_HEAD),

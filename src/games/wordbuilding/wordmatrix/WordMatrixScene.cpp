@@ -24,12 +24,22 @@ constexpr int kPlainStyles = 4;
 constexpr float kBoardDrop = 550;
 constexpr float kBoardRowRise = 100;
 constexpr float kWallMargin = 10;
+// The board's picture leaves a clear strip at its foot, as the pack draws it: the rules set the
+// lowest cells this much higher than the wood would otherwise end below them.
+constexpr float kBoardClearFoot = 86;
 // A board of few cells stood small in the middle of a wide wall: one that the wall holds larger is
 // drawn so, up to this, in the middle of the wall between the band of the back button and the dots
 // and the wall's foot, above the floor where the answers wait, and no wider than this share of it.
-constexpr float kMostBoardScale = 1.4f;
+constexpr float kMostBoardScale = 1.6f;
 constexpr float kWallFoot = 620;
 constexpr float kMostBoardWidthShare = 0.45f;
+// The window and the shelf hang on the wall in the middle of the room beside the board, level with
+// its middle, where they leave this much at least between them and the board: painted at the
+// wall's sides, they stood far from a small board, and behind a large one.
+constexpr char kWindowPicture[] = "wordmatrix/window.png";
+constexpr char kShelfPicture[] = "wordmatrix/shelf.png";
+constexpr float kLeastFurnitureGap = 80;
+constexpr float kFurnitureMargin = 60;  // from the window's sides
 constexpr float kLastRowLift = 10;
 constexpr float kRowLift = 20;
 constexpr int kFilledZ = 99;
@@ -126,14 +136,15 @@ void WordMatrixScene::makeStage() {
         std::min(ceiling, visibleHeight_ - kBoardDrop + float(rows - 1) * kBoardRowRise);
     board_ = gameNode_->add(WordMatrixBlockBoard::create(rows, columns),
                             {.at = {visibleWidth_ / 2, top}, .anchor = Anchor::MiddleTop});
-    const Size boardSize = board_->contentSize();
-    const float roomyScale = std::min({kMostBoardScale, (ceiling - kWallFoot) / boardSize.height,
-                                       kMostBoardWidthShare * visibleWidth_ / boardSize.width});
+    const Size wood = board_->contentSize() - Size(0, kBoardClearFoot);
+    const float roomyScale = std::min({kMostBoardScale, (ceiling - kWallFoot) / wood.height,
+                                       kMostBoardWidthShare * visibleWidth_ / wood.width});
     if (roomyScale > 1) {
         board_->setScale(roomyScale);
         board_->setPosition(
-            {visibleWidth_ / 2, (ceiling + kWallFoot + roomyScale * boardSize.height) / 2});
+            {visibleWidth_ / 2, (ceiling + kWallFoot + roomyScale * wood.height) / 2});
     }
+    hangFurniture();
     for (const std::string& word : verticals) {
         board_->addVerWord(WordMatrixBlock::create(_resourcesInfo.verticalButtonImage,
                                                    {{word, kRowColor}}, true, this));
@@ -167,6 +178,33 @@ void WordMatrixScene::makeStage() {
     }
     for (WordMatrixMoveBlockLine* line : moveLines_) line->setAutoPosition();
     board_->add(particleNode_);
+}
+
+// Each piece in the middle of the wall on its own side of the board's wood, where it lies wholly
+// on the wall below the band of the back button and the dots and inside the window's sides.
+void WordMatrixScene::hangFurniture() {
+    const Size wood = (board_->contentSize() - Size(0, kBoardClearFoot)) * board_->scale();
+    const Rect board = Rect::around(board_->position() - Vec2(0, wood.height / 2), wood);
+    const Rect shown = freeArea(*gameNode_);
+    const float margin = kFurnitureMargin / gameNode_->scale();
+    struct Room {
+        const char* picture;
+        float left;
+        float right;
+    };
+    for (const auto& [picture, left, right] :
+         {Room{kWindowPicture, shown.minX() + margin, board.minX()},
+          Room{kShelfPicture, board.maxX(), shown.maxX() - margin}}) {
+        Ref<Sprite> piece = Sprite::create(picture);
+        if (!piece) continue;
+        const Size size = piece->contentSize();
+        const Vec2 middle{(left + right) / 2, board.midY()};
+        if (right - left < size.width + 2 * kLeastFurnitureGap ||
+            middle.y - size.height / 2 < kWallFoot || middle.y + size.height / 2 > shown.maxY()) {
+            continue;
+        }
+        gameNode_->add(piece, {.at = middle, .anchor = Anchor::Middle, .z = -1});
+    }
 }
 
 void WordMatrixScene::startGame() {

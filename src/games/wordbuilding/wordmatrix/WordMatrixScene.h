@@ -45,6 +45,7 @@ protected:
 private:
     void setScreenSize();
     void makeStage();
+    void hangFurniture();
     void startGame();
     void showMoveBlockPan();
     void gameUpdate();
