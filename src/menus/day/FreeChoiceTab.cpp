@@ -1,6 +1,7 @@
 #include "menus/day/FreeChoiceTab.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Actions.h"
 #include "locale/GameSoundManager.h"
@@ -28,6 +29,10 @@ constexpr Vec2 kLowerName{287, 10};
 // A name alone stands lower, where its capitals keep clear of the frame's rim above it.
 constexpr Vec2 kOnlyName{287, 80};
 constexpr float kNameGap = 40;  // between the names of two cells side by side
+// A name alone that would be drawn narrower than this share of its width takes two lines, where
+// the rows leave room for them: "Letter Tracing Card" stood at 0.70 at 4:3.
+constexpr float kLeastNarrowing = 0.85f;
+constexpr float kTwoLinePitch = 1.15f;  // of the size of the letters, as one name
 constexpr float kNameSize = kSmallestTextSize;
 constexpr Color kNameColor{255, 210, 74};
 constexpr int kShutNameOpacity = 25;
@@ -56,24 +61,46 @@ Vec2 cellPosition(int index, float tabWidth, int rows) {
                         -(index / kColumns) * (kCell.height + gap.height)};
 }
 
-// The English name, and beneath it the host language's own where there is one.
-void addNames(Node& cell, const std::string& gameName, bool isAvailable, float width) {
-    // A name wider than the cell's share of the row is drawn narrower, not lower, so that it keeps
-    // the least size of text on one line.
-    const auto addName = [&](const std::string& name, Vec2 position) {
-        const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
-        Label* label =
-            cell.add(MavoUtil::createLabel(name, kNameSize, {}, kBoldFont, color, Align::Center),
-                     {.at = position});
+// The name broken at the space nearest its middle.
+std::string inTwoLines(const std::string& name) {
+    size_t best = std::string::npos;
+    const auto offMiddle = [&](size_t at) { return std::abs(2 * int(at) - int(name.size())); };
+    for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + 1)) {
+        if (best == std::string::npos || offMiddle(at) < offMiddle(best)) best = at;
+    }
+    if (best == std::string::npos) return name;
+    return name.substr(0, best) + "\n" + name.substr(best + 1);
+}
+
+// The English name, and beneath it the host language's own where there is one. A name wider than
+// `width` is drawn narrower, not lower, so that it keeps the least size of text; a name alone that
+// would be drawn much narrower takes two lines instead where `roomBelow` the cell holds a line.
+void addNames(Node& cell, const std::string& gameName, bool isAvailable, float width,
+              float roomBelow) {
+    const Color color = isAvailable ? kNameColor : kNameColor.withAlpha(kShutNameOpacity);
+    const auto addName = [&](const std::string& name, const Placement& placement) {
+        Label* label = cell.add(
+            MavoUtil::createLabel(name, kNameSize, {}, kBoldFont, color, Align::Center), placement);
         if (label->width() > width) label->setScale(width / label->width(), 1);
+        return label;
     };
     constexpr auto kSeparator = LanguageManager::kEnglishSeparator;
     const std::string names =
         LanguageManager::getInstance().getLocalizedString(gameName, /*withEnglish=*/true);
     const size_t cut = names.find(kSeparator);
-    if (cut == std::string::npos) return addName(names, kOnlyName);
-    addName(names.substr(0, cut), kLowerName);
-    addName(names.substr(cut + kSeparator.size()), kUpperName);
+    if (cut != std::string::npos) {
+        addName(names.substr(0, cut), {.at = kLowerName});
+        addName(names.substr(cut + kSeparator.size()), {.at = kUpperName});
+        return;
+    }
+    Label* name = addName(names, {.at = kOnlyName});
+    const float lineHeight = name->height();
+    if (name->scaleX() >= kLeastNarrowing || roomBelow < lineHeight) return;
+    // The two lines hang from where the one line's top stood.
+    name->removeFromParent();
+    addName(inTwoLines(names),
+            {.at = kOnlyName + Vec2{0, lineHeight / 2}, .anchor = Anchor::MiddleTop})
+        ->setLineHeight(kTwoLinePitch * kNameSize);
 }
 
 void addPictures(Node& area, const std::string& gameName, const FreeChoiceInfo& info) {
@@ -132,8 +159,8 @@ Ref<Node> FreeChoiceTab::createCell(int index, const std::string& gameName,
         create<Node>(),
         {.at = kCell.at(Anchor::MiddleTop), .anchor = Anchor::MiddleTop, .size = kPictureArea});
     addPictures(*area, gameName, info);
-    addNames(*cell, gameName, info.isAvailable(),
-             kCell.width + cellGap(width(), rows_).width - kNameGap);
+    const Size gap = cellGap(width(), rows_);
+    addNames(*cell, gameName, info.isAvailable(), kCell.width + gap.width - kNameGap, gap.height);
     return cell;
 }
 

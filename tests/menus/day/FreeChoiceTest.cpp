@@ -45,10 +45,9 @@ TEST(FreeChoice, ListsGamesWithLevelsAndMarksThoseThatRoseSinceTheLastList) {
 }
 
 // "Letter Tracing Card" was drawn at 0.7 of its width, as narrow as its cell, even where the row
-// had room for it beside its neighbours' names; a 4:3 window has none.
+// had room for it beside its neighbours' names; at 4:3, which has none, it takes two lines.
 TEST(FreeChoice, ANameIsDrawnNarrowerOnlyAsFarAsItsRowNeeds) {
-    for (const auto& [window, leastShare] :
-         {std::pair{WindowShape{1024, 768}, 0.7f}, {WindowShape{1920, 1080}, 0.9f}}) {
+    for (const auto& [window, lines] : {std::pair{WindowShape{1024, 768}, 2}, {{1920, 1080}, 1}}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
         BoardRig rig({.days = {"AlphabetPuzzle 1 -, LetterMatching 1 -, LetterTrace 1 -, "
                                "LetterTracingCard 1 -"}},
@@ -59,9 +58,10 @@ TEST(FreeChoice, ANameIsDrawnNarrowerOnlyAsFarAsItsRowNeeds) {
         std::vector<Rect> names;
         for (const char* game :
              {"AlphabetPuzzle", "LetterMatching", "LetterTrace", "LetterTracingCard"}) {
-            const Label* name = find<Label>(findNamed(game));
+            const Label* name = find<Label>(findNamed(game, find<FreeChoiceDrawer>()));
             ASSERT_TRUE(name) << game;
-            EXPECT_GE(name->scaleX() / name->scaleY(), leastShare - 0.001f) << game;
+            EXPECT_GE(name->scaleX() / name->scaleY(), 0.85f) << game;
+            if (std::string_view(game) == "LetterTracingCard") EXPECT_EQ(name->lineCount(), lines);
             names.push_back(name->worldBox());
         }
         for (size_t index = 1; index < names.size(); ++index) {
