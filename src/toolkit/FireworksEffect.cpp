@@ -37,6 +37,12 @@ constexpr float kRayRadius = 6;
 constexpr float kRayRim = kRayRadius * 1.4143f;
 constexpr float kLongestTail = 70;
 constexpr Seconds kTailTime = 0.1f;
+// A burst laid behind what a child reads fades as its rays slow and is gone once they have slowed
+// to this share of their speed, a fifth of a second on, before they come to short dashes that
+// would still stand about the equation when the child takes the next card; and its rays end this
+// far short of what they keep clear of, where a ring of dashes about a slot would read as its own.
+constexpr float kFadedAt = 0.62f;
+constexpr float kClearance = 40;
 
 constexpr Color kMissTint{255, 0, 0, 64};
 constexpr Vec2 kShake{FireworksEffect::kMissSwing, 0};
@@ -100,7 +106,7 @@ void FireworksEffect::fireBehind(Node& parent, int z, const std::vector<Rect>& k
         FireworksEffect* burst = parent.add(create<FireworksEffect>(), {.at = at, .z = z});
         burst->fades_ = true;
         for (const Rect& area : keepClear)
-            burst->keepClear_.push_back({area.origin - at, area.size});
+            burst->keepClear_.push_back(Rect{area.origin - at, area.size}.grown(kClearance));
         burst->start();
     }
 }
@@ -138,7 +144,7 @@ void FireworksEffect::stop() {
 void FireworksEffect::update(Seconds frameTime) {
     canvas_->clear();
     speed_ += acceleration_ * frameTime;
-    if (speed_ < 0) {
+    if (speed_ < 0 || (fades_ && speed_ <= kFadedAt * startSpeed_)) {
         stop();
         return removeFromParent();
     }
@@ -163,9 +169,9 @@ Color FireworksEffect::currentColor() const {
     const Colors& colors = kPresets[colors_];
     Color color = mix(colors.end, colors.start, std::min(2 * speed_ / startSpeed_, 1.0f));
     if (fades_) {
-        // Faint long before the rays come to rest, as short dashes.
-        const float left = std::clamp(speed_ / startSpeed_, 0.0f, 1.0f);
-        color.a = std::uint8_t(std::lround(kOpaque * left * left));
+        const float left =
+            std::clamp((speed_ / startSpeed_ - kFadedAt) / (1 - kFadedAt), 0.0f, 1.0f);
+        color.a = std::uint8_t(std::lround(kOpaque * left));
     }
     return color;
 }

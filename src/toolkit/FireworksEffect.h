@@ -12,10 +12,10 @@ public:
     static void fire();
     static void fire(Vec2 position);
     // The same two bursts, in the upper half of `parent` and at `z` in it, with rays that fade as
-    // they slow: for a game that lays them behind what a child reads, rather than leave dashes
-    // over its numbers while they come to rest. Where the game names what its rays must keep
-    // clear of, in the space of `parent`, they start above it if there is room there, and a ray
-    // ends at its edge.
+    // they slow and are gone before they come to rest: for a game that lays them behind what a
+    // child reads, rather than leave dashes over it or about it. Where the game names what its
+    // rays must keep clear of, in the space of `parent`, they start above it if there is room
+    // there, and a ray ends a little short of it.
     static void fireBehind(Node& parent, int z, const std::vector<Rect>& keepClear = {});
     static void miss();
     // How far the miss swings the screen either way, in the screen's own units: what a game draws

@@ -352,7 +352,9 @@ bool raysReachInto(const Rect& area) {
     return false;
 }
 
-TEST_F(Widgets, BurstsFiredBehindAnAreaStartAboveItAndTheirRaysEndAtItsEdge) {
+// They end short of the area, rather than ring it with dashes, and are gone before they slow to
+// dashes at all.
+TEST_F(Widgets, BurstsFiredBehindAnAreaStartAboveItAndTheirRaysEndShortOfIt) {
     // A wide area near the top leaves no room above it: the bursts start anywhere, even on it.
     for (const Rect area : {Rect{{300, 600}, {1900, 500}}, Rect{{0, 1000}, {2560, 550}}}) {
         for (int round = 0; round < 8; ++round) {
@@ -361,11 +363,13 @@ TEST_F(Widgets, BurstsFiredBehindAnAreaStartAboveItAndTheirRaysEndAtItsEdge) {
             for (const FireworksEffect* burst : findAll<FireworksEffect>()) {
                 EXPECT_TRUE(!hasRoom || burst->position().y > area.maxY());
             }
-            const Rect inside{area.origin + Vec2(1, 1), area.size - Size(2, 2)};
+            const Rect about = area.grown(30);
+            const double fired = rig.now();
             bool drewRays = false;
             while (!findAll<FireworksEffect>().empty()) {
                 rig.wait(1.0f / 60);
-                ASSERT_FALSE(raysReachInto(inside)) << "round " << round << " at " << rig.now();
+                ASSERT_FALSE(raysReachInto(about)) << "round " << round << " at " << rig.now();
+                ASSERT_LT(rig.now() - fired, 0.25) << "the rays slow to dashes";
                 for (const DrawNode* rays : findAll<DrawNode>())
                     drewRays = drewRays || !rays->vertices().empty();
             }
