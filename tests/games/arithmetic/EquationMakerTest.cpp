@@ -323,6 +323,25 @@ TEST(EquationMaker, TheBurstsOfARightDropFlyBehindTheEquationAndFade) {
     }
 }
 
+// The first thing the child sees is the equation with its slots, not a bare sky: only the cards
+// wait, out of sight, for the second after which they fly in.
+TEST(EquationMaker, TheFirstProblemStandsFromTheStartAndItsCardsComeASecondOn) {
+    Game game(kTwoRowLevel);
+    auto& scene = game.waitFor<EquationMakerScene>();
+    ASSERT_FALSE(scene.slots().empty());
+    EXPECT_EQ(scene.touchState(), EquationMakerScene::kBlocked);
+    int shown = 0;
+    for (const auto& slot : scene.slots()) {
+        if (slot.background) shown += slot.background->isVisibleWithAncestors();
+    }
+    EXPECT_GT(shown, 0) << "no slot to be seen";
+    for (const auto* card : scene.panelCards()) EXPECT_FALSE(card->isVisible());
+    const double shownAt = game.now();
+    waitForCards(game);
+    EXPECT_GT(game.now() - shownAt, 0.5) << "the cards came early";
+    for (const auto* card : scene.panelCards()) EXPECT_TRUE(card->isVisible());
+}
+
 TEST(EquationMaker, TwoRowsLieBetweenThePanelAndTheTop) {
     Game game(kTwoRowLevel);
     auto& scene = waitForCards(game);

@@ -123,7 +123,7 @@ void EquationMakerScene::prepareNewGameWithLevel(Json::Value parameters) {
                     answerLog_.level, kEquationMakerTable);
     problemIndex_ = 0;
     progress_->setMax(int(answers_.size()));
-    after(kFirstProblemDelay, [this] { setProblemInit(); });
+    setProblemInit();
 }
 
 void EquationMakerScene::handleQuit() {
@@ -226,7 +226,12 @@ void EquationMakerScene::setProblem() {
     }
     answerCardCount_ = int(panelCards_.size());
     createPanelObject(problem);
-    after(kStartDelay, [this] { setGameStart(); });
+    for (EquationMakerObject* card : panelCards_) card->setVisible(false);  // until they fly in
+    // The first problem stands laid out from the first frame, and its cards fly in when it would
+    // otherwise have been laid out, a second on: until then a bare sky would stand, as though
+    // nothing were there to play.
+    after(problemIndex_ == 0 ? kFirstProblemDelay + kStartDelay : kStartDelay,
+          [this] { setGameStart(); });
 }
 
 // The one scale of the pictures that the equation gives without their cards.
@@ -321,6 +326,7 @@ void EquationMakerScene::setGameStart() {
         card.setOriginPos(home);
         makeDraggable(card);
         card.setPosition({kPanelEntry, home.y});
+        card.setVisible(true);
         card.run(sequence(wait(float(index) * kFlyInGap), playing(kBlockMissSound),
                           moveTo(kFlyInTime, home)));
     }
