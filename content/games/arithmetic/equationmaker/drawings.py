@@ -8,7 +8,10 @@ PICTURE = 80  # a counting picture: a card of ten holds four rows of three
 #: As large as five rows of fish of a card of ten leave room for above its number.
 FISH = (110, 44)
 BOWL = (190, 170)
-BOWL_FISH = 32  # high, five in a bowl
+BOWL_FISH = 17  # high, a crowded school in a bowl
+BOWL_FISH_PITCH = 24  # across, each fish's head over the tail of the next
+BOWL_ROWS = (0.3, 0.38, 0.46, 0.54, 0.62, 0.7, 0.78, 0.86)  # shares of the bowl's height
+BOWL_FAR_ROWS = (0, 3, 6)
 BALLOON = (300, 1100)
 BALLOON_TEXT_Y = 180  # from the top: the game writes at 920 and 900 from the bottom
 #: Narrower than the 250 that the game sets the five balloons apart, less the 5 that each may
@@ -133,16 +136,47 @@ def fish(colour: str) -> Art:
 
 
 def bowl(colour: str) -> Art:
-    """A full bowl: the picture for more fish than a card can show one by one."""
+    """A full bowl: the picture for more fish than a card can show one by one. It holds a school
+    too crowded to count, each fish half behind the next, as the number under it tells how many:
+    a few fish that stood apart would be counted, and read as a number other than the card's."""
     width, height = BOWL
-    water = ellipse(width * 0.92, height * 0.8, clear(WATER, 0.7)).at(width / 2, height * 0.55)
+    middle = (width / 2, height * 0.55)
+    water_size = (width * 0.92, height * 0.8)
+    water = ellipse(*water_size, clear(WATER, 0.7)).at(*middle)
     rim = ellipse(width * 0.6, height * 0.12, clear(WHITE, 0.8)).at(width / 2, height * 0.16)
-    school = [
-        fish(colour).scaled(BOWL_FISH / FISH[1]).at(width * x, height * y)
-        for x, y in ((0.32, 0.45), (0.66, 0.5), (0.44, 0.7), (0.7, 0.75), (0.3, 0.82))
-    ]
+    # Rows swim either way, far ones paler; each fish's head lies over the tail of the one ahead,
+    # so that the bowl reads as a crowd rather than a striped wall or a few to count.
+    school = []
+    half = BOWL_FISH * FISH[0] / FISH[1] / 2
+    for row, y in enumerate(BOWL_ROWS):
+        leftwards = row % 2 == 1
+        shade = lighter(colour, 0.35) if row in BOWL_FAR_ROWS else colour
+        if row % 3 == 2:
+            shade = darker(shade, 0.15)
+        stagger = (row * 0.37) % 1 * BOWL_FISH_PITCH
+        xs = []
+        x = width * 0.08 + stagger
+        while x < width * 0.92:
+            ends = ((x - half, height * y), (x + half, height * y))
+            if all(_inside_ellipse(end, middle, water_size, 0.94) for end in ends):
+                xs.append(x)
+            x += BOWL_FISH_PITCH
+        for index, x in enumerate(xs if leftwards else reversed(xs)):
+            one = fish(shade).scaled(BOWL_FISH / FISH[1])
+            aside = (index * 7 + row * 3) % 5 - 2  # a little out of line, as a school swims
+            at = (x + 2 * aside, height * y + aside)
+            school.append((one.flipped() if leftwards else one).at(*at))
     outline = ellipse(width * 0.96, height * 0.84, None, stroke=clear(WHITE, 0.9), thickness=6)
-    return canvas(width, height, water, school, outline.at(width / 2, height * 0.55), rim)
+    return canvas(width, height, water, school, outline.at(*middle), rim)
+
+
+def _inside_ellipse(
+    point: tuple[float, float], middle: tuple[float, float], size: tuple[float, float], share: float
+) -> bool:
+    """Whether `point` lies within `share` of the ellipse of `size` about `middle`."""
+    across = (point[0] - middle[0]) / (size[0] / 2)
+    down = (point[1] - middle[1]) / (size[1] / 2)
+    return across * across + down * down <= share * share
 
 
 def balloon(colour: str) -> Art:
