@@ -85,9 +85,6 @@ constexpr Exception kInPlay[] = {
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
      kEveryShape, "RovurAver::Box"},
-    {"Tapping", "TappingBalloon", kOverAnotherPiece,
-     "the bubbles float up into the night sky, and one may pass in front of the far moon",
-     kEveryShape, "Sprite moon"},
     {"Tapping", "Label tap", kFaint,
      "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
      "fresh over it: the child reads each as it appears, dark on its cream plate"},
@@ -181,8 +178,6 @@ constexpr Exception kInPlay[] = {
      "away from its place stays where it was let go"},
     {"RovurAver", "RovurAver::Mango", kCrowded,
      "the mangoes lie side by side in the slots of the crate or tray box that holds them"},
-    {"Tapping", "Sprite moon", kCovered,
-     "the bubbles float up into the night sky, and one may pass in front of the far moon"},
     {"ReadingBird", "Sprite bird", kCovered,
      "the rings that show the bird listening pulse round it while the child reads"},
     {"Labeling", "Sprite picture", kCovered,

@@ -198,6 +198,49 @@ TEST(Tapping, FiveBalloonsAtTheirLargestLieApartWithinTheFreeArea) {
     }
 }
 
+// A balloon that only comes is as large to a finger as a first balloon of level 1 is, though the
+// five of level 2 end smaller: at 1024 x 768, 60 pixels across rather than 45, and apart.
+TEST(Tapping, TheCrowdsNewBalloonsAreLargeEnoughToTapAndStandApart) {
+    Rig rig(RigOptions{.width = 1024, .height = 768});
+    rig.startAfresh("Tapping", 2);
+    TappingScene& game = rig.waitFor<TappingScene>();
+    rig.wait(1);
+    const Node& field = *game.balloons().front()->parent();
+    std::vector<Rect> boxes;
+    for (const TappingBalloon* balloon : game.balloons()) {
+        const Rect box = balloon->touchRect;
+        const Vec2 low = balloon->toWorld(box.origin), high = balloon->toWorld(box.at({1, 1}));
+        EXPECT_GE(high.x - low.x, 60) << "balloon " << balloon->balloonId;
+        EXPECT_GE(high.y - low.y, 60) << "balloon " << balloon->balloonId;
+        boxes.push_back(drawnBox(*balloon, field));
+    }
+    for (std::size_t one = 0; one < boxes.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other) {
+            EXPECT_FALSE(boxes[one].grown(20).intersects(boxes[other]))
+                << "balloons " << one << " and " << other;
+        }
+    }
+    TappingBalloon& balloon = *game.balloons().front();
+    float width = 0;
+    for (int tap = 1; tap < kBalloonTaps; ++tap) {
+        rig.waitUntil([&] { return balloon.touchEnabled; }, "the spring to end");
+        rig.tap(aimAt(balloon));
+        rig.waitUntil([&] { return balloon.touchEnabled; }, "the spring to end");
+        const float grown = drawnBox(balloon, field).size.width;
+        EXPECT_GT(grown, width) << "at tap " << tap;
+        width = grown;
+    }
+}
+
+// The night is never bare at the start: a bubble to tap comes with the screen, the others after
+// their waits.
+TEST(Tapping, TheFirstBubbleComesWithTheNight) {
+    Tapping tapping(3);
+    TappingScene& game = tapping.game();
+    EXPECT_NE(tappable(game), nullptr);
+    EXPECT_THAT(game.balloons(), SizeIs(6));
+}
+
 // The boxes of the numbers on the field, in its space: the tap numbers' plates, or the counts'.
 std::vector<Rect> numberBoxes(const Node& field, bool taps) {
     std::vector<Rect> boxes;
@@ -311,6 +354,39 @@ TEST(Tapping, AFlownBalloonFadesBeforeTheTopBand) {
         tapping.wait(1.0f / 60);
     }
     EXPECT_GT(seen, 10) << "the balloon did not fly";
+}
+
+// The bubbles come clear of the moon, and a count that comes where a bubble popped in front of it
+// anyway stands beside the moon, not over it.
+TEST(Tapping, BubblesAndCountsKeepOffTheMoon) {
+    Tapping tapping(3);
+    TappingScene& game = tapping.game();
+    const Node& moon = *findNamed("moon");
+    const Node& field = *game.balloons().front()->parent();
+    const Rect sky = moon.worldBox();
+    const Rect onField = Rect::around(field.toLocal(sky.origin), {})
+                             .united(Rect::around(field.toLocal(sky.at({1, 1})), {}));
+    std::set<int> placed;
+    for (int look = 0; look < 40; ++look) {
+        for (const TappingBalloon* bubble : game.balloons()) {
+            placed.insert(bubble->balloonId);
+            EXPECT_FALSE(bubble->largestBox().intersects(onField))
+                << "bubble " << bubble->balloonId;
+        }
+        tapping.wait(0.5f);
+    }
+    EXPECT_GT(placed.size(), 12u);
+    for (int pop = 0; pop < 12; ++pop) {
+        tapping.waitUntil([&] { return tappable(game) != nullptr; }, "a bubble");
+        TappingBalloon& bubble = *tappable(game);
+        bubble.setPosition(bubble.position() + onField.middle() - bubble.getCenter());
+        tapping.tap(aimAt(bubble));
+        std::vector<Rect> counts = numberBoxes(field, false);
+        ASSERT_THAT(counts, SizeIs(1)) << "after " << game.flownCount();
+        Rect risen = counts.front();
+        risen.size.height += 50;  // as it rises
+        EXPECT_FALSE(risen.intersects(onField)) << "the count " << game.flownCount();
+    }
 }
 
 TEST(Tapping, ALevelBeyondTheThreePlacesNothing) {

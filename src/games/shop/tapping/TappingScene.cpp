@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "base/Palette.h"
 #include "base/Random.h"
@@ -51,6 +52,9 @@ constexpr float kRectBelowCentre = 100;
 // included and bobbing, a high one and the low ones beside it stand apart by a gap at least: as
 // much smaller as the window's room asks, by steps, and at most this share of their size.
 constexpr float kLargestCrowdScale = 0.9f;
+// A new balloon starts at that share and comes down to theirs as it grows, so that it is as large
+// to a finger as level 1's: at theirs it would be 45 pixels across at 1024 x 768.
+constexpr float kFirstCrowdScale = kLargestCrowdScale;
 constexpr float kCrowdScaleStep = 0.01f;
 constexpr float kCrowdGap = 20;
 constexpr float kCrowdJitter = 15;
@@ -58,10 +62,11 @@ constexpr float kBubbleMargin = 20;  // between two bubbles' pictures
 constexpr int kMoreCandidates = 90;  // tried while the best of the first lies on another
 
 constexpr char kKnot[] = "Tapping/tg_balloon_string_knot.png";
-// The night's moon is a picture of its own, which the bubbles float in front of. It stands where
+// The night's moon is a picture of its own, which the bubbles keep clear of. It stands where
 // the night's picture leaves its light, as shares of that picture's width and height.
 constexpr char kMoon[] = "Tapping/tappinggame_moon.png";
 constexpr Vec2 kMoonPlace{0.84f, 0.78f};
+constexpr float kMoonClearance = 20;  // between the moon and a count
 constexpr char kStarParticle[] = "common/effects/particle/star_particle.plist";
 constexpr int kBubbleKinds = 4;
 constexpr int kFlightSounds = 6;
@@ -171,11 +176,29 @@ Rect placesWithin(const Rect& area, const Rect& reach, const Node& gameNode) {
     return {left, bottom, right - left, top - bottom};
 }
 
-// What a balloon of the largest size takes about its place at `scale`, string included.
-Rect largestBalloonBox(float scale, float stringLength) {
-    const Size size = balloonTouchSize(kBalloonSizes);
-    return {-scale * size.width / 2, -scale * (kRectBelowCentre + stringLength), scale * size.width,
-            scale * (size.height + stringLength)};
+// The scale of a balloon of size `index` that is drawn at `smallest` at first and at `largest`
+// once grown to its largest, and in proportion between.
+float scaleOfSize(int index, float smallest, float largest) {
+    const float grown = float(index - 1) / float(kBalloonSizes - 1);
+    return smallest + (largest - smallest) * grown;
+}
+
+// Level 2's balloons at their first size, when they are drawn at `largest` at their last.
+float smallestCrowdScale(float largest) {
+    return std::max(kFirstCrowdScale, largest);
+}
+
+// What a balloon takes about its place at any of its sizes, string included, scaled so.
+Rect largestBalloonBox(float smallest, float largest, float stringLength) {
+    Rect reach;
+    for (int index = 1; index <= kBalloonSizes; ++index) {
+        const float scale = scaleOfSize(index, smallest, largest);
+        const Size size = balloonTouchSize(index);
+        const Rect box{-scale * size.width / 2, -scale * (kRectBelowCentre + stringLength),
+                       scale * size.width, scale * (size.height + stringLength)};
+        reach = index == 1 ? box : reach.united(box);
+    }
+    return reach;
 }
 
 }  // namespace
@@ -310,13 +333,18 @@ void TappingBalloon::inflateBalloon(int taps) {
     // would take taps while shrunk, smaller than a finger.
     stopActions(kSpringTag);
     const auto takeTaps = [this] { touchEnabled = true; };
+    const float rest = restScale(index);
     if (taps == 0) {
-        setScale(restScale_);
+        setScale(rest);
         run(sequence(wait(kSpringTime), takeTaps), kSpringTag);
         return;
     }
-    setScale(restScale_ * kSpringScale);
-    run(sequence(easeIn(scaleTo(kSpringTime, restScale_), kSpringRate), takeTaps), kSpringTag);
+    setScale(rest * kSpringScale);
+    run(sequence(easeIn(scaleTo(kSpringTime, rest), kSpringRate), takeTaps), kSpringTag);
+}
+
+float TappingBalloon::restScale(int index) const {
+    return scaleOfSize(index, smallestScale_, largestScale_);
 }
 
 bool TappingBalloon::isSpringing() const {
@@ -379,7 +407,8 @@ Rect TappingBalloon::largestBox() const {
         return {position().x - size.width / 2, position().y - size.height / 2, size.width,
                 size.height};
     }
-    const Rect box = largestBalloonBox(restScale_, knotSprite ? knotSprite->height() : 0);
+    const Rect box =
+        largestBalloonBox(smallestScale_, largestScale_, knotSprite ? knotSprite->height() : 0);
     return {position() + box.origin, box.size};
 }
 
@@ -408,7 +437,7 @@ void TappingScene::setLevel(int level) {
         hasBubbles ? "Tapping/tappinggame_grassbackground1.jpg" : "Tapping/tg_background1.jpg"));
     if (hasBubbles) {
         const Size sky = background->contentSize();
-        background->addIfAny(
+        moon_ = background->addIfAny(
             Sprite::create(kMoon),
             {.at = {sky.width * kMoonPlace.x, sky.height * kMoonPlace.y}, .name = "moon"});
         bubblePopEffect().preload();
@@ -423,7 +452,8 @@ void TappingScene::setLevel(int level) {
         const int count = level == 1 ? 1 : kBalloonsAtOnce;
         for (int i = 0; i < count; ++i) placeBalloon(kBalloonTaps, kAreas[level - 1], false, 0);
     } else if (hasBubbles) {
-        for (int i = 0; i < kBubblesAtOnce; ++i) {
+        placeBalloon(1, kAreas[2], true, 0, Coming::AtOnce);
+        for (int i = 1; i < kBubblesAtOnce; ++i) {
             placeBalloon(1, kAreas[2], true, 5 * randomFloat());
         }
     }
@@ -431,15 +461,17 @@ void TappingScene::setLevel(int level) {
 
 // The farthest of ten random points from what is already there, where the newcomer lies whole in
 // the window below the back button and the dots. While the best of them would lie on another
-// object, more points are tried.
+// object or on the moon, more points are tried.
 Vec2 TappingScene::freePlace(const Rect& area, const TappingBalloon& newcomer) const {
     const Rect reach = newcomer.largestBox();  // about its place: it still stands at the origin
     const Rect room = placesWithin(area, reach, *gameNode_);
+    const std::optional<Rect> moon = moonBox();
     const auto liesOnAnother = [&](Vec2 point) {
         const Rect box = Rect{point + reach.origin, reach.size}.grown(kBubbleMargin + kBobHeight);
-        return std::ranges::any_of(balloons_, [&](const TappingBalloon* other) {
-            return box.intersects(other->largestBox());
-        });
+        return (moon && box.intersects(*moon)) ||
+               std::ranges::any_of(balloons_, [&](const TappingBalloon* other) {
+                   return box.intersects(other->largestBox());
+               });
     };
     const auto anywhere = [&] {
         return Vec2{room.origin.x + room.size.width * randomFloat(),
@@ -460,7 +492,7 @@ void TappingScene::layOutCrowd() {
     const Ref<Sprite> knot = Sprite::create(kKnot);
     const float stringLength = knot ? knot->height() : 0;
     const auto roomAt = [&](float scale) {
-        const Rect largest = largestBalloonBox(scale, stringLength);
+        const Rect largest = largestBalloonBox(smallestCrowdScale(scale), scale, stringLength);
         const Rect reach{largest.minX() - kCrowdJitter, largest.minY(),
                          largest.size.width + 2 * kCrowdJitter, largest.size.height};
         return std::pair{placesWithin(kAreas[1], reach, *gameNode_), reach};
@@ -504,12 +536,12 @@ Vec2 TappingScene::farthestFromTheOthers(std::span<const Vec2> points) const {
     return best;
 }
 
-void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float delay) {
+void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float delay, Coming coming) {
     const Ref<TappingBalloon> balloon = create<TappingBalloon>();
     if (level_ == 3) {
         balloon->setupBubble();
     } else {
-        if (level_ == 2) balloon->setRestScale(crowdScale_);
+        if (level_ == 2) balloon->setRestScales(smallestCrowdScale(crowdScale_), crowdScale_);
         balloon->setupBalloon(tapTarget, randomElement(kBalloonColors));
     }
     const Vec2 place = level_ == 2 ? freeCrowdPlace() : freePlace(area, *balloon);
@@ -524,10 +556,10 @@ void TappingScene::placeBalloon(int tapTarget, Rect area, bool bubble, float del
     ++nextBalloonId_;
     if (bubble) {
         const Seconds lifetime = 2.5f + 3.0f * float(100 - flownCount_) / 100;
+        const Seconds comesAfter = coming == Coming::AtOnce ? 0.0f : delay + 0.5f * randomFloat();
         added->run(sequence(
-            wait(delay + 0.5f * randomFloat()), fadeIn(0.2f),
-            [added] { added->touchEnabled = true; }, wait(lifetime), fadeOut(0.2f),
-            [this, added] { balloonFlown(added, false); }));
+            wait(comesAfter), fadeIn(0.2f), [added] { added->touchEnabled = true; }, wait(lifetime),
+            fadeOut(0.2f), [this, added] { balloonFlown(added, false); }));
     } else {
         // A balloon already takes taps while it fades in; the end of the fade leaves a spring to
         // end by itself, which would otherwise take the next tap before the balloon has grown.
@@ -552,7 +584,7 @@ void TappingScene::showNumber(int number, Vec2 place) {
             Sprite::create(fmt::format("Tapping/tapping_image_number_{}.png", number))) {
         const Tag tag = addPlated(*gameNode_, "count", picture, picture->contentSize(), kTapPlate,
                                   place, kCountPadding);
-        tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
+        tag.node->setPosition(countPlace(place, tag.size));
         if (const Ref<ParticleSystem> stars = ParticleSystem::create(kStarParticle)) {
             gameNode_->add(stars, {.at = tag.node->position(),
                                    .anchor = Anchor::Middle,
@@ -565,9 +597,44 @@ void TappingScene::showNumber(int number, Vec2 place) {
     }
     const Tag tag = addTag(*gameNode_, "count", number, kNumberLabelSize,
                            randomElement(kNumberColors), kCountPlate, place);
-    tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
+    tag.node->setPosition(countPlace(place, tag.size));
     riseAndGo(*tag.node);
     makeWayFor(*tag.node);
+}
+
+// The night's moon, in the game node's space.
+std::optional<Rect> TappingScene::moonBox() const {
+    if (!moon_) return std::nullopt;
+    const Vec2 low = gameNode_->toLocal(moon_->toWorld({}));
+    const Vec2 high = gameNode_->toLocal(moon_->toWorld(moon_->contentSize().at(Anchor::TopRight)));
+    return Rect{low, Size(high.x - low.x, high.y - low.y)};
+}
+
+// Where a count of `size` stands about `place`: in view, and off the night's moon, which it would
+// hide as it rises, below the moon or beside it, whichever lies nearer.
+Vec2 TappingScene::countPlace(Vec2 place, Size size) const {
+    const Vec2 at = inView(place, size, *gameNode_, kRise);
+    if (!moon_) return at;
+    const Rect moon = moonBox()->grown(kMoonClearance);
+    const auto reach = [&](Vec2 point) {
+        Rect box = Rect::around(point, size);
+        box.size.height += kRise;
+        return box;
+    };
+    if (!reach(at).intersects(moon)) return at;
+    Vec2 best = at;
+    float nearest = std::numeric_limits<float>::max();
+    // Just clear of it, as edges that touch meet.
+    const Size half = size / 2 + Size{1, 1};
+    for (const Vec2 aside :
+         {Vec2{at.x, moon.minY() - kRise - half.height}, Vec2{moon.minX() - half.width, at.y},
+          Vec2{moon.maxX() + half.width, at.y}}) {
+        const Vec2 shown = inView(aside, size, *gameNode_, kRise);
+        if (reach(shown).intersects(moon) || shown.distance(at) >= nearest) continue;
+        nearest = shown.distance(at);
+        best = shown;
+    }
+    return best;
 }
 
 // A count is what the child reads now: the tap numbers still beside balloons go at once, and so
@@ -607,7 +674,7 @@ void TappingScene::balloonFlown(TappingBalloon* balloon, bool popped) {
     if (level_ == 3 && flownCount_ % 10 != 0) {
         const Tag tag = addTag(*gameNode_, "count", flownCount_, kTapLabelSize,
                                randomElement(kNumberColors), kCountPlate, place);
-        tag.node->setPosition(inView(place, tag.size, *gameNode_, kRise));
+        tag.node->setPosition(countPlace(place, tag.size));
         riseAndGo(*tag.node);
         makeWayFor(*tag.node);
     } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,8 +32,12 @@ Size balloonTouchSize(int index);
 class TappingBalloon : public Node {
 public:
     void init();
-    // The size of the balloon between springs; set before `setupBalloon`.
-    void setRestScale(float scale) { restScale_ = scale; }
+    // The scale of the balloon between springs, at its first size and at its largest, and in
+    // proportion between; set before `setupBalloon`.
+    void setRestScales(float smallest, float largest) {
+        smallestScale_ = smallest;
+        largestScale_ = largest;
+    }
     void setupBalloon(int tapTarget, Color color);
     void setupBubble();
     void inflateBalloon(int taps);
@@ -59,6 +64,7 @@ private:
     bool onBubbleTap(const Touch& touch);
     void showTapLabel();
     Vec2 clearCorner(float dx, float dy, Size size, const std::vector<Rect>& others) const;
+    float restScale(int index) const;
     void hangPictures();
 
     Sprite* bodySprite = nullptr;
@@ -67,7 +73,8 @@ private:
     SoundEffect blowing_;  // the blow-up sound that this balloon started last
     Listening listening_;
     Weak<Node> lastTag_;  // the number of the last tap, while it is shown
-    float restScale_ = 1;
+    float smallestScale_ = 1;
+    float largestScale_ = 1;
 };
 
 class TappingScene : public Layer {
@@ -76,7 +83,11 @@ public:
 
     void init();
     void setLevel(int level);
-    void placeBalloon(int tapTarget, Rect area, bool bubble, float delay);
+    // A bubble that comes `AtOnce` fades in without its random wait: the first of a play, so that
+    // the night is never bare when the child first sees it.
+    enum class Coming { AfterItsWait, AtOnce };
+    void placeBalloon(int tapTarget, Rect area, bool bubble, float delay,
+                      Coming coming = Coming::AfterItsWait);
     void balloonFlown(TappingBalloon* balloon, bool popped);
 
     // For players and tests.
@@ -94,6 +105,8 @@ private:
     Vec2 farthestFromTheOthers(std::span<const Vec2> points) const;
     void layOutCrowd();
     void showNumber(int number, Vec2 place);
+    Vec2 countPlace(Vec2 place, Size size) const;
+    std::optional<Rect> moonBox() const;
     void makeWayFor(const Node& count);
     void riseAndGo(Node& node) const;
     void placeNextAfterAWhile(Rect area, bool bubble);
@@ -101,11 +114,12 @@ private:
 
     Node* backgroundNode_ = nullptr;
     Node* gameNode_ = nullptr;
+    Node* moon_ = nullptr;  // of the bubbles' night
     int level_ = 0;
     ProgressIndicator* progressIndicator_ = nullptr;
     std::vector<TappingBalloon*> balloons_;
     std::vector<Vec2> crowdPlaces_;  // level 2's, one for each balloon at once
-    float crowdScale_ = 1;           // level 2's balloons
+    float crowdScale_ = 1;           // level 2's balloons at their largest
     int flownCount_ = 0;
     int nextBalloonId_ = 0;
     int particleZOrder_ = 10;
