@@ -125,13 +125,21 @@ def _card(kind: str, rise: float, height: float) -> str:
     )
 
 
+BIRD_SIZE = 130
+BIRD_FEET = BIRD_SIZE * 0.6  # below its middle
+
+
 def bird(pose: Pose, frame: tuple[int, int] = FRAME) -> Art:
+    """The shadow lies under the bird wherever it is moved across, and grows with it."""
     width, height = frame
     left = (width - FRAME[0]) / 2 + pose.shift[0]
     card = _card(pose.card, pose.card_rise, height) if pose.card else ""
     x, y = BIRD_AT[0] + pose.dx + left, BIRD_AT[1] + pose.dy + pose.shift[1]
-    figure = f'<g transform="translate({x} {y})">{_figure(pose, BODY, BELLY, 130)}</g>'
-    shadow_ = f'<ellipse cx="{BIRD_AT[0] + left}" cy="{BIRD_AT[1] + 82 + pose.shift[1]}" rx="44" ry="8" fill="{clear(INK, 0.15)}"/>'
+    grown = f"translate(0 {BIRD_FEET}) scale({pose.grow:g}) translate(0 {-BIRD_FEET})"
+    figure = (
+        f'<g transform="translate({x} {y}) {grown}">{_figure(pose, BODY, BELLY, BIRD_SIZE)}</g>'
+    )
+    shadow_ = f'<ellipse cx="{BIRD_AT[0] + pose.dx + left}" cy="{BIRD_AT[1] + 82 + pose.shift[1]}" rx="{44 * pose.grow:g}" ry="{8 * pose.grow:g}" fill="{clear(INK, 0.15)}"/>'
     card = f'<g transform="translate({left + 0} {pose.shift[1]})">{card}</g>' if card else ""
     return svg(width, height, shadow_ + card + figure)
 

@@ -16,7 +16,7 @@ from content.games.sentences.readingbird.characters import (
 from content.kit import Art
 
 #: The bird is shown further right while it appears, and moved while it suggests; its frames are
-#: drawn the other way so that it ends where it stands otherwise. In frame pixels.
+#: drawn the other way so that it stands where it stands otherwise. In frame pixels.
 APPEAR_SHIFT = (-101, 5)
 SUGGEST_SHIFT = {"A": (0, 28), "B": (-51, 0)}
 
@@ -30,17 +30,31 @@ def _over(count: int, pose: Callable[[float], Pose], frame=FRAME) -> list[Art]:
     return [bird(pose(step(index / max(count - 1, 1))), frame) for index in range(count)]
 
 
+#: Of the 45 frames of the bird's appearing: it grows from its feet where it stands, with its
+#: shadow, and then hops once, flapping. Flying in from the right, it passed in front of the
+#: shelf's books, and its shadow waited for it in the middle.
+APPEAR_FRAMES, APPEAR_GROWN, APPEAR_HOP = 45, 0.4, (0.55, 0.85)
+APPEAR_HOP_HEIGHT = 24
+
+
 def _appear() -> dict[str, Art]:
-    def pose(t: float) -> Pose:
-        flight = 1 - t
+    def rounded(value: float, steps: int = 12) -> float:
+        return round(value * steps) / steps
+
+    def pose(index: int) -> Pose:
+        t = index / (APPEAR_FRAMES - 1)
+        grown = rounded(min(1.0, t / APPEAR_GROWN))
+        start, end = APPEAR_HOP
+        hop = math.sin(math.pi * min(1.0, max(0.0, (t - start) / (end - start))))
         return Pose(
-            dx=flight * 260,
-            dy=-math.sin(t * math.pi) * 40,
-            wing=step(abs(math.sin(t * 9))),
+            grow=max(grown, 1 / 12),
+            dy=-rounded(hop, 6) * APPEAR_HOP_HEIGHT,
+            wing=step(hop),
+            beak=step(hop) * 0.5,
             shift=APPEAR_SHIFT,
         )
 
-    return _named("appear%04d.png", _over(45, pose), first=9)
+    return _named("appear%04d.png", [bird(pose(index)) for index in range(APPEAR_FRAMES)], first=9)
 
 
 def _suggest(card: str, count: int) -> dict[str, Art]:
