@@ -9,7 +9,7 @@ constexpr float kMostLines = 2;
 constexpr float kReduction = 0.8f;
 constexpr float kReducedLineHeight = 1.1f;
 constexpr float kReducedRise = 0.4f;
-// Halvings of the width that `balanceLines` tries: the last is a few units wide in a box of 2000.
+// Halvings of the width that `balancedWidth` tries: the last is a few units wide in a box of 2000.
 constexpr int kBalancingSteps = 10;
 
 bool limitsHeight(Size box) {
@@ -57,15 +57,22 @@ Ref<Label> createLabelMultilineToFitWidth(const std::string& text, float fontSiz
 
 void balanceLines(Label& label) {
     const Size box = label.style().box;
-    const int lines = label.lineCount();
     if (box.width <= 0 || label.text().empty()) return;
-    float wide = box.width, narrow = 0;
+    const float width = balancedWidth(box.width, [&](float tried) {
+        label.setBox({tried, box.height});
+        return label.lineCount();
+    });
+    label.setBox({width, box.height});
+}
+
+float balancedWidth(float width, const std::function<int(float width)>& linesAt) {
+    const int lines = linesAt(width);
+    float wide = width, narrow = 0;
     for (int step = 0; step < kBalancingSteps; ++step) {
         const float tried = (wide + narrow) / 2;
-        label.setBox({tried, box.height});
-        (label.lineCount() > lines ? narrow : wide) = tried;
+        (linesAt(tried) > lines ? narrow : wide) = tried;
     }
-    label.setBox({wide, box.height});
+    return wide;
 }
 
 }  // namespace MavoUtil

@@ -1,6 +1,7 @@
 // Label factories. In a box, a width or height of 0 means no limit.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Label.h"
@@ -33,5 +34,8 @@ Ref<Label> createLabelMultilineToFitWidth(const std::string& text, float fontSiz
 // keeps their number, so that the lines are as even as they can be: a last word is not left alone
 // on a line of its own while the line above has room for it. A label of one line hugs its text.
 void balanceLines(Label& label);
+// The same for any text laid out in lines: the least width, up to `width`, at which `linesAt`
+// counts as many lines as at `width`.
+float balancedWidth(float width, const std::function<int(float width)>& linesAt);
 
 }  // namespace MavoUtil

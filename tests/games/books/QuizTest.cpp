@@ -248,6 +248,22 @@ TEST(QuizCards, ATallSentenceShrinksWithItsCards) {
     EXPECT_EQ(quiz.card(0).scale(), page.scale());
 }
 
+// A sentence's lines are even: its last gap, with the full stop after it, stood alone on the last
+// line, and so did a last word, while the line above had room for it.
+TEST(QuizCards, ASentenceLeavesNoLoneWordOnItsLastLine) {
+    Quiz quiz(
+        "fill the blanks\npage_1.jpg\nThe kite jumped up and [spun] round and round. Then it "
+        "[dived] into the [mud].");
+    const Node& lines = *quiz.slot(0).parent();
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const auto& piece : lines.children()) lowest = std::min(lowest, piece->position().y);
+    const auto onLastLine = std::ranges::count_if(lines.children(), [&](const auto& piece) {
+        const auto* label = dynamic_cast<const Label*>(piece.get());
+        return piece->position().y < lowest + 50 && !(label && label->text() == ".");
+    });
+    EXPECT_GE(onLastLine, 2);
+}
+
 // Side by side they keep apart; one above another they may touch where three rows share the tray.
 // None lies across the tray's upper rim.
 TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
