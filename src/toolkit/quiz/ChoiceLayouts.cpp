@@ -23,8 +23,11 @@ constexpr float kShortBoxSpacing = 18;
 constexpr float kRevisedX = -100;
 constexpr float kRevisedY = -200;
 constexpr int kMaxNumbersPerLine = 2;
-// Two rows of picture cards keep below the title's strip, which they reached over from 800.
-constexpr Vec2 kGridPlace{1180, 740};
+// Two rows of picture cards stand level with the picture beside them, a little smaller, so that
+// they keep as clear of the title's strip as of the paper's foot: from 800 they reached over the
+// strip, and from 740 at their size they stood 3 pixels beneath it at 1024 x 768.
+constexpr Vec2 kGridPlace{1180, 900 + kRevisedY};
+constexpr float kGridScale = 0.95f;
 
 constexpr float lengthOfUsualCount(float item, float spacing) {
     return kUsualCount * item + (kUsualCount - 1) * spacing;
@@ -139,7 +142,8 @@ void ImageAndImageLayer::setAnswers(const Answers& answers) {
     const Size size{kMaxNumbersPerLine * kCard.width + (kMaxNumbersPerLine - 1) * kCardSpacing,
                     float(rows) * kCard.height + float(std::max(rows - 1, 0)) * kCardSpacing};
     Node* grid =
-        add(create<Node>(), {.at = kGridPlace, .anchor = Anchor::MiddleLeft, .size = size});
+        add(create<Node>(),
+            {.at = kGridPlace, .anchor = Anchor::MiddleLeft, .size = size, .scale = kGridScale});
     addCards(*grid, answers, kMaxNumbersPerLine, kCardSpacing);
 }
 

@@ -157,6 +157,30 @@ TEST(QuizChoices, EveryRightAnswerIsNeededAndEachItemCountsOnce) {
     EXPECT_THAT(quiz.answers(), ElementsAre("dog -> None", "cat -> cat", "big cow -> big#cow"));
 }
 
+// Two rows of picture answers beside the question's picture keep clear of the title's strip above
+// them and of the paper's foot, alike, at every shape: they stood 3 pixels beneath the strip.
+TEST(QuizChoices, TwoRowsOfPicturesKeepClearOfTheTitle) {
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Quiz quiz(
+            "multiple choices\nasking_wind_face_question.png\nhat_answer.png,kite_answer.png,"
+            "umbrella_answer.png,balloon_answer.png\nhat_answer.png",
+            {.width = width, .height = height});
+        const Node* strip = findIf<Sprite>([](const Sprite& sprite) {
+            return sprite.picture().ends_with("question_highlight.png");
+        });
+        ASSERT_TRUE(strip);
+        Rect cards = findAll<quiz::ImageAnswerItem>().at(0)->worldBox();
+        for (const auto* card : findAll<quiz::ImageAnswerItem>()) {
+            cards = cards.united(card->worldBox());
+        }
+        const float above = strip->worldBox().minY() - cards.maxY();
+        const float below = cards.minY();
+        EXPECT_GT(above, 60);
+        EXPECT_NEAR(above, below, 10);
+    }
+}
+
 TEST(QuizMatching, OnlyThePartnerKeepsALine) {
     Quiz quiz("matching\na,b\nc,d");
     const auto dot = [](Side side, int key) { return columnObject(side, key)->getDotPosition(); };
