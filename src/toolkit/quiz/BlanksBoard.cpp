@@ -2,7 +2,7 @@
 
 #include "base/Random.h"
 #include "locale/GameSoundManager.h"
-#include "toolkit/Labels.h"
+#include "toolkit/LineFlow.h"
 
 namespace quiz {
 namespace {
@@ -105,57 +105,39 @@ Size BlanksBoard::wordBlockSize() const {
     return WordBlock::wordBlockSize(maxWordSize_.width + kCardPadding);
 }
 
-// Each piece's top-left corner, in lines no wider than `maxWidth`. A full stop keeps to the word
-// before it.
-BlanksBoard::Flow BlanksBoard::flow(const std::vector<Ref<Node>>& pieces, float maxWidth) const {
-    Flow flow{.lines = 1};
-    Vec2 pen;
-    for (std::size_t index = 0; index < pieces.size(); ++index) {
-        const float width = pieces[index]->width();
-        if (sentence_.words[index] == Word{"."}) {
-            pen.x -= kWordSpacing;
-        } else if (pen.x + width > maxWidth) {
-            pen = {0, pen.y - maxWordSize_.height - kLineSpacing};
-            ++flow.lines;
-        }
-        flow.corners.push_back(pen);
-        pen.x += width + kWordSpacing;
-    }
-    return flow;
-}
-
 Ref<Node> BlanksBoard::createPage(float maxWidth) {
     slots_.clear();
     std::vector<Ref<Node>> pieces;
+    std::vector<FlowPiece> flowing;
     for (const Word& word : sentence_.words) {
-        if (!word.isBlank) {
-            pieces.push_back(createWordLabel(word.text));
-            continue;
-        }
-        const Ref<WordBlock> gap = create<WordBlock>(wordBlockSize());
-        gap->initBlank(word.text);
-        slots_.push_back(gap.get());
-        pieces.push_back(gap);
+        pieces.push_back(word.isBlank ? createGap(word.text) : createWordLabel(word.text));
+        flowing.push_back({.width = pieces.back()->width(), .sticks = word == Word{"."}});
     }
+    const LineFlow flow = flowIntoEvenLines(flowing, kWordSpacing, maxWidth);
 
     const Ref<Node> page = create<Node>();
     Node* lines = page->add(create<Node>());
-    // The last line holds no lone word or gap while the line above has room for it.
-    const float width =
-        MavoUtil::balancedWidth(maxWidth, [&](float tried) { return flow(pieces, tried).lines; });
-    const Flow placed = flow(pieces, width);
+    const float linePitch = maxWordSize_.height + kLineSpacing;
     Rect extent;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Node& piece = *pieces[index];
         const bool isBlank = sentence_.words[index].isBlank;
         const float rise = isBlank ? (piece.height() - maxWordSize_.height) / 2 : 0;
+        const Vec2 place = flow.places[index];
         lines->add(pieces[index],
-                   {.at = placed.corners[index] + Vec2{0, rise}, .anchor = Anchor::TopLeft});
+                   {.at = {place.x, rise - place.y * linePitch}, .anchor = Anchor::TopLeft});
         extent = extent.united(piece.boundingBox());
     }
     page->setContentSize(extent.size);
     lines->setY(-extent.minY());
     return page;
+}
+
+Ref<WordBlock> BlanksBoard::createGap(const std::string& answer) {
+    const Ref<WordBlock> gap = create<WordBlock>(wordBlockSize());
+    gap->initBlank(answer);
+    slots_.push_back(gap.get());
+    return gap;
 }
 
 Ref<WordBlock> BlanksBoard::createWordBlock(const std::string& word) const {

@@ -17,14 +17,10 @@ public:
     BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, float pageWidth);
 
 private:
-    struct Flow {
-        std::vector<Vec2> corners;  // of the pieces
-        int lines = 0;
-    };
-
     Size calculateMaxWordSize() const;
-    Flow flow(const std::vector<Ref<Node>>& pieces, float maxWidth) const;
     Ref<Node> createPage(float maxWidth);
+    // Also one of the slots.
+    Ref<WordBlock> createGap(const std::string& answer);
     Ref<WordBlock> createWordBlock(const std::string& word) const;
     Size wordBlockSize() const;
 

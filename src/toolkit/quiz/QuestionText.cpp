@@ -3,6 +3,7 @@
 #include "base/MavoUtil.h"
 #include "engine/DrawNode.h"
 #include "toolkit/Labels.h"
+#include "toolkit/LineFlow.h"
 
 namespace quiz {
 namespace {
@@ -37,20 +38,26 @@ Ref<Node> createRun(const std::string& run, const QuestionStyle& style) {
     return MavoUtil::createLabel(run, style.fontSize, {}, style.font, style.color);
 }
 
+// In lines as even as their number lets them be.
 Ref<Node> layOut(const std::string& text, float maxWidth, const QuestionStyle& style) {
+    std::vector<Ref<Node>> pieces;
+    std::vector<FlowPiece> flowing;
+    for (const std::string& word : MavoUtil::split(text, ' ')) {
+        pieces.push_back(createWord(word, style));
+        flowing.push_back({.width = pieces.back()->width()});
+    }
+    const float gap = style.fontSize * kSpacing;
+    const LineFlow flow = flowIntoEvenLines(flowing, gap, maxWidth);
+
     const Ref<Node> block = create<Node>();
     Node* lines = block->add(create<Node>());
-    const float gap = style.fontSize * kSpacing;
-    Vec2 pen;
+    const float linePitch = style.fontSize + gap * style.lineSpacing;
     Rect extent;
-    for (const std::string& word : MavoUtil::split(text, ' ')) {
-        const Ref<Node> piece = createWord(word, style);
-        if (maxWidth > 0 && pen.x + piece->width() > maxWidth) {
-            pen = {0, pen.y - style.fontSize - gap * style.lineSpacing};
-        }
-        lines->add(piece, {.at = pen, .anchor = Anchor::TopLeft});
-        extent = extent.united(piece->boundingBox());
-        pen.x += piece->width() + gap;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Vec2 place = flow.places[index];
+        lines->add(pieces[index],
+                   {.at = {place.x, -place.y * linePitch}, .anchor = Anchor::TopLeft});
+        extent = extent.united(pieces[index]->boundingBox());
     }
     block->apply({.anchor = Anchor::Middle, .size = extent.size});
     lines->setY(block->height());

@@ -157,6 +157,20 @@ TEST(QuizChoices, EveryRightAnswerIsNeededAndEachItemCountsOnce) {
     EXPECT_THAT(quiz.answers(), ElementsAre("dog -> None", "cat -> cat", "big cow -> big#cow"));
 }
 
+// A question that takes two lines shares its words between them: "Find two things that a bee's
+// dance tells her" left "sisters." alone.
+TEST(QuizChoices, AQuestionLeavesNoLoneWordOnItsLastLine) {
+    Quiz quiz(
+        "multiple choices\nFind two things that a bee's dance tells her sisters.\ncat,dog\ncat");
+    const Node* label = findText("sisters.");
+    ASSERT_TRUE(label);
+    const Node& lastWord = *label->parent();
+    const auto onItsLine = std::ranges::count_if(
+        lastWord.parent()->children(),
+        [&](const auto& word) { return std::abs(word->position().y - lastWord.position().y) < 1; });
+    EXPECT_GE(onItsLine, 2);
+}
+
 // Two rows of picture answers beside the question's picture keep clear of the title's strip above
 // them and of the paper's foot, alike, at every shape: they stood 3 pixels beneath the strip.
 TEST(QuizChoices, TwoRowsOfPicturesKeepClearOfTheTitle) {
