@@ -1,6 +1,7 @@
 #include "toolkit/quiz/ChoiceLayouts.h"
 
 #include "base/Random.h"
+#include "engine/NineSlice.h"
 #include "toolkit/DeviceSpec.h"
 
 namespace quiz {
@@ -16,6 +17,7 @@ constexpr float kLongBoxSpacing = 16;
 constexpr Vec2 kFramePlace{1070, 540};
 constexpr Size kFrameSize{852, 876};
 constexpr Size kFrameMargins{76, 76};
+constexpr float kFrameCorner = 60;  // its rounded corner and rim, which keep their size
 constexpr Vec2 kShortColumnPlace{1130, kFramePlace.y};
 constexpr float kShortBoxSpacing = 18;
 
@@ -73,9 +75,15 @@ void ChoiceLayout::addItem(Node& holder, const Ref<AnswerItem>& item, Vec2 offse
         item, {.at = holder.contentSize().at(Anchor::TopLeft) + offset, .anchor = Anchor::TopLeft});
 }
 
-Node* ChoiceLayout::addFrame(Vec2 place) {
-    return add(Sprite::create(assets_.choiceFolder + "comprehention_multiplechoice_img.png"),
-               {.at = place, .anchor = Anchor::MiddleRight, .name = "questionPicture"});
+Node* ChoiceLayout::addFrame(Vec2 place, std::optional<Size> size) {
+    const Ref<NineSlice> frame =
+        NineSlice::create(assets_.choiceFolder + "comprehention_multiplechoice_img.png");
+    if (!frame) return add(create<Node>(), {.at = place, .anchor = Anchor::MiddleRight});
+    frame->setCentre(Rect{{}, frame->contentSize()}.grown(-kFrameCorner));
+    return add(frame, {.at = place,
+                       .anchor = Anchor::MiddleRight,
+                       .size = size.value_or(frame->contentSize()),
+                       .name = "questionPicture"});
 }
 
 void ChoiceLayout::onTap(AnswerItem& item) {
@@ -111,13 +119,13 @@ void TextAndTextLayer::setAnswers(const Answers& answers) {
     addBoxes(*column, answers, /*isLong=*/true, kLongBoxSpacing);
 }
 
+// The frame takes the picture's shape, so that a wide one is not shown between two bare bands.
 void ImageAndTextLayer::setQuestionImage(const std::string& image) {
-    Node* frame = addFrame(kFramePlace);
-    frame->setContentSize(kFrameSize);
     const Ref<Sprite> picture = assets_.picture(image);
-    if (!picture) return;
-    frame->add(picture, {.at = frame->middle(),
-                         .scale = picture->contentSize().scaleToFit(kFrameSize - kFrameMargins)});
+    if (!picture) return void(addFrame(kFramePlace, kFrameSize));
+    const float scale = picture->contentSize().scaleToFit(kFrameSize - kFrameMargins);
+    Node* frame = addFrame(kFramePlace, picture->contentSize() * scale + kFrameMargins);
+    frame->add(picture, {.at = frame->middle(), .scale = scale});
 }
 
 void ImageAndTextLayer::setAnswers(const Answers& answers) {

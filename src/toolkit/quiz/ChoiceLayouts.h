@@ -2,6 +2,8 @@
 // is game-sized, shuffles the answers and has every tap judged.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/quiz/AnswerItems.h"
 #include "toolkit/quiz/ChoiceJudge.h"
 
@@ -26,8 +28,9 @@ protected:
     // Short boxes stretched to `size`.
     void addBoxes(Node& holder, const Answers& answers, Size size, float spacing);
     void addCards(Node& holder, const Answers& answers, int columns, float spacing);
-    // The question picture's frame, with its middle-right point at `place`.
-    Node* addFrame(Vec2 place);
+    // The question picture's frame, with its middle-right point at `place`, at its picture's size
+    // or stretched to `size`.
+    Node* addFrame(Vec2 place, std::optional<Size> size = {});
 
     Assets assets_;
 

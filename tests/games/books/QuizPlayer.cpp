@@ -59,7 +59,7 @@ std::vector<PlayableLevel> everySet() {
 const Player player({.name = "Comprehension",
                      .play = play,
                      .levels = everySet,
-                     .piecesToSee = {"Sprite questionPicture", "Sprite illustration"}});
+                     .piecesToSee = {"NineSlice questionPicture", "Sprite illustration"}});
 
 }  // namespace
 

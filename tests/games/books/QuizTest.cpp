@@ -171,6 +171,20 @@ TEST(QuizChoices, AQuestionLeavesNoLoneWordOnItsLastLine) {
     EXPECT_GE(onItsLine, 2);
 }
 
+// A wide picture beside text answers is framed to its shape, not shown between two bare bands.
+TEST(QuizChoices, AQuestionsPictureFillsItsFrame) {
+    Quiz quiz("multiple choices\nWhat does Goat find?\npage_6.jpg\neggs,nuts\neggs");
+    const Node* frame =
+        findIf<Node>([](const Node& node) { return node.name() == "questionPicture"; });
+    ASSERT_TRUE(frame);
+    const Node* picture = findIf<Sprite>(
+        [](const Sprite& sprite) { return sprite.picture().ends_with("page_6.jpg"); });
+    ASSERT_TRUE(picture);
+    const Size margins = frame->worldBox().size - picture->worldBox().size;
+    EXPECT_GT(margins.width, 0);
+    EXPECT_NEAR(margins.height, margins.width, 1);
+}
+
 // Two rows of picture answers beside the question's picture keep clear of the title's strip above
 // them and of the paper's foot, alike, at every shape: they stood 3 pixels beneath the strip.
 TEST(QuizChoices, TwoRowsOfPicturesKeepClearOfTheTitle) {
