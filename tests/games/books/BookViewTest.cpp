@@ -49,6 +49,18 @@ protected:
         rig.wait(kTurnTime + kPauseBeforeReading);
     }
 
+    // By the back arrow, which completes the book: the popup that was to come does not.
+    void leaveAfterTheLastTurnBegan(Seconds time) {
+        readToTheEnd(rig);
+        rig.wait(time);
+        rig.journal().clear();
+        rig.tap(findNamed("back"));
+        rig.wait(3);
+        EXPECT_THAT(records(), ElementsAre("Short back_pressed 2", "Short finish_read 2",
+                                           "book_End_Complete"));
+        EXPECT_FALSE(CompletePopup::isUp());
+    }
+
     std::string litWords() const {
         std::string lit;
         for (const WordButton* word : view->currentPage()->wordButtons()) {
@@ -168,15 +180,26 @@ TEST_F(Reading, LeavingEarlyQuitsAndLeavesNoVoiceBehind) {
 }
 
 TEST_F(Reading, LeavingDuringTheLastTurnCompletesWithoutAPopup) {
-    readToTheEnd(rig);
-    rig.wait(0.4f);
-    rig.journal().clear();
-    rig.tap(findNamed("back"));
-    rig.wait(1);
-    EXPECT_THAT(records(),
-                ElementsAre("Short back_pressed 2", "Short finish_read 2", "book_End_Complete"));
-    EXPECT_FALSE(CompletePopup::isUp());
+    leaveAfterTheLastTurnBegan(0.4f);
     EXPECT_FALSE(BookView::isReadAll());
+}
+
+// The credits stand still long enough to be read, and then the book closes, so that the popup's
+// medal and done button do not lie on their lines.
+TEST_F(Reading, TheCreditsStandAWhileBeforeTheBookClosesUnderThePopup) {
+    readToTheEnd(rig);
+    rig.wait(kTurnTime + 1.5f);
+    const BookPage* credits = view->currentPage();
+    EXPECT_TRUE(credits->opening().left.node->isVisible());
+    EXPECT_FALSE(CompletePopup::isUp());
+    rig.waitFor<CompletePopup>();
+    EXPECT_FALSE(credits->opening().left.node->isVisible());
+    EXPECT_FALSE(credits->opening().right.node->isVisible());
+    EXPECT_THAT(records(), Contains("Short finish_read 2").Times(1));
+}
+
+TEST_F(Reading, LeavingWhileTheCreditsStandCompletesWithoutAPopup) {
+    leaveAfterTheLastTurnBegan(kTurnTime + 1);
 }
 
 TEST_F(Reading, TheOneLineViewFitsItsWordsToTheBox) {

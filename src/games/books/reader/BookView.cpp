@@ -30,6 +30,9 @@ constexpr Seconds kArrowWait = 1;  // so that a child cannot rush through the pa
 constexpr Seconds kArrowInTime = 0.2f;
 constexpr Seconds kArrowOutTime = 0.1f;
 constexpr Seconds kCreditsPause = 0.25f;
+// The credits stand still this long, to be read, before the book closes and the closing popup
+// comes.
+constexpr Seconds kCreditsStandTime = 2;
 constexpr float kBookSlideRate = 2;  // of the easing of a closed book that opens, or the reverse
 
 constexpr int kTurningZ = 100;
@@ -345,11 +348,24 @@ void BookView::onTurnEnded() {
     preloadNextPage();
     if (isOnLastPage()) {
         record(kFinishAction);
-        create<CompletePopup>()->show(0, [this] { onBookFinished(); });
+        closeBook();
         return;
     }
     showPageButton();
     if (getSoundSetting()) currentPage_->startReading();
+}
+
+// Once its credits have stood still a while, the book folds shut and leaves the table to the
+// closing popup: over them, the popup's medal and done button would lie on their lines. The
+// page's timers run it, so that leaving the book halts it with the page.
+void BookView::closeBook() {
+    BookPage* credits = currentPage_;
+    credits->after(kCreditsStandTime, [this, credits] {
+        credits->hideLeftHalf(/*animated=*/true);
+        credits->hideRightHalf(/*animated=*/true);
+        credits->after(BookPage::kFoldTime,
+                       [this] { create<CompletePopup>()->show(0, [this] { onBookFinished(); }); });
+    });
 }
 
 void BookView::onBookFinished() {

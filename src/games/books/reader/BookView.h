@@ -1,5 +1,5 @@
 // The screen on which a book is read: its cover, then page after page by two arrows, and the
-// closing popup over its credits.
+// closing popup once its credits have been shown and it has closed.
 #pragma once
 
 #include <string>
@@ -79,6 +79,7 @@ private:
     BookPage& beginTurn();
     void runTurn(BookPage& oldPage, HalfMove fold, HalfMove unfold);
     void onTurnEnded();
+    void closeBook();
     void onBookFinished();
     void onBack(const char* action);
     void record(const char* action) const;
