@@ -230,10 +230,13 @@ void LRComprehensionScene::drawGuideView(bool isText, const std::string& content
         guideTitle = nullptr;
         if (questionTitle) questionTitle->setVisible(true);
     };
+    // The story's title bar comes with it: over the page that still turns away, it would read as
+    // that page's instruction.
     run(sequence(wait(kPanelDelay), [this] {
         guideView->setPosition(guideHiddenPosition);
         guideView->setVisible(true);
         slideGuideTo(guideShownPosition);
+        if (guideTitle) guideTitle->setVisible(true);
     }));
 }
 
@@ -242,7 +245,8 @@ void LRComprehensionScene::drawGuideTitle(const std::string& text) {
                        {.at = {width() / 2, 0}, .anchor = Anchor::MiddleBottom, .size = kGameSize});
     guideTitle = holder->add(Sprite::create(kTitleBar),
                              {.at = holder->contentSize().at(Anchor::TopLeft) + kTitleBarPlace,
-                              .anchor = Anchor::MiddleLeft});
+                              .anchor = Anchor::MiddleLeft,
+                              .visible = false});
     Node* label = guideTitle->add(
         titleLabel(text),
         {.at = {kGuideTextLeft, guideTitle->height() / 2}, .anchor = Anchor::MiddleLeft});

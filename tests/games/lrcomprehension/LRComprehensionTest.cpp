@@ -125,6 +125,20 @@ TEST(LRComprehension, ALevelWithoutAWorksheetShowsTheErrorScreen) {
     rig.waitForErrorScreen();
 }
 
+// The story's title bar comes in with its panel: drawn at once over the title page that was still
+// turning away, "Read the story." stood on that page as its instruction.
+TEST(LRComprehension, AStorysTitleComesWithItsPanel) {
+    Rig rig(withTable(row(1, 1, "title", {"The Hen"}) + row(1, 2, "readingonly", {"A hen."}) +
+                      choice(1, 3, "multiplechoices", "a hen|a dog", "a hen")));
+    rig.start("LRComprehension", 1);
+    auto& scene = rig.waitFor<LRComprehensionScene>();
+    rig.waitUntil([&] { return scene.getCurrentProblem() == 2; }, "the title page to turn");
+    EXPECT_TRUE(findText("The Hen"));
+    EXPECT_FALSE(findText("Read the story."));
+    rig.waitUntil([&] { return scene.guideView->isVisible(); }, "the story to come in");
+    EXPECT_TRUE(findText("Read the story."));
+}
+
 TEST(LRComprehension, PagesTurnAndEveryAnswerIsLogged) {
     Rig rig(withTable(row(1, 1, "title", {"The Hen"}) + row(1, 2, "readingonly", {"A hen."}) +
                       choice(1, 3, "multiplechoices", "a hen|a dog", "a hen") +
