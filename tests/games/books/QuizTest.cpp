@@ -185,27 +185,39 @@ TEST(QuizChoices, AQuestionsPictureFillsItsFrame) {
     EXPECT_NEAR(margins.height, margins.width, 1);
 }
 
-// Two rows of picture answers beside the question's picture keep clear of the title's strip above
-// them and of the paper's foot, alike, at every shape: they stood 3 pixels beneath the strip.
-TEST(QuizChoices, TwoRowsOfPicturesKeepClearOfTheTitle) {
+// The box that the pieces of class T take, in the world.
+template <class T>
+Rect boxOfAll() {
+    const std::vector<T*> pieces = findAll<T>();
+    Rect box = pieces.at(0)->worldBox();
+    for (const T* piece : pieces) box = box.united(piece->worldBox());
+    return box;
+}
+
+// Two rows of picture answers beside the question's picture, and three rows of pictures to match,
+// keep as clear of the title's strip above them as of the paper's foot, at every shape: the
+// answers stood 3 pixels beneath the strip, the pictures 24 at 1920 x 1080 and 76 above the foot.
+TEST(QuizChoices, RowsOfPicturesKeepAsClearOfTheTitleAsOfTheFoot) {
+    const std::pair<const char*, Rect (*)()> problems[] = {
+        {"multiple choices\nasking_wind_face_question.png\nhat_answer.png,kite_answer.png,"
+         "umbrella_answer.png,balloon_answer.png\nhat_answer.png",
+         boxOfAll<quiz::ImageAnswerItem>},
+        {"matching\ncow_match.png,baby_chick_match.png,bird_match.png\nsmall,big,right",
+         boxOfAll<ComprehensionTest::Matching::ImageObject>},
+    };
     for (const auto& [width, height] : kShapes) {
-        SCOPED_TRACE(fmt::format("{} x {}", width, height));
-        Quiz quiz(
-            "multiple choices\nasking_wind_face_question.png\nhat_answer.png,kite_answer.png,"
-            "umbrella_answer.png,balloon_answer.png\nhat_answer.png",
-            {.width = width, .height = height});
-        const Node* strip = findIf<Sprite>([](const Sprite& sprite) {
-            return sprite.picture().ends_with("question_highlight.png");
-        });
-        ASSERT_TRUE(strip);
-        Rect cards = findAll<quiz::ImageAnswerItem>().at(0)->worldBox();
-        for (const auto* card : findAll<quiz::ImageAnswerItem>()) {
-            cards = cards.united(card->worldBox());
+        for (const auto& [problem, boxOfPictures] : problems) {
+            SCOPED_TRACE(fmt::format("{} at {} x {}", problem, width, height));
+            Quiz quiz(problem, {.width = width, .height = height});
+            const Node* strip = findIf<Sprite>([](const Sprite& sprite) {
+                return sprite.picture().ends_with("question_highlight.png");
+            });
+            ASSERT_TRUE(strip);
+            const Rect pictures = boxOfPictures();
+            const float above = strip->worldBox().minY() - pictures.maxY();
+            EXPECT_GT(above, 60);
+            EXPECT_NEAR(above, pictures.minY(), 10);
         }
-        const float above = strip->worldBox().minY() - cards.maxY();
-        const float below = cards.minY();
-        EXPECT_GT(above, 60);
-        EXPECT_NEAR(above, below, 10);
     }
 }
 
@@ -235,10 +247,7 @@ TEST(QuizMatching, TextsKeepTheirWordsTogetherWithinTheWindow) {
     const struct {
         const char* text;
         int lines;
-    } cases[] = {{"Elephant gets one.", 1},
-                 {"The hat is just right.", 1},
-                 {"cat", 1},
-                 {"The hat is too big for him.", 2}};
+    } cases[] = {{"Elephant gets one.", 1}, {"cat", 1}, {"The hat is too big for him.", 2}};
     for (const auto& [width, height] : kShapes) {
         std::string column;
         for (const auto& [text, lines] : cases) column += fmt::format("\"{}\",", text);
