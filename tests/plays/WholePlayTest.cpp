@@ -85,9 +85,6 @@ constexpr Exception kInPlay[] = {
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
      kEveryShape, "RovurAver::Box"},
-    {"Tapping", "Label tap", kFaint,
-     "a tap's number fades out while it rises beside its balloon, and the next tap's comes up "
-     "fresh over it: the child reads each as it appears, dark on its cream plate"},
     {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
      "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
     {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,

@@ -262,6 +262,28 @@ int overlapsBetween(const std::vector<Rect>& some, const std::vector<Rect>& othe
     return overlaps;
 }
 
+// A balloon that the child leaves for another keeps its count beside it, whole rather than grey
+// and half faded, and beyond a corner of the balloon grown by the tap, not on it.
+TEST(Tapping, ATapsNumberStaysWholeBesideItsGrownBalloon) {
+    Tapping tapping(1);
+    TappingScene& game = tapping.game();
+    TappingBalloon& balloon = *game.balloons().front();
+    const Node& field = *balloon.parent();
+    for (int tap = 1; tap < kBalloonTaps; ++tap) {
+        tapping.waitUntil([&] { return balloon.touchEnabled; }, "the spring to end");
+        tapping.tap(aimAt(balloon));
+        tapping.wait(1.5f);
+        const std::vector<Rect> numbers = numberBoxes(field, true);
+        ASSERT_THAT(numbers, SizeIs(1)) << "at tap " << tap;
+        EXPECT_EQ(findNamed("tap")->parent()->displayedColor().a, 255) << "at tap " << tap;
+        const Rect hit = balloon.touchRect;
+        const Rect grown =
+            Rect::around(field.toLocal(balloon.toWorld(hit.origin)), {})
+                .united(Rect::around(field.toLocal(balloon.toWorld(hit.at({1, 1}))), {}));
+        EXPECT_FALSE(grown.contains(numbers.front().middle())) << "at tap " << tap;
+    }
+}
+
 // Taps on the five balloons by turns leave each one's number beside it while the next comes: the
 // numbers of two balloons never lie on each other, where neither could be told to its balloon,
 // and a count that comes where a balloon flew leaves no other's number half under it.

@@ -39,7 +39,6 @@ constexpr float kPlateRimWidth = 5;
 // colour of letters reads on every balloon. Its digits reach the picture's sides: the plate leaves
 // them more room, about 16 pixels in a window of 1024 x 768, where 18 left them 4 from its rim.
 constexpr float kCountPadding = 40;
-constexpr float kTapFadeEase = 3;
 // Numbers and counts stand above every balloon and bubble, and above the bursts of stars, which
 // fly out from behind a count rather than over its digits.
 constexpr int kNumberZ = 1000;
@@ -247,10 +246,10 @@ void TappingBalloon::setupBubble() {
     listening_ = listen({.began = [this](const Touch& touch) { return onBubbleTap(touch); }});
 }
 
-// Beside a corner of the balloon, drifting up as it fades. A corner of a large balloon can lie
-// beyond the screen's edge or under the dots: the label then stands just inside. It is laid on the
-// field rather than on the balloon, so that no other balloon hides it and a spring does not shrink
-// it.
+// Beside a corner of the balloon at the size that it springs to, drifting up. A corner of a large
+// balloon can lie beyond the screen's edge or under the dots: the label then stands just inside. It
+// is laid on the field rather than on the balloon, so that no other balloon hides it and a spring
+// does not shrink it.
 void TappingBalloon::showTapLabel() {
     const float dx = 100 * randomFloat() - 50;
     const float dy = 100 * randomFloat() - 50;
@@ -261,10 +260,9 @@ void TappingBalloon::showTapLabel() {
     const Tag tag = addTag(field, "tap", tapCount, kTapLabelSize, kTapLabelColor, kTapPlate, {});
     lastTag_ = tag.node;
     tag.node->setPosition(clearCorner(dx, dy, tag.size, numbersOn(field, tag.node)));
-    // Clear for most of its rise, and faded only at its end.
-    tag.node->run(
-        sequence(together(moveBy(kRiseTime, {0, kRise}), easeIn(fadeOut(kRiseTime), kTapFadeEase)),
-                 removeSelf()));
+    // It rises and then stays, whole, until the balloon's next tap or a count: fading, it would
+    // stand grey and half gone beside a balloon that the child has left for another.
+    tag.node->run(moveBy(kRiseTime, {0, kRise}));
 }
 
 // Where a number of `size` stands beside the corner that `dx` and `dy` pick, in view; where it
@@ -280,7 +278,7 @@ Vec2 TappingBalloon::clearCorner(float dx, float dy, Size size,
         const float y = float(up) * dy;
         const Vec2 corner{touchRect.origin.x + x + (x > 0 ? touchRect.size.width : 0),
                           touchRect.origin.y + y + (y > 0 ? touchRect.size.height : 0)};
-        const Vec2 at = inView(field.toLocal(toWorld(corner)), size, field, kRise);
+        const Vec2 at = inView(position() + corner * restScale(size_), size, field, kRise);
         Rect reach = Rect::around(at, size);
         reach.size.height += kRise;
         float over = 0;
@@ -298,15 +296,16 @@ bool TappingBalloon::onBalloonTap(const Touch& touch) {
     if (!touchEnabled || !isVisibleWithAncestors()) return false;
     if (!touchRect.contains(toLocal(touch.location))) return false;
     ++tapCount;
-    showTapLabel();
     if (onTap) onTap();
     if (tapCount < tapTarget) {
         blowing_.stop();
         blowing_ = balloonBlowEffect();
         blowing_.play();
         inflateBalloon(tapCount);
-    } else if (tapCount == tapTarget && onComplete) {
-        onComplete();
+        showTapLabel();  // beside the balloon at the size that it grows to
+    } else if (tapCount == tapTarget) {
+        showTapLabel();
+        if (onComplete) onComplete();
     }
     return true;
 }
@@ -322,6 +321,7 @@ bool TappingBalloon::onBubbleTap(const Touch& touch) {
 
 void TappingBalloon::inflateBalloon(int taps) {
     const int index = std::clamp(taps + 1, 1, kBalloonSizes);
+    size_ = index;
     bodySprite->setPicture(fmt::format("Tapping/tg_balloon{}_base.png", index));
     shadingSprite->setPicture(fmt::format("Tapping/tg_balloon{}_shading.png", index));
     const Size size = balloonTouchSize(index);

@@ -75,6 +75,7 @@ private:
     Weak<Node> lastTag_;  // the number of the last tap, while it is shown
     float smallestScale_ = 1;
     float largestScale_ = 1;
+    int size_ = 1;  // of the pictures, from 1
 };
 
 class TappingScene : public Layer {
