@@ -205,6 +205,62 @@ class WordGamesTest(unittest.TestCase):
                         self.assertTrue(apart, (a, b))
 
 
+class NumberMatchingCardsTest(unittest.TestCase):
+    # Read at half size, near what a window shows of a card; a change of less is a soft edge.
+    SCALE, LEAST_CHANGE = 0.5, 24
+    #: Of three or more, the things reach this share of the card's paper across and down.
+    LEAST_REACH = 0.75
+
+    def test_every_count_stands_apart_and_things_spread_over_the_card(self) -> None:
+        from content.games.matching.numbermatching import drawings as numbers
+        from content.games.matching.numbermatching import levels as number_levels
+        from content.kit import CREAM, card
+        from content.kit.palette import channels
+
+        bare_card = card(*numbers.CARD_SIZE, numbers.THINGS_BORDER)
+        paper = np.all(self._pixels(bare_card) == channels(CREAM)[:3], axis=-1)
+        paper_across, paper_down = (np.count_nonzero(paper.any(axis=i)) for i in (0, 1))
+        # A ten frame fills from its top, as a child fills one.
+        cases = [
+            (count, thing, numbers.things_card(count, thing), bare_card, count >= 3)
+            for count, thing in number_levels.all_things()
+        ] + [
+            (count, "dots", numbers.dots_card(count), numbers.dots_card(count, False), False)
+            for count in range(1, 21)
+        ]
+        for count, name, drawn, bare, spread in cases:
+            with self.subTest(f"{count} {name}"):
+                changed = np.abs(self._pixels(drawn) - self._pixels(bare)).max(axis=-1)
+                boxes = self._apart(changed >= self.LEAST_CHANGE)
+                # Two that touch or lie over each other are seen as one.
+                self.assertEqual(len(boxes), count)
+                if spread:
+                    left, top = (min(box[i] for box in boxes) for i in (0, 1))
+                    right, bottom = (max(box[i] for box in boxes) for i in (2, 3))
+                    across, down = (right - left) / paper_across, (bottom - top) / paper_down
+                    self.assertGreaterEqual(min(across, down), self.LEAST_REACH, (across, down))
+
+    def _pixels(self, art) -> np.ndarray:
+        return np.asarray(art.asset().render(self.SCALE), dtype=int)[..., :3]
+
+    @staticmethod
+    def _apart(changed: np.ndarray) -> list[tuple[int, int, int, int]]:
+        """The boxes of what the bare rows and columns of pixels part from each other: first into
+        rows, then each row into its things."""
+
+        def runs(profile: np.ndarray) -> list[tuple[int, int]]:
+            edges = np.diff(np.concatenate(([0], profile.astype(int), [0])))
+            return list(zip(np.nonzero(edges == 1)[0], np.nonzero(edges == -1)[0]))
+
+        boxes = []
+        for top, bottom in runs(changed.any(axis=1)):
+            band = changed[top:bottom]
+            for left, right in runs(band.any(axis=0)):
+                rows = np.nonzero(band[:, left:right].any(axis=1))[0]
+                boxes.append((left, top + rows[0], right, top + rows[-1] + 1))
+        return boxes
+
+
 def _recipes() -> dict[str, tuple[Callable[[Pack], None], str]]:
     """The games whose pictures have letters set in them with their ground, and the folders of
     those pictures, as patterns of their paths in the pack."""
