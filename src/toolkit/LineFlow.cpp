@@ -13,6 +13,8 @@ LineFlow flowIntoLines(const std::vector<FlowPiece>& pieces, float gap, float ma
             ++flow.lines;
         }
         flow.places.push_back({x, float(flow.lines - 1)});
+        flow.lineWidths.resize(flow.lines);
+        flow.lineWidths.back() = x + piece.width;
         x += piece.width + gap;
     }
     return flow;

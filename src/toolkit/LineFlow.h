@@ -16,6 +16,8 @@ struct LineFlow {
     // Of each piece, from the first line's start: x along its line, y its line's index.
     std::vector<Vec2> places;
     int lines = 0;
+    // From the first piece's start to the last one's end, line by line.
+    std::vector<float> lineWidths;
 };
 
 // In lines no wider than `maxWidth` (no limit at 0), `gap` between two pieces. A piece wider than

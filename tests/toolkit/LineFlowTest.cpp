@@ -21,6 +21,7 @@ TEST(LineFlow, EvenLinesShareTheWordsTheRoomNeedsThemIn) {
     const LineFlow even = flowIntoEvenLines(words({100, 100, 100, 100, 100}), 10, 450);
     EXPECT_THAT(even.places,
                 ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(220, 0), Vec2(0, 1), Vec2(110, 1)));
+    EXPECT_THAT(even.lineWidths, ElementsAre(320, 210));
     // What fits on one line stays on one.
     EXPECT_EQ(flowIntoEvenLines(words({100, 100}), 10, 450).lines, 1);
     EXPECT_EQ(flowIntoEvenLines(words({100, 100}), 10, 0).lines, 1);

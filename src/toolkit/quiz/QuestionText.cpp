@@ -38,7 +38,7 @@ Ref<Node> createRun(const std::string& run, const QuestionStyle& style) {
     return MavoUtil::createLabel(run, style.fontSize, {}, style.font, style.color);
 }
 
-// In lines as even as their number lets them be.
+// In lines as even as their number lets them be, and centred where the style asks.
 Ref<Node> layOut(const std::string& text, float maxWidth, const QuestionStyle& style) {
     std::vector<Ref<Node>> pieces;
     std::vector<FlowPiece> flowing;
@@ -52,11 +52,14 @@ Ref<Node> layOut(const std::string& text, float maxWidth, const QuestionStyle& s
     const Ref<Node> block = create<Node>();
     Node* lines = block->add(create<Node>());
     const float linePitch = style.fontSize + gap * style.lineSpacing;
+    const float widest = flow.lineWidths.empty() ? 0 : std::ranges::max(flow.lineWidths);
     Rect extent;
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Vec2 place = flow.places[index];
+        const float lineWidth = flow.lineWidths[std::size_t(place.y)];
+        const float indent = style.centresLines ? (widest - lineWidth) / 2 : 0;
         lines->add(pieces[index],
-                   {.at = {place.x, -place.y * linePitch}, .anchor = Anchor::TopLeft});
+                   {.at = {place.x + indent, -place.y * linePitch}, .anchor = Anchor::TopLeft});
         extent = extent.united(pieces[index]->boundingBox());
     }
     block->apply({.anchor = Anchor::Middle, .size = extent.size});
@@ -94,7 +97,8 @@ float questionFontSize(const std::string& question) {
     return std::max(asked, kSmallestTextSize);
 }
 
-Node* addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style) {
+Node* addQuestion(Node& gameNode, const std::string& question, QuestionStyle style) {
+    style.centresLines = true;
     return gameNode.add(createMultiLine(question, kQuestionBox, style), {.at = kQuestionCentre});
 }
 

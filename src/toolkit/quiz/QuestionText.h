@@ -35,6 +35,7 @@ struct QuestionStyle {
     float fontSize = 0;
     Color color = kQuestionInk;
     float lineSpacing = 1;  // of the usual room between lines
+    bool centresLines = false;
 };
 
 // As tall as the font's size.
@@ -47,8 +48,8 @@ Ref<Node> createMultiLine(const std::string& text, Size maxSize, QuestionStyle s
 // The size of a question's letters, by its length in bytes.
 float questionFontSize(const std::string& question);
 
-// Adds a question in its usual place, above the answers.
-Node* addQuestion(Node& gameNode, const std::string& question, const QuestionStyle& style);
+// Adds a question in its usual place, above the answers, in lines centred on the page.
+Node* addQuestion(Node& gameNode, const std::string& question, QuestionStyle style);
 
 // Takes out of a question the "Choose:" that asks for a picture; false when it has none.
 bool removeChooseMarker(std::string& question);

@@ -157,18 +157,28 @@ TEST(QuizChoices, EveryRightAnswerIsNeededAndEachItemCountsOnce) {
     EXPECT_THAT(quiz.answers(), ElementsAre("dog -> None", "cat -> cat", "big cow -> big#cow"));
 }
 
-// A question that takes two lines shares its words between them: "Find two things that a bee's
-// dance tells her" left "sisters." alone.
+// A question that takes two lines shares its words between them, and both stand in the middle:
+// "Find two things that a bee's dance tells her" left "sisters." alone.
 TEST(QuizChoices, AQuestionLeavesNoLoneWordOnItsLastLine) {
     Quiz quiz(
         "multiple choices\nFind two things that a bee's dance tells her sisters.\ncat,dog\ncat");
-    const Node* label = findText("sisters.");
-    ASSERT_TRUE(label);
-    const Node& lastWord = *label->parent();
-    const auto onItsLine = std::ranges::count_if(
-        lastWord.parent()->children(),
-        [&](const auto& word) { return std::abs(word->position().y - lastWord.position().y) < 1; });
-    EXPECT_GE(onItsLine, 2);
+    const Node* first = findText("Find");
+    const Node* last = findText("sisters.");
+    ASSERT_TRUE(first && last);
+    // The words of the line that holds `word`, in the world.
+    const auto line = [](const Node& word) {
+        std::vector<Rect> boxes;
+        for (const auto& other : word.parent()->parent()->children()) {
+            if (std::abs(other->position().y - word.parent()->position().y) < 1)
+                boxes.push_back(other->worldBox());
+        }
+        return boxes;
+    };
+    const std::vector<Rect> firstLine = line(*first), lastLine = line(*last);
+    EXPECT_GE(lastLine.size(), 2);
+    const float firstMiddle = (firstLine.front().minX() + firstLine.back().maxX()) / 2;
+    const float lastMiddle = (lastLine.front().minX() + lastLine.back().maxX()) / 2;
+    EXPECT_NEAR(firstMiddle, lastMiddle, 1);
 }
 
 // A wide picture beside text answers is framed to its shape, not shown between two bare bands.
