@@ -555,6 +555,28 @@ TEST(QuizCards, OneCardCannotFillTwoEqualSlots) {
     EXPECT_TRUE(quiz.scene->isFinished());
 }
 
+// The picture keeps clear of the title's strip above it and of the writing lines below, at every
+// shape: it came within 18 of the strip.
+TEST(QuizTracing, ThePictureStandsClearOfTheTitleAndTheLines) {
+    constexpr float kLinesMargin = 14;  // above the upper line, in the lines' picture
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Quiz quiz("tracing\ngoat_trace.png\ngoat", {.width = width, .height = height});
+        const auto sprite = [](const char* name) {
+            return findIf<Sprite>(
+                [&](const Sprite& sprite) { return sprite.picture().ends_with(name); });
+        };
+        const Sprite* strip = sprite("question_highlight.png");
+        const Sprite* picture = sprite("goat_trace.png");
+        const Sprite* lines = sprite("comprehension_tracing_lines.png");
+        ASSERT_TRUE(strip && picture && lines);
+        const float scale = lines->worldBox().size.height / lines->height();
+        const float linesTop = lines->worldBox().maxY() - kLinesMargin * scale;
+        EXPECT_GE(strip->worldBox().minY() - picture->worldBox().maxY(), 40 * scale);
+        EXPECT_GE(picture->worldBox().minY() - linesTop, 40 * scale);
+    }
+}
+
 TEST(QuizTracing, TheFullFormSpeaksBeforeAndAfter) {
     Quiz quiz("tracing\ntitle.m4a\npage_1.jpg\nat\nthe.m4a", {.language = "sw"});
     EXPECT_TRUE(findText("Fuatilia neno."));

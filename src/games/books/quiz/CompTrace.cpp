@@ -18,8 +18,10 @@ constexpr HostPhrase kTitle{.en = "Trace the word.",
                             .bn = "শব্দ ট্রেস করুন",
                             .sw = "Fuatilia neno."};
 
+// The picture stands in the middle of the room between the title's strip and the tops of the
+// word's letters: at 1080 it came within 18 of the strip, which stands below the back arrow.
 constexpr Size kImageSize{800, 600};
-constexpr Vec2 kImageCentre{1280, 1080};
+constexpr Vec2 kImageCentre{1280, 1048};
 // The lines and the word stand 40 higher than they first did, so that the tail of a letter such
 // as "g" keeps clear of the screen's lower edge; the picture above leaves room for it.
 constexpr Vec2 kLinesCorner{160, 204};
