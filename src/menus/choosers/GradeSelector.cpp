@@ -254,33 +254,38 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
     const Vec2 corner{scene.width() * kGridLeftShare, scene.height() - kGridDrop};
     if (grid->children().empty()) {
         scene.add(grid, {.at = corner});
-        return;
+    } else if (!addWholeGrid(scene, grid, corner)) {
+        addScrolledGrid(scene, grid, corner);
     }
-    // The room of a grid that needs no scrolling, below the toggle and above the trigger volume.
+}
+
+// A grid that needs no scrolling stands in the middle of its room, below the toggle and above the
+// trigger volume. Answers false, adding nothing, where it would have to shrink its keys' words
+// below the least size of text.
+bool GradeSelector::addWholeGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const {
     const Node* volume = scene.child(kVolumeHolderTag);
     const float foot = std::max(corner.y - (scene.height() - kHeightBesideGrid),
                                 volume ? volume->boundingBox().maxY() + kRoomAboveVolume : 0.0f);
     const Size room{scene.width(), corner.y - foot};
-
     // Plain levels go ten to a row only as far as the count goes: a short list shares them out
     // evenly, rather than leaving the eleventh and twelfth on a row of their own.
     const std::vector<bool> breaks = rowBreaksOf(levelTexts_);
     const std::vector<bool> largest = largestLayout(
         *grid, levelsAreNumbers_ ? std::vector<bool>(breaks.size(), false) : breaks, room);
-    GridFit fit = layOut(*grid, largest, room, kLargestLevelSize / kLevelSize);
-    if (fit.scale * kLevelSize >= kSmallestTextSize) {
-        // It stands in the middle of its room.
-        const Size drawn = fit.extent * fit.scale;
-        const float middleX = corner.x + scene.width() * (1 - 2 * kGridLeftShare) / 2;
-        const float middleY = (corner.y + foot) / 2;
-        scene.add(grid, {.at = {middleX - drawn.width / 2, middleY + drawn.height / 2},
-                         .scale = fit.scale});
-        return;
-    }
-    // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they
-    // keep the least size of text, and the grid scrolls, downwards only: a row that is wider than
-    // the view goes on in the next. The view holds a whole number of rows, with half the gap
-    // between two above and below them, and comes to rest on a row, so that none is cut by it.
+    const GridFit fit = layOut(*grid, largest, room, kLargestLevelSize / kLevelSize);
+    if (fit.scale * kLevelSize < kSmallestTextSize) return false;
+    const Size drawn = fit.extent * fit.scale;
+    const Vec2 middle{corner.x + scene.width() * (1 - 2 * kGridLeftShare) / 2,
+                      (corner.y + foot) / 2};
+    scene.add(grid, {.at = middle + Vec2{-drawn.width, drawn.height} / 2, .scale = fit.scale});
+    return true;
+}
+
+// Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they keep
+// the least size of text, and the grid scrolls, downwards only: a row that is wider than the view
+// goes on in the next. The view holds a whole number of rows, with half the gap between two above
+// and below them, and comes to rest on a row, so that none is cut by it.
+void GradeSelector::addScrolledGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const {
     const float scale = kSmallestTextSize / kLevelSize;
     const float keyWidth = grid->children().front()->width() * scale;
     const float keyHeight = grid->children().front()->height() * scale;
@@ -290,7 +295,9 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
     const int rows = 1 + std::max(0, int(roomForRows / pitch));
     const Size view{scene.width() * (1 - 2 * kGridLeftShare),
                     2 * rim + (rows - 1) * pitch + keyHeight};
-    fit = layOut(*grid, withinWidth(breaks, view.width - kScrollBarRoom, keyWidth), room, 1);
+    const std::vector<bool> breaks =
+        withinWidth(rowBreaksOf(levelTexts_), view.width - kScrollBarRoom, keyWidth);
+    const GridFit fit = layOut(*grid, breaks, view, 1);
     auto* scroller = scene.add(create<ui::ScrollView>(),
                                {.at = corner, .anchor = Anchor::TopLeft, .size = view});
     const Size inner{std::max(view.width, fit.extent.width * scale),
