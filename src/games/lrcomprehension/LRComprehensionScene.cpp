@@ -28,7 +28,7 @@ constexpr char kSuccessSound[] = "Common/Sounds/Effect/success.m4a";
 constexpr float kPanelWidth = 2272;
 
 // The tray ends 40 above the screen's edge, not 16, which left its rim 8 pixels above the window's
-// at 1280 x 900, and sentences to put in order wait up to just under their slots, at least 32
+// at 1280 x 900, and sentences to put in order wait up to just under their slots, at least 16
 // apart: lower, they lay 11 apart, and read as one block.
 constexpr quiz::TrayRoom kTrayRoom{.floor = 40, .sentencesTop = 690, .sentenceGap = 16};
 
