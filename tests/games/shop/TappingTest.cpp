@@ -233,12 +233,15 @@ TEST(Tapping, TheCrowdsNewBalloonsAreLargeEnoughToTapAndStandApart) {
 }
 
 // The night is never bare at the start: a bubble to tap comes with the screen, the others after
-// their waits.
+// their waits. Each seed draws other waits, which left the night bare for up to two seconds.
 TEST(Tapping, TheFirstBubbleComesWithTheNight) {
-    Tapping tapping(3);
-    TappingScene& game = tapping.game();
-    EXPECT_NE(tappable(game), nullptr);
-    EXPECT_THAT(game.balloons(), SizeIs(6));
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        Rig rig(RigOptions{.seed = seed});
+        rig.startAfresh("Tapping", 3);
+        TappingScene& game = rig.waitFor<TappingScene>();
+        EXPECT_NE(tappable(game), nullptr) << "seed " << seed;
+        EXPECT_THAT(game.balloons(), SizeIs(6)) << "seed " << seed;
+    }
 }
 
 // The boxes of the numbers on the field, in its space: the tap numbers' plates, or the counts'.
