@@ -85,17 +85,21 @@ TEST(FreeChoice, TheDrawersHandleKeepsTheWindowsMarginOpenAndClosed) {
     }
 }
 
-// Shown a little higher, the closed drawer still hides the highest of its three rows of games.
+// Shown a little higher, the closed drawer still hides every game in it, the highest row's too.
 TEST(FreeChoice, TheClosedDrawerHidesItsGames) {
-    BoardRig rig({.days = {"ShapeMatching 1 -, SoundTrain 1 -, WordTracing 1 -, "
-                           "NumberTracing 1 -, WordMachine 1 -, LetterTracingCard 1 -, "
-                           "NumberPuzzle 1 -, FeedingTime 1 -, LineMatching 1 -, "
-                           "MissingNumber 1 -, ReadingBird 1 -, WhatIsThis 1 -",
-                           "Counting 1 -"}});
+    constexpr const char* kGames[] = {"ShapeMatching", "SoundTrain",  "WordTracing",
+                                      "NumberTracing", "WordMachine", "LetterTracingCard",
+                                      "NumberPuzzle",  "FeedingTime", "LineMatching",
+                                      "MissingNumber", "ReadingBird", "WhatIsThis"};
+    std::string day;
+    for (const char* game : kGames) day += std::string(day.empty() ? "" : ", ") + game + " 1 -";
+    BoardRig rig({.days = {day, "Counting 1 -"}});
     rig.clearDays({1});
     rig.openDayBoard();
-    for (const char* game : {"ShapeMatching", "NumberTracing", "WhatIsThis"}) {
-        EXPECT_LT(findNamed(game, find<FreeChoiceDrawer>())->worldBox().maxY(), 0) << game;
+    for (const char* game : kGames) {
+        const Node* cell = findNamed(game, find<FreeChoiceDrawer>());
+        ASSERT_TRUE(cell) << game;
+        EXPECT_LT(cell->worldBox().maxY(), 0) << game;
     }
 }
 
