@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "base/MavoUtil.h"
+#include "base/Palette.h"
 #include "core/CCAppController.h"
 #include "core/UserManager.h"
+#include "engine/NineSlice.h"
 #include "engine/Store.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -50,6 +52,9 @@ constexpr int kVolumeHolderTag = 1000;
 constexpr int kVolumeFieldTag = 100;
 constexpr float kVolumeFieldWidth = 200;
 constexpr float kVolumeHeight = 200;
+constexpr auto kFieldPicture = "Common/Controls/PasswordPrompt/field.png";
+constexpr Rect kFieldPictureMiddle{55, 0, 430, 110};  // of its 540 by 110, between its round ends
+constexpr float kFieldRim = 30;                       // of the field beside the digits
 
 const char* toggleTitle(bool isOn) {
     return isOn ? "worksheet all: on" : "worksheet all: off";
@@ -65,15 +70,25 @@ void addWorksheetToggle(Scene& scene) {
     });
 }
 
+// The field is drawn as one, white and rounded as the password prompt's, with its digits in ink:
+// bare on the grass, "110" read as the end of its label, not as a number to change.
 void addVolumeControls(Scene& scene) {
     const TextStyle style{.size = kTextSize};
     Node* holder = scene.add(create<Node>(), {.tag = kVolumeHolderTag});
     const Label* label =
         holder->add(Label::create("Trigger Volume: ", style), {.anchor = Anchor::BottomLeft});
+    const Size field{kVolumeFieldWidth, label->height()};
+    holder->addIfAny(NineSlice::create(kFieldPicture, {.size = field + Size{2 * kFieldRim, 0},
+                                                       .centre = kFieldPictureMiddle}),
+                     {.at = {label->width(), 0}, .anchor = Anchor::BottomLeft});
+    TextStyle digits = style;
+    digits.color = palette::kInk;
     holder
-        ->add(ui::EditBox::create({kVolumeFieldWidth, label->height()},
-                                  {.style = style, .maxLength = kVolumeDigits, .digitsOnly = true}),
-              {.at = {label->width(), 0}, .anchor = Anchor::BottomLeft, .tag = kVolumeFieldTag})
+        ->add(ui::EditBox::create(
+                  field, {.style = digits, .maxLength = kVolumeDigits, .digitsOnly = true}),
+              {.at = {label->width() + kFieldRim, 0},
+               .anchor = Anchor::BottomLeft,
+               .tag = kVolumeFieldTag})
         ->setText(std::to_string(store::getInt(kVolumeKey, kDefaultVolume)));
 
     const Size size{label->width() + kVolumeFieldWidth / 2, label->height()};

@@ -1,6 +1,7 @@
 #include "core/CCAppController.h"
 #include "core/GameCatalog.h"
 #include "engine/Files.h"
+#include "engine/NineSlice.h"
 #include "engine/Stage.h"
 #include "engine/Store.h"
 #include "engine/ui/ScrollView.h"
@@ -160,6 +161,22 @@ TEST(LevelChooser, AShortListFillsItsRoom) {
     for (ui::Button* key : findAll<ui::Button>(findNamed("levels"))) {
         EXPECT_GT(key->worldBox().minY(), volumeTop);
     }
+}
+
+// Bare on the grass, the trigger volume's "110" read as the end of its label: the field has a
+// ground of its own, on which its digits are not drawn white.
+TEST(LevelChooser, TheTriggerVolumeLooksLikeAField) {
+    Developer rig;
+    rig.openChooser("ReadingBird");
+    ui::EditBox* field = find<ui::EditBox>();
+    ASSERT_TRUE(field);
+    const NineSlice* ground = find<NineSlice>(field->parent());
+    ASSERT_TRUE(ground);
+    const Rect box = ground->worldBox();
+    EXPECT_TRUE(box.contains(field->worldBox().at(Anchor::BottomLeft)) &&
+                box.contains(field->worldBox().at(Anchor::TopLeft)));
+    ASSERT_TRUE(find<Label>(field));
+    EXPECT_NE(find<Label>(field)->textColor(), Color::White);
 }
 
 // Labeling's level cells are texts, kept as written: "03" and "3" are two choices, each started
