@@ -125,8 +125,10 @@ constexpr Exception kInPlay[] = {
     // Where less of the speaker lies over an answer of the page beneath, it is found crowding it.
     {"LRComprehension", "LRSoundButton", kCrowded, kSpeakerOverThePage, kEveryShape,
      "quiz::TextAnswerItem"},
-    {"LRComprehension", "Sprite listening", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
-     "quiz::TextAnswerItem"},
+    {"LRComprehension", "Sprite listening", kOverAnotherPiece,
+     "the ear above the speaker of a story to listen to lies on its panel, over the question page "
+     "while the panel is open",
+     kEveryShape, "quiz::TextAnswerItem"},
     {"Comprehension", "quiz::ImageAnswerItem", kFaint,
      "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
      "bright picture faded changes little in lightness, and what shows the child which card was "
