@@ -103,11 +103,17 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
                              [&](size_t piece) { return made[piece]->contentSize().height; });
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
-    setChartScale(1);
-    TrayLayout tray = layOutTrayBeside(sizes);
-    while (tray.scale < leastWaitingScale() && chartScale_ > kSmallestChartScale + 0.001f) {
-        setChartScale(chartScale_ - kChartScaleStep);
-        tray = layOutTrayBeside(sizes);
+    // The pieces stand closer only where even the smallest chart leaves them too small at the
+    // usual gap: level 4's columns, 8 apart, read as one block at 4:3.
+    TrayLayout tray;
+    for (const float gap : {kTrayGap, kTightTrayGap}) {
+        setChartScale(1);
+        tray = layOutTrayBeside(sizes, gap);
+        while (tray.scale < leastWaitingScale() && chartScale_ > kSmallestChartScale + 0.001f) {
+            setChartScale(chartScale_ - kChartScaleStep);
+            tray = layOutTrayBeside(sizes, gap);
+        }
+        if (tray.scale >= leastWaitingScale()) break;
     }
 
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
@@ -125,20 +131,13 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
 }
 
 // Where the pieces would wait with their numbers smaller than the least size of text, or too small
-// for a finger, they stand closer, and then nearer the window's edges, and so wait larger.
-TrayLayout HundredPuzzleScene::layOutTrayBeside(const std::vector<Size>& sizes) const {
-    const auto options = [](float gap) {
-        return TrayOptions{.gap = gap, .mostRowGap = kMostTrayRowGap};
-    };
-    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, options(kTrayGap));
-    for (const auto& [margin, gap] : {std::pair{kTrayMargin, kTightTrayGap},
-                                      {kNearTrayMargin, kTrayGap},
-                                      {kNearTrayMargin, kTightTrayGap}}) {
-        if (tray.scale >= leastWaitingScale()) break;
-        TrayLayout closer = layOutTray(sizes, {trayArea(margin)}, options(gap));
-        if (closer.fits && closer.scale > tray.scale) tray = std::move(closer);
-    }
-    return tray;
+// for a finger, they stand nearer the window's edges, and so wait larger.
+TrayLayout HundredPuzzleScene::layOutTrayBeside(const std::vector<Size>& sizes, float gap) const {
+    const TrayOptions options{.gap = gap, .mostRowGap = kMostTrayRowGap};
+    TrayLayout tray = layOutTray(sizes, {trayArea(kTrayMargin)}, options);
+    if (tray.scale >= leastWaitingScale()) return tray;
+    TrayLayout nearer = layOutTray(sizes, {trayArea(kNearTrayMargin)}, options);
+    return nearer.fits && nearer.scale > tray.scale ? nearer : tray;
 }
 
 float HundredPuzzleScene::leastWaitingScale() const {

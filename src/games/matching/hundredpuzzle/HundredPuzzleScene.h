@@ -39,7 +39,7 @@ private:
     Ref<HundredPiece> createPiece(const hundredpuzzle::Cells& cells);
     void layOutPieces(const std::vector<Ref<HundredPiece>>& made);
     Rect trayArea(float windowMargin) const;
-    TrayLayout layOutTrayBeside(const std::vector<Size>& sizes) const;
+    TrayLayout layOutTrayBeside(const std::vector<Size>& sizes, float gap) const;
     // The smallest scale of a piece that waits at which it is large enough for a finger and its
     // numbers for the least size of text.
     float leastWaitingScale() const;
