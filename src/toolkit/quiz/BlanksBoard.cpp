@@ -33,19 +33,26 @@ struct CardColumns {
 
 // The grid's columns, unless cards this wide would lie over their neighbours there: then they
 // stand as far apart as keeps them clear, centred on the tray, in as few columns as `cards` need
-// where four would reach beyond it.
+// where four would reach beyond it. Fewer cards than columns stand in a row of their own in the
+// middle of the tray, rather than leave a side of it bare.
 CardColumns cardColumns(float cardWidth, int cards) {
     const float gridStep = kCardArea.size.width / kCardColumns;
     const float step = cardWidth + 2 * kCardScatter.x + kCardGap;
-    if (step <= gridStep) return {kCardArea.minX(), gridStep, kCardColumns};
+    const auto centred = [&](float pitch, int count) {
+        const float width = pitch * float(count - 1) + cardWidth;
+        return CardColumns{kTray.midX() - width / 2, pitch, count};
+    };
+    if (step <= gridStep) {
+        if (cards < kCardColumns) return centred(gridStep, std::max(cards, 1));
+        return {kCardArea.minX(), gridStep, kCardColumns};
+    }
 
     const float room = kTray.size.width - cardWidth - 2 * kCardScatter.x;
     const int fitting = 1 + int(room / step);
     const int needed = (cards + kCardRows - 1) / kCardRows;
-    const int count = std::clamp(fitting, std::min(needed, kCardColumns), kCardColumns);
-    const float squeezed = count > 1 ? std::min(step, room / float(count - 1)) : step;
-    const float width = squeezed * float(count - 1) + cardWidth;
-    return {kTray.midX() - width / 2, squeezed, count};
+    const int count = std::min(std::clamp(fitting, std::min(needed, kCardColumns), kCardColumns),
+                               std::max(cards, 1));
+    return centred(count > 1 ? std::min(step, room / float(count - 1)) : step, count);
 }
 
 // The grid's rows: as few as the cards need, spread over the room of all three, so that cards

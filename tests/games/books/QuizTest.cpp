@@ -6,6 +6,7 @@
 
 #include "core/CCAppController.h"
 #include "engine/ColorLayer.h"
+#include "engine/NineSlice.h"
 #include "engine/Stage.h"
 #include "engine/Window.h"
 #include "games/books/QuizPlayer.h"
@@ -317,6 +318,22 @@ TEST(QuizCards, ATallSentenceShrinksWithItsCards) {
     EXPECT_LT(page.scale(), 1);
     EXPECT_LE(page.worldBox().size.height, 1000);
     EXPECT_EQ(quiz.card(0).scale(), page.scale());
+}
+
+// A few cards stand together in the middle of the tray, not anywhere along a row of four places,
+// which left a side of the tray bare.
+TEST(QuizCards, AFewCardsStandInTheMiddleOfTheTray) {
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        Quiz quiz("fill the blanks\npage_1.jpg\nGoat has a [hat].\nbox", {.seed = seed});
+        const Node* tray = findIf<NineSlice>(
+            [](const NineSlice& box) { return box.picture().ends_with("filltheblank_tray.png"); });
+        ASSERT_TRUE(tray);
+        const Rect cards = quiz.card(0).worldBox().united(quiz.card(1).worldBox());
+        EXPECT_NEAR(cards.midX(), tray->worldBox().midX(), 40);
+        // Side by side, a step of the grid apart, give or take their scatter.
+        EXPECT_LT(cards.size.width, quiz.card(0).worldBox().size.width + 350 + 2 * 30 + 1);
+    }
 }
 
 // A sentence's lines are even: its last gap, with the full stop after it, stood alone on the last
