@@ -120,8 +120,6 @@ constexpr Exception kInPlay[] = {
      "1024x768", "quiz::TextAnswerItem"},
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
      "quiz::TextBlock"},
-    {"LRComprehension", "LRSoundButton", kOverAnotherPiece, kSpeakerOverThePage, kEveryShape,
-     "quiz::TextAnswerItem"},
     // Where less of the speaker lies over an answer of the page beneath, it is found crowding it.
     {"LRComprehension", "LRSoundButton", kCrowded, kSpeakerOverThePage, kEveryShape,
      "quiz::TextAnswerItem"},
