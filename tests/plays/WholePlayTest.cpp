@@ -218,6 +218,8 @@ constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"WordTracing", kTracedLetter},
     // The lines that the child draws from a picture to its match, over the water.
     {"LineMatching", "DrawNode", MarkWeight::ByItsCore},
+    // The lines that the child draws between the book quiz's columns, on the paper.
+    {"Comprehension", "DrawNode matchLine", MarkWeight::ByItsCore},
     // The slot that a word's block goes in, on the board.
     {"WordMatrix", "WordMatrixSlotBlock"},
 };

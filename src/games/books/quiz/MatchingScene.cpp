@@ -29,7 +29,10 @@ constexpr float kLongTextShift = 90;  // towards the centre
 constexpr float kTextReach = 120;
 
 constexpr float kLineWidth = 9;
-constexpr Color kLineColor{242, 190, 10};
+// A deep gold, which stands at 3.8:1 on the paper: the light yellow (242, 190, 10) stood at 1.7:1,
+// and the line, 4 pixels wide at 1024 x 768, is too thin to carry a darker rim of its own.
+constexpr Color kLineColor{184, 115, 0};
+constexpr char kLineName[] = "matchLine";
 
 void playAlone(const char* effect) {
     sounds().stopAllEffects();
@@ -50,7 +53,7 @@ void MatchingScene::onEnter() {
     addColumn(Side::Left, data.leftType, data.leftItems);
     addColumn(Side::Right, data.rightType, data.rightItems);
 
-    dragLine_ = add(create<DrawNode>(kLineWidth));
+    dragLine_ = add(create<DrawNode>(kLineWidth), {.name = kLineName});
     listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
             .moved = [this](const Touch& touch) { onTouchMoved(touch); },
             .ended = [this](const Touch& touch) { onTouchEnded(touch); },
@@ -115,7 +118,7 @@ void MatchingScene::onTouchEnded(const Touch& touch) {
 
 void MatchingScene::matched(ColumnObject& partner) {
     playAlone(kMatchSound);
-    drawLine(*add(create<DrawNode>(kLineWidth)), partner.getDotPosition());
+    drawLine(*add(create<DrawNode>(kLineWidth), {.name = kLineName}), partner.getDotPosition());
     start_->matched = true;
     partner.matched = true;
     endDrag();
