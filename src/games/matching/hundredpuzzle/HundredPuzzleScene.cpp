@@ -104,7 +104,8 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
     std::vector<Size> sizes;
     for (const size_t piece : byTurn) sizes.push_back(made[piece]->tilesBox().size);
     // The pieces stand closer only where even the smallest chart leaves them too small at the
-    // usual gap: level 4's columns, 8 apart, read as one block at 4:3.
+    // usual gap: level 4's columns, 8 apart beside a chart of full size, read as one block at
+    // 1280 x 900 and 1920 x 1080.
     TrayLayout tray;
     for (const float gap : {kTrayGap, kTightTrayGap}) {
         setChartScale(1);
