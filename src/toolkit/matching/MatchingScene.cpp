@@ -15,7 +15,31 @@ constexpr Seconds kNextProblemDelay = 0.2f;
 // cloths.
 constexpr Vec2 kPlayMargin{90, 70};
 
+// Where they differ from 0.8 and 0.9 at rest and held. One or two pairs at 0.8 stood small in
+// the middle of a bare meadow: they are shown larger, and a lone pair larger still. Five or six
+// pairs fill the narrow halves of the board so that their cards were dealt all but touching, and
+// a card pushed aside found no room clear of the others and came to rest against one: they are
+// shown smaller, and so lie apart.
+struct ScalesForPairs {
+    std::size_t mostPairs;
+    CardScales scales;
+};
+constexpr ScalesForPairs kScalesByPairs[] = {
+    {1, {.normal = 1.4f, .touch = 1.6f}},
+    {2, {.normal = 1.0f, .touch = 1.2f}},
+    {4, {.normal = 0.8f, .touch = 0.9f}},
+    {5, {.normal = 0.72f, .touch = 0.81f}},
+};
+constexpr CardScales kFullBoardScales{.normal = 0.64f, .touch = 0.72f};
+
 }  // namespace
+
+CardScales cardScalesFor(std::size_t pairs) {
+    for (const auto& [mostPairs, scales] : kScalesByPairs) {
+        if (pairs <= mostPairs) return scales;
+    }
+    return kFullBoardScales;
+}
 
 MatchingScene::MatchingScene(MatchingGame game)
     : game_(std::move(game)), answerLog_{.game = game_.name} {}
@@ -50,7 +74,7 @@ void MatchingScene::onStart() {
     problem_ = worksheet_.problemByID(currentProblemID_);
     nextButton_->setVisible(false);
     frame_.progress->setCurrent(currentProblemID_ - worksheet_.beginProblemID() + 1);
-    board_->deal(problem_, currentProblemID_, game_.scales(answerLog_.level, problem_.size()));
+    board_->deal(problem_, currentProblemID_, cardScalesFor(problem_.size()));
 }
 
 void MatchingScene::onSolve() {

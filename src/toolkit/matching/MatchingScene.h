@@ -25,9 +25,11 @@ struct MatchingGame {
     const char* solveSound;
     MatchingBoardStyle style;
     std::function<PairTable()> table;  // read anew for each play
-    // For the level and the number of pairs on the board.
-    std::function<CardScales(int level, std::size_t pairs)> scales;
 };
+
+// The cards' scales for the number of pairs on the board: larger where few lie on it, smaller
+// where many fill its halves.
+CardScales cardScalesFor(std::size_t pairs);
 
 class MatchingScene : public Layer {
 public:

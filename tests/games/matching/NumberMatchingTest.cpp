@@ -65,15 +65,55 @@ TEST(NumberMatching, AnswersAreLoggedUnderItsOwnNameAndTheNumbersAreSpoken) {
                                                           answer(1, "1, 1"), answer(2, "1, 1")));
 }
 
-TEST(NumberMatching, TheFirstLevelDrawsItsCardsLarger) {
-    for (const auto& [level, normal, held] : {std::tuple{1, 1.0f, 1.2f}, {2, 0.8f, 0.9f}}) {
-        Game game(level, {"12"});
+// The first level's two pairs larger, the fullest boards' five smaller, whatever the level.
+TEST(NumberMatching, TheCardsAreDrawnLargerTheFewerPairsLieOnTheBoard) {
+    for (const auto& [level, numbers, normal, held] : {std::tuple{1, "12", 1.0f, 1.2f},
+                                                       {2, "12", 1.0f, 1.2f},
+                                                       {2, "123", 0.8f, 0.9f},
+                                                       {12, "1234", 0.8f, 0.9f},
+                                                       {12, "12345", 0.72f, 0.81f}}) {
+        Game game(level, {numbers});
         MatchingCard& card = game.card(1, 1);
-        EXPECT_FLOAT_EQ(card.scale(), normal) << level;
+        EXPECT_FLOAT_EQ(card.scale(), normal) << numbers;
         game.down(0, card.worldBox().middle());
         game.wait(0.2f);
-        EXPECT_FLOAT_EQ(card.scale(), held) << level;
+        EXPECT_FLOAT_EQ(card.scale(), held) << numbers;
         game.up(0);
+    }
+}
+
+// The fullest board, at every shape of window, is dealt with its cards as far apart as a pushed
+// card stands from the others, and a card let go on one that is not its partner pushes it so far
+// clear of every card that it does not read as touching one.
+TEST(NumberMatching, AFullBoardIsDealtAndPushedClearOfEveryCard) {
+    for (const auto& [width, height] : {std::pair{1280, 900}, {1024, 768}, {1920, 1080}}) {
+        Game game(12, {"12345"}, {.width = width, .height = height});
+        const std::vector<MatchingCard*> cards = looseCards(waitForCards(game));
+        const auto expectClear = [&](const MatchingCard& card, const std::string& when) {
+            for (const MatchingCard* other : cards) {
+                if (other == &card) continue;
+                EXPECT_GE(matching_player::gapBetween(card, *other), matching::kPushedGap - 1)
+                    << "card " << card.pairNumber() << "." << card.side() << " and "
+                    << other->pairNumber() << "." << other->side() << " " << when << " at " << width
+                    << " x " << height;
+            }
+        };
+        for (const MatchingCard* card : cards) expectClear(*card, "dealt");
+
+        int pushed = 0;
+        for (int pair = 2; pair <= 5; ++pair) {
+            MatchingCard& dropped = game.card(1, 1);
+            std::vector<Vec2> before;
+            for (const MatchingCard* card : cards) before.push_back(card->position());
+            game.trace({dropped.worldBox().middle(), game.card(pair, 2).worldBox().middle()});
+            game.wait(matching_player::kPushTime);
+            for (std::size_t i = 0; i < cards.size(); ++i) {
+                if (cards[i] == &dropped || cards[i]->position().distance(before[i]) < 1) continue;
+                ++pushed;
+                expectClear(*cards[i], fmt::format("after drop {}", pair));
+            }
+        }
+        EXPECT_GT(pushed, 0) << width << " x " << height;
     }
 }
 

@@ -156,14 +156,6 @@ TEST(LetterMatching, ACardLetGoOnAnotherPushesItClearAndBothStayWhollyOnTheScree
     EXPECT_LT(a.position().x, 2470) << "further in than the safe area alone would keep it";
 }
 
-// How far apart two cards' boxes lie: across or upward, whichever is more; less than 0 where they
-// overlap.
-float gapBetween(const Rect& one, const Rect& other) {
-    const float across = std::max(other.minX() - one.maxX(), one.minX() - other.maxX());
-    const float upward = std::max(other.minY() - one.maxY(), one.minY() - other.maxY());
-    return std::max(across, upward);
-}
-
 // However many pairs, at every shape of window, the cards are dealt as far apart as a pushed card
 // stands from the others, and the cards of a lone pair larger than those of two.
 TEST(LetterMatching, TheCardsAreDealtAsFarApartAsAPushedCardStands) {
@@ -176,11 +168,7 @@ TEST(LetterMatching, TheCardsAreDealtAsFarApartAsAPushedCardStands) {
             for (const MatchingCard* card : cards) {
                 for (const MatchingCard* other : cards) {
                     if (other == card) continue;
-                    // In the board's units, as the gap is.
-                    const float boardScale =
-                        card->worldBox().size.width / (card->contentSize().width * card->scale());
-                    EXPECT_GE(gapBetween(card->worldBox(), other->worldBox()) / boardScale,
-                              matching::kPushedGap - 1)
+                    EXPECT_GE(matching_player::gapBetween(*card, *other), matching::kPushedGap - 1)
                         << letters.size() << " pairs at " << width << " x " << height;
                 }
             }
@@ -209,8 +197,7 @@ TEST(LetterMatching, ACardPushedAsideStandsApartFromEveryCard) {
             ++pushed;
             for (const MatchingCard* other : cards) {
                 if (other == cards[i]) continue;
-                EXPECT_GE(gapBetween(cards[i]->worldBox(), other->worldBox()),
-                          matching::kPushedGap - 1)
+                EXPECT_GE(matching_player::gapBetween(*cards[i], *other), matching::kPushedGap - 1)
                     << "card " << cards[i]->pairNumber() << "." << cards[i]->side() << " and "
                     << other->pairNumber() << "." << other->side() << " after drop " << pair;
             }

@@ -63,6 +63,17 @@ inline bool isWithin(const Rect& box, const Rect& area) {
     return area.contains(box.origin) && area.contains(box.at(Anchor::TopRight));
 }
 
+// How far apart two cards lie in the board's units, as the board's gaps are measured: across or
+// upward, whichever is more; less than 0 where they overlap.
+inline float gapBetween(const Node& one, const Node& other) {
+    const Rect a = one.worldBox();
+    const Rect b = other.worldBox();
+    const float across = std::max(b.minX() - a.maxX(), a.minX() - b.maxX());
+    const float upward = std::max(b.minY() - a.maxY(), a.minY() - b.maxY());
+    const float boardScale = a.size.width / (one.contentSize().width * one.scale());
+    return std::max(across, upward) / boardScale;
+}
+
 // Takes the card by its middle and lets it go on its partner's middle, in one move.
 inline void join(Rig& rig, const Node& card, const Node& partner) {
     rig.trace({card.worldBox().middle(), partner.worldBox().middle()});

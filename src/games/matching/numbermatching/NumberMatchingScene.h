@@ -12,9 +12,6 @@ inline constexpr char SOLVE_EFFECT_SOUND[] = "Common/Sounds/Effect/UI_Star_Colle
 
 std::string nextButtonTitle();
 
-// The first level shows fewer cards, drawn larger.
-matching::CardScales cardScalesFor(int level);
-
 }  // namespace NumberMatching
 
 using NumberMatchingCard = matching::MatchingCard;
