@@ -106,6 +106,24 @@ TEST(BookPages, AClosedPortraitBookLiesInTheMiddleOfTheWindow) {
     EXPECT_NEAR(view.currentPage()->opening().left.node->worldBox().middle().x, middle, 1);
 }
 
+// A landscape cover's title stands in the room above its picture, rather than on the frame's rim
+// with the bare cloth above it.
+TEST(BookPages, ALandscapeCoversTitleStandsClearOfItsPicture) {
+    Rig rig({.width = 1280, .height = 900});
+    rig.start("Book", 0, "book2");
+    const Opening& cover = rig.waitFor<BookView>().currentPage()->opening();
+    ASSERT_TRUE(cover.imageView && cover.textView);
+    Label* title = nullptr;
+    for (Label* label : findAll<Label>(cover.textView)) {
+        if (label->name() == "title") title = label;
+    }
+    ASSERT_TRUE(title);
+    const Rect letters = title->worldBox();
+    const float belowTitle = letters.minY() - cover.imageView->worldBox().maxY();
+    const float aboveTitle = cover.right.node->worldBox().maxY() - letters.maxY();
+    EXPECT_GE(belowTitle, aboveTitle / 2) << "below " << belowTitle << ", above " << aboveTitle;
+}
+
 std::vector<std::string> booksOfThePack() {
     Rig rig;
     std::vector<std::string> names;

@@ -22,7 +22,6 @@ struct CoverDesign {
     Rect titleBox;
     Color titleColor;
     std::optional<Color> titleShadow;
-    bool titleStandsOnFoot = false;  // of its box; otherwise it is centred
 };
 
 constexpr Rect kPortraitPictureBox = Rect::around({670, 720}, {1020, 1170});
@@ -53,8 +52,7 @@ constexpr CoverDesign kLandscapeDesign{
     .pictureBox = Rect::around({1240, 750}, {1560, 1090}),
     .titleBox = Rect::around({1240, 1500}, {1560, 360}),
     .titleColor = {255, 248, 227},
-    .titleShadow = Color{84, 37, 11},
-    .titleStandsOnFoot = true};
+    .titleShadow = Color{84, 37, 11}};
 
 constexpr Size kLandscapeSpineStrip{80, 1800};
 constexpr Rect kLandscapeSpineRect{0, 0, 40, 900};
@@ -70,9 +68,8 @@ void addTitle(Node& box, const std::string& title, const CoverDesign& design, fl
         const auto label = Label::create(
             title,
             {.size = kTitleSize, .color = color, .box = {box.width(), 0}, .align = Align::Center});
-        const float y = design.titleStandsOnFoot ? label->middle().y : box.middle().y;
         const float fit = std::min(1.0f, box.height() / label->height());
-        box.add(label, {.at = Vec2{box.middle().x, y} + offset,
+        box.add(label, {.at = box.middle() + offset,
                         .scale = std::max(fit, least / kTitleSize),
                         .name = name});
     };
