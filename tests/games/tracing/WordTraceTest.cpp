@@ -6,6 +6,8 @@
 #include "toolkit/CompletePopup.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/video/BonusVideoPlayer.h"
+#include "tracing/TraceCursor.h"
+#include "tracing/TraceGesture.h"
 
 namespace {
 
@@ -15,6 +17,17 @@ using testing::UnorderedElementsAre;
 
 RigOptions withTable(const std::string& rows, RigOptions options = {}) {
     options.files[kLevelTable.path] = "# a table\n" + rows;
+    return options;
+}
+
+// The three shapes of window that the board is looked at in.
+constexpr std::pair<int, int> kShapes[] = {{1280, 900}, {1920, 1080}, {1024, 768}};
+
+// A one-word table at level 2 at a shape of window.
+RigOptions oneWordAt(const std::string& row, std::pair<int, int> shape) {
+    RigOptions options = withTable("en-US 2 1 1 " + row + "\n");
+    options.width = shape.first;
+    options.height = shape.second;
     return options;
 }
 
@@ -106,12 +119,9 @@ TEST(WordTrace, AWordWithoutAVideoShowsItsPictureAndItsWord) {
 // nothing below the game, its foot rises so that the descenders of "dog" stay clear of the
 // board's frame, which is 70 of the game's units deep; in a taller window it stays where it was.
 TEST(WordTrace, TheBonusWordStandsClearOfTheBoardsFrame) {
-    for (const auto& [width, height] : {std::pair{1280, 900}, {1920, 1080}, {1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        RigOptions options = withTable("en-US 2 1 1 dog - dog.png\n");
-        options.width = width;
-        options.height = height;
-        Rig rig(options);
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.first, shape.second));
+        Rig rig(oneWordAt("dog - dog.png", shape));
         rig.start("WordTracing", 2);
         gesture::traceAll(rig, rig.waitFor<TraceField>());
         rig.waitUntil([] { return find<BonusNode>() != nullptr; }, "the bonus");
@@ -125,6 +135,32 @@ TEST(WordTrace, TheBonusWordStandsClearOfTheBoardsFrame) {
         const float windowFoot = visibleArea(*bonus.parent()).minY();
         EXPECT_GE(foot - windowFoot, 70 + 20);
         if (windowFoot < -40) EXPECT_FLOAT_EQ(foot, BonusNode::kCaptionFoot.y);
+    }
+}
+
+// The marker that shows where each stroke of the longest word begins, and the pen as it goes,
+// stand inside the board's frame at every shape of window: where the field reached the frame,
+// "butterfly" put the marker of its "b" and of its "y" half under the frame at 1024 x 768.
+TEST(WordTrace, TheMarkerOfEveryStrokeStandsInsideTheBoardsFrame) {
+    for (const auto& shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.first, shape.second));
+        Rig rig(oneWordAt("butterfly - butterfly.png", shape));
+        rig.start("WordTracing", 2);
+        const auto& field = rig.waitFor<TraceField>();
+        const Node& board = *field.parent();
+        const Rect inside = visibleArea(board).grown(-70);
+        for (int stroke = 1; !field.traceWorkFinished(); ++stroke) {
+            gesture::waitUntilTraceable(rig, field);
+            // The marker is a disc about the middle of its picture, turned along the stroke.
+            const auto& marker = *field.cursor();
+            const Size size = marker.contentSize();
+            const Vec2 middle = board.toLocal(marker.toWorld({size.width / 2, size.height / 2}));
+            const float radius =
+                board.toLocal(marker.toWorld({size.width, size.height / 2})).distance(middle);
+            EXPECT_GE(middle.x - radius, inside.minX()) << "stroke " << stroke;
+            EXPECT_LE(middle.x + radius, inside.maxX()) << "stroke " << stroke;
+            gesture::traceStroke(rig, field);
+        }
     }
 }
 

@@ -25,11 +25,15 @@ constexpr Size kFieldSize{kGameSize.width, kGameSize.height * 0.65f};
 // fades out over a letter and a little more where the frame would cut it: its letters ran under
 // the frame and were cut by the board's edge.
 constexpr float kFrameInset = 70;
+// The marker where a stroke begins sits a little outside the word's outline, as before the top of
+// the "b" or the "y": the field keeps this much more room from the frame, so that the marker of
+// the first and the last stroke of a long word stands whole inside it.
+constexpr float kMarkerReach = 45;
 constexpr float kCaptionOverFrame = 20;  // between the bonus word's descenders and the frame
 constexpr float kFadedEnds = 320;
 // A word too long for the board is written smaller, down to this share of the height of the
 // lines, so that it shows whole rather than cut, where "butterfly" slid along as "butt".
-constexpr float kLeastWordShare = 0.45f;
+constexpr float kLeastWordShare = 0.4f;
 constexpr float kLineYs[] = {kTopLineY, kMiddleLineY, kBottomLineY};
 constexpr Vec2 kFieldPosition{kMiddleX, kGameSize.height / 2 - 104.136f};
 
@@ -134,7 +138,7 @@ void WordTraceScene::addTraceField() {
         const NodeScopeGuard guard(this);
         handleTraceWorkDidFinish();
     };
-    const float board = frame.visibleArea().size.width - 2 * kFrameInset;
+    const float board = frame.visibleArea().size.width - 2 * (kFrameInset + kMarkerReach);
     traceField = frame.gameNode->add(
         field, {.at = kFieldPosition,
                 .anchor = Anchor::Middle,
