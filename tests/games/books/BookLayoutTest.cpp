@@ -6,8 +6,10 @@
 #include "engine/ClippingNode.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "games/books/BookPlayer.h"
 #include "games/books/reader/BookFit.h"
+#include "games/books/reader/WordButton.h"
 #include "plays/OnScreen.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
@@ -122,6 +124,44 @@ TEST(BookPages, ALandscapeCoversTitleStandsClearOfItsPicture) {
     const float belowTitle = letters.minY() - cover.imageView->worldBox().maxY();
     const float aboveTitle = cover.right.node->worldBox().maxY() - letters.maxY();
     EXPECT_GE(belowTitle, aboveTitle / 2) << "below " << belowTitle << ", above " << aboveTitle;
+}
+
+// Below a landscape page's picture, the words stand as far from the picture above them and from
+// the page's number below them as their lines stand apart, so that the number does not read as a
+// line of the text.
+TEST(BookPages, ALandscapePagesWordsStandApartFromItsPictureAndNumber) {
+    for (const char* name : {"book2", "en_turtle"}) {
+        Rig rig({.width = 1280, .height = 900});
+        rig.launch("Book", 0, name);
+        BookView& view = rig.waitFor<BookView>();
+        for (int index = 1; index < std::ssize(view.book().pages) - 1; ++index) {
+            view.viewPage(index);
+            rig.step();
+            BookPage& page = *view.currentPage();
+            std::set<float> lineFeet;
+            std::optional<Rect> words;
+            for (WordButton* word : findAll<WordButton>(&page)) {
+                const Rect letters = word->lettersBox();
+                lineFeet.insert(letters.minY());
+                words = words ? words->united(letters) : letters;
+            }
+            ASSERT_TRUE(words && lineFeet.size() >= 2) << name << " page " << index;
+            // The lines' boxes are as high as each other.
+            const float lineGap = *std::next(lineFeet.begin()) - words->minY() -
+                                  (words->maxY() - *std::prev(lineFeet.end()));
+            float number = 0;
+            for (Label* label : findAll<Label>(&page)) {
+                if (label->name() == "pageNumber") number = label->worldBox().maxY();
+            }
+            float picture = 0;
+            for (Sprite* sprite : findAll<Sprite>(page.opening().imageView)) {
+                picture = sprite->worldBox().minY();
+            }
+            const std::string where = fmt::format("{} page {}", name, index);
+            EXPECT_GE(words->minY() - number, lineGap) << where << ": the number";
+            EXPECT_GE(picture - words->maxY(), lineGap) << where << ": the picture";
+        }
+    }
 }
 
 std::vector<std::string> booksOfThePack() {

@@ -28,7 +28,9 @@ constexpr Size kPortraitTextBox{1110, 1500};
 constexpr char kLandscapeGrain[] = "Books/book_horizontal_inside_pagespread_texture.png";
 constexpr Size kLandscapePictureBox{1820, 1274};
 constexpr Vec2 kLandscapePictureFoot{1240, 390};
-constexpr Rect kLandscapeTextBox = Rect::around({1240, 280}, {2000, 300});
+// 30 higher than the rules put it, so that the page's number below it stands further from its
+// words than their lines stand apart, rather than read as one more line.
+constexpr Rect kLandscapeTextBox = Rect::around({1240, 310}, {2000, 300});
 
 constexpr Rect kSquarePictureBox = Rect::around({760, 880}, {1200, 1000});
 constexpr Rect kSquareTextBox = Rect::around({760, 240}, {1200, 300});
