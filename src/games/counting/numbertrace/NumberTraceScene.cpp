@@ -12,6 +12,9 @@ using tracefield::TraceField;
 
 constexpr char kNameInRecords[] = "NumberTrace";  // not the name under which it is launched
 constexpr Size kHalfOfTheGame{kGameSize.width / 2, kGameSize.height};
+// Between the insects' field and the paper, so that an insect at the edge of its field stands apart
+// from the paper, and a finger tells the two apart.
+constexpr float kFieldsApart = 24;
 
 }  // namespace
 
@@ -42,7 +45,8 @@ void NumberTraceScene::refreshChildNodes() {
 void NumberTraceScene::addCountField() {
     // Below the back arrow and the dots.
     const float top = std::min(kHalfOfTheGame.height, frame_.freeArea().maxY());
-    countField_ = frame_.gameNode->add(create<CountField>(), {.size = {kHalfOfTheGame.width, top}});
+    countField_ = frame_.gameNode->add(create<CountField>(),
+                                       {.size = {kHalfOfTheGame.width - kFieldsApart, top}});
     countField_->coveredArea = frame_.areaUnderBackButton();
     countField_->OnGoodAssetTouch = [](CountField*) { MainDepot::soundForGoodAssetTouch().play(); };
     countField_->OnCountWorkDidBecomeReady = [this](CountField*) {
