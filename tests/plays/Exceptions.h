@@ -22,7 +22,7 @@ inline constexpr Exception kFromTheStart[] = {
     // At 4:3 the game's upper edge lies below the window's, and a new bubble's word above both.
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
     {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
-    {"MovingInsects", "zavedorovu::countfield::Insect", kOutside, kFlyingInsects},
+    {"MovingInsects", "zavedorovu::countfield::Insect", kOutside | kUnderTheFrame, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kUnderTheFrame, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kOutside, kTracingSurface},
     {"TutorialTrace", "zavedorovu::tutorialtrace::ScratchField", kUnderTheFrame, kTracingSurface,

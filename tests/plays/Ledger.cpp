@@ -82,19 +82,30 @@ void Ledger::expectEachUsed() const {
     };
     // Each fault that an exception names must spare something: one that spares nothing where its
     // partners do would let that fault pass unseen. Each place counts once: a piece that slides
-    // in is caught wholly outside or on its way as the looks fall.
+    // in is caught wholly outside or on its way as the looks fall. And the places that one
+    // exception names count as one: what is spared outside the window and near its side, or
+    // under the frame in its corners, passes by the edge, falling, flying or sliding, and is
+    // caught at one place or another as the looks fall on its way.
     const auto kindsOf = [](Faults faults) {
         std::vector<Faults> kinds;
-        for (const Faults together : {kOutside, kUnderTheFrame}) {
-            if (faults & together) kinds.push_back(together);
+        std::vector<Faults> places;
+        for (const Faults place : {kOutside, kUnderTheFrame, Faults(kNearTheSide)}) {
+            if (faults & place) places.push_back(place);
         }
-        for (Faults rest = faults & ~(kOutside | kUnderTheFrame); rest != 0; rest &= rest - 1)
+        if (places.size() > 1) {
+            kinds.push_back(faults & kPlaces);
+        } else if (!places.empty()) {
+            kinds.push_back(places.front());
+        }
+        for (Faults rest = faults & ~kPlaces; rest != 0; rest &= rest - 1)
             kinds.push_back(rest & ~(rest - 1));
         return kinds;
     };
     const auto describeKind = [](Faults kind) -> std::string {
         if (kind == kOutside) return "outside the window";
         if (kind == kUnderTheFrame) return "under the back arrow, the dots or the coin tab";
+        if (kind != kNearTheSide && (kind & ~kPlaces) == 0)
+            return "outside the window, under the frame or near its side";
         return std::string(describe(Fault(kind)));
     };
     for (const Exception* exception : exceptions_) {

@@ -13,6 +13,8 @@
 // coin tab is: an exception that names one of them spares that place.
 inline constexpr Faults kOutside = kWhollyOutside | kCutByAnEdge;
 inline constexpr Faults kUnderTheFrame = kUnderTheBackArrow | kUnderTheDots | kUnderTheCoinTab;
+// Where a thing lies that passes by the window's edge.
+inline constexpr Faults kPlaces = kOutside | kUnderTheFrame | kNearTheSide;
 
 inline constexpr std::string_view kEveryLevel;
 inline constexpr std::string_view kEveryShape;

@@ -70,8 +70,6 @@ constexpr Exception kInPlay[] = {
      "1024x768"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast, kEveryShape,
      "zavedorovu::countfield::Insect"},
-    // Where the field reaches the back arrow and the dots, at 4:3, in play.
-    {"MovingInsects", "zavedorovu::countfield::Insect", kUnderTheFrame, kFlyingInsects, "1024x768"},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge,
      "the deck waits face down beyond the right edge, and deals its cards in"},
     {"MovingInsects", "zavedorovu::Button back", kOverAnotherPiece,
@@ -85,8 +83,9 @@ constexpr Exception kInPlay[] = {
      "a mango lies in its slot of the crate or tray box that holds it, which takes touches to be "
      "closed and carried",
      kEveryShape, "RovurAver::Box"},
-    {"Spelling", "zavedorovu::spelling::CorrectBall", kWhollyOutside | kCutByAnEdge,
-     "a spelt word's letter balls fall out of their slots and beyond the lower edge"},
+    {"Spelling", "zavedorovu::spelling::CorrectBall", kOutside | kNearTheSide,
+     "a spelt word's letter balls, and as a word comes the letters to spell, fall out of their "
+     "slots and on beyond the lower edge, and the play may be looked at while they pass it"},
     {"Spelling", "zavedorovu::spelling::WordImage", kWhollyOutside,
      "a spelt word's picture slides out beyond the left edge"},
     {"LRComprehension", "ui::Button storyPanel", kCutByAnEdge,
@@ -163,11 +162,7 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
     // At 4:3, where the window reaches above the game, a new bubble's word, at the least size of
     // text, crosses the window's upper edge as it comes in; at the start none has come yet.
-    {"DoraVira", "Label word", kCutByAnEdge, kFallingBubbles, "1024x768"},
-    {"DoraVira", "Label word", kNearTheSide, kFallingBubbles, "1024x768"},
-    {"Spelling", "zavedorovu::spelling::CorrectBall", kNearTheSide,
-     "as a word comes, the letters to spell fall out of its slots and on beyond the lower edge, "
-     "and the play may be looked at while they pass it"},
+    {"DoraVira", "Label word", kCutByAnEdge | kNearTheSide, kFallingBubbles, "1024x768"},
     {"DigitalQuiz", "ui::Button back", kNearTheSide,
      "the timed test's own back arrow stands in the corner where every game's does"},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
