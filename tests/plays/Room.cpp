@@ -82,8 +82,13 @@ std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) 
         Rect box = drawnSeenPartOf(*node, painting, /*byPixels=*/false);
         if (isEmpty(box) || holds(inner, box)) continue;
         box = drawnSeenPartOf(*node, painting, /*byPixels=*/true);
-        // What lies beyond the window's edges is the edges' to find.
-        if (isEmpty(box) || holds(inner, box) || !holds(window.grown(kTolerance), box)) continue;
+        if (isEmpty(box) || holds(inner, box)) continue;
+        // What lies beyond the window's edges is the edges' to find, and so are the texts on it,
+        // as the letter of a ball that falls out.
+        if (!holds(window.grown(kTolerance), box)) {
+            faulty.insert(node);
+            continue;
+        }
         const auto [side, away] = nearestSide(box);
         faulty.insert(node);
         // Rounded down to a tenth, so that 15.8 pixels never reads as the 16 it falls short of.

@@ -366,7 +366,11 @@ TEST_F(ScreenChecks, WhatANodeDrawsBeyondItsBoxIsWhereItLies) {
 TEST_F(ScreenChecks, WhatStandsNearerToTheWindowsSideThan16PixelsIsNearTheSide) {
     addCard(*screen, {600, 20}, "low");
     addCard(*screen, {2560 - 40 - kCard.width, 900}, "clear");
-    addCard(*screen, {1280, -200}, "cut");
+    // A piece that the lower edge cuts, as a ball that falls out, is the edges' to find, and so
+    // is the letter on it, though that lies in the window.
+    addCard(*screen, {1280, -200}, "cut")
+        ->add(Label::create("b", {.size = 90}),
+              {.at = {150, 210}, .anchor = Anchor::MiddleBottom, .name = "letter"});
     screen->add(Label::create("edge", {.size = 90}),
                 {.at = {1280, 1800 - 10}, .anchor = Anchor::MiddleTop, .name = "top"});
     const std::vector<Finding> findings = nearTheSides(kPixelsPerUnit);
