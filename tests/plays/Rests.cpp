@@ -12,6 +12,7 @@ constexpr Seconds kLongestMove = 4;   // after which what still moves is taken w
 constexpr Seconds kSettleTime = 1;
 // Bounds the looks at screens that keep changing between two moves, as a clock's hands do.
 constexpr int kMostNewScreensBetweenMoves = 4;
+constexpr int kFramesPerSecond = 60;
 constexpr int kFramesBetweenChecks = 6;
 // How long a screen on the way to a rest is drawn alike to stand still, longer than a page that
 // has turned away waits to be taken off; and how many frames are drawn to find it.
@@ -19,6 +20,10 @@ constexpr Seconds kStillFrameTime = 0.3f;
 constexpr int kMostFramesBetweenMoves = 12;
 // Stands in a layout for each piece to see that is shown, wherever it lies.
 const Rect kPieceToSee{{-1, -1}, {0, 0}};
+
+long frameAt(double time) {
+    return std::lround(time * kFramesPerSecond);
+}
 
 bool isPopupUp() {
     return closingPopup() != nullptr;
@@ -39,9 +44,7 @@ Rests::Rests(Rig& rig, Look look, bool waitsWithoutTouches)
     : rig_(rig),
       look_(std::move(look)),
       waitsWithoutTouches_(waitsWithoutTouches),
-      dueSince_(rig.now()),
-      stillSince_(rig.now()),
-      sameSince_(rig.now()) {
+      firstFrame_(frameAt(rig.now())) {
     rig_.setWatcher([this](Moment moment) { note(moment); });
 }
 
@@ -62,7 +65,7 @@ void Rests::note(Moment moment) {
             ++moves_;
             isDue_ = true;
             newScreensSinceMove_ = 0;
-            dueSince_ = stillSince_ = sameSince_ = rig_.now();
+            dueSince_ = stillSince_ = sameSince_ = frame();
             framesSinceMove_ = 0;
             piecesAtMove_ = piecesShown_;
             lastFrame_.clear();
@@ -78,7 +81,7 @@ void Rests::note(Moment moment) {
             }
             return;
         case Moment::Frame:
-            if (std::lround(rig_.now() * 60) % kFramesBetweenChecks != 0) return;
+            if (frame() % kFramesBetweenChecks != 0) return;
             sample();
             if (isDue_ && hasComeToRest()) {
                 lookNow(false);
@@ -139,17 +142,25 @@ void Rests::sample() {
     }
     const bool hasMoved = boxes != std::exchange(lastBoxes_, boxes);
     if (hasMoved) lastFrame_.clear();
-    if (hasMoved || isComingIn) sameSince_ = rig_.now();
-    if (hasMoved || isBusy) stillSince_ = rig_.now();
+    if (hasMoved || isComingIn) sameSince_ = frame();
+    if (hasMoved || isBusy) stillSince_ = frame();
     const bool wasWaiting =
         std::exchange(isWaiting_, input().isEnabled() && (isTouchable || waitsWithoutTouches_));
-    if (isWaiting_ && !wasWaiting) waitingSince_ = rig_.now();
+    if (isWaiting_ && !wasWaiting) waitingSince_ = frame();
+}
+
+long Rests::frame() const {
+    return frameAt(rig_.now()) - firstFrame_;
+}
+
+bool Rests::hasLasted(long since, Seconds time) const {
+    return frame() - since >= frameAt(time);
 }
 
 bool Rests::hasComeToRest() const {
     return isWaiting_ &&
-           (rig_.now() - stillSince_ >= kStillTime ||
-            (rig_.now() - dueSince_ >= kLongestMove && rig_.now() - waitingSince_ >= kSettleTime));
+           (hasLasted(stillSince_, kStillTime) ||
+            (hasLasted(dueSince_, kLongestMove) && hasLasted(waitingSince_, kSettleTime)));
 }
 
 bool Rests::isUnseen() const {
@@ -165,21 +176,21 @@ bool Rests::standsStillOnItsWay() {
     const bool isCandidate =
         piecesShown_ > piecesAtMove_ && newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
         framesSinceMove_ < kMostFramesBetweenMoves && !seen_.contains(flatten(lastBoxes_)) &&
-        rig_.now() - sameSince_ >= kStillTime;
+        hasLasted(sameSince_, kStillTime);
     if (!isCandidate) return false;
     ++framesSinceMove_;
-    std::vector<Color> frame = rig_.screenshot().pixels;
-    if (frame != lastFrame_) {
-        lastFrame_ = std::move(frame);
-        sameFrameSince_ = rig_.now();
+    std::vector<Color> pixels = rig_.screenshot().pixels;
+    if (pixels != lastFrame_) {
+        lastFrame_ = std::move(pixels);
+        sameFrameSince_ = frame();
         return false;
     }
-    return rig_.now() - sameFrameSince_ >= kStillFrameTime;
+    return hasLasted(sameFrameSince_, kStillFrameTime);
 }
 
 bool Rests::showsANewScreen() const {
     // What the play shows without waiting, as a worked example, moves on in shorter steps.
     const Seconds settle = isWaiting_ ? kSettleTime : kStillTime;
     return newScreensSinceMove_ < kMostNewScreensBetweenMoves &&
-           !seen_.contains(flatten(lastBoxes_)) && rig_.now() - sameSince_ >= settle;
+           !seen_.contains(flatten(lastBoxes_)) && hasLasted(sameSince_, settle);
 }

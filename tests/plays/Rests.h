@@ -51,20 +51,26 @@ private:
     bool isUnseen() const;
     bool showsANewScreen() const;
     bool standsStillOnItsWay();
+    // The frames of the play since its launch, and whether so long has passed since one of them.
+    // Counted whole, the play's checks fall on the same of its frames and its waits end on them
+    // wherever it comes in a test.
+    long frame() const;
+    bool hasLasted(long since, Seconds time) const;
 
     Rig& rig_;
     Look look_;
     bool waitsWithoutTouches_;
+    long firstFrame_ = 0;
     int moves_ = 0;
     bool isDue_ = true;  // the rest after the last move, or the start, has not been looked at
-    double dueSince_ = 0;
-    double stillSince_ = 0;  // since when nothing has moved and nothing has been busy
-    double sameSince_ = 0;   // since when nothing has moved, busy or not, nor waits to come in
+    long dueSince_ = 0;
+    long stillSince_ = 0;  // since when nothing has moved and nothing has been busy
+    long sameSince_ = 0;   // since when nothing has moved, busy or not, nor waits to come in
     bool isWaiting_ = false;
     // Since when the play has waited for a touch: what still moves is taken where it is only once
     // the play has also waited a while, so that a play that takes no touch while it shows a solved
     // problem is not looked at as the next problem's pieces come in.
-    double waitingSince_ = 0;
+    long waitingSince_ = 0;
     std::vector<Rect> lastBoxes_;
     std::set<std::vector<float>> seen_;  // the layouts already looked at in this play
     int newScreensSinceMove_ = 0;
@@ -74,7 +80,7 @@ private:
     // The frame last drawn of a screen on the way to a rest, since when it has been drawn alike,
     // and how many frames were drawn since the last move.
     std::vector<Color> lastFrame_;
-    double sameFrameSince_ = 0;
+    long sameFrameSince_ = 0;
     int framesSinceMove_ = 0;
     int piecesShown_ = 0;  // of the pieces to see, as the layout counts them
     int piecesAtMove_ = 0;
