@@ -397,13 +397,7 @@ protected:
                                  .signLanguage = screen().signLanguage,
                                  .review = screen().review,
                                  .debug = screen().debug};
-        rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
-        rig->waitForTitle();
-        const float counting = Onlooker::countingLabelHeightIn(*rig, shape());
-        const float least = leastTextHeight(float(shape().height) / winSize().height);
-        ASSERT_GE(counting + Onlooker::kHeightRounding, least)
-            << "the counting game's smallest label is drawn lower than the least height of a text";
-        rig.reset();
+        ASSERT_TRUE(Onlooker::countingLabelsReachTheLeastHeight(shape()));
         rig.emplace(options);
         rig->waitForTitle();
         onlooker.emplace(*rig, shape());

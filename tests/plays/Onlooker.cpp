@@ -17,9 +17,11 @@ Onlooker::Onlooker(Rig& rig, const WindowShape& shape)
       pixelsPerUnit_(pixelsPerUnitAt(shape)),
       leastTextHeight_(::leastTextHeight(pixelsPerUnit_)) {}
 
-float Onlooker::countingLabelHeightIn(Rig& rig, const WindowShape& shape) {
+testing::AssertionResult Onlooker::countingLabelsReachTheLeastHeight(const WindowShape& shape) {
     const float pixelsPerUnit = pixelsPerUnitAt(shape);
     float least = 0;
+    Rig rig({.width = shape.width, .height = shape.height});
+    rig.waitForTitle();
     rig.launch("Counting", 1);
     const Rests rests(rig, [&](const std::string& moment, bool isPopupUp, Standing) {
         const bool isBetween = moment.find("a new screen") != std::string::npos;
@@ -27,7 +29,11 @@ float Onlooker::countingLabelHeightIn(Rig& rig, const WindowShape& shape) {
         if (height > 0) least = least > 0 ? std::min(least, height) : height;
     });
     rig.play();
-    return least;
+    const float required = ::leastTextHeight(pixelsPerUnit);
+    if (least + kHeightRounding >= required) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the counting game's smallest label is drawn " << least
+           << " pixels high, lower than the least height of a text, " << required;
 }
 
 std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own, bool isPopupUp,

@@ -4,6 +4,8 @@
 // current or chosen. Both tests look through one onlooker, so that a rule reaches every screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "plays/Legibility.h"
 #include "plays/Rests.h"
 
@@ -35,10 +37,10 @@ public:
 
     // Holds every text to the least size of a game's text at the game's scale in this window.
     Onlooker(Rig& rig, const WindowShape& shape);
-    // Plays the counting game's first level, from the title, to find its smallest label: at the
-    // rests after its moves, the closing popup and the screens between them left out. In window
-    // pixels; 0 when no label was found. The title is up again after it.
-    static float countingLabelHeightIn(Rig& rig, const WindowShape& shape);
+    // Plays the counting game's first level in a rig of its own, and holds its smallest label, at
+    // the rests after its moves, to the least height of a text: the closing popup and the screens
+    // between them left out. Nothing of it reaches a rig made after it.
+    static testing::AssertionResult countingLabelsReachTheLeastHeight(const WindowShape& shape);
 
     float leastTextHeight() const {
         return leastTextHeight_;

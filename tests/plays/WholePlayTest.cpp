@@ -5,6 +5,7 @@
 // reach out of their key or card, and nothing of the game is drawn above the popup's dimming.
 #include <gmock/gmock.h>
 
+#include "base/Random.h"
 #include "engine/Store.h"
 #include "plays/Exceptions.h"
 #include "plays/Ledger.h"
@@ -16,6 +17,13 @@ namespace {
 
 constexpr std::string_view kFlyingPast =
     "the insects fly past and over one another, and the one to be caught can be under another";
+
+constexpr std::string_view kShadowOnTheChart =
+    "the shadow of a piece let go away from its place falls on the chart's numbers at its edge";
+
+constexpr std::string_view kBoardTooFull =
+    "a card dropped on one that is not its partner pushes that one aside, and on a board too full "
+    "for it to lie clear of every card, it lies the least over the one it lies most over";
 
 constexpr std::string_view kKeeperFlies =
     "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
@@ -65,9 +73,8 @@ constexpr Exception kInPlay[] = {
      kEveryShape, "AnimalPiece"},
     {"HundredPuzzle", "Sprite number", kHiddenInPart,
      "a piece let go away from its place stays where it was let go, over the chart's numbers too"},
-    {"HundredPuzzle", "Sprite number", kFaint,
-     "the shadow of a piece let go away from its place falls on the chart's numbers at its edge",
-     "1024x768"},
+    {"HundredPuzzle", "Sprite number", kFaint, kShadowOnTheChart, "1024x768"},
+    {"HundredPuzzle", "Sprite number", kFaint, kShadowOnTheChart, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOverAnotherPiece, kFlyingPast, kEveryShape,
      "zavedorovu::countfield::Insect"},
     {"MovingInsects", "zavedorovu::Button back", kWhollyOutside | kCutByAnEdge,
@@ -145,6 +152,9 @@ constexpr Exception kInPlay[] = {
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
     {"WordKicker", "Sprite goalkeeper", kOutside, kKeeperFlies},
+    {"WordWindow", "Sprite stone", kOutside,
+     "the stones come down onto the board from beyond the upper edge, and a paw carries those "
+     "taken away off beyond it, where they are put away"},
     {"VuzuZarira", "Sprite goalkeeper", kOutside, kKeeperFlies},
     {"EquationMaker", "Sprite balloon", kCutByAnEdge,
      "the balloons that carry the solved sum rise from the lower edge, and their strings hang down "
@@ -168,6 +178,11 @@ constexpr Exception kInPlay[] = {
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
      "the pieces of the picture interlock, knob in hollow, where they are laid, and a piece let go "
      "away from its place stays where it was let go"},
+    // At 4:3 the board is higher, and the card pushed aside finds room clear of the rest.
+    {"ShapeMatching", "ShapeMatchingCard", kCrowded, kBoardTooFull, "1280x900",
+     "ShapeMatchingCard"},
+    {"ShapeMatching", "ShapeMatchingCard", kCrowded, kBoardTooFull, "1920x1080",
+     "ShapeMatchingCard"},
     {"RovurAver", "RovurAver::Mango", kCrowded,
      "the mangoes lie side by side in the slots of the crate or tray box that holds them"},
     {"ReadingBird", "Sprite bird", kCovered,
@@ -295,18 +310,30 @@ std::vector<std::string_view> marksIn(std::string_view game, MarkWeight weight) 
     return names;
 }
 
+std::string_view playName(Manner manner, bool isComingBack) {
+    if (isComingBack) return "coming back";
+    return manner == Manner::Right ? "played right" : "erring first";
+}
+
+// Each play is its own: it plays alike whatever came before it in the case or in the test
+// program, so that a case run alone does what it does among the others, and its rests are looked
+// at on the same of its frames.
+void launchOwnPlay(Rig& rig, const std::string& game, const PlayableLevel& level,
+                   std::string_view play) {
+    rig.beginOwnPlay(fmt::format("{} level {}, {}", game, levelName(level), play));
+    rig.launch(game, level.level, level.parameter);
+}
+
 class WholePlay : public testing::TestWithParam<std::tuple<std::string, WindowShape>> {
 protected:
     void SetUp() override {
-        rig.emplace(RigOptions{.width = shape().width, .height = shape().height});
+        // The counting game, whose labels every text was once measured by, must reach the least
+        // height too; in a rig of its own, so that nothing of it (the coins that it gives, the
+        // time that it takes, what it draws at random) reaches the case's play.
+        ASSERT_TRUE(Onlooker::countingLabelsReachTheLeastHeight(shape()));
+        rig.emplace(options());
         rig->waitForTitle();
         onlooker.emplace(*rig, shape());
-        // The counting game, whose labels every text was once measured by, is played first in
-        // every case, so that each game's play begins as it always has, and reaches the least
-        // height too.
-        const float counting = Onlooker::countingLabelHeightIn(*rig, shape());
-        ASSERT_GE(counting + Onlooker::kHeightRounding, onlooker->leastTextHeight())
-            << "the counting game's smallest label is drawn lower than the least height of a text";
         const Player::Description& player = Player::all().at(game());
         lookAlsoFor(player.piecesToSee, player.picturesThatRead, player.dimmings);
     }
@@ -318,6 +345,7 @@ protected:
         EXPECT_EQ(Object::liveCount(), 0) << "nodes were leaked";
     }
 
+    RigOptions options() const { return {.width = shape().width, .height = shape().height}; }
     const std::string& game() const { return std::get<0>(GetParam()); }
     const WindowShape& shape() const { return std::get<1>(GetParam()); }
 
@@ -325,12 +353,10 @@ protected:
     // shows what it offers a child who comes back to it.
     void playLevel(const PlayableLevel& level, Manner manner, bool isComingBack = false) {
         const std::string name = levelName(level);
-        const std::string_view play = isComingBack              ? "coming back"
-                                      : manner == Manner::Right ? "played right"
-                                                                : "erring first";
+        const std::string_view play = playName(manner, isComingBack);
         if (manner == Manner::Right && !isComingBack) onlooker->contrast().forget();
         if (!isComingBack) forgetSavedAnswers();
-        rig->launch(game(), level.level, level.parameter);
+        launchOwnPlay(*rig, game(), level, play);
         const OwnNodes own{
             shapesToTellApartIn(game(), MarkWeight::AsAShape),
             marksIn(game(), MarkWeight::AsAShape), marksIn(game(), MarkWeight::ByItsCore),
@@ -436,5 +462,84 @@ INSTANTIATE_TEST_SUITE_P(Pack, WholePlay,
                              return std::get<0>(info.param) + "_" +
                                     shapeName(std::get<1>(info.param));
                          });
+
+// What a play did, as the whole play sees it: each look, on which of the play's frames, and where
+// what is to be seen or touched lay then; and all that the app did that can be seen from outside,
+// records and sounds with their time stamps, each on its frame of the play.
+std::vector<std::string> traceOfAPlay(Rig& rig, const std::string& game, Manner manner) {
+    const PlayableLevel level = playableLevels().at(game).front();
+    launchOwnPlay(rig, game, level, playName(manner, false));
+    const double start = rig.now();
+    const auto frameOf = [&](double time) { return std::lround((time - start) * 60); };
+    std::vector<std::string> trace;
+    const Rests rests(rig, [&](const std::string& moment, bool isPopupUp, Standing standing) {
+        trace.push_back(fmt::format("{}: {}{} ({})", frameOf(rig.now()), moment,
+                                    isPopupUp ? ", popup" : "", int(standing)));
+        for (Node* node : nodesToSee()) {
+            trace.push_back(fmt::format("  {} {}", describe(*node), placeOf(extentOf(*node))));
+        }
+    });
+    rig.play(manner);
+    for (const char* kind : {"event", "host", "sound", "scene"}) {
+        for (Json::Value entry : rig.journal().ofKind(kind)) {
+            const double time = entry["t"].asDouble();
+            if (time < start) continue;  // the title's, before the launch
+            entry.removeMember("t");
+            trace.push_back(fmt::format("{}: {}", frameOf(time), toLine(entry)));
+        }
+    }
+    return trace;
+}
+
+// Where two traces part, with what each says there.
+std::string whereTheyPart(const std::vector<std::string>& one,
+                          const std::vector<std::string>& other) {
+    const auto [mine, theirs] = std::ranges::mismatch(one, other);
+    if (mine == one.end() && theirs == other.end()) return "nowhere";
+    return fmt::format("at line {}: \"{}\" against \"{}\"", mine - one.begin(),
+                       mine == one.end() ? "the end" : *mine,
+                       theirs == other.end() ? "the end" : *theirs);
+}
+
+// A play of the whole play does the same wherever it comes: in a rig just started, after the rig
+// has let time pass and drawn at random, as another play before it would, and in a rig started
+// after others, in the same program. The games draw at random (the word kicker), move on every
+// frame (spelling's letters fall) or seed the C library's `rand` from the wall clock (the sentence
+// bridge).
+class OwnPlay : public testing::TestWithParam<std::string> {};
+
+TEST_P(OwnPlay, IsTheSameWhateverCameBefore) {
+    const RigOptions options{.width = 1024, .height = 768};
+    std::vector<std::string> alone;
+    {
+        Rig rig(options);
+        rig.waitForTitle();
+        alone = traceOfAPlay(rig, GetParam(), Manner::ErrFirst);
+    }
+    ASSERT_FALSE(alone.empty());
+    {
+        Rig other(options);
+        other.waitForTitle();
+        other.launch("Counting", 1);
+        other.play(Manner::ErrFirst);
+    }
+    {
+        Rig rig(options);
+        rig.waitForTitle();
+        rig.wait(6.1);  // past the title's intro, and not on a sixth frame
+        for (int draws = 0; draws < 13; ++draws) randomInt(0, 99);
+        const auto after = traceOfAPlay(rig, GetParam(), Manner::ErrFirst);
+        EXPECT_TRUE(after == alone)
+            << "after time and chance were spent, it parts " << whereTheyPart(after, alone);
+    }
+    Rig rig(options);
+    rig.waitForTitle();
+    const auto again = traceOfAPlay(rig, GetParam(), Manner::ErrFirst);
+    EXPECT_TRUE(again == alone) << "in a rig after others, it parts "
+                                << whereTheyPart(again, alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, OwnPlay,
+                         testing::Values("WordKicker", "Spelling", "SentenceBridge"));
 
 }  // namespace

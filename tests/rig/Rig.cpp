@@ -31,6 +31,13 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kStillFrames = 6;
 constexpr Seconds kTitleIntroTime = 5;  // until the title has come to rest
 
+// FNV-1a, which stays the same from build to build and machine to machine.
+std::uint32_t stableHash(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+    return hash;
+}
+
 Json::Value entryWith(const char* field, const std::string& text) {
     Json::Value entry;
     entry[field] = text;
@@ -68,7 +75,7 @@ Rig::Rig(RigOptions options)
       monkeyRandom_(options_.seed) {
     resetSingletons();
     zavedorovu::Random::seed(options_.seed);
-    Clock::setSource([this] { return kStartOfTime + now(); });
+    Clock::setSource([this] { return kStartOfTime + now() - clockSetAt_; });
     observe();
 
     const Modes modes{.signLanguage = options_.signLanguage, .review = options_.review};
@@ -118,9 +125,10 @@ void Rig::relaunchAfterTheEnd() {
     resetSingletons();
     fingers_.clear();
     loops_.clear();
+    launchedAt_ = now();
 
     zavedorovu::Random::seed(options_.seed + 1);
-    Clock::setSource([this] { return kStartOfTime + now(); });
+    Clock::setSource([this] { return kStartOfTime + now() - clockSetAt_; });
     observe();
     const Modes modes{.signLanguage = options_.signLanguage, .review = options_.review};
     if (options_.state.empty()) {
@@ -206,6 +214,13 @@ std::string Rig::sceneName() const {
 
 double Rig::now() const {
     return double(frames_) / kFramesPerSecond;
+}
+
+void Rig::beginOwnPlay(std::string_view name) {
+    waitForTitle();
+    if (const Seconds intro = kTitleIntroTime - (now() - launchedAt_); intro > 0) wait(intro);
+    zavedorovu::Random::seed(stableHash(fmt::format("{} {}", options_.seed, name)));
+    clockSetAt_ = now();
 }
 
 void Rig::step() {

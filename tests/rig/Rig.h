@@ -114,6 +114,12 @@ public:
     void background();
     void foreground();
     void waitForTitle();
+    // Makes what comes next depend on `name` alone, not on what the rig did before: once the
+    // title has come to rest, its intro and the warm-up after the splash over, the shared random
+    // stream restarts from the rig's seed and the name, and the wall clock is set back to the
+    // rig's first moment. Just before a launch, it lets a play named after its game, level and
+    // manner play the same wherever it comes in a test.
+    void beginOwnPlay(std::string_view name);
     // Starts a game, book, quiz or video as a curriculum entry would, once the title is up.
     void launch(const std::string& name, int level, const std::string& parameter = {});
     // Starts a level that the level chooser offers as a text, as a tap on it there does.
@@ -198,6 +204,8 @@ private:
     std::vector<std::string> complaints_;
     Weak<Node> lastScene_;
     std::mt19937 monkeyRandom_;
+    double launchedAt_ = 0;  // the app's last launch, by the rig's clock
+    double clockSetAt_ = 0;  // the moment at which the wall clock last read the start of time
     double actingMs_ = 0;
     int menuDepth_ = 0;  // of the scene stack when no play was last seen running
     // A curriculum check names a game as current without beginning it, so a play runs only once
