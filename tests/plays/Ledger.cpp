@@ -97,8 +97,14 @@ void Ledger::expectEachUsed() const {
         } else if (!places.empty()) {
             kinds.push_back(places.front());
         }
-        for (Faults rest = faults & ~kPlaces; rest != 0; rest &= rest - 1)
-            kinds.push_back(rest & ~(rest - 1));
+        // So do lying over a piece and crowding it, for one exception: as its partner's size
+        // changes, a piece that lies on its edge lies over more or less of it.
+        Faults rest = faults & ~kPlaces;
+        if ((rest & kOverAnotherPiece) && (rest & kCrowded)) {
+            kinds.push_back(kOverAnotherPiece | kCrowded);
+            rest &= ~(kOverAnotherPiece | kCrowded);
+        }
+        for (; rest != 0; rest &= rest - 1) kinds.push_back(rest & ~(rest - 1));
         return kinds;
     };
     const auto describeKind = [](Faults kind) -> std::string {
@@ -106,9 +112,13 @@ void Ledger::expectEachUsed() const {
         if (kind == kUnderTheFrame) return "under the back arrow, the dots or the coin tab";
         if (kind != kNearTheSide && (kind & ~kPlaces) == 0)
             return "outside the window, under the frame or near its side";
+        if (kind == (kOverAnotherPiece | kCrowded)) return "over another piece or crowding it";
         return std::string(describe(Fault(kind)));
     };
     for (const Exception* exception : exceptions_) {
+        // Of one of several lines for a piece, which: the piece that it may lie over.
+        const std::string over =
+            exception->over.empty() ? "" : fmt::format(" by {}", exception->over);
         if ((exception->spares & kOverAnotherPiece) && exception->over.empty()) {
             ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
                           << " names no piece that it may lie over, and would spare it over "
@@ -118,14 +128,15 @@ void Ledger::expectEachUsed() const {
         const Faults spared = usedOf(exception);
         if (spared == 0) {
             ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
-                          << " spares nothing now; take it off (" << exception->reason << ")";
+                          << over << " spares nothing now; take it off (" << exception->reason
+                          << ")";
             continue;
         }
         for (const Faults kind : kindsOf(exception->spares & looksFor_)) {
             if ((spared & kind) != 0) continue;
             ADD_FAILURE() << game_ << " at " << shape_ << ": the exception for " << exception->node
-                          << " spares nothing " << describeKind(kind) << " now; take that off ("
-                          << exception->reason << ")";
+                          << over << " spares nothing " << describeKind(kind)
+                          << " now; take that off (" << exception->reason << ")";
         }
     }
     for (const KnownFailure* known : knownFailures_) {

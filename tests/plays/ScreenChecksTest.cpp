@@ -696,18 +696,24 @@ TEST(Ledger, FailsForWhatItDoesNotExcuseAndForWhatExcusesNothing) {
 
 // The places that one exception names are where a thing that passes by the edge is caught as the
 // looks fall: sparing it at one of them uses them all, though not the other faults named with them.
+// So are lying over a piece and crowding it, where less of it lies on its partner.
 TEST(Ledger, CountsThePlacesOfAThingThatPassesByTheEdgeAsOne) {
     const Exception exceptions[] = {
         {"Game", "Ball", kOutside | kNearTheSide | kSmall,
          "it falls out of its slot, and is small"},
         {"Game", "Bird", kOutside | kUnderTheFrame, "it flies off past the back arrow"},
-        {"Game", "Card", kNearTheSide, "it stands at the side"}};
+        {"Game", "Card", kNearTheSide, "it stands at the side"},
+        {"Game", "Speaker", kOverAnotherPiece | kCrowded, "it lies on the page's edge", kEveryShape,
+         "Answer"}};
     const auto finding = [](std::string node, Fault fault) {
         return Finding{node, node + " 'cat'", fault, ""};
     };
     Ledger ledger("Game", {1280, 900}, exceptions, {});
     EXPECT_FALSE(ledger.judge("1", "after move 1", finding("Ball", kNearTheSide)));
     EXPECT_FALSE(ledger.judge("1", "after move 1", finding("Bird", kCutByAnEdge)));
+    Finding crowding = finding("Speaker", kCrowded);
+    crowding.over = "Answer";
+    EXPECT_FALSE(ledger.judge("1", "after move 1", crowding));
     EXPECT_THAT(failuresOf([&] { ledger.expectEachUsed(); }),
                 ElementsAre(HasSubstr("the exception for Ball spares nothing small now"),
                             HasSubstr("the exception for Card spares nothing now")));
