@@ -129,6 +129,8 @@ constexpr Exception kInPlay[] = {
     // Where less of the speaker lies over an answer of the page beneath, it is found crowding it.
     {"LRComprehension", "LRSoundButton", kOverAnotherPiece | kCrowded, kSpeakerOverThePage,
      kEveryShape, "quiz::TextAnswerItem"},
+    {"LRComprehension", "LRSoundButton", kOverAnotherPiece | kCrowded, kSpeakerOverThePage,
+     kEveryShape, "quiz::WordBlock"},
     {"LRComprehension", "Sprite listening", kOverAnotherPiece,
      "the ear above the speaker of a story to listen to lies on its panel, over the question page "
      "while the panel is open",
