@@ -154,9 +154,6 @@ constexpr Exception kInPlay[] = {
      "the wheel's letters above and below the one that it shows roll in and out of its window, "
      "where the window's frame lies over their ends"},
     {"WordKicker", "Sprite goalkeeper", kOutside, kKeeperFlies},
-    {"WordWindow", "Sprite stone", kOutside,
-     "the stones come down onto the board from beyond the upper edge, and a paw carries those "
-     "taken away off beyond it, where they are put away"},
     {"VuzuZarira", "Sprite goalkeeper", kOutside, kKeeperFlies},
     {"EquationMaker", "Sprite balloon", kCutByAnEdge,
      "the balloons that carry the solved sum rise from the lower edge, and their strings hang down "

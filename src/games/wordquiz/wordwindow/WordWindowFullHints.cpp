@@ -156,7 +156,7 @@ void WordWindowScene::playSubStone(const std::string& image) {
     const float x = slotX(s), y = getCurLinePosY();
     const bool mirrored = s % kRow > 4;
     Node* hand = sequenceNode->add(create<Node>(), {.at = {x, top}});
-    Sprite* carried = addStone(image, {0, 0}, hand);
+    Sprite* carried = addCarriedStone(image, {0, 0}, *hand);
     carried->setVisible(false);
     addPaw(*hand, picture(getCatFilename()), mirrored ? Vec2(-40, 480) : Vec2(60, 480), mirrored);
     Sprite* outline = addPlace(picture("wordwindow-stone-empty.png"), {x, y});
@@ -181,7 +181,7 @@ void WordWindowScene::playSubStonePack(const std::string& image) {
     const int a = accumulateCount;
     Node* pack = sequenceNode->add(create<Node>(), {.at = {0, screen - y + 150}});
     Node* carried = pack->add(create<Node>(), {.visible = false});
-    for (int i = 0; i < kRow; ++i) addStone(image, {slotX(i), y}, carried);
+    for (int i = 0; i < kRow; ++i) addCarriedStone(image, {slotX(i), y}, *carried);
     Node* carrier = pack->add(create<Node>());
     carrier->addIfAny(NineSlice::create(picture("wordwindow-stone-case.png")),
                       {.at = {1283, y + 5}, .size = kCase});

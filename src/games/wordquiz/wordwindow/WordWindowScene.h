@@ -100,6 +100,8 @@ private:
     void resetSequence();
     void releaseSequence();
     Sprite* addStone(const std::string& image, Vec2 at, Node* parent = nullptr);
+    // A stone that a paw carries off the board beyond the window's edge: no longer one to count.
+    Sprite* addCarriedStone(const std::string& image, Vec2 at, Node& paw);
     // The outline or dark mark of where a stone stands or stood.
     Sprite* addPlace(const std::string& image, Vec2 at, Node* parent = nullptr);
     Node* addRow(const std::string& image, float y, int firstSlot, Node* parent = nullptr);

@@ -122,6 +122,10 @@ Sprite* WordWindowScene::addStone(const std::string& image, Vec2 at, Node* paren
         ->add(Sprite::create(image), {.at = at, .name = "stone"});
 }
 
+Sprite* WordWindowScene::addCarriedStone(const std::string& image, Vec2 at, Node& paw) {
+    return paw.add(Sprite::create(image), {.at = at, .name = "carried"});
+}
+
 Sprite* WordWindowScene::addPlace(const std::string& image, Vec2 at, Node* parent) {
     return (parent ? parent : sequenceNode)
         ->add(Sprite::create(image), {.at = at, .name = "place"});
