@@ -162,6 +162,18 @@ class EquationMakerTest(unittest.TestCase):
                 writing = luminance(np.array(self.WRITING, dtype=float))
                 self.assertGreaterEqual(((writing + 0.05) / (ground.max() + 0.05)), 4.5)
 
+    def test_every_kind_of_fish_stands_at_3_to_1_on_a_card(self) -> None:
+        from content.games.arithmetic.equationmaker import drawings as equations
+        from content.kit.palette import CREAM
+
+        bare = canvas(*equations.FISH)
+        paper = canvas(*equations.FISH, rect(*equations.FISH, CREAM))
+        for colour in equations.FISH_KINDS:
+            with self.subTest(colour=colour):
+                fish = equations.fish(colour).asset()
+                measured = shapes_contrast(fish, bare.asset(), paper.asset())
+                self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
+
 
 class WordGamesTest(unittest.TestCase):
     def test_the_word_matrix_words_stand_out_on_every_block_and_head(self) -> None:

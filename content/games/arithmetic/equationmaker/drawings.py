@@ -50,7 +50,9 @@ OBJECTS = {
 CUPS = {"cup_grapejuice": "cup-with-straw", "cup_milk": "glass-of-milk", "cup_tea": "hot-beverage"}
 #: Six flavours of one ice cream, by the turn of its colour.
 ICE_CREAM_TURNS = [0, 60, 120, 180, 240, 300]
-FISH_KINDS = [CORAL, SUN, INDIGO, LEAF, PINK, AMBER]
+#: Each kind of fish, deep enough to stand at 3:1 on a card's cream as a thing to count: a sun
+#: yellow, an amber, a pink and a leaf green stood there at 1.4, 1.8, 2.1 and 2.8:1.
+FISH_KINDS = [CORAL, darker(SUN, 0.45), INDIGO, darker(LEAF, 0.1), darker(PINK, 0.3), PLUM]
 
 
 def sky() -> Art:
