@@ -268,6 +268,43 @@ TEST(HundredPuzzle, EveryTenPiecesInTurnShowAllTenColours) {
     }
 }
 
+// Two waiting pieces of one colour side by side, or one above the other, read as one piece. Rows
+// of waiting pieces stand at most 72 apart, and the pieces of a row 24 or 8.
+TEST(HundredPuzzle, NoTwoNeighboursWaitInOneColour) {
+    const auto colour = [](const HundredPiece& piece) {
+        const Color c = piece.children()[2]->children().front()->color();
+        return std::tuple{c.r, c.g, c.b};
+    };
+    const auto waitingBox = [](const HundredPiece& piece) {
+        const Rect tiles = piece.tilesBox();
+        return Rect(piece.position() + tiles.origin * piece.scale(), tiles.size * piece.scale());
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 900}, {1920, 1080}}) {
+        for (int level = 1; level <= 13; ++level) {
+            for (const std::uint32_t seed : {1u, 2u, 3u}) {
+                Game game(level, {.width = width, .height = height, .seed = seed});
+                const std::vector<HundredPiece*>& pieces = game.scene().pieces();
+                for (std::size_t a = 0; a < pieces.size(); ++a) {
+                    for (std::size_t b = a + 1; b < pieces.size(); ++b) {
+                        if (colour(*pieces[a]) != colour(*pieces[b])) continue;
+                        const Rect one = waitingBox(*pieces[a]);
+                        const Rect other = waitingBox(*pieces[b]);
+                        const float apartX =
+                            std::max(one.minX(), other.minX()) - std::min(one.maxX(), other.maxX());
+                        const float apartY =
+                            std::max(one.minY(), other.minY()) - std::min(one.maxY(), other.maxY());
+                        const bool beside =
+                            (apartY < 0 && apartX < 72) || (apartX < 0 && apartY < 72);
+                        EXPECT_FALSE(beside) << fmt::format(
+                            "{}x{} level {} seed {}: {} and {}", width, height, level, seed,
+                            answerText(pieces[a]->cells()), answerText(pieces[b]->cells()));
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A hundred loose pieces are drawn in a few calls only while every picture of them, numbers
 // included, comes from one texture.
 TEST(HundredPuzzle, EveryTileAndNumberIsAFrameOfOneSheet) {

@@ -39,6 +39,63 @@ const std::vector<Color> kPalette{
     {45, 90, 227, 255},  {241, 108, 195, 255},
 };
 
+// Side by side in a row, or one above the other in the next: no further apart than rows stand.
+bool waitBeside(const Rect& a, const Rect& b) {
+    const float apartX = std::max(a.minX(), b.minX()) - std::min(a.maxX(), b.maxX());
+    const float apartY = std::max(a.minY(), b.minY()) - std::min(a.maxY(), b.maxY());
+    const float within = kMostTrayRowGap + 1;
+    return (apartY < 0 && apartX < within) || (apartX < 0 && apartY < within);
+}
+
+// Two pieces of one colour side by side, or one above the other, read as one piece: pieces of one
+// size trade places, each trade leaving fewer such pairs, until none is left or no trade helps.
+// The colours stay those of the order in which the pieces were made.
+void keepColorsApart(std::vector<size_t>& byTurn, const std::vector<Rect>& places,
+                     const std::vector<Color>& colors) {
+    const size_t count = places.size();
+    std::vector<std::vector<size_t>> neighbours(count);
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!waitBeside(places[a], places[b])) continue;
+            neighbours[a].push_back(b);
+            neighbours[b].push_back(a);
+        }
+    }
+    const auto sameColor = [&](size_t a, size_t b) {
+        return colors[byTurn[a]] == colors[byTurn[b]];
+    };
+    const auto pairsAt = [&](size_t place) {
+        return std::ranges::count_if(neighbours[place],
+                                     [&](size_t other) { return sameColor(place, other); });
+    };
+    // How many pairs of one colour a trade of the two places leaves, less than before.
+    const auto gain = [&](size_t a, size_t b) {
+        const auto before = pairsAt(a) + pairsAt(b);
+        std::swap(byTurn[a], byTurn[b]);
+        const auto after = pairsAt(a) + pairsAt(b);
+        std::swap(byTurn[a], byTurn[b]);
+        return before - after;
+    };
+    for (bool traded = true; traded;) {
+        traded = false;
+        for (size_t place = 0; place < count; ++place) {
+            if (pairsAt(place) == 0) continue;
+            std::ptrdiff_t best = 0;
+            size_t with = place;
+            for (size_t other = 0; other < count; ++other) {
+                if (other == place || places[other].size != places[place].size) continue;
+                if (const std::ptrdiff_t more = gain(place, other); more > best) {
+                    best = more;
+                    with = other;
+                }
+            }
+            if (with == place) continue;
+            std::swap(byTurn[place], byTurn[with]);
+            traded = true;
+        }
+    }
+}
+
 }  // namespace
 
 Ref<Scene> HundredPuzzleScene::createScene(int level) {
@@ -95,8 +152,9 @@ Ref<HundredPiece> HundredPuzzleScene::createPiece(const Cells& cells) {
 }
 
 // The pieces wait beside the chart, side by side in rows, the tallest first and otherwise in a
-// random order, and all smaller when they would not fit there at the size of their places (the
-// ten rows or columns, or all hundred numbers), so that none hides another or the chart.
+// random order with no two of one colour next to each other, and all smaller when they would not
+// fit there at the size of their places (the ten rows or columns, or all hundred numbers), so that
+// none hides another or the chart.
 void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made) {
     std::vector<size_t> byTurn = shuffledTurns(made.size());
     std::ranges::stable_sort(byTurn, std::ranges::greater(),
@@ -117,17 +175,25 @@ void HundredPuzzleScene::layOutPieces(const std::vector<Ref<HundredPiece>>& made
         if (tray.scale >= leastWaitingScale()) break;
     }
 
+    std::vector<Color> colors;
+    for (size_t piece = 0; piece < made.size(); ++piece) colors.push_back(nextColor());
+    std::vector<Rect> places;
+    for (size_t turn = 0; turn < byTurn.size(); ++turn) {
+        places.push_back(Rect::around(tray.middles[turn], sizes[turn] * tray.scale));
+    }
+    keepColorsApart(byTurn, places, colors);
+
     for (size_t turn = 0; turn < byTurn.size(); ++turn) {
         const Ref<HundredPiece>& piece = made[byTurn[turn]];
         const Rect tiles = piece->tilesBox();
         piece->waitAt(tray.scale,
                       tray.middles[turn] - (tiles.origin + tiles.size.middle()) * tray.scale);
     }
-    for (const Ref<HundredPiece>& piece : made) {
-        piece->setPlaceScale(chartScale_);
-        setTargetForPiece(piece.get());
-        piece->setColor(nextColor());
-        gameNode_->add(piece, {.z = HundredPiece::kLooseZOrder});
+    for (size_t piece = 0; piece < made.size(); ++piece) {
+        made[piece]->setPlaceScale(chartScale_);
+        setTargetForPiece(made[piece].get());
+        made[piece]->setColor(colors[piece]);
+        gameNode_->add(made[piece], {.z = HundredPiece::kLooseZOrder});
     }
 }
 
