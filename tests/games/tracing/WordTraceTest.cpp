@@ -134,7 +134,9 @@ TEST(WordTrace, TheBonusWordStandsClearOfTheBoardsFrame) {
         const float foot = word->boundingBox().minY();
         const float windowFoot = visibleArea(*bonus.parent()).minY();
         EXPECT_GE(foot - windowFoot, 70 + 20);
-        if (windowFoot < -40) EXPECT_FLOAT_EQ(foot, BonusNode::kCaptionFoot.y);
+        if (windowFoot < -40) {
+            EXPECT_FLOAT_EQ(foot, BonusNode::kCaptionFoot.y);
+        }
     }
 }
 

@@ -61,7 +61,9 @@ TEST(FreeChoice, ANameIsDrawnNarrowerOnlyAsFarAsItsRowNeeds) {
             const Label* name = find<Label>(findNamed(game, find<FreeChoiceDrawer>()));
             ASSERT_TRUE(name) << game;
             EXPECT_GE(name->scaleX() / name->scaleY(), 0.85f) << game;
-            if (std::string_view(game) == "LetterTracingCard") EXPECT_EQ(name->lineCount(), lines);
+            if (std::string_view(game) == "LetterTracingCard") {
+                EXPECT_EQ(name->lineCount(), lines);
+            }
             names.push_back(name->worldBox());
         }
         for (size_t index = 1; index < names.size(); ++index) {
