@@ -26,8 +26,10 @@ constexpr Vec2 kSuggestOffsetA{0, 32 + 80};
 constexpr Vec2 kSuggestOffsetB{205, -75 + 80};
 constexpr float kDanceDrop = 330;
 // Straight below the bird the prompter hid the bird's legs and shadow, and the two read as one
-// stack; beside it they dance as a pair.
-constexpr float kDanceAside = 580;
+// stack; beside it they dance as a pair. Its widest frame reaches 248 left of its middle, and the
+// closing popup's ribbon 480 right of the window's: this far aside, the ribbon's end stays clear
+// of its head when the popup comes up over the dance.
+constexpr float kDanceAside = 780;
 constexpr Seconds kInvitationWait = 3;
 constexpr Seconds kDanceCallbackDelay = 1;
 
