@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "games/books/BookPlayer.h"
 #include "games/books/reader/BookFit.h"
+#include "games/books/reader/TextLayout.h"
 #include "games/books/reader/WordButton.h"
 #include "plays/OnScreen.h"
 #include "toolkit/Fonts.h"
@@ -126,42 +127,55 @@ TEST(BookPages, ALandscapeCoversTitleStandsClearOfItsPicture) {
     EXPECT_GE(belowTitle, aboveTitle / 2) << "below " << belowTitle << ", above " << aboveTitle;
 }
 
-// Below a landscape page's picture, the words stand as far from the picture above them and from
-// the page's number below them as their lines stand apart, so that the number does not read as a
-// line of the text.
-TEST(BookPages, ALandscapePagesWordsStandApartFromItsPictureAndNumber) {
-    for (const char* name : {"book2", "en_turtle"}) {
-        Rig rig({.width = 1280, .height = 900});
-        rig.launch("Book", 0, name);
-        BookView& view = rig.waitFor<BookView>();
-        for (int index = 1; index < std::ssize(view.book().pages) - 1; ++index) {
-            view.viewPage(index);
-            rig.step();
-            BookPage& page = *view.currentPage();
-            std::set<float> lineFeet;
-            std::optional<Rect> words;
-            for (WordButton* word : findAll<WordButton>(&page)) {
-                const Rect letters = word->lettersBox();
-                lineFeet.insert(letters.minY());
-                words = words ? words->united(letters) : letters;
-            }
-            ASSERT_TRUE(words && lineFeet.size() >= 2) << name << " page " << index;
-            // The lines' boxes are as high as each other.
-            const float lineGap = *std::next(lineFeet.begin()) - words->minY() -
-                                  (words->maxY() - *std::prev(lineFeet.end()));
-            float number = 0;
-            for (Label* label : findAll<Label>(&page)) {
-                if (label->name() == "pageNumber") number = label->worldBox().maxY();
-            }
-            float picture = 0;
-            for (Sprite* sprite : findAll<Sprite>(page.opening().imageView)) {
-                picture = sprite->worldBox().minY();
-            }
-            const std::string where = fmt::format("{} page {}", name, index);
-            EXPECT_GE(words->minY() - number, lineGap) << where << ": the number";
-            EXPECT_GE(picture - words->maxY(), lineGap) << where << ": the picture";
+// A page's number stands below its words, or below its picture, as far from them as the words'
+// lines stand apart, so that it does not read as one more line of the text; and a landscape page's
+// words stand so far below its picture.
+void expectRoomAroundTheWords(BookPage& page, const std::string& where) {
+    std::set<float> lineFeet;
+    std::optional<Rect> words;
+    float em = 0, lineHeight = 0;
+    for (WordButton* word : findAll<WordButton>(&page)) {
+        const Rect letters = word->lettersBox();
+        lineFeet.insert(letters.minY());
+        words = words ? words->united(letters) : letters;
+        lineHeight = letters.size.height;
+        for (Label* label : findAll<Label>(word)) {
+            em = label->drawnFontSize() * letters.size.height / label->height();
         }
     }
+    ASSERT_TRUE(words) << where << " has no words";
+    // The nearest two lines are two of a paragraph; a page of one line is spaced as any other.
+    float lineAdvanceSeen = lineAdvance(em);
+    for (auto foot = lineFeet.begin(); std::next(foot) != lineFeet.end(); ++foot) {
+        lineAdvanceSeen = std::min(lineAdvanceSeen, *std::next(foot) - *foot);
+    }
+    const float lineGap = lineAdvanceSeen - lineHeight;
+    std::optional<Rect> picture;
+    for (Sprite* sprite : findAll<Sprite>(page.opening().imageView)) picture = sprite->worldBox();
+    const auto across = [](const Rect& one, const Rect& other) {
+        return one.minX() < other.maxX() && other.minX() < one.maxX();
+    };
+    for (Label* label : findAll<Label>(&page)) {
+        if (label->name() != "pageNumber") continue;
+        const Rect number = label->worldBox();
+        for (const auto& [above, what] : {std::pair{words, "words"}, {picture, "picture"}}) {
+            if (!above || !across(*above, number) || above->midY() < number.maxY()) continue;
+            EXPECT_GE(above->minY() - number.maxY(), lineGap)
+                << where << " number " << label->text() << " lies near its " << what << ", "
+                << above->minY() - number.maxY() << " below it, its lines " << lineGap << " apart";
+        }
+    }
+    if (picture && picture->minY() > words->maxY()) {
+        EXPECT_GE(picture->minY() - words->maxY(), lineGap) << where << " words near the picture";
+    }
+}
+
+// The licence's logo reads as a picture of its own among the credits, not as a speck between them.
+void expectALogoThatReads(BookPage& page, const std::string& where) {
+    const std::vector<Sprite*> pictures = findAll<Sprite>(page.opening().textView);
+    ASSERT_THAT(pictures, SizeIs(1)) << where;
+    const Size logo = pictures.front()->worldBox().size;
+    EXPECT_GE(std::min(logo.width, logo.height), 2 * kSmallestTextSize) << where << " logo";
 }
 
 std::vector<std::string> booksOfThePack() {
@@ -259,8 +273,13 @@ TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
             for (int index = 0; index < std::ssize(view.book().pages); ++index) {
                 view.viewPage(index);
                 rig.step();
-                expectFinished(*view.currentPage(), covers, margin,
-                               fmt::format("{}, page {}:", where, index + 1));
+                const std::string page = fmt::format("{}, page {}:", where, index + 1);
+                expectFinished(*view.currentPage(), covers, margin, page);
+                if (view.book().pages[index].isCreditPage) {
+                    expectALogoThatReads(*view.currentPage(), page);
+                } else {
+                    expectRoomAroundTheWords(*view.currentPage(), page);
+                }
             }
         }
     }

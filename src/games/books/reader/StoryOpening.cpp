@@ -24,6 +24,9 @@ constexpr Size kPortraitGrainHalf{640, 859};
 constexpr Size kPortraitPictureBox{1110, 1500};
 // As wide as the picture, so that a long page keeps its words at the least size within it.
 constexpr Size kPortraitTextBox{1110, 1500};
+// 40 above the page's middle, so that the number below a full page stands further from its words
+// than their lines stand apart, rather than read as one more line; the picture stands level.
+constexpr Vec2 kPortraitBoxMiddle{640, 940};
 
 constexpr char kLandscapeGrain[] = "Books/book_horizontal_inside_pagespread_texture.png";
 constexpr Size kLandscapePictureBox{1820, 1274};
@@ -32,7 +35,9 @@ constexpr Vec2 kLandscapePictureFoot{1240, 390};
 // words than their lines stand apart, rather than read as one more line.
 constexpr Rect kLandscapeTextBox = Rect::around({1240, 310}, {2000, 300});
 
-constexpr Rect kSquarePictureBox = Rect::around({760, 880}, {1200, 1000});
+// 20 higher than the rules put it, so that a text of two lines below it stands as far from it as
+// its lines stand apart.
+constexpr Rect kSquarePictureBox = Rect::around({760, 900}, {1200, 1000});
 constexpr Rect kSquareTextBox = Rect::around({760, 240}, {1200, 300});
 constexpr float kSquarePageNumX = 1280;
 
@@ -69,7 +74,7 @@ Opening::Half addPortraitHalf(Node& table, Side side, MVBookLayout layout) {
 // Adds the box in the middle of a portrait page, and what lies over it.
 Node* printPortraitHalf(Node& half, Side side, Size boxSize, std::int64_t number,
                         float leastTextSize) {
-    Node* box = addBox(half, boxSize, half.middle(), Anchor::Middle);
+    Node* box = addBox(half, boxSize, kPortraitBoxMiddle, Anchor::Middle);
     addGrain(half, side, halfOf(kPortraitGrain, side, kPortraitGrainHalf));
     centrePageNum(number, half, leastTextSize);
     return box;

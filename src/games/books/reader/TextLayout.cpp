@@ -57,7 +57,7 @@ private:
                 if (!std::exchange(first, false)) x += space();
                 setWord(word, x);
             }
-            pen_.y -= kLineAdvance * fontSize_;
+            pen_.y -= lineAdvance(fontSize_);
         }
     }
 
@@ -113,6 +113,10 @@ float shrinkage(float length, float room) {
 
 float spaceWidth(float fontSize) {
     return kSpace * fontSize;
+}
+
+float lineAdvance(float fontSize) {
+    return kLineAdvance * fontSize;
 }
 
 TextLayout layOutBySentence(const MeasuredText& text, Size box, float leastScale) {

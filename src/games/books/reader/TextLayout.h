@@ -22,6 +22,8 @@ struct TextLayout {
 
 // The gap between two words.
 float spaceWidth(float fontSize);
+// From the top of one line to the top of the next.
+float lineAdvance(float fontSize);
 
 // Each sentence starts a line of its own, and only the width is fitted. A sentence that would be
 // shrunk below `leastScale` runs on to the next line instead.
