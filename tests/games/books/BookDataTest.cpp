@@ -197,9 +197,12 @@ TEST(TextLayout, ALoneLastWordTakesTheWordBeforeItAlong) {
     // Four words fit a line of 440; the fifth would stand alone.
     EXPECT_THAT(layOutWrapped(textOfWords({{5}}), {440, 500}).corners,
                 ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(220, 0), Vec2(0, -30), Vec2(110, -30)));
-    // A line of three keeps its words, and one word that does not fit beside another stays.
+    // Three words of a line of 330 share it with the fourth, two and two.
     EXPECT_THAT(layOutWrapped(textOfWords({{4}}), {330, 500}).corners,
-                ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(220, 0), Vec2(0, -30)));
+                ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(0, -30), Vec2(110, -30)));
+    // A line of two keeps its words, and one word that does not fit beside another stays.
+    EXPECT_THAT(layOutWrapped(textOfWords({{3}}), {220, 500}).corners,
+                ElementsAre(Vec2(0, 0), Vec2(110, 0), Vec2(0, -30)));
 }
 
 TEST(TextLayout, WrapsATallTextWiderAndShrinksIt) {

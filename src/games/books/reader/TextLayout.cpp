@@ -11,8 +11,9 @@ namespace {
 constexpr float kSpace = 0.5f;
 constexpr float kLineAdvance = 1.5f;
 constexpr float kParagraphGap = 1;
-// A line keeps at least this many words when it hands its last down to a lone word below it.
-constexpr int kWordsToSpare = 3;
+// A line keeps at least this many words when it hands its last down to a lone word below it:
+// "Monkey picks / four mangoes." rather than "Monkey picks four / mangoes.".
+constexpr int kWordsToSpare = 2;
 
 struct TypesetOptions {
     // Without one, lines end only where sentences do.
