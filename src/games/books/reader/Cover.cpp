@@ -3,6 +3,7 @@
 
 #include "engine/Label.h"
 #include "games/books/reader/Bindery.h"
+#include "toolkit/Labels.h"
 
 using namespace bindery;
 
@@ -63,11 +64,13 @@ constexpr Rect kLandscapeBindingRight{85, 0, 65, 1800};
 constexpr char kSquareBorder[] = "Books/square/_alphabet_book_border.jpg";
 constexpr Size kSquarePictureBox{909, 909};
 
+// In lines as even as their number allows: "How Bees / Make Honey", not "How Bees Make / Honey".
 void addTitle(Node& box, const std::string& title, const CoverDesign& design, float least) {
     const auto addLabel = [&](Color color, Vec2 offset, const char* name) {
         const auto label = Label::create(
             title,
             {.size = kTitleSize, .color = color, .box = {box.width(), 0}, .align = Align::Center});
+        MavoUtil::balanceLines(*label);
         const float fit = std::min(1.0f, box.height() / label->height());
         box.add(label, {.at = box.middle() + offset,
                         .scale = std::max(fit, least / kTitleSize),
