@@ -17,14 +17,17 @@ SAGE_CLOTH, THREAD = "#cfe0b4", "#b23a32"
 FOLD = "#5a4020"
 ARROW_SIZE, ARROW_RADIUS = (108, 240), 48
 #: Across the licence's logo and its picture: at 90 the logo stood 34 pixels across at 1024 x 768,
-#: a speck under the lines of the credits; at 200 it stands about as high as two of them.
-LOGO_SIZE, LOGO_PICTURE_SIZE = 200, 138
+#: a speck under the lines of the credits; at 200 it stands about as high as two of them. Its rim
+#: outlines the cream disc on a square book's white page.
+LOGO_SIZE, LOGO_PICTURE_SIZE, LOGO_RIM = 200, 138, 6
 
 
 def recipe(pack: Pack) -> None:
     books = pack.folder("Books")
     books["book_vertical_bg.jpg"] = scenery.boards(colour=darker(WOOD, 0.08))
-    books["cc_logo.png"] = circle(LOGO_SIZE, CREAM).holding(emoji("open-book", LOGO_PICTURE_SIZE))
+    books["cc_logo.png"] = circle(LOGO_SIZE, CREAM, stroke=PAPER_EDGE, thickness=LOGO_RIM).holding(
+        emoji("open-book", LOGO_PICTURE_SIZE)
+    )
     for side in ("left", "right"):
         books[f"book_arrow_{side}_normal.png"] = _arrow(side, pressed=False)
         books[f"book_arrow_{side}_active.png"] = _arrow(side, pressed=True)

@@ -25,8 +25,9 @@ constexpr float kLogoGap = 0.4f;
 constexpr float kNarrowestShare = 0.5f;
 constexpr int kNarrowingSteps = 10;
 
-// On the portrait back cover's plate.
+// On the portrait back cover's plate, as the pack draws it.
 constexpr float kPlateMiddle = 1450;
+constexpr float kPlateHeight = 200;
 
 constexpr Color kCream{255, 249, 225};
 constexpr Color kBrown{98, 61, 29};
@@ -46,19 +47,23 @@ struct CreditsDesign {
     // The title's lines are no wider than this share of the column: on a portrait book's back
     // cover they keep clear of its top left corner, where the back arrow lies.
     float titleShare = 1;
-    // Where the middle of the title stands on the plate that the cover has for it, the rest
-    // hanging below; without a plate the column stands in the middle of its area.
+    // Where the middle of the title stands, the rest hanging below; without it the column stands
+    // in the middle of its area.
     std::optional<float> titleMiddle;
+    // Of the plate that the cover has for the title, if any: the credits hang below the plate.
+    float plateHeight = 0;
 };
 
-constexpr CreditsDesign portraitDesign(Color titleColor) {
+// A portrait book's back cover has room for the title, 1450 up, on a plate or bare.
+constexpr CreditsDesign portraitDesign(Color titleColor, float plateHeight) {
     return {.area = Rect::around({610, 900}, {1110, 1700}),
             .titleColor = titleColor,
             .creditsColor = kBrown,
             .smallPrintColor = kBrown,
             .noticeSize = 20,
             .titleShare = 0.8f,
-            .titleMiddle = kPlateMiddle};
+            .titleMiddle = kPlateMiddle,
+            .plateHeight = plateHeight};
 }
 
 // Light on the dark cloth, as the title is: the dark brown stood at 2.3:1 on it.
@@ -118,19 +123,25 @@ Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsD
         centredLabel(linesOf(page, kLicence), std::max(kLicenceSize, least), smallPrint, width)};
     const float gaps[] = {kTitleGap * least, kNoticeGap * least, kLogoGap * least,
                           kLogoGap * least};
+    // Each part stands in the middle of its room; the title's is its plate, where it has one, so
+    // that the credits start below the plate's edge rather than on it.
+    const auto roomOf = [&](int index) {
+        const float height = column[index]->height();
+        return index == 0 ? std::max(height, design.plateHeight) : height;
+    };
 
     float height = 0;
-    for (const Ref<Node>& part : column) height += part->height();
+    for (int index = 0; index < std::ssize(column); ++index) height += roomOf(index);
     for (const float gap : gaps) height += gap;
-    const float top = design.titleMiddle ? *design.titleMiddle + column[0]->height() / 2
-                                         : design.area.midY() + height / 2;
+    const float top =
+        design.titleMiddle ? *design.titleMiddle + roomOf(0) / 2 : design.area.midY() + height / 2;
     Node* box = opening.textView =
         addBox(half, {width, height}, {design.area.midX(), top}, Anchor::MiddleTop);
     float y = height;
-    for (int index = 0; const Ref<Node>& part : column) {
-        box->add(part, {.at = {width / 2, y}, .anchor = Anchor::MiddleTop});
-        y -= part->height() + (index < std::ssize(gaps) ? gaps[index] : 0);
-        ++index;
+    for (int index = 0; index < std::ssize(column); ++index) {
+        box->add(column[index],
+                 {.at = {width / 2, y - roomOf(index) / 2}, .anchor = Anchor::Middle});
+        y -= roomOf(index) + (index < std::ssize(gaps) ? gaps[index] : 0);
     }
     return opening;
 }
@@ -163,11 +174,11 @@ Opening buildTraditionalBack(Node& table) {
 Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& page, float least) {
     switch (layout) {
         case MVBookLayout::Portrait:
-            return printed(buildPortraitBack(table), Side::Left, page, portraitDesign(kCream),
-                           least);
+            return printed(buildPortraitBack(table), Side::Left, page,
+                           portraitDesign(kCream, kPlateHeight), least);
         case MVBookLayout::PortraitTraditional:
-            return printed(buildTraditionalBack(table), Side::Left, page, portraitDesign(kRedBrown),
-                           least);
+            return printed(buildTraditionalBack(table), Side::Left, page,
+                           portraitDesign(kRedBrown, 0), least);
         case MVBookLayout::Square:
             return printed({addSquareHalf(table, Side::Left), addSquareHalf(table, Side::Right)},
                            Side::Right, page, kSquareDesign, least);
