@@ -62,6 +62,7 @@ void CourseScene::initWithType(CoopType type) {
     backButton_->onBack = [] { eventLog().courseChoice_End(); };
     setupDebug();
     keepClearOfSides();
+    keepClearOfTopAndFoot();
     keepClearOfBackArrow();
     fillEdges();
 }
@@ -82,6 +83,27 @@ void CourseScene::keepClearOfSides() {
     const float span = right - left;
     home_.scale *= (span - 2 * overreach) / span;
     coop_->setScale(home_.scale);
+    keepTextsAtTheirSize();
+}
+
+// Fitted to the width of a window of 16:9, the coop reached from the window's foot, which cut its
+// floor beam, to 3 pixels below its top, where its sign stood: the whole coop stands as much
+// smaller as keeps its foot and its sign's top the margin of the toolkit inside, or below the
+// developer's band.
+void CourseScene::keepClearOfTopAndFoot() {
+    const Rect reach = reachableArea(*this);
+    const float ceiling = developerPanel_ ? height() - developerPanel_->height() : reach.maxY();
+    const float centre = home_.at.y;
+    float top = titleBoard_->worldBox().maxY(), foot = coop_->boundingBox().minY();
+    const float room = ceiling - reach.minY();
+    if (top - foot > room) {
+        const float shrink = room / (top - foot);
+        home_.scale *= shrink;
+        top = centre + (top - centre) * shrink;
+        foot = centre + (foot - centre) * shrink;
+    }
+    home_.at.y += std::max(0.0f, reach.minY() - foot) - std::max(0.0f, top - ceiling);
+    coop_->apply({.at = home_.at, .scale = home_.scale});
     keepTextsAtTheirSize();
 }
 

@@ -93,6 +93,7 @@ private:
     void standBelowPanel();
     void keepTextsAtTheirSize();
     void keepClearOfSides();
+    void keepClearOfTopAndFoot();
     void keepClearOfBackArrow();
     void arrangePanel();
     void addBuilding();

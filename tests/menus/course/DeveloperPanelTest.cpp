@@ -7,6 +7,7 @@
 #include "menus/course/CoopScene2.h"
 #include "menus/course/DeveloperPanel.h"
 #include "rig/WindowShapes.h"
+#include "toolkit/Reach.h"
 
 using namespace testing;
 using enum CourseScene::CoopType;
@@ -96,23 +97,33 @@ TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWi
     }
 }
 
-// Below the band the coop stands smaller, and a wide window's sides showed black beside its
-// scenery: the scenery reaches both sides in every shape of window.
-TEST(DeveloperPanel, LeavesTheSceneryCoveringTheWindowsSides) {
+// Fitted to the width of a window of 16:9, the coop's floor beam lay under the window's lower edge
+// and its sign 3 pixels below the upper; below the band it stands smaller, and a wide window's
+// sides showed black beside its scenery. In every shape of window, with the band or without, the
+// sign and the coop's foot keep the margin inside, and the scenery reaches both sides.
+TEST(DeveloperPanel, LeavesTheCoopWholeInTheWindowWithSceneryToItsSides) {
     for (const WindowShape window : kShapes) {
-        for (const auto type : {Math, Literacy}) {
-            SCOPED_TRACE(fmt::format("{}x{}, course {}", window.width, window.height, int(type)));
-            MenuRig rig({.width = window.width, .height = window.height});
-            currentUser().debugMode = true;
-            rig.showCourse(CoopScene::createScene(type));
-            std::optional<Rect> scenery;
-            for (const Sprite* sprite : findAll<Sprite>()) {
-                if (!sprite->picture().ends_with("coop-bg.png")) continue;
-                scenery = scenery ? scenery->united(sprite->worldBox()) : sprite->worldBox();
+        for (const bool debug : {false, true}) {
+            for (const auto type : {Math, Literacy}) {
+                SCOPED_TRACE(fmt::format("{}x{}, course {}, debug {}", window.width, window.height,
+                                         int(type), debug));
+                MenuRig rig({.width = window.width, .height = window.height});
+                currentUser().debugMode = debug;
+                rig.showCourse(CoopScene::createScene(type));
+                const Rect reach = reachableArea(*stage().runningScene());
+                const Room* room = find<Room>();
+                ASSERT_TRUE(room);
+                EXPECT_GE(room->parent()->worldBox().minY(), reach.minY() - 0.5f);
+                EXPECT_LE(findPicture("woodpanel_title")->worldBox().maxY(), reach.maxY() + 0.5f);
+                std::optional<Rect> scenery;
+                for (const Sprite* sprite : findAll<Sprite>()) {
+                    if (!sprite->picture().ends_with("coop-bg.png")) continue;
+                    scenery = scenery ? scenery->united(sprite->worldBox()) : sprite->worldBox();
+                }
+                ASSERT_TRUE(scenery);
+                EXPECT_LE(scenery->minX(), 0);
+                EXPECT_GE(scenery->maxX(), stage().runningScene()->width());
             }
-            ASSERT_TRUE(scenery);
-            EXPECT_LE(scenery->minX(), 0);
-            EXPECT_GE(scenery->maxX(), stage().runningScene()->width());
         }
     }
 }
