@@ -25,9 +25,12 @@ constexpr float kLogoGap = 0.4f;
 constexpr float kNarrowestShare = 0.5f;
 constexpr int kNarrowingSteps = 10;
 
-// On the portrait back cover's plate, as the pack draws it.
-constexpr float kPlateMiddle = 1450;
-constexpr float kPlateHeight = 200;
+struct Plate {
+    float middle;
+    float height;
+};
+// On the portrait back cover, as the pack draws it.
+constexpr Plate kPortraitPlate{.middle = 1450, .height = 200};
 
 constexpr Color kCream{255, 249, 225};
 constexpr Color kBrown{98, 61, 29};
@@ -47,23 +50,22 @@ struct CreditsDesign {
     // The title's lines are no wider than this share of the column: on a portrait book's back
     // cover they keep clear of its top left corner, where the back arrow lies.
     float titleShare = 1;
-    // Where the middle of the title stands, the rest hanging below; without it the column stands
-    // in the middle of its area.
-    std::optional<float> titleMiddle;
-    // Of the plate that the cover has for the title, if any: the credits hang below the plate.
-    float plateHeight = 0;
+    // The plate that the cover has for the title, if any: the title stands in its middle and the
+    // rest hangs below it. Without one the column stands in the middle of its area.
+    std::optional<Plate> plate;
 };
 
-// A portrait book's back cover has room for the title, 1450 up, on a plate or bare.
-constexpr CreditsDesign portraitDesign(Color titleColor, float plateHeight) {
+// A portrait back cover's title stands on its plate. The traditional cover is bare cloth, and
+// its column stands in the middle: hung from where the plate would be, it stood 88 pixels below
+// the cover's top and 49 above its foot at 1024 x 768.
+constexpr CreditsDesign portraitDesign(Color titleColor, std::optional<Plate> plate) {
     return {.area = Rect::around({610, 900}, {1110, 1700}),
             .titleColor = titleColor,
             .creditsColor = kBrown,
             .smallPrintColor = kBrown,
             .noticeSize = 20,
             .titleShare = 0.8f,
-            .titleMiddle = kPlateMiddle,
-            .plateHeight = plateHeight};
+            .plate = plate};
 }
 
 // Light on the dark cloth, as the title is: the dark brown stood at 2.3:1 on it.
@@ -127,14 +129,14 @@ Opening printed(Opening opening, Side side, const MavoPage& page, const CreditsD
     // that the credits start below the plate's edge rather than on it.
     const auto roomOf = [&](int index) {
         const float height = column[index]->height();
-        return index == 0 ? std::max(height, design.plateHeight) : height;
+        return index == 0 && design.plate ? std::max(height, design.plate->height) : height;
     };
 
     float height = 0;
     for (int index = 0; index < std::ssize(column); ++index) height += roomOf(index);
     for (const float gap : gaps) height += gap;
     const float top =
-        design.titleMiddle ? *design.titleMiddle + roomOf(0) / 2 : design.area.midY() + height / 2;
+        design.plate ? design.plate->middle + roomOf(0) / 2 : design.area.midY() + height / 2;
     Node* box = opening.textView =
         addBox(half, {width, height}, {design.area.midX(), top}, Anchor::MiddleTop);
     float y = height;
@@ -175,10 +177,10 @@ Opening buildCredits(Node& table, MVBookLayout layout, const MavoPage& page, flo
     switch (layout) {
         case MVBookLayout::Portrait:
             return printed(buildPortraitBack(table), Side::Left, page,
-                           portraitDesign(kCream, kPlateHeight), least);
+                           portraitDesign(kCream, kPortraitPlate), least);
         case MVBookLayout::PortraitTraditional:
             return printed(buildTraditionalBack(table), Side::Left, page,
-                           portraitDesign(kRedBrown, 0), least);
+                           portraitDesign(kRedBrown, std::nullopt), least);
         case MVBookLayout::Square:
             return printed({addSquareHalf(table, Side::Left), addSquareHalf(table, Side::Right)},
                            Side::Right, page, kSquareDesign, least);
