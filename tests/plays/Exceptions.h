@@ -10,8 +10,6 @@ inline constexpr std::string_view kTracingSurface =
     "a tracing surface hears touches beyond its paper, so that a stroke that slips off goes on";
 inline constexpr std::string_view kNextTanks =
     "the next problem's tanks wait beyond the right edge";
-inline constexpr std::string_view kFallingBubbles =
-    "the word bubbles come into the sky from above its upper edge";
 
 inline constexpr Exception kFromTheStart[] = {
     {"SentenceBridge", "Label word", kWhollyOutside,
@@ -19,9 +17,6 @@ inline constexpr Exception kFromTheStart[] = {
     {"PlaceValue", "Label nextTank100Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank10Title", kWhollyOutside, kNextTanks},
     {"PlaceValue", "Label nextTank1Title", kWhollyOutside, kNextTanks},
-    // At 4:3 the game's upper edge lies below the window's, and a new bubble's word above both.
-    {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1280x900"},
-    {"DoraVira", "Label word", kWhollyOutside | kCutByAnEdge, kFallingBubbles, "1920x1080"},
     {"MovingInsects", "zavedorovu::countfield::Insect", kOutside | kUnderTheFrame, kFlyingInsects},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kUnderTheFrame, kTracingSurface},
     {"NumberTracingExt", "zavedorovu::tracefield::TraceField", kOutside, kTracingSurface},

@@ -169,9 +169,6 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
-    // At 4:3, where the window reaches above the game, a new bubble's word, at the least size of
-    // text, crosses the window's upper edge as it comes in; at the start none has come yet.
-    {"DoraVira", "Label word", kCutByAnEdge | kNearTheSide, kFallingBubbles, "1024x768"},
     {"DigitalQuiz", "ui::Button back", kNearTheSide,
      "the timed test's own back arrow stands in the corner where every game's does"},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,

@@ -38,8 +38,17 @@ WordList waitForWords(Rig& rig, size_t count) {
     return game.fallingWords();
 }
 
+// A child reads a word before typing it: a bubble that still swells into the sky is waited for.
 void tapKeys(Rig& rig, const std::string& text) {
-    for (const char symbol : text) rig.tap(find<KeyboardNode>()->KeyNodes.at({symbol}));
+    const auto isSwelling = [] {
+        return std::ranges::any_of(findAll<TargetTextNode>(), [](const TargetTextNode* bubble) {
+            return bubble->isSwelling();
+        });
+    };
+    for (const char symbol : text) {
+        rig.waitUntil([&] { return !isSwelling(); }, "a bubble to come whole into the sky");
+        rig.tap(find<KeyboardNode>()->KeyNodes.at({symbol}));
+    }
 }
 
 }  // namespace doravira_player

@@ -3,6 +3,7 @@
 #include "games/spelling/DoraViraPlayer.h"
 #include "games/spelling/fallingwords/DoraVira.h"
 #include "rig/WindowShapes.h"
+#include "toolkit/Reach.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 
 namespace {
@@ -195,6 +196,8 @@ TEST(DoraVira, ABubbleIsNotBornOverOneThatCameJustBefore) {
     }
 }
 
+// Clear of the margin along the window's upper edge, too, from the moment that they come: a word
+// is typed as soon as it can be read.
 TEST(DoraVira, BubblesFallWhollyInTheWindowBesideTheBackArrowAndTheCounter) {
     // Far more bubbles than the sky holds apart, so that many are born where there is least room.
     const std::string level = R"({"levels": [{"level_number": 3, "prelude_duration": 0,
@@ -214,6 +217,8 @@ TEST(DoraVira, BubblesFallWhollyInTheWindowBesideTheBackArrowAndTheCounter) {
             const Rect box = bubble->worldBox();
             EXPECT_GE(box.minX(), std::max(0.0f, arrow.maxX())) << bubble->TitleText.value;
             EXPECT_LE(box.maxX(), std::min(winSize().width, counter.minX()))
+                << bubble->TitleText.value;
+            EXPECT_LE(box.maxY(), winSize().height - windowMarginInWorld())
                 << bubble->TitleText.value;
         }
     }

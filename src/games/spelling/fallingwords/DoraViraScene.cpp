@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/GameFrame.h"
+#include "toolkit/Reach.h"
 
 namespace zavedorovu::doravira {
 namespace {
@@ -20,7 +21,6 @@ constexpr float kClockFontSize = 30;  // the clock keeps time unseen
 constexpr float kCounterFontSize = kSmallestTextSize;
 
 constexpr Size kBubbleSize = WordBubble::defaultSize();
-constexpr float kBirthY = kGameSize.height - kBubbleSize.height / 4;
 constexpr float kUprightPhase =
     0.75f * kFullTurn;  // no sway, so that a bubble lands where it should
 constexpr int kMostSways = 3;
@@ -144,8 +144,10 @@ void DoraViraScene::appendNewTargetTextNode() {
     if (word.empty()) return;
 
     const float x = birthX();
-    TargetTextNode* target = TargetTextNodes.emplace_back(GameNode->add(create<TargetTextNode>()));
-    target->apply({.at = {x, kBirthY}, .anchor = Anchor::MiddleBottom});
+    TargetTextNode* target = GameNode->add(create<TargetTextNode>());
+    target->apply({.at = {x, birthY()}, .anchor = Anchor::MiddleBottom});
+    target->swellIn();
+    TargetTextNodes.push_back(target);
 
     target->Running.follow(Running);
     target->TitleText.update(word);
@@ -160,13 +162,21 @@ void DoraViraScene::appendNewTargetTextNode() {
     target->OnTimeOver = [this](TargetTextNode& landed) { handleTimeOver(landed); };
 }
 
+// A new bubble comes whole into the sky, at the top of what the window shows of it, clear of the
+// margin along the window's edge: where the window reaches above the game, as at 4:3, higher than
+// the game's own top. Its word can be read, and typed, from the moment that it comes.
+float DoraViraScene::birthY() const {
+    return reachableArea(*GameNode).maxY() - kBubbleSize.height;
+}
+
 // A random place across the sky, of those that keep the new bubble clear of the ones that have
 // not yet fallen their own height; where none does, the one with the most room.
 float DoraViraScene::birthX() const {
     const auto [low, high] = birthSpan();
+    const float y = birthY();
     std::vector<float> near;
     for (const TargetTextNode* other : TargetTextNodes) {
-        if (kBirthY - other->position().y < kBubbleSize.height) near.push_back(other->position().x);
+        if (y - other->position().y < kBubbleSize.height) near.push_back(other->position().x);
     }
     std::ranges::sort(near);
 
@@ -205,12 +215,13 @@ float DoraViraScene::roomiestX(const std::vector<float>& near, float low, float 
     return best;
 }
 
-// The middles that keep a swaying bubble whole in the window and beside, not under, the back
-// arrow and the counter, past which it comes in at the top of the sky.
+// The middles that keep a swaying bubble whole in the window, clear of the margin along its
+// sides, and beside, not under, the back arrow and the counter, by which it comes at the top of
+// the sky.
 std::pair<float, float> DoraViraScene::birthSpan() const {
     const float reach = kBubbleSize.width / 2 +
                         kMostSwayRatio * Vec2(kBubbleSize.width, kBubbleSize.height).length();
-    const Rect window = visibleArea(*GameNode);
+    const Rect window = reachableArea(*GameNode);
     const float low = std::max({window.minX(), 0.0f, boxInGame(*BackButton).maxX()}) + reach;
     const float high =
         std::min({window.maxX(), kGameSize.width, boxInGame(*CounterLabel).minX()}) - reach;

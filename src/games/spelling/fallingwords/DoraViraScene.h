@@ -56,6 +56,7 @@ private:
     void handleWordRegenClockValueUpdated();
 
     void appendNewTargetTextNode();
+    float birthY() const;
     float birthX() const;
     static float roomiestX(const std::vector<float>& near, float low, float high);
     std::pair<float, float> birthSpan() const;

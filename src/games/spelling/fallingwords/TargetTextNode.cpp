@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Actions.h"
+
 namespace zavedorovu::doravira {
+namespace {
+
+constexpr Seconds kSwellTime = 0.3f;
+constexpr int kSwellTag = 1;
+
+}  // namespace
 
 void TargetTextNode::init() {
     clearInternals();
@@ -28,7 +36,7 @@ void TargetTextNode::clearInternals() {
 
 void TargetTextNode::refreshChildNodes() {
     removeAllChildren();
-    addBubble();
+    Bubble = addBubble();
     addTitleLabel();
 }
 
@@ -37,6 +45,17 @@ Vec2 TargetTextNode::positionAt(Seconds time) const {
     const float phase = std::lerp(StartPhase.value, StopPhase.value, fallen);
     const float sway = std::cos(phase) * diagonal() * SwayRatio.value;
     return StartPosition.value.lerp(StopPosition.value, fallen) + Vec2{sway, 0};
+}
+
+void TargetTextNode::swellIn() {
+    for (Node* part : {static_cast<Node*>(Bubble), static_cast<Node*>(TitleLabel)}) {
+        part->setScale(0);
+        part->run(ease(scaleTo(kSwellTime, 1), curve::backOut), kSwellTag);
+    }
+}
+
+bool TargetTextNode::isSwelling() const {
+    return Bubble->hasAction(kSwellTag) || TitleLabel->hasAction(kSwellTag);
 }
 
 void TargetTextNode::checkForTextMatch() {

@@ -26,12 +26,18 @@ public:
     std::function<void(TargetTextNode&)> OnTextMatch;
     std::function<void(TargetTextNode&)> OnTimeOver;
 
+    // The bubble and its word swell from nothing where it appears, whole in the sky.
+    void swellIn();
+    bool isSwelling() const;
+
 private:
     void clearInternals();
     void refreshChildNodes();
     Vec2 positionAt(Seconds time) const;
     void checkForTextMatch();
     void checkForTimeOver();
+
+    Sprite* Bubble = nullptr;
 };
 
 }  // namespace zavedorovu::doravira
