@@ -106,7 +106,7 @@ def _word_file(word: str) -> str:
 def _cover(story: Story) -> Art:
     """A square book's cover has no lettering from the reader, so its picture bears the title."""
     width, height = story.layout.cover_size
-    picture = filling(story.picture(story.cover_page), width, height, keep=0.6)
+    picture = filling(story.picture(story.cover_page), width, height, keep=story.cover_keep)
     if story.layout != SQUARE:
         return picture
     title = ribbon(width - 40, 160, CORAL, text(story.title, 84, WHITE, max_width=width - 260))

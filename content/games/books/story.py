@@ -60,6 +60,8 @@ class Story:
     #: Otherwise every sentence is a line of its own.
     wraps: bool = False
     narrated: bool = True
+    #: What the cover keeps of that picture, which is taller: 0 its top, 1 its foot.
+    cover_keep: float = 0.6
 
     @cached_property
     def pages(self) -> list[Page]:

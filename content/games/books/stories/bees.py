@@ -132,6 +132,17 @@ def _tell() -> Iterator[Page]:
     )
 
 
+# The cover keeps more of the sky, where a cloud was cut to a sliver by its top edge.
 STORY = Story(
-    "en_bees", "How Bees Make Honey", TRADITIONAL, 9, _tell, 2, "honeybee", 72, True, narrated=False
+    "en_bees",
+    "How Bees Make Honey",
+    TRADITIONAL,
+    9,
+    _tell,
+    2,
+    "honeybee",
+    72,
+    True,
+    narrated=False,
+    cover_keep=0.3,
 )
