@@ -5,6 +5,10 @@
 // those of the whole play, held by the same onlooker.
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <map>
+#include <set>
+
 #include "core/CurriculumManager.h"
 #include "core/UserManager.h"
 #include "engine/Input.h"
@@ -23,6 +27,7 @@
 #include "plays/Onlooker.h"
 #include "plays/WholePlayFailures.h"
 #include "rig/Ways.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
@@ -235,14 +240,88 @@ void lookThroughTheList(Rig& rig, Visit& visit) {
     }
 }
 
-// Through game-testing mode's board of the math course.
-Tour levelChooser(const std::string& game) {
-    return [game](Rig& rig, Visit& visit) {
+// What a reader of the keys takes for the kind of a level: its text without its numbers, so that
+// "fishtest_2_1" and "fishtest_3_2" are alike.
+std::string kindOf(const std::string& level) {
+    std::string kind;
+    std::ranges::copy_if(level, std::back_inserter(kind), [](char letter) {
+        return !std::isdigit(static_cast<unsigned char>(letter));
+    });
+    return kind;
+}
+
+// The set of a level that has two numbers, as "fishtest_2" of "fishtest_2_1": none for one with
+// fewer.
+std::optional<std::string> setOf(const std::string& level) {
+    if (std::ranges::count(level, '_') < 2) return std::nullopt;
+    return level.substr(0, level.rfind('_'));
+}
+
+// The chooser's keys stand in rows at one pitch, each row in the middle of one axis: rows of like
+// levels differ by at most one key, and the levels of one set share a row. Where the levels of old
+// lay left-aligned in rows of ten, seventeen fell into rows of five, five, four and three, and the
+// two fish tests of a set onto two rows.
+void expectEvenRows(const std::string& where) {
+    constexpr float kTolerance = 1;  // in the design's units, less than a pixel
+    struct Row {
+        int keys = 0;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        std::set<std::string> kinds;
+    };
+    std::map<float, Row, std::greater<>> rows;  // by their tops, from the top down
+    std::map<std::string, float> rowOfSet;
+    for (const ToolKey* key : findAll<ToolKey>(findNamed("levels"))) {
+        const Rect box = key->worldBox();
+        const float top = std::round(box.maxY());
+        Row& row = rows[top];
+        ++row.keys;
+        row.left = std::min(row.left, box.minX());
+        row.right = std::max(row.right, box.maxX());
+        const std::string level = key->title().substr(1, key->title().size() - 2);
+        row.kinds.insert(kindOf(level));
+        if (const auto set = setOf(level)) {
+            const float setTop = rowOfSet.emplace(*set, top).first->second;
+            EXPECT_EQ(setTop, top) << where << ": " << level << " stands apart from its set";
+        }
+    }
+    ASSERT_FALSE(rows.empty()) << where << ": no level";
+    const auto& [firstTop, first] = *rows.begin();
+    const float axis = (first.left + first.right) / 2;
+    std::optional<float> pitch;
+    const Row* above = nullptr;
+    float aboveTop = firstTop;
+    // The shortest and the longest of the rows of like levels down to this one.
+    int shortest = 0, longest = 0;
+    for (const auto& [top, row] : rows) {
+        EXPECT_NEAR((row.left + row.right) / 2, axis, kTolerance)
+            << where << ": the row at " << top << " is off the middle";
+        if (above) {
+            if (!pitch) pitch = aboveTop - top;
+            EXPECT_NEAR(aboveTop - top, *pitch, kTolerance)
+                << where << ": the row at " << top << " is off the pitch";
+        }
+        if (!above || above->kinds != row.kinds) shortest = longest = row.keys;
+        shortest = std::min(shortest, row.keys);
+        longest = std::max(longest, row.keys);
+        EXPECT_LE(longest - shortest, 1)
+            << where << ": the row at " << top << " has " << row.keys
+            << " keys among rows of like levels with " << shortest << " to " << longest;
+        above = &row;
+        aboveTop = top;
+    }
+}
+
+// Through game-testing mode's board of the course: its rows are held, and looked at from the first
+// to the last.
+Tour levelChooser(char course, const std::string& game) {
+    return [course, game](Rig& rig, Visit& visit) {
         currentUser().gameTestingMode = true;
-        ways::enterCourse(rig, kMathCourse);
+        ways::enterCourse(rig, course);
         ways::enterLevel(rig, 1);
         ways::openChooser(rig, game);
         visit.look("the first levels");
+        expectEvenRows(game);
         lookThroughTheList(rig, visit);
     };
 }
@@ -363,8 +442,21 @@ const std::vector<Screen> kScreens{
     {"DayGames", "English 1", dayGames},
     {"TestingBoard", "English", testingBoard(kLiteracyCourse)},
     {"TestingBoard", "Math", testingBoard(kMathCourse)},
-    {"LevelChooser", "Counting", levelChooser("Counting")},
-    {"LevelChooser", "EggQuizMath", levelChooser("EggQuizMath")},
+    {"LevelChooser", "Counting", levelChooser(kMathCourse, "Counting")},
+    {"LevelChooser", "EggQuizMath", levelChooser(kMathCourse, "EggQuizMath")},
+    {"LevelChooser", "AnimalPuzzle", levelChooser(kMathCourse, "AnimalPuzzle")},
+    {"LevelChooser", "QuickFacts", levelChooser(kMathCourse, "QuickFacts")},
+    {"LevelChooser", "MultiplicationBoard", levelChooser(kMathCourse, "MultiplicationBoard")},
+    {"LevelChooser", "WordWindow", levelChooser(kMathCourse, "WordWindow")},
+    {"LevelChooser", "PlaceValue", levelChooser(kMathCourse, "PlaceValue")},
+    {"LevelChooser", "VuzuZarira", levelChooser(kMathCourse, "VuzuZarira")},
+    {"LevelChooser", "EggQuizLiteracy", levelChooser(kLiteracyCourse, "EggQuizLiteracy")},
+    {"LevelChooser", "SentenceBridge", levelChooser(kLiteracyCourse, "SentenceBridge")},
+    {"LevelChooser", "WordMatrix", levelChooser(kLiteracyCourse, "WordMatrix")},
+    {"LevelChooser", "WordKicker", levelChooser(kLiteracyCourse, "WordKicker")},
+    {"LevelChooser", "Labeling", levelChooser(kLiteracyCourse, "Labeling")},
+    {"LevelChooser", "LetterTracingCard", levelChooser(kLiteracyCourse, "LetterTracingCard")},
+    {"LevelChooser", "ReadingBird", levelChooser(kLiteracyCourse, "ReadingBird")},
     {"BookChooser", "Book", bookChooser},
     {"ManagerMode", "English", managerMode},
     {"DebugMode", "English", debugTools, /*debug=*/true, /*showsTheClosedDrawer=*/true},

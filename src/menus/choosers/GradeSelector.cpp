@@ -14,6 +14,7 @@
 #include "menus/common/Navigation.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/HostPhrase.h"
+#include "toolkit/Reach.h"
 #include "toolkit/ToolKey.h"
 
 namespace {
@@ -29,7 +30,6 @@ constexpr float kTitleDrop = 150;
 // within the window; it hangs low enough to keep clear of the title's end above it.
 constexpr Vec2 kToggleInset{90, 350};
 
-constexpr float kGridLeftShare = 0.05f;
 constexpr float kGridDrop = 450;      // below the toggle's key
 constexpr float kGridFoot = 60;       // of a grid that scrolls, above the window's lower edge
 constexpr float kScrollBarRoom = 40;  // beside the keys of a grid that scrolls
@@ -43,6 +43,9 @@ constexpr float kLargestLevelSize = 200;
 // keep one pitch, and a row stands clear of the next.
 constexpr float kColumnStep = 1.1f;
 constexpr float kRowStep = 1.3f;
+// Between the runs of related levels in a row, beyond the gap between two keys, so that they read
+// as pairs.
+constexpr float kGroupGap = 0.3f;
 
 constexpr auto kListeningGame = "ReadingBird";
 constexpr auto kVolumeKey = "TRIGGER_VOL";
@@ -71,13 +74,15 @@ void addWorksheetToggle(Scene& scene) {
 }
 
 // The field is drawn as one, white and rounded as the password prompt's, with its digits in ink:
-// bare on the grass, "110" read as the end of its label, not as a number to change.
+// bare on the grass, "110" read as the end of its label, not as a number to change. It is as high
+// as a finger needs, which the label's height was not, and the label stands in its middle.
 void addVolumeControls(Scene& scene) {
     const TextStyle style{.size = kTextSize};
     Node* holder = scene.add(create<Node>(), {.tag = kVolumeHolderTag});
-    const Label* label =
-        holder->add(Label::create("Trigger Volume: ", style), {.anchor = Anchor::BottomLeft});
-    const Size field{kVolumeFieldWidth, label->height()};
+    const Ref<Label> label = Label::create("Trigger Volume: ", style);
+    const Size field{kVolumeFieldWidth, std::max(label->height(), kLeastTouchSize)};
+    holder->add(label,
+                {.at = {0, (field.height - label->height()) / 2}, .anchor = Anchor::BottomLeft});
     holder->addIfAny(NineSlice::create(kFieldPicture, {.size = field + Size{2 * kFieldRim, 0},
                                                        .centre = kFieldPictureMiddle}),
                      {.at = {label->width(), 0}, .anchor = Anchor::BottomLeft});
@@ -91,7 +96,7 @@ void addVolumeControls(Scene& scene) {
                .tag = kVolumeFieldTag})
         ->setText(std::to_string(store::getInt(kVolumeKey, kDefaultVolume)));
 
-    const Size size{label->width() + kVolumeFieldWidth / 2, label->height()};
+    const Size size{label->width() + kVolumeFieldWidth / 2, field.height};
     holder->apply({.at = {(scene.width() - size.width) / 2, kVolumeHeight}, .size = size});
 }
 
@@ -105,85 +110,96 @@ void storeVolume(const Scene& scene) {
     store::flush();
 }
 
-// Lays the keys out downwards from the grid's origin, and gives the scale, up to `largest`, at
-// which they fit in `room`, and their extent at their own size.
-struct GridFit {
-    float scale = 1;
-    Size extent;
-};
+// The most keys to a row: as the levels of old were, ten to a row.
+constexpr int kMostColumns = 10;
 
-GridFit layOut(Node& grid, const std::vector<bool>& rowBreaks, Size room, float largest) {
+// Every key as wide as the widest, so that the columns keep one pitch: the size of each.
+Size keySize(Node& grid) {
     float widest = 0;
     for (const Ref<Node>& key : grid.children()) widest = std::max(widest, key->width());
     for (const Ref<Node>& key : grid.children()) {
         static_cast<ToolKey&>(*key).setLeastWidth(widest);
     }
-
-    GridFit fit{.scale = largest};
-    Vec2 cursor;
-    for (size_t index = 0; const Ref<Node>& button : grid.children()) {
-        if (rowBreaks[index++]) cursor = {0, cursor.y - kRowStep * button->height()};
-        button->setPosition(cursor);
-        fit.extent.width = std::max(fit.extent.width, cursor.x + button->width());
-        fit.extent.height = std::max(fit.extent.height, button->height() - cursor.y);
-        cursor.x += kColumnStep * button->width();
-        fit.scale = std::min(fit.scale, kGridFill * room.width / cursor.x);
-    }
-    if (fit.extent.height > 0) {
-        fit.scale = std::min(fit.scale, kGridFill * room.height / fit.extent.height);
-    }
-    return fit;
+    return grid.children().front()->contentSize();
 }
 
-// The breaks of a grid of at most `columns` keys to a row: a row that is too long is shared among
-// as few rows as hold it, as evenly as they can, so that no key is left alone.
-std::vector<bool> withinColumns(const std::vector<bool>& rowBreaks, int columns) {
-    std::vector<bool> breaks;
-    for (size_t start = 0; start < rowBreaks.size();) {
-        size_t end = start + 1;
-        while (end < rowBreaks.size() && !rowBreaks[end]) ++end;
-        const int length = int(end - start);
-        const int rows = (length + columns - 1) / columns;
-        for (int row = 0; row < rows; ++row) {
-            const int keys = length / rows + (row < length % rows ? 1 : 0);
-            for (int key = 0; key < keys; ++key) breaks.push_back(key == 0 && !breaks.empty());
+// Levels that stand alone, as plain ones, keep the gap of two keys between them.
+bool isGapBetween(const std::vector<int>& left, const std::vector<int>& right) {
+    return left.size() > 1 || right.size() > 1;
+}
+
+float widthOf(const LevelRow& row, float keyWidth) {
+    const auto keys = float(row.keys());
+    float width = keyWidth * (keys + (kColumnStep - 1) * (keys - 1));
+    for (size_t group = 1; group < row.groups.size(); ++group) {
+        if (isGapBetween(row.groups[group - 1], row.groups[group])) width += kGroupGap * keyWidth;
+    }
+    return width;
+}
+
+float widestOf(const std::vector<LevelRow>& rows, float keyWidth) {
+    float widest = 0;
+    for (const LevelRow& row : rows) widest = std::max(widest, widthOf(row, keyWidth));
+    return widest;
+}
+
+// Lays the keys out downwards from the grid's origin, each row in the middle of the widest, and
+// gives the scale, up to `largest`, at which they fit in `room`, and their extent at their own
+// size.
+struct GridFit {
+    float scale = 1;
+    Size extent;
+};
+
+GridFit layOut(Node& grid, const std::vector<LevelRow>& rows, Size room, float largest) {
+    const Size key = keySize(grid);
+    const Size extent{widestOf(rows, key.width),
+                      key.height + kRowStep * key.height * float(rows.size() - 1)};
+    Vec2 corner{0, 0};
+    for (const LevelRow& row : rows) {
+        corner.x = (extent.width - widthOf(row, key.width)) / 2;
+        for (size_t group = 0; group < row.groups.size(); ++group) {
+            if (group > 0 && isGapBetween(row.groups[group - 1], row.groups[group])) {
+                corner.x += kGroupGap * key.width;
+            }
+            for (const int place : row.groups[group]) {
+                grid.children()[place]->setPosition(corner);
+                corner.x += kColumnStep * key.width;
+            }
         }
-        start = end;
+        corner.y -= kRowStep * key.height;
     }
-    return breaks;
-}
-
-// The breaks of a grid whose rows of keys `keyWidth` wide keep within `width`.
-std::vector<bool> withinWidth(const std::vector<bool>& rowBreaks, float width, float keyWidth) {
-    return withinColumns(rowBreaks, std::max(1, int((width + (kColumnStep - 1) * keyWidth) /
-                                                    (kColumnStep * keyWidth))));
-}
-
-int longestRow(const std::vector<bool>& rowBreaks) {
-    int longest = 0;
-    for (int length = 0; const bool breaks : rowBreaks) {
-        length = breaks ? 1 : length + 1;
-        longest = std::max(longest, length);
-    }
-    return longest;
+    return {.scale = std::min({largest, kGridFill * room.width / extent.width,
+                               kGridFill * room.height / extent.height}),
+            .extent = extent};
 }
 
 // A short list, as a game's dozen levels, in rows of ten filled the window's width and left the
-// two thirds below them bare: its keys grow, up to the largest size, and its rows are shared
-// among fewer columns wherever that lets them grow further.
-std::vector<bool> largestLayout(Node& grid, const std::vector<bool>& rowBreaks, Size room) {
+// two thirds below them bare: its keys grow, up to the largest size, in as many rows as lets them
+// grow furthest.
+std::vector<LevelRow> largestLayout(Node& grid, const std::vector<std::string>& levels, Size room) {
     const float largest = kLargestLevelSize / kLevelSize;
-    std::vector<bool> best = rowBreaks;
-    float bestScale = layOut(grid, rowBreaks, room, largest).scale;
-    for (int columns = longestRow(rowBreaks) - 1; columns >= 1 && bestScale < largest; --columns) {
-        std::vector<bool> shared = withinColumns(rowBreaks, columns);
-        const float scale = layOut(grid, shared, room, largest).scale;
+    std::vector<LevelRow> best;
+    float bestScale = 0;
+    for (int columns = kMostColumns; columns >= 1 && bestScale < largest; --columns) {
+        std::vector<LevelRow> rows = levelRows(levels, columns);
+        const float scale = layOut(grid, rows, room, largest).scale;
         if (scale > bestScale) {
             bestScale = scale;
-            best = std::move(shared);
+            best = std::move(rows);
         }
     }
     return best;
+}
+
+// The rows of a grid whose keys, `keyWidth` wide, keep within `width`: as many to a row as fit.
+std::vector<LevelRow> withinWidth(const std::vector<std::string>& levels, float width,
+                                  float keyWidth) {
+    for (int columns = kMostColumns; columns > 1; --columns) {
+        std::vector<LevelRow> rows = levelRows(levels, columns);
+        if (widestOf(rows, keyWidth) <= width) return rows;
+    }
+    return levelRows(levels, 1);
 }
 
 }  // namespace
@@ -266,58 +282,57 @@ void GradeSelector::addLevelButtons(Scene& scene) const {
         addToolKey(*grid, " " + level + " ", {.anchor = Anchor::TopLeft}, start,
                    {.textSize = kLevelSize});
     }
-    const Vec2 corner{scene.width() * kGridLeftShare, scene.height() - kGridDrop};
+    const float top = scene.height() - kGridDrop;
     if (grid->children().empty()) {
-        scene.add(grid, {.at = corner});
-    } else if (!addWholeGrid(scene, grid, corner)) {
-        addScrolledGrid(scene, grid, corner);
+        scene.add(grid, {.at = {scene.width() / 2, top}});
+    } else if (!addWholeGrid(scene, grid, top)) {
+        addScrolledGrid(scene, grid, top);
     }
 }
 
 // A grid that needs no scrolling stands in the middle of its room, below the toggle and above the
 // trigger volume. Answers false, adding nothing, where it would have to shrink its keys' words
 // below the least size of text.
-bool GradeSelector::addWholeGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const {
+bool GradeSelector::addWholeGrid(Scene& scene, const Ref<Node>& grid, float top) const {
     const Node* volume = scene.child(kVolumeHolderTag);
-    const float foot = std::max(corner.y - (scene.height() - kHeightBesideGrid),
+    const float foot = std::max(top - (scene.height() - kHeightBesideGrid),
                                 volume ? volume->boundingBox().maxY() + kRoomAboveVolume : 0.0f);
-    const Size room{scene.width(), corner.y - foot};
-    // Plain levels go ten to a row only as far as the count goes: a short list shares them out
-    // evenly, rather than leaving the eleventh and twelfth on a row of their own.
-    const std::vector<bool> breaks = rowBreaksOf(levelTexts_);
-    const std::vector<bool> largest = largestLayout(
-        *grid, levelsAreNumbers_ ? std::vector<bool>(breaks.size(), false) : breaks, room);
-    const GridFit fit = layOut(*grid, largest, room, kLargestLevelSize / kLevelSize);
+    const Size room{scene.width(), top - foot};
+    const std::vector<LevelRow> rows = largestLayout(*grid, levelTexts_, room);
+    const GridFit fit = layOut(*grid, rows, room, kLargestLevelSize / kLevelSize);
     if (fit.scale * kLevelSize < kSmallestTextSize) return false;
     const Size drawn = fit.extent * fit.scale;
-    const Vec2 middle{corner.x + scene.width() * (1 - 2 * kGridLeftShare) / 2,
-                      (corner.y + foot) / 2};
+    const Vec2 middle{scene.width() / 2, (top + foot) / 2};
     scene.add(grid, {.at = middle + Vec2{-drawn.width, drawn.height} / 2, .scale = fit.scale});
     return true;
 }
 
 // Shrunk to fit, the keys of many levels (the quizzes' forty) stood too small to read: they keep
-// the least size of text, and the grid scrolls, downwards only: a row that is wider than the view
-// goes on in the next. The view holds a whole number of rows, with half the gap between two above
+// the least size of text, and the grid scrolls, downwards only, in a view as wide as the window's
+// margins allow: a kind whose levels would not fit in a row goes on in the next. The rows keep as
+// clear of the view's left side as of its scroll bar on the right, so that they stand in the
+// middle of the window. The view holds a whole number of rows, with half the gap between two above
 // and below them, and comes to rest on a row, so that none is cut by it.
-void GradeSelector::addScrolledGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const {
+void GradeSelector::addScrolledGrid(Scene& scene, const Ref<Node>& grid, float top) const {
     const float scale = kSmallestTextSize / kLevelSize;
-    const float keyWidth = grid->children().front()->width() * scale;
-    const float keyHeight = grid->children().front()->height() * scale;
-    const float pitch = kRowStep * keyHeight;
-    const float rim = (pitch - keyHeight) / 2;
-    const float roomForRows = corner.y - kGridFoot - 2 * rim - keyHeight;
-    const int rows = 1 + std::max(0, int(roomForRows / pitch));
-    const Size view{scene.width() * (1 - 2 * kGridLeftShare),
-                    2 * rim + (rows - 1) * pitch + keyHeight};
-    const std::vector<bool> breaks =
-        withinWidth(rowBreaksOf(levelTexts_), view.width - kScrollBarRoom, keyWidth);
-    const GridFit fit = layOut(*grid, breaks, view, 1);
-    auto* scroller = scene.add(create<ui::ScrollView>(),
-                               {.at = corner, .anchor = Anchor::TopLeft, .size = view});
+    const Size key = keySize(*grid) * scale;
+    const float pitch = kRowStep * key.height;
+    const float rim = (pitch - key.height) / 2;
+    const float roomForRows = top - kGridFoot - 2 * rim - key.height;
+    const int rowsInView = 1 + std::max(0, int(roomForRows / pitch));
+    const Rect reach = reachableArea(scene);
+    const Size view{reach.size.width, 2 * rim + float(rowsInView - 1) * pitch + key.height};
+    const std::vector<LevelRow> rows =
+        withinWidth(levelTexts_, view.width - 2 * kScrollBarRoom, key.width);
+    const GridFit fit = layOut(*grid, rows, view, 1);
+    auto* scroller =
+        scene.add(create<ui::ScrollView>(),
+                  {.at = {reach.minX(), top}, .anchor = Anchor::TopLeft, .size = view});
     const Size inner{std::max(view.width, fit.extent.width * scale),
                      std::max(view.height, 2 * rim + fit.extent.height * scale)};
     scroller->setInnerSize(inner);
     scroller->setRestPitch(pitch);
-    scroller->inner().add(grid, {.at = {0, inner.height - rim}, .scale = scale});
+    scroller->inner().add(
+        grid,
+        {.at = {(inner.width - fit.extent.width * scale) / 2, inner.height - rim}, .scale = scale});
 }

@@ -30,8 +30,8 @@ private:
     void clearInternals() {}
     void refreshChildNodes() { removeAllChildren(); }
     void addLevelButtons(Scene& scene) const;
-    bool addWholeGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const;
-    void addScrolledGrid(Scene& scene, const Ref<Node>& grid, Vec2 corner) const;
+    bool addWholeGrid(Scene& scene, const Ref<Node>& grid, float top) const;
+    void addScrolledGrid(Scene& scene, const Ref<Node>& grid, float top) const;
 
     std::string gameName_;
     std::vector<std::string> levelTexts_;

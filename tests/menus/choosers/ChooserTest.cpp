@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "core/CCAppController.h"
 #include "core/GameCatalog.h"
 #include "engine/Files.h"
@@ -34,22 +36,91 @@ struct Developer : BoardRig {
     std::string lastRecord() { return journal().recordLines().back(); }
 };
 
-// The places, from 0, of the levels that begin a row.
-std::vector<int> rowStarts(const Texts& levels) {
-    std::vector<int> starts;
-    for (int index = 0; const bool breaks : rowBreaksOf(levels)) {
-        if (breaks) starts.push_back(index);
-        ++index;
+// The rows written out: rows apart by " / ", runs of related levels by " | ", places by ",".
+std::string written(const std::vector<LevelRow>& rows) {
+    Texts shown;
+    for (const LevelRow& row : rows) {
+        Texts groups;
+        for (const auto& group : row.groups)
+            groups.push_back(fmt::format("{}", fmt::join(group, ",")));
+        shown.push_back(fmt::format("{}", fmt::join(groups, "|")));
     }
-    return starts;
+    return fmt::format("{}", fmt::join(shown, " / "));
 }
 
-TEST(LevelChooser, RowsBreakByTensAndByNumber) {
-    EXPECT_THAT(rowStarts(Texts(21, "7")), ElementsAre(10, 20));
-    EXPECT_THAT(rowStarts(Texts(11, "fishtest_1_2")), ElementsAre(0, 10));
-    EXPECT_THAT(rowStarts({"MiniTest_0", "PostTest_0", "MiniTest_1", "specialtest_1",
-                           "fishtest_1_1", "specialtest_2", "PostTest_1"}),
-                ElementsAre(2, 3, 4));
+// Only the number of keys in each row.
+std::string lengths(const std::vector<LevelRow>& rows) {
+    Texts shown;
+    for (const LevelRow& row : rows) shown.push_back(std::to_string(row.keys()));
+    return fmt::format("{}", fmt::join(shown, " "));
+}
+
+Texts plain(int count) {
+    Texts levels;
+    for (int level = 1; level <= count; ++level) levels.push_back(std::to_string(level));
+    return levels;
+}
+
+// As the pack's quizzes list them: a mini test and a post test of each number, three special
+// tests and two fish tests of each set.
+Texts quiz() {
+    Texts levels;
+    for (int number = 0; number < 10; ++number) {
+        levels.push_back(fmt::format("minitest_{}", number));
+        levels.push_back(fmt::format("posttest_{}", number));
+    }
+    for (int number = 1; number <= 3; ++number)
+        levels.push_back(fmt::format("specialtest_{}", number));
+    for (int set = 1; set <= 10; ++set) {
+        for (int test = 1; test <= 2; ++test)
+            levels.push_back(fmt::format("fishtest_{}_{}", set, test));
+    }
+    return levels;
+}
+
+// In rows of ten, seventeen text levels lay five, five, four and three to a row, and the two fish
+// tests of a set on two rows.
+TEST(LevelChooser, SharesEachKindOutEvenlyAndKeepsRelatedLevelsInARow) {
+    using Shown = std::string (*)(const std::vector<LevelRow>&);
+    struct Case {
+        Texts levels;
+        int columns;
+        Shown shown;  // the whole rows, or only their lengths
+        std::string rows;
+    };
+    const Case cases[] = {
+        {plain(4), 10, written, "0|1|2|3"},
+        {plain(5), 2, written, "0|1 / 2|3 / 4"},
+        {{"MiniTest_0", "PostTest_0", "MiniTest_1", "specialtest_1", "fishtest_1_1",
+          "specialtest_2", "PostTest_1"},
+         10,
+         written,
+         "0,1|2 / 3 / 4 / 5 / 6"},
+        // Two sets of fish tests of unlike lengths share rows where they can, and take a row each
+        // where not, the longer shared out among as few rows as hold it.
+        {{"fishtest_1_1", "fishtest_1_2", "fishtest_1_3", "fishtest_2_1", "fishtest_2_2"},
+         4,
+         written,
+         "0,1,2 / 3,4"},
+        {{"fishtest_1_1", "fishtest_1_2", "fishtest_1_3", "fishtest_2_1", "fishtest_2_2"},
+         2,
+         written,
+         "0,1 / 2 / 3,4"},
+        {plain(17), 10, lengths, "9 8"},
+        {plain(17), 6, lengths, "6 6 5"},
+        {plain(17), 5, lengths, "5 4 4 4"},
+        {plain(23), 10, lengths, "8 8 7"},
+        {quiz(), 10, lengths, "10 10 3 10 10"},
+        // Pairs go two to a row where three would leave a row of one pair.
+        {quiz(), 7, lengths, "4 4 4 4 4 3 4 4 4 4 4"},
+        {quiz(), 3, lengths, "2 2 2 2 2 2 2 2 2 2 3 2 2 2 2 2 2 2 2 2 2"},
+        // A row is too short for a pair.
+        {quiz(), 1, lengths, fmt::format("{}", fmt::join(Texts(43, "1"), " "))},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(each.shown(levelRows(each.levels, each.columns)), each.rows)
+            << fmt::format("{} in {} columns", fmt::join(each.levels, " "), each.columns);
+    }
 }
 
 TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
