@@ -21,10 +21,6 @@ constexpr std::string_view kFlyingPast =
 constexpr std::string_view kShadowOnTheChart =
     "the shadow of a piece let go away from its place falls on the chart's numbers at its edge";
 
-constexpr std::string_view kBoardTooFull =
-    "a card dropped on one that is not its partner pushes that one aside, and on a board too full "
-    "for it to lie clear of every card, it lies the least over the one it lies most over";
-
 constexpr std::string_view kKeeperFlies =
     "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
     "stays away until the next problem";
@@ -174,11 +170,6 @@ constexpr Exception kInPlay[] = {
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
      "the pieces of the picture interlock, knob in hollow, where they are laid, and a piece let go "
      "away from its place stays where it was let go"},
-    // At 4:3 the board is higher, and the card pushed aside finds room clear of the rest.
-    {"ShapeMatching", "ShapeMatchingCard", kCrowded, kBoardTooFull, "1280x900",
-     "ShapeMatchingCard"},
-    {"ShapeMatching", "ShapeMatchingCard", kCrowded, kBoardTooFull, "1920x1080",
-     "ShapeMatchingCard"},
     {"RovurAver", "RovurAver::Mango", kCrowded,
      "the mangoes lie side by side in the slots of the crate or tray box that holds them"},
     {"ReadingBird", "Sprite bird", kCovered,

@@ -193,6 +193,21 @@ TEST(ShapeMatching, AMadePairIsSaidAndShownInTheMiddleAsLongAsItsNameLasts) {
                             answer(1, "1, 1"), answer(2, "0, 0")));
 }
 
+// Faded out, a made pair is gone: the board keeps no room clear of it for the cards pushed aside.
+TEST(ShapeMatching, AMadePairLeavesNothingOnTheTable) {
+    Game game;
+    join(game, game.card(2, 2), game.card(2, 1));
+    const ShapeMatchingScene& scene = game.waitFor<ShapeMatchingScene>();
+    waitWhileBusy(game, scene);
+    int made = 0;
+    for (const ShapeMatchingCard* card : scene.cards()) {
+        if (!card->isSolved()) continue;
+        ++made;
+        EXPECT_FALSE(card->isVisible());
+    }
+    EXPECT_EQ(made, 2);
+}
+
 TEST(ShapeMatching, OnlyOnePairIsJoinedAtATimeAndOtherPairsNeverJoin) {
     Game game;
     ShapeMatchingCard& a = game.card(0, 1);

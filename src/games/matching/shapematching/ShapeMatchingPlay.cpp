@@ -57,7 +57,8 @@ void ShapeMatchingScene::setUpBoard() {
 }
 
 // The card that was let go slides onto its partner, the table dims behind the pair, and the two
-// go to the middle, wait for their name to be said, and vanish.
+// go to the middle, wait for their name to be said, and vanish: faded out, they are hidden, so
+// that the board no longer keeps the middle clear of pushed cards for them.
 void ShapeMatchingScene::showMadePair(ShapeMatchingCard& card, ShapeMatchingCard& partner) {
     busy_ = true;
     const Seconds pause = durations_.getDuration(spokenName(card.speech()));
@@ -75,15 +76,18 @@ void ShapeMatchingScene::sendToTheMiddle(ShapeMatchingCard& left, ShapeMatchingC
     const Vec2 middle = frame_.gameNode->contentSize().middle();
     left.run(sequence(wait(kToMiddleDelay), moveTo(kToMiddleTime, middle - Vec2(kMiddleGap, 0)),
                       wait(pause),
-                      together(ease(fadeOut(kFadeTime), curve::exponentialIn), [this, &left] {
-                          sounds().playEffectSound(STAR_EFFECT_SOUND);
-                          board_->addStarParticle(left);
-                      })));
+                      together(ease(fadeOut(kFadeTime), curve::exponentialIn),
+                               [this, &left] {
+                                   sounds().playEffectSound(STAR_EFFECT_SOUND);
+                                   board_->addStarParticle(left);
+                               }),
+                      [&left] { left.setVisible(false); }));
     right.run(sequence(wait(kToMiddleDelay), moveTo(kToMiddleTime, middle + Vec2(kMiddleGap, 0)),
                        wait(pause),
                        together(ease(fadeOut(kFadeTime), curve::exponentialIn),
                                 [this, &right] { board_->addStarParticle(right); }),
-                       [this] {
+                       [this, &right] {
+                           right.setVisible(false);
                            if (dimLayer_) dimLayer_->removeFromParent();
                            dimLayer_ = nullptr;
                            busy_ = false;
