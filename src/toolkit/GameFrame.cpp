@@ -1,18 +1,32 @@
 #include "toolkit/GameFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/CCAppController.h"
 #include "toolkit/CompletePopup.h"
+#include "toolkit/Reach.h"
 #include "toolkit/TextButton.h"
 
 namespace {
 
-constexpr float kCornerMargin = 25;
+// In window units: how far the frame stands inside a window so large that the margin of the
+// glass is less.
+constexpr float kLeastFrameMargin = 25;
 constexpr float kBackArrowSide = 200;  // of its picture, in window units
-// The back arrow and the dots lie within this much of the upper edge, in window units.
-constexpr float kFrameBand = kCornerMargin + kBackArrowSide;
 constexpr float kSkipFontSize = 100;
 
+// The back arrow and the dots lie within this much of the upper edge, in window units.
+float frameBand() {
+    return frameMargin() + kBackArrowSide;
+}
+
 }  // namespace
+
+// In whole units, so that what the frame draws never falls a rounding short of the margin.
+float frameMargin() {
+    return std::max(kLeastFrameMargin, std::ceil(windowMarginInWorld()));
+}
 
 Ref<Sprite> createBackgroundSprite(std::string_view picture) {
     const Ref<Sprite> background = Sprite::create(picture);
@@ -32,7 +46,8 @@ Ref<Node> createGameNode(Vec2 anchor) {
 }
 
 Placement backButtonCorner() {
-    return {.at = {kCornerMargin, winSize().height - kCornerMargin}, .anchor = Anchor::TopLeft};
+    const float margin = frameMargin();
+    return {.at = {margin, winSize().height - margin}, .anchor = Anchor::TopLeft};
 }
 
 ZaveDorovuBackButton* addBackButton(Node& screen) {
@@ -41,7 +56,8 @@ ZaveDorovuBackButton* addBackButton(Node& screen) {
 
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor) {
     const Ref<ProgressIndicator> dots = create<ProgressIndicator>();
-    const Vec2 place = winSize().at(Anchor::MiddleTop) - Vec2{0, dots->height()};
+    const Vec2 place =
+        winSize().at(Anchor::MiddleTop) - Vec2{0, frameMargin() + dots->height() / 2};
     return screen.add(dots, {.at = place, .anchor = anchor});
 }
 
@@ -51,7 +67,7 @@ ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {
 }
 
 ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<void()> onSkip) {
-    const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{kCornerMargin, kCornerMargin};
+    const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{frameMargin(), frameMargin()};
     return addTextButton(screen, std::move(title), {.size = kSkipFontSize},
                          {.at = corner, .anchor = Anchor::TopRight}, std::move(onSkip));
 }
@@ -71,7 +87,7 @@ Rect visibleArea(const Node& node) {
 
 Rect freeArea(const Node& node) {
     const Size window = winSize();
-    return windowAreaIn(node, {{}, {window.width, window.height - kFrameBand}});
+    return windowAreaIn(node, {{}, {window.width, window.height - frameBand()}});
 }
 
 Rect GameFrame::visibleArea() const {

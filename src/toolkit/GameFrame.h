@@ -29,10 +29,16 @@ Ref<Node> createGameNode(Vec2 anchor = Anchor::Middle);
 Rect visibleArea(const Node& node);
 Rect freeArea(const Node& node);
 
-// The top-left corner of the window.
+// How far inside the window's sides the back arrow, the dots and the skip button stand, in window
+// units: clear of the margin that a finger and an eye need along them (`windowMarginInWorld`),
+// and on a window so large that this margin is less, as far as on a small one.
+float frameMargin();
+
+// The top-left corner of the window, `frameMargin` inside it.
 Placement backButtonCorner();
 ZaveDorovuBackButton* addBackButton(Node& screen);
-// With its `anchor` one dot's height below the middle of the upper edge.
+// With its `anchor` half a dot's height below the frame's margin from the middle of the upper
+// edge: with `Anchor::Middle`, the dots' tops stand on that margin.
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor = Anchor::Middle);
 // "Skip" in the top-right corner, in debug mode only; otherwise null.
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip);

@@ -37,6 +37,8 @@ public:
     TraceScrollView& scrollView() const { return *scrollView_.get(); }
     // Null when its picture is missing.
     TraceCursor* cursor() const { return cursor_.get(); }
+    // Where the default background lies, in the field; empty without one.
+    Rect backgroundBox() const { return background_ ? background_->boundingBox() : Rect(); }
 
     // Settings. These take effect at the next rebuild, as do a style's padding and way of fitting.
     float CursorNormalScale = 1.75f;

@@ -165,8 +165,6 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
-    {"DigitalQuiz", "ui::Button back", kNearTheSide,
-     "the timed test's own back arrow stands in the corner where every game's does"},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
      "the pieces of the picture interlock, knob in hollow, where they are laid, and a piece let go "
      "away from its place stays where it was let go"},

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "engine/Stage.h"
 #include "toolkit/EmptyScreen.h"
 #include "toolkit/GameFrame.h"
 #include "toolkit/Reach.h"
@@ -25,8 +28,39 @@ TEST(Reach, APieceComesWhollyIntoTheAreaAndOutFromUnderWhatCoversIt) {
     }
 }
 
+// The frame's keys stand the glass's margin inside the window at every shape, rounded up to a
+// whole unit, and 25 inside one so large that the margin is less; the area free of them begins
+// below the arrow and the dots.
+TEST(GameFrame, ItsKeysStandClearOfTheWindowsSidesAtEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair{1024, 768}, {1280, 900}, {1920, 1080}, {2560, 1600}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Rig rig({.width = width, .height = height});
+        rig.waitForTitle();
+        stage().push(create<Scene>());
+        rig.settle();
+        Node& screen = *stage().runningScene();
+        const float margin = std::max(25.0f, std::ceil(windowMarginInWorld()));
+        EXPECT_FLOAT_EQ(frameMargin(), margin);
+        EXPECT_EQ(margin == 25, height > 1152);
+        const Rect inner = Rect({}, winSize()).grown(-margin + 0.01f);
+        const Rect arrow = addBackButton(screen)->worldBox();
+        ProgressIndicator* dots = addProgressIndicator(screen);
+        dots->setMax(5);
+        const Rect skip = addTitledSkipButton(screen, "Skip", [] {})->worldBox();
+        Rect dotted = dots->worldBox();
+        for (const Ref<Node>& dot : dots->children()) dotted = dotted.united(dot->worldBox());
+        for (const Rect& key : {arrow, dotted, skip}) {
+            EXPECT_TRUE(inner.overlap(key) == key) << key.minX() << ", " << key.minY();
+        }
+        EXPECT_NEAR(arrow.minX(), margin, 0.01f);
+        EXPECT_NEAR(winSize().height - dotted.maxY(), margin, 0.01f);
+        EXPECT_LE(freeArea(screen).maxY(), std::min(arrow.minY(), dotted.minY()));
+    }
+}
+
 // A window of 1280 x 900 shows the world's 2560 x 1800, and its margin of 16 pixels is 32 there.
-// The back arrow is in its top-left corner, at (25, 1575) to (225, 1775).
+// The back arrow stands as far inside its top-left corner, at (32, 1568) to (232, 1768).
 struct Frame : EmptyScreen {
     Frame() {
         addBackButton(*screen);
@@ -45,8 +79,8 @@ TEST_F(Frame, APieceLetGoOutOfReachIsBroughtBackAndOneWithinReachStays) {
         {{79, 800}, {100, 100}, Vec2{82, 800}},      // its side a few units short of 32 in
         {{10, 800}, {100, 100}, Vec2{82, 800}},      // its middle 50 in, and then its side 32
         {{2550, 10}, {100, 100}, Vec2{2478, 82}},    // a corner
-        {{100, 1600}, {100, 100}, Vec2{100, 1525}},  // under the back arrow
-        {{100, 1000}, {100, 1600}, Vec2{275, 968}},  // too tall to go below the arrow
+        {{100, 1600}, {100, 100}, Vec2{100, 1518}},  // under the back arrow
+        {{100, 1000}, {100, 1600}, Vec2{282, 968}},  // too tall to go below the arrow
     };
     for (const auto& [at, size, place] : cases) {
         const Node* piece = addPiece(at, size);

@@ -2,9 +2,10 @@
 
 from content.kit import *
 
-#: The sheets end 125 lower than the window allows, and the title bars on them 65 lower, so that
-#: their top-left corner stands 16 pixels below the back arrow at 4:3 and at 1280 x 900.
-PAPER, PAPER_SIZE = "#fffdf6", (2330, 1535)
+#: The sheets end 140 lower than the window allows, and the title bars on them 65 lower, so that
+#: their top-left corner stands 16 pixels below the back arrow at 4:3 and at 1280 x 900, where
+#: the arrow stands 16 pixels inside the window's corner.
+PAPER, PAPER_SIZE = "#fffdf6", (2330, 1520)
 #: Clear under the sheets, so that their lower edge shows above the screen's.
 PAPER_FOOT = 40
 #: The desk is as wide as the widest screen; what lies on it lies where only a wide screen shows

@@ -1,11 +1,8 @@
 #include "games/digitalquiz/AnswerStages.h"
 
-#include <algorithm>
-
 #include "engine/RichText.h"
 #include "games/digitalquiz/MainDepot.h"
 #include "toolkit/GameFrame.h"
-#include "toolkit/Reach.h"
 
 namespace zavedorovu::digitalquiz {
 namespace {
@@ -73,8 +70,7 @@ void DotsToNumberStage::refreshChildNodes() {
     Stage::refreshChildNodes();
     // This speaker leaves the question sound playing.
     const float windowScale = windowArea.size.width / winSize().width;
-    const float left = std::max(backButtonCorner().at->x, windowMarginInWorld());
-    const Vec2 corner{windowArea.minX() + left * windowScale,
+    const Vec2 corner{windowArea.minX() + backButtonCorner().at->x * windowScale,
                       windowFreeArea.maxY() - kSmallSpeakerDrop};
     soundButton =
         addSoundButton(SoundButton::SizeKind::Small, {.at = corner, .anchor = Anchor::TopLeft},

@@ -8,6 +8,7 @@
 #include "rig/Search.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Reach.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 namespace {
 
@@ -203,17 +204,20 @@ TEST(HundredPuzzle, APieceIsAsLargeAsItsCellsAndBelongsWhereItsLowerLeftCellIs) 
 
 // Measured at the piece's lower-left corner, in the window: within 50 of an edge it slides back,
 // and then as far as keeps all of it 32 inside the window (16 pixels at 1280 x 900) and out from
-// under the back arrow.
+// under the back arrow, which it then stands just below.
 TEST(HundredPuzzle, APieceLetGoFarFromItsPlaceStaysUnlessItLiesAtTheEdgeOfTheWindow) {
+    constexpr float kBelowTheArrow = -1;
     const std::tuple<Vec2, Vec2> drops[] = {
         // where the corner is let go, where it comes to rest
         {{10, 600}, {50, 600}},
         {{52, 600}, {52, 600}},
         {{1400, 1790}, {1400, 1800 - 32 - 138}},
-        {{60, 1500}, {60, 1575 - 138}},
+        {{60, 1500}, {60, kBelowTheArrow}},
     };
-    for (const auto& [dropped, rests] : drops) {
+    for (auto [dropped, rests] : drops) {
         Game game(6);
+        if (rests.y == kBelowTheArrow)
+            rests.y = find<ZaveDorovuBackButton>()->worldBox().minY() - 138;
         HundredPiece& piece = *game.scene().pieces().front();
         const Vec2 grip = piece.worldBox().middle() - piece.worldBox().origin;
         game.trace({piece.worldBox().middle(), dropped + grip});

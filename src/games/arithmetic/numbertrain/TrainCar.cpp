@@ -53,7 +53,7 @@ const AnimalLook kMouse{
     "Arrange the numbers in order from smallest to largest",
     {960, 420},
     {750, 330},
-    {60, 220},
+    {60, 200},  // its top below the band of the back arrow and the dots
     1,
 };
 

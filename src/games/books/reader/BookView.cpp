@@ -132,21 +132,15 @@ void BookView::onExit() {
     dropEffects();
 }
 
-// The frame's back arrow, but leaving a book at its end completes it. It stands as far inside the
-// window's corner as the page arrows stand inside its sides.
+// The frame's back arrow, but leaving a book at its end completes it.
 void BookView::addBackButton() {
     ZaveDorovuBackButton* back = ::addBackButton(*this);
     back->onBack = [this, back] { onBack(back->isByKey() ? "esc_pressed" : "back_pressed"); };
-    const float margin = windowMarginInWorld();
-    back->setPosition({margin, height() - margin});
 }
 
-// The frame's dots, with their top as far inside the window as the keys.
 void BookView::addDots() {
     progressIndicator_ = addProgressIndicator(*this);
     progressIndicator_->setMax(int(book_.pages.size()));
-    const float top = height() - windowMarginInWorld();
-    progressIndicator_->setPosition({width() / 2, top - progressIndicator_->height() / 2});
 }
 
 BookView::Arrow BookView::addArrow(std::string_view side, Vec2 edge,

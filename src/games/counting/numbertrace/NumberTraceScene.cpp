@@ -60,6 +60,12 @@ void NumberTraceScene::addTraceField() {
                                                               .anchor = Anchor::BottomLeft,
                                                               .size = kHalfOfTheGame,
                                                               .z = 1});
+    // A window of 4:3 shows the game to its right edge: there the field moves in as far as keeps
+    // its board as far from that edge as the back arrow stands from the left one.
+    const float boardRight = traceField_->position().x + traceField_->backgroundBox().maxX();
+    const float rightmost = frame_.visibleArea().maxX() - frameMargin() / frame_.gameNode->scale();
+    if (boardRight > rightmost)
+        traceField_->setX(traceField_->position().x - boardRight + rightmost);
     traceField_->OnTouchEnded = [this](TraceField*) {
         recordWorkMiddle(answerLog_, TheWorkID.value);
     };

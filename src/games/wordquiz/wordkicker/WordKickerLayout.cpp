@@ -119,8 +119,7 @@ bool WordKickerScene::init() {
     _maxTextWidth = free.size.width - (speakerWidth() + kSpeakerInset + kTextInset + kScreenMargin);
 
     addBackButton(*this);
-    _progress = add(create<ProgressIndicator>());
-    _progress->setPosition({size.width / 2, size.height - _progress->height()});
+    _progress = addProgressIndicator(*this);
 
     if (CCAppController::isDebug()) {
         addSkipButton(*this, [this] {
