@@ -37,11 +37,6 @@ Finding findingOf(Node& node, Fault fault, std::string detail) {
     return {classAndName(node), describe(node), fault, std::move(detail)};
 }
 
-bool isFrame(const Node& node) {
-    return dynamic_cast<const ZaveDorovuBackButton*>(&node) ||
-           dynamic_cast<const ProgressIndicator*>(&node) || dynamic_cast<const CoinTab*>(&node);
-}
-
 // The part of the frame that holds the node, or else the node.
 Node* frameAround(Node& node) {
     Node* frame = &node;
@@ -119,6 +114,11 @@ void uniteDrawn(Node& node, const Painting& painting, bool byPixels, std::option
 }
 
 }  // namespace
+
+bool isFrame(const Node& node) {
+    return dynamic_cast<const ZaveDorovuBackButton*>(&node) ||
+           dynamic_cast<const ProgressIndicator*>(&node) || dynamic_cast<const CoinTab*>(&node);
+}
 
 // Where a child sees a node, by what is drawn: a label where its letters are, a sprite where its
 // picture is (by the pixels that show, with `byPixels`), any other node as it shows; and each

@@ -112,6 +112,9 @@ private:
     std::vector<std::optional<Rect>> drawn_;
 };
 
+// Whether the node is one of the frame's own parts: the back arrow, the dots or the menus' coin
+// tab. What lies under them is found out of reach; they are held by rules of their own.
+bool isFrame(const Node& node);
 // The nodes to be seen or touched, each once, with the frame's own parts left out.
 std::vector<Node*> nodesToReach();
 // The same, and the pieces that a child must see.

@@ -47,6 +47,7 @@ std::vector<Finding> Onlooker::lookAt(std::string_view game, const OwnNodes& own
     };
     add(isPopupUp ? drawnAboveThePopup() : piecesOverOthers(&painting));
     add(nearTheSides(pixelsPerUnit_, &painting));
+    add(frameNearTheSides(pixelsPerUnit_, &painting));
     // A text dimmed under a popup is drawn as high as it was, and some are seen only there, as
     // the credits that close a book.
     add(smallTexts(leastTextHeight_, pixelsPerUnit_));

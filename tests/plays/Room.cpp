@@ -52,6 +52,29 @@ bool isSurface(Node& node) {
            areaOf(visiblePartOf(node)) > kSurface * window.width * window.height;
 }
 
+// The finding of a box that stands nearer to the nearest of the window's sides than the margin.
+Finding nearTheSide(Node& node, const Rect& box, float pixelsPerUnit) {
+    const auto [side, away] = nearestSide(box);
+    // Rounded down to a tenth, so that 15.8 pixels never reads as the 16 it falls short of.
+    const float pixels = std::floor(std::max(away, 0.0f) * pixelsPerUnit * 10) / 10;
+    return {classAndName(node), describe(node), kNearTheSide,
+            fmt::format(": {:.3g} pixels from the {} side, short of {:.0f}{}", pixels, side,
+                        kLeastSideMargin, placeOf(box))};
+}
+
+// What a part of the frame draws, by its pictures' pixels that show: itself and all it holds.
+Rect drawnByAllOf(Node& part, const Painting& painting) {
+    std::optional<Rect> drawn;
+    for (Node* node : visibleNodes(&part)) {
+        if (!isShown(*node)) continue;
+        const std::optional<Rect> reach = painting.reachOf(*node, /*byPixels=*/true);
+        const std::optional<Rect> clip = reach ? clipAbove(*node) : std::nullopt;
+        const Rect shown = reach && clip ? reach->overlap(*clip) : reach.value_or(Rect());
+        if (!isEmpty(shown)) drawn = drawn ? drawn->united(shown) : shown;
+    }
+    return drawn.value_or(Rect());
+}
+
 bool liesInAFaultyPiece(const Node& node, const std::set<const Node*>& faulty) {
     for (const Node* up = node.parent(); up; up = up->parent()) {
         if (faulty.contains(up)) return true;
@@ -89,13 +112,22 @@ std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painted) 
             faulty.insert(node);
             continue;
         }
-        const auto [side, away] = nearestSide(box);
         faulty.insert(node);
-        // Rounded down to a tenth, so that 15.8 pixels never reads as the 16 it falls short of.
-        const float pixels = std::floor(std::max(away, 0.0f) * pixelsPerUnit * 10) / 10;
-        findings.push_back({classAndName(*node), describe(*node), kNearTheSide,
-                            fmt::format(": {:.3g} pixels from the {} side, short of {:.0f}{}",
-                                        pixels, side, kLeastSideMargin, placeOf(box))});
+        findings.push_back(nearTheSide(*node, box, pixelsPerUnit));
+    }
+    return findings;
+}
+
+std::vector<Finding> frameNearTheSides(float pixelsPerUnit, const Painting* painted) {
+    std::optional<Painting> own;
+    const Painting& painting = painted ? *painted : own.emplace();
+    const Rect inner = Rect({}, winSize()).grown(-kLeastSideMargin / pixelsPerUnit);
+    std::vector<Finding> findings;
+    for (Node* node : visibleNodes()) {
+        if (!isFrame(*node) || !isShown(*node)) continue;
+        const Rect box = drawnByAllOf(*node, painting);
+        if (!isEmpty(box) && !holds(inner, box))
+            findings.push_back(nearTheSide(*node, box, pixelsPerUnit));
     }
     return findings;
 }

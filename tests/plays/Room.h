@@ -24,6 +24,11 @@ float leastTouchGap();
 // is `outOfReach`'s. What takes touches over more than half the window is a surface to draw or
 // drop on, as a tracing field, and is held by none of these rules.
 std::vector<Finding> nearTheSides(float pixelsPerUnit, const Painting* painting = nullptr);
+// The frame's own parts, the back arrow, the dots and the menus' coin tab, that stand nearer to
+// one of the window's sides than `kLeastSideMargin`, or beyond it, where their pictures' pixels
+// show: a child reads and taps them as any key. The developer's skip button takes touches, and is
+// held by `nearTheSides`.
+std::vector<Finding> frameNearTheSides(float pixelsPerUnit, const Painting* painting = nullptr);
 // What takes touches, but for a surface, that is narrower or lower
 // than `leastTouchSize`, by the box that takes the touch as the clips above it let it show.
 std::vector<Finding> smallToTouch(float pixelsPerUnit);

@@ -21,6 +21,7 @@
 #include "toolkit/GameFrame.h"
 #include "toolkit/PopupBase.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 #include "toolkit/touch/Listeners.h"
 
 namespace {
@@ -378,6 +379,38 @@ TEST_F(ScreenChecks, WhatStandsNearerToTheWindowsSideThan16PixelsIsNearTheSide) 
                                                 "Label top near the window's side"));
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_THAT(findings[0].detail, HasSubstr("10 pixels from the lower side"));
+}
+
+// The frame's own parts are held to the margin too, by their pictures' pixels that show. In a
+// window of 900 pixels, an arrow, dots and a coin tab drawn 10 units from the sides stand 5 pixels
+// from them; where the frame and the menus put them, they stand clear.
+TEST_F(ScreenChecks, TheFramesOwnPartsStandClearOfTheWindowsSides) {
+    ZaveDorovuBackButton* back = addBackButton(*screen);
+    ProgressIndicator* dots = addProgressIndicator(*screen);
+    dots->setMax(5);
+    // The menus hang the coin tab 50 units inside the top right corner.
+    CoinTab* coins =
+        screen->add(create<CoinTab>(), {.at = winSize().at(Anchor::TopRight) - Vec2{50, 50}});
+    EXPECT_THAT(faultsIn(frameNearTheSides(kPixelsPerUnit)), IsEmpty());
+
+    const Painting painting;
+    const auto drawn = [&](Node& part) {
+        std::optional<Rect> box;
+        for (Node* node : visibleNodes(&part)) {
+            if (const auto reach = painting.reachOf(*node, /*byPixels=*/true))
+                box = box ? box->united(*reach) : *reach;
+        }
+        return box.value();
+    };
+    const Vec2 corner = winSize().at(Anchor::TopLeft);
+    back->setPosition(back->position() + corner - drawn(*back).at(Anchor::TopLeft) + Vec2{10, -10});
+    dots->setPosition(dots->position() + Vec2{0, winSize().height - 10 - drawn(*dots).maxY()});
+    coins->setPosition(coins->position() + Vec2{winSize().width - 10 - drawn(*coins).maxX(), 0});
+    const std::vector<Finding> findings = frameNearTheSides(kPixelsPerUnit);
+    ASSERT_EQ(findings.size(), 3u) << testing::PrintToString(faultsIn(findings));
+    EXPECT_THAT(findings[0].detail, HasSubstr("5 pixels from the"));
+    EXPECT_THAT(findings[1].detail, HasSubstr("5 pixels from the upper side"));
+    EXPECT_THAT(findings[2].detail, HasSubstr("5 pixels from the right side"));
 }
 
 // What 44 pixels are at 1024 x 768, 103 units, is 52 pixels of a window 900 high. A key 80 units

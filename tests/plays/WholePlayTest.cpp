@@ -25,6 +25,10 @@ constexpr std::string_view kKeeperFlies =
     "a goal knocks the goalkeeper spinning out of the field over the upper right edge, and it "
     "stays away until the next problem";
 
+constexpr std::string_view kMissSwings =
+    "a miss swings the whole screen, the back arrow with it, 50 to each side for a quarter of a "
+    "second, and the next card may be taken while it swings";
+
 constexpr bool kHidingItWhole = true;
 constexpr std::string_view kStoryOverThePage =
     "the story panel lies over the question page while it is open, and is slid aside to answer";
@@ -165,6 +169,10 @@ constexpr Exception kInPlay[] = {
     {"NumberTracing", "zavedorovu::countfield::Insect", kNearTheSide, kFlyingInsects},
     {"NumberTracing", "zavedorovu::countfield::Insect", kCrowded | kCovered, kFlyingPast},
     {"NumberTracing", "zavedorovu::tracefield::TraceField", kNearTheSide, kTracingSurface},
+    {"EquationMaker", "ZaveDorovuBackButton back", kNearTheSide, kMissSwings},
+    {"NumberTrain", "ZaveDorovuBackButton back", kNearTheSide, kMissSwings},
+    {"PatternTrain", "ZaveDorovuBackButton back", kNearTheSide, kMissSwings},
+    {"SoundTrain", "ZaveDorovuBackButton back", kNearTheSide, kMissSwings},
     {"AnimalPuzzle", "AnimalPiece", kCrowded,
      "the pieces of the picture interlock, knob in hollow, where they are laid, and a piece let go "
      "away from its place stays where it was let go"},
