@@ -3,6 +3,7 @@
 
 #include "engine/Label.h"
 #include "games/books/reader/Bindery.h"
+#include "toolkit/Labels.h"
 
 using namespace bindery;
 
@@ -21,9 +22,6 @@ constexpr float kTitleGrowth = 1.15f;
 constexpr float kTitleGap = 0.5f;
 constexpr float kNoticeGap = 1;
 constexpr float kLogoGap = 0.4f;
-// A line of the credits is wrapped no narrower than this share of its box.
-constexpr float kNarrowestShare = 0.5f;
-constexpr int kNarrowingSteps = 10;
 
 struct Plate {
     float middle;
@@ -92,16 +90,10 @@ std::string linesOf(const MavoPage& page, Paragraph paragraph) {
 // Centred, and wrapped no wider than `width` in lines as even as their number allows, so that no
 // word is left alone on a line where there is room for it beside another.
 Ref<Label> centredLabel(std::string text, float size, Color color, float width) {
-    TextStyle style{.size = size, .color = color, .box = {width, 0}, .align = Align::Center};
-    const float height = measureText(text, style).height;
-    float wide = width, narrow = width * kNarrowestShare;
-    for (int step = 0; step < kNarrowingSteps; ++step) {
-        const float tried = (wide + narrow) / 2;
-        style.box.width = tried;
-        (measureText(text, style).height > height ? narrow : wide) = tried;
-    }
-    style.box.width = wide;
-    return Label::create(std::move(text), style);
+    const Ref<Label> label = Label::create(
+        std::move(text), {.size = size, .color = color, .box = {width, 0}, .align = Align::Center});
+    MavoUtil::balanceLines(*label);
+    return label;
 }
 
 // An empty node where the pack lacks the logo.
