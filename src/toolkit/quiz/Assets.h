@@ -21,6 +21,16 @@ struct TrayPlace {
     float mostWidth = std::numeric_limits<float>::infinity();
 };
 
+// Where something lies up the screen, from its lower edge.
+struct Heights {
+    float bottom = 0;
+    float top = 0;
+};
+
+struct TrayFelt : Heights {
+    float shadowed = 0;  // below the top, in the shadow of the upper rim
+};
+
 // Where a tray stands, and the sentences to put in order in it.
 struct TrayRoom {
     float floor = 16;  // between the tray's lower rim and the screen's edge
@@ -45,8 +55,11 @@ struct Assets {
     Ref<Sprite> pictureIfAny(const std::string& name) const;
     // The same, with an alert when it is missing.
     Ref<Sprite> picture(const std::string& name) const;
-    // Adds the tray to a window-sized layer (`TrayPlace`).
+    // Adds the tray to a window-sized layer (`TrayPlace`), named "tray".
     void addTray(Node& layer, const TrayPlace& place) const;
+    // How high the felt of a tray shown whole lies above the screen's edge, within its rims, and
+    // where the shadow that its upper rim casts on it ends.
+    TrayFelt trayFelt(const TrayPlace& place) const;
 };
 
 }  // namespace quiz

@@ -12,9 +12,10 @@ constexpr char kPickEffectSound[] = "Common/Sounds/Effect/SFX_Wood_SlideOut.m4a"
 constexpr float kCatchRadius = 100;
 constexpr Rect kTray{230, 0, 2100, 400};
 
-// The cards' top-left corners lie about the points of a grid, in rows: the highest keeps its cards
-// below the tray's upper rim, the lowest above its lower one where a page frames the tray.
-constexpr Rect kCardArea{580, 196, 1400, 351};
+// The cards' top-left corners lie about the points of a grid, in columns across this stretch and
+// in rows spread evenly over the tray's felt.
+constexpr float kCardAreaLeft = 580;
+constexpr float kCardAreaWidth = 1400;
 constexpr int kCardColumns = 4;
 constexpr int kCardRows = GapSentence::kMaxCards / kCardColumns;
 constexpr Vec2 kCardScatter{30, 0};
@@ -36,7 +37,7 @@ struct CardColumns {
 // where four would reach beyond it. Fewer cards than columns stand in a row of their own in the
 // middle of the tray, rather than leave a side of it bare.
 CardColumns cardColumns(float cardWidth, int cards) {
-    const float gridStep = kCardArea.size.width / kCardColumns;
+    const float gridStep = kCardAreaWidth / kCardColumns;
     const float step = cardWidth + 2 * kCardScatter.x + kCardGap;
     const auto centred = [&](float pitch, int count) {
         const float width = pitch * float(count - 1) + cardWidth;
@@ -44,7 +45,7 @@ CardColumns cardColumns(float cardWidth, int cards) {
     };
     if (step <= gridStep) {
         if (cards < kCardColumns) return centred(gridStep, std::max(cards, 1));
-        return {kCardArea.minX(), gridStep, kCardColumns};
+        return {kCardAreaLeft, gridStep, kCardColumns};
     }
 
     const float room = kTray.size.width - cardWidth - 2 * kCardScatter.x;
@@ -55,21 +56,29 @@ CardColumns cardColumns(float cardWidth, int cards) {
     return centred(count > 1 ? std::min(step, room / float(count - 1)) : step, count);
 }
 
-// The grid's rows: as few as the cards need, spread over the room of all three, so that cards
-// of two rows lie clear of each other. Three rows lie a little over each other.
-float rowHeight(int row, int rows) {
-    const float span = kCardArea.size.height * float(kCardRows - 1) / kCardRows;
-    const float share = rows > 1 ? float(row) / float(rows - 1) : 0.5f;
-    return kCardArea.minY() + span * share;
+// The tops of the grid's rows, from the lowest: as few rows as the cards need, as far from each
+// other as from the ends of the felt that the upper rim leaves in the light. Three rows, which
+// that is too low for, take the shadow too and lie a little over each other.
+std::vector<float> rowTops(int rows, float cardHeight, TrayFelt felt) {
+    const float lit = felt.top - felt.shadowed - felt.bottom;
+    const float room = cardHeight * float(rows) > lit ? lit + felt.shadowed : lit;
+    const float margin = std::max(0.0f, (room - cardHeight * float(rows)) / float(rows + 1));
+    const float step = rows > 1 ? (room - 2 * margin - cardHeight) / float(rows - 1) : 0;
+    std::vector<float> tops;
+    for (int row = 0; row < rows; ++row) {
+        tops.push_back(felt.bottom + margin + cardHeight + step * float(row));
+    }
+    return tops;
 }
 
-std::vector<Vec2> createRandomAreas(float cardWidth, int cards) {
-    const CardColumns columns = cardColumns(cardWidth, cards);
+std::vector<Vec2> createRandomAreas(Size card, int cards, TrayFelt felt) {
+    const CardColumns columns = cardColumns(card.width, cards);
     const int rows = std::clamp((cards + columns.count - 1) / columns.count, 1, kCardRows);
+    const std::vector<float> tops = rowTops(rows, card.height, felt);
     std::vector<Vec2> places;
     for (int column = 0; column < columns.count; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            const Vec2 point{columns.left + columns.step * float(column), rowHeight(row, rows)};
+        for (const float top : tops) {
+            const Vec2 point{columns.left + columns.step * float(column), top};
             places.push_back(point + Vec2{randomFloat(-kCardScatter.x, kCardScatter.x),
                                           randomFloat(-kCardScatter.y, kCardScatter.y)});
         }
@@ -92,8 +101,8 @@ BlanksBoard::BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, f
     add(page, {.at = pageCentre, .anchor = Anchor::Middle, .scale = pageScale});
 
     const std::vector<std::string> words = sentence_.cardWords();
-    const std::vector<Vec2> randomAreas =
-        createRandomAreas(wordBlockSize().width * pageScale, int(words.size()));
+    const std::vector<Vec2> randomAreas = createRandomAreas(
+        wordBlockSize() * pageScale, int(words.size()), assets_.trayFelt({.depth = kTrayDepth}));
     for (const std::string& word : words) {
         addCard(createWordBlock(word), {.at = randomAreas.at(cards().size()), .scale = pageScale});
     }

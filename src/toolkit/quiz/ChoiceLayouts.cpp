@@ -23,11 +23,12 @@ constexpr float kShortBoxSpacing = 18;
 
 // A picture beside a grid.
 constexpr float kRevisedX = -100;
-constexpr float kRevisedY = -200;
+constexpr float kRevisedY = -180;
 constexpr int kMaxNumbersPerLine = 2;
 // Two rows of picture cards stand level with the picture beside them, a little smaller, so that
-// they keep as clear of the title's strip as of the paper's foot: from 800 they reached over the
-// strip, and from 740 at their size they stood 3 pixels beneath it at 1024 x 768.
+// they keep as clear of the title's strip as of the paper's foot, 40 above the screen's edge:
+// from 800 they reached over the strip, and from 740 at their size they stood 3 pixels beneath it
+// at 1024 x 768.
 constexpr Vec2 kGridPlace{1180, 900 + kRevisedY};
 constexpr float kGridScale = 0.95f;
 

@@ -28,12 +28,11 @@ namespace {
 constexpr Rect kTray{186, 0, 2188, 612};
 
 constexpr float kImageCatchRadius = 300;
-// Where the pictures' middles lie, but no lower than keeps them whole above the screen's edge and
-// no further out than keeps them within the tray's rim.
+// Where the pictures' middles lie, but no lower than keeps them on the tray's felt and no further
+// out than keeps them within the tray's rim.
 constexpr Rect kImageArea{380, 0, 1800, 450};
-// The card's shadow reaches below it: 20 above the edge would leave the shadow 14 pixels from the
-// window's lower edge at 4:3.
-constexpr float kImageLowestMiddle = ImageBlock::wordBlockSize.height / 2 + 40;
+// The card's shadow reaches below it, over the tray's lower rim.
+constexpr float kImageLowestAboveFloor = 24;
 constexpr float kTrayRim = 24;
 constexpr Vec2 kImageRowCentre{1280, 1050};
 constexpr float kImageSpacing = 100;  // at the most, between two slots
@@ -81,7 +80,7 @@ SentenceRows spreadRows(int count, float width, const TrayRoom& tray) {
 // smaller, as little as lets them stand apart.
 constexpr float kCrowdedSlotsTop = 1385;
 constexpr float kCrowdedSlotGap = 12;
-constexpr float kCrowdedLowestBottom = 56;
+constexpr float kCrowdedLowestAboveFloor = 40;
 // From the lowest slot to the highest card waiting: a gap, and the tray's upper rim, which stands
 // 28 above the cards in the book quiz's tray and 36 in the levelled quiz's.
 constexpr float kCrowdedPileBelowSlots = 8 + 36;
@@ -92,7 +91,7 @@ constexpr float kLowestBottomAtTheEdge = 8;
 
 // Made smaller, a card is as wide in the board as at its size, so that its sentence, which takes
 // that width less the margins, is no smaller than it must.
-SentenceRows crowdedRowsFrom(int count, float width, float lowestBottom) {
+SentenceRows crowdedRowsFrom(int count, float width, float lowestBottom, const TrayRoom& tray) {
     const float gaps = float(count - 1) * (kCrowdedSlotGap + kTextGapInTray);
     const float room = kCrowdedSlotsTop - kCrowdedPileBelowSlots - lowestBottom - gaps;
     const float height = std::min(TextBlock::wordBlockSize.height, room / float(2 * count));
@@ -108,14 +107,15 @@ SentenceRows crowdedRowsFrom(int count, float width, float lowestBottom) {
             .cardPitch = (pileTop - lowestBottom - height) / float(count - 1),
             .arrowScale = card.height / TextBlock::wordBlockSize.height,
             .scale = scale,
-            .reachesTheEdge = lowestBottom < kCrowdedLowestBottom};
+            .reachesTheEdge = lowestBottom < tray.floor + kCrowdedLowestAboveFloor};
 }
 
-SentenceRows crowdedRows(int count, float width) {
-    const SentenceRows inTheTray = crowdedRowsFrom(count, width, kCrowdedLowestBottom);
+SentenceRows crowdedRows(int count, float width, const TrayRoom& tray) {
+    const SentenceRows inTheTray =
+        crowdedRowsFrom(count, width, tray.floor + kCrowdedLowestAboveFloor, tray);
     return inTheTray.scale >= kLeastCrowdedScale
                ? inTheTray
-               : crowdedRowsFrom(count, width, kLowestBottomAtTheEdge);
+               : crowdedRowsFrom(count, width, kLowestBottomAtTheEdge, tray);
 }
 
 // As wide as the longest sentence needs, within the tray's rims.
@@ -130,7 +130,7 @@ float cardWidthFor(const std::vector<std::string>& sentences) {
 SentenceRows sentenceRows(const std::vector<std::string>& sentences, const TrayRoom& tray) {
     const int count = int(sentences.size());
     const float width = cardWidthFor(sentences);
-    return count > kSentencesAtFullSize ? crowdedRows(count, width)
+    return count > kSentencesAtFullSize ? crowdedRows(count, width, tray)
                                         : spreadRows(count, width, tray);
 }
 
@@ -232,7 +232,9 @@ void OrderBoard::createTextSlots(const SentenceRows& rows) {
 void OrderBoard::createImageBlock(const std::string& name, float middle) {
     const Ref<ImageBlock> card = create<ImageBlock>();
     card->initAsBlock(assets_, name);
-    addCard(card, {.at = {middle, randomFloat(kImageLowestMiddle, kImageArea.maxY())}});
+    const float lowest =
+        assets_.trayRoom.floor + kImageLowestAboveFloor + ImageBlock::wordBlockSize.height / 2;
+    addCard(card, {.at = {middle, randomFloat(lowest, kImageArea.maxY())}});
 }
 
 void OrderBoard::createTextBlock(int index, const std::string& text, const SentenceRows& rows) {

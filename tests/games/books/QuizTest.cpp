@@ -226,8 +226,8 @@ TEST(QuizChoices, RowsOfPicturesKeepAsClearOfTheTitleAsOfTheFoot) {
             ASSERT_TRUE(strip);
             const Rect pictures = boxOfPictures();
             const float above = strip->worldBox().minY() - pictures.maxY();
-            EXPECT_GT(above, 60);
-            EXPECT_NEAR(above, pictures.minY(), 10);
+            EXPECT_GT(above, 50);
+            EXPECT_NEAR(above, pictures.minY() - ComprehensionScene::kPaperFoot, 10);
         }
     }
 }
@@ -353,12 +353,17 @@ TEST(QuizCards, ASentenceLeavesNoLoneWordOnItsLastLine) {
 }
 
 // Side by side they keep apart; one above another they may touch where three rows share the tray.
-// None lies across the tray's upper rim.
+// None lies across the tray's upper rim, and words to fill the gaps with lie on the felt, clear of
+// the shadow that the upper rim casts: the highest row stood 2 pixels below the rim, over it.
 TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
     constexpr float kTrayRim = 20;  // in the tray's picture
+    constexpr float kShadowedRim = 32;
+    constexpr float kLowerRim = 32;
     const char* const problems[] = {
         "reordering\nscene_1_order.png,scene_3_order.png,scene_4_order.png,scene_6_order.png",
         "fill the blanks\npage_1.jpg\nThe children waited and [sang songs].\nran,slept",
+        "fill the blanks\npage_1.jpg\nThe kite jumped up and [spun] round and round. Then it "
+        "[dived] into the [mud].\nclimbed,sky,tore",
         "fill the blanks\npage_1.jpg\n[Grandma] tore a [purple] cloth into [strips] and [knotted] "
         "and [tied] them to the [bottom].\nyellow,top,lowest,highest,climbed,dived",
     };
@@ -372,10 +377,17 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
             });
             ASSERT_TRUE(tray);
             const float rim = tray->toWorld({0, tray->contentSize().height - kTrayRim}).y;
+            const bool rowsOfTwo = cards.size() <= 8;
+            const float lit = tray->toWorld({0, tray->contentSize().height - kShadowedRim}).y;
+            const float foot = tray->toWorld({0, kLowerRim}).y;
             for (std::size_t upper = 0; upper < cards.size(); ++upper) {
                 const Rect box = cards[upper]->worldBox();
                 EXPECT_TRUE(box.overlap(Rect({}, winSize())) == box) << cards[upper]->getValue();
                 EXPECT_LE(box.maxY(), rim) << cards[upper]->getValue() << " across the rim";
+                if (dynamic_cast<const quiz::WordBlock*>(cards[upper]) && rowsOfTwo) {
+                    EXPECT_LE(box.maxY(), lit) << cards[upper]->getValue() << " in the shadow";
+                    EXPECT_GE(box.minY(), foot) << cards[upper]->getValue() << " on the rim";
+                }
                 for (std::size_t lower = 0; lower < upper; ++lower) {
                     const Rect common = box.overlap(cards[lower]->worldBox());
                     EXPECT_TRUE(common.size.width < 1 || common.size.height < 16)
@@ -386,8 +398,9 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
     }
 }
 
-// The tray shows whole with its cards, a little above the screen's edge, at every shape, also where
-// six sentences wait in it: it ran off the bottom like a drawer. A row of picture slots lines up
+// The tray shows whole with its cards, 16 pixels above the screen's edge at the least, at every
+// shape, also where six sentences wait in it: it ran off the bottom like a drawer, and then stood
+// 7 pixels above it at 1024 x 768. A row of picture slots lines up
 // with it: four stood 39 pixels left of it at 1024 x 768, 19 from the window's side.
 TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
     const char* const problems[] = {
@@ -407,7 +420,7 @@ TEST(QuizCards, TheTrayShowsWholeWithItsCards) {
             ASSERT_TRUE(tray);
             const Rect box = tray->worldBox();
             EXPECT_EQ(box.overlap(Rect({}, winSize())), box);
-            EXPECT_GT(box.minY(), 0);
+            EXPECT_GE(box.minY() * float(height) / winSize().height, 16) << "pixels above the edge";
             const auto& board = *find<quiz::SlotBoard>();
             for (const Block* card : board.cards()) {
                 EXPECT_EQ(card->worldBox().overlap(box), card->worldBox()) << card->getValue();

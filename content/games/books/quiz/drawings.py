@@ -3,6 +3,9 @@
 from content.kit import *
 
 PAPER, PAPER_SIZE = "#fffdf6", (2390, 1660)
+#: Clear under the sheets, so that their lower edge shows above the screen's: at 40 it stands 17
+#: pixels above it at 1024 x 768, where nothing a child must see comes within 16.
+PAPER_FOOT = 40
 HIGHLIGHT = "#ffe9a3"
 RIGHT_GREEN = "#2c7a33"
 #: A chosen wrong answer greys; its rim stands at 3:1 against the amber rim that it had, so that
@@ -46,14 +49,22 @@ def pencil(length: float, colour: str = SUN) -> Art:
 
 
 def sheet() -> Art:
-    """Opaque to its corners, so that what lies under it need not be drawn."""
-    return rect(*PAPER_SIZE, PAPER)
+    """It ends with a soft shadow a little above the screen's edge."""
+    width, height = PAPER_SIZE
+    return canvas(
+        width,
+        height,
+        shadow(width - 60, 50, 0.3).at(width / 2, height - PAPER_FOOT),
+        rect(width, height - PAPER_FOOT, PAPER, 12).at(width / 2, 0, TOP),
+    )
 
 
 def paper_stack() -> Art:
+    """The sheets beneath, each turned its own way, end no lower than the sheet on top, the lowest
+    of their corners too."""
     width, height = PAPER_SIZE
     sheets = (
-        rect(width, height + 100, colour, 6).rotated(turn).at(width / 2 + 40, 24, TOP)
+        rect(width, height - PAPER_FOOT - 20, colour, 6).rotated(turn).at(width / 2 + 40, 24, TOP)
         for colour, turn in ((clear(INK, 0.25), 1.1), ("#e9dfc6", -0.8), ("#f5eedb", 0.6))
     )
     return canvas(width + 80, height + 30, sheets)

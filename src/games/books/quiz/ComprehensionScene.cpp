@@ -41,6 +41,9 @@ constexpr const char* kPictureFolders[] = {
 
 constexpr char kPageTurnEffect[] = "Common/Sounds/Effect/Card_Move_Right.m4a";
 
+// At 16 above the screen's edge, the trays' rim stood 7 pixels above the window's at 1024 x 768.
+constexpr quiz::TrayRoom kTrayRoom{.floor = ComprehensionScene::kPaperFoot};
+
 // From a node's top-left corner.
 // The title's strip and its speaker stand below the band of the back arrow, which the speaker at
 // the strip's left end would reach at any window's shape.
@@ -159,7 +162,8 @@ quiz::Assets ComprehensionScene::assets() const {
             .orderFolder = "ComprehensionTest/Reordering/",
             .choiceFolder = "ComprehensionTest/MultipleChoices/",
             .missSound = "ComprehensionTest/MultipleChoices/sounds/card_miss.m4a",
-            .problemFolders = {bookPath_ + "/quiz/", bookPath_ + "/page/"}};
+            .problemFolders = {bookPath_ + "/quiz/", bookPath_ + "/page/"},
+            .trayRoom = kTrayRoom};
 }
 
 ui::Button* ComprehensionScene::drawSoundButton(Node& node) {

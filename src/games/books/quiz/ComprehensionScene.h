@@ -14,6 +14,10 @@
 
 class ComprehensionScene : public Layer {
 public:
+    // The pack's paper ends this far above the screen's edge, in its shadow, and the trays stand
+    // on its foot.
+    static constexpr float kPaperFoot = 40;
+
     // Without `checkComplete` a finished quiz ends as quit, for whoever started it to complete.
     static Ref<Scene> createScene(const std::string& bookPath, int set, bool checkComplete = true);
 

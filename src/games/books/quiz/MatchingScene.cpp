@@ -16,9 +16,9 @@ constexpr char kLineStartSound[] = "ComprehensionTest/Matching/Sounds/LineStart.
 constexpr char kMatchSound[] = "ComprehensionTest/Matching/Sounds/Boom.m4a";
 constexpr char kLineBackSound[] = "ComprehensionTest/Matching/Sounds/LineBack.m4a";
 
-// Three rows of pictures keep as clear of the title's strip as of the paper's foot, 88 each: at
-// 650 they stood 50 below the strip and 126 above the foot.
-constexpr Vec2 kColumnsCentre{1280, 612};
+// Three rows of pictures keep as clear of the title's strip as of the paper's foot, which ends 40
+// above the screen's edge, 68 each: at 650 they stood 50 below the strip and 86 above the foot.
+constexpr Vec2 kColumnsCentre{1280, 632};
 constexpr float kColumnDistance = 450;  // from the centre to the items' inner edges
 constexpr float kRowSpacing = 50;
 constexpr float kFirstRowDepth = 100;  // of its middle, below the top of the column

@@ -23,8 +23,9 @@ void MultipleChoicesScene::onEnter() {
     const Node* question = drawQuestion(data.questionText);
     if (auto* row = dynamic_cast<quiz::TextAndImageLayer*>(answers_)) {
         const float top = lowestLetters(*question) - kPictureRowMargin;
-        row->fitInto({{kPictureRowSide, kPictureRowMargin},
-                      {gameNode_->width() - 2 * kPictureRowSide, top - kPictureRowMargin}});
+        const float bottom = ComprehensionScene::kPaperFoot + kPictureRowMargin;
+        row->fitInto(
+            {{kPictureRowSide, bottom}, {gameNode_->width() - 2 * kPictureRowSide, top - bottom}});
     }
 }
 
