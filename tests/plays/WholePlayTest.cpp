@@ -36,6 +36,9 @@ constexpr std::string_view kSpeakerOverThePage =
     "the speaker of a story to listen to lies on its panel, over the question page while the "
     "panel is open";
 
+constexpr std::string_view kCardsInTheTray =
+    "the book quiz's cards wait in the tray until they are put in their gaps or slots";
+
 constexpr std::string_view kArrowsOut =
     "the page arrows slide out beyond the edges while a page turns, and stay out once the "
     "credits, the last page, are reached: the book has ended and the closing popup comes up";
@@ -135,6 +138,12 @@ constexpr Exception kInPlay[] = {
      "the ear above the speaker of a story to listen to lies on its panel, over the question page "
      "while the panel is open",
      kEveryShape, "quiz::TextAnswerItem"},
+    {"Comprehension", "quiz::WordBlock", kOverAnotherPiece, kCardsInTheTray, kEveryShape,
+     "NineSlice tray"},
+    {"Comprehension", "quiz::TextBlock", kOverAnotherPiece, kCardsInTheTray, kEveryShape,
+     "NineSlice tray"},
+    {"Comprehension", "quiz::ImageBlock", kOverAnotherPiece, kCardsInTheTray, kEveryShape,
+     "NineSlice tray"},
     {"Comprehension", "quiz::ImageAnswerItem", kFaint,
      "a chosen wrong picture fades to a fifth of itself, as the quiz means it to: a light or "
      "bright picture faded changes little in lightness, and what shows the child which card was "

@@ -56,10 +56,12 @@ std::vector<PlayableLevel> everySet() {
 }
 
 // A question may come with a picture to look at, and a sentence with gaps with its illustration.
+// The cards to fill the gaps with and to put in order wait in a tray, which shows whole.
 const Player player({.name = "Comprehension",
                      .play = play,
                      .levels = everySet,
-                     .piecesToSee = {"NineSlice questionPicture", "Sprite illustration"}});
+                     .piecesToSee = {"NineSlice questionPicture", "Sprite illustration",
+                                     "NineSlice tray"}});
 
 }  // namespace
 
