@@ -5,6 +5,10 @@ from content.games.lrcomprehension import drawings, levels
 from content.kit import *
 from content.toolkit.menu_pictures import add_menu_pictures, icon
 
+#: A question's speaker, whose disc, 115 across, is 49 pixels at 1024 x 768, where a finger is 44
+#: to 52: at 110 it was 90 across, 38 pixels.
+SMALL_SPEAKER = 140
+
 
 def _pictures() -> dict[str, Art]:
     pictures = {
@@ -19,8 +23,8 @@ def _pictures() -> dict[str, Art]:
         "comprehension-textbody-listen.png": drawings.listening(),
         "comprehension-speaker-b-normal.png": drawings.speaker(380, pressed=False),
         "comprehension-speaker-b-active.png": drawings.speaker(380, pressed=True),
-        "comprehension-speaker-normal.png": drawings.speaker(110, pressed=False),
-        "comprehension-speaker-active.png": drawings.speaker(110, pressed=True),
+        "comprehension-speaker-normal.png": drawings.speaker(SMALL_SPEAKER, pressed=False),
+        "comprehension-speaker-active.png": drawings.speaker(SMALL_SPEAKER, pressed=True),
         "comprehensivequiz-picture-box.png": drawings.story_box(),
         "comprehensivequiz_correct_check.png": symbol("tick", 68),
         "comprehention_filltheblank_tray.png": drawings.tray(),
