@@ -8,6 +8,8 @@ from content.kit import *
 PAPER, PAPER_SIZE = "#fffdf6", (2330, 1520)
 #: Clear under the sheets, so that their lower edge shows above the screen's.
 PAPER_FOOT = 40
+#: Clear above the sheet on top, where the sheets beneath peek out.
+SHEET_TOP = 20
 #: The desk is as wide as the widest screen; what lies on it lies where only a wide screen shows
 #: it, beside the sheets.
 DESK_WIDTH = 3200
@@ -52,16 +54,17 @@ def sheet() -> Art:
         width,
         height,
         shadow(width - 60, 50, 0.3).at(width / 2, height - PAPER_FOOT),
-        rect(width, height - PAPER_FOOT, PAPER, 12),
+        rect(width, height - PAPER_FOOT - SHEET_TOP, PAPER, 12).at(width / 2, SHEET_TOP, TOP),
     )
 
 
 def paper_stack() -> Art:
     """The sheets beneath are turned so that they peek out at the top on the right, away from the
-    back arrow, and no higher on the left than the sheet on top."""
+    back arrow, and no higher on the left than the sheet on top; below, they end no lower than it,
+    the lowest of their corners too."""
     width, height = PAPER_SIZE
     sheets = (
-        rect(width, height - PAPER_FOOT, colour, 8).rotated(turn).at(width / 2 + 40, 30, TOP)
+        rect(width, height - PAPER_FOOT - 30, colour, 8).rotated(turn).at(width / 2 + 40, 30, TOP)
         for colour, turn in ((clear(INK, 0.25), -1.2), ("#e3ecdf", -0.5), ("#f3f7ef", 0.15))
     )
     return canvas(width + 80, height + 30, sheets)
