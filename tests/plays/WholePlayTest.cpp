@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "engine/Store.h"
+#include "games/sentences/ReadingBirdPlayer.h"
 #include "plays/Exceptions.h"
 #include "plays/Ledger.h"
 #include "plays/Marks.h"
@@ -539,6 +540,29 @@ TEST_P(OwnPlay, IsTheSameWhateverCameBefore) {
     const auto again = traceOfAPlay(rig, GetParam(), Manner::ErrFirst);
     EXPECT_TRUE(again == alone) << "in a rig after others, it parts "
                                 << whereTheyPart(again, alone);
+}
+
+// A play that takes no touch is looked at as its child answers: the reading bird's at the rest
+// at which each card waits to be read, not only at its first card and at the screens that change
+// by themselves, of which a few are looked at.
+TEST(RestsWithoutTouches, AreLookedAtOnEveryCardOfTheReadingBird) {
+    Rig rig({.width = 1024, .height = 768});
+    rig.waitForTitle();
+    launchOwnPlay(rig, "ReadingBird", playableLevels().at("ReadingBird").front(),
+                  playName(Manner::Right, false));
+    const auto& game = rig.waitFor<readingbird_player::ReadingBirdScene>();
+    std::set<std::string> atRest;
+    const Rests rests(
+        rig,
+        [&](const std::string& moment, bool isPopupUp, Standing) {
+            if (!isPopupUp && moment.find("new screen") == std::string::npos)
+                atRest.insert(game.shownCardText());
+        },
+        isPlayedWithoutTouches("ReadingBird"));
+    rig.play(Manner::Right);
+    atRest.erase("");  // the bird, before the first card comes
+    EXPECT_EQ(int(atRest.size()), game.problemCount())
+        << fmt::format("{}", fmt::join(atRest, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, OwnPlay,

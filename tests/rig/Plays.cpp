@@ -127,6 +127,11 @@ void Rig::leavePlay() {
     backOut(isPlaying() ? menuDepth_ : stage().depth());
 }
 
+void Rig::tellChildAnswers() {
+    tell(Moment::Lifted);
+    tell(Moment::Touching);
+}
+
 void Rig::dismissCompletePopup() {
     waitUntil([] { return findClass("CompletePopup"); }, "the closing popup");
     const auto* done = find<ui::Button>(findClass("CompletePopup"));

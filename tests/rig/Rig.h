@@ -142,6 +142,11 @@ public:
     // For a play that ends with a popup of its own in place of the closing popup, as the course
     // quiz's result: tells those who watch that it is up and still, before its button is tapped.
     void tellClosingPopupIsUp() { tell(Moment::Popup); }
+    // For a play that takes no touch, as one that listens to the child reading aloud: tells those
+    // who watch that the child answers now, where a child of another play taps or drags. The play
+    // has waited for it since the last answer, as a play waits once the last finger has been
+    // lifted, and is looked at as the answer begins, as at a first finger's touch.
+    void tellChildAnswers();
     // Presses the back key until the running play, if there is one, has been left.
     void leavePlay();
     bool isPlaying() const;
