@@ -92,8 +92,12 @@ BlanksBoard::BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, f
     : SlotBoard(std::move(assets)),
       sentence_(std::move(sentence)),
       maxWordSize_(calculateMaxWordSize()) {
-    rule_ = {
-        .catchRadius = kCatchRadius, .tray = kTray, .passesOverFullSlots = true, .snapsFlat = true};
+    const TrayFelt felt = assets_.trayFelt({.depth = kTrayDepth});
+    rule_ = {.catchRadius = kCatchRadius,
+             .tray = kTray,
+             .passesOverFullSlots = true,
+             .snapsFlat = true,
+             .restsOn = felt};
 
     Ref<Node> page = createPage(pageWidth);
     const float pageScale = kMaxPageHeight / std::max(kMaxPageHeight, page->height());
@@ -101,8 +105,8 @@ BlanksBoard::BlanksBoard(Assets assets, GapSentence sentence, Vec2 pageCentre, f
     add(page, {.at = pageCentre, .anchor = Anchor::Middle, .scale = pageScale});
 
     const std::vector<std::string> words = sentence_.cardWords();
-    const std::vector<Vec2> randomAreas = createRandomAreas(
-        wordBlockSize() * pageScale, int(words.size()), assets_.trayFelt({.depth = kTrayDepth}));
+    const std::vector<Vec2> randomAreas =
+        createRandomAreas(wordBlockSize() * pageScale, int(words.size()), felt);
     for (const std::string& word : words) {
         addCard(createWordBlock(word), {.at = randomAreas.at(cards().size()), .scale = pageScale});
     }

@@ -146,6 +146,11 @@ OrderBoard::OrderBoard(Assets assets, std::vector<std::string> items, bool isTex
     } else {
         drawImageBlocks();
     }
+    // A tray that runs below the screen's edge has its felt there too.
+    TrayFelt felt = assets_.trayFelt(
+        {.depth = kTrayDepth, .rise = trayRise_, .runsOffTheEdge = reachesTheEdge_});
+    felt.bottom = std::max(felt.bottom, kLowestBottomAtTheEdge);
+    rule_.restsOn = felt;
 }
 
 void OrderBoard::drawImageBlocks() {

@@ -1,5 +1,7 @@
 #include "toolkit/quiz/SlotBoard.h"
 
+#include <algorithm>
+
 #include "toolkit/DeviceSpec.h"
 
 namespace quiz {
@@ -51,9 +53,18 @@ void SlotBoard::settle(Block& card) {
     } else if (rule_.tray.contains(card.boundingBox().middle())) {
         unpair(card);
         card.setSnapped(false);
+        keepOnTheFelt(card);
     } else {
         card.returnToOrigin();
     }
+}
+
+// A card higher than the felt lies with its foot on it.
+void SlotBoard::keepOnTheFelt(Block& card) const {
+    const Rect box = card.boundingBox();
+    const float bottom =
+        std::max(rule_.restsOn.bottom, std::min(box.minY(), rule_.restsOn.top - box.size.height));
+    card.setPosition(card.position() + Vec2{0, bottom - box.minY()});
 }
 
 Block* SlotBoard::nearestSlot(const Block& card) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ protected:
         Rect tray;
         bool passesOverFullSlots = false;  // in the search for the nearest one
         bool snapsFlat = false;
+        // Up and down, where a card let go in the tray comes to lie whole: on its felt, rather
+        // than over its rim or beyond the screen's edge.
+        Heights restsOn{-std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::infinity()};
     };
 
     explicit SlotBoard(Assets assets);
@@ -43,6 +48,7 @@ protected:
 private:
     void onDropped(Block& card);
     void settle(Block& card);
+    void keepOnTheFelt(Block& card) const;
     Block* nearestSlot(const Block& card) const;
     void writePlayLog() const;
 

@@ -398,6 +398,26 @@ TEST(QuizCards, TheyStartWhollyOnTheScreenAndNoneOverAnother) {
     }
 }
 
+// A card let go low in the tray comes to lie on its felt, where it was let go but no lower: it lay
+// over the tray's rim and beyond the screen's edge.
+TEST(QuizCards, ACardLetGoLowInTheTrayLiesOnItsFelt) {
+    constexpr float kLowerRim = 32;  // in the tray's picture
+    for (const char* problem :
+         {"fill the blanks\npage_1.jpg\n[Goat] has a [hat].", "reordering\nOne.,Two.,Three."}) {
+        SCOPED_TRACE(problem);
+        Quiz quiz(problem);
+        const Node* tray = findIf<Sprite>([](const Sprite& sprite) {
+            return sprite.picture().ends_with("filltheblank_tray.png");
+        });
+        ASSERT_TRUE(tray);
+        const Block& card = quiz.card(0);
+        quiz.dropAt(card, {1280, 20});
+        EXPECT_NEAR(card.worldBox().minY(), tray->toWorld({0, kLowerRim}).y, 0.5f);
+        quiz.dropAt(card, {1280, 300});
+        EXPECT_NEAR(card.worldBox().middle().y, 300, 0.5f);
+    }
+}
+
 // The tray shows whole with its cards, 16 pixels above the screen's edge at the least, at every
 // shape, also where six sentences wait in it: it ran off the bottom like a drawer, and then stood
 // 7 pixels above it at 1024 x 768. A row of picture slots lines up
