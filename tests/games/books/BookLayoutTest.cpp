@@ -14,6 +14,7 @@
 #include "plays/OnScreen.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/Reach.h"
 
 namespace {
 
@@ -85,6 +86,37 @@ TEST(BookFit, CentresTheBookRatherThanThePage) {
     const BookPlacement placement = placeBook(square, {.window = {3200, 1800}, .margin = kMargin});
     EXPECT_EQ(placement.scale, 1);
     EXPECT_EQ(placement.at, Vec2(1600 + 760, 900));
+}
+
+// An arrow that the book's edge would run under stands wholly on the book, where the page leaves
+// it room beside what it prints; beside the book it stays where it was.
+TEST(BookFit, MovesAnArrowOffTheBooksEdgeOntoItsPage) {
+    const Rect arrow{kMargin, 770, 108, 240};
+    const struct {
+        const char* what;
+        float bookLeft;
+        float printLeft;
+        float arrowLeft;
+    } cases[] = {
+        {"beside the book", 200, 500, kMargin},
+        {"across its edge", 40, 500, 40 + kMargin},
+        {"across its edge, no room on it", 40, 150, kMargin},
+    };
+    for (const auto& [what, bookLeft, printLeft, arrowLeft] : cases) {
+        const float width = 2560 - 2 * bookLeft;
+        const BookMeasures book{.book = {{bookLeft, 0}, {width, 1800}},
+                                .prints = {{printLeft, 800, 1000, 200}},
+                                .pageSize = kPage};
+        const Table table{.window = kPage, .margin = kMargin};
+        const BookPlacement placement{1, kPage.middle()};
+        EXPECT_EQ(placeSideKey(book, table, placement, arrow).minX(), arrowLeft) << what;
+        const Rect mirrored{2560 - arrow.maxX(), arrow.minY(), arrow.size.width, arrow.size.height};
+        const BookMeasures mirroredBook{.book = book.book,
+                                        .prints = {{2560 - printLeft - 1000, 800, 1000, 200}},
+                                        .pageSize = kPage};
+        EXPECT_EQ(placeSideKey(mirroredBook, table, placement, mirrored).maxX(), 2560 - arrowLeft)
+            << what << ", on the right";
+    }
 }
 
 // Its front cover alone, a closed portrait book lies in the middle of the window rather than on
@@ -224,24 +256,47 @@ void expectFinished(const BookPage& page, const std::vector<Rect>& covers, float
     }
 }
 
+// The book's boards as they lie on the table, which the holder of its pages clips to.
+Rect bookOnTable(const BookView& view) {
+    for (const auto& child : view.children()) {
+        const auto* holder = dynamic_cast<const ClippingNode*>(child.get());
+        if (holder && holder->clipRect()) return *holder->clipRect();
+    }
+    ADD_FAILURE() << "the book lies on no table";
+    return {};
+}
+
 // The book lies across the middle of the window with its boards whole, and the dots stand on the
 // table above it, inside the window as far as the keys.
 void expectWholeAndCentred(const BookView& view, const Rect& dots, float margin,
                            const std::string& where) {
-    std::optional<Rect> clip;
-    for (const auto& child : view.children()) {
-        if (const auto* holder = dynamic_cast<const ClippingNode*>(child.get())) {
-            clip = holder->clipRect();
-        }
-    }
-    ASSERT_TRUE(clip) << where;
-    const Rect board = *clip;
+    const Rect board = bookOnTable(view);
     const Rect window = Rect{{}, winSize()}.grown(-margin + 0.5f);
     EXPECT_TRUE(window.contains(board.origin) && window.contains(board.at(Anchor::TopRight)))
         << where << ": the book comes within " << margin << " of the window's sides";
     EXPECT_NEAR(board.midX(), winSize().width / 2, 1) << where << ": the book is off the middle";
     EXPECT_LE(board.maxY(), dots.minY() - margin + 0.5f) << where << ": the dots lie on the book";
     EXPECT_LE(dots.maxY(), winSize().height - margin + 0.5f) << where << ": the dots are high";
+}
+
+// A page arrow stands beside the book, on the book, or across its edge with most of it beside the
+// book: with the edge under its outer side it reads as dropped on the page and caught on its edge.
+// It stands within the window as far as the keys, and a finger's width across.
+void expectArrowsClearOfTheEdges(const BookView& view, const std::vector<Rect>& arrows,
+                                 float margin, const std::string& where) {
+    const Rect board = bookOnTable(view);
+    const Rect window = Rect{{}, winSize()}.grown(-margin + 0.5f);
+    for (const Rect& arrow : arrows) {
+        EXPECT_TRUE(window.contains(arrow.origin) && window.contains(arrow.at(Anchor::TopRight)))
+            << where << ": an arrow comes within " << margin << " of the window's sides";
+        EXPECT_GE(arrow.size.width, kLeastTouchSize) << where << ": an arrow is narrow";
+        const float onBook =
+            std::min(arrow.maxX(), board.maxX()) - std::max(arrow.minX(), board.minX());
+        if (onBook <= 0 || onBook >= arrow.size.width) continue;
+        EXPECT_LE(onBook, arrow.size.width / 2)
+            << where << ": an arrow lies across the book's edge, " << arrow.size.width - onBook
+            << " of its " << arrow.size.width << " units beside the book";
+    }
 }
 
 TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
@@ -253,6 +308,8 @@ TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
             const float margin = 16 * winSize().height / float(shape.height);
             std::vector<Rect> covers;
             // Hidden on the cover, as the dots and the left arrow are, they are found by hand.
+            // The arrows come in a second after the cover has come up.
+            rig.wait(2);
             for (const char* part : {"back", "left", "right"}) {
                 for (const auto& child : view.children()) {
                     if (child->name() == part) covers.push_back(child->boundingBox());
@@ -263,12 +320,10 @@ TEST(BookPages, EveryPageOfThePackIsWholeAndReadableAtEveryShape) {
                     covers.push_back(child->boundingBox());
             }
             ASSERT_THAT(covers, SizeIs(4));
-            // The arrows as they rest, just inside the window's sides.
-            covers[1].origin.x = margin;
-            covers[2].origin.x = winSize().width - covers[2].size.width - margin;
 
             const std::string where = fmt::format("{} at {}x{}", name, shape.width, shape.height);
             expectWholeAndCentred(view, covers[3], margin, where);
+            expectArrowsClearOfTheEdges(view, {covers[1], covers[2]}, margin, where);
             expectFinished(*view.currentPage(), covers, margin, where + ", the cover:");
             for (int index = 0; index < std::ssize(view.book().pages); ++index) {
                 view.viewPage(index);

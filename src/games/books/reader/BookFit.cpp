@@ -28,16 +28,19 @@ Rect roomOf(const Table& table) {
     return {inner.origin, {inner.size.width, top - inner.minY()}};
 }
 
+bool clearOfPrints(const BookMeasures& book, const Table& table, const BookPlacement& placement,
+                   const Rect& cover) {
+    return std::ranges::none_of(book.prints, [&](const Rect& print) {
+        return cover.grown(table.margin).intersects(placed(print, placement, book.pageSize));
+    });
+}
+
 bool fits(const BookMeasures& book, const Table& table, const BookPlacement& placement) {
     const Rect room = roomOf(table);
     if (!contains(room, placed(book.book, placement, book.pageSize))) return false;
-    for (const Rect& print : book.prints) {
-        const Rect onTable = placed(print, placement, book.pageSize);
-        for (const Rect& cover : table.covers) {
-            if (cover.grown(table.margin).intersects(onTable)) return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(table.covers, [&](const Rect& cover) {
+        return clearOfPrints(book, table, placement, cover);
+    });
 }
 
 }  // namespace
@@ -60,4 +63,14 @@ BookPlacement placeBook(const BookMeasures& book, const Table& table) {
         }
     }
     return placedAt(kLeastScale, 0);
+}
+
+Rect placeSideKey(const BookMeasures& book, const Table& table, const BookPlacement& placement,
+                  const Rect& key) {
+    const Rect board = placed(book.book, placement, book.pageSize);
+    if (!key.intersects(board)) return key;
+    Rect onBook = key;
+    onBook.origin.x = key.midX() < board.midX() ? board.minX() + table.margin
+                                                : board.maxX() - table.margin - key.size.width;
+    return clearOfPrints(book, table, placement, onBook) ? onBook : key;
 }

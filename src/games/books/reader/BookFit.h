@@ -35,3 +35,10 @@ struct BookPlacement {
 };
 
 BookPlacement placeBook(const BookMeasures& book, const Table& table);
+
+// Where a page arrow that stands at `key` by the window's side rests once the book lies at
+// `placement`: there, where it stands on the table beside the book; else, rather than across the
+// book's edge, wholly on the book, its outer side a margin inside that edge, where what the pages
+// print stays a margin clear of it there; across the edge only where they leave no such room.
+Rect placeSideKey(const BookMeasures& book, const Table& table, const BookPlacement& placement,
+                  const Rect& key);

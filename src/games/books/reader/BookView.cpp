@@ -191,7 +191,8 @@ void BookView::hidePageButton() {
 // The book lies across the middle of the window, as large as keeps it whole inside the window's
 // sides and below the dots, and what its pages print clear of the arrows and the back arrow. Its
 // texts grow as much as it shrinks, so that none is read smaller than the least size: they are
-// measured again at that size.
+// measured again at that size. A page arrow that the book's edge would run under then moves in
+// onto the book, where its pages leave it room.
 void BookView::layBook() {
     std::vector<Rect> covers = {previousArrow_.restingBox(), nextArrow_.restingBox()};
     for (const Ref<Node>& frame : children()) {
@@ -199,11 +200,16 @@ void BookView::layBook() {
     }
     const Table table{contentSize(), covers, progressIndicator_->boundingBox(),
                       windowMarginInWorld()};
+    BookMeasures measures;
     for (float scale = kGameSize.scaleToFit(contentSize()), laid = 0; scale != laid;) {
         laid = scale;
         leastTextSize_ = kSmallestTextSize / scale;
-        placement_ = placeBook(BookPage::measure(book_, leastTextSize_), table);
+        measures = BookPage::measure(book_, leastTextSize_);
+        placement_ = placeBook(measures, table);
         scale = std::min(scale, placement_.scale);
+    }
+    for (Arrow* arrow : {&previousArrow_, &nextArrow_}) {
+        arrow->rest = placeSideKey(measures, table, placement_, arrow->restingBox()).middle();
     }
     const auto placed = [this](const Rect& inPage) {
         return Rect::around(
