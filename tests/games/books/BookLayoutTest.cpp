@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "games/books/BookPlayer.h"
+#include "games/books/reader/Bindery.h"
 #include "games/books/reader/BookFit.h"
 #include "games/books/reader/TextLayout.h"
 #include "games/books/reader/WordButton.h"
@@ -187,9 +188,25 @@ void expectRoomAroundTheWords(BookPage& page, const std::string& where) {
     const auto across = [](const Rect& one, const Rect& other) {
         return one.minX() < other.maxX() && other.minX() < one.maxX();
     };
+    // The top of the edges of the sheets beneath, along each paper's foot. A square book's page
+    // is bare white.
+    std::vector<std::pair<Rect, float>> papers;
+    for (Node* node : findAll<Node>(&page)) {
+        if (node->name() != bindery::kPaperName) continue;
+        const Rect paper = node->worldBox();
+        papers.emplace_back(paper, paper.minY() + bindery::kPaperStack * paper.size.height /
+                                                      node->contentSize().height);
+    }
     for (Label* label : findAll<Label>(&page)) {
         if (label->name() != "pageNumber") continue;
         const Rect number = label->worldBox();
+        // Its line stands on the paper above the edges of the sheets beneath, not on them.
+        for (const auto& [paper, edges] : papers) {
+            if (!across(paper, number)) continue;
+            EXPECT_GE(number.minY(), edges)
+                << where << " number " << label->text() << " stands on the paper's edges, "
+                << edges - number.minY() << " down into them";
+        }
         for (const auto& [above, what] : {std::pair{words, "words"}, {picture, "picture"}}) {
             if (!above || !across(*above, number) || above->midY() < number.maxY()) continue;
             EXPECT_GE(above->minY() - number.maxY(), lineGap)

@@ -10,8 +10,6 @@ namespace {
 constexpr char kLeftShadow[] = "Books/book_vertical_middleshadow_left_1.png";
 constexpr char kRightShadow[] = "Books/book_vertical_middleshadow_right_1.png";
 constexpr float kShadowWidth = 85;
-// The edges of the sheets beneath, which the shadow leaves clear.
-constexpr float kPaperStack = 20;
 
 constexpr char kLandscapeBinding[] = "Books/book_horizontal_inside_bookbinding.png";
 constexpr Size kLandscapeBindingHalf{238, 1800};
@@ -54,8 +52,8 @@ Sprite* addAtSpine(Node& half, Side side, const Ref<Sprite>& picture, float foot
 }
 
 void addPaper(Node& half, Side side, const char* picture, float height) {
-    addAtSpine(half, side, NineSlice::create(picture, {.size = {half.width(), height}}),
-               kPaperFoot);
+    addAtSpine(half, side, NineSlice::create(picture, {.size = {half.width(), height}}), kPaperFoot)
+        ->setName(kPaperName);
 }
 
 void addSpineShadow(Node& half, Side side, float paperHeight) {

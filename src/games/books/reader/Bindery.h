@@ -22,6 +22,9 @@ inline constexpr Vec2 kSquareSpine{520, 140};
 inline constexpr float kHalfSizeScale = 2;
 // Between the foot of the board and that of the paper.
 inline constexpr float kPaperFoot = 30;
+// The edges of the sheets beneath, along the paper's foot, which the spine's shadow leaves clear.
+inline constexpr float kPaperStack = 20;
+inline constexpr char kPaperName[] = "paper";
 
 inline constexpr char kTraditionalCover[] = "Books/portrait_traditional/koreanbook_cover.jpg";
 inline constexpr char kLandscapeBoard[] = "Books/book_horizontal_bg.jpg";

@@ -10,8 +10,9 @@ namespace {
 
 // A page's number is printed as small as a text may be.
 constexpr float kPageNumSize = 40;
-// Low enough that its letters keep below the picture and the text.
-constexpr float kPageNumFoot = 45;
+// Low enough that its letters keep below the picture and the text, and high enough that they
+// stand clear of the edges of the sheets beneath, along the paper's foot, rather than on them.
+constexpr float kPageNumFoot = 60;
 
 constexpr char kPortraitBoard[] = "Books/portrait/book_vertical_yellowcover_bg.jpg";
 constexpr char kTraditionalBoard[] = "Books/portrait_traditional/koreanbook_coverplain.jpg";
@@ -24,22 +25,25 @@ constexpr Size kPortraitGrainHalf{640, 859};
 constexpr Size kPortraitPictureBox{1110, 1500};
 // As wide as the picture, so that a long page keeps its words at the least size within it.
 constexpr Size kPortraitTextBox{1110, 1500};
-// 40 above the page's middle, so that the number below a full page stands further from its words
-// than their lines stand apart, rather than read as one more line; the picture stands level.
-constexpr Vec2 kPortraitBoxMiddle{640, 940};
+// 55 above the page's middle, so that the number below a full page stands further from its words
+// than their lines stand apart, rather than read as one more line, and clear of the paper's
+// edges; the picture stands level.
+constexpr Vec2 kPortraitBoxMiddle{640, 955};
 
 constexpr char kLandscapeGrain[] = "Books/book_horizontal_inside_pagespread_texture.png";
 constexpr Size kLandscapePictureBox{1820, 1274};
-constexpr Vec2 kLandscapePictureFoot{1240, 390};
-// 30 higher than the rules put it, so that the page's number below it stands further from its
+// The picture and the text stand 15 higher than the rules put them, and the text 30 higher again,
+// so that the page's number below them stands clear of the paper's edges, and further from the
 // words than their lines stand apart, rather than read as one more line.
-constexpr Rect kLandscapeTextBox = Rect::around({1240, 310}, {2000, 300});
+constexpr Vec2 kLandscapePictureFoot{1240, 405};
+constexpr Rect kLandscapeTextBox = Rect::around({1240, 325}, {2000, 300});
 
 // 20 higher than the rules put it, so that a text of two lines below it stands as far from it as
 // its lines stand apart.
 constexpr Rect kSquarePictureBox = Rect::around({760, 900}, {1200, 1000});
 constexpr Rect kSquareTextBox = Rect::around({760, 240}, {1200, 300});
-constexpr float kSquarePageNumX = 1280;
+// A square book's page is bare white, without edges below its number.
+constexpr Vec2 kSquarePageNum{1280, 45};
 
 void setPageNum(std::int64_t number, Node& parent, Vec2 position, float leastTextSize) {
     const TextStyle style{.size = std::max(kPageNumSize, leastTextSize), .color = Color::Black};
@@ -107,7 +111,7 @@ Opening buildSquare(Node& table, int pageNum, float leastTextSize) {
     Node& page = *opening.right.node;
     opening.imageView = addBox(page, kSquarePictureBox.size, kSquarePictureBox.origin);
     opening.textView = addBox(page, kSquareTextBox.size, kSquareTextBox.origin);
-    setPageNum(pageNum, page, {kSquarePageNumX, kPageNumFoot}, leastTextSize);
+    setPageNum(pageNum, page, kSquarePageNum, leastTextSize);
     return opening;
 }
 
