@@ -54,11 +54,17 @@ ZaveDorovuBackButton* addBackButton(Node& screen) {
     return screen.add(create<ZaveDorovuBackButton>(), backButtonCorner());
 }
 
+// One dot's height below the middle of the upper edge, and lower only where the dots' tops would
+// stand within the frame's margin of it. Hung by their middle, they move down half a dot's height
+// and a little more; hung by their tops, as spelling hangs them, they stand 48 below the edge,
+// clear of the margin in any window 600 pixels high or more, and keep their place there.
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor) {
     const Ref<ProgressIndicator> dots = create<ProgressIndicator>();
-    const Vec2 place =
-        winSize().at(Anchor::MiddleTop) - Vec2{0, frameMargin() + dots->height() / 2};
-    return screen.add(dots, {.at = place, .anchor = anchor});
+    const Size window = winSize();
+    const float height = dots->height();
+    const float y =
+        std::min(window.height - height, window.height - frameMargin() - (1 - anchor.y) * height);
+    return screen.add(dots, {.at = {window.width / 2, y}, .anchor = anchor});
 }
 
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {

@@ -37,8 +37,8 @@ float frameMargin();
 // The top-left corner of the window, `frameMargin` inside it.
 Placement backButtonCorner();
 ZaveDorovuBackButton* addBackButton(Node& screen);
-// With its `anchor` half a dot's height below the frame's margin from the middle of the upper
-// edge: with `Anchor::Middle`, the dots' tops stand on that margin.
+// With its `anchor` one dot's height below the middle of the upper edge, or lower where that
+// would bring the dots' tops within `frameMargin` of it: with `Anchor::Middle`, they stand on it.
 ProgressIndicator* addProgressIndicator(Node& screen, Vec2 anchor = Anchor::Middle);
 // "Skip" in the top-right corner, in debug mode only; otherwise null.
 ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip);

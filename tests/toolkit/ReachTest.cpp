@@ -56,6 +56,10 @@ TEST(GameFrame, ItsKeysStandClearOfTheWindowsSidesAtEveryShape) {
         EXPECT_NEAR(arrow.minX(), margin, 0.01f);
         EXPECT_NEAR(winSize().height - dotted.maxY(), margin, 0.01f);
         EXPECT_LE(freeArea(screen).maxY(), std::min(arrow.minY(), dotted.minY()));
+        // Hung by their tops, as spelling hangs them, the dots keep their place one dot's height
+        // below the edge where that is clear of the margin, rather than move down by it.
+        const Rect hung = addProgressIndicator(screen, Anchor::MiddleTop)->worldBox();
+        EXPECT_FLOAT_EQ(hung.maxY(), winSize().height - std::max(hung.size.height, margin));
     }
 }
 
