@@ -14,10 +14,10 @@ struct LevelRow {
     bool operator==(const LevelRow&) const = default;
 };
 
-// The rows of at most `columns` keys. Plain levels are of one kind, each a group of its own, and
-// so are the special tests; the fish tests are grouped by their set, and any other "kind_number"
-// by its number, whatever its kind. A kind begins a row; its rows differ by at most one key, and
-// as few of them as that allows hold it. A group longer than a row, or groups of unlike lengths
-// that no number of rows shares out evenly, take a row each, and a group longer than a row is
-// shared out evenly among as few rows as hold it.
+// The rows of at most `columns` keys. Plain levels are of one kind, each a group of its own, and so
+// are the special tests ("specialtest_2"); the fish tests ("fishtest_2_1"), and any special test so
+// named, are grouped by their set, and any other "kind_number" by its number, whatever its kind. A
+// kind begins a row; its rows differ by at most one key, and as few of them as that allows hold it.
+// A group longer than a row, or groups of unlike lengths that no number of rows shares out evenly,
+// take a row each, and a group longer than a row is shared out evenly among as few rows as hold it.
 std::vector<LevelRow> levelRows(const std::vector<std::string>& levels, int columns);
