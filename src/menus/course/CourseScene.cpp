@@ -108,16 +108,33 @@ void CourseScene::keepClearOfTopAndFoot() {
 }
 
 // In a window of the coop's own shape the first room's creature reached the back arrow's lower
-// edge: the whole coop stands as much lower as keeps the two apart.
+// edge, and in a coop fitted between the window's upper and lower margins the arrow lay over the
+// first room's rim. The whole coop stands as much lower as keeps the room and its creature apart
+// from the arrow, as far as its foot keeps the margin of the toolkit, and from there as much
+// smaller about its foot as keeps them apart.
 void CourseScene::keepClearOfBackArrow() {
     constexpr float kGap = 8;
     if (rooms_.empty()) return;
     const Room& first = **std::ranges::min_element(rooms_, {}, &Room::level);
-    const Rect creature = first.creature().worldBox();
     const Rect arrow = backButton_->worldBox();
-    if (!creature.intersects(arrow)) return;
-    home_.at.y -= creature.maxY() - arrow.minY() + kGap;
+    const Rect kept{arrow.minX(), arrow.minY() - kGap, arrow.size.width, arrow.size.height + kGap};
+    const auto firstRoom = [&] { return first.worldBox().united(first.creature().worldBox()); };
+    // How far the first room reaches up into the arrow's box and the gap below it.
+    const auto overreach = [&] {
+        const Rect room = firstRoom();
+        return room.intersects(kept) ? room.maxY() - kept.minY() : 0.0f;
+    };
+    float foot = coop_->boundingBox().minY();
+    const float lower = std::clamp(foot - reachableArea(*this).minY(), 0.0f, overreach());
+    foot -= lower;
+    home_.at.y -= lower;
     coop_->setPosition(home_.at);
+    if (overreach() <= 0) return;
+    const float shrink = (kept.minY() - foot) / (firstRoom().maxY() - foot);
+    home_.scale *= shrink;
+    home_.at.y = foot + (home_.at.y - foot) * shrink;
+    coop_->apply({.at = home_.at, .scale = home_.scale});
+    keepTextsAtTheirSize();
 }
 
 // In a narrow window the coop is shrunk and would float above the lower edge, and the guide's

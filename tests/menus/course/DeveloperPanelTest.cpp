@@ -8,6 +8,7 @@
 #include "menus/course/DeveloperPanel.h"
 #include "rig/WindowShapes.h"
 #include "toolkit/Reach.h"
+#include "toolkit/ZaveDorovuBackButton.h"
 
 using namespace testing;
 using enum CourseScene::CoopType;
@@ -98,9 +99,11 @@ TEST(DeveloperPanel, LeavesTheBackArrowTheCoinTabAndTheSignClearInEveryShapeOfWi
 }
 
 // Fitted to the width of a window of 16:9, the coop's floor beam lay under the window's lower edge
-// and its sign 3 pixels below the upper; below the band it stands smaller, and a wide window's
-// sides showed black beside its scenery. In every shape of window, with the band or without, the
-// sign and the coop's foot keep the margin inside, and the scenery reaches both sides.
+// and its sign 3 pixels below the upper; fitted between those margins at 1280 x 900, the back arrow
+// lay over the first room's rim; below the band it stands smaller, and a wide window's sides showed
+// black beside its scenery. In every shape of window, with the band or without, the sign and the
+// coop's foot keep the margin inside, the arrow lies on no room, and the scenery reaches both
+// sides.
 TEST(DeveloperPanel, LeavesTheCoopWholeInTheWindowWithSceneryToItsSides) {
     for (const WindowShape window : kShapes) {
         for (const bool debug : {false, true}) {
@@ -115,6 +118,12 @@ TEST(DeveloperPanel, LeavesTheCoopWholeInTheWindowWithSceneryToItsSides) {
                 ASSERT_TRUE(room);
                 EXPECT_GE(room->parent()->worldBox().minY(), reach.minY() - 0.5f);
                 EXPECT_LE(findPicture("woodpanel_title")->worldBox().maxY(), reach.maxY() + 0.5f);
+                const Rect arrow = find<ZaveDorovuBackButton>()->worldBox();
+                for (const Room* each : findAll<Room>()) {
+                    EXPECT_FALSE(each->worldBox().intersects(arrow))
+                        << each->levelID() << " reaches up to " << each->worldBox().maxY()
+                        << ", the arrow down to " << arrow.minY();
+                }
                 std::optional<Rect> scenery;
                 for (const Sprite* sprite : findAll<Sprite>()) {
                     if (!sprite->picture().ends_with("coop-bg.png")) continue;
