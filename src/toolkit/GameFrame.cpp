@@ -6,7 +6,7 @@
 #include "core/CCAppController.h"
 #include "toolkit/CompletePopup.h"
 #include "toolkit/Reach.h"
-#include "toolkit/TextButton.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
@@ -72,10 +72,11 @@ ui::Button* addSkipButton(Node& screen, std::function<void()> onSkip) {
     return addTitledSkipButton(screen, "Skip", std::move(onSkip));
 }
 
+// On a slab of the adults' tools: bare white, its title stood at 1.9:1 on place value's sky.
 ui::Button* addTitledSkipButton(Node& screen, std::string title, std::function<void()> onSkip) {
     const Vec2 corner = winSize().at(Anchor::TopRight) - Vec2{frameMargin(), frameMargin()};
-    return addTextButton(screen, std::move(title), {.size = kSkipFontSize},
-                         {.at = corner, .anchor = Anchor::TopRight}, std::move(onSkip));
+    return addToolKey(screen, std::move(title), {.at = corner, .anchor = Anchor::TopRight},
+                      std::move(onSkip), {.textSize = kSkipFontSize});
 }
 
 namespace {

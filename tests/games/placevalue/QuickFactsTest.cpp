@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/UserManager.h"
+#include "engine/ui/Slider.h"
 #include "games/placevalue/QuickFactsPlayer.h"
 #include "toolkit/ProgressIndicator.h"
+#include "toolkit/ToolKey.h"
 
 namespace {
 
@@ -132,6 +134,12 @@ TEST(QuickFacts, FourChoicesLeaveTheFourthAloneInASecondRow) {
 TEST(QuickFacts, SkipAnswersWithoutARecord) {
     Game game(fact(0, "1 1 + 2", {"1", "2", "3"}) + fact(0, "1 2 + 3", {"3", "4"}),
               /*debug=*/true);
+    waitForGems(game);
+    // The sliders hang below the skip key's slab, not on it.
+    const Rect skip = find<ToolKey>()->worldBox();
+    for (ui::Slider* slider : findAll<ui::Slider>()) {
+        EXPECT_FALSE(slider->worldBox().intersects(skip)) << slider->tag();
+    }
     for (int fact = 0; fact < 2; ++fact) {
         waitForGems(game);
         game.tap(findText("Skip"));

@@ -37,6 +37,7 @@ constexpr int kStartTimerTag = 1;
 constexpr float kDebugTextSize = 50;
 constexpr float kSliderScale = 0.2f;
 constexpr int kSliderZ = 999;
+constexpr float kSliderGap = 20;  // between the skip key's slab and the slider below it
 constexpr int kUsualPausePercent = 30;
 constexpr int kUsualDelayPercent = 50;
 
@@ -119,7 +120,10 @@ void QuickFactsScene::addDebugTools() {
         if (made) made->setPercent(value);
         return made;
     };
-    lifeTimeSlider = slider(1, kUsualPausePercent, skip - Vec2(50, 150));
+    // 150 below the skip key's corner, or lower where its slab reaches further down.
+    const float belowSkip = frame_.skipButton->boundingBox().minY() - kSliderGap;
+    lifeTimeSlider =
+        slider(1, kUsualPausePercent, {skip.x - 50, std::min(skip.y - 150, belowSkip)});
     if (lifeTimeSlider) {
         lifeTimeLabel = add(Label::create(std::to_string(kUsualPausePercent), debugText),
                             {.at = lifeTimeSlider->position() - Vec2(50, 70)});
