@@ -35,17 +35,9 @@ constexpr float kGridFoot = 60;       // of a grid that scrolls, above the windo
 constexpr float kScrollBarRoom = 40;  // beside the keys of a grid that scrolls
 constexpr float kHeightBesideGrid = 600;
 constexpr float kRoomAboveVolume = 60;
-constexpr float kGridFill = 0.9f;
 constexpr float kLevelSize = 120;
 // A short list is drawn up to this size, that of the levels' words of old.
 constexpr float kLargestLevelSize = 200;
-// In the keys' own widths and heights: every key is as wide as the widest, so that the columns
-// keep one pitch, and a row stands clear of the next.
-constexpr float kColumnStep = 1.1f;
-constexpr float kRowStep = 1.3f;
-// Between the runs of related levels in a row, beyond the gap between two keys, so that they read
-// as pairs.
-constexpr float kGroupGap = 0.3f;
 
 constexpr auto kListeningGame = "ReadingBird";
 constexpr auto kVolumeKey = "TRIGGER_VOL";
@@ -110,9 +102,6 @@ void storeVolume(const Scene& scene) {
     store::flush();
 }
 
-// The most keys to a row: as the levels of old were, ten to a row.
-constexpr int kMostColumns = 10;
-
 // Every key as wide as the widest, so that the columns keep one pitch: the size of each.
 Size keySize(Node& grid) {
     float widest = 0;
@@ -121,26 +110,6 @@ Size keySize(Node& grid) {
         static_cast<ToolKey&>(*key).setLeastWidth(widest);
     }
     return grid.children().front()->contentSize();
-}
-
-// Levels that stand alone, as plain ones, keep the gap of two keys between them.
-bool isGapBetween(const std::vector<int>& left, const std::vector<int>& right) {
-    return left.size() > 1 || right.size() > 1;
-}
-
-float widthOf(const LevelRow& row, float keyWidth) {
-    const auto keys = float(row.keys());
-    float width = keyWidth * (keys + (kColumnStep - 1) * (keys - 1));
-    for (size_t group = 1; group < row.groups.size(); ++group) {
-        if (isGapBetween(row.groups[group - 1], row.groups[group])) width += kGroupGap * keyWidth;
-    }
-    return width;
-}
-
-float widestOf(const std::vector<LevelRow>& rows, float keyWidth) {
-    float widest = 0;
-    for (const LevelRow& row : rows) widest = std::max(widest, widthOf(row, keyWidth));
-    return widest;
 }
 
 // Lays the keys out downwards from the grid's origin, each row in the middle of the widest, and
@@ -153,8 +122,7 @@ struct GridFit {
 
 GridFit layOut(Node& grid, const std::vector<LevelRow>& rows, Size room, float largest) {
     const Size key = keySize(grid);
-    const Size extent{widestOf(rows, key.width),
-                      key.height + kRowStep * key.height * float(rows.size() - 1)};
+    const Size extent = extentOf(rows, key);
     Vec2 corner{0, 0};
     for (const LevelRow& row : rows) {
         corner.x = (extent.width - widthOf(row, key.width)) / 2;
@@ -169,27 +137,16 @@ GridFit layOut(Node& grid, const std::vector<LevelRow>& rows, Size room, float l
         }
         corner.y -= kRowStep * key.height;
     }
-    return {.scale = std::min({largest, kGridFill * room.width / extent.width,
-                               kGridFill * room.height / extent.height}),
-            .extent = extent};
+    return {.scale = scaleWithin(rows, key, room, largest), .extent = extent};
 }
 
 // A short list, as a game's dozen levels, in rows of ten filled the window's width and left the
-// two thirds below them bare: its keys grow, up to the largest size, in as many rows as lets them
-// grow furthest.
+// two thirds below them bare: its keys grow, up to the largest size, in about as many rows as lets
+// them grow furthest, as long as they keep a finger's size and readable words.
 std::vector<LevelRow> largestLayout(Node& grid, const std::vector<std::string>& levels, Size room) {
-    const float largest = kLargestLevelSize / kLevelSize;
-    std::vector<LevelRow> best;
-    float bestScale = 0;
-    for (int columns = kMostColumns; columns >= 1 && bestScale < largest; --columns) {
-        std::vector<LevelRow> rows = levelRows(levels, columns);
-        const float scale = layOut(grid, rows, room, largest).scale;
-        if (scale > bestScale) {
-            bestScale = scale;
-            best = std::move(rows);
-        }
-    }
-    return best;
+    const Size key = keySize(grid);
+    const float least = std::max(kLeastTouchSize / key.height, kSmallestTextSize / kLevelSize);
+    return roomiestRows(levels, key, room, kLargestLevelSize / kLevelSize, least);
 }
 
 // The rows of a grid whose keys, `keyWidth` wide, keep within `width`: as many to a row as fit.

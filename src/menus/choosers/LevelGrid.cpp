@@ -1,5 +1,6 @@
 #include "menus/choosers/LevelGrid.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/MavoUtil.h"
@@ -87,6 +88,19 @@ std::vector<LevelRow> rowsOfKind(const std::vector<Group>& groups, int columns) 
     return rowToEachGroup(groups, columns);
 }
 
+// How many kinds fall into rows of unlike lengths, as ten plain levels in rows of four, three and
+// three.
+int unevenKinds(const std::vector<std::string>& levels, int columns) {
+    int uneven = 0;
+    for (const std::vector<Group>& kind : kindsOf(levels)) {
+        const std::vector<LevelRow> rows = rowsOfKind(kind, columns);
+        const auto [shortest, longest] =
+            std::ranges::minmax(rows, {}, [](const LevelRow& row) { return row.keys(); });
+        if (shortest.keys() != longest.keys()) ++uneven;
+    }
+    return uneven;
+}
+
 }  // namespace
 
 int LevelRow::keys() const {
@@ -99,4 +113,60 @@ std::vector<LevelRow> levelRows(const std::vector<std::string>& levels, int colu
         for (LevelRow& row : rowsOfKind(kind, std::max(1, columns))) rows.push_back(std::move(row));
     }
     return rows;
+}
+
+bool isGapBetween(const std::vector<int>& left, const std::vector<int>& right) {
+    return left.size() > 1 || right.size() > 1;
+}
+
+float widthOf(const LevelRow& row, float keyWidth) {
+    const auto keys = float(row.keys());
+    float width = keyWidth * (keys + (kColumnStep - 1) * (keys - 1));
+    for (size_t group = 1; group < row.groups.size(); ++group) {
+        if (isGapBetween(row.groups[group - 1], row.groups[group])) width += kGroupGap * keyWidth;
+    }
+    return width;
+}
+
+float widestOf(const std::vector<LevelRow>& rows, float keyWidth) {
+    float widest = 0;
+    for (const LevelRow& row : rows) widest = std::max(widest, widthOf(row, keyWidth));
+    return widest;
+}
+
+Size extentOf(const std::vector<LevelRow>& rows, Size key) {
+    return {widestOf(rows, key.width), key.height + kRowStep * key.height * float(rows.size() - 1)};
+}
+
+float scaleWithin(const std::vector<LevelRow>& rows, Size key, Size room, float largest) {
+    const Size extent = extentOf(rows, key);
+    return std::min(
+        {largest, kGridFill * room.width / extent.width, kGridFill * room.height / extent.height});
+}
+
+std::vector<LevelRow> roomiestRows(const std::vector<std::string>& levels, Size key, Size room,
+                                   float largest, float leastScale) {
+    struct Way {
+        std::vector<LevelRow> rows;
+        float scale;
+        int uneven;
+    };
+    std::vector<Way> ways;
+    float bestScale = 0;
+    for (int columns = kMostColumns; columns >= 1; --columns) {
+        std::vector<LevelRow> rows = levelRows(levels, columns);
+        const float scale = scaleWithin(rows, key, room, largest);
+        bestScale = std::max(bestScale, scale);
+        ways.push_back({std::move(rows), scale, unevenKinds(levels, columns)});
+    }
+    const float least = std::max(kNearlyLargest * bestScale, std::min(leastScale, bestScale));
+    const Way* chosen = nullptr;
+    for (const Way& way : ways) {
+        if (way.scale < least) continue;
+        if (!chosen || way.uneven < chosen->uneven ||
+            (way.uneven == chosen->uneven && way.scale > chosen->scale)) {
+            chosen = &way;
+        }
+    }
+    return chosen->rows;
 }

@@ -121,6 +121,32 @@ TEST(LevelChooser, SharesEachKindOutEvenlyAndKeepsRelatedLevelsInARow) {
         EXPECT_EQ(each.shown(levelRows(each.levels, each.columns)), each.rows)
             << fmt::format("{} in {} columns", fmt::join(each.levels, " "), each.columns);
     }
+
+    // Grown into a room, in the design's units, as a chooser of ten levels of one or two digits
+    // is below the toggle: ten stood four, three and three at 1280 x 900 and 1024 x 768 for keys
+    // 2 and 8 per cent larger, and five and five at 1920 x 1080.
+    struct InARoom {
+        Texts levels;
+        Size room;
+        std::string rows;
+    };
+    const Size key{282, 194};
+    const float largest = 200.0f / 120, least = 80.0f / 120;
+    const InARoom rooms[] = {
+        {plain(10), {2560, 1200}, "5 5"},
+        {plain(10), {2400, 1200}, "5 5"},
+        {plain(10), {3200, 1200}, "5 5"},
+        {plain(12), {2400, 1200}, "4 4 4"},
+        {plain(12), {3200, 1200}, "6 6"},
+        {plain(17), {2560, 1200}, "6 6 5"},
+        // Five to a row would be a fifth smaller.
+        {plain(10), {1800, 1200}, "4 3 3"},
+    };
+    for (const InARoom& each : rooms) {
+        EXPECT_EQ(lengths(roomiestRows(each.levels, key, each.room, largest, least)), each.rows)
+            << fmt::format("{} levels in {} x {}", each.levels.size(), each.room.width,
+                           each.room.height);
+    }
 }
 
 TEST(LevelChooser, GameTestingLeadsFromEveryGameOfTheCourseToAnyLevel) {
