@@ -65,6 +65,26 @@ def marks_contrast(picture: Picture, bare: Picture, ground: Picture | None = Non
     return drawn_contrast(_on(picture, ground), _on(bare, ground), LETTERS_CORE)
 
 
+def outline_contrast(
+    picture: Picture, bare: Picture, band: float, ground: Picture | None = None
+) -> float | None:
+    """Of the band `band` wide at the edge of the shapes that `bare` leaves out, against what lies
+    behind it: a shape whose fill matches its ground is still told apart by its outline."""
+    own, under = (_pixels(_on(p, ground)) for p in (picture, bare))
+    changed = np.abs(own[..., :3] - under[..., :3]).max(axis=-1) >= LEAST_CHANGE
+    inner = changed
+    for _ in range(max(1, round(band * MEASURING_SCALE))):
+        padded = np.pad(inner, 1)
+        inner = inner & padded[:-2, 1:-1] & padded[2:, 1:-1] & padded[1:-1, :-2] & padded[1:-1, 2:]
+    edge = changed & ~inner
+    if np.count_nonzero(edge) < FEWEST_PIXELS:
+        return None
+    if np.any(under[edge][:, 3] < OPAQUE):
+        raise SeeThrough("what is measured lies on a clear part of the picture")
+    ratios = _ratio(own[edge], under[edge])
+    return float(np.sort(ratios)[ratios.size // 2])
+
+
 def _on(picture: Picture, ground: Picture | None) -> Picture:
     if ground is None:
         return picture

@@ -11,7 +11,8 @@ from content.games.matching.animalpuzzle.levels import PICTURE
 from content.games.woodenpuzzles import drawings, levels
 from content.kit import INK, Pack, canvas, rect
 from content.kit.legibility import LEAST_SHAPE_CONTRAST, LEAST_TEXT_CONTRAST
-from content.kit.legibility import letters_contrast, marks_contrast, shapes_contrast
+from content.kit.legibility import letters_contrast, marks_contrast, outline_contrast
+from content.kit.legibility import shapes_contrast
 from content.kit.lettering import unlettered
 from content.kit.picture import Picture
 
@@ -173,6 +174,21 @@ class EquationMakerTest(unittest.TestCase):
                 fish = equations.fish(colour).asset()
                 measured = shapes_contrast(fish, bare.asset(), paper.asset())
                 self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
+
+
+class LineMatchingTest(unittest.TestCase):
+    def test_every_shape_has_an_outline_at_3_to_1_on_its_stone(self) -> None:
+        """A yellow shape's fill stands at 1.27:1 on the grey stone: its rim parts it."""
+        from content.games.arithmetic.linematching import drawings as lines
+
+        bare, stone = canvas(lines.PICTURE, lines.PICTURE).asset(), lines.stone().asset()
+        for shape in lines.SHAPES:
+            for name, colour in lines.COLOURS.items():
+                with self.subTest(shape=shape, colour=name):
+                    picture = lines.shape(shape, colour).asset()
+                    measured = outline_contrast(picture, bare, lines.SHAPE_RIM, stone)
+                    self.assertIsNotNone(measured, "no shape is seen")
+                    self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
 
 
 class WordGamesTest(unittest.TestCase):

@@ -7,6 +7,7 @@ BACKGROUND = (3200, 1800)  # not scaled: it covers 16:9
 STONE = 300
 DOT = 56
 PICTURE = 220
+SHAPE_RIM = 8
 COLOURS = {"red": CORAL, "blue": INDIGO, "green": LEAF, "yellow": SUN}
 SHAPES = ("circle", "square", "triangle", "star")
 ANIMALS = ("cat", "dog", "cow", "pig", "frog", "duck", "lion", "bear")
@@ -52,7 +53,7 @@ def shape(name: str, colour: str, size: float = PICTURE * 0.8) -> Art:
         "star": star(size, colour),
     }[name]
     # Rimmed in ink, so that every colour stands at 3:1 on the grey stone, yellow too.
-    return canvas(PICTURE, PICTURE, drawn.outlined(8, INK))
+    return canvas(PICTURE, PICTURE, drawn.outlined(SHAPE_RIM, INK))
 
 
 def animal(name: str) -> Art:
