@@ -3,6 +3,7 @@
 #include "base/MavoUtil.h"
 #include "engine/ColorLayer.h"
 #include "engine/NineSlice.h"
+#include "engine/PixelImage.h"
 #include "engine/Stage.h"
 
 #include "games/lrcomprehension/LRComprehensionPlayer.h"
@@ -12,6 +13,7 @@
 #include "rig/Journal.h"
 #include "rig/WindowShapes.h"
 #include "toolkit/CardGesture.h"
+#include "toolkit/Reach.h"
 #include "toolkit/ZaveDorovuBackButton.h"
 #include "toolkit/quiz/AnswerItems.h"
 #include "toolkit/quiz/SlotBoard.h"
@@ -434,4 +436,49 @@ TEST(LRComprehension, AStoryToListenToShowsItsEarAboveItsSpeaker) {
     const float above = room.maxY() - ear->worldBox().maxY();
     const float below = speaker->worldBox().minY() - room.minY();
     EXPECT_NEAR(above, below, 1);
+}
+
+namespace {
+
+// The box of the pixels of `look` that are at least half opaque, in the world's units.
+Size drawnSize(const Sprite& look) {
+    const auto pixels = PixelImage::load(look.picture());
+    if (!pixels) return {};
+    int left = pixels->width(), right = 0, top = pixels->height(), bottom = 0;
+    for (int y = 0; y < pixels->height(); ++y) {
+        for (int x = 0; x < pixels->width(); ++x) {
+            if (pixels->at(x, y).a < 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    const Size shown = look.worldBox().size;
+    return {float(std::max(right - left, 0)) * shown.width / float(pixels->width()),
+            float(std::max(bottom - top, 0)) * shown.height / float(pixels->height())};
+}
+
+}  // namespace
+
+// A question's speaker, in its title bar and beside the question, is a finger across where it is
+// drawn, idle and pressed: a child taps the disc that it sees, not the clear picture round it,
+// which takes the touch. Its disc was once 90 units, 38 pixels at 1024 x 768.
+TEST(LRComprehension, AQuestionsSpeakerIsDrawnAFingerAcross) {
+    for (const std::string type : {"multiplechoices", "rcallinone"}) {
+        SCOPED_TRACE(type);
+        Rig rig(withTable(choice(1, 1, type, "a|b|c", "a")));
+        rig.start("LRComprehension", 1);
+        rig.waitUntil([] { return findAll<quiz::AnswerItem>().size() == 3; }, "the answers");
+        const auto speakers = findAll<LRSoundButton>();
+        ASSERT_EQ(speakers.size(), 1u);
+        for (const bool pressed : {false, true}) {
+            speakers[0]->setPressed(pressed);
+            const auto* look = findPicture("comprehension-speaker-", speakers[0]);
+            ASSERT_TRUE(look) << "pressed: " << pressed;
+            const Size drawn = drawnSize(dynamic_cast<const Sprite&>(*look));
+            EXPECT_GE(drawn.width, kLeastTouchSize) << "pressed: " << pressed;
+            EXPECT_GE(drawn.height, kLeastTouchSize) << "pressed: " << pressed;
+        }
+    }
 }
