@@ -551,6 +551,8 @@ TEST(RestsWithoutTouches, AreLookedAtOnEveryCardOfTheReadingBird) {
     launchOwnPlay(rig, "ReadingBird", playableLevels().at("ReadingBird").front(),
                   playName(Manner::Right, false));
     const auto& game = rig.waitFor<readingbird_player::ReadingBirdScene>();
+    // The scene is gone once the play is over.
+    const int problemCount = game.problemCount();
     std::set<std::string> atRest;
     const Rests rests(
         rig,
@@ -561,8 +563,7 @@ TEST(RestsWithoutTouches, AreLookedAtOnEveryCardOfTheReadingBird) {
         isPlayedWithoutTouches("ReadingBird"));
     rig.play(Manner::Right);
     atRest.erase("");  // the bird, before the first card comes
-    EXPECT_EQ(int(atRest.size()), game.problemCount())
-        << fmt::format("{}", fmt::join(atRest, ", "));
+    EXPECT_EQ(int(atRest.size()), problemCount) << fmt::format("{}", fmt::join(atRest, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, OwnPlay,
