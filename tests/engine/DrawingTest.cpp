@@ -132,6 +132,61 @@ TEST_F(DrawingTest, AFrameThatEqualsTheLastIsNotDrawnAndNeighboursShareADrawCall
     EXPECT_TRUE(window().draw().drawn);
 }
 
+// As a row of keys, each a slab with its title: the slabs share a draw call, and so do the titles.
+TEST_F(DrawingTest, PicturesThatTakeTurnsShareADrawCallWhereTheyDoNotOverlap) {
+    const auto square = [this](const std::string& name, int side, Color color) {
+        return addPicture(name, side, side, [color](int, int) { return color; });
+    };
+    const std::string slab = square("slab.png", 20, Color::Red);
+    const std::string title = square("title.png", 10, Color::Blue);
+    for (int key = 0; key < 8; ++key) {
+        scene->add(Sprite::create(slab), {.at = {float(20 + 22 * key), 150}});
+        scene->add(Sprite::create(title), {.at = {float(20 + 22 * key), 150}});
+    }
+    EXPECT_EQ(window().draw().drawCalls, 3);  // the black ground, the slabs, the titles
+    expectPixels({{{20, 150}, Color::Blue}, {{12, 150}, Color::Red}, {{174, 150}, Color::Blue}});
+}
+
+// Pictures of two textures, strewn over each other: what is drawn later covers what came before,
+// however the draw calls are shared out.
+TEST_F(DrawingTest, PicturesThatShareADrawCallStillCoverEachOtherInTheirOrder) {
+    struct Square {
+        int x, y;
+        Color color;
+    };
+    constexpr int kHalf = 10;
+    const std::string red =
+        addPicture("red.png", 2 * kHalf, 2 * kHalf, [](int, int) { return Color::Red; });
+    const std::string blue =
+        addPicture("blue.png", 2 * kHalf, 2 * kHalf, [](int, int) { return Color::Blue; });
+    for (const int seed : {1, 2, 3}) {
+        zavedorovu::Random::seed(seed);
+        scene->removeAllChildren();
+        std::vector<Square> squares;
+        for (int i = 0; i < 60; ++i) {
+            const bool isRed = randomChance();
+            squares.push_back(
+                {randomInt(0, kSide), randomInt(0, kSide), isRed ? Color::Red : Color::Blue});
+            scene->add(Sprite::create(isRed ? red : blue),
+                       {.at = {float(squares.back().x), float(squares.back().y)}});
+        }
+        const Screenshot shot = window().screenshot();
+        for (int y = 1; y < kSide; y += 3) {
+            for (int x = 1; x < kSide; x += 3) {
+                Color expected = Color::Black;
+                for (const Square& square : squares) {
+                    if (std::abs(2 * (x - square.x) + 1) < 2 * kHalf &&
+                        std::abs(2 * (y - square.y) + 1) < 2 * kHalf) {
+                        expected = square.color;
+                    }
+                }
+                ASSERT_THAT(shot.at(x, shot.height - 1 - y), Looks(expected))
+                    << "seed " << seed << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, AnOpaqueCoverHidesOnlyWhatLiesBehindItsOpaquePart) {
     fill(scene, Color::Red);
     scene->add(Sprite::create(addPicture(

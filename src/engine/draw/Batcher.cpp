@@ -6,6 +6,14 @@ namespace {
 
 constexpr int kPixelsWorthACut = 96 * 96;
 constexpr std::size_t kMostCovers = 24;
+// How far back a command may look for a batch to join, and how many of the pieces drawn since it
+// may be held against the command before it gives up and starts a batch of its own.
+constexpr std::size_t kBatchesLookedBack = 8;
+constexpr int kMostOverlapChecks = 128;
+
+bool meet(const PixelRect& a, const PixelRect& b) {
+    return !a.within(b).isEmpty();
+}
 
 bool drawsColor(const DrawCommand& command) {
     return command.stencil.colours();
@@ -67,19 +75,70 @@ void Batcher::build(const DrawList& list, std::span<const PixelRect> areas,
     vertices_.clear();
     for (const PixelRect& area : areas) {
         findPieces(list, area);
-        for (const Piece& piece : std::views::reverse(pieces_)) {
-            const BatchState state = stateOf(piece, area);
-            if (batches_.empty() || batches_.back().state != state) {
-                batches_.push_back({state, int(vertices_.size())});
-            }
+        gather(list, area);
+    }
+}
+
+// Gives each piece of the area its batch, back to front, and then the batches their vertices.
+void Batcher::gather(const DrawList& list, const PixelRect& area) {
+    const std::size_t firstOfArea = batches_.size();
+    gatherings_.clear();
+    nextPiece_.assign(pieces_.size(), -1);
+    for (int index = int(pieces_.size()) - 1; index >= 0; --index) {
+        const Piece& piece = pieces_[index];
+        const std::size_t batch = gatheringFor(piece, stateOf(piece, area), firstOfArea);
+        Gathering& gathering = gatherings_[batch - firstOfArea];
+        gathering.bounds = gathering.bounds.united(piece.pixels);
+        if (gathering.lastPiece < 0) {
+            gathering.firstPiece = index;
+        } else {
+            nextPiece_[gathering.lastPiece] = index;
+        }
+        gathering.lastPiece = index;
+    }
+
+    for (std::size_t batch = firstOfArea; batch < batches_.size(); ++batch) {
+        batches_[batch].firstVertex = int(vertices_.size());
+        for (int index = gatherings_[batch - firstOfArea].firstPiece; index >= 0;
+             index = nextPiece_[index]) {
+            const Piece& piece = pieces_[index];
             if (!piece.command->isMesh()) addRectangle(piece);
             for (const MeshVertex& vertex : list.verticesOf(*piece.command)) {
                 addVertex(vertex.pixel, vertex.texCoord,
                           premultiplied(vertex.color, Blend::Normal));
             }
-            batches_.back().vertexCount = int(vertices_.size()) - batches_.back().firstVertex;
         }
+        batches_[batch].vertexCount = int(vertices_.size()) - batches_[batch].firstVertex;
     }
+}
+
+// The batch that the piece, drawn after all that is gathered, joins: the last if it has the
+// piece's state, or an earlier one of that state if nothing in the batches after it overlaps the
+// piece, or else a new one.
+std::size_t Batcher::gatheringFor(const Piece& piece, const BatchState& state,
+                                  std::size_t firstOfArea) {
+    const std::size_t count = batches_.size();
+    if (count > firstOfArea && batches_.back().state == state) return count - 1;
+
+    int checksLeft = kMostOverlapChecks;
+    const std::size_t earliest =
+        std::max(firstOfArea, count > kBatchesLookedBack ? count - kBatchesLookedBack : 0);
+    for (std::size_t later = count; later > earliest + 1; --later) {
+        if (overlaps(gatherings_[later - 1 - firstOfArea], piece.pixels, checksLeft)) break;
+        if (batches_[later - 2].state == state) return later - 2;
+    }
+    batches_.push_back({state});
+    gatherings_.emplace_back();
+    return count;
+}
+
+// Answers true too when it has run out of checks.
+bool Batcher::overlaps(const Gathering& gathering, const PixelRect& pixels, int& checksLeft) const {
+    if (!meet(gathering.bounds, pixels)) return false;
+    for (int index = gathering.firstPiece; index >= 0; index = nextPiece_[index]) {
+        if (--checksLeft < 0 || meet(pieces_[index].pixels, pixels)) return true;
+    }
+    return false;
 }
 
 void Batcher::findPieces(const DrawList& list, const PixelRect& area) {

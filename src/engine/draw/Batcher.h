@@ -1,5 +1,7 @@
 // Turns draw commands into as few pixels and draw calls as it can: it leaves out what is clear or
-// hidden behind something opaque, and joins neighbours that share their texture and state.
+// hidden behind something opaque, and joins neighbours that share their texture and state. A
+// command also joins an earlier batch of its state when nothing drawn since overlaps it: a row of
+// keys, each a slab and its title, takes one draw call for the slabs and one for the titles.
 #pragma once
 
 #include <functional>
@@ -53,7 +55,18 @@ private:
         bool isOpaque;
     };
 
+    // Of a batch while an area's batches are gathered: what its pieces cover, and the pieces in
+    // drawing order, linked through `nextPiece_`.
+    struct Gathering {
+        PixelRect bounds;
+        int firstPiece = -1;
+        int lastPiece = -1;
+    };
+
     void findPieces(const DrawList& list, const PixelRect& area);
+    void gather(const DrawList& list, const PixelRect& area);
+    std::size_t gatheringFor(const Piece& piece, const BatchState& state, std::size_t firstOfArea);
+    bool overlaps(const Gathering& gathering, const PixelRect& pixels, int& checksLeft) const;
     void addUncovered(const Piece& piece, std::size_t firstCover);
     BatchState stateOf(const Piece& piece, const PixelRect& area) const;
     void addRectangle(const Piece& piece);
@@ -64,6 +77,8 @@ private:
     PixelRect window_;
     std::vector<Piece> pieces_;  // from the front to the back
     std::vector<PixelRect> covers_;
+    std::vector<Gathering> gatherings_;  // one to each batch of the area
+    std::vector<int> nextPiece_;
     std::vector<Batch> batches_;
     std::vector<GpuVertex> vertices_;
 };
