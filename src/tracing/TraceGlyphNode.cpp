@@ -113,6 +113,14 @@ void TraceGlyphNode::paint(Painter& painter) const {
     }
 }
 
+bool TraceGlyphNode::fadesAtAnEnd() const {
+    const std::vector<Vertex> faded = fadedAtTheEnds();
+    for (std::size_t i = 0; i < faded.size(); ++i) {
+        if (faded[i].color.a < vertices()[i].color.a) return true;
+    }
+    return false;
+}
+
 // The further the text runs past a side, the more it fades towards it, so that it fades in and out
 // smoothly as it slides.
 std::vector<Vertex> TraceGlyphNode::fadedAtTheEnds() const {

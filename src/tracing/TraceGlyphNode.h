@@ -33,6 +33,9 @@ public:
     // One line for each stroke that the half-open range touches.
     void drawTraceStringInRange(const TraceIndex& from, TraceIndex to, float width, Color color);
     void paint(Painter& painter) const override;
+    // Whether the glyph lies where the text fades towards a side that cuts it, as it slides in or
+    // out of the view.
+    bool fadesAtAnEnd() const;
 
     Chain<TraceString> TheTraceString;
     Chain<TraceIndex> NodeGlyph;  // the first point of the glyph to draw

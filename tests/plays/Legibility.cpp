@@ -16,6 +16,7 @@
 #include "toolkit/DeviceSpec.h"
 #include "toolkit/FireworksEffect.h"
 #include "toolkit/Fonts.h"
+#include "tracing/TraceGlyphNode.h"
 
 namespace {
 
@@ -561,8 +562,10 @@ std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
 
 // A mark or a shape that fades in or out with what holds it, as the next letter does, is measured
 // once it stands whole.
+// Fading with what holds it, or at the end of a text that slides past the sides that cut it.
 bool isFading(const Node& mark) {
-    return mark.displayedColor().a < mark.opacity();
+    const auto* glyph = dynamic_cast<const zavedorovu::tracefield::TraceGlyphNode*>(&mark);
+    return mark.displayedColor().a < mark.opacity() || (glyph && glyph->fadesAtAnEnd());
 }
 
 // Whether a text's letters lie in the window, but for their soft edges.

@@ -229,6 +229,8 @@ constexpr ShapeToTellApart kShapesToTellApart[] = {
     {"NumberTracing", kTracedLetter},
     {"NumberTracingExt", kTracedLetter},
     {"WordTracing", kTracedLetter},
+    // The word that the book quiz gives to trace, on the paper.
+    {"Comprehension", kTracedLetter},
     // The lines that the child draws from a picture to its match, over the water.
     {"LineMatching", "DrawNode", MarkWeight::ByItsCore},
     // The lines that the child draws between the book quiz's columns, on the paper.

@@ -32,7 +32,9 @@ constexpr Vec2 kTraceFieldOffset{0, -520};
 // its own.
 constexpr float kFadedEnds = 320;
 
-constexpr Color kPaleGrey{196, 193, 186, 230};
+// The strokes still to trace stand at 3:1 on the paper, so that the word to follow is seen, and
+// still paler than the pencil's ink beside them.
+constexpr Color kPaleGrey{145, 143, 138};
 constexpr GuidedPen kPencil{.width = 60,
                             .coming = kPaleGrey,
                             .current = kPaleGrey,
