@@ -232,6 +232,31 @@ TEST(QuizChoices, RowsOfPicturesKeepAsClearOfTheTitleAsOfTheFoot) {
     }
 }
 
+// Without a speaker, every kind of problem starts its instruction as far into the strip: filling
+// the blanks started it 50 further in, as if its speaker were missing.
+TEST(QuizTitles, EveryKindStartsItsInstructionAsFarIntoTheStrip) {
+    const char* const problems[] = {
+        "multiple choices\nWho?\ncat,dog\ncat",
+        "matching\ncow_match.png,baby_chick_match.png\nsmall,big",
+        "fill the blanks\npage_1.jpg\nGoat has a [hat].\nbox",
+        "reordering\nAgain.,Again.",
+        "tracing\ngoat_trace.png\ngoat",
+    };
+    std::set<int> starts;
+    for (const char* problem : problems) {
+        SCOPED_TRACE(problem);
+        Quiz quiz(problem);
+        const Node* strip = findIf<Sprite>([](const Sprite& sprite) {
+            return sprite.picture().ends_with("question_highlight.png");
+        });
+        const Node* title = findNamed("questionTitle");
+        ASSERT_TRUE(strip && title);
+        ASSERT_FALSE(findPicture("speaker"));
+        starts.insert(int(std::lround(title->worldBox().minX() - strip->worldBox().minX())));
+    }
+    EXPECT_EQ(starts.size(), 1u) << fmt::format("{}", fmt::join(starts, ", "));
+}
+
 TEST(QuizMatching, OnlyThePartnerKeepsALine) {
     Quiz quiz("matching\na,b\nc,d");
     const auto dot = [](Side side, int key) { return columnObject(side, key)->getDotPosition(); };

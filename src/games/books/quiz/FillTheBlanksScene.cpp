@@ -8,8 +8,6 @@
 namespace ComprehensionTest::FillTheBlanks {
 namespace {
 
-constexpr float kTitleShift = 50;
-
 constexpr Vec2 kPageCentre{1580, 900};
 constexpr float kPageWidth = 1300;
 
@@ -24,8 +22,9 @@ void FillTheBlanksScene::onEnter() {
     assets_.addTray(*this, {.depth = quiz::BlanksBoard::kTrayDepth});
     contentNode_ =
         addBoard(create<quiz::BlanksBoard>(assets_, data.sentence, kPageCentre, kPageWidth));
-    ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_,
-                                          kTitleShift);
+    // The instruction starts where every other problem's does: 50 further in, it read as if a
+    // speaker were missing.
+    ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_);
     drawSpeaker(data.soundFile);
     drawIllustration(data.imageFile);
 }
