@@ -1,5 +1,7 @@
 #include "menus/video/WelcomeVideoScene.h"
 
+#include <algorithm>
+
 #include "core/UserManager.h"
 #include "engine/ColorLayer.h"
 #include "engine/Store.h"
@@ -22,10 +24,13 @@ void WelcomeVideoScene::init() {
 
 void WelcomeVideoScene::onEntranceFinished() {
     const float scale = kMovieSize.scaleToFit(contentSize());
-    VorvinVideoPlayer* video = add(create<VorvinVideoPlayer>(),
-                                   {.at = middle() + Vec2{0, kMovieLift * scale - kScreenDrop},
-                                    .size = kMovieSize,
-                                    .scale = scale});
+    // Lifted no further than the band of window above or below the film: where the film fills the
+    // window's height, as at 16:9, the lift cut its top and left a black band under it.
+    const float room = (height() - kMovieSize.height * scale) / 2;
+    const float lift = std::clamp(kMovieLift * scale - kScreenDrop, -room, room);
+    VorvinVideoPlayer* video =
+        add(create<VorvinVideoPlayer>(),
+            {.at = middle() + Vec2{0, lift}, .size = kMovieSize, .scale = scale});
     video->setCompletionListener([this, video] {
         video->setVisible(false);
         after(kPauseAfterMovie, MainScene::replaceRunningScene);

@@ -5,6 +5,7 @@
 #include "engine/VideoView.h"
 #include "menus/MenuRig.h"
 #include "menus/video/TutorialVideoScene.h"
+#include "rig/WindowShapes.h"
 
 using namespace testing;
 
@@ -85,6 +86,25 @@ TEST(Welcome, IsMarkedAsPlayedAtOnceAndLeadsToTheTitle) {
     rig.waitUntil([&] { return rig.sceneName() == "MainScene"; }, "the title", kLongestFilm);
     EXPECT_GT(rig.now(), 5);
     EXPECT_EQ(stage().depth(), 1);
+}
+
+// Lifted as the rules lift it, the film left a black band 10 pixels high under it at 16:9, where it
+// fills the window, and its top was cut by the window's edge.
+TEST(Welcome, TheFilmStaysWholeInEveryWindow) {
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(shapeName({width, height}));
+        MenuRig rig({.width = width, .height = height});
+        rig.waitFor<SplashScene>().checkOpeningVideo();
+        rig.settle();
+        const Rect film = find<VideoView>()->worldBox();
+        EXPECT_GE(film.minY(), -0.5);
+        EXPECT_LE(film.maxY(), winSize().height + 0.5);
+        EXPECT_GE(film.minX(), -0.5);
+        EXPECT_LE(film.maxX(), winSize().width + 0.5);
+        EXPECT_NEAR(
+            std::max(film.size.width / winSize().width, film.size.height / winSize().height), 1,
+            1e-3);
+    }
 }
 
 }  // namespace
