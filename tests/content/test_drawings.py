@@ -176,6 +176,27 @@ class EquationMakerTest(unittest.TestCase):
                 self.assertGreaterEqual(measured, LEAST_SHAPE_CONTRAST)
 
 
+class TutorialTraceTest(unittest.TestCase):
+    def test_a_road_that_ends_where_it_began_turns_there_as_smoothly_as_elsewhere(self) -> None:
+        """Two loose ends meeting at a ring's top left a kink in its road and in its path."""
+        import math
+
+        from content.games.tracing.tutorialtrace.shapes import PROBLEMS
+
+        def turn(a: tuple, b: tuple, c: tuple) -> float:
+            first = math.atan2(b[1] - a[1], b[0] - a[0])
+            then = math.atan2(c[1] - b[1], c[0] - b[0])
+            return abs(math.remainder(then - first, math.tau))
+
+        rings = [stroke for strokes in PROBLEMS.values() for stroke in strokes if stroke.closed]
+        self.assertEqual(len(rings), 3)
+        for ring in rings:
+            with self.subTest(ring=ring.top):
+                path = ring.path()
+                along = max(turn(*path[i : i + 3]) for i in range(len(path) - 2))
+                self.assertLessEqual(turn(path[-2], path[0], path[1]), along)
+
+
 class LineMatchingTest(unittest.TestCase):
     def test_every_shape_has_an_outline_at_3_to_1_on_its_stone(self) -> None:
         """A yellow shape's fill stands at 1.27:1 on the grey stone: its rim parts it."""

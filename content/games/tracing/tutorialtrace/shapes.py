@@ -28,7 +28,12 @@ class Stroke:
     guide: tuple[Point, ...]  # in the box, y up
     top: str
     bottom: str
-    closed: bool = False
+
+    @property
+    def closed(self) -> bool:
+        """A curve that ends where it began, as a ring: it runs on smoothly through that point,
+        where two loose ends would meet in a kink."""
+        return not isinstance(self.guide, Sides) and math.dist(self.guide[0], self.guide[-1]) < 1
 
     def path(self) -> list[Point]:
         """Evenly spaced points of the smooth curve, or of the straight sides, in the box."""
