@@ -8,6 +8,9 @@
 namespace ComprehensionTest::FillTheBlanks {
 namespace {
 
+// Filling the blanks starts its instruction further into the strip than the other problems do.
+constexpr float kTitleShift = 50;
+
 constexpr Vec2 kPageCentre{1580, 900};
 constexpr float kPageWidth = 1300;
 
@@ -22,9 +25,8 @@ void FillTheBlanksScene::onEnter() {
     assets_.addTray(*this, {.depth = quiz::BlanksBoard::kTrayDepth});
     contentNode_ =
         addBoard(create<quiz::BlanksBoard>(assets_, data.sentence, kPageCentre, kPageWidth));
-    // The instruction starts where every other problem's does: 50 further in, it read as if a
-    // speaker were missing.
-    ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_);
+    ComprehensionScene::drawQuestionTitle(quiz::kFillBlanksTitle.text(), *contentNode_,
+                                          kTitleShift);
     drawSpeaker(data.soundFile);
     drawIllustration(data.imageFile);
 }
