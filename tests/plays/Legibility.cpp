@@ -560,9 +560,8 @@ std::vector<Node*> namedOnScreen(std::span<const std::string_view> names) {
     return nodes;
 }
 
-// A mark or a shape that fades in or out with what holds it, as the next letter does, is measured
-// once it stands whole.
-// Fading with what holds it, or at the end of a text that slides past the sides that cut it.
+// A mark or a shape that fades in or out with what holds it, as the next letter does, or a letter
+// at the end of a text that slides past the sides that cut it, is measured once it stands whole.
 bool isFading(const Node& mark) {
     const auto* glyph = dynamic_cast<const zavedorovu::tracefield::TraceGlyphNode*>(&mark);
     return mark.displayedColor().a < mark.opacity() || (glyph && glyph->fadesAtAnEnd());
